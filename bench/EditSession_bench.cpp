@@ -59,7 +59,7 @@ struct Company
         TBookItem& entry = *month.Items->CreateItem();
         entry.SetInserted(true);
         entry.Account.SetValue(std::uint32_t(GoodsPurchase));
-        entry.Amount.SetValue(std::int64_t(12345) * 100);
+        entry.Amount.SetValue(Currency::FromRaw(std::int64_t(12345) * 100));
         entry.EventDate.SetValue(EncodeDate(2025, 12, 30));
         entry.EventDescription.SetAsString(QStringLiteral("Zakup towarów handlowych"));
         entry.DocumentSeqNo.SetAsString(QStringLiteral("FV/123/12/2025"));

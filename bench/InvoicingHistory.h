@@ -23,22 +23,23 @@ inline void FillInvoicingHistory(int invoices)
         const std::unique_ptr<TBasicDataObject> object = CreateDataObject(28, false);
         auto& invoice = static_cast<TRegularInvoice&>(*object);
         TBasicDocumentData& header = *invoice.Header();
-        header.P<1792>().SetValue(1);
+        header.DocumentType().SetValue(1);
         header.Number().SetAsString(QStringLiteral("FV/%1/2025").arg(i + 1));
         // Spread over the year's days.
         header.IssueDate().SetValue(EncodeDate(2025, 1, 1) + double(i % 365));
         header.BaseCurrency().SetValue(1);
-        header.Recipient()->P<422>().SetAsString(QStringLiteral("Odbiorca %1").arg(i % 5000));
+        header.Recipient()->Name().SetAsString(QStringLiteral("Odbiorca %1").arg(i % 5000));
         TBasicInvoiceData& data = *invoice.InvoiceData();
-        data.P<1860>().SetValue(1);
-        data.P<1859>().SetValue(true);
-        data.P<1858>().SetValue(header.IssueDate().GetValue());
+        data.CalculationMode().SetValue(1);
+        data.StorePaymentInformation().SetValue(true);
+        data.VatDate().SetValue(header.IssueDate().GetValue());
         for (int line = 0; line < kLinesPerInvoice; ++line) {
             auto& record =
                 static_cast<TStockManagingRecordBase&>(*invoice.GetRecords()->CreateItem());
             record.Product()->Name().SetAsString(QStringLiteral("Towar %1").arg((i + line) % 800));
             record.Product()->VatRate().SetValue(line == 2 ? 8 : 23);
-            record.Product()->NetPrice().SetValue(std::int64_t(125000 + 100 * line));
+            record.Product()->NetPrice().SetValue(
+                Currency::FromRaw(std::int64_t(125000 + 100 * line)));
             record.Quantity()->Value().SetValue(1 + line);
         }
         TPaymentTerms& terms = *invoice.GetPaymentTerms();

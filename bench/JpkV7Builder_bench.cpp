@@ -57,8 +57,8 @@ struct Ledger
             v.VatQualification.SetValue(sale ? 1U : 1024U);
             v.ProductGroups.SetValue(sale && i % 3 == 0 ? 0x1U : 0U);
             TVatItem& line = *v.Items->CreateItem();
-            line.NetValue.SetValue(Raw(100 + i % 1000));
-            line.TaxAmount.SetValue(Raw(23 + i % 1000 * 0.23));
+            line.NetValue.SetValue(FloatToCurr(100 + i % 1000));
+            line.TaxAmount.SetValue(FloatToCurr(23 + i % 1000 * 0.23));
             line.TaxRate.SetValue(23.0);
         }
     }

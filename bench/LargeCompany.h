@@ -26,7 +26,7 @@ inline void Fill(Dbstorage::TLgDBStorage& store, int books = kBooks,
             const int month = n * 12 / entriesPerBook;
             TBookItem* item = book.Months->GetItem(month)->Items->CreateItem();
             item->Account.SetValue(std::uint32_t(accounts[n % 6]));
-            item->Amount.SetValue(std::int64_t(n % 9973) * 1234 + 5);
+            item->Amount.SetValue(Currency::FromRaw(std::int64_t(n % 9973) * 1234 + 5));
             item->EventDate.SetValue(EncodeDate(2025, month + 1, 1 + n % 28));
             item->EventDescription.SetAsString(QStringLiteral("Zakup towaru nr %1").arg(n));
             item->DocumentSeqNo.SetAsString(QStringLiteral("FV/%1/2025").arg(n));

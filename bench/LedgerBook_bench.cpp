@@ -27,7 +27,7 @@ std::unique_ptr<TBook> MakeBook(int entries)
         TBookMonth* month = book->Months->GetItem(n * 12 / entries);
         TBookItem* item = month->Items->CreateItem();
         item->Account.SetValue(std::uint32_t(accounts[n % 7]));
-        item->Amount.SetValue(std::int64_t(n % 9973) * 1234 + 5);
+        item->Amount.SetValue(Currency::FromRaw(std::int64_t(n % 9973) * 1234 + 5));
         item->Investment.SetValue(n % 101 == 0);
         item->SkipFromHealth.SetValue(n % 7 == 3);
         TVatItem* line = item->VatRecordObject->Items->CreateItem();
@@ -121,8 +121,7 @@ void ReadEveryEntryOnce(benchmark::State& state)
             const TBookItemsList& items = *book.Months->GetItem(i)->Items;
             for (int j = 0; j < items.GetCount(); ++j) {
                 const TBookItem& item = *items.GetItem(j);
-                sum += Currency::FromRaw(item.Amount.GetValue()) +
-                       item.VatRecordObject->Items->GetTaxTotal();
+                sum += item.Amount.GetValue() + item.VatRecordObject->Items->GetTaxTotal();
             }
         }
         benchmark::DoNotOptimize(sum);

@@ -23,8 +23,8 @@ std::unique_ptr<TEwBook> MakeRecord(int entries)
     for (int i = 0; i < book->Months->GetCount(); ++i) {
         book->Months->GetItem(i)->Status.SetValue(TEwBookMonth::Closed);
         TContributionMonth* paid = book->Company->Contributions->Months->FindMonth(i + 1);
-        paid->PaidSocial.SetValue(15000000);
-        paid->PaidHealth.SetValue(8305800);
+        paid->PaidSocial.SetValue(Currency::FromRaw(15000000));
+        paid->PaidHealth.SetValue(Currency::FromRaw(8305800));
     }
     constexpr std::size_t kRates = std::size(kLumpSumRates);
     for (int n = 0; n < entries; ++n) {

@@ -1,6 +1,8 @@
 // lg from launch to a usable main window (its message loop running, the window shown): with no
 // company data, and with a company of 100,000 book entries with VAT records in 10 books. Run it
-// under xvfb-run to time the window mapped on an X server.
+// under xvfb-run to time the window mapped on an X server. lg meets a session bus there as on a
+// desktop: without one, every start would time the launch of a bus daemon of its own (and leave
+// it running).
 #include "LargeCompany.h"
 #include "LgDataObjectFactory.h"
 #include "SingleInstance.h"
@@ -32,6 +34,35 @@ QString LgPath()
     return QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/lg");
 }
 
+// A private session bus for the runs, when the benchmark has none; ended with the benchmark.
+class SessionBus
+{
+public:
+    explicit SessionBus(QProcessEnvironment& env)
+    {
+        if (env.contains(QStringLiteral("DBUS_SESSION_BUS_ADDRESS")))
+            return;
+        FDaemon.start(QStringLiteral("dbus-daemon"),
+                      {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                       QStringLiteral("--print-address")});
+        if (!FDaemon.waitForReadyRead(10000))
+            return;
+        const QString address = QString::fromUtf8(FDaemon.readLine().trimmed());
+        if (!address.isEmpty())
+            env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
+    }
+    ~SessionBus()
+    {
+        FDaemon.kill();
+        FDaemon.waitForFinished();
+    }
+    SessionBus(const SessionBus&) = delete;
+    SessionBus& operator=(const SessionBus&) = delete;
+
+private:
+    QProcess FDaemon;
+};
+
 void StartToWindow(benchmark::State& state, bool large)
 {
     QTemporaryDir home;
@@ -47,6 +78,7 @@ void StartToWindow(benchmark::State& state, bool large)
     // Under a display (xvfb-run) the window is mapped on it, else drawn off screen.
     if (!env.contains(QStringLiteral("DISPLAY")))
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const SessionBus bus(env);
     for (auto _ : state) {
         QProcess lg;
         lg.setProcessEnvironment(env);

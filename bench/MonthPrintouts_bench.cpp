@@ -66,7 +66,7 @@ std::unique_ptr<TBook> BookWith(int entries)
     for (int i = 0; i < entries; ++i) {
         TBookItem* item = month.Items->CreateItem();
         item->Account.SetValue(std::uint32_t(columns[i % 7]));
-        item->Amount.SetValue(Raw(12.34 * (i % 499 + 1)));
+        item->Amount.SetValue(FloatToCurr(12.34 * (i % 499 + 1)));
         item->DocumentSeqNo.SetAsString(u"FV %1/03/2025"_s.arg(i + 1, 5, 10, QChar(u'0')));
         item->EventDescription.SetAsString(
             i % 10 ? u"Sprzedaż towarów"_s

@@ -38,7 +38,7 @@ public:
     TUnsignedIntegerProperty Owner{this, 0, kOwner};
     TUnsignedIntegerProperty Group{this, 0, kGroup};
     TVarcharProperty Name{this, {}, 3};
-    TCurrencyProperty Amount{this, 0, 4};
+    TCurrencyProperty Amount{this, {}, 4};
     TIntegerProperty Number{this, 0, 5};
 };
 
@@ -88,7 +88,7 @@ void Fill(Store& store)
             r.Owner.SetValue(std::uint32_t(i / 8 + 1));
             r.Group.SetValue(std::uint32_t(i % 97));
             r.Name = QStringLiteral("Pozycja %1").arg(i);
-            r.Amount.SetValue(std::int64_t(i) * 125);
+            r.Amount.SetValue(Currency::FromRaw(std::int64_t(i) * 125));
             r.Number.SetValue(i);
             store.InsertObject(r);
         }

@@ -56,7 +56,7 @@ struct RegisterFixture
             TBookItem& e = *book->Months->FindMonth(month)->Items->CreateItem();
             e.SetInserted(true);
             e.Account.SetValue(1u);
-            e.Amount.SetValue(FloatToCurr(100.0 + i % 977).Raw());
+            e.Amount.SetValue(FloatToCurr(100.0 + i % 977));
             e.EventDate.SetValue(EncodeDate(2024, month, 1 + i % 28));
             e.DocumentSeqNo.SetAsString(u"FV/%1/2024"_s.arg(i + 1));
             e.CustomerObject->Name.SetAsString(
@@ -72,7 +72,8 @@ struct RegisterFixture
             line.SetInserted(true);
             line.TaxRate.SetValue(kRates[i % 5]);
             line.NetValue.SetValue(e.Amount.GetValue());
-            line.TaxAmount.SetValue(kRates[i % 5] > 0 ? e.Amount.GetValue() / 5 : 0);
+            line.TaxAmount.SetValue(
+                kRates[i % 5] > 0 ? Currency::FromRaw(e.Amount.GetValue().Raw() / 5) : Currency());
             line.GrossValue.SetValue(e.Amount.GetValue() + line.TaxAmount.GetValue());
         }
         book->Months->RenumberAll();

@@ -16,6 +16,15 @@ if(LG_WERROR)
 endif()
 target_compile_definitions(project_options INTERFACE
     QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_CAST_FROM_BYTEARRAY)
+
+# Relative relocations packed into a few words each (DT_RELR) instead of 24 bytes apiece: the
+# program and the modules have tens of thousands (virtual tables, tables of texts), which the
+# dynamic loader otherwise reads and applies one by one at every start.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -Wl,-z,pack-relative-relocs LG_LINKER_PACKS_RELOCATIONS)
+if(LG_LINKER_PACKS_RELOCATIONS)
+    target_link_options(project_options INTERFACE -Wl,-z,pack-relative-relocs)
+endif()
 if(LG_SANITIZE)
     target_compile_options(project_options INTERFACE
         -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)

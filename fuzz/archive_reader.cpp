@@ -18,7 +18,7 @@ public:
     explicit TRow(std::uint16_t type) : TBasicDataObject(type) {}
     TUnsignedIntegerProperty Owner{this, 0, 1};
     TVarcharProperty Name{this, {}, 2};
-    TCurrencyProperty Amount{this, 0, 3};
+    TCurrencyProperty Amount{this, {}, 3};
     TTextProperty Memo{this, {}, 4, "FZ200VAR26"};
     TBlobProperty Data{this, 5};
 };

@@ -22,8 +22,9 @@ run_shuffled() {
 import json, sys
 seen = set()
 for test in json.load(sys.stdin)["tests"]:
-    # Test programs only: a Python check that CTest runs as a test takes no --gtest_shuffle.
-    if any(a.endswith(".py") for a in test.get("command", [])):
+    # Test programs only (one a wrapper starts included): a check that CTest runs as a test,
+    # such as the comparison of a generated file, takes no --gtest_shuffle.
+    if not any(a.startswith("--gtest_") or a.endswith("_tests") for a in test.get("command", [])):
         continue
     command = [a for a in test.get("command", []) if not a.startswith("--gtest_")]
     folder = next((p["value"] for p in test.get("properties", []) if p["name"] == "WORKING_DIRECTORY"), ".")

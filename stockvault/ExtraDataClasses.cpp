@@ -77,8 +77,8 @@ int TWmProduct::CompareInColumn(const TBasicDataObject& other, const unsigned* c
     if (!product || !column)
         return 0;
     if (*column == 462)
-        return CompareLocaleTexts(P<462>().GetValue(), product->P<462>().GetValue());
+        return CompareLocaleTexts(Name().GetValue(), product->Name().GetValue());
     if (*column == 472)
-        return CompareLocaleTexts(P<472>().GetValue(), product->P<472>().GetValue());
+        return CompareLocaleTexts(FiscalName().GetValue(), product->FiscalName().GetValue());
     return 0;
 }

@@ -1,22 +1,18 @@
 #!/usr/bin/env python3
 """Writes the printed VAT-7 / VAT-7K forms: renderer-markup templates and their style sheets.
 
-    tools/gen_vat7_templates.py [--check] [output folder]
+    tools/gen_vat7_templates.py OUTPUT_FOLDER
 
-The output folder defaults to ledger/vat7/printouts/forms. Each form version is one layout
+The build writes them into its own folder and compiles them in. Each form version is one layout
 table below (rows of the form from top to bottom, page by page); the engine places the rows on
 one grid, so the monthly and the quarterly template of a version come from the same table and
 differ only in the form symbol, the period field, the legal basis, the filer and the page corner.
 Every field value is a placeholder "#key#" that the program fills. Files are UTF-8 without a
-byte-order mark, lines end in CR LF, the last line without one. With --check nothing is written:
-the exit code is 1 when a committed file differs from what the tables give. LG_LAYOUT_DEBUG=1
+byte-order mark, lines end in CR LF, the last line without one. LG_LAYOUT_DEBUG=1
 prints where each page ends; a page that runs into its corner boxes stops the tool.
 """
 import os
 import sys
-
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-DEFAULT_OUT = os.path.join(ROOT, 'ledger', 'vat7', 'printouts', 'forms')
 
 # The grid (millimetres).
 FORM_WIDTH = 174
@@ -765,28 +761,15 @@ def outputs():
 
 
 def main(argv):
-    check = '--check' in argv
-    args = [a for a in argv if a != '--check']
-    out = args[0] if args else DEFAULT_OUT
-    stale = []
+    if len(argv) != 1:
+        sys.exit('usage: gen_vat7_templates.py OUTPUT_FOLDER')
+    os.makedirs(argv[0], exist_ok=True)
     for resource, lines in outputs():
-        data = '\r\n'.join(lines).encode('utf-8')
-        path = os.path.join(out, str(resource))
-        if check:
-            try:
-                with open(path, 'rb') as f:
-                    if f.read() != data:
-                        stale.append(path)
-            except OSError:
-                stale.append(path)
-            continue
-        os.makedirs(out, exist_ok=True)
-        with open(path, 'wb') as f:
-            f.write(data)
-    for path in stale:
-        print('out of date: ' + path)
-    return 1 if stale else 0
+        path = os.path.join(argv[0], str(resource))
+        with open(path + '.tmp', 'wb') as f:
+            f.write('\r\n'.join(lines).encode('utf-8'))
+        os.replace(path + '.tmp', path)
 
 
 if __name__ == '__main__':
-    sys.exit(main(sys.argv[1:]))
+    main(sys.argv[1:])

@@ -3,6 +3,7 @@
 #include "DatabaseClient.h"
 #include "InProcessObjects.h"
 #include "IntegerText.h"
+#include "ObjectArena.h"
 #include "ObjectFactory.h"
 #include "ObjectList.h"
 #include "Properties.h"
@@ -224,6 +225,16 @@ void TChildList::erase(const_iterator position)
     value_type* at = FItems + (position - FItems);
     std::move(at + 1, FItems + FSize, at);
     FItems[--FSize].reset();
+}
+
+void* TBasicDataObject::operator new(std::size_t size)
+{
+    return TObjectArena::Allocate(size);
+}
+
+void TBasicDataObject::operator delete(void* memory) noexcept
+{
+    TObjectArena::Free(memory);
 }
 
 TBasicDataObject::TBasicDataObject(std::uint16_t objectType, TBasicDataObject* owner,

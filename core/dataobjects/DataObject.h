@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <compare>
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <memory>
@@ -308,6 +309,9 @@ public:
     virtual ~TBasicDataObject();
     TBasicDataObject(const TBasicDataObject&) = delete;
     TBasicDataObject& operator=(const TBasicDataObject&) = delete;
+    // Objects made while a store loads take their memory from its arena (ObjectArena.h).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory) noexcept;
 
     // --- plain fields
     std::uint32_t Id() const { return FId; }

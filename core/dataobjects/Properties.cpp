@@ -42,6 +42,8 @@ template <typename T> void WriteLE(TStream& stream, T value)
         std::uint64_t bits = 0;
         std::memcpy(&bits, &value, sizeof bits);
         WriteLE(stream, bits);
+    } else if constexpr (std::is_same_v<T, Currency>) {
+        WriteLE(stream, value.Raw());
     } else if constexpr (std::is_same_v<T, bool>) {
         const std::uint8_t b = value ? 1 : 0;
         WriteBytes(stream, &b, 1);
@@ -58,6 +60,8 @@ template <typename T> T ReadLE(TStream& stream)
         double value = 0;
         std::memcpy(&value, &bits, sizeof value);
         return value;
+    } else if constexpr (std::is_same_v<T, Currency>) {
+        return Currency::FromRaw(ReadLE<std::int64_t>(stream));
     } else if constexpr (std::is_same_v<T, bool>) {
         return ReadLE<std::uint8_t>(stream) != 0;
     } else {
@@ -195,7 +199,7 @@ template class TValueProperty<bool, 1>;
 template class TValueProperty<std::int32_t, 2>;
 template class TValueProperty<std::uint32_t, 3>;
 template class TValueProperty<double, 4>;
-template class TValueProperty<std::int64_t, 5>;
+template class TValueProperty<Currency, 5>;
 template class TValueProperty<double, 7>;
 template class TValueProperty<double, 8>;
 template class TValueProperty<double, 9>;
@@ -273,28 +277,28 @@ TDoubleProperty& TDoubleProperty::Subtract(double value)
 
 QString TCurrencyProperty::GetAsString() const
 {
-    return Latin1(FormatFixed(Currency::FromRaw(FValue).ToDouble(), -1));
+    return Latin1(FormatFixed(FValue.ToDouble(), -1));
 }
 
 void TCurrencyProperty::SetAsString(const QString& text)
 {
-    SetValue(FloatToCurr(DBTextToFloat(text)).Raw());
+    SetValue(FloatToCurr(DBTextToFloat(text)));
 }
 
 void TCurrencyProperty::Round(unsigned decimals)
 {
-    FValue = FloatToCurr(RoundToDecimals(Currency::FromRaw(FValue).ToDouble(), decimals)).Raw();
+    FValue = FloatToCurr(RoundToDecimals(FValue.ToDouble(), decimals));
 }
 
-TCurrencyProperty& TCurrencyProperty::Add(std::int64_t count)
+TCurrencyProperty& TCurrencyProperty::Add(Currency amount)
 {
-    FValue += count;
+    FValue += amount;
     return *this;
 }
 
-TCurrencyProperty& TCurrencyProperty::Subtract(std::int64_t count)
+TCurrencyProperty& TCurrencyProperty::Subtract(Currency amount)
 {
-    FValue -= count;
+    FValue -= amount;
     return *this;
 }
 
@@ -566,7 +570,7 @@ std::unique_ptr<TObjectProperty> CreatePropertyOfType(int typeCode, TBasicDataOb
     case 4:
         return std::make_unique<TDoubleProperty>(owner, 0.0, id);
     case 5:
-        return std::make_unique<TCurrencyProperty>(owner, 0, id);
+        return std::make_unique<TCurrencyProperty>(owner, Currency(), id);
     case 6:
         return std::make_unique<TVarcharProperty>(owner, QString(), id);
     case 7:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Currency.h"
 #include "PropertyIndex.h"
 
 #include <QByteArray>
@@ -247,13 +248,13 @@ public:
     bool operator<=(double v) const { return FValue <= v; }
 };
 
-// The value is a count of ten-thousandths.
-class TCurrencyProperty final : public TObservedProperty<std::int64_t, 5>
+// Stored as the amount's count of ten-thousandths.
+class TCurrencyProperty final : public TObservedProperty<Currency, 5>
 {
 public:
-    TCurrencyProperty(TBasicDataObject* owner, std::int64_t count, unsigned id,
+    TCurrencyProperty(TBasicDataObject* owner, Currency value, unsigned id,
                       const QByteArray& sign = {}, const QByteArray& wmSign = {})
-        : TObservedProperty(owner, count, id, sign, wmSign)
+        : TObservedProperty(owner, value, id, sign, wmSign)
     {}
     using TValueProperty::Assign;
     QString GetAsString() const override;
@@ -261,12 +262,12 @@ public:
     void SetAsString(const QString& text) override;
     void Assign(const TCurrencyProperty& other) { SetValue(other.FValue); }
     virtual void Round(unsigned decimals);
-    virtual TCurrencyProperty& Add(std::int64_t count);
-    virtual TCurrencyProperty& Subtract(std::int64_t count);
-    std::int64_t operator-(std::int64_t count) const { return FValue - count; }
-    bool operator==(std::int64_t count) const { return FValue == count; }
-    bool operator>(std::int64_t count) const { return FValue > count; }
-    bool operator<(std::int64_t count) const { return FValue < count; }
+    virtual TCurrencyProperty& Add(Currency amount);
+    virtual TCurrencyProperty& Subtract(Currency amount);
+    Currency operator-(Currency amount) const { return FValue - amount; }
+    bool operator==(Currency amount) const { return FValue == amount; }
+    bool operator>(Currency amount) const { return FValue > amount; }
+    bool operator<(Currency amount) const { return FValue < amount; }
 };
 
 class TDateTimeProperty final : public TValueProperty<double, 7>

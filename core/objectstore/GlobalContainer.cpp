@@ -3,6 +3,7 @@
 #include "DBStorageCore.h"
 #include "DataObject.h"
 #include "IntegerText.h"
+#include "ObjectArena.h"
 #include "ObjectFactory.h"
 #include "Properties.h"
 #include "Stream.h"
@@ -100,6 +101,7 @@ void TGlobalContainer::ReadRecords(TStream& stream, const QByteArray& archiveSig
         return;
     FObjects.reserve(information.Count);
     TDataVersionScope versions(information.DataSign);
+    const TObjectArena::TScope arena;
     for (std::uint32_t n = 0; n < information.Count; ++n) {
         std::unique_ptr<TBasicDataObject> object = CreateDataObject(FClassId, true);
         if (!object)
@@ -256,6 +258,15 @@ void TGlobalContainer::Remove(const TBasicDataObject* object)
 
 int TGlobalContainer::PositionOf(const TBasicDataObject* object) const
 {
+    // The objects stand in id order as a rule, so the search by id finds one at once; the walk
+    // covers one that stands elsewhere.
+    if (object) {
+        const auto byId =
+            std::lower_bound(FObjects.begin(), FObjects.end(), object->Id(),
+                             [](const auto& p, std::uint32_t id) { return p->Id() < id; });
+        if (byId != FObjects.end() && byId->get() == object)
+            return int(byId - FObjects.begin());
+    }
     const auto it = std::find_if(FObjects.begin(), FObjects.end(),
                                  [object](const auto& p) { return p.get() == object; });
     return it == FObjects.end() ? -1 : int(it - FObjects.begin());

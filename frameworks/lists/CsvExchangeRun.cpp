@@ -3,6 +3,7 @@
 #include "CsvExchangeUtility.h"
 #include "CsvFile.h"
 #include "DatabaseClient.h"
+#include "EditSessions.h"
 #include "ExportOptions.h"
 #include "ListTexts.h"
 #include "MessageBoxes.h"
@@ -198,7 +199,13 @@ CsvExchangeRun::Outcome CsvExchangeRun::Import(TCsvExchangeItem& item)
                        kErrorBox);
         return Outcome::Stopped;
     }
-    const int count = item.Import(lines);
+    // One session: the import is durable whole or not at all, and the lists hear of it.
+    int count = 0;
+    {
+        const auto session = BeginEditSession();
+        count = item.Import(lines);
+        session->Commit();
+    }
     FUi.MessageBox(ListText(u"CSVWND", u"ImportSuccessful", u"Zaimportowano rekordów: %s."_s,
                             {QString::number(count)}),
                    MessageFlags::kOk | MessageFlags::kIconInformation);

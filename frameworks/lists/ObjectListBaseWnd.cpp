@@ -198,21 +198,58 @@ bool TObjectListBaseWnd::RunEditWnd(int mode, bool waitCursor)
     return FUi.RunModal(*EditWnd) == kIdOk;
 }
 
+class TObjectListBaseWnd::OwnEdit
+{
+public:
+    explicit OwnEdit(TObjectListBaseWnd& window) : FWindow(window) { ++FWindow.FOwnEdits; }
+    ~OwnEdit() { --FWindow.FOwnEdits; }
+    OwnEdit(const OwnEdit&) = delete;
+    OwnEdit& operator=(const OwnEdit&) = delete;
+
+private:
+    TObjectListBaseWnd& FWindow;
+};
+
+bool TObjectListBaseWnd::ShowsChanges(const TChangeNotice& notice) const
+{
+    return (ObjectClassId != 0 && notice.Concerns(ObjectClassId)) ||
+           std::ranges::any_of(ShownClasses, [&](int id) { return notice.Concerns(id); });
+}
+
+void TObjectListBaseWnd::ChangeNoticed(const TChangeNotice& notice)
+{
+    if (!ShowsChanges(notice))
+        return;
+    if (FOwnEdits > 0) {
+        FNoticeWaits = true;
+        return;
+    }
+    if (!isVisible()) {
+        FStale = true;
+        return;
+    }
+    SelectResultFrame->Refresh(false);
+}
+
 bool TObjectListBaseWnd::Reload(bool flag, const std::function<void(bool&)>& ask)
 {
-    if (flag) {
-        SelectResultFrame->Refresh(false);
-        return true;
-    }
-    if (ask) {
-        bool reload = true;
+    // A list that names no class of its rows cannot tell: its own edits reload it.
+    const bool follows = ObjectClassId != 0 || !ShownClasses.empty();
+    if (follows && !FNoticeWaits)
+        return false;
+    FNoticeWaits = false;
+    bool reload = flag;
+    if (!reload && ask)
         ask(reload);
-        if (reload) {
-            SelectResultFrame->Refresh(false);
-            return true;
-        }
-    }
-    return false;
+    if (reload)
+        SelectResultFrame->Refresh(false);
+    return reload;
+}
+
+void TObjectListBaseWnd::ReloadIfNoticed()
+{
+    if (FNoticeWaits)
+        Reload(true, {});
 }
 
 void TObjectListBaseWnd::OpenSelected()
@@ -222,9 +259,11 @@ void TObjectListBaseWnd::OpenSelected()
         return;
     EditWnd->ObjectId = std::uint32_t(grid.SelectedKey(0));
     EditWnd->OpenReadOnly = OpenReadOnly;
-    bool reloaded = false;
-    if (RunEditWnd(TObjectBaseWnd::kOwnObject, true))
-        reloaded = Reload(ReloadAfterEdit, OnQueryReloadAfterEdit);
+    {
+        const OwnEdit edit(*this);
+        RunEditWnd(TObjectBaseWnd::kOwnObject, true);
+    }
+    const bool reloaded = Reload(ReloadAfterEdit, OnQueryReloadAfterEdit);
     if (OnObjectEdited && grid.SelectedCount() > 0)
         OnObjectEdited(EditWnd->ObjectId, grid.SelectedRecord(0));
     if (!reloaded)
@@ -236,19 +275,32 @@ void TObjectListBaseWnd::AddNew()
     if (!EditWnd)
         return;
     EditWnd->ObjectId = 0;
-    if (RunEditWnd(TObjectBaseWnd::kOwnObject, false))
+    bool added = false;
+    {
+        const OwnEdit edit(*this);
+        added = RunEditWnd(TObjectBaseWnd::kOwnObject, false);
+    }
+    if (added)
         AfterAdd();
+    ReloadIfNoticed();
 }
 
 void TObjectListBaseWnd::AddExternal()
 {
-    TBasicDataObject* object = CreateExternalObject();
-    if (!object || !EditWnd)
-        return;
-    EditWnd->ExternalObject = object;
-    EditWnd->ObjectId = 0;
-    if (RunEditWnd(TObjectBaseWnd::kStoredOnOK, false))
+    bool added = false;
+    {
+        // Making the object may store it already.
+        const OwnEdit edit(*this);
+        TBasicDataObject* object = CreateExternalObject();
+        if (object && EditWnd) {
+            EditWnd->ExternalObject = object;
+            EditWnd->ObjectId = 0;
+            added = RunEditWnd(TObjectBaseWnd::kStoredOnOK, false);
+        }
+    }
+    if (added)
         AfterAdd();
+    ReloadIfNoticed();
 }
 
 void TObjectListBaseWnd::AfterAdd()
@@ -297,15 +349,18 @@ void TObjectListBaseWnd::DeleteSelected()
         WaitCursor wait(FUi);
         for (int n = 0; n < grid.SelectedCount(); ++n)
             ids.push_back(grid.SelectedKey(n));
-        const auto session = BeginEditSession();
-        if (!DBAppClientExtensions().DeleteObjects(this, ObjectClassId, ids.data(),
-                                                   std::int32_t(ids.size()))) {
-            QList<std::uint32_t> list;
-            for (std::int32_t id : ids)
-                list.append(std::uint32_t(id));
-            TBasicDataObject::DeleteObjects(std::uint16_t(ObjectClassId), list);
+        {
+            const OwnEdit edit(*this);
+            const auto session = BeginEditSession();
+            if (!DBAppClientExtensions().DeleteObjects(this, ObjectClassId, ids.data(),
+                                                       std::int32_t(ids.size()))) {
+                QList<std::uint32_t> list;
+                for (std::int32_t id : ids)
+                    list.append(std::uint32_t(id));
+                TBasicDataObject::DeleteObjects(std::uint16_t(ObjectClassId), list);
+            }
+            session->Commit();
         }
-        session->Commit();
         if (!Reload(ReloadAfterDelete, OnQueryReloadAfterDelete)) {
             while (grid.SelectedCount() > 0)
                 grid.RemoveRecord(grid.SelectedRecord(0));
@@ -348,6 +403,7 @@ void TObjectListBaseWnd::UpdateActionStates()
 
 void TObjectListBaseWnd::RunQuery()
 {
+    FStale = false;
     Query->Execute();
 }
 
@@ -373,6 +429,10 @@ void TObjectListBaseWnd::MakeActive()
 void TObjectListBaseWnd::showEvent(QShowEvent* event)
 {
     TBaseForm::showEvent(event);
+    if (FStale) {
+        FStale = false;
+        SelectResultFrame->Refresh(false);
+    }
     if (FitColumnsOnShow) {
         SelectResultFrame->ApplyColumnProportions();
         FitColumnsOnShow = false;

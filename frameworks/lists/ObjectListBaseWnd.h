@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BaseForm.h"
+#include "ChangeNotices.h"
 #include "ColumnRanges.h"
 #include "ListOutput.h"
 #include "XDIHost.h"
@@ -34,7 +35,8 @@ class TXlsReportWnd;
 
 // The base of every window that lists stored objects of one class: its query shown in the result
 // grid, an editing window for open and add, deleting through the client extensions, and the
-// list's export, print and PDF output. Derived windows configure it through the fields.
+// list's export, print and PDF output. Derived windows configure it through the fields. The rows
+// follow every committed change of the classes they show, whoever made it.
 class TObjectListBaseWnd : public TBaseForm, public TXDIListWindow
 {
     Q_OBJECT
@@ -65,6 +67,8 @@ public:
     std::unique_ptr<TSelectQuery> Query;
     TObjectBaseWnd* EditWnd = nullptr; // not owned
     int ObjectClassId = 0;
+    // Further classes whose changes the rows show (ObjectClassId is always one).
+    std::vector<int> ShownClasses;
     bool OpenReadOnly = false;
     TListSearchFrame* SearchPanel = nullptr; // not owned
     QWidget* FiltersPanel = nullptr;
@@ -166,10 +170,19 @@ protected:
     void BindPanels();
     void closeEvent(QCloseEvent* event) override;
     UiServices& Ui() const { return FUi; }
+    // Whether a committed change touches what the rows show.
+    virtual bool ShowsChanges(const TChangeNotice& notice) const;
 
 private:
+    // While the list's own open, add or delete runs, the notices of its commits wait for it.
+    class OwnEdit;
     bool RunEditWnd(int mode, bool waitCursor);
+    // After an own edit whose commit touched the rows: the query again, as the flag or the
+    // question says; false leaves the rows to be mended by hand.
     bool Reload(bool flag, const std::function<void(bool&)>& ask);
+    void ChangeNoticed(const TChangeNotice& notice);
+    // A waiting notice that the own edit's steps did not take.
+    void ReloadIfNoticed();
     void FinishExport(const ListExportChoices& choices);
     // Prepares and shows an export window; true on OK.
     bool ShowExportWnd(TExportReportBaseWnd& window,
@@ -192,4 +205,10 @@ private:
     std::unique_ptr<THtmlReportWnd> FOwnHtmlReportWnd;
     std::unique_ptr<TCsvReportWnd> FOwnCsvReportWnd;
     std::unique_ptr<TXlsReportWnd> FOwnXlsReportWnd;
+    int FOwnEdits = 0;
+    bool FNoticeWaits = false;
+    // A hidden list queries again when it is shown.
+    bool FStale = false;
+    // Last: it ends first, before anything a notice would reach.
+    TChangeSubscription FChanges{[this](const TChangeNotice& notice) { ChangeNoticed(notice); }};
 };

@@ -207,12 +207,12 @@ TLookupReply DoUpdateCurrencyRates(const TPostArray& request, Dbstorage::TDBStor
                 continue;
             store.ObjectChanging(*currencies, *currency);
             if (on[swLetter])
-                currency->P<328>() = QString(QChar(table.Table));
+                currency->TableType() = QString(QChar(table.Table));
             if (on[swDate])
-                currency->P<331>().SetValue(day);
+                currency->RateDate().SetValue(day);
             if (on[swRate])
                 currency->ExchangeRate().SetValue(rate->Mid * currency->Denominator().GetValue());
-            currency->P<332>() = on[swNumber] ? table.No : QString();
+            currency->TableNumber() = on[swNumber] ? table.No : QString();
             break;
         }
     }

@@ -20,19 +20,19 @@ TAccountingNote* TAccountingNoteRecord::GetAccountingNote() const
 
 Currency TAccountingNoteRecord::GetBalance() const
 {
-    return Currency::FromRaw(Debit().GetValue()) - Currency::FromRaw(Credit().GetValue());
+    return Debit().GetValue() - Credit().GetValue();
 }
 
 Currency TAccountingNoteRecord::GetRecalcDebit() const
 {
-    const Currency debit = Currency::FromRaw(Debit().GetValue());
+    const Currency debit = Debit().GetValue();
     const TAccountingNote* note = GetAccountingNote();
     return note ? note->Recalculated(debit) : debit;
 }
 
 Currency TAccountingNoteRecord::GetRecalcCredit() const
 {
-    const Currency credit = Currency::FromRaw(Credit().GetValue());
+    const Currency credit = Credit().GetValue();
     const TAccountingNote* note = GetAccountingNote();
     return note ? note->Recalculated(credit) : credit;
 }
@@ -60,7 +60,7 @@ Currency TAccountingNoteRecordsList::GetDebitTotal() const
 {
     Currency sum;
     for (const TAccountingNoteRecord* r : LiveRecords())
-        sum += Currency::FromRaw(r->Debit().GetValue());
+        sum += r->Debit().GetValue();
     return sum;
 }
 
@@ -68,7 +68,7 @@ Currency TAccountingNoteRecordsList::GetCreditTotal() const
 {
     Currency sum;
     for (const TAccountingNoteRecord* r : LiveRecords())
-        sum += Currency::FromRaw(r->Credit().GetValue());
+        sum += r->Credit().GetValue();
     return sum;
 }
 

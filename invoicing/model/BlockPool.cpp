@@ -11,6 +11,7 @@ namespace {
 // only the pages in use take memory.
 constexpr std::size_t kFirstMapping = std::size_t(64) << 10;
 constexpr std::size_t kLargestMapping = std::size_t(32) << 20;
+constexpr std::size_t kHugePage = std::size_t(2) << 20;
 
 constexpr std::size_t RoundedSize(std::size_t size)
 {
@@ -64,6 +65,9 @@ void TBlockPool::Grow()
         ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (memory == MAP_FAILED)
         throw std::bad_alloc();
+    // A store's load fills the large mappings at once: one fault per huge page, not per page.
+    if (size >= kHugePage)
+        ::madvise(memory, size, MADV_HUGEPAGE);
     FMapped += size;
     FNext = static_cast<std::byte*>(memory);
     FEnd = FNext + size;

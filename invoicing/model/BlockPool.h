@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AddressSanitizer.h"
+
 #include <cstddef>
 #include <mutex>
 
@@ -13,17 +15,7 @@ class TBlockPool
 public:
     // The address sanitizer watches each block only when it has its own: under it every block
     // comes from operator new.
-#if defined(__SANITIZE_ADDRESS__)
-    static constexpr bool kPooled = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    static constexpr bool kPooled = false;
-#else
-    static constexpr bool kPooled = true;
-#endif
-#else
-    static constexpr bool kPooled = true;
-#endif
+    static constexpr bool kPooled = !kAddressSanitizer;
 
     explicit TBlockPool(std::size_t blockSize);
     ~TBlockPool() = default;
@@ -38,10 +30,7 @@ public:
     void* Allocate();
     void Release(void* block) noexcept;
 
-    std::size_t BlockSize() const
-    {
-        return FBlockSize;
-    }
+    std::size_t BlockSize() const { return FBlockSize; }
 
 private:
     void Grow();

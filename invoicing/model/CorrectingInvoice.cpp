@@ -34,7 +34,7 @@ std::vector<TThirdParty*> AdditionalBuyers(const TCustomer& customer)
 
 TVarcharProperty& KeyOf(const TThirdParty& party)
 {
-    return party.Customer()->P<451>();
+    return party.Customer()->PartyKey();
 }
 
 } // namespace
@@ -268,7 +268,7 @@ std::uint32_t TCrtInvoice::GetMissingDataFlags() const
 {
     std::uint32_t flags = TCrtDocument::GetMissingDataFlags();
     if (const TCrtDocumentData* crt = CorrectionData())
-        if (crt->CorrectedNumber().IsBlank() && crt->P<651>().IsBlank())
+        if (crt->CorrectedNumber().IsBlank() && crt->CorrectedKsefNumber().IsBlank())
             flags |= 0x40;
     if (const TCustomer* issuer = GetIssuer())
         if (!HasNameAndAddress(issuer) || issuer->TaxId().IsBlank())
@@ -298,7 +298,7 @@ void TCrtInvoice::SwitchToGrossMode()
 void TCrtInvoice::AlignSaleDate()
 {
     TCrtDocumentData* crt = CorrectionData();
-    if (crt && InvoiceData() && InvoiceData()->P<1914>().GetValue())
+    if (crt && InvoiceData() && InvoiceData()->SaleDateIsIssueDate().GetValue())
         crt->CorrectedSaleDate().SetValue(crt->CorrectedIssueDate().GetValue());
 }
 
@@ -346,13 +346,13 @@ bool TCrtInvoice::HasLineWithOtherRate() const
 void TCrtInvoice::UpdateProductGroups()
 {
     TBasicInvoiceData* d = InvoiceData();
-    if (!d || d->P<1890>().GetValue())
+    if (!d || d->ProductGroupsByHand().GetValue())
         return;
     std::uint32_t bits = 0;
     if (GetRecords())
         for (const TCrtRecordBase* r : GetRecords()->LiveRecords())
             if (r->After() && r->After()->Product())
-                bits |= r->After()->Product()->P<479>().GetValue();
+                bits |= r->After()->Product()->ProductGroups().GetValue();
     d->ProductGroups().SetValue(bits);
 }
 
@@ -400,7 +400,7 @@ void TCrtInvoice::RefreshIssuerAsIssued()
         return;
     CopyIssuedParty(*issuer, *issued, false);
     if (CrtInvoiceData())
-        CrtInvoiceData()->P<1147>().SetValue(false);
+        CrtInvoiceData()->IssuerDataOutdated().SetValue(false);
 }
 
 void TCrtInvoice::RefreshIssuerAsIssuedFromRecipient()
@@ -411,7 +411,7 @@ void TCrtInvoice::RefreshIssuerAsIssuedFromRecipient()
         return;
     CopyIssuedParty(*recipient, *issued, true);
     if (CrtInvoiceData())
-        CrtInvoiceData()->P<1148>().SetValue(false);
+        CrtInvoiceData()->RecipientDataOutdated().SetValue(false);
 }
 
 void TCrtInvoice::RefreshRecipientAsIssuedFromIssuer()
@@ -422,7 +422,7 @@ void TCrtInvoice::RefreshRecipientAsIssuedFromIssuer()
         return;
     CopyIssuedParty(*issuer, *issued, false);
     if (CrtInvoiceData())
-        CrtInvoiceData()->P<1147>().SetValue(false);
+        CrtInvoiceData()->IssuerDataOutdated().SetValue(false);
 }
 
 void TCrtInvoice::RefreshRecipientAsIssued()
@@ -445,8 +445,8 @@ void TCrtInvoice::RefreshRecipientAsIssued()
     }
     p->TaxId().SetAsString(r->TaxId().GetAsString());
     p->P<442>().SetValue(r->P<442>().GetValue());
-    r->P<451>().SetAsString(QStringLiteral("0"));
-    p->P<451>().SetAsString(QStringLiteral("0"));
+    r->PartyKey().SetAsString(QStringLiteral("0"));
+    p->PartyKey().SetAsString(QStringLiteral("0"));
     if (TThirdPartiesList* theirs = p->ThirdParties()) {
         theirs->MarkAllDeleted();
         if (!simplified) {
@@ -458,13 +458,13 @@ void TCrtInvoice::RefreshRecipientAsIssued()
                 copy->Role().SetValue(t->Role().GetValue());
                 copy->InUse().SetValue(t->InUse().GetValue());
                 const QString key = QString::number(counter++);
-                t->Customer()->P<451>().SetAsString(key);
-                copy->Customer()->P<451>().SetAsString(key);
+                t->Customer()->PartyKey().SetAsString(key);
+                copy->Customer()->PartyKey().SetAsString(key);
             }
         }
     }
     if (CrtInvoiceData())
-        CrtInvoiceData()->P<1148>().SetValue(false);
+        CrtInvoiceData()->RecipientDataOutdated().SetValue(false);
 }
 
 void TCrtInvoice::SyncAdditionalBuyers()

@@ -28,9 +28,12 @@ public:
         : FvClass(owner, linkColumn, bare, referential)
     {}
     // The invoice's amounts come from its lines.
+    TBooleanProperty& IssuerDataOutdated() const { return P<1147>(); }
+    TBooleanProperty& RecipientDataOutdated() const { return P<1148>(); }
     TBooleanProperty& AmountsFromLines() const { return P<1149>(); }
     // The parties as issued are the document's own.
     TBooleanProperty& OwnParties() const { return P<1150>(); }
+    TUnsignedIntegerProperty& CorrectedMarginScheme() const { return P<1152>(); }
     // Null for bare data.
     TCrtInvoiceRecordsList* Records() const;
     TCrtOrderSpecificationItemsList* OrderSpecification() const;

@@ -24,7 +24,7 @@ Currency PartValue(const TCrtSubrecordBase* part, int figure)
     const TCurrencyProperty& p = figure == NetFigure   ? part->NetValue()
                                  : figure == VatFigure ? part->TaxAmount()
                                                        : part->GrossValue();
-    return Currency::FromRaw(p.GetValue());
+    return p.GetValue();
 }
 
 } // namespace

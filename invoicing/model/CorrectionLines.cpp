@@ -17,7 +17,7 @@ namespace {
 Currency Value(const TCrtSubrecordBase* part,
                TCurrencyProperty& (TCrtSubrecordBase::*which)() const)
 {
-    return part ? AmountOf((part->*which)()) : Currency();
+    return part ? (part->*which)().GetValue() : Currency();
 }
 
 LineSettings CorrectionSettings(const TCrtDocument* document)
@@ -93,10 +93,10 @@ LineAmounts TCrtSubrecordBase::PricedLine(const LineSettings& settings, double d
     if (!FProduct || settings.Mode != kPerProductMode)
         return line;
     if (FProduct->PriceBasis() == TProduct::kNetGiven) {
-        line.UnitPrice = AmountOf(FProduct->NetPrice());
+        line.UnitPrice = FProduct->NetPrice().GetValue();
         CalcAmountsFromNetPrice(line);
     } else if (FProduct->PriceBasis() == TProduct::kGrossGiven) {
-        line.UnitPrice = AmountOf(FProduct->GrossPrice());
+        line.UnitPrice = FProduct->GrossPrice().GetValue();
         CalcAmountsFromGrossPrice(line);
     }
     return line;
@@ -110,7 +110,7 @@ Currency TCrtSubrecordBase::GetDiscountedNetPrice() const
     const int n = FProduct->PriceResolution().GetValue();
     if (s.Mode == kNetMode ||
         (s.Mode == kPerProductMode && FProduct->PriceBasis() == TProduct::kNetGiven))
-        return DiscountedAmount(AmountOf(FProduct->NetPrice()), n, s.Discount);
+        return DiscountedAmount(FProduct->NetPrice().GetValue(), n, s.Discount);
     if (s.Mode == kPerProductMode && FProduct->PriceBasis() == TProduct::kGrossGiven)
         return PricedLine(s, s.Discount).OtherUnitPrice;
     return {};
@@ -124,7 +124,7 @@ Currency TCrtSubrecordBase::GetDiscountedGrossPrice() const
     const int n = FProduct->PriceResolution().GetValue();
     if (s.Mode == kGrossMode ||
         (s.Mode == kPerProductMode && FProduct->PriceBasis() == TProduct::kGrossGiven))
-        return DiscountedAmount(AmountOf(FProduct->GrossPrice()), n, s.Discount);
+        return DiscountedAmount(FProduct->GrossPrice().GetValue(), n, s.Discount);
     if (s.Mode == kPerProductMode && FProduct->PriceBasis() == TProduct::kNetGiven)
         return PricedLine(s, s.Discount).OtherUnitPrice;
     return {};
@@ -143,24 +143,24 @@ void TCrtSubrecordBase::Recalculate()
         // The other unit price follows the given one, without discount.
         const Currency other = PricedLine(s, 0).OtherUnitPrice;
         if (basis == TProduct::kNetGiven)
-            FProduct->GrossPrice().SetValue(other.Raw());
+            FProduct->GrossPrice().SetValue(other);
         else
-            FProduct->NetPrice().SetValue(other.Raw());
+            FProduct->NetPrice().SetValue(other);
         const LineAmounts line = PricedLine(s, s.Discount);
-        NetValue().SetValue(line.NetValue.Raw());
-        GrossValue().SetValue(line.GrossValue.Raw());
-        TaxAmount().SetValue(line.VatValue.Raw());
+        NetValue().SetValue(line.NetValue);
+        GrossValue().SetValue(line.GrossValue);
+        TaxAmount().SetValue(line.VatValue);
         break;
     }
     case kGrossMode:
-        NetValue().SetValue(0);
-        GrossValue().SetValue(Extended(GetDiscountedGrossPrice(), QuantityValue()).Raw());
-        TaxAmount().SetValue(0);
+        NetValue().SetValue(Currency());
+        GrossValue().SetValue(Extended(GetDiscountedGrossPrice(), QuantityValue()));
+        TaxAmount().SetValue(Currency());
         break;
     case kNetMode:
-        NetValue().SetValue(Extended(GetDiscountedNetPrice(), QuantityValue()).Raw());
-        GrossValue().SetValue(0);
-        TaxAmount().SetValue(0);
+        NetValue().SetValue(Extended(GetDiscountedNetPrice(), QuantityValue()));
+        GrossValue().SetValue(Currency());
+        TaxAmount().SetValue(Currency());
         break;
     default:
         break;
@@ -170,13 +170,13 @@ void TCrtSubrecordBase::Recalculate()
 Currency TCrtSubrecordBase::GetRecalcNetValue() const
 {
     const LineSettings s = Settings();
-    const Currency net = AmountOf(NetValue());
+    const Currency net = NetValue().GetValue();
     if (s.Mode == kGrossMode)
         return {};
     if (!s.Recalculated)
         return net;
     if (s.Mode == kPerProductMode) {
-        Currency n = net, v = AmountOf(TaxAmount()), g = AmountOf(GrossValue());
+        Currency n = net, v = TaxAmount().GetValue(), g = GrossValue().GetValue();
         TRegInvoiceRecordBase::ConvertTriple(n, v, g, VatRate(), s);
         return n;
     }
@@ -188,13 +188,13 @@ Currency TCrtSubrecordBase::GetRecalcNetValue() const
 Currency TCrtSubrecordBase::GetRecalcGrossValue() const
 {
     const LineSettings s = Settings();
-    const Currency gross = AmountOf(GrossValue());
+    const Currency gross = GrossValue().GetValue();
     if (s.Mode == kNetMode)
         return {};
     if (!s.Recalculated)
         return gross;
     if (s.Mode == kPerProductMode) {
-        Currency n = AmountOf(NetValue()), v = AmountOf(TaxAmount()), g = gross;
+        Currency n = NetValue().GetValue(), v = TaxAmount().GetValue(), g = gross;
         TRegInvoiceRecordBase::ConvertTriple(n, v, g, VatRate(), s);
         return g;
     }

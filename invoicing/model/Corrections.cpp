@@ -63,13 +63,13 @@ TCrtNote::TCrtNote(TBasicDataObject* owner, int linkColumn, bool bare, bool refe
 TTextProperty* TCrtNote::IncorrectContent() const
 {
     const TCrtNoteData* data = Owned<TCrtNoteData>(3);
-    return data ? &data->P<672>() : nullptr;
+    return data ? &data->IncorrectContent() : nullptr;
 }
 
 TTextProperty* TCrtNote::CorrectedContent() const
 {
     const TCrtNoteData* data = Owned<TCrtNoteData>(3);
-    return data ? &data->P<673>() : nullptr;
+    return data ? &data->CorrectedContent() : nullptr;
 }
 
 TCustomer* TCrtNote::GetInvoiceRecipient() const

@@ -32,7 +32,12 @@ public:
     TVarcharProperty& CorrectedNumber() const { return P<642>(); }
     TDateProperty& CorrectedIssueDate() const { return P<643>(); }
     TDateProperty& CorrectedSaleDate() const { return P<644>(); }
+    TBooleanProperty& ContinuousSale() const { return P<645>(); }
     TUnsignedIntegerProperty& CorrectedType() const { return P<648>(); }
+    TBooleanProperty& CorrectedSalePeriod() const { return P<649>(); }
+    TDateProperty& CorrectedSecondSaleDate() const { return P<650>(); }
+    TVarcharProperty& CorrectedKsefNumber() const { return P<651>(); }
+    TUnsignedIntegerProperty& CorrectedMarginScheme() const { return P<652>(); }
     // Null for bare data.
     TCustomer* Seller() const;
     TCustomer* Purchaser() const;
@@ -70,6 +75,8 @@ public:
                           bool referential = false)
         : FvClass(owner, linkColumn, bare, referential)
     {}
+    TTextProperty& IncorrectContent() const { return P<672>(); }
+    TTextProperty& CorrectedContent() const { return P<673>(); }
 };
 
 // A correcting note (document type 4): the incorrect and the corrected content of an invoice.

@@ -32,9 +32,12 @@ public:
     {}
     TVarcharProperty& IsoCode() const { return P<326>(); }
     TVarcharProperty& CurrencySign() const { return P<327>(); }
+    TVarcharProperty& TableType() const { return P<328>(); }
     // The number of units the rate is quoted for.
     TUnsignedIntegerProperty& Denominator() const { return P<329>(); }
     TDoubleProperty& ExchangeRate() const { return P<330>(); }
+    TDateProperty& RateDate() const { return P<331>(); }
+    TVarcharProperty& TableNumber() const { return P<332>(); }
 };
 
 using CurrenciesList = TItemsListBase<TCurrency, 31, 21>;

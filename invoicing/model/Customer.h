@@ -64,6 +64,7 @@ public:
     TVarcharProperty& Pesel() const { return P<432>(); }
     TDoubleProperty& Discount() const { return P<437>(); }
     TUnsignedIntegerProperty& Country() const { return P<446>(); }
+    TVarcharProperty& PartyKey() const { return P<451>(); }
     // The single account still waits to be moved into the bank-account list.
     TBooleanProperty& AccountToMove() const { return P<453>(); }
 

@@ -98,12 +98,12 @@ TDailyRecordsList* TDailyReport::GetRecords() const
 
 TDateProperty* TDailyReport::DateOfSale() const
 {
-    return ReportData() ? &ReportData()->P<622>() : nullptr;
+    return ReportData() ? &ReportData()->SaleDate() : nullptr;
 }
 
 TUnsignedIntegerProperty* TDailyReport::ReportType() const
 {
-    return ReportData() ? &ReportData()->P<623>() : nullptr;
+    return ReportData() ? &ReportData()->ReportType() : nullptr;
 }
 
 TCustomer* TDailyReport::GetSeller() const

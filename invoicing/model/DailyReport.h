@@ -40,6 +40,8 @@ public:
                               bool bare = false, bool referential = false)
         : FvClass(owner, linkColumn, bare, referential)
     {}
+    TDateProperty& SaleDate() const { return P<622>(); }
+    TUnsignedIntegerProperty& ReportType() const { return P<623>(); }
     // Null for bare data.
     TDailyRecordsList* Records() const;
 };

@@ -59,6 +59,8 @@ public:
     TUnsignedIntegerProperty& DocumentType() const { return P<1792>(); }
     TVarcharProperty& Number() const { return P<1793>(); }
     TDateProperty& IssueDate() const { return P<1795>(); }
+    TVarcharProperty& Agreement() const { return P<1797>(); }
+    TUnsignedIntegerProperty& PrintedBy() const { return P<1798>(); }
     TBooleanProperty& Duplicate() const { return P<1799>(); }
     TDateProperty& DuplicateDate() const { return P<1800>(); }
     TUnsignedIntegerProperty& BaseCurrency() const { return P<1802>(); }

@@ -23,7 +23,7 @@ Currency TInterestNoteRecord::GetInterestAmount() const
     const TInterestNote* note = GetInterestNote();
     if (!note || !note->VindicationData())
         return {};
-    return note->VindicationData()->InterestOf(AmountOf(Amount()), Rate().GetValue(),
+    return note->VindicationData()->InterestOf(Amount().GetValue(), Rate().GetValue(),
                                                std::floor(Maturity().GetValue()) + 1,
                                                PaymentDate().GetValue());
 }
@@ -40,7 +40,7 @@ bool TInterestNoteRecord::HasDocumentNumber() const
 
 bool TInterestNoteRecord::IsLinked() const
 {
-    return P<1312>().GetValue() != 0 && P<1313>().GetValue() != 0;
+    return InvoiceId().GetValue() != 0 && InvoiceType().GetValue() != 0;
 }
 
 std::vector<TInterestNoteRecord*> TInterestNoteRecordsList::LiveRecords() const
@@ -94,14 +94,14 @@ void TInterestNoteRecordsList::AddForInvoice(const TBasicInvoice& invoice)
     const auto addLine = [&](TDateTime paid, Currency amount) {
         TInterestNoteRecord* line = CreateItem();
         line->SetInserted(true);
-        line->P<1312>().SetValue(invoice.Id());
-        line->P<1313>().SetValue(header->DocumentType().GetValue());
-        line->P<1315>().SetValue(issued);
+        line->InvoiceId().SetValue(invoice.Id());
+        line->InvoiceType().SetValue(header->DocumentType().GetValue());
+        line->InvoiceDate().SetValue(issued);
         line->InvoiceNumber().SetAsString(header->Number().GetAsString());
         line->Rate().SetValue(rate);
         line->Maturity().SetValue(maturity);
         line->PaymentDate().SetValue(paid);
-        line->Amount().SetValue(amount.Raw());
+        line->Amount().SetValue(amount);
     };
     const TInvoicePaymentsList* payments = invoice.GetInvoicePayments();
     const bool keepsPayments = invoice.InvoiceData() &&
@@ -115,11 +115,11 @@ void TInterestNoteRecordsList::AddForInvoice(const TBasicInvoice& invoice)
         const TPayment* payment = payments->GetItem(i);
         if (!payment || payment->Deleted())
             continue;
-        const Currency amount = AmountOf(payment->Amount());
-        if (std::floor(payment->P<1194>().GetValue()) <= std::floor(maturity) ||
+        const Currency amount = payment->Amount().GetValue();
+        if (std::floor(payment->DatePaid().GetValue()) <= std::floor(maturity) ||
             amount <= Currency())
             continue;
-        addLine(payment->P<1194>().GetValue(),
+        addLine(payment->DatePaid().GetValue(),
                 currency.Converted ? ConvertedAtInvoiceRate(amount, invoice) : amount);
     }
 }

@@ -20,7 +20,10 @@ public:
                                  bool bare = false, bool referential = false)
         : FvClass(owner, linkColumn, bare, referential)
     {}
+    TUnsignedIntegerProperty& InvoiceId() const { return P<1312>(); }
+    TUnsignedIntegerProperty& InvoiceType() const { return P<1313>(); }
     TVarcharProperty& InvoiceNumber() const { return P<1314>(); }
+    TDateProperty& InvoiceDate() const { return P<1315>(); }
     TCurrencyProperty& Amount() const { return P<1316>(); }
     TDateProperty& Maturity() const { return P<1317>(); }
     TDateProperty& PaymentDate() const { return P<1318>(); }

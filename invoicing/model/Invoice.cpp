@@ -142,8 +142,8 @@ TBasicInvoice::TBasicInvoice(const FvClassDecl& decl, TBasicDataObject* owner, i
     : FvClass(decl, owner, linkColumn, bare, referential)
 {
     if (TBasicInvoiceData* data = InvoiceData()) {
-        FStockSetting1 = &data->P<1872>();
-        FStockSetting2 = &data->P<1873>();
+        FStockSetting1 = &data->FirstStockSetting();
+        FStockSetting2 = &data->SecondStockSetting();
         FDiscountType = &data->DiscountType();
         FDiscount = &data->Discount();
         FCalculationMode = &data->CalculationMode();
@@ -328,14 +328,14 @@ double TBasicInvoice::GetDocumentVatRate() const
         return -1;
     if (d->ReverseCharge().GetValue())
         return -3;
-    if (territoriality == 1 && d->P<1885>().GetValue())
+    if (territoriality == 1 && d->IntraCommunityZeroRate().GetValue())
         return 0;
-    if (territoriality == 1 && d->P<1883>().GetValue())
+    if (territoriality == 1 && d->IntraCommunityVatNotApplicable().GetValue())
         return -2;
-    if (territoriality == 1 && !d->P<1884>().GetValue())
-        return d->P<1871>().GetValue();
+    if (territoriality == 1 && !d->IntraCommunityNoDocumentRate().GetValue())
+        return d->IntraCommunityRate().GetValue();
     if (territoriality == 2)
-        return d->P<1916>().GetValue();
+        return d->ExportRate().GetValue();
     return -3;
 }
 
@@ -346,8 +346,9 @@ bool TBasicInvoice::HasDocumentVatRate() const
         return false;
     const std::uint32_t territoriality = d->Territoriality().GetValue();
     return d->Exempt().GetValue() || d->ReverseCharge().GetValue() ||
-           (territoriality == 1 &&
-            (d->P<1885>().GetValue() || d->P<1883>().GetValue() || !d->P<1884>().GetValue())) ||
+           (territoriality == 1 && (d->IntraCommunityZeroRate().GetValue() ||
+                                    d->IntraCommunityVatNotApplicable().GetValue() ||
+                                    !d->IntraCommunityNoDocumentRate().GetValue())) ||
            territoriality == 2;
 }
 
@@ -375,12 +376,12 @@ QString TBasicInvoice::QrLinkStart() const
     const TBasicInvoiceData* d = InvoiceData();
     if (!d)
         return {};
-    const std::uint32_t environment = d->P<1906>().GetValue();
+    const std::uint32_t environment = d->KsefEnvironment().GetValue();
     const QString base = environment == 2   ? GetKsefQrLinkBases().Demo
                          : environment == 3 ? GetKsefQrLinkBases().Production
                                             : QString();
-    const QString taxId = PlainTaxId(d->P<1904>().GetAsString());
-    const TDateTime issued = d->P<1905>().GetValue();
+    const QString taxId = PlainTaxId(d->QrSellerTaxId().GetAsString());
+    const TDateTime issued = d->QrIssueDate().GetValue();
     if (base.isEmpty() || taxId.isEmpty() || issued == 0)
         return {};
     const DateParts day = DecodeDate(issued);
@@ -391,44 +392,48 @@ QString TBasicInvoice::QrLinkStart() const
 QString TBasicInvoice::GetKsefInvoiceQrLink() const
 {
     const TBasicInvoiceData* d = InvoiceData();
-    if (!d || d->KsefState() != 4 || d->P<1897>().IsEmpty())
+    if (!d || d->KsefState() != 4 || d->AcceptedInvoiceHash().IsEmpty())
         return {};
     const QString start = QrLinkStart();
-    return start.isEmpty() ? QString() : start + Base64ToBase64Url(d->P<1897>().GetAsString());
+    return start.isEmpty() ? QString()
+                           : start + Base64ToBase64Url(d->AcceptedInvoiceHash().GetAsString());
 }
 
 static bool HasOfflineState(const TBasicInvoiceData& d)
 {
     const std::uint32_t state = d.KsefState().GetValue();
-    return state == 2 || state == 3 || (state == 5 && d.P<1912>().GetValue());
+    return state == 2 || state == 3 || (state == 5 && d.RejectedKeepsOfflineLinks().GetValue());
 }
 
 QString TBasicInvoice::GetKsefOfflineInvoiceQrLink() const
 {
     const TBasicInvoiceData* d = InvoiceData();
-    if (!d || !HasOfflineState(*d) || d->P<1913>().IsEmpty())
+    if (!d || !HasOfflineState(*d) || d->OfflineInvoiceHash().IsEmpty())
         return {};
     const QString start = QrLinkStart();
-    return start.isEmpty() ? QString() : start + Base64ToBase64Url(d->P<1913>().GetAsString());
+    return start.isEmpty() ? QString()
+                           : start + Base64ToBase64Url(d->OfflineInvoiceHash().GetAsString());
 }
 
 QString TBasicInvoice::GetKsefCertificateQrLink() const
 {
     const TBasicInvoiceData* d = InvoiceData();
-    if (!d || !HasOfflineState(*d) || d->P<1913>().IsEmpty() || d->P<1909>().IsEmpty() ||
-        d->P<1911>().IsEmpty() || d->P<1908>().IsEmpty())
+    if (!d || !HasOfflineState(*d) || d->OfflineInvoiceHash().IsEmpty() ||
+        d->CertificateSerialNumber().IsEmpty() || d->CertificateLinkSignature().IsEmpty() ||
+        d->ContextIdValue().IsEmpty())
         return {};
     static const QString kTypes[] = {u"Nip"_s, u"NipVatUe"_s, u"InternalId"_s};
-    const std::uint32_t type = d->P<1907>().GetValue();
+    const std::uint32_t type = d->ContextIdType().GetValue();
     if (type < 1 || type > 3 || QrLinkStart().isEmpty())
         return {};
-    const std::uint32_t environment = d->P<1906>().GetValue();
+    const std::uint32_t environment = d->KsefEnvironment().GetValue();
     const QString base =
         environment == 2 ? GetKsefQrLinkBases().Demo : GetKsefQrLinkBases().Production;
-    return base + u"/certificate/"_s + kTypes[type - 1] + u'/' + d->P<1908>().GetAsString() + u'/' +
-           PlainTaxId(d->P<1904>().GetAsString()) + u'/' + d->P<1909>().GetAsString() + u'/' +
-           Base64ToBase64Url(d->P<1913>().GetAsString()) + u'/' +
-           Base64ToBase64Url(d->P<1911>().GetAsString());
+    return base + u"/certificate/"_s + kTypes[type - 1] + u'/' + d->ContextIdValue().GetAsString() +
+           u'/' + PlainTaxId(d->QrSellerTaxId().GetAsString()) + u'/' +
+           d->CertificateSerialNumber().GetAsString() + u'/' +
+           Base64ToBase64Url(d->OfflineInvoiceHash().GetAsString()) + u'/' +
+           Base64ToBase64Url(d->CertificateLinkSignature().GetAsString());
 }
 
 void TBasicInvoice::GetNames(QStringList&, bool) const
@@ -612,14 +617,14 @@ bool TBasicInvoice::ClearExempt()
 bool TBasicInvoice::CanHaveOrderSpecification() const
 {
     const TBasicInvoiceData* d = InvoiceData();
-    return d && OneOf(d->Scope().GetValue(), {2, 3}) && d->P<1875>() != 3 &&
+    return d && OneOf(d->Scope().GetValue(), {2, 3}) && d->OrderSpecificationMode() != 3 &&
            OneOf(DocumentType(), {1, 2, 5, 6, 9});
 }
 
 bool TBasicInvoice::CanHaveInvoiceChain() const
 {
     const TBasicInvoiceData* d = InvoiceData();
-    return d && OneOf(d->Scope().GetValue(), {2, 3}) && d->P<1877>() != 3 &&
+    return d && OneOf(d->Scope().GetValue(), {2, 3}) && d->InvoiceChainMode() != 3 &&
            OneOf(DocumentType(), {1, 2, 6, 9});
 }
 
@@ -628,8 +633,8 @@ void TBasicInvoice::ResetOrderSpecification()
     if (CanHaveOrderSpecification() || !InvoiceData())
         return;
     DeleteAll(GetOrderSpecification());
-    InvoiceData()->P<1875>().SetValue(3);
-    InvoiceData()->P<1876>().SetValue(false);
+    InvoiceData()->OrderSpecificationMode().SetValue(3);
+    InvoiceData()->HasOrderSpecification().SetValue(false);
 }
 
 void TBasicInvoice::ResetInvoiceChain()
@@ -637,8 +642,8 @@ void TBasicInvoice::ResetInvoiceChain()
     if (CanHaveInvoiceChain() || !InvoiceData())
         return;
     DeleteAll(GetInvoiceChain());
-    InvoiceData()->P<1877>().SetValue(3);
-    InvoiceData()->P<1878>().SetValue(false);
+    InvoiceData()->InvoiceChainMode().SetValue(3);
+    InvoiceData()->HasInvoiceChain().SetValue(false);
 }
 
 bool TBasicInvoice::HasOrderSpecification() const
@@ -703,7 +708,7 @@ QString TBasicInvoice::GetMarkersText() const
 void TBasicInvoice::UpdateProcedures()
 {
     TBasicInvoiceData* d = InvoiceData();
-    if (!d || d->P<1889>().GetValue() || !IsJpkMarkedDocumentType(DocumentType()))
+    if (!d || d->ProceduresByHand().GetValue() || !IsJpkMarkedDocumentType(DocumentType()))
         return;
     std::uint32_t bits = 0;
     // Every document's lines, invoice lines or not (margin lines have options too).
@@ -711,7 +716,7 @@ void TBasicInvoice::UpdateProcedures()
         for (const TStockManagingRecordBase* r : lines->LiveLines())
             if (r->ItemOptions())
                 bits |= r->ItemOptions()->ProcedureMarkers().GetValue();
-    if (d->P<1887>().GetValue())
+    if (d->TpProcedure().GetValue())
         bits |= 4;
     d->Procedures().SetValue(bits);
 }
@@ -719,13 +724,13 @@ void TBasicInvoice::UpdateProcedures()
 void TBasicInvoice::UpdateProductGroups()
 {
     TBasicInvoiceData* d = InvoiceData();
-    if (!d || d->P<1890>().GetValue() || !IsJpkMarkedDocumentType(DocumentType()))
+    if (!d || d->ProductGroupsByHand().GetValue() || !IsJpkMarkedDocumentType(DocumentType()))
         return;
     std::uint32_t bits = 0;
     if (const TStockManagingRecordsListBase* lines = GetLines())
         for (const TStockManagingRecordBase* r : lines->LiveLines())
             if (r->Product())
-                bits |= r->Product()->P<479>().GetValue();
+                bits |= r->Product()->ProductGroups().GetValue();
     d->ProductGroups().SetValue(bits);
 }
 
@@ -740,12 +745,12 @@ void TBasicInvoice::ResetManualProceduresAndGroups()
     TBasicInvoiceData* d = InvoiceData();
     if (!d)
         return;
-    if (d->P<1889>().GetValue()) {
-        d->P<1889>().SetValue(false);
+    if (d->ProceduresByHand().GetValue()) {
+        d->ProceduresByHand().SetValue(false);
         d->Procedures().SetValue(0);
     }
-    if (d->P<1890>().GetValue()) {
-        d->P<1890>().SetValue(false);
+    if (d->ProductGroupsByHand().GetValue()) {
+        d->ProductGroupsByHand().SetValue(false);
         d->ProductGroups().SetValue(0);
     }
 }
@@ -756,9 +761,9 @@ void TBasicInvoice::ClearOfflineKsefData()
     if (!d || d->KsefState() != 2)
         return;
     d->KsefState().SetValue(0);
-    d->P<1906>().SetValue(0);
-    d->P<1907>().SetValue(0);
-    d->P<1912>().SetValue(false);
+    d->KsefEnvironment().SetValue(0);
+    d->ContextIdType().SetValue(0);
+    d->RejectedKeepsOfflineLinks().SetValue(false);
     for (unsigned id : {1901u, 1902u, 1904u, 1905u, 1897u, 1909u, 1911u, 1908u, 1910u, 1913u})
         d->FindProperty(id)->Clear();
 }
@@ -770,10 +775,10 @@ void TBasicInvoice::ClearKsefData()
         return;
     d->KsefState().SetValue(0);
     d->P<1900>().SetValue(0);
-    d->P<1906>().SetValue(0);
-    d->P<1907>().SetValue(0);
+    d->KsefEnvironment().SetValue(0);
+    d->ContextIdType().SetValue(0);
     d->P<1903>().SetValue(true);
-    d->P<1912>().SetValue(false);
+    d->RejectedKeepsOfflineLinks().SetValue(false);
     for (unsigned id : {1894u, 1895u, 1896u, 1897u, 1898u, 1899u, 1901u, 1902u, 1904u, 1905u, 1908u,
                         1909u, 1910u, 1911u, 1913u})
         d->FindProperty(id)->Clear();

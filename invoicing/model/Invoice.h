@@ -138,16 +138,48 @@ public:
     // A fraction, kept within 0..1.
     TDoubleProperty& Discount() const { return P<1856>(); }
     TUnsignedIntegerProperty& DiscountType() const { return P<1857>(); }
+    TDateProperty& VatDate() const { return P<1858>(); }
     TBooleanProperty& StorePaymentInformation() const { return P<1859>(); }
     TUnsignedIntegerProperty& CalculationMode() const { return P<1860>(); }
+    TUnsignedIntegerProperty& SourceDocumentId() const { return P<1862>(); }
+    TUnsignedIntegerProperty& SourceDocumentType() const { return P<1863>(); }
     TBooleanProperty& ReverseCharge() const { return P<1864>(); }
     TBooleanProperty& Simplified() const { return P<1865>(); }
     TBooleanProperty& Exempt() const { return P<1866>(); }
+    TUnsignedIntegerProperty& OrderId() const { return P<1867>(); }
     TUnsignedIntegerProperty& Scope() const { return P<1868>(); }
+    TUnsignedIntegerProperty& FurtherValue() const { return P<1869>(); }
+    TVarcharProperty& FurtherText() const { return P<1870>(); }
+    TDoubleProperty& IntraCommunityRate() const { return P<1871>(); }
+    TUnsignedIntegerProperty& FirstStockSetting() const { return P<1872>(); }
+    TUnsignedIntegerProperty& SecondStockSetting() const { return P<1873>(); }
     TBooleanProperty& SplitPayment() const { return P<1874>(); }
+    TUnsignedIntegerProperty& OrderSpecificationMode() const { return P<1875>(); }
+    TBooleanProperty& HasOrderSpecification() const { return P<1876>(); }
+    TUnsignedIntegerProperty& InvoiceChainMode() const { return P<1877>(); }
+    TBooleanProperty& HasInvoiceChain() const { return P<1878>(); }
     TUnsignedIntegerProperty& ProductGroups() const { return P<1879>(); }
     TUnsignedIntegerProperty& Procedures() const { return P<1881>(); }
+    TBooleanProperty& IntraCommunityVatNotApplicable() const { return P<1883>(); }
+    TBooleanProperty& IntraCommunityNoDocumentRate() const { return P<1884>(); }
+    TBooleanProperty& IntraCommunityZeroRate() const { return P<1885>(); }
+    TBooleanProperty& TpProcedure() const { return P<1887>(); }
+    TBooleanProperty& ProceduresByHand() const { return P<1889>(); }
+    TBooleanProperty& ProductGroupsByHand() const { return P<1890>(); }
+    TVarcharProperty& KsefNumber() const { return P<1891>(); }
     TUnsignedIntegerProperty& KsefState() const { return P<1893>(); }
+    TVarcharProperty& AcceptedInvoiceHash() const { return P<1897>(); }
+    TVarcharProperty& QrSellerTaxId() const { return P<1904>(); }
+    TDateProperty& QrIssueDate() const { return P<1905>(); }
+    TUnsignedIntegerProperty& KsefEnvironment() const { return P<1906>(); }
+    TUnsignedIntegerProperty& ContextIdType() const { return P<1907>(); }
+    TVarcharProperty& ContextIdValue() const { return P<1908>(); }
+    TVarcharProperty& CertificateSerialNumber() const { return P<1909>(); }
+    TTextProperty& CertificateLinkSignature() const { return P<1911>(); }
+    TBooleanProperty& RejectedKeepsOfflineLinks() const { return P<1912>(); }
+    TTextProperty& OfflineInvoiceHash() const { return P<1913>(); }
+    TBooleanProperty& SaleDateIsIssueDate() const { return P<1914>(); }
+    TDoubleProperty& ExportRate() const { return P<1916>(); }
 
     // Null for bare invoice data.
     TKsefTransactionTerms* KsefTransactionTerms() const;

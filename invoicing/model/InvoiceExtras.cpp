@@ -95,7 +95,7 @@ TBasicDocument* TSettlement::GetDocument() const
 
 Currency TSettlement::GetConvertedAmount() const
 {
-    const Currency amount = Currency::FromRaw(Amount().GetValue());
+    const Currency amount = Amount().GetValue();
     const TBasicDocument* document = GetDocument();
     const TBasicDocumentData* data = document ? document->Header() : nullptr;
     if (!data)
@@ -133,7 +133,7 @@ template <typename Test> bool TSettlementsList::Any(Test test) const
 
 Currency TSettlementsList::GetTotal() const
 {
-    return Sum([](const TSettlement& s) { return Currency::FromRaw(s.Amount().GetValue()); });
+    return Sum([](const TSettlement& s) { return s.Amount().GetValue(); });
 }
 
 Currency TSettlementsList::GetConvertedTotal() const
@@ -143,31 +143,27 @@ Currency TSettlementsList::GetConvertedTotal() const
 
 Currency TSettlementsList::GetPositiveTotal() const
 {
-    return Sum([](const TSettlement& s) {
-        return Currency::FromRaw(std::max<std::int64_t>(s.Amount().GetValue(), 0));
-    });
+    return Sum([](const TSettlement& s) { return std::max(s.Amount().GetValue(), Currency()); });
 }
 
 Currency TSettlementsList::GetNegativeTotal() const
 {
-    return Sum([](const TSettlement& s) {
-        return Currency::FromRaw(std::min<std::int64_t>(s.Amount().GetValue(), 0));
-    });
+    return Sum([](const TSettlement& s) { return std::min(s.Amount().GetValue(), Currency()); });
 }
 
 bool TSettlementsList::HasNegative() const
 {
-    return Any([](std::int64_t v) { return v < 0; });
+    return Any([](Currency v) { return v < Currency(); });
 }
 
 bool TSettlementsList::HasPositive() const
 {
-    return Any([](std::int64_t v) { return v > 0; });
+    return Any([](Currency v) { return v > Currency(); });
 }
 
 bool TSettlementsList::HasZero() const
 {
-    return Any([](std::int64_t v) { return v == 0; });
+    return Any([](Currency v) { return v == Currency(); });
 }
 
 TBasicDocument* TSettlementsList::GetDocument() const
@@ -184,8 +180,9 @@ const FvClassDecl& TInvoiceChainItem::Decl()
 bool TInvoiceChainItemsList::HasBlankEntry() const
 {
     for (int i = 0; i < GetCount(); ++i)
-        if (const TInvoiceChainItem* c = GetItem(i);
-            c && c->IsNotDeleted() && c->P<2482>().IsBlank() && c->P<2485>().IsBlank())
+        if (const TInvoiceChainItem* c = GetItem(i); c && c->IsNotDeleted() &&
+                                                     c->ReferenceText().IsBlank() &&
+                                                     c->ReferenceKsefNumber().IsBlank())
             return true;
     return false;
 }

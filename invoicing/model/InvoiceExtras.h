@@ -55,6 +55,7 @@ public:
     {}
     // The line's procedure markers (bits of ProcedureMarkersText).
     TUnsignedIntegerProperty& ProcedureMarkers() const { return P<2666>(); }
+    TBooleanProperty& Marked() const { return P<2669>(); }
 };
 
 // A settlement line of an invoice.
@@ -113,6 +114,9 @@ public:
                                bool bare = false, bool referential = false)
         : FvClass(owner, linkColumn, bare, referential)
     {}
+    TVarcharProperty& ReferenceText() const { return P<2482>(); }
+    TDateProperty& ReferenceDate() const { return P<2483>(); }
+    TVarcharProperty& ReferenceKsefNumber() const { return P<2485>(); }
 };
 
 class TInvoiceChainItemsList : public TItemsListBase<TInvoiceChainItem, 112, 115>

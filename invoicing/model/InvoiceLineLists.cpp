@@ -564,9 +564,9 @@ void TOrderSpecificationItemsList::CopyToCorrection(TCrtOrderSpecificationItemsL
                                                          : QString());
         for (TCrtSubrecordBase* part : {item->Before(), item->After()}) {
             FillCorrectionPart(*part, *line);
-            part->NetValue().SetValue(line->GetNetValue().Raw());
-            part->GrossValue().SetValue(line->GetGrossValue().Raw());
-            part->TaxAmount().SetValue(line->GetTaxAmount().Raw());
+            part->NetValue().SetValue(line->GetNetValue());
+            part->GrossValue().SetValue(line->GetGrossValue());
+            part->TaxAmount().SetValue(line->GetTaxAmount());
         }
         if (item->ItemOptions() && line->ItemOptions())
             item->ItemOptions()->CopyValues(*line->ItemOptions(), false, false);

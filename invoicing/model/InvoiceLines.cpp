@@ -99,8 +99,8 @@ LineValues TRegInvoiceRecordBase::Values(const LineSettings& settings) const
     line.Quantity = Quantity() ? Quantity()->Value().GetValue() : 0.0;
     line.Discount = settings.Discount;
     line.Decimals = product->PriceResolution().GetValue();
-    const Currency net = AmountOf(product->NetPrice());
-    const Currency gross = AmountOf(product->GrossPrice());
+    const Currency net = product->NetPrice().GetValue();
+    const Currency gross = product->GrossPrice().GetValue();
     switch (settings.Mode) {
     case kPerProductMode:
         if (product->PriceBasis() == TProduct::kNetGiven) {
@@ -240,7 +240,7 @@ Currency TRegInvoiceRecordBase::GetRecalcListNetPrice() const
     const LineSettings s = Settings();
     if (s.Mode == kGrossMode || !Product())
         return {};
-    const Currency price = AmountOf(Product()->NetPrice());
+    const Currency price = Product()->NetPrice().GetValue();
     return s.Recalculated ? ConvertAmount(price, s, PriceDecimals()) : price;
 }
 
@@ -249,7 +249,7 @@ Currency TRegInvoiceRecordBase::GetRecalcListGrossPrice() const
     const LineSettings s = Settings();
     if (s.Mode != kGrossMode || !Product())
         return {};
-    const Currency price = AmountOf(Product()->GrossPrice());
+    const Currency price = Product()->GrossPrice().GetValue();
     return s.Recalculated ? ConvertAmount(price, s, PriceDecimals()) : price;
 }
 

@@ -29,12 +29,6 @@ inline constexpr std::uint32_t kNetMode = 1;
 inline constexpr std::uint32_t kGrossMode = 2;
 inline constexpr std::uint32_t kPerProductMode = 3;
 
-// The amount a currency property holds.
-inline Currency AmountOf(const TCurrencyProperty& property)
-{
-    return Currency::FromRaw(property.GetValue());
-}
-
 // A unit price back from a value in the second currency, to the price's decimals; a line of
 // quantity 0 has none: 0.
 Currency UnitPriceOfValue(Currency value, double quantity, int decimals);

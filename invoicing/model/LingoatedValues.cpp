@@ -18,14 +18,14 @@ void TLingoatedValue::SetValue(const QString& text)
     const std::uint32_t limit = MaxLength().GetValue();
     const QString value = limit > 0 && std::uint32_t(text.size()) > limit ? text.left(limit) : text;
     if (LongText().GetValue())
-        P<2525>().SetAsString(value);
+        LongValue().SetAsString(value);
     else
-        P<2524>().SetAsString(value);
+        ShortValue().SetAsString(value);
 }
 
 QString TLingoatedValue::GetValue() const
 {
-    return LongText().GetValue() ? P<2525>().GetAsString() : P<2524>().GetAsString();
+    return LongText().GetValue() ? LongValue().GetAsString() : ShortValue().GetAsString();
 }
 
 void TLingoatedValuesList::GetLanguages(std::vector<std::uint32_t>& codes) const

@@ -21,6 +21,8 @@ public:
 
     TUnsignedIntegerProperty& FieldId() const { return P<2522>(); }
     TUnsignedIntegerProperty& Language() const { return P<2523>(); }
+    TVarcharProperty& ShortValue() const { return P<2524>(); }
+    TTextProperty& LongValue() const { return P<2525>(); }
     // 0: no limit.
     TUnsignedIntegerProperty& MaxLength() const { return P<2526>(); }
     TBooleanProperty& LongText() const { return P<2527>(); }

@@ -54,13 +54,13 @@ void TMarginInvoiceRecord::SetGrossPrice(Currency value)
     if (!Product())
         return;
     Product()->PriceBasis().SetValue(TProduct::kGrossGiven);
-    Product()->GrossPrice().SetValue(value.Raw());
+    Product()->GrossPrice().SetValue(value);
     Product()->RecalculatePrice();
 }
 
 Currency TMarginInvoiceRecord::GetGrossPrice() const
 {
-    return Product() ? AmountOf(Product()->GrossPrice()) : Currency();
+    return Product() ? Product()->GrossPrice().GetValue() : Currency();
 }
 
 double TMarginInvoiceRecord::VatRate() const
@@ -382,9 +382,9 @@ void TMarginInvoice::InitCorrection(TCrtDocument& correction, bool zeroAfter) co
     target->RefreshIssuerAsIssued();
     const std::uint32_t scheme = MarginData() ? MarginData()->Scheme().GetValue() : 0;
     if (target->CrtInvoiceData())
-        target->CrtInvoiceData()->P<1152>().SetValue(scheme);
+        target->CrtInvoiceData()->CorrectedMarginScheme().SetValue(scheme);
     if (target->CorrectionData())
-        target->CorrectionData()->P<652>().SetValue(scheme);
+        target->CorrectionData()->CorrectedMarginScheme().SetValue(scheme);
     target->PrepareCopiedSettings();
     TCrtInvoiceRecordsList* lines = target->GetRecords();
     if (!lines || !GetRecords())
@@ -404,11 +404,11 @@ void TMarginInvoice::InitCorrection(TCrtDocument& correction, bool zeroAfter) co
             part->SetDiscount(line->GetDiscount());
         }
         TCrtSubrecordBase& before = *item->Before();
-        before.Product()->NetPrice().SetValue(line->GetGrossPrice().Raw());
-        before.Product()->GrossPrice().SetValue(line->GetGrossPrice().Raw());
-        before.TaxAmount().SetValue(0);
-        before.NetValue().SetValue(value.Raw());
-        before.GrossValue().SetValue(value.Raw());
+        before.Product()->NetPrice().SetValue(line->GetGrossPrice());
+        before.Product()->GrossPrice().SetValue(line->GetGrossPrice());
+        before.TaxAmount().SetValue(Currency());
+        before.NetValue().SetValue(value);
+        before.GrossValue().SetValue(value);
         CopyLanguageTexts(*item, *line, 1122, 1107, 1108);
         if (item->ItemOptions() && line->ItemOptions())
             item->ItemOptions()->CopyValues(*line->ItemOptions(), false, false);
@@ -417,9 +417,9 @@ void TMarginInvoice::InitCorrection(TCrtDocument& correction, bool zeroAfter) co
             after.Quantity()->Value().SetValue(0);
             after.Recalculate();
         } else {
-            after.TaxAmount().SetValue(0);
-            after.NetValue().SetValue(value.Raw());
-            after.GrossValue().SetValue(value.Raw());
+            after.TaxAmount().SetValue(Currency());
+            after.NetValue().SetValue(value);
+            after.GrossValue().SetValue(value);
         }
     }
 }

@@ -54,7 +54,7 @@ void AddTakenLines(const TStockManagingRecordsListBase& source, TInventoryDocume
 // A received note's product priced by hand: not subject to VAT, net given.
 void PriceForReceipt(TProduct& product, Currency netPrice, int decimals)
 {
-    product.NetPrice().SetValue(netPrice.Raw());
+    product.NetPrice().SetValue(netPrice);
     product.PriceResolution().SetValue(std::uint8_t(decimals));
     product.VatRate().SetValue(-2.0);
     product.PriceBasis().SetValue(TProduct::kNetGiven);
@@ -376,8 +376,8 @@ TOrder::TOrder(TBasicDataObject* owner, int linkColumn, bool bare, bool referent
 {
     FixDocumentType();
     if (TOrderData* data = OrderData()) {
-        FStockSetting1 = &data->P<2164>();
-        FStockSetting2 = &data->P<2165>();
+        FStockSetting1 = &data->FirstFurtherSetting();
+        FStockSetting2 = &data->SecondFurtherSetting();
         FDiscountType = &data->DiscountType();
         FDiscount = &data->Discount();
         FCalculationMode = &data->PriceBasis();
@@ -423,19 +423,19 @@ std::optional<double> TOrder::RegimeRate() const
     const TOrderData* d = OrderData();
     if (!d)
         return std::nullopt;
-    if (d->P<2170>().GetValue())
+    if (d->Exempt().GetValue())
         return -1.0;
-    if (d->P<2159>().GetValue())
+    if (d->ReverseCharge().GetValue())
         return -3.0;
     const std::uint32_t regime = d->Regime().GetValue();
-    if (regime == 1 && d->P<2178>().GetValue())
+    if (regime == 1 && d->IntraCommunityZeroRate().GetValue())
         return 0.0;
-    if (regime == 1 && d->P<2176>().GetValue())
+    if (regime == 1 && d->IntraCommunityVatNotApplicable().GetValue())
         return -2.0;
-    if (regime == 1 && !d->P<2177>().GetValue())
-        return d->P<2169>().GetValue();
+    if (regime == 1 && !d->IntraCommunityNoDocumentRate().GetValue())
+        return d->IntraCommunityRate().GetValue();
     if (regime == 2)
-        return d->P<2183>().GetValue();
+        return d->ExportRate().GetValue();
     return std::nullopt;
 }
 
@@ -466,8 +466,8 @@ bool TOrder::SetRegimeB()
     const std::uint32_t type = Header() ? Header()->DocumentType().GetValue() : 0;
     if (!d || !IsInvoiceLikeOrOrderDocumentType(type))
         return false;
-    d->P<2170>().SetValue(true);
-    d->P<2159>().SetValue(false);
+    d->Exempt().SetValue(true);
+    d->ReverseCharge().SetValue(false);
     TOrderItemsList* items = GetLines();
     if (items)
         for (int i = 0; i < items->GetCount(); ++i)
@@ -484,37 +484,37 @@ bool TOrder::SetRegimeB()
 bool TOrder::ClearRegimeB()
 {
     if (OrderData())
-        OrderData()->P<2170>().SetValue(false);
+        OrderData()->Exempt().SetValue(false);
     return true;
 }
 
 void TOrder::UpdateProcedureMarkers()
 {
     TOrderData* d = OrderData();
-    if (!d || d->P<2182>().GetValue())
+    if (!d || d->ProceduresByHand().GetValue())
         return;
     std::uint32_t bits = 0;
     if (GetLines())
         for (const TRegInvoiceRecordBase* line : GetLines()->LiveRecords())
             if (line->ItemOptions())
                 bits |= line->ItemOptions()->ProcedureMarkers().GetValue();
-    if (d->P<2179>().GetValue())
+    if (d->TpProcedure().GetValue())
         bits |= 4;
-    d->P<2174>().SetValue(bits);
+    d->Procedures().SetValue(bits);
 }
 
 void TOrder::UpdateProductGroups()
 {
     TOrderData* d = OrderData();
-    if (!d || d->P<2181>().GetValue() || !Header() ||
+    if (!d || d->ProductGroupsByHand().GetValue() || !Header() ||
         !IsMarkerLineDocumentType(Header()->DocumentType().GetValue()))
         return;
     std::uint32_t groups = 0;
     if (GetLines())
         for (const TRegInvoiceRecordBase* line : GetLines()->LiveRecords())
             if (line->Product())
-                groups |= line->Product()->P<479>().GetValue();
-    d->P<2172>().SetValue(groups);
+                groups |= line->Product()->ProductGroups().GetValue();
+    d->ProductGroups().SetValue(groups);
 }
 
 void TOrder::UpdateLineMarkers()
@@ -582,8 +582,8 @@ void TSupplyItem::FetchStockAvailability(bool includeAvailability)
 {
     const std::uint32_t previous = StockItemId();
     TStockManagingRecordBase::FetchStockAvailability(includeAvailability);
-    if (StockItemId() != previous && PurchasePrice().GetValue() == 0) {
-        PurchasePrice().SetValue(OfferedNetPrice().Raw());
+    if (StockItemId() != previous && PurchasePrice().GetValue() == Currency()) {
+        PurchasePrice().SetValue(OfferedNetPrice());
         PurchasePriceDecimals().SetValue(std::uint8_t(OfferedPriceResolution()));
     }
 }
@@ -618,7 +618,7 @@ bool TSupplyItem::IsComplete() const
 
 Currency TSupplyItem::GetNetValue() const
 {
-    return QuantityValue(SuppliedQuantity(), AmountOf(PurchasePrice()));
+    return QuantityValue(SuppliedQuantity(), PurchasePrice().GetValue());
 }
 
 int TSupplyItem::GetReceiptState() const
@@ -698,9 +698,9 @@ void TSupplyItemsList::FetchStockAvailability(bool includeAvailability)
     for (int i = 0; i < GetCount(); ++i) {
         TSupplyItem* item = GetLineAt(i);
         if (!item || item->Deleted() || item->StockItemId() == previous[std::size_t(i)] ||
-            item->PurchasePrice().GetValue() != 0)
+            item->PurchasePrice().GetValue() != Currency())
             continue;
-        item->PurchasePrice().SetValue(item->OfferedNetPrice().Raw());
+        item->PurchasePrice().SetValue(item->OfferedNetPrice());
         item->PurchasePriceDecimals().SetValue(std::uint8_t(item->OfferedPriceResolution()));
     }
 }
@@ -849,7 +849,7 @@ void TSupply::CreatePricedReceivedNote(TGoodsReceivedNote& note) const
         AddTakenLines(*GetLines(), note,
                       [](TProduct& product, const TStockManagingRecordBase& from) {
                           const auto& item = static_cast<const TSupplyItem&>(from);
-                          PriceForReceipt(product, AmountOf(item.PurchasePrice()),
+                          PriceForReceipt(product, item.PurchasePrice().GetValue(),
                                           item.PurchasePriceDecimals().GetValue());
                       });
     if (note.NoteData())

@@ -162,6 +162,20 @@ public:
     TDoubleProperty& Discount() const { return P<2156>(); }
     TUnsignedIntegerProperty& DiscountType() const { return P<2157>(); }
     TUnsignedIntegerProperty& PriceBasis() const { return P<2158>(); }
+    TBooleanProperty& ReverseCharge() const { return P<2159>(); }
+    TUnsignedIntegerProperty& FirstFurtherSetting() const { return P<2164>(); }
+    TUnsignedIntegerProperty& SecondFurtherSetting() const { return P<2165>(); }
+    TDoubleProperty& IntraCommunityRate() const { return P<2169>(); }
+    TBooleanProperty& Exempt() const { return P<2170>(); }
+    TUnsignedIntegerProperty& ProductGroups() const { return P<2172>(); }
+    TUnsignedIntegerProperty& Procedures() const { return P<2174>(); }
+    TBooleanProperty& IntraCommunityVatNotApplicable() const { return P<2176>(); }
+    TBooleanProperty& IntraCommunityNoDocumentRate() const { return P<2177>(); }
+    TBooleanProperty& IntraCommunityZeroRate() const { return P<2178>(); }
+    TBooleanProperty& TpProcedure() const { return P<2179>(); }
+    TBooleanProperty& ProductGroupsByHand() const { return P<2181>(); }
+    TBooleanProperty& ProceduresByHand() const { return P<2182>(); }
+    TDoubleProperty& ExportRate() const { return P<2183>(); }
     // Null for bare data.
     TPaymentTerms* PaymentTerms() const;
     TOrderItemsList* Items() const;

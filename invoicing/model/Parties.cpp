@@ -126,7 +126,7 @@ TThirdParty* TThirdPartiesList::FindByCustomerText(const QString& text) const
         return nullptr;
     return FindFirst([&](const TThirdParty& p) {
         const TCustomer* customer = p.Customer();
-        return customer && TrimControls(customer->P<451>().GetAsString()) == wanted;
+        return customer && TrimControls(customer->PartyKey().GetAsString()) == wanted;
     });
 }
 
@@ -164,7 +164,7 @@ int TBankAccountsList::CountMarked() const
 {
     int count = 0;
     for (int i = 0; i < GetCount(); ++i)
-        if (const TBankAccount* a = GetItem(i); a && a->IsNotDeleted() && a->P<2819>().GetValue())
+        if (const TBankAccount* a = GetItem(i); a && a->IsNotDeleted() && a->Marked().GetValue())
             ++count;
     return count;
 }
@@ -208,9 +208,9 @@ int TBankAccountsList::FillDescriptions(std::vector<BankAccountLine>& lines, boo
 {
     return Fill(lines, activeOnly, [](const TBankAccount& a) {
         QString line = TrimmedText(a.Number().GetAsString());
-        for (const TStringProperty* extra : {static_cast<const TStringProperty*>(&a.P<2813>()),
-                                             static_cast<const TStringProperty*>(&a.P<2815>()),
-                                             static_cast<const TStringProperty*>(&a.P<2816>())})
+        for (const TStringProperty* extra : {static_cast<const TStringProperty*>(&a.FirstSuffix()),
+                                             static_cast<const TStringProperty*>(&a.SecondSuffix()),
+                                             static_cast<const TStringProperty*>(&a.ThirdSuffix())})
             if (!extra->IsBlank())
                 line += u' ' + TrimmedText(extra->GetAsString());
         return line;

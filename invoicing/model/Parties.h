@@ -137,8 +137,12 @@ public:
         : FvClass(owner, linkColumn, bare, referential)
     {}
     TVarcharProperty& Number() const { return P<2812>(); }
+    TVarcharProperty& FirstSuffix() const { return P<2813>(); }
+    TVarcharProperty& SecondSuffix() const { return P<2815>(); }
+    TVarcharProperty& ThirdSuffix() const { return P<2816>(); }
     TBooleanProperty& IsDefault() const { return P<2817>(); }
     TBooleanProperty& Active() const { return P<2818>(); }
+    TBooleanProperty& Marked() const { return P<2819>(); }
 };
 
 // One line of a filled text list and the object it stands for.

@@ -82,17 +82,17 @@ TBasicInvoice* TPaymentDocument::GetParentInvoice() const
 
 bool TPaymentDocument::TakesPayerFromParent() const
 {
-    return PaymentData() && PaymentData()->P<783>().GetValue() && GetParentInvoice();
+    return PaymentData() && PaymentData()->PayerFromInvoice().GetValue() && GetParentInvoice();
 }
 
 bool TPaymentDocument::TakesPayeeFromParent() const
 {
-    return PaymentData() && PaymentData()->P<785>().GetValue() && GetParentInvoice();
+    return PaymentData() && PaymentData()->PayeeFromInvoice().GetValue() && GetParentInvoice();
 }
 
 bool TPaymentDocument::TakesAmountFromParent() const
 {
-    return PaymentData() && PaymentData()->P<787>().GetValue() && GetParentInvoice();
+    return PaymentData() && PaymentData()->AmountFromInvoice().GetValue() && GetParentInvoice();
 }
 
 TCustomer* TPaymentDocument::PayingParty() const
@@ -110,23 +110,23 @@ TCustomer* TPaymentDocument::PaidParty() const
 void TPaymentDocument::SetRemitter(const QString& text)
 {
     if (PaymentData())
-        PaymentData()->P<782>().SetAsString(text);
+        PaymentData()->Payer().SetAsString(text);
 }
 
 QString TPaymentDocument::GetRemitter() const
 {
-    return PaymentData() ? PaymentData()->P<782>().GetAsString() : QString();
+    return PaymentData() ? PaymentData()->Payer().GetAsString() : QString();
 }
 
 void TPaymentDocument::SetPaymentRecipient(const QString& text)
 {
     if (PaymentData())
-        PaymentData()->P<784>().SetAsString(text);
+        PaymentData()->Payee().SetAsString(text);
 }
 
 QString TPaymentDocument::GetPaymentRecipient() const
 {
-    return PaymentData() ? PaymentData()->P<784>().GetAsString() : QString();
+    return PaymentData() ? PaymentData()->Payee().GetAsString() : QString();
 }
 
 Currency TPaymentDocument::GetSignedAmount() const
@@ -137,7 +137,7 @@ Currency TPaymentDocument::GetSignedAmount() const
 void TPaymentDocument::SetAmount(Currency amount)
 {
     if (PaymentData())
-        PaymentData()->Amount().SetValue(amount.Raw());
+        PaymentData()->Amount().SetValue(amount);
 }
 
 Currency TPaymentDocument::GetAmount() const
@@ -146,7 +146,7 @@ Currency TPaymentDocument::GetAmount() const
         const Currency gross = GetParentInvoice()->GetGrossWithSettlements();
         return gross < Currency() ? -gross : gross;
     }
-    return PaymentData() ? Currency::FromRaw(PaymentData()->Amount().GetValue()) : Currency();
+    return PaymentData() ? PaymentData()->Amount().GetValue() : Currency();
 }
 
 Currency TPaymentDocument::GetConvertedAmount() const
@@ -184,9 +184,9 @@ bool TPaymentDocument::StoreParentValues()
     const QString recipient = GetPaymentRecipient();
     const Currency amount = GetAmount();
     const std::uint32_t currency = GetCurrency();
-    PaymentData()->P<782>().SetAsString(remitter);
-    PaymentData()->P<784>().SetAsString(recipient);
-    PaymentData()->Amount().SetValue(amount.Raw());
+    PaymentData()->Payer().SetAsString(remitter);
+    PaymentData()->Payee().SetAsString(recipient);
+    PaymentData()->Amount().SetValue(amount);
     SetCurrency(currency);
     return true;
 }
@@ -218,65 +218,65 @@ QString TRemittanceForm::GetPaymentRecipient() const
 
 std::uint32_t TRemittanceForm::GetPaymentMode() const
 {
-    return FormData() ? FormData()->P<802>().GetValue() : 0;
+    return FormData() ? FormData()->PaymentMode().GetValue() : 0;
 }
 
 void TRemittanceForm::SetPaymentMode(std::uint32_t mode)
 {
     if (FormData())
-        FormData()->P<802>().SetValue(mode);
+        FormData()->PaymentMode().SetValue(mode);
 }
 
 QString TRemittanceForm::GetRemittersAccount() const
 {
     if (TakesPayerFromParent())
         return PayingParty() ? CustomerAccount(*PayingParty()) : QString();
-    return FormData() ? FormData()->P<803>().GetAsString() : QString();
+    return FormData() ? FormData()->PayerAccount().GetAsString() : QString();
 }
 
 void TRemittanceForm::SetRemittersAccount(const QString& account)
 {
     if (FormData())
-        FormData()->P<803>().SetAsString(account);
+        FormData()->PayerAccount().SetAsString(account);
 }
 
 QString TRemittanceForm::GetRecipientsAccount() const
 {
     if (TakesPayeeFromParent())
         return PaidParty() ? CustomerAccount(*PaidParty()) : QString();
-    return FormData() ? FormData()->P<804>().GetAsString() : QString();
+    return FormData() ? FormData()->PayeeAccount().GetAsString() : QString();
 }
 
 void TRemittanceForm::SetRecipientsAccount(const QString& account)
 {
     if (FormData())
-        FormData()->P<804>().SetAsString(account);
+        FormData()->PayeeAccount().SetAsString(account);
 }
 
 std::uint32_t TRemittanceForm::GetTransactionType() const
 {
     if (TakesAmountFromParent())
         return GetParentInvoice()->GetBalanceBase() < Currency() ? 1 : 0;
-    return FormData() ? FormData()->P<805>().GetValue() : 0;
+    return FormData() ? FormData()->TransactionType().GetValue() : 0;
 }
 
 void TRemittanceForm::SetTransactionType(std::uint32_t type)
 {
     if (FormData())
-        FormData()->P<805>().SetValue(type);
+        FormData()->TransactionType().SetValue(type);
 }
 
 std::uint32_t TRemittanceForm::GetPurpose() const
 {
     if (GetTransactionType() == 1)
         return 0;
-    return FormData() ? FormData()->P<806>().GetValue() : 0;
+    return FormData() ? FormData()->FormPurpose().GetValue() : 0;
 }
 
 void TRemittanceForm::SetPurpose(std::uint32_t purpose)
 {
     if (FormData())
-        FormData()->P<806>().SetValue(purpose);
+        FormData()->FormPurpose().SetValue(purpose);
 }
 
 Currency TRemittanceForm::GetSignedAmount() const

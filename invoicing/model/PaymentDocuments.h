@@ -18,7 +18,12 @@ public:
                                   bool bare = false, bool referential = false)
         : FvClass(owner, linkColumn, bare, referential)
     {}
+    TTextProperty& Payer() const { return P<782>(); }
+    TBooleanProperty& PayerFromInvoice() const { return P<783>(); }
+    TTextProperty& Payee() const { return P<784>(); }
+    TBooleanProperty& PayeeFromInvoice() const { return P<785>(); }
     TCurrencyProperty& Amount() const { return P<786>(); }
+    TBooleanProperty& AmountFromInvoice() const { return P<787>(); }
 };
 
 class TRemittanceFormData : public FvClass<TRemittanceFormData>
@@ -33,6 +38,11 @@ public:
                                  bool bare = false, bool referential = false)
         : FvClass(owner, linkColumn, bare, referential)
     {}
+    TUnsignedIntegerProperty& PaymentMode() const { return P<802>(); }
+    TVarcharProperty& PayerAccount() const { return P<803>(); }
+    TVarcharProperty& PayeeAccount() const { return P<804>(); }
+    TUnsignedIntegerProperty& TransactionType() const { return P<805>(); }
+    TUnsignedIntegerProperty& FormPurpose() const { return P<806>(); }
 };
 
 // The base of remittance forms and cash receipts.

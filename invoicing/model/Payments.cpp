@@ -19,7 +19,7 @@ Currency TPaymentsListBase::GetPaidAmount() const
     Currency sum;
     for (int i = 0; i < GetCount(); ++i)
         if (const TPayment* p = GetItem(i); p && p->IsNotDeleted())
-            sum += Currency::FromRaw(p->Amount().GetValue());
+            sum += p->Amount().GetValue();
     return sum;
 }
 

@@ -26,6 +26,7 @@ public:
                       bool referential = false)
         : FvClass(owner, linkColumn, bare, referential)
     {}
+    TDateProperty& DatePaid() const { return P<1194>(); }
     TCurrencyProperty& Amount() const { return P<1195>(); }
     // The owning list's owner's owner; null outside a document.
     virtual TBasicDocument* GetDocument() const;

@@ -47,12 +47,10 @@ void TPriceListItem::RecalculateOtherPrice()
     const int precision = Precision().GetValue();
     switch (PriceBasis().GetValue()) {
     case TProduct::kNetGiven:
-        GrossPrice().SetValue(
-            GrossFromNet(Currency::FromRaw(NetPrice().GetValue()), rate, precision).Raw());
+        GrossPrice().SetValue(GrossFromNet(NetPrice().GetValue(), rate, precision));
         break;
     case TProduct::kGrossGiven:
-        NetPrice().SetValue(
-            NetFromGross(Currency::FromRaw(GrossPrice().GetValue()), rate, precision).Raw());
+        NetPrice().SetValue(NetFromGross(GrossPrice().GetValue(), rate, precision));
         break;
     default:
         break;
@@ -155,16 +153,15 @@ int TPriceList::SetPricesFromProducts(double fraction, bool onlySelected)
             continue;
         const int precision = std::min<int>(product->PriceResolution().GetValue(), 4);
         const std::uint32_t basis = product->PriceBasis().GetValue();
-        const Currency base =
-            Currency::FromRaw(basis == TProduct::kNetGiven ? product->NetPrice().GetValue()
-                                                           : product->GrossPrice().GetValue());
+        const Currency base = basis == TProduct::kNetGiven ? product->NetPrice().GetValue()
+                                                           : product->GrossPrice().GetValue();
         const Currency price = (ExactDecimal::FromCurrency(base) * raise)
                                    .ToCurrency(precision, ExactDecimal::Rounding::HalfAwayFromZero)
                                    .value_or(base);
         if (basis == TProduct::kNetGiven)
-            line->NetPrice().SetValue(price.Raw());
+            line->NetPrice().SetValue(price);
         else
-            line->GrossPrice().SetValue(price.Raw());
+            line->GrossPrice().SetValue(price);
         line->Precision().SetValue(product->PriceResolution().GetValue());
         line->PriceBasis().SetValue(basis);
         line->RecalculateOtherPrice();

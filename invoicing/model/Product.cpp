@@ -111,11 +111,11 @@ void TProduct::RecalculatePrice()
     line.Quantity = 1;
     line.Decimals = PriceResolution().GetValue();
     if (basis == kNetGiven) {
-        line.UnitPrice = Currency::FromRaw(NetPrice().GetValue());
-        GrossPrice().SetValue(CalcAmountsFromNetPrice(line).Raw());
+        line.UnitPrice = NetPrice().GetValue();
+        GrossPrice().SetValue(CalcAmountsFromNetPrice(line));
     } else {
-        line.UnitPrice = Currency::FromRaw(GrossPrice().GetValue());
-        NetPrice().SetValue(CalcAmountsFromGrossPrice(line).Raw());
+        line.UnitPrice = GrossPrice().GetValue();
+        NetPrice().SetValue(CalcAmountsFromGrossPrice(line));
     }
 }
 
@@ -142,7 +142,7 @@ void TProduct::CopyFromProduct(const TProduct& other)
     if (TLingoatedValuesList* values = LingoatedValues())
         if (const TLingoatedValuesList* theirs = other.LingoatedValues())
             values->AssignValues(*theirs, false);
-    P<476>().SetValue(other.Id());
+    SourceProductId().SetValue(other.Id());
 }
 
 const FvClassDecl& TProductsDirItem::Decl()

@@ -88,6 +88,8 @@ public:
     TByteProperty& PriceResolution() const { return P<470>(); }
     TBooleanProperty& Fiscal() const { return P<471>(); }
     TVarcharProperty& FiscalName() const { return P<472>(); }
+    TUnsignedIntegerProperty& SourceProductId() const { return P<476>(); }
+    TUnsignedIntegerProperty& ProductGroups() const { return P<479>(); }
 
     // Null for a bare product.
     TProductToSupplierAssignmentsList* SupplierAssignments() const;

@@ -110,37 +110,37 @@ TRRInvoiceRecordsList* TRRInvoice::GetRecords() const
 
 TBooleanProperty* TRRInvoice::CompensateFund() const
 {
-    return RRData() ? &RRData()->P<712>() : nullptr;
+    return RRData() ? &RRData()->CompensateFund() : nullptr;
 }
 
 TUnsignedIntegerProperty* TRRInvoice::Fund() const
 {
-    return RRData() ? &RRData()->P<713>() : nullptr;
+    return RRData() ? &RRData()->Fund() : nullptr;
 }
 
 TUnsignedIntegerProperty* TRRInvoice::FundCompensationMethod() const
 {
-    return RRData() ? &RRData()->P<714>() : nullptr;
+    return RRData() ? &RRData()->CompensationMethod() : nullptr;
 }
 
 TDoubleProperty* TRRInvoice::FundNetPercent() const
 {
-    return RRData() ? &RRData()->P<715>() : nullptr;
+    return RRData() ? &RRData()->FundShare() : nullptr;
 }
 
 TCurrencyProperty* TRRInvoice::FundPerUnitRate() const
 {
-    return RRData() ? &RRData()->P<716>() : nullptr;
+    return RRData() ? &RRData()->FundAmountPerUnit() : nullptr;
 }
 
 TBooleanProperty* TRRInvoice::ApproximateFundAmount() const
 {
-    return RRData() ? &RRData()->P<717>() : nullptr;
+    return RRData() ? &RRData()->RoundFund() : nullptr;
 }
 
 bool TRRInvoice::PrintedByIssuer() const
 {
-    return Header() && Header()->P<1798>().GetValue() == 0;
+    return Header() && Header()->PrintedBy().GetValue() == 0;
 }
 
 TCustomer* TRRInvoice::GetIssuerAsIssued() const
@@ -156,36 +156,36 @@ TCustomer* TRRInvoice::GetRecipientAsIssued() const
 Currency TRRInvoice::GetFundAmount() const
 {
     const TRRInvoiceData* d = RRData();
-    if (!d || !d->P<712>().GetValue())
+    if (!d || !d->CompensateFund().GetValue())
         return {};
     Currency fund;
-    switch (d->P<714>().GetValue()) {
+    switch (d->CompensationMethod().GetValue()) {
     case TRRInvoiceData::kNetShare:
-        fund = MultiplyAmounts(GetNetValue(), FloatToCurr(d->P<715>().GetValue()), 2);
+        fund = MultiplyAmounts(GetNetValue(), FloatToCurr(d->FundShare().GetValue()), 2);
         break;
     case TRRInvoiceData::kPerUnit: {
         double quantity = 0;
         if (GetRecords())
             for (const TRegInvoiceRecordBase* line : GetRecords()->LiveRecords())
                 quantity += line->Quantity() ? line->Quantity()->Value().GetValue() : 0.0;
-        fund = MultiplyAmounts(FloatToCurr(quantity), AmountOf(d->P<716>()), 2);
+        fund = MultiplyAmounts(FloatToCurr(quantity), d->FundAmountPerUnit().GetValue(), 2);
         break;
     }
     default:
         return {};
     }
-    return d->P<717>().GetValue() ? RoundAmount(fund, 0) : fund;
+    return d->RoundFund().GetValue() ? RoundAmount(fund, 0) : fund;
 }
 
 Currency TRRInvoice::GetPayableAmount() const
 {
-    const bool compensated = RRData() && RRData()->P<712>().GetValue();
+    const bool compensated = RRData() && RRData()->CompensateFund().GetValue();
     return compensated ? GetGrossValue() - GetFundAmount() : GetGrossValue();
 }
 
 Currency TRRInvoice::GetRecalcPayableAmount() const
 {
-    const bool compensated = RRData() && RRData()->P<712>().GetValue();
+    const bool compensated = RRData() && RRData()->CompensateFund().GetValue();
     if (!compensated)
         return GetRecalcGrossValue();
     return TRegInvoiceRecordBase::ConvertAmount(GetGrossValue() - GetFundAmount(),

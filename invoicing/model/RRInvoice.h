@@ -46,6 +46,12 @@ public:
                             bool bare = false, bool referential = false)
         : FvClass(owner, linkColumn, bare, referential)
     {}
+    TBooleanProperty& CompensateFund() const { return P<712>(); }
+    TUnsignedIntegerProperty& Fund() const { return P<713>(); }
+    TUnsignedIntegerProperty& CompensationMethod() const { return P<714>(); }
+    TDoubleProperty& FundShare() const { return P<715>(); }
+    TCurrencyProperty& FundAmountPerUnit() const { return P<716>(); }
+    TBooleanProperty& RoundFund() const { return P<717>(); }
     // Null for bare data.
     TRRInvoiceRecordsList* Records() const;
 };

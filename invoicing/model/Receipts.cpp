@@ -214,9 +214,9 @@ bool TFiscalReceipt::FillFromDocument(const TStockManagingDocument& source,
     const TUnsignedIntegerProperty* setting1 = source.GetStockSetting1();
     const TUnsignedIntegerProperty* setting2 = source.GetStockSetting2();
     if (setting1)
-        data->P<1872>().SetValue(setting1->GetValue());
+        data->FirstStockSetting().SetValue(setting1->GetValue());
     if (setting2)
-        data->P<1873>().SetValue(*setting2 == 2 ? 0u : setting2->GetValue());
+        data->SecondStockSetting().SetValue(*setting2 == 2 ? 0u : setting2->GetValue());
     if (ReceiptData())
         if (const auto* sale = dynamic_cast<const TSaleDocument*>(&source))
             if (const TPaymentTerms* terms = sale->GetPaymentTerms())
@@ -317,13 +317,13 @@ void TReceiptRecord::SetGrossPrice(Currency value)
     if (!Product())
         return;
     Product()->PriceBasis().SetValue(TProduct::kGrossGiven);
-    Product()->GrossPrice().SetValue(value.Raw());
+    Product()->GrossPrice().SetValue(value);
     Product()->RecalculatePrice();
 }
 
 Currency TReceiptRecord::GetListGrossPrice() const
 {
-    return Product() ? AmountOf(Product()->GrossPrice()) : Currency();
+    return Product() ? Product()->GrossPrice().GetValue() : Currency();
 }
 
 Currency TReceiptRecord::GetRecalcListGrossPrice() const

@@ -33,7 +33,7 @@ void TRegularInvoiceBase::SwitchToGrossMode()
 
 void TRegularInvoiceBase::AlignSaleDate()
 {
-    if (InvoiceData() && InvoiceData()->P<1914>().GetValue() && SaleData() && Header())
+    if (InvoiceData() && InvoiceData()->SaleDateIsIssueDate().GetValue() && SaleData() && Header())
         SaleData()->SaleDate().SetValue(Header()->IssueDate().GetValue());
 }
 
@@ -118,13 +118,13 @@ void TRegularInvoiceBase::InitCorrection(TCrtDocument& correction, bool zeroAfte
                                                          : QString());
         TCrtSubrecordBase& before = *item->Before();
         FillCorrectionPart(before, *line);
-        before.Product()->NetPrice().SetValue(line->GetDiscountedNetPrice().Raw());
-        before.Product()->GrossPrice().SetValue(line->GetDiscountedGrossPrice().Raw());
+        before.Product()->NetPrice().SetValue(line->GetDiscountedNetPrice());
+        before.Product()->GrossPrice().SetValue(line->GetDiscountedGrossPrice());
         if (item->ItemOptions() && line->ItemOptions())
             item->ItemOptions()->CopyValues(*line->ItemOptions(), false, false);
-        before.TaxAmount().SetValue(line->GetTaxAmount().Raw());
-        before.NetValue().SetValue(line->GetNetValue().Raw());
-        before.GrossValue().SetValue(line->GetGrossValue().Raw());
+        before.TaxAmount().SetValue(line->GetTaxAmount());
+        before.NetValue().SetValue(line->GetNetValue());
+        before.GrossValue().SetValue(line->GetGrossValue());
         if (line->Product())
             before.Product()->PriceBasis().SetValue(line->Product()->PriceBasis().GetValue());
 
@@ -135,9 +135,9 @@ void TRegularInvoiceBase::InitCorrection(TCrtDocument& correction, bool zeroAfte
             after.Quantity()->Value().SetValue(0);
             after.Recalculate();
         } else {
-            after.TaxAmount().SetValue(line->GetTaxAmount().Raw());
-            after.NetValue().SetValue(line->GetNetValue().Raw());
-            after.GrossValue().SetValue(line->GetGrossValue().Raw());
+            after.TaxAmount().SetValue(line->GetTaxAmount());
+            after.NetValue().SetValue(line->GetNetValue());
+            after.GrossValue().SetValue(line->GetGrossValue());
         }
     }
 }

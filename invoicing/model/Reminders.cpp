@@ -194,7 +194,7 @@ TReminder* TReminderRecord::GetReminder() const
 
 Currency TReminderRecord::GetPendingAmount() const
 {
-    return AmountOf(Amount()) - AmountOf(Paid());
+    return Amount().GetValue() - Paid().GetValue();
 }
 
 Currency TReminderRecord::GetOverdueAmount() const
@@ -228,7 +228,7 @@ bool TReminderRecord::HasDocumentNumber() const
 
 bool TReminderRecord::IsLinked() const
 {
-    return P<1222>().GetValue() != 0 && P<1223>().GetValue() != 0;
+    return InvoiceId().GetValue() != 0 && InvoiceType().GetValue() != 0;
 }
 
 void TReminderRecord::FillFromInvoice(const TBasicInvoice& invoice, const TReminder& reminder)
@@ -237,20 +237,20 @@ void TReminderRecord::FillFromInvoice(const TBasicInvoice& invoice, const TRemin
     const TBasicDocumentData* header = invoice.Header();
     if (!currency.Usable || !header)
         return;
-    P<1222>().SetValue(invoice.Id());
-    P<1223>().SetValue(header->DocumentType().GetValue());
+    InvoiceId().SetValue(invoice.Id());
+    InvoiceType().SetValue(header->DocumentType().GetValue());
     InvoiceNumber().SetAsString(header->Number().GetAsString());
     InvoiceDate().SetValue(header->IssueDate().GetValue());
     const Currency due =
         currency.Converted ? invoice.GetRecalcBalanceBase() : invoice.GetBalanceBase();
-    Amount().SetValue(due.Raw());
+    Amount().SetValue(due);
     const TDateTime maturity = invoice.GetPaymentDate();
     Maturity().SetValue(maturity != 0 ? maturity : header->IssueDate().GetValue());
     const TInvoicePaymentsList* payments = invoice.GetInvoicePayments();
     Currency paid = payments ? payments->GetPaidAmount() : Currency();
     if (currency.Converted)
         paid = ConvertedAtInvoiceRate(paid, invoice);
-    Paid().SetValue(paid.Raw());
+    Paid().SetValue(paid);
     if (reminder.VindicationData())
         Rate().SetValue(reminder.VindicationData()->Rate().GetValue());
 }
@@ -268,7 +268,7 @@ Currency TReminderRecordsList::GetPaidAmount() const
 {
     Currency sum;
     for (const TReminderRecord* r : LiveRecords())
-        sum += AmountOf(r->Paid());
+        sum += r->Paid().GetValue();
     return sum;
 }
 

@@ -99,6 +99,8 @@ public:
                              bool bare = false, bool referential = false)
         : FvClass(owner, linkColumn, bare, referential)
     {}
+    TUnsignedIntegerProperty& InvoiceId() const { return P<1222>(); }
+    TUnsignedIntegerProperty& InvoiceType() const { return P<1223>(); }
     TVarcharProperty& InvoiceNumber() const { return P<1224>(); }
     TDateProperty& InvoiceDate() const { return P<1225>(); }
     TCurrencyProperty& Amount() const { return P<1226>(); }

@@ -86,10 +86,11 @@ bool TOrderSettlementRequest::NetPrices() const
 
 void TSaleDocument::NoteSourceInto(TBasicInvoiceData& data, const TGoodsDispatchedNote& note)
 {
-    data.P<1862>().SetValue(note.Id());
-    data.P<1863>().SetValue(note.Header() ? note.Header()->DocumentType().GetValue() : 0);
+    data.SourceDocumentId().SetValue(note.Id());
+    data.SourceDocumentType().SetValue(note.Header() ? note.Header()->DocumentType().GetValue()
+                                                     : 0);
     data.Scope().SetValue(0);
-    data.P<1867>().SetValue(note.InventoryData() ? note.InventoryData()->OrderId().GetValue() : 0);
+    data.OrderId().SetValue(note.InventoryData() ? note.InventoryData()->OrderId().GetValue() : 0);
 }
 
 void TSaleDocument::CopyHeaderFromDispatchNote(const TGoodsDispatchedNote& note)
@@ -159,7 +160,7 @@ void TSaleDocument::CopySettingsToNote(TGoodsDispatchedNote& note) const
     CopySetting(note.GetStockSetting2(), GetStockSetting2());
     CopySetting(note.GetStockSetting1(), GetStockSetting1());
     if (note.InventoryData() && InvoiceData())
-        note.InventoryData()->OrderId().SetValue(InvoiceData()->P<1867>().GetValue());
+        note.InventoryData()->OrderId().SetValue(InvoiceData()->OrderId().GetValue());
     if (!note.GetLines() || !GetLines())
         return;
     for (const TStockManagingRecordBase* line : GetLines()->LiveLines())
@@ -191,10 +192,10 @@ void AddValueLine(TStockManagingRecordsListBase& lines, const TOrderSettlementRe
     product.Symbol().SetAsString(request.Symbol);
     line->Quantity()->Value().SetValue(quantity);
     if (net) {
-        product.NetPrice().SetValue(price.Raw());
+        product.NetPrice().SetValue(price);
         product.PriceBasis().SetValue(TProduct::kNetGiven);
     } else {
-        product.GrossPrice().SetValue(price.Raw());
+        product.GrossPrice().SetValue(price);
         product.PriceBasis().SetValue(TProduct::kGrossGiven);
     }
     product.RecalculatePrice();
@@ -300,14 +301,14 @@ bool TSaleDocument::CreateFromOrder(TOrderSettlementRequest& request)
     if (request.TargetType == 9) {
         data->CalculationMode().SetValue(kPerProductMode);
         data->Territoriality().SetValue(0);
-        data->P<1871>().SetValue(0);
-        data->P<1883>().SetValue(false);
-        data->P<1916>().SetValue(0);
+        data->IntraCommunityRate().SetValue(0);
+        data->IntraCommunityVatNotApplicable().SetValue(false);
+        data->ExportRate().SetValue(0);
         for (const unsigned id : {1884u, 1885u, 1864u, 1874u, 1866u})
             if (auto* flag = dynamic_cast<TBooleanProperty*>(data->FindProperty(id)))
                 flag->SetValue(false);
-        data->P<1869>().SetValue(1);
-        data->P<1870>().SetAsString(QString());
+        data->FurtherValue().SetValue(1);
+        data->FurtherText().SetAsString(QString());
     } else {
         data->CalculationMode().SetValue(request.CalculationMode);
         const std::pair<unsigned, unsigned> settings[] = {
@@ -328,7 +329,7 @@ bool TSaleDocument::CreateFromOrder(TOrderSettlementRequest& request)
     CopySetting(GetDiscountProperty(), order->GetDiscountProperty());
     CopySetting(GetStockSetting2(), order->GetStockSetting2());
     CopySetting(GetStockSetting1(), order->GetStockSetting1());
-    data->P<1867>().SetValue(order->Id());
+    data->OrderId().SetValue(order->Id());
     data->Scope().SetValue(std::uint32_t(request.Kind));
     CopyPropertyValue(*header, *orderHeader, 1797);
     if (GetPaymentTerms() && order->GetPaymentTerms())
@@ -375,8 +376,8 @@ bool TSaleDocument::CreateFromOrder(TOrderSettlementRequest& request)
                 if (TStockManagingRecordBase* copy = AddLineLike(*specification, *line);
                     copy && copy->Product())
                     copy->Product()->Symbol().SetAsString(QString());
-        data->P<1876>().SetValue(true);
-        data->P<1875>().SetValue(1);
+        data->HasOrderSpecification().SetValue(true);
+        data->OrderSpecificationMode().SetValue(1);
         break;
     }
     case TOrderSettlementRequest::kFinal: {
@@ -412,12 +413,13 @@ bool TSaleDocument::CreateFromOrder(TOrderSettlementRequest& request)
             for (const TBasicInvoice* advance : advances) {
                 TInvoiceChainItem* entry = chain->CreateItem();
                 entry->SetInserted(true);
-                entry->P<2482>().SetAsString(advance->Header()->Number().GetAsString());
-                entry->P<2485>().SetAsString(advance->InvoiceData()->P<1891>().GetAsString());
-                entry->P<2483>().SetValue(IssueDateOf(*advance));
+                entry->ReferenceText().SetAsString(advance->Header()->Number().GetAsString());
+                entry->ReferenceKsefNumber().SetAsString(
+                    advance->InvoiceData()->KsefNumber().GetAsString());
+                entry->ReferenceDate().SetValue(IssueDateOf(*advance));
             }
-        data->P<1877>().SetValue(1);
-        data->P<1878>().SetValue(true);
+        data->InvoiceChainMode().SetValue(1);
+        data->HasInvoiceChain().SetValue(true);
         break;
     }
     default:

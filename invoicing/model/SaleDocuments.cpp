@@ -169,12 +169,12 @@ void TSaleDocument::InitCorrection(TCrtDocument& correction, bool) const
     if (!crt || !header || !data || !Header() || !InvoiceData())
         return;
     crt->CorrectedNumber().SetAsString(Header()->Number().GetAsString());
-    crt->P<651>().SetAsString(InvoiceData()->P<1891>().GetAsString());
+    crt->CorrectedKsefNumber().SetAsString(InvoiceData()->KsefNumber().GetAsString());
     crt->CorrectedIssueDate().SetValue(Header()->IssueDate().GetValue());
     crt->CorrectedSaleDate().SetValue(0);
-    crt->P<650>().SetValue(0);
-    crt->P<645>().SetValue(false);
-    crt->P<649>().SetValue(false);
+    crt->CorrectedSecondSaleDate().SetValue(0);
+    crt->ContinuousSale().SetValue(false);
+    crt->CorrectedSalePeriod().SetValue(false);
 
     const auto copyParty = [](TCustomer* target, const TCustomer* source) {
         if (target && source && target != source)
@@ -203,9 +203,9 @@ void TSaleDocument::InitCorrection(TCrtDocument& correction, bool) const
           1870u, 1871u, 1883u, 1916u, 1884u, 1885u, 1882u, 1880u, 1867u, 1868u})
         CopyPropertyValue(*data, *InvoiceData(), id);
     data->Procedures().SetValue(0);
-    data->P<1889>().SetValue(false);
+    data->ProceduresByHand().SetValue(false);
     data->ProductGroups().SetValue(0);
-    data->P<1890>().SetValue(false);
+    data->ProductGroupsByHand().SetValue(false);
     if (TInvoicePaymentsList* payments = correction.GetInvoicePayments())
         payments->MarkAllDeleted();
     if (InvoiceData()->CalculationMode() != 3)

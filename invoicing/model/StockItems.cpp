@@ -25,8 +25,8 @@ TStockItemEvent::TStockItemEvent(TBasicDataObject* owner, int linkColumn, bool b
     const QDateTime now = QDateTime::currentDateTime();
     const QDate day = now.date();
     const QTime time = now.time();
-    P<1553>().SetValue(EncodeDate(day.year(), day.month(), day.day()) +
-                       time.msecsSinceStartOfDay() / 86400000.0);
+    EventTime().SetValue(EncodeDate(day.year(), day.month(), day.day()) +
+                         time.msecsSinceStartOfDay() / 86400000.0);
 }
 
 TProductQuantity* TStockItemEvent::Change() const

@@ -36,6 +36,7 @@ public:
     explicit TStockItemEvent(TBasicDataObject* owner = nullptr, int linkColumn = 0,
                              bool bare = false, bool referential = false);
 
+    TDateTimeProperty& EventTime() const { return P<1553>(); }
     TTextProperty& Description() const { return P<1554>(); }
     TUnsignedIntegerProperty& DocumentId() const { return P<1555>(); }
     TUnsignedIntegerProperty& DocumentType() const { return P<1556>(); }
@@ -74,6 +75,7 @@ public:
         : FvClass(owner, linkColumn, bare, referential)
     {}
 
+    TUnsignedIntegerProperty& ProductId() const { return P<1512>(); }
     TUnsignedIntegerProperty& StockId() const { return P<1514>(); }
     // Null for a bare stock item.
     TProduct* Product() const;

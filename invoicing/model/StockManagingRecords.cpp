@@ -417,7 +417,7 @@ bool TStockManagingRecordsListBase::HasNewMeansOfTransport() const
 bool TStockManagingRecordsListBase::HasMarkedItemOptions() const
 {
     for (const TStockManagingRecordBase* line : LiveLines())
-        if (line->ItemOptions() && line->ItemOptions()->P<2669>().GetValue())
+        if (line->ItemOptions() && line->ItemOptions()->Marked().GetValue())
             return true;
     return false;
 }

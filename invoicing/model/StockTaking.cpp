@@ -71,7 +71,7 @@ bool TStockTakingItemsList::DeleteLinesWithoutProduct(int& count)
     for (int i = 0; i < GetCount();) {
         TStockTakingItem* line = GetItem(i);
         const bool withoutProduct =
-            line && !line->Deleted() && line->StockItem() && line->StockItem()->P<1512>() == 0;
+            line && !line->Deleted() && line->StockItem() && line->StockItem()->ProductId() == 0;
         if (!withoutProduct) {
             ++i;
             continue;

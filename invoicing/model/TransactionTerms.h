@@ -19,6 +19,7 @@ public:
                                             bool bare = false, bool referential = false)
         : FvClass(owner, linkColumn, bare, referential)
     {}
+    TDateProperty& AgreementDate() const { return P<2872>(); }
 };
 
 class TKsefTransactionTermsOrder : public FvClass<TKsefTransactionTermsOrder>
@@ -32,6 +33,7 @@ public:
                                         bool bare = false, bool referential = false)
         : FvClass(owner, linkColumn, bare, referential)
     {}
+    TDateProperty& OrderDate() const { return P<2882>(); }
 };
 
 class TKsefTransactionTermsLot : public FvClass<TKsefTransactionTermsLot>

@@ -23,9 +23,10 @@ namespace {
 void TakeOfferedPrice(TStockManagingRecordBase& line, std::uint32_t previousStockItem)
 {
     TProduct* product = line.Product();
-    if (!product || line.StockItemId() == previousStockItem || product->NetPrice().GetValue() != 0)
+    if (!product || line.StockItemId() == previousStockItem ||
+        product->NetPrice().GetValue() != Currency())
         return;
-    product->NetPrice().SetValue(line.OfferedNetPrice().Raw());
+    product->NetPrice().SetValue(line.OfferedNetPrice());
     product->PriceResolution().SetValue(std::uint8_t(line.OfferedPriceResolution()));
 }
 
@@ -231,8 +232,8 @@ TGoodsDispatchedNote::TGoodsDispatchedNote(TBasicDataObject* owner, int linkColu
 {
     FixDocumentType();
     if (TGoodsDispatchedNoteData* data = NoteData()) {
-        FStockSetting1 = &data->P<1635>();
-        FStockSetting2 = &data->P<1636>();
+        FStockSetting1 = &data->FirstFurtherSetting();
+        FStockSetting2 = &data->SecondFurtherSetting();
         FDiscountType = &data->DiscountType();
         FDiscount = &data->Discount();
         FCalculationMode = &data->PriceBasis();
@@ -308,7 +309,7 @@ Currency TGoodsReceivedNoteSimpleRecord::GetNetValue() const
 {
     if (!Product())
         return {};
-    return QuantityValue(GetQuantity(), AmountOf(Product()->NetPrice()));
+    return QuantityValue(GetQuantity(), Product()->NetPrice().GetValue());
 }
 
 TGoodsReceivedNoteSimpleRecordsList::TGoodsReceivedNoteSimpleRecordsList(
@@ -443,7 +444,7 @@ TInventoryInsertion::TInventoryInsertion(TBasicDataObject* owner, int, bool, boo
     : FvClass(owner, 0, true, false), FOwnProduct(std::make_unique<TProduct>(this, 0)),
       FOwnQuantity(std::make_unique<TProductQuantity>(this, 0))
 {
-    FOwnProduct->NetPrice().SetValue(0);
+    FOwnProduct->NetPrice().SetValue(Currency());
     FOwnProduct->PriceResolution().SetValue(2);
     FOwnQuantity->Value().SetValue(0);
     SetOwnedParts(FOwnProduct.get(), FOwnQuantity.get(), nullptr);
@@ -453,5 +454,5 @@ TInventoryInsertion::~TInventoryInsertion() = default;
 
 Currency TInventoryInsertion::GetNetValue() const
 {
-    return QuantityValue(GetQuantity(), AmountOf(Product()->NetPrice()));
+    return QuantityValue(GetQuantity(), Product()->NetPrice().GetValue());
 }

@@ -117,6 +117,8 @@ public:
     TUnsignedIntegerProperty& DiscountType() const { return P<1632>(); }
     TDoubleProperty& Discount() const { return P<1633>(); }
     TUnsignedIntegerProperty& PriceBasis() const { return P<1634>(); }
+    TUnsignedIntegerProperty& FirstFurtherSetting() const { return P<1635>(); }
+    TUnsignedIntegerProperty& SecondFurtherSetting() const { return P<1636>(); }
     // Null for bare data.
     TGoodsDispatchedNoteRecordsList* Records() const;
 };

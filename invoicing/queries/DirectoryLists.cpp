@@ -277,12 +277,12 @@ QByteArray CellText(const ObjectColumn& column, const TBasicDataObject& object,
     case C::ProductName:
         return Utf8Of(&object, row.FiscalNames ? 472 : 462);
     case C::ProductGroups:
-        return product ? GtuCodesText(product->P<479>().GetValue()).toUtf8() : QByteArray();
+        return product ? GtuCodesText(product->ProductGroups().GetValue()).toUtf8() : QByteArray();
     case C::PriceAtResolution: {
         const auto* price = dynamic_cast<const TCurrencyProperty*>(object.FindProperty(column.Id));
-        return price && product ? CurrencyToDBText(Currency::FromRaw(price->GetValue()),
-                                                   product->PriceResolution().GetValue())
-                                : QByteArray();
+        return price && product
+                   ? CurrencyToDBText(price->GetValue(), product->PriceResolution().GetValue())
+                   : QByteArray();
     }
     case C::TaxRate:
         return product ? TaxRateToDBText(product->VatRate().GetValue()) : QByteArray();
@@ -403,7 +403,7 @@ void ProductList(TQueryFrame& frame, int queryIndex)
         !export19 && lines >= 1 && stockItems ? stockItems->FindMultiIndex(1512) : nullptr;
     WalkDirectory<TProduct>(
         storage, kProductsDirectory, 2272, kProductClass, [&](const TProduct& product) {
-            if (fiscalOnly && !product.P<471>().GetValue())
+            if (fiscalOnly && !product.Fiscal().GetValue())
                 return;
             const TBasicDataObject* stored = byProduct && byProduct->Count(product.Id()) > 0
                                                  ? byProduct->Get(product.Id(), 0)

@@ -237,7 +237,7 @@ QByteArray RecordCell(const DocColumn& column, const TBasicDataObject& record)
         return Utf8Of(&record, column.Id);
     case DocCell::RecordAmount: {
         const auto* amount = dynamic_cast<const TCurrencyProperty*>(record.FindProperty(column.Id));
-        return amount ? Amount(Currency::FromRaw(amount->GetValue())) : QByteArray();
+        return amount ? Amount(amount->GetValue()) : QByteArray();
     }
     case DocCell::RecordRate: {
         const auto* rate = dynamic_cast<const TDoubleProperty*>(record.FindProperty(column.Id));
@@ -301,11 +301,9 @@ QByteArray LineCell(const DocColumn& column, const TBasicDocument& document,
                                            : 0.0,
                              -1);
     case DocCell::LineNetPrice:
-        return Price(*product,
-                     mode == 2 ? Currency() : Currency::FromRaw(product->NetPrice().GetValue()));
+        return Price(*product, mode == 2 ? Currency() : product->NetPrice().GetValue());
     case DocCell::LineGrossPrice:
-        return Price(*product,
-                     mode == 1 ? Currency() : Currency::FromRaw(product->GrossPrice().GetValue()));
+        return Price(*product, mode == 1 ? Currency() : product->GrossPrice().GetValue());
     case DocCell::LineTaxRate:
         return TaxRateToDBText(product->VatRate().GetValue());
     case DocCell::LineNet:
@@ -315,7 +313,7 @@ QByteArray LineCell(const DocColumn& column, const TBasicDocument& document,
     case DocCell::LineGross:
         return Amount(invoiceLine ? invoiceLine->GetGrossValue() : Currency());
     case DocCell::ReceiptLinePrice:
-        return Price(*product, Currency::FromRaw(product->GrossPrice().GetValue()));
+        return Price(*product, product->GrossPrice().GetValue());
     case DocCell::ReceiptLineAmount:
         return Amount(receiptLine ? receiptLine->GetGrossValue() : Currency());
     case DocCell::MarginLinePrice:

@@ -115,7 +115,8 @@ bool IsPaidLate(const TBasicInvoice& document, TDateTime today)
         const TBasicDataObject* payment = payments->GetActiveItem(i);
         const auto* amount = dynamic_cast<const TCurrencyProperty*>(payment->FindProperty(1195));
         const auto* date = dynamic_cast<const TDateProperty*>(payment->FindProperty(1194));
-        if (amount && date && amount->GetValue() > 0 && DateOf(date->GetValue()) > DateOf(due))
+        if (amount && date && amount->GetValue() > Currency() &&
+            DateOf(date->GetValue()) > DateOf(due))
             return true;
     }
     return false;

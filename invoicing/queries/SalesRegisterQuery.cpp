@@ -96,7 +96,7 @@ void Put(TBasicDataObject& record, unsigned property, const QString& text)
 
 void PutMoney(TBasicDataObject& record, unsigned property, Currency value)
 {
-    dynamic_cast<TCurrencyProperty&>(*record.FindProperty(property)).SetValue(value.Raw());
+    dynamic_cast<TCurrencyProperty&>(*record.FindProperty(property)).SetValue(value);
 }
 
 void AddRecords(TSalesRegister& salesRegister, const TBasicInvoice& document)

@@ -255,7 +255,7 @@ void TDBServer::DoMarkDocumentsPaid()
         TPayment payment;
         SetUInt(payment, 1192, data->Id());
         SetUInt(payment, 1193, data->ObjectType());
-        payment.Amount().SetValue(due.Raw());
+        payment.Amount().SetValue(due);
         Store().InsertObject(payment);
     }
     ReplyOk();

@@ -224,9 +224,9 @@ void TDBServer::AfterCsvRecord(TBasicDataObject& object, const std::vector<std::
     } else if (net && gross && rate) {
         const int resolution = product->PriceResolution().GetValue();
         const Currency computed =
-            GrossFromNet(Currency::FromRaw(product->NetPrice().GetValue()),
-                         product->VatRate().GetValue(), resolution == 0 ? 2 : resolution);
-        basis = computed == Currency::FromRaw(product->GrossPrice().GetValue()) ? 1 : 2;
+            GrossFromNet(product->NetPrice().GetValue(), product->VatRate().GetValue(),
+                         resolution == 0 ? 2 : resolution);
+        basis = computed == product->GrossPrice().GetValue() ? 1 : 2;
     }
     product->PriceBasis().SetValue(basis);
     product->RecalculatePrice();

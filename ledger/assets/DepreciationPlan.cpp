@@ -93,12 +93,11 @@ bool DepreciationPlan::Recalculate(TDepreciationYear& year, const StartMonthProm
 
 QString DepreciationAmountText(const TDepreciationMonth& month)
 {
-    return CurrencyToText(Currency::FromRaw(month.Amount.GetValue()), 2, true, false);
+    return CurrencyToText(month.Amount.GetValue(), 2, true, false);
 }
 
 void ReadDepreciationMonth(TDepreciationMonth& month, const QString& amountText, bool booked)
 {
-    month.Amount.SetValue(
-        FloatToCurr(RoundToDecimals(TextToCurrency(amountText).ToDouble(), 2)).Raw());
+    month.Amount.SetValue(FloatToCurr(RoundToDecimals(TextToCurrency(amountText).ToDouble(), 2)));
     month.Booked.SetValue(booked);
 }

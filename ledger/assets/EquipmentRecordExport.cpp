@@ -39,8 +39,7 @@ QStringList EquipmentTableCells(const TEquipmentRecord& record, TTableScriptType
         const bool liquidated = item.Liquidated.GetValue();
         cells << QString::number(++n) << dateText(item.AcquisitionDate.GetValue())
               << item.DocumentSeqNo.GetValue() << item.Name.GetValue()
-              << text.Amount(Currency::FromRaw(item.Price.GetValue()))
-              << QString::number(item.BookItemPos.GetValue());
+              << text.Amount(item.Price.GetValue()) << QString::number(item.BookItemPos.GetValue());
         if (liquidated)
             cells << dateText(item.LiquidationDate.GetValue()) << item.LiquidationReason.GetValue();
         else
@@ -76,7 +75,7 @@ QByteArrayList EquipmentCsvLines(const TEquipmentRecord& record, const Equipment
         if (!item.IsNotDeleted())
             continue;
         const bool liquidated = item.Liquidated.GetValue();
-        const double price = Currency::FromRaw(item.Price.GetValue()).ToDouble();
+        const double price = item.Price.GetValue().ToDouble();
         std::vector<std::string> values{
             std::to_string(++n),
             dateOrEmpty(item.AcquisitionDate.GetValue()),

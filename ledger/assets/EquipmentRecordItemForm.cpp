@@ -105,7 +105,7 @@ void TEquipmentRecordItemWnd::LoadControls()
     EDocumentSeqNo->setText(FItem->DocumentSeqNo.GetValue());
     EBookItemPos->setText(QString::number(FItem->BookItemPos.GetValue()));
     EName->setText(FItem->Name.GetValue());
-    EPrice->setText(CurrencyToText(Currency::FromRaw(FItem->Price.GetValue()), 2, true, false));
+    EPrice->setText(CurrencyToText(FItem->Price.GetValue(), 2, true, false));
     CBLiquidated->setChecked(FItem->Liquidated.GetValue());
     LiquidationDateFrame->SetDate(FItem->LiquidationDate.GetValue());
     ELiquidationReason->setText(FItem->LiquidationReason.GetValue());
@@ -129,7 +129,7 @@ bool TEquipmentRecordItemWnd::StoreControls()
     FItem->BookItemPos.SetValue(std::uint32_t(std::max(0.0, TextToFloat(EBookItemPos->text()))));
     FItem->Name.SetAsString(EName->text().trimmed());
     FItem->Price.SetValue(
-        FloatToCurr(RoundToDecimals(TextToCurrency(EPrice->text()).ToDouble(), 2)).Raw());
+        FloatToCurr(RoundToDecimals(TextToCurrency(EPrice->text()).ToDouble(), 2)));
     FItem->Liquidated.SetValue(CBLiquidated->isChecked());
     if (FItem->Liquidated.GetValue()) {
         FItem->LiquidationDate.SetValue(LiquidationDateFrame->Date);

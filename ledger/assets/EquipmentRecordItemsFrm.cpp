@@ -39,15 +39,15 @@ void TEquipmentRecordItemsFrame::FillItem(TSmartListItem& listItem)
     if (!item)
         return;
     const bool liquidated = item->Liquidated.GetValue();
-    const QString texts[] = {
-        QString::number(listItem.GetIndex() + 1),
-        DateToText(item->AcquisitionDate.GetValue(), false),
-        item->DocumentSeqNo.GetValue(),
-        item->Name.GetValue(),
-        CurrencyToText(Currency::FromRaw(item->Price.GetValue()), 2, true, false),
-        QString::number(item->BookItemPos.GetValue()),
-        liquidated ? DateToText(item->LiquidationDate.GetValue(), false) : u"n/d"_s,
-        liquidated ? item->LiquidationReason.GetValue() : u"n/d"_s};
+    const QString texts[] = {QString::number(listItem.GetIndex() + 1),
+                             DateToText(item->AcquisitionDate.GetValue(), false),
+                             item->DocumentSeqNo.GetValue(),
+                             item->Name.GetValue(),
+                             CurrencyToText(item->Price.GetValue(), 2, true, false),
+                             QString::number(item->BookItemPos.GetValue()),
+                             liquidated ? DateToText(item->LiquidationDate.GetValue(), false)
+                                        : u"n/d"_s,
+                             liquidated ? item->LiquidationReason.GetValue() : u"n/d"_s};
     for (int c = 0; c < int(std::size(texts)); ++c)
         listItem.SetValues(c + 1, texts[c]);
 }

@@ -33,15 +33,16 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <span>
 
 using namespace Lgdataspace;
 using namespace Qt::StringLiterals;
 
 namespace {
 
-QString AmountText(std::int64_t raw)
+QString AmountText(Currency amount)
 {
-    return CurrencyToText(Currency::FromRaw(raw), 2, true, false);
+    return CurrencyToText(amount, 2, true, false);
 }
 
 QString RateText(double value)
@@ -62,6 +63,85 @@ QLineEdit* NewEdit(QWidget* parent, const QString& name, Qt::Alignment alignment
     return edit;
 }
 
+TTDateFrame* NewDateFrame(UiServices& ui, TCalendarWnd& calendar, QWidget* tab, const QString& name)
+{
+    auto* frame = new TTDateFrame(ui, calendar, tab);
+    frame->setObjectName(name);
+    frame->setMinimumSize(140, 24);
+    frame->SetEditable(true);
+    return frame;
+}
+
+using Wnd = TFixedAssetWnd;
+
+// The controls the pages build from data, in the order they are made (the tab order).
+struct CaptionedEdit
+{
+    const char16_t* Caption;
+    QLineEdit* Wnd::*Edit;
+    const char16_t* Name;
+    Qt::AlignmentFlag Alignment;
+};
+constexpr CaptionedEdit kDescriptionEdits[] = {
+    {u"Nazwa / opis środka trwałego:", &Wnd::EName, u"EName", Qt::AlignLeft},
+    {u"Symbol KŚT:", &Wnd::ESymbol, u"ESymbol", Qt::AlignCenter},
+    {u"Dokument nabycia:", &Wnd::EDocument, u"EDocument", Qt::AlignLeft},
+};
+
+struct CaptionedDate
+{
+    const char16_t* Caption;
+    TTDateFrame* Wnd::*Frame;
+    const char16_t* Name;
+};
+constexpr CaptionedDate kAssetDates[] = {
+    {u"Data nabycia:", &Wnd::AcquisitionDateFrame, u"AcquisitionDateFrame"},
+    {u"Przyjęto do używania:", &Wnd::UseDateFrame, u"UseDateFrame"},
+    {u"Wprowadzono do ewidencji:", &Wnd::RegistrationDateFrame, u"RegistrationDateFrame"},
+};
+
+// The right-aligned edits of the depreciation settings: what the user enters, then (after the
+// first write-off date) what the window works out.
+struct AmountEdit
+{
+    QLineEdit* Wnd::*Edit;
+    const char16_t* Name;
+};
+constexpr AmountEdit kEnteredAmounts[] = {
+    {&Wnd::EDepreciationRate, u"EDepreciationRate"},
+    {&Wnd::EDepreciationMultiplier, u"EDepreciationMultiplier"},
+    {&Wnd::EInitialValue, u"EInitialValue"},
+    {&Wnd::EUpdatedInitialValue, u"EUpdatedInitialValue"},
+    {&Wnd::EImprovementValue, u"EImprovementValue"},
+    {&Wnd::EPreviousDepreciation, u"EPreviousDepreciation"},
+};
+constexpr AmountEdit kWorkedOutAmounts[] = {
+    {&Wnd::ETotalBookedDepreciation, u"ETotalBookedDepreciation"},
+    {&Wnd::EPendingDepreciationAmount, u"EPendingDepreciationAmount"},
+};
+
+// The labels of the settings the window enables and disables.
+struct KeptLabel
+{
+    QLabel* Wnd::*Label;
+    const char16_t* Name;
+    const char16_t* Text;
+};
+constexpr KeptLabel kSettingsLabels[] = {
+    {&Wnd::LDepreciationRate, u"LDepreciationRate", u"Stawka roczna (%):"},
+    {&Wnd::LDepreciationMultiplier, u"LDepreciationMultiplier", u"Mnożnik stawki:"},
+    {&Wnd::LPreviousDepreciation, u"LPreviousDepreciation",
+     u"Wartość umorzenia dokonanego przed wprowadzeniem do tej ewidencji:"},
+};
+
+// A row of the settings' grid: its label and the controls of the second and third column.
+struct SettingsRow
+{
+    QLabel* Label;
+    QWidget* Value;
+    QWidget* Second = nullptr;
+};
+
 } // namespace
 
 TFixedAssetWnd::TFixedAssetWnd(UiServices& ui, PrintingServices& printing, TCalendarWnd& calendar,
@@ -72,121 +152,9 @@ TFixedAssetWnd::TFixedAssetWnd(UiServices& ui, PrintingServices& printing, TCale
     setWindowTitle(u"Środek trwały"_s);
     PageControl = new QTabWidget(this);
     PageControl->setObjectName(u"PageControl"_s);
-    const auto dateFrame = [&](QWidget* tab, const QString& name) {
-        auto* frame = new TTDateFrame(ui, calendar, tab);
-        frame->setObjectName(name);
-        frame->setMinimumSize(140, 24);
-        frame->SetEditable(true);
-        return frame;
-    };
-
-    auto* tsAsset = new QWidget;
-    tsAsset->setObjectName(u"TSAsset"_s);
-    EName = NewEdit(tsAsset, u"EName"_s);
-    ESymbol = NewEdit(tsAsset, u"ESymbol"_s, Qt::AlignCenter);
-    EDocument = NewEdit(tsAsset, u"EDocument"_s);
-    AcquisitionDateFrame = dateFrame(tsAsset, u"AcquisitionDateFrame"_s);
-    UseDateFrame = dateFrame(tsAsset, u"UseDateFrame"_s);
-    RegistrationDateFrame = dateFrame(tsAsset, u"RegistrationDateFrame"_s);
-    CBLiquidated = new QCheckBox(u"Środek trwały został zlikwidowany (zbyty)"_s, tsAsset);
-    CBLiquidated->setObjectName(u"CBLiquidated"_s);
-    LLiquidationDate = new QLabel(u"Data likwidacji:"_s, tsAsset);
-    LLiquidationDate->setObjectName(u"LLiquidationDate"_s);
-    LiquidationDateFrame = dateFrame(tsAsset, u"LiquidationDateFrame"_s);
-    LiquidationDateFrame->SetClearVisible(true);
-    LLiquidationReason = new QLabel(u"Powód likwidacji:"_s, tsAsset);
-    LLiquidationReason->setObjectName(u"LLiquidationReason"_s);
-    ELiquidationReason = NewEdit(tsAsset, u"ELiquidationReason"_s);
-    auto* assetForm = new QFormLayout(tsAsset);
-    assetForm->addRow(u"Nazwa / opis środka trwałego:"_s, EName);
-    assetForm->addRow(u"Symbol KŚT:"_s, ESymbol);
-    assetForm->addRow(u"Dokument nabycia:"_s, EDocument);
-    assetForm->addRow(u"Data nabycia:"_s, AcquisitionDateFrame);
-    assetForm->addRow(u"Przyjęto do używania:"_s, UseDateFrame);
-    assetForm->addRow(u"Wprowadzono do ewidencji:"_s, RegistrationDateFrame);
-    assetForm->addRow(CBLiquidated);
-    assetForm->addRow(LLiquidationDate, LiquidationDateFrame);
-    assetForm->addRow(LLiquidationReason, ELiquidationReason);
-    PageControl->addTab(tsAsset, u"Środek trwały"_s);
-
-    auto* tsParams = new QWidget;
-    tsParams->setObjectName(u"TSDepreciationParams"_s);
-    DepreciationModeFrame = new TDepreciationModeFrame(tsParams);
-    DepreciationFrequencyFrame = new TDepreciationFrequencyFrame(tsParams);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{DepreciationModeFrame, DepreciationFrequencyFrame})
-        w->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    LDepreciationRate = new QLabel(u"Stawka roczna (%):"_s, tsParams);
-    LDepreciationRate->setObjectName(u"LDepreciationRate"_s);
-    EDepreciationRate = NewEdit(tsParams, u"EDepreciationRate"_s, Qt::AlignRight);
-    LDepreciationMultiplier = new QLabel(u"Mnożnik stawki:"_s, tsParams);
-    LDepreciationMultiplier->setObjectName(u"LDepreciationMultiplier"_s);
-    EDepreciationMultiplier = NewEdit(tsParams, u"EDepreciationMultiplier"_s, Qt::AlignRight);
-    EInitialValue = NewEdit(tsParams, u"EInitialValue"_s, Qt::AlignRight);
-    EUpdatedInitialValue = NewEdit(tsParams, u"EUpdatedInitialValue"_s, Qt::AlignRight);
-    EImprovementValue = NewEdit(tsParams, u"EImprovementValue"_s, Qt::AlignRight);
-    LPreviousDepreciation = new QLabel(
-        u"Wartość umorzenia dokonanego przed wprowadzeniem do tej ewidencji:"_s, tsParams);
-    LPreviousDepreciation->setObjectName(u"LPreviousDepreciation"_s);
-    LPreviousDepreciation->setWordWrap(true);
-    EPreviousDepreciation = NewEdit(tsParams, u"EPreviousDepreciation"_s, Qt::AlignRight);
-    DepreciationStartFrame = dateFrame(tsParams, u"DepreciationStartFrame"_s);
-    ETotalBookedDepreciation = NewEdit(tsParams, u"ETotalBookedDepreciation"_s, Qt::AlignRight);
-    ETotalBookedDepreciation->setReadOnly(true);
-    EPendingDepreciationAmount = NewEdit(tsParams, u"EPendingDepreciationAmount"_s, Qt::AlignRight);
-    EPendingDepreciationAmount->setReadOnly(true);
-    BCalculator = new QPushButton(u"Kalkulator amortyzacji..."_s, tsParams);
-    BCalculator->setObjectName(u"BCalculator"_s);
-    auto* params = new QGridLayout(tsParams);
-    int row = 0;
-    params->addWidget(new QLabel(u"Sposób i częstotliwość rozliczania:"_s, tsParams), row, 0);
-    params->addWidget(DepreciationModeFrame, row, 1);
-    params->addWidget(DepreciationFrequencyFrame, row++, 2);
-    params->addWidget(LDepreciationRate, row, 0);
-    params->addWidget(EDepreciationRate, row++, 1);
-    params->addWidget(LDepreciationMultiplier, row, 0);
-    params->addWidget(EDepreciationMultiplier, row++, 1);
-    params->addWidget(new QLabel(u"Wartość początkowa / wartość zaktualizowana:"_s, tsParams), row,
-                      0);
-    params->addWidget(EInitialValue, row, 1);
-    params->addWidget(EUpdatedInitialValue, row++, 2);
-    params->addWidget(
-        new QLabel(u"Wartość ulepszenia zwiększająca wartość początkową:"_s, tsParams), row, 0);
-    params->addWidget(EImprovementValue, row++, 1);
-    params->addWidget(LPreviousDepreciation, row, 0);
-    params->addWidget(EPreviousDepreciation, row++, 1);
-    params->addWidget(new QLabel(u"Data pierwszego odpisu:"_s, tsParams), row, 0);
-    params->addWidget(DepreciationStartFrame, row++, 1);
-    params->addWidget(new QLabel(u"Całkowita wartość dotychczasowego umorzenia:"_s, tsParams), row,
-                      0);
-    params->addWidget(ETotalBookedDepreciation, row++, 1);
-    params->addWidget(new QLabel(u"Pozostało do umorzenia:"_s, tsParams), row, 0);
-    params->addWidget(EPendingDepreciationAmount, row++, 1);
-    params->addWidget(BCalculator, row++, 2);
-    params->setRowStretch(row, 1);
-    PageControl->addTab(tsParams, u"Ustawienia amortyzacji"_s);
-
-    auto* tsPlan = new QWidget;
-    tsPlan->setObjectName(u"TSDepreciationAccounting"_s);
-    CBDepreciationYears = new QComboBox(tsPlan);
-    CBDepreciationYears->setObjectName(u"CBDepreciationYears"_s);
-    BAddNextDepreciationYear = new QPushButton(u"Dodaj kolejny rok..."_s, tsPlan);
-    BAddNextDepreciationYear->setObjectName(u"BAddNextDepreciationYear"_s);
-    BDeleteDepreciationYear = new QPushButton(u"Usuń wybrany rok..."_s, tsPlan);
-    BDeleteDepreciationYear->setObjectName(u"BDeleteDepreciationYear"_s);
-    LDepreciationMonths = new QLabel(u"Umorzenia w wybranym roku:"_s, tsPlan);
-    LDepreciationMonths->setObjectName(u"LDepreciationMonths"_s);
-    DepreciationMonthsFrame = new TDepreciationMonthsFrame(ui, tsPlan);
-    auto* years = new QHBoxLayout;
-    years->addWidget(new QLabel(u"Lata amortyzacji:"_s, tsPlan));
-    years->addWidget(CBDepreciationYears, 1);
-    years->addWidget(BAddNextDepreciationYear);
-    years->addWidget(BDeleteDepreciationYear);
-    auto* plan = new QVBoxLayout(tsPlan);
-    plan->addLayout(years);
-    plan->addWidget(LDepreciationMonths);
-    plan->addWidget(DepreciationMonthsFrame, 1);
-    PageControl->addTab(tsPlan, u"Rozliczenie amortyzacji"_s);
+    PageControl->addTab(BuildAssetPage(ui, calendar), u"Środek trwały"_s);
+    PageControl->addTab(BuildSettingsPage(ui, calendar), u"Ustawienia amortyzacji"_s);
+    PageControl->addTab(BuildPlanPage(ui), u"Rozliczenie amortyzacji"_s);
 
     auto* bottom = new QHBoxLayout;
     AddPrintoutButtons(this, *bottom, u"Drukuj"_s, {BPrinter, BPreview, BPrint, BPdf});
@@ -236,6 +204,113 @@ TFixedAssetWnd::TFixedAssetWnd(UiServices& ui, PrintingServices& printing, TCale
     connect(BCancel, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
 }
 
+QWidget* TFixedAssetWnd::BuildAssetPage(UiServices& ui, TCalendarWnd& calendar)
+{
+    auto* tsAsset = new QWidget;
+    tsAsset->setObjectName(u"TSAsset"_s);
+    auto* assetForm = new QFormLayout(tsAsset);
+    for (const CaptionedEdit& row : kDescriptionEdits) {
+        QLineEdit* edit = NewEdit(tsAsset, QString::fromUtf16(row.Name), row.Alignment);
+        this->*row.Edit = edit;
+        assetForm->addRow(QString::fromUtf16(row.Caption), edit);
+    }
+    for (const CaptionedDate& row : kAssetDates) {
+        TTDateFrame* frame = NewDateFrame(ui, calendar, tsAsset, QString::fromUtf16(row.Name));
+        this->*row.Frame = frame;
+        assetForm->addRow(QString::fromUtf16(row.Caption), frame);
+    }
+    CBLiquidated = NewNamed<QCheckBox>(u"CBLiquidated"_s,
+                                       u"Środek trwały został zlikwidowany (zbyty)"_s, tsAsset);
+    assetForm->addRow(CBLiquidated);
+    LLiquidationDate = NamedLabel(tsAsset, u"LLiquidationDate"_s, u"Data likwidacji:"_s);
+    LiquidationDateFrame = NewDateFrame(ui, calendar, tsAsset, u"LiquidationDateFrame"_s);
+    LiquidationDateFrame->SetClearVisible(true);
+    assetForm->addRow(LLiquidationDate, LiquidationDateFrame);
+    LLiquidationReason = NamedLabel(tsAsset, u"LLiquidationReason"_s, u"Powód likwidacji:"_s);
+    ELiquidationReason = NewEdit(tsAsset, u"ELiquidationReason"_s);
+    assetForm->addRow(LLiquidationReason, ELiquidationReason);
+    return tsAsset;
+}
+
+QWidget* TFixedAssetWnd::BuildSettingsPage(UiServices& ui, TCalendarWnd& calendar)
+{
+    auto* tsParams = new QWidget;
+    tsParams->setObjectName(u"TSDepreciationParams"_s);
+    DepreciationModeFrame = new TDepreciationModeFrame(tsParams);
+    DepreciationFrequencyFrame = new TDepreciationFrequencyFrame(tsParams);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{DepreciationModeFrame, DepreciationFrequencyFrame})
+        w->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    for (const KeptLabel& label : kSettingsLabels)
+        this->*label.Label =
+            NamedLabel(tsParams, QString::fromUtf16(label.Name), QString::fromUtf16(label.Text));
+    LPreviousDepreciation->setWordWrap(true);
+    const auto amounts = [this, tsParams](std::span<const AmountEdit> edits, bool readOnly) {
+        for (const AmountEdit& amount : edits) {
+            QLineEdit* edit = NewEdit(tsParams, QString::fromUtf16(amount.Name), Qt::AlignRight);
+            edit->setReadOnly(readOnly);
+            this->*amount.Edit = edit;
+        }
+    };
+    amounts(kEnteredAmounts, false);
+    DepreciationStartFrame = NewDateFrame(ui, calendar, tsParams, u"DepreciationStartFrame"_s);
+    amounts(kWorkedOutAmounts, true);
+    BCalculator = NamedButton(tsParams, u"BCalculator"_s, u"Kalkulator amortyzacji..."_s);
+
+    const auto caption = [tsParams](const QString& text) { return new QLabel(text, tsParams); };
+    const SettingsRow rows[] = {
+        {caption(u"Sposób i częstotliwość rozliczania:"_s), DepreciationModeFrame,
+         DepreciationFrequencyFrame},
+        {LDepreciationRate, EDepreciationRate},
+        {LDepreciationMultiplier, EDepreciationMultiplier},
+        {caption(u"Wartość początkowa / wartość zaktualizowana:"_s), EInitialValue,
+         EUpdatedInitialValue},
+        {caption(u"Wartość ulepszenia zwiększająca wartość początkową:"_s), EImprovementValue},
+        {LPreviousDepreciation, EPreviousDepreciation},
+        {caption(u"Data pierwszego odpisu:"_s), DepreciationStartFrame},
+        {caption(u"Całkowita wartość dotychczasowego umorzenia:"_s), ETotalBookedDepreciation},
+        {caption(u"Pozostało do umorzenia:"_s), EPendingDepreciationAmount},
+        {nullptr, nullptr, BCalculator},
+    };
+    auto* params = new QGridLayout(tsParams);
+    int row = 0;
+    for (const SettingsRow& line : rows) {
+        if (line.Label)
+            params->addWidget(line.Label, row, 0);
+        if (line.Value)
+            params->addWidget(line.Value, row, 1);
+        if (line.Second)
+            params->addWidget(line.Second, row, 2);
+        ++row;
+    }
+    params->setRowStretch(row, 1);
+    return tsParams;
+}
+
+QWidget* TFixedAssetWnd::BuildPlanPage(UiServices& ui)
+{
+    auto* tsPlan = new QWidget;
+    tsPlan->setObjectName(u"TSDepreciationAccounting"_s);
+    CBDepreciationYears = NewNamed<QComboBox>(u"CBDepreciationYears"_s, tsPlan);
+    BAddNextDepreciationYear =
+        NamedButton(tsPlan, u"BAddNextDepreciationYear"_s, u"Dodaj kolejny rok..."_s);
+    BDeleteDepreciationYear =
+        NamedButton(tsPlan, u"BDeleteDepreciationYear"_s, u"Usuń wybrany rok..."_s);
+    LDepreciationMonths =
+        NamedLabel(tsPlan, u"LDepreciationMonths"_s, u"Umorzenia w wybranym roku:"_s);
+    DepreciationMonthsFrame = new TDepreciationMonthsFrame(ui, tsPlan);
+    auto* years = new QHBoxLayout;
+    years->addWidget(new QLabel(u"Lata amortyzacji:"_s, tsPlan));
+    years->addWidget(CBDepreciationYears, 1);
+    years->addWidget(BAddNextDepreciationYear);
+    years->addWidget(BDeleteDepreciationYear);
+    auto* plan = new QVBoxLayout(tsPlan);
+    plan->addLayout(years);
+    plan->addWidget(LDepreciationMonths);
+    plan->addWidget(DepreciationMonthsFrame, 1);
+    return tsPlan;
+}
+
 void TFixedAssetWnd::SetText(QLineEdit* edit, const QString& text, bool full)
 {
     if (full || !edit->hasFocus())
@@ -255,7 +330,7 @@ void TFixedAssetWnd::ShowObject(bool full)
     UseDateFrame->SetDate(FAsset->UseDate.GetValue());
     SetText(EInitialValue, AmountText(FAsset->InitialValue.GetValue()), full);
     SetText(EUpdatedInitialValue,
-            FAsset->UpdatedInitialValue.GetValue() != 0
+            FAsset->UpdatedInitialValue.GetValue() != Currency()
                 ? AmountText(FAsset->UpdatedInitialValue.GetValue())
                 : QString(),
             full);
@@ -271,8 +346,8 @@ void TFixedAssetWnd::ShowObject(bool full)
     SetText(EDepreciationMultiplier, RateText(FAsset->DepreciationMultiplier.GetValue()), full);
     DepreciationStartFrame->SetDate(FAsset->DepreciationStart.GetValue());
     SetText(EPreviousDepreciation, AmountText(FAsset->PreviousDepreciation.GetValue()), full);
-    ETotalBookedDepreciation->setText(AmountText(FAsset->GetTotalDepreciation().Raw()));
-    EPendingDepreciationAmount->setText(AmountText(FAsset->GetRemainingValue().Raw()));
+    ETotalBookedDepreciation->setText(AmountText(FAsset->GetTotalDepreciation()));
+    EPendingDepreciationAmount->setText(AmountText(FAsset->GetRemainingValue()));
     if (full) {
         FillDepreciationYears();
         ShowSelectedYearMonths();
@@ -291,9 +366,9 @@ bool TFixedAssetWnd::ApplyControls(bool validate)
     FAsset->AcquisitionDate.SetValue(AcquisitionDateFrame->Date);
     FAsset->AcquisitionDocument.SetAsString(EDocument->text().trimmed());
     FAsset->UseDate.SetValue(UseDateFrame->Date);
-    FAsset->InitialValue.SetValue(RoundedAmount(EInitialValue->text()).Raw());
-    FAsset->UpdatedInitialValue.SetValue(RoundedAmount(EUpdatedInitialValue->text()).Raw());
-    FAsset->ImprovementValue.SetValue(RoundedAmount(EImprovementValue->text()).Raw());
+    FAsset->InitialValue.SetValue(RoundedAmount(EInitialValue->text()));
+    FAsset->UpdatedInitialValue.SetValue(RoundedAmount(EUpdatedInitialValue->text()));
+    FAsset->ImprovementValue.SetValue(RoundedAmount(EImprovementValue->text()));
     FAsset->RegistrationDate.SetValue(RegistrationDateFrame->Date);
     FAsset->Liquidated.SetValue(CBLiquidated->isChecked());
     FAsset->LiquidationDate.SetValue(LiquidationDateFrame->Date);
@@ -306,7 +381,7 @@ bool TFixedAssetWnd::ApplyControls(bool validate)
     FAsset->DepreciationMultiplier.SetValue(
         RoundToDecimals(TextToFloat(EDepreciationMultiplier->text()), 4));
     FAsset->DepreciationStart.SetValue(DepreciationStartFrame->Date);
-    FAsset->PreviousDepreciation.SetValue(TextToCurrency(EPreviousDepreciation->text()).Raw());
+    FAsset->PreviousDepreciation.SetValue(TextToCurrency(EPreviousDepreciation->text()));
     DepreciationMonthsFrame->StoreAll(validate);
     return !validate || FLogic.ConfirmIncompleteData(*FAsset);
 }

@@ -113,6 +113,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The three pages, each built from its tables.
+    QWidget* BuildAssetPage(UiServices& ui, TCalendarWnd& calendar);
+    QWidget* BuildSettingsPage(UiServices& ui, TCalendarWnd& calendar);
+    QWidget* BuildPlanPage(UiServices& ui);
     // Writes an amount or rate unless the user is typing in it.
     void SetText(QLineEdit* edit, const QString& text, bool full);
     FixedAssetDialogs FDialogs;

@@ -83,7 +83,7 @@ void FixedAssetFormLogic::ClearForOneOff(TFixedAsset& asset)
     asset.DepreciationFrequency.SetValue(0u);
     asset.DepreciationMultiplier.SetValue(1.0);
     asset.DepreciationRate.SetValue(0.0);
-    asset.PreviousDepreciation.SetValue(0);
+    asset.PreviousDepreciation.SetValue(Currency());
 }
 
 bool FixedAssetFormLogic::IsPeriodic(int mode)

@@ -14,6 +14,7 @@
 #include "CashRegisterBooking.h"
 #include "ColumnRanges.h"
 #include "CostUpdateReceipt.h"
+#include "EditSessions.h"
 #include "EmployeeContributionMonth.h"
 #include "EmployeeContributionYear.h"
 #include "EquipmentRecord.h"
@@ -33,12 +34,6 @@ using namespace Qt::StringLiterals;
 using namespace Lgdataspace;
 
 namespace {
-
-void UpdateWhole(TBasicDataObject& object, bool dismiss)
-{
-    object.SetUpdateColumns(EntriesKindLogic::ColumnSet({0}));
-    object.Update(dismiss);
-}
 
 QString TwoDigits(int value)
 {
@@ -200,6 +195,7 @@ void BookEntriesLogic::Exchanged(TBasicDataObject& a, TBasicDataObject& b)
         const TBookItem* now = linked == a.Id() ? &y : linked == b.Id() ? &x : nullptr;
         if (!now)
             continue;
+        KeepForRollBack(item);
         item.BookItemId.SetValue(now->Id());
         item.BookItemPos.SetValue(std::uint32_t(now->ItemPos.GetValue()));
     }
@@ -224,13 +220,17 @@ TDateTime BookEntriesLogic::SortDate(const TBasicDataObject& entry) const
 
 void BookEntriesLogic::RenumberMonth()
 {
+    if (const TBook* book = Book())
+        KeepPositions(*book);
     FItems.Renumber();
 }
 
 void BookEntriesLogic::Renumber()
 {
-    if (TBook* book = Book(); book && book->Months)
+    if (TBook* book = Book(); book && book->Months) {
+        KeepPositions(*book);
         book->Months->RenumberAll();
+    }
 }
 
 void BookEntriesLogic::Store()
@@ -272,7 +272,7 @@ QString BookEntriesLogic::IssueInternalReceipt(TDateTime date, Currency amount,
     document.IssueDate.SetValue(date);
     document.BookItemId.SetValue(kBookedMark);
     document.BookItemId2.SetValue(kBookItemClass);
-    receipt.ReceiptData->Amount.SetValue(amount.Raw());
+    receipt.ReceiptData->Amount.SetValue(amount);
     receipt.ReceiptData->Title = title;
     receipt.Insert();
     return number;
@@ -283,11 +283,12 @@ TBookItem& BookEntriesLogic::NewBookedEntry(TDateTime date, const QString& descr
                                             const QString& number, bool setVatDates)
 {
     TBookItem& entry = *FItems.CreateItem();
+    OnRollBack([items = &FItems, added = &entry] { items->DeleteItem(added); });
     entry.SetInserted(true);
     entry.EventDate.SetValue(date);
     entry.EventDescription = description;
     entry.DocumentSeqNo = number;
-    entry.Amount.SetValue(amount.Raw());
+    entry.Amount.SetValue(amount);
     entry.Account.SetValue(account);
     entry.UndefinedCustomer.SetValue(true);
     if (TVatRecord* vat = entry.VatRecordObject) {
@@ -319,15 +320,15 @@ std::vector<TBasicDataObject*> BookEntriesLogic::BookDepreciation()
     TBookItem& entry = NewBookedEntry(date, answer->Title, amount, 6, number, false);
     Renumber();
     record.MarkMonthDepreciationBooked(year, month);
-    UpdateWhole(record, false);
+    StoreWhole(record);
     return {&entry};
 }
 
 namespace {
 
 // The month's side of a register import: the user picks the converted entries to keep, their
-// copies are stored with the book but the data file is written only once the payments are
-// marked as well.
+// copies are stored with the book in the import's session, which also marks the payments and
+// takes the copies out of the month again when it rolls back.
 class MonthCashRegisterBooking final : public CashRegisterBooking
 {
 public:
@@ -345,12 +346,20 @@ public:
     }
     std::vector<AddedEntry> AddEntries(TBookItemsList& entries) override
     {
+        TBook& book = *FMonth.GetBook();
+        KeepPositions(book);
         std::vector<TBookItem*> copies;
         FItems.AppendCopies(entries, &copies);
         Added.assign(copies.begin(), copies.end());
+        // Not this booking: the session may end after it.
+        OnRollBack([items = &FItems, copies] {
+            for (TBookItem* copy : copies)
+                items->DeleteItem(copy);
+        });
         if (copies.empty())
             return {};
-        StoreBook();
+        book.Months->RenumberAll();
+        StoreWholeBook(book);
         std::vector<AddedEntry> added;
         std::size_t next = 0;
         for (int i = 0; i < entries.GetCount() && next < copies.size(); ++i)
@@ -358,24 +367,9 @@ public:
                 added.emplace_back(entry, copies[next++]->Id());
         return added;
     }
-    void WithdrawEntries() override
-    {
-        for (TBasicDataObject* entry : Added)
-            FItems.MarkDeleted(entry);
-        Added.clear();
-        StoreBook();
-    }
-
     std::vector<TBasicDataObject*> Added;
 
 private:
-    void StoreBook()
-    {
-        TBook& book = *FMonth.GetBook();
-        book.Months->RenumberAll();
-        UpdateWhole(book, false);
-    }
-
     BookWindowServices& FServices;
     TBookItemsList& FItems;
     TBookMonth& FMonth;
@@ -493,7 +487,7 @@ void BookEntriesLogic::ReleaseMarksOf(const std::vector<TBookItem*>& deleted)
     const auto year = std::uint16_t(Year());
     const auto month = std::uint16_t(MonthNumber());
     const bool candidate = std::any_of(deleted.begin(), deleted.end(), [](const TBookItem* e) {
-        return e->Account.GetValue() == 6 && e->Amount.GetValue() != 0;
+        return e->Account.GetValue() == 6 && e->Amount.GetValue() != Currency();
     });
     if (!candidate)
         return;
@@ -503,17 +497,17 @@ void BookEntriesLogic::ReleaseMarksOf(const std::vector<TBookItem*>& deleted)
     Currency booked;
     ForDepreciationMonths(record, year, month, [&](TDepreciationMonth& m) {
         if (m.Booked.GetValue())
-            booked += RoundToCents(Currency::FromRaw(m.Amount.GetValue()));
+            booked += RoundToCents(m.Amount.GetValue());
     });
     const Currency rounded = booked;
     if (rounded == Currency())
         return;
     const bool matches = std::any_of(deleted.begin(), deleted.end(), [&](const TBookItem* e) {
-        return e->Account.GetValue() == 6 && e->Amount.GetValue() == rounded.Raw();
+        return e->Account.GetValue() == 6 && e->Amount.GetValue() == rounded;
     });
     if (!matches)
         return;
     ForDepreciationMonths(record, year, month,
                           [](TDepreciationMonth& m) { m.Booked.SetValue(false); });
-    UpdateWhole(record, false);
+    StoreWhole(record);
 }

@@ -14,7 +14,7 @@ BookItemTemplateValues Read(const TBookItemTemplate& source)
     BookItemTemplateValues values;
     values.Name = source.TemplateName.GetAsString();
     values.EventDescription = entry.EventDescription.GetAsString();
-    values.Amount = CurrencyToText(Currency::FromRaw(entry.Amount.GetValue()), 2, true, false);
+    values.Amount = CurrencyToText(entry.Amount.GetValue(), 2, true, false);
     values.Account = entry.Account.GetValue();
     values.ResearchAndDevelopmentDescription =
         entry.ResearchAndDevelopmentDescription.GetAsString();
@@ -32,7 +32,7 @@ bool Store(const BookItemTemplateValues& values, TBookItemTemplate& target, bool
     target.TemplateName.SetAsString(values.Name.trimmed());
     entry.EventDescription.SetAsString(values.EventDescription.trimmed());
     // Kept as typed, up to the currency's four decimals: only an entry is rounded to cents.
-    entry.Amount.SetValue(TextToCurrency(values.Amount).Raw());
+    entry.Amount.SetValue(TextToCurrency(values.Amount));
     entry.Account.SetValue(values.Account);
     entry.ResearchAndDevelopmentDescription.SetAsString(
         values.Account == kResearchAndDevelopmentAccount ? values.ResearchAndDevelopmentDescription

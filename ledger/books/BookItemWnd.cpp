@@ -301,7 +301,7 @@ void TBookItemWnd::BProportionalTaxSettlementClick()
 {
     if (!FItem || !SettleProportionally || !SettleProportionally(*FItem, this))
         return;
-    EAmount->setText(BookItemWndLogic::AmountText(Currency::FromRaw(FItem->Amount.GetValue())));
+    EAmount->setText(BookItemWndLogic::AmountText(FItem->Amount.GetValue()));
     VatRecordFrame->RefreshAfterSettlement();
     if (!IsExpenseBookAccount(std::int32_t(BookAccountFrame->GetAccount())))
         BookAccountFrame->SetAccount(Settings().BookItemPurchaseAccount);

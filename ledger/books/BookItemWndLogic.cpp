@@ -71,7 +71,7 @@ BookItemEditorValues BookItemWndLogic::LoadFromItem(TBookItem& item, bool takeCo
     Load(item, !month || month->Status.GetValue() != TBookMonth::Open, takeCopy);
     if (takeCopy) {
         FLoadedCashAccounting = item.CashAccounting.GetValue();
-        FLoadedAmount = Currency::FromRaw(item.Amount.GetValue());
+        FLoadedAmount = item.Amount.GetValue();
     }
 
     BookItemEditorValues values;
@@ -81,11 +81,11 @@ BookItemEditorValues BookItemWndLogic::LoadFromItem(TBookItem& item, bool takeCo
     values.SelectedPartnerOnly = values.SelectedPartnerOnly && !item.StockTaking.GetValue();
     values.EventDate = item.EventDate.GetValue();
     values.EventDescription = item.EventDescription.GetValue();
-    values.Amount = AmountText(Currency::FromRaw(item.Amount.GetValue()));
+    values.Amount = AmountText(item.Amount.GetValue());
     values.Account = item.Account.GetValue();
     values.CashAccounting = item.CashAccounting.GetValue();
     values.ResearchAndDevelopmentDescription = item.ResearchAndDevelopmentDescription.GetValue();
-    values.FreeColumn = AmountText(Currency::FromRaw(item.FreeColumn.GetValue()));
+    values.FreeColumn = AmountText(item.FreeColumn.GetValue());
     values.Investment = item.Investment.GetValue();
     values.StockTaking = item.StockTaking.GetValue();
     values.StockTakingType = item.StockTakingType.GetValue();
@@ -124,13 +124,13 @@ bool BookItemWndLogic::StoreToItem(const BookItemEditorValues& values, bool vali
     item.DocumentSeqNo.SetAsString(TrimmedText(values.DocumentSeqNo));
     item.KsefNo.SetAsString(KsefNumberAllowed(year) ? TrimmedText(values.KsefNo) : QString());
     item.EventDescription.SetAsString(TrimmedText(values.EventDescription));
-    item.Amount.SetValue(ReadAmount(values.Amount).Raw());
+    item.Amount.SetValue(ReadAmount(values.Amount));
     item.Account.SetValue(values.Account);
     item.CashAccounting.SetValue(CashAccountingAllowed(year) && values.CashAccounting);
     item.ResearchAndDevelopmentDescription.SetAsString(
         values.Account == kResearchAccount ? values.ResearchAndDevelopmentDescription : QString());
     item.Remarks.SetAsString(TrimmedText(values.Remarks));
-    item.FreeColumn.SetValue(ReadAmount(values.FreeColumn).Raw());
+    item.FreeColumn.SetValue(ReadAmount(values.FreeColumn));
     if (HasPartners()) {
         item.SelectedPartnerOnly.SetValue(values.SelectedPartnerOnly && !values.StockTaking);
         item.Partner.SetValue(values.Partner);
@@ -189,8 +189,8 @@ bool BookItemWndLogic::RunChecks()
     if (!EntryEditorRules::CustomerAccepted(item.UndefinedCustomer.GetValue(), item.CustomerObject,
                                             FUi))
         return false;
-    if (Currency::FromRaw(item.Amount.GetValue()) != FLoadedAmount &&
-        item.CashAccounting.GetValue() && item.Id() != 0) {
+    if (item.Amount.GetValue() != FLoadedAmount && item.CashAccounting.GetValue() &&
+        item.Id() != 0) {
         bool linked = false;
         {
             WaitCursor wait(FUi);

@@ -183,14 +183,13 @@ TBookItemsFrame::TBookItemsFrame(BookItemsFrameLogic& logic, UiServices& ui, QWi
     };
     for (const auto& [action, add] : adds)
         connect(action, &QAction::triggered, this,
-                [this, add = add] { RunShowingFailures(FUi, [&] { Run(add, true); }); });
-    connect(ABookDepreciation, &QAction::triggered, this, [this] {
-        RunShowingFailures(FUi, [&] { EntriesAdded(FLogic.BookDepreciation(), true); });
-    });
+                [this, add = add] { RunShowingFailures(FUi, [&] { Run(add); }); });
+    connect(ABookDepreciation, &QAction::triggered, this,
+            [this] { RunShowingFailures(FUi, [&] { EntriesAdded(FLogic.BookDepreciation()); }); });
     connect(ABookPayroll, &QAction::triggered, this,
-            [this] { RunShowingFailures(FUi, [&] { EntriesAdded(FLogic.BookPayroll(), true); }); });
+            [this] { RunShowingFailures(FUi, [&] { EntriesAdded(FLogic.BookPayroll()); }); });
     connect(AImportCashRegister, &QAction::triggered, this, [this] {
-        RunShowingFailures(FUi, [&] { EntriesAdded(FLogic.ImportCashRegister(), false); });
+        RunShowingFailures(FUi, [&] { EntriesAdded(FLogic.ImportCashRegister()); });
     });
     // Whatever a pass brought in, the grid is filled again from the month; also after a
     // failure, which may come after the copies reached the month.
@@ -529,7 +528,6 @@ void TBookItemsFrame::EditRow(int row)
     UpdateButtons();
     UpdateSums();
     ListView->setFocus();
-    FLogic.StoreBook();
 }
 
 void TBookItemsFrame::UncheckAll()
@@ -541,14 +539,13 @@ void TBookItemsFrame::UncheckAll()
     UpdateButtons();
 }
 
-void TBookItemsFrame::Run(TBasicDataObject* (BookItemsFrameLogic::*add)(), bool store)
+void TBookItemsFrame::Run(TBasicDataObject* (BookItemsFrameLogic::*add)())
 {
     TBasicDataObject* entry = (FLogic.*add)();
-    EntriesAdded(entry ? std::vector<TBasicDataObject*>{entry} : std::vector<TBasicDataObject*>{},
-                 store);
+    EntriesAdded(entry ? std::vector<TBasicDataObject*>{entry} : std::vector<TBasicDataObject*>{});
 }
 
-void TBookItemsFrame::EntriesAdded(const std::vector<TBasicDataObject*>& entries, bool store)
+void TBookItemsFrame::EntriesAdded(const std::vector<TBasicDataObject*>& entries)
 {
     if (entries.empty())
         return;
@@ -567,8 +564,6 @@ void TBookItemsFrame::EntriesAdded(const std::vector<TBasicDataObject*>& entries
     // Back on the entries, wherever the focus was: never on a month button that a key would
     // press by mistake.
     ListView->setFocus();
-    if (store)
-        FLogic.StoreBook();
 }
 
 void TBookItemsFrame::MoveChecked(int step)
@@ -588,7 +583,6 @@ void TBookItemsFrame::MoveChecked(int step)
     ListView->Items().Items(other).SetChecked(true);
     FUpdating = false;
     UpdateButtons();
-    FLogic.StoreBook();
 }
 
 void TBookItemsFrame::DeleteChecked()
@@ -611,7 +605,6 @@ void TBookItemsFrame::DeleteChecked()
     RefreshPositionTexts();
     UpdateButtons();
     UpdateSums();
-    FLogic.StoreBook();
 }
 
 void TBookItemsFrame::SortClick()

@@ -97,8 +97,8 @@ private:
     void ArrangeSumCells();
     void ApplyColumnWidths();
     // Shows entries the logic added, the last one selected, and stores the book.
-    void EntriesAdded(const std::vector<TBasicDataObject*>& entries, bool store);
-    void Run(TBasicDataObject* (BookItemsFrameLogic::*add)(), bool store);
+    void EntriesAdded(const std::vector<TBasicDataObject*>& entries);
+    void Run(TBasicDataObject* (BookItemsFrameLogic::*add)());
     void MoveChecked(int step);
     void DeleteChecked();
     void SortClick();

@@ -11,6 +11,7 @@
 #include "BookItem.h"
 #include "ColumnRanges.h"
 #include "CostUpdateReceipt.h"
+#include "EditSessions.h"
 #include "EwBookItem.h"
 #include "LanguageTexts.h"
 #include "LedgerClassIds.h"
@@ -146,6 +147,14 @@ void BookItemsFrameLogic::Renumber()
         FKind->Renumber();
 }
 
+template <typename Edit> auto BookItemsFrameLogic::InSession(Edit edit)
+{
+    const std::unique_ptr<EditSession> session = BeginEditSession();
+    auto result = edit();
+    session->Commit();
+    return result;
+}
+
 // ---- adding
 
 TBasicDataObject* BookItemsFrameLogic::AddSales()
@@ -204,9 +213,11 @@ TBasicDataObject* BookItemsFrameLogic::NewInternalReceipt()
     FReceiptId = id;
     FTemplateId = FEwTemplateId = 0;
     FNewEntryKind = nkNewInternalReceipt;
-    TBasicDataObject* entry = AddNewEntry();
-    StoreBook();
-    return entry;
+    return InSession([this] {
+        TBasicDataObject* entry = AddNewEntry();
+        StoreBook();
+        return entry;
+    });
 }
 
 TBasicDataObject* BookItemsFrameLogic::BookInternalReceipt()
@@ -217,9 +228,11 @@ TBasicDataObject* BookItemsFrameLogic::BookInternalReceipt()
     FReceiptId = *id;
     FTemplateId = FEwTemplateId = 0;
     FNewEntryKind = nkBookInternalReceipt;
-    TBasicDataObject* entry = AddNewEntry();
-    StoreBook();
-    return entry;
+    return InSession([this] {
+        TBasicDataObject* entry = AddNewEntry();
+        StoreBook();
+        return entry;
+    });
 }
 
 TBasicDataObject* BookItemsFrameLogic::NewCostUpdateReceipt()
@@ -230,9 +243,11 @@ TBasicDataObject* BookItemsFrameLogic::NewCostUpdateReceipt()
     FReceiptId = id;
     FTemplateId = FEwTemplateId = 0;
     FNewEntryKind = nkNewCostUpdateReceipt;
-    TBasicDataObject* entry = AddNewEntry();
-    StoreBook();
-    return entry;
+    return InSession([this] {
+        TBasicDataObject* entry = AddNewEntry();
+        StoreBook();
+        return entry;
+    });
 }
 
 TBasicDataObject* BookItemsFrameLogic::BookCostUpdateReceipt()
@@ -243,19 +258,25 @@ TBasicDataObject* BookItemsFrameLogic::BookCostUpdateReceipt()
     FReceiptId = *id;
     FTemplateId = FEwTemplateId = 0;
     FNewEntryKind = nkBookCostUpdateReceipt;
-    TBasicDataObject* entry = AddNewEntry();
-    StoreBook();
-    return entry;
+    return InSession([this] {
+        TBasicDataObject* entry = AddNewEntry();
+        StoreBook();
+        return entry;
+    });
 }
 
 TBasicDataObject* BookItemsFrameLogic::AddNewEntry()
 {
-    if (!FKind)
-        return nullptr;
+    return FKind ? InSession([this] { return AddEntryInSession(); }) : nullptr;
+}
+
+TBasicDataObject* BookItemsFrameLogic::AddEntryInSession()
+{
     TBasicObjectList& list = FKind->List();
     TBasicDataObject* created = list.CreateItem();
     if (!created)
         return nullptr;
+    OnRollBack([&list, created] { list.DeleteItem(created); });
     // The entry lives in the list from here; it stays only when the editor confirmed it.
     bool saved = false;
     struct Abandon
@@ -285,6 +306,7 @@ TBasicDataObject* BookItemsFrameLogic::AddNewEntry()
     Renumber();
     if (FTemplateId == 0 && FEwTemplateId == 0)
         MarkReceiptBooked(number);
+    StoreBook();
     return created;
 }
 
@@ -328,28 +350,46 @@ bool BookItemsFrameLogic::EditEntry(TBasicDataObject& entry, bool& renumbered)
     renumbered = false;
     if (!FKind || entry.ObjectType() != FKind->EntryClass())
         return false;
-    if (!FKind->Edit(entry, renumbered))
-        return false;
-    if (renumbered)
-        Renumber();
-    return true;
+    return InSession([&] {
+        KeepForRollBack(entry);
+        if (!FKind->Edit(entry, renumbered))
+            return false;
+        if (renumbered)
+            Renumber();
+        StoreBook();
+        return true;
+    });
 }
 
 // ---- booking
 
+std::vector<TBasicDataObject*>
+BookItemsFrameLogic::Booked(std::vector<TBasicDataObject*> (BookEntriesLogic::*book)())
+{
+    if (!FBookKind)
+        return {};
+    return InSession([&] {
+        std::vector<TBasicDataObject*> added = (FBookKind->*book)();
+        if (!added.empty())
+            StoreBook();
+        return added;
+    });
+}
+
 std::vector<TBasicDataObject*> BookItemsFrameLogic::BookDepreciation()
 {
-    return FBookKind ? FBookKind->BookDepreciation() : std::vector<TBasicDataObject*>();
+    return Booked(&BookEntriesLogic::BookDepreciation);
 }
 
 std::vector<TBasicDataObject*> BookItemsFrameLogic::ImportCashRegister()
 {
+    // The import opens its session before it adds anything to the month.
     return FBookKind ? FBookKind->ImportCashRegister() : std::vector<TBasicDataObject*>();
 }
 
 std::vector<TBasicDataObject*> BookItemsFrameLogic::BookPayroll()
 {
-    return FBookKind ? FBookKind->BookPayroll() : std::vector<TBasicDataObject*>();
+    return Booked(&BookEntriesLogic::BookPayroll);
 }
 
 bool BookItemsFrameLogic::ImportSales()
@@ -370,8 +410,19 @@ bool BookItemsFrameLogic::ExchangeEntries(TBasicDataObject& a, TBasicDataObject&
 {
     if (!FKind || a.ObjectType() != FKind->EntryClass() || b.ObjectType() != FKind->EntryClass())
         return false;
+    return InSession([&] {
+        Exchange(a, b);
+        StoreBook();
+        return true;
+    });
+}
+
+void BookItemsFrameLogic::Exchange(TBasicDataObject& a, TBasicDataObject& b)
+{
     if (a.Id() == 0 || b.Id() == 0)
         StoreBook();
+    KeepForRollBack(a);
+    KeepForRollBack(b);
     FKind->List().SwapItemValues(&a, &b);
     a.MarkChanged(true);
     b.MarkChanged(true);
@@ -382,7 +433,6 @@ bool BookItemsFrameLogic::ExchangeEntries(TBasicDataObject& a, TBasicDataObject&
         FKind->SetPosition(b, pa);
     }
     FKind->Exchanged(a, b);
-    return true;
 }
 
 bool BookItemsFrameLogic::SortByDate()
@@ -391,14 +441,16 @@ bool BookItemsFrameLogic::SortByDate()
         return false;
     if (!ConfirmMsg(FUi, FKind->SortQuestion()))
         return false;
-    const std::vector<TBasicDataObject*> rows = Rows();
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        for (std::size_t j = i + 1; j < rows.size(); ++j)
-            if (std::floor(FKind->SortDate(*rows[j])) < std::floor(FKind->SortDate(*rows[i])))
-                ExchangeEntries(*rows[i], *rows[j]);
-    FKind->RenumberMonth();
-    StoreBook();
-    return true;
+    return InSession([this] {
+        const std::vector<TBasicDataObject*> rows = Rows();
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            for (std::size_t j = i + 1; j < rows.size(); ++j)
+                if (std::floor(FKind->SortDate(*rows[j])) < std::floor(FKind->SortDate(*rows[i])))
+                    Exchange(*rows[i], *rows[j]);
+        FKind->RenumberMonth();
+        StoreBook();
+        return true;
+    });
 }
 
 bool BookItemsFrameLogic::DeleteEntries(const std::vector<TBasicDataObject*>& entries, bool confirm)
@@ -408,21 +460,28 @@ bool BookItemsFrameLogic::DeleteEntries(const std::vector<TBasicDataObject*>& en
     if (confirm &&
         !ConfirmMsg(FUi, CurrentLanguageTexts().Text(u"OBJECTSFRAME", u"DeleteCheckedConfirm")))
         return false;
-    std::vector<std::uint32_t> deletedIds;
-    std::vector<TBasicDataObject*> stored;
-    for (TBasicDataObject* entry : entries) {
-        if (entry->Id() == 0)
-            continue;
-        deletedIds.push_back(entry->Id());
-        if (entry->ObjectType() == FKind->EntryClass())
-            stored.push_back(entry);
-    }
-    FKind->Deleting(stored);
-    for (TBasicDataObject* entry : entries)
-        FKind->List().MarkDeleted(entry);
-    FKind->Deleted(deletedIds);
-    Renumber();
-    return true;
+    return InSession([&] {
+        std::vector<std::uint32_t> deletedIds;
+        std::vector<TBasicDataObject*> stored;
+        for (TBasicDataObject* entry : entries) {
+            if (entry->Id() == 0)
+                continue;
+            deletedIds.push_back(entry->Id());
+            if (entry->ObjectType() == FKind->EntryClass())
+                stored.push_back(entry);
+        }
+        FKind->Deleting(stored);
+        // An entry still to be inserted leaves its list at once: there is nothing to keep.
+        for (TBasicDataObject* entry : stored)
+            if (!entry->Inserted())
+                KeepForRollBack(*entry);
+        for (TBasicDataObject* entry : entries)
+            FKind->List().MarkDeleted(entry);
+        FKind->Deleted(deletedIds);
+        Renumber();
+        StoreBook();
+        return true;
+    });
 }
 
 void BookItemsFrameLogic::StoreBook()

@@ -33,8 +33,10 @@ class TEwBookMonth;
 // What the entry grid shows and does, without the grid: the layout of the view, row texts and
 // sums, which actions the month allows, and the operations that add, book, move, sort, delete
 // and store entries. The frame keeps one row per live entry in list order and asks this class;
-// every operation that changes the ledger tells what the frame has to redraw. What depends on
-// the kind of record shown (a book or a lump-sum record) is the kind's own logic, made for the
+// every operation that changes the ledger tells what the frame has to redraw. Each such
+// operation is one edit session, begun before its first change and storing the record before
+// it ends: when it throws, the store and the record shown are as they were before it. What depends
+// on the kind of record shown (a book or a lump-sum record) is the kind's own logic, made for the
 // list shown.
 class BookItemsFrameLogic
 {
@@ -106,8 +108,8 @@ public:
     // revenue date when that is in the month, else the date the month gives a new entry.
     void FitEwBookingDateToMonth(Lgdataspace::TEwBookItem& entry) const;
 
-    // The add actions. Each answers the entry added to the month (none when the user cancelled
-    // or nothing could be made); the frame then shows its row.
+    // The add actions. Each answers the entry added to the month and stored (none when the user
+    // cancelled or nothing could be made); the frame then shows its row.
     TBasicDataObject* AddSales();
     TBasicDataObject* AddPurchase();
     TBasicDataObject* AddFromTemplate();
@@ -120,10 +122,10 @@ public:
     TBasicDataObject* NewCostUpdateReceipt();
     TBasicDataObject* BookCostUpdateReceipt();
     // With the kind, template and receipt fields set: creates, fills, edits and, when the editor
-    // was confirmed, keeps the entry and marks its receipt booked.
+    // was confirmed, keeps the entry, marks its receipt booked and stores the book.
     TBasicDataObject* AddNewEntry();
 
-    // The booking actions: the entries added (empty when the dialog was cancelled).
+    // The booking actions: the entries added and stored (empty when the dialog was cancelled).
     std::vector<TBasicDataObject*> BookDepreciation();
     std::vector<TBasicDataObject*> BookPayroll();
     // The payments of cash-basis registers booked into the month: the entries added, stored
@@ -136,18 +138,19 @@ public:
     bool ImportSales();
     bool ImportFromKsef();
 
-    // Opens the entry in its editor; true when confirmed (the row then needs refilling; when
-    // its numbering changed, every position text as well, told by renumbered).
+    // Opens the entry in its editor; true when confirmed and stored (the row then needs
+    // refilling; when its numbering changed, every position text as well, told by renumbered).
     bool EditEntry(TBasicDataObject& entry, bool& renumbered);
 
-    // Exchanges the data of two entries (their ids stay) with the links that follow the data;
-    // false when the two are not entries of one kind.
+    // Exchanges the data of two entries (their ids stay) with the links that follow the data,
+    // and stores the book; false when the two are not entries of one kind.
     bool ExchangeEntries(TBasicDataObject& a, TBasicDataObject& b);
     // Sorts the month by date (book view: event date, lump-sum view: entry date), renumbers it
     // and stores the book. False when the user declined or the view does not sort.
     bool SortByDate();
     // Deletes the entries after the user's consent (asked when confirm): released cash-register
-    // payments, receipts and depreciation months, then the book renumbered. False when declined.
+    // payments, receipts and depreciation months, then the book renumbered and stored. False
+    // when declined.
     bool DeleteEntries(const std::vector<TBasicDataObject*>& entries, bool confirm);
 
     // Stores the book (with the equipment record) or lump-sum record in one edit session and
@@ -160,6 +163,14 @@ public:
     std::uint32_t FReceiptId = 0;
 
 private:
+    // Runs edit in one edit session begun before it changes anything: committed when edit
+    // returns, rolled back, with every entry it kept, when it throws.
+    template <typename Edit> auto InSession(Edit edit);
+    TBasicDataObject* AddEntryInSession();
+    std::vector<TBasicDataObject*>
+        Booked(std::vector<TBasicDataObject*> (BookEntriesLogic::*book)());
+    // The exchange without a store of its own, kept for the session's roll-back.
+    void Exchange(TBasicDataObject& a, TBasicDataObject& b);
     void Renumber();
     void MarkReceiptBooked(const QString& entryNumber);
 

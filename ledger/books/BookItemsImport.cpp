@@ -89,8 +89,7 @@ QStringList ImportedEntryTexts(const TBasicDataObject& entry, bool vatColumns)
         vat = item->VatRecordObject;
         texts << DateToText(item->EventDate.GetValue(), false) << item->DocumentSeqNo.GetValue()
               << (customer ? customer->Name.GetValue() : QString())
-              << item->EventDescription.GetValue()
-              << money(Currency::FromRaw(item->Amount.GetValue()));
+              << item->EventDescription.GetValue() << money(item->Amount.GetValue());
     } else if (const auto* ewItem = dynamic_cast<const TEwBookItem*>(&entry)) {
         customer = ewItem->UndefinedCustomer.GetValue() ? nullptr : ewItem->CustomerObject;
         vat = ewItem->VatRecordObject;

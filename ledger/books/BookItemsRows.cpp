@@ -203,10 +203,12 @@ QString RegisterScope(const TVatRecord& record)
     const auto qualification = std::int32_t(record.VatQualification.GetValue());
     bool sales = IsSalesVatQualification(qualification);
     bool purchase = IsPurchaseVatQualification(qualification);
-    if (record.VatQualificationMode.GetValue() == 2) {
-        const std::uint32_t exclusions = record.VatQualificationOptions.GetValue();
-        sales = sales && !(exclusions & 1);
-        purchase = purchase && !(exclusions & 2);
+    if (record.VatQualificationMode.GetValue() ==
+        Stored(VatQualificationModeCode::WithExclusions)) {
+        const auto exclusions = VatBits<VatQualificationExclusion>::FromStored(
+            record.VatQualificationOptions.GetValue());
+        sales = sales && !exclusions.Has(VatQualificationExclusion::OffSalesSide);
+        purchase = purchase && !exclusions.Has(VatQualificationExclusion::OffPurchaseSide);
     }
     if (sales && purchase)
         return u"S+Z"_s;
@@ -242,8 +244,8 @@ QString BookItemCellText(const TBookItem& entry, ColumnRole role)
     case ColumnRole::Description:
         return entry.EventDescription.GetAsString();
     case ColumnRole::FreeColumn: {
-        const std::int64_t free = entry.FreeColumn.GetValue();
-        return free == 0 ? QString() : Amount(Currency::FromRaw(free));
+        const Currency free = entry.FreeColumn.GetValue();
+        return free == Currency() ? QString() : Amount(free);
     }
     case ColumnRole::ResearchDescription:
         return entry.ResearchAndDevelopmentDescription.GetAsString();

@@ -3,9 +3,12 @@
 #include "BookItemsFrame.h"
 #include "BookItemsFrameLogic.h"
 #include "BookMonthsFrame.h"
+#include "BookNoticeMatch.h"
 #include "ShownFailures.h"
 
 #include "AppPrinter.h"
+#include "DataObject.h"
+#include "EditSession.h"
 #include "Exception.h"
 #include "MessageBoxes.h"
 #include "NamedControls.h"
@@ -14,6 +17,8 @@
 #include "WaitCursor.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -31,6 +36,52 @@ BookMonthsBaseWnd::BookMonthsBaseWnd(BookWindowServices& services, UiServices& u
 {}
 
 BookMonthsBaseWnd::~BookMonthsBaseWnd() = default;
+
+void BookMonthsBaseWnd::ChangeNoticed(const TChangeNotice& notice)
+{
+    // A hidden window reads the record again when it is opened.
+    if (!Object || !isVisible() || FReloadWaits ||
+        MatchBookNotice(*Object, notice) != BookNoticeMatch::Stale)
+        return;
+    FReloadWaits = true;
+    QMetaObject::invokeMethod(
+        this, [this] { ReloadWhenFree(); }, Qt::QueuedConnection);
+}
+
+bool BookMonthsBaseWnd::event(QEvent* event)
+{
+    const bool handled = TObjectBaseWndEx::event(event);
+    if (event->type() == QEvent::WindowActivate)
+        ReloadWhenFree();
+    return handled;
+}
+
+void BookMonthsBaseWnd::ReloadWhenFree()
+{
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (!FReloadWaits || (modal && modal != this))
+        return;
+    FReloadWaits = false;
+    RunShowingFailures(Ui(), [&] { ReloadRecord(); });
+}
+
+void BookMonthsBaseWnd::ReloadRecord()
+{
+    if (!Object)
+        return;
+    TBookItemsFrame& grid = *BookItemsFrame;
+    const QModelIndex current = grid.ListView->currentIndex();
+    const TBasicDataObject* entry = current.isValid() ? grid.RowObject(current.row()) : nullptr;
+    const std::uint32_t entryId = entry ? entry->Id() : 0;
+    KeepView();
+    Object->Retrieve(OpenReadOnly ? 0 : 2);
+    ShowObject(false);
+    for (int row = 0; entryId != 0 && row < grid.RowCount(); ++row)
+        if (const TBasicDataObject* shown = grid.RowObject(row); shown && shown->Id() == entryId) {
+            grid.ListView->setCurrentIndex(grid.ListView->model()->index(row, current.column()));
+            break;
+        }
+}
 
 void BookMonthsBaseWnd::AddMonthBar(QWidget& parent, QHBoxLayout& row,
                                     const std::function<QWidget*(QWidget& parent)>& makeViewFrame)
@@ -109,6 +160,12 @@ void BookMonthsBaseWnd::RequirePaperA4(const QString& record)
     if (!IsPaperA4())
         throw Exception(u"Aby wydrukować lub zapisać do PDF %1, należy wybrać w ustawieniach "
                         u"drukarki papier o rozmiarze co najmniej A4."_s.arg(record));
+}
+
+void BookMonthsBaseWnd::AfterRetrieve()
+{
+    if (Object)
+        Dbstorage::ClearStoredMarks(*Object);
 }
 
 bool BookMonthsBaseWnd::RunMonthAction(BookMonthActions::Action action, const QString& lead)

@@ -47,7 +47,7 @@ QString Description(const TBookItem& e)
 }
 Currency FreeColumn(const TBookItem& e)
 {
-    return Currency::FromRaw(e.FreeColumn.GetValue());
+    return e.FreeColumn.GetValue();
 }
 QString ResearchDescription(const TBookItem& e)
 {

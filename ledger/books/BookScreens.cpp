@@ -51,7 +51,7 @@ std::uint32_t StoreSampleBook(int year, int month)
         TBookItem& e = *target.Items->CreateItem();
         e.SetInserted(true);
         e.Account.SetValue(i % 2 ? 6u : 1u);
-        e.Amount.SetValue(FloatToCurr(120.0 * (i + 1) + 0.5).Raw());
+        e.Amount.SetValue(FloatToCurr(120.0 * (i + 1) + 0.5));
         const TDateTime day = EncodeDate(year, month, 2 + 3 * i);
         e.EventDate.SetValue(day);
         e.EventDescription.SetAsString(i % 2 ? u"Zakup materiałów biurowych"_s
@@ -68,7 +68,7 @@ std::uint32_t StoreSampleBook(int year, int month)
         TVatItem& line = *vat.Items->CreateItem();
         line.SetInserted(true);
         line.NetValue.SetValue(e.Amount.GetValue());
-        line.TaxAmount.SetValue(e.Amount.GetValue() * 23 / 100);
+        line.TaxAmount.SetValue(Currency::FromRaw(e.Amount.GetValue().Raw() * 23 / 100));
         line.GrossValue.SetValue(e.Amount.GetValue() + line.TaxAmount.GetValue());
     }
     book.Months->RenumberAll();

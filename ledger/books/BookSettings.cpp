@@ -34,7 +34,7 @@ BookSettingsValues LoadBookSettings(const TBook& book)
     v.Continues = book.HasExternalPredecessor.GetValue();
     for (int i = 0; i < BookSettingsValues::kOpeningCount; ++i)
         v.Openings[std::size_t(i)] =
-            CurrencyToText(Currency::FromRaw((book.*kOpenings[i]).GetValue()), 2, true, false);
+            CurrencyToText((book.*kOpenings[i]).GetValue(), 2, true, false);
     v.InitialItemPos = QString::number(book.InitialItemPos.GetValue());
     v.VatTaxable = book.VatTaxable.GetValue();
     return v;
@@ -48,7 +48,7 @@ void SaveBookSettings(const BookSettingsValues& values, TBook& book)
     for (int i = 0; i < BookSettingsValues::kOpeningCount; ++i) {
         TCurrencyProperty& opening = book.*kOpenings[i];
         if (values.Continues)
-            opening.SetValue(TextToCurrency(values.Openings[std::size_t(i)]).Raw());
+            opening.SetValue(TextToCurrency(values.Openings[std::size_t(i)]));
         else
             opening.Clear();
     }

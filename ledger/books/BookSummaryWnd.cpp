@@ -161,9 +161,7 @@ void TBookSummaryWnd::UpdateControls(int mode)
     for (const SummaryRow& r : kRows)
         if (r.Panel)
             (this->*r.Panel)
-                ->setText(CurrencyToText(Currency::FromRaw((summary->*r.Amount).GetValue()), 2,
-                                         true, false) +
-                          u' ');
+                ->setText(CurrencyToText((summary->*r.Amount).GetValue(), 2, true, false) + u' ');
 }
 
 bool TBookSummaryWnd::SaveObject(bool)

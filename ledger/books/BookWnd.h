@@ -76,7 +76,6 @@ protected:
     void MonthStatusChanged() override;
 
 private:
-    // The month and view shown, kept in the settings for the next opening.
-    void KeepView() const;
+    void KeepView() const override;
     void APropertiesExecute();
 };

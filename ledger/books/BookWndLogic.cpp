@@ -2,12 +2,14 @@
 
 #include "BookItemsFrameLogic.h"
 #include "BookWindowServices.h"
+#include "EntriesKindLogic.h"
 
 #include "Book.h"
 #include "BookItem.h"
 #include "BookMonth.h"
 #include "ColumnRanges.h"
 #include "EditSession.h"
+#include "EditSessions.h"
 #include "EquipmentRecord.h"
 #include "EwBook.h"
 #include "EwBookItem.h"
@@ -60,14 +62,6 @@ const MonthActionRow& RowOf(BookMonthActions::Action action)
         if (row.Action == action)
             return row;
     return kMonthActions[0];
-}
-
-void UpdateWhole(TBasicDataObject& object)
-{
-    TSmartColsRange all;
-    all.Include(0);
-    object.SetUpdateColumns(all);
-    object.Update(false);
 }
 
 QString Alphanumeric(const QString& text)
@@ -259,13 +253,21 @@ void StoreWholeBook(TBook& book)
     StoreMarkedRecord(book, *book.Months, [] {
         // Another company may have been opened since the record was first asked for.
         EnsureEquipmentRecordStored();
-        UpdateWhole(EquipmentRecord());
+        StoreWhole(EquipmentRecord());
     });
 }
 
 void StoreWholeEwBook(TEwBook& book)
 {
     StoreMarkedRecord(book, *book.Months, [] {});
+}
+
+void StoreWhole(TBasicDataObject& record)
+{
+    TSmartColsRange all;
+    all.Include(0);
+    record.SetUpdateColumns(all);
+    record.Update(false);
 }
 
 BookMonthActions::BookMonthActions(BookItemsFrameLogic& grid, BookWindowServices& services,
@@ -281,6 +283,22 @@ QString Question(const MonthActionRow& row, const QString& lead)
     return lead.isEmpty() ? question : lead + u' ' + question;
 }
 
+// Opens the session of a month action before the month changes: a roll-back puts back its
+// status, its entries (a deleted month's are kept) and the record's numbering.
+template <typename Record, typename Month>
+std::unique_ptr<EditSession> BeginMonthAction(const Record& record, Month& month, bool deleting)
+{
+    std::unique_ptr<EditSession> session = BeginEditSession();
+    KeepPositions(record);
+    const std::uint32_t status = month.Status.GetValue();
+    OnRollBack([&month, status] { month.Status.SetValue(status); });
+    // An entry never stored leaves its list at once when deleted: there is nothing to keep.
+    for (int i = 0; deleting && month.Items && i < month.Items->GetCount(); ++i)
+        if (!month.Items->GetItem(i)->Inserted())
+            KeepForRollBack(*month.Items->GetItem(i));
+    return session;
+}
+
 } // namespace
 
 bool BookMonthActions::Run(Action action, TBook& book, TBookMonth* month, const QString& lead)
@@ -290,6 +308,7 @@ bool BookMonthActions::Run(Action action, TBook& book, TBookMonth* month, const 
     const MonthActionRow& row = RowOf(action);
     if (!ConfirmMsg(FUi, Question(row, lead)))
         return false;
+    const auto session = BeginMonthAction(book, *month, action == Action::Delete);
     if (action == Action::Delete) {
         // Through the grid, so that payments, receipts and depreciation its entries booked are
         // released as for any deleted entry.
@@ -299,6 +318,7 @@ bool BookMonthActions::Run(Action action, TBook& book, TBookMonth* month, const 
     }
     month->Status.SetValue(row.NewStatus);
     StoreWholeBook(book);
+    session->Commit();
     return true;
 }
 
@@ -309,9 +329,11 @@ bool BookMonthActions::Run(Action action, TEwBook& book, TEwBookMonth* month, co
     const MonthActionRow& row = RowOf(action);
     if (!ConfirmMsg(FUi, Question(row, lead)))
         return false;
+    const auto session = BeginMonthAction(book, *month, action == Action::Delete);
     if (action == Action::Delete)
         month->ClearItems();
     month->Status.SetValue(row.NewStatus);
     StoreWholeEwBook(book);
+    session->Commit();
     return true;
 }

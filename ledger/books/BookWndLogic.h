@@ -65,6 +65,9 @@ QString BookViewKey(const Lgdataspace::TEwBook& book);
 // changed go to the store (the marks stay when the store fails); the rest of the record whole.
 void StoreWholeBook(Lgdataspace::TBook& book);
 void StoreWholeEwBook(Lgdataspace::TEwBook& book);
+// A small record (the equipment record, the fixed-assets record) stored whole: every column of
+// it and of everything under it. Never for a book: its entries go by their marks.
+void StoreWhole(TBasicDataObject& record);
 
 // The month buttons. Each asks first; false when the user declined. The grid logic holds the
 // selected month's entries (deleting a month's entries releases what they booked).

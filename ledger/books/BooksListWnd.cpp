@@ -37,11 +37,13 @@ struct ListKind
     std::uint32_t QueryId;
     int KeyColumn;
     std::vector<double> Widths;
+    // Where the rows' totals come from: the entries and the months.
+    std::vector<int> TotalsClasses;
 };
 
 const ListKind kKinds[] = {
-    {1, 21, 26, 301, {0.275, 0.1, 0.125, 0.125, 0.125, 0.125, 0.125}},
-    {2, 69, 54, 1351, {0.275, 0.1, 0.125}},
+    {1, 21, 26, 301, {0.275, 0.1, 0.125, 0.125, 0.125, 0.125, 0.125}, {18, 20}},
+    {2, 69, 54, 1351, {0.275, 0.1, 0.125}, {66, 67, 68}},
 };
 
 const ListKind* KindOf(int kind)
@@ -197,6 +199,7 @@ void TBooksListWnd::ConfigureQuery()
         return;
     EditWnd = kind->Kind == 1 ? &FBookWnd : FEwBookWnd;
     ObjectClassId = kind->ClassId;
+    ShownClasses = kind->TotalsClasses;
     Query->SetQueryId(kind->QueryId);
     SelectResultGrid& grid = SelectResultFrame->Grid();
     grid.KeyColumnId = kind->KeyColumn;
@@ -215,19 +218,6 @@ void TBooksListWnd::UpdateActionStates()
     TObjectListBaseWndEx::UpdateActionStates();
     const bool kindReady = GetBookType() == 1 || (GetBookType() == 2 && popAddEwBook->isEnabled());
     ANextYear->setEnabled(kindReady && SelectResultFrame->Grid().SelectedCount() == 1);
-}
-
-void TBooksListWnd::OpenSelected()
-{
-    TObjectListBaseWndEx::OpenSelected();
-    RefreshDependentLists();
-}
-
-void TBooksListWnd::RefreshDependentLists()
-{
-    for (const auto& reload : DependentLists)
-        if (reload)
-            reload();
 }
 
 TBasicDataObject* TBooksListWnd::CreateExternalObject()
@@ -265,7 +255,6 @@ void TBooksListWnd::popAddBookClick()
     FNewBook->Year.SetValue(Ui().Now().date().year());
     AssignCompanyFromSettings(Settings(), *FNewBook->Company);
     AddExternal();
-    RefreshDependentLists();
 }
 
 void TBooksListWnd::popAddEwBookClick()
@@ -281,7 +270,6 @@ void TBooksListWnd::popAddEwBookClick()
     FNewEwBook->Year.SetValue(Ui().Now().date().year());
     AssignCompanyFromSettings(Settings(), *FNewEwBook->Company);
     AddExternal();
-    RefreshDependentLists();
 }
 
 void TBooksListWnd::ANextYearExecute()
@@ -302,7 +290,6 @@ void TBooksListWnd::ANextYearExecute()
         FNewEwBook = std::make_unique<TEwBook>();
         FNewEwBook->AssignFromModel(source);
         AddExternal();
-        RefreshDependentLists();
         return;
     }
     if (GetBookType() != 1)
@@ -318,5 +305,4 @@ void TBooksListWnd::ANextYearExecute()
     FNewBook = std::make_unique<TBook>();
     FNewBook->CopyAsNewBook(source);
     AddExternal();
-    RefreshDependentLists();
 }

@@ -30,11 +30,9 @@ public:
                   PrintingServices& printing, QWidget* parent = nullptr);
     ~TBooksListWnd() override;
 
-    void OpenSelected() override;
     TBasicDataObject* CreateExternalObject() override;
     void UpdateActionStates() override;
 
-    void RefreshDependentLists();
     void ConfigureQuery();
     void BookTypeChanged();
     void SetBookType(int kind);
@@ -49,10 +47,6 @@ public:
     // without them the list offers no lump-sum record to open or add.
     void SetEwBookWindows(TObjectBaseWnd* recordWnd,
                           std::function<bool(Lgdataspace::TEwBook&, QWidget*)> properties);
-
-    // The lists a book window may have changed (contractors, templates, receipts): reloaded
-    // after a book window closed, each by the window module that owns it.
-    std::vector<std::function<void()>> DependentLists;
 
     TBookTypeFrame* BookTypeFrame;
     QToolButton* BNew;

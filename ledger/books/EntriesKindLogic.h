@@ -4,6 +4,7 @@
 
 #include "Currency.h"
 #include "DateTime.h"
+#include "EditSessions.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,6 +12,8 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 class BookWindowServices;
@@ -109,6 +112,25 @@ protected:
     BookWindowServices& FServices;
     UiServices& FUi;
 };
+
+// Before a renumbering in an edit session: the positions of every entry of the record (a book or
+// lump-sum record), put back as they are when the session rolls back. Numbering the entries
+// again would not do: an exchange leaves the positions with their places, not their entries.
+template <typename Record> void KeepPositions(const Record& record)
+{
+    if (!InEditSession() || !record.Months)
+        return;
+    using Entry = std::remove_pointer_t<decltype(record.Months->GetItem(0)->Items->GetItem(0))>;
+    std::vector<std::pair<Entry*, std::int32_t>> positions;
+    for (int m = 0; m < record.Months->GetCount(); ++m)
+        if (const auto* items = record.Months->GetItem(m)->Items)
+            for (int i = 0; i < items->GetCount(); ++i)
+                positions.emplace_back(items->GetItem(i), items->GetItem(i)->ItemPos.GetValue());
+    OnRollBack([positions = std::move(positions)] {
+        for (const auto& [entry, position] : positions)
+            entry->ItemPos.SetValue(position);
+    });
+}
 
 // The rules of a kind that differ only by the classes of its entry list, month, record and
 // entries; Kind names them and finds a list's month and a month's record. Each kind instantiates

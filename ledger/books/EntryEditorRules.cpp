@@ -6,6 +6,7 @@
 #include "Customer.h"
 #include "MessageBoxes.h"
 #include "UiServices.h"
+#include "VatVocabulary.h"
 
 using namespace Lgdataspace;
 using namespace Qt::StringLiterals;
@@ -14,7 +15,7 @@ namespace EntryEditorRules {
 
 namespace {
 
-constexpr std::uint32_t kKsefOnline = 1;
+constexpr std::uint32_t kKsefOnline = Stored(Lgdataspace::VatDocumentKind::Ksef);
 
 } // namespace
 

@@ -160,13 +160,17 @@ TDateTime EwBookEntriesLogic::SortDate(const TBasicDataObject& entry) const
 
 void EwBookEntriesLogic::RenumberMonth()
 {
+    if (const TEwBook* book = Book())
+        KeepPositions(*book);
     FItems.Renumber();
 }
 
 void EwBookEntriesLogic::Renumber()
 {
-    if (TEwBook* book = Book(); book && book->Months)
+    if (TEwBook* book = Book(); book && book->Months) {
+        KeepPositions(*book);
         book->Months->RenumberItems();
+    }
 }
 
 void EwBookEntriesLogic::Store()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DateTime.h"
+#include "VatVocabulary.h"
 
 #include <QString>
 
@@ -66,8 +67,8 @@ public:
     std::uint32_t GetValue() const;
 
     std::uint32_t Checks = 0;
-    std::uint32_t GroupA = 16;
-    std::uint32_t GroupB = 32;
+    std::uint32_t GroupA = Stored(Lgdataspace::SpecialVatQualification::BuyerTaxedSupplies);
+    std::uint32_t GroupB = Stored(Lgdataspace::SpecialVatQualification::StockTakingTax);
 
 private:
     bool FForm2021;
@@ -76,11 +77,17 @@ private:
 // The bits that stay checked after a box of a group of mutually exclusive boxes was clicked.
 std::uint32_t ExclusiveCheck(std::uint32_t bits, std::uint32_t clicked, bool checked,
                              std::uint32_t group);
-constexpr std::uint32_t kSalesDocumentExclusive = 1 | 2 | 4;    // FP, RO, WEW
-constexpr std::uint32_t kPurchaseDocumentExclusive = 1 | 2 | 4; // MK, VAT_RR, WEW
-constexpr std::uint32_t kCorrections89a = 8 | 16;
-constexpr std::uint32_t kCorrection89aUst1 = 8;
-constexpr std::uint32_t kCorrection89aUst4 = 16;
+constexpr std::uint32_t kSalesDocumentExclusive =
+    (Lgdataspace::SalesDocumentMarker::Fp | Lgdataspace::SalesDocumentMarker::Ro |
+     Lgdataspace::SalesDocumentMarker::Wew)
+        .Stored();
+constexpr std::uint32_t kPurchaseDocumentExclusive =
+    (Lgdataspace::PurchaseDocumentMarker::Mk | Lgdataspace::PurchaseDocumentMarker::VatRr |
+     Lgdataspace::PurchaseDocumentMarker::Wew)
+        .Stored();
+constexpr std::uint32_t kCorrection89aUst1 = Stored(Lgdataspace::SalesDocumentMarker::Corr89A1);
+constexpr std::uint32_t kCorrection89aUst4 = Stored(Lgdataspace::SalesDocumentMarker::Corr89A4);
+constexpr std::uint32_t kCorrections89a = kCorrection89aUst1 | kCorrection89aUst4;
 
 // The 2021 window's check before OK: the message to show on the tab "Dokument", none when it
 // passes. The date checks apply to books of years after 2021.

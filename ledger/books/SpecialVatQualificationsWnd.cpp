@@ -408,11 +408,14 @@ void TSpecialVatQualifications_v21Wnd::StoreToRecord()
     record.Corr89A4PaidDate.SetValue(Corr89A4PaidDateFrame->Date);
     record.PurchaseDocumentOptions.SetValue(DocumentBits(1186));
     if (RBVqmAuto->isChecked())
-        record.VatQualificationMode.SetValue(1);
+        record.VatQualificationMode.SetValue(Stored(VatQualificationModeCode::Automatic));
     else if (RBVqmExclusive->isChecked())
-        record.VatQualificationMode.SetValue(2);
-    record.VatQualificationOptions.SetValue((CBVqoExcludeFromSales->isChecked() ? 1u : 0u) |
-                                            (CBVqoExcludeFromPurchase->isChecked() ? 2u : 0u));
+        record.VatQualificationMode.SetValue(Stored(VatQualificationModeCode::WithExclusions));
+    record.VatQualificationOptions.SetValue(
+        (CBVqoExcludeFromSales->isChecked() ? Stored(VatQualificationExclusion::OffSalesSide)
+                                            : 0u) |
+        (CBVqoExcludeFromPurchase->isChecked() ? Stored(VatQualificationExclusion::OffPurchaseSide)
+                                               : 0u));
 }
 
 void TSpecialVatQualifications_v21Wnd::ExclusiveClick(QCheckBox* clicked, int property,

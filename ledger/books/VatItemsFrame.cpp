@@ -19,9 +19,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString Amount(std::int64_t raw)
+QString Amount(Currency amount)
 {
-    return CurrencyToText(Currency::FromRaw(raw), 2, true, false);
+    return CurrencyToText(amount, 2, true, false);
 }
 
 constexpr int kNetColumn = 0;
@@ -161,10 +161,10 @@ bool TVatItemsFrame::StoreItem(TSmartListItem& item, bool)
     auto* line = dynamic_cast<TVatItem*>(ObjectOf(item));
     if (!line)
         return true;
-    line->NetValue.SetValue(ReadAmount(item.GetValues(0)).Raw());
+    line->NetValue.SetValue(ReadAmount(item.GetValues(0)));
     line->TaxRate.SetValue(StrToVatRate(item.GetValues(1).toString()));
-    line->TaxAmount.SetValue(ReadAmount(item.GetValues(2)).Raw());
-    line->GrossValue.SetValue(ReadAmount(item.GetValues(3)).Raw());
+    line->TaxAmount.SetValue(ReadAmount(item.GetValues(2)));
+    line->GrossValue.SetValue(ReadAmount(item.GetValues(3)));
     return true;
 }
 

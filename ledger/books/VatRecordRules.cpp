@@ -13,46 +13,40 @@ using namespace Lgdataspace;
 
 namespace {
 
+using Q = VatQualificationCode;
 constexpr VatChoice kQualifications[] = {
-    {1, u"sprzedaż krajowa"},
-    {2, u"sprzedaż poza krajem"},
-    {4, u"WDT"},
-    {8, u"eksport towarów"},
-    {16, u"WNT"},
-    {32, u"import towarów"},
-    {64, u"import usług"},
-    {128, u"sprzedaż opodatkowana u nabywcy"},
-    {256, u"nabycie środków trwałych"},
-    {512, u"nabycie opodatkowane u nabywcy"},
-    {1024, u"nabycie pozostałe"},
-    {2048, u"inne"},
+    {Stored(Q::Kraj), u"sprzedaż krajowa"},
+    {Stored(Q::Zagranica), u"sprzedaż poza krajem"},
+    {Stored(Q::Wdt), u"WDT"},
+    {Stored(Q::Eksport), u"eksport towarów"},
+    {Stored(Q::Wnt), u"WNT"},
+    {Stored(Q::ImportTowarow), u"import towarów"},
+    {Stored(Q::ImportUslug), u"import usług"},
+    {Stored(Q::SprzedazPodatnikNabywca), u"sprzedaż opodatkowana u nabywcy"},
+    {Stored(Q::NabycieSt), u"nabycie środków trwałych"},
+    {Stored(Q::NabyciePodatnikNabywca), u"nabycie opodatkowane u nabywcy"},
+    {Stored(Q::NabyciePozostale), u"nabycie pozostałe"},
+    {Stored(Q::Inne), u"inne"},
 };
 
-constexpr VatChoice kSalesTypes[] = {
-    {1, u"opodatkowana"},
-    {2, u"zwolniona"},
-    {3, u"mieszana"},
-};
+constexpr VatChoice kSalesTypes[] = {{Stored(RelatedSales::Taxed), u"opodatkowana"},
+                                     {Stored(RelatedSales::Exempt), u"zwolniona"},
+                                     {Stored(RelatedSales::Mixed), u"mieszana"}};
 
-constexpr VatChoice kDocumentKinds[] = {
-    {1, u"Faktura KSeF online (KSEF)"},
-    {2, u"Faktura KSeF offline (OFF)"},
-    {3, u"Faktura tradycyjna (BFK)"},
-    {4, u"Inny dowód (DI)"},
-};
-
-constexpr std::uint32_t kKsefOnline = 1;
-constexpr std::uint32_t kTraditionalInvoice = 3;
-constexpr double kNotApplicable = -2;
-constexpr double kUndefined = -3;
+using K = VatDocumentKind;
+constexpr VatChoice kDocumentKinds[] = {{Stored(K::Ksef), u"Faktura KSeF online (KSEF)"},
+                                        {Stored(K::Off), u"Faktura KSeF offline (OFF)"},
+                                        {Stored(K::Bfk), u"Faktura tradycyjna (BFK)"},
+                                        {Stored(K::Di), u"Inny dowód (DI)"}};
 
 // The rate of a line that carries no VAT computed from its rate.
 double RateWithoutVatAmount(std::uint32_t qualification, bool fromEntryAmount)
 {
-    if (qualification == 2)
-        return kNotApplicable;
-    if (qualification == 128 || (fromEntryAmount && qualification == 2048))
-        return kUndefined;
+    if (qualification == Stored(Q::Zagranica))
+        return kVatRateNotApplicable;
+    if (qualification == Stored(Q::SprzedazPodatnikNabywca) ||
+        (fromEntryAmount && qualification == Stored(Q::Inne)))
+        return kVatRateUndefined;
     return 0;
 }
 
@@ -96,8 +90,8 @@ std::uint32_t PickerValueOfLine(std::span<const VatChoice> lines, int line)
 std::uint32_t DocumentKindForKsefNumber(const QString& ksefNumber, std::uint32_t shownKind)
 {
     if (!ksefNumber.isEmpty())
-        return kKsefOnline;
-    return shownKind == kKsefOnline ? kTraditionalInvoice : shownKind;
+        return Stored(K::Ksef);
+    return shownKind == Stored(K::Ksef) ? Stored(K::Bfk) : shownKind;
 }
 
 QString OwningEntryKsefNumber(const TVatRecord& record)
@@ -151,7 +145,7 @@ void InitNewVatItem(TVatItem& item, const TVatItemsList& list, bool asInBook,
     Currency net, vat, gross;
     double rate = 0;
     if (asInBook) {
-        const Currency amount = bookItem ? Currency::FromRaw(bookItem->Amount.GetValue())
+        const Currency amount = bookItem                    ? bookItem->Amount.GetValue()
                                 : ewItem && ewItem->Amounts ? ewItem->Amounts->GetTotal()
                                                             : Currency();
         net = amount;
@@ -167,9 +161,9 @@ void InitNewVatItem(TVatItem& item, const TVatItemsList& list, bool asInBook,
     } else {
         rate = defaults.BookItemVatRate;
     }
-    item.NetValue.SetValue(net.Raw());
-    item.TaxAmount.SetValue(vat.Raw());
-    item.GrossValue.SetValue(gross.Raw());
+    item.NetValue.SetValue(net);
+    item.TaxAmount.SetValue(vat);
+    item.GrossValue.SetValue(gross);
     item.TaxRate.SetValue(rate);
 }
 
@@ -181,14 +175,14 @@ QString AsInBookCaption(const TVatItemsList* list)
 
 void ComputeVatItemFromNet(TVatItem& item, Currency net, double rate)
 {
-    item.NetValue.SetValue(RoundToCents(net).Raw());
+    item.NetValue.SetValue(RoundToCents(net));
     item.TaxRate.SetValue(rate);
     item.Recalculate(TVatItem::FromNet);
 }
 
 void ComputeVatItemFromGross(TVatItem& item, Currency gross, double rate)
 {
-    item.GrossValue.SetValue(RoundToCents(gross).Raw());
+    item.GrossValue.SetValue(RoundToCents(gross));
     item.TaxRate.SetValue(rate);
     item.Recalculate(TVatItem::FromGross);
 }

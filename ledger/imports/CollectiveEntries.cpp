@@ -61,8 +61,7 @@ void SetEwBookItemDates(TEwBookItem& item, TDateTime dateTo)
 Currency BookItemsSum(const TBookItemsList& items,
                       const std::function<bool(const TBookItem&)>& counts)
 {
-    return Sum(items, counts,
-               [](const TBookItem& item) { return Currency::FromRaw(item.Amount.GetValue()); });
+    return Sum(items, counts, [](const TBookItem& item) { return item.Amount.GetValue(); });
 }
 
 Currency EwBookItemsSum(const TEwBookItemsList& items,
@@ -75,7 +74,7 @@ void FillBookItem(TBookItem& item, const QString& label, Currency sum, std::uint
 {
     item.DocumentSeqNo.SetAsString(label);
     item.EventDescription.SetAsString(label);
-    item.Amount.SetValue(sum.Raw());
+    item.Amount.SetValue(sum);
     item.Account.SetValue(account);
 }
 

@@ -15,6 +15,7 @@
 #include "SpecialVatQualificationsWnd.h"
 #include "UiServices.h"
 #include "VatPickFrames.h"
+#include "VatVocabulary.h"
 #include "WmSettingsWnd.h"
 
 #include <QCheckBox>
@@ -333,12 +334,13 @@ void TFvConversionWnd::FormShow()
         FDefaultsSet = true;
         GeneralSalesAccountFrame->SetAccount(FSettings.BookItemSalesAccount);
         DomesticVatQualificationFrame->SetValue(FSettings.BookItemSalesVatQualification);
-        ICVatQualificationFrame->SetValue(4);
-        ExportVatQualificationFrame->SetValue(8);
+        using Q = Lgdataspace::VatQualificationCode;
+        ICVatQualificationFrame->SetValue(Stored(Q::Wdt));
+        ExportVatQualificationFrame->SetValue(Stored(Q::Eksport));
         InternalAccountFrame->SetAccount(6);
-        InternalVatQualificationFrame->SetValue(64);
+        InternalVatQualificationFrame->SetValue(Stored(Q::ImportUslug));
         RRAccountFrame->SetAccount(3);
-        RRVatQualificationFrame->SetValue(1024);
+        RRVatQualificationFrame->SetValue(Stored(Q::NabyciePozostale));
     }
     (FSettings.FvApp == 19 ? RBWm : RBBw)->setChecked(true);
     const Lgdataspace::TBook* book = BookMonth ? BookMonth->GetBook() : nullptr;

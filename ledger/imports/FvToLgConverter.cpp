@@ -30,10 +30,15 @@
 #include <array>
 
 using namespace Qt::StringLiterals;
+using Lgdataspace::Stored;
 using Lgdataspace::TBookItem;
 using Lgdataspace::TEwBookItem;
 using Lgdataspace::TVatItem;
 using Lgdataspace::TVatRecord;
+using Q = Lgdataspace::VatQualificationCode;
+using SD = Lgdataspace::SalesDocumentMarker;
+using PD = Lgdataspace::PurchaseDocumentMarker;
+using DK = Lgdataspace::VatDocumentKind;
 
 namespace Fvtolgconverter {
 
@@ -124,12 +129,13 @@ DocumentBooking BookingOf(const FvConversionOptions& o, std::uint32_t type, bool
             std::uint32_t Chosen, Special, Fixed;
         };
         const std::array<Territory, 3> territories = {
-            Territory{o.DomesticQualification, o.SpecialQualifications.Domestic, 1},
-            Territory{o.IntraCommunityQualification, o.SpecialQualifications.IntraCommunity, 4},
-            Territory{o.ExportQualification, o.SpecialQualifications.Export, 8}};
+            Territory{o.DomesticQualification, o.SpecialQualifications.Domestic, Stored(Q::Kraj)},
+            Territory{o.IntraCommunityQualification, o.SpecialQualifications.IntraCommunity,
+                      Stored(Q::Wdt)},
+            Territory{o.ExportQualification, o.SpecialQualifications.Export, Stored(Q::Eksport)}};
         if (reverseCharge) {
             b.HasQualification = true;
-            b.Qualification = 128;
+            b.Qualification = Stored(Q::SprzedazPodatnikNabywca);
         } else if (territoriality < territories.size()) {
             const Territory& t = territories[territoriality];
             b.HasQualification = true;
@@ -137,10 +143,12 @@ DocumentBooking BookingOf(const FvConversionOptions& o, std::uint32_t type, bool
             b.SpecialQualifications = o.BookIntoVat ? t.Special : 0;
         }
     } else if (type == 8) {
-        b = {true, o.InternalAccount, true, o.BookIntoVat ? o.InternalQualification : 64,
+        b = {true, o.InternalAccount, true,
+             o.BookIntoVat ? o.InternalQualification : Stored(Q::ImportUslug),
              o.BookIntoVat ? o.SpecialQualifications.Internal : 0};
     } else if (type == 3) {
-        b = {true, o.RrAccount, true, o.BookIntoVat ? o.RrQualification : 1024,
+        b = {true, o.RrAccount, true,
+             o.BookIntoVat ? o.RrQualification : Stored(Q::NabyciePozostale),
              o.BookIntoVat ? o.SpecialQualifications.Rr : 0};
     }
     return b;
@@ -327,7 +335,7 @@ bool TFvToLgConverter::ConvertDocument(const TBasicInvoice& document, std::uint3
         return false;
     const std::uint32_t base = header.BaseCurrency().GetValue();
     const bool recalculated = base != kHomeCurrency;
-    if (type == 3 && header.P<1798>().GetValue() != 0)
+    if (type == 3 && header.PrintedBy().GetValue() != 0)
         return false;
     if (recalculated &&
         !(header.Recalculate().GetValue() && header.RecalcCurrency().GetValue() == kHomeCurrency))
@@ -337,7 +345,7 @@ bool TFvToLgConverter::ConvertDocument(const TBasicInvoice& document, std::uint3
 
     // The event date.
     double eventDate = header.IssueDate().GetValue();
-    const bool issueDateRules = data->Exempt().GetValue() && data->P<1914>().GetValue();
+    const bool issueDateRules = data->Exempt().GetValue() && data->SaleDateIsIssueDate().GetValue();
     if (!issueDateRules) {
         if (const auto* sale = dynamic_cast<const TSaleDocument*>(&document);
             sale && type != 7 && sale->SaleData())
@@ -353,7 +361,7 @@ bool TFvToLgConverter::ConvertDocument(const TBasicInvoice& document, std::uint3
     const Currency amount =
         Pick(recalculated, document.GetNetValue(), document.GetRecalcNetValue());
     const QString number = header.Number().GetValue();
-    const QString ksefNumber = data->P<1891>().GetValue();
+    const QString ksefNumber = data->KsefNumber().GetValue();
     const DocumentBooking booking = BookingOf(Options, type, data->ReverseCharge().GetValue(),
                                               data->Territoriality().GetValue());
 
@@ -366,7 +374,7 @@ bool TFvToLgConverter::ConvertDocument(const TBasicInvoice& document, std::uint3
         item.KsefNo.SetAsString(ksefNumber);
         item.EventDate.SetValue(eventDate);
         item.EventDescription.SetAsString(description);
-        item.Amount.SetValue(amount.Raw());
+        item.Amount.SetValue(amount);
         if (booking.HasAccount)
             item.Account.SetValue(booking.Account);
         item.Investment.SetValue(!(Options.BookIntoPit && Options.PitBookingMethod == 1));
@@ -409,13 +417,13 @@ void TFvToLgConverter::FillVatRecord(TVatRecord& vat, const TBasicInvoice& docum
     const bool recalculated = header.BaseCurrency().GetValue() != kHomeCurrency;
     vat.SkipVatAccounting.SetValue(noVat);
     if (IsOneOf(type, {7, 10}))
-        vat.VatDocumentType.SetValue(4);
-    else if (!data.P<1891>().GetValue().isEmpty())
-        vat.VatDocumentType.SetValue(1);
+        vat.VatDocumentType.SetValue(Stored(DK::Di));
+    else if (!data.KsefNumber().GetValue().isEmpty())
+        vat.VatDocumentType.SetValue(Stored(DK::Ksef));
     else if (data.KsefState().GetValue() == 2)
-        vat.VatDocumentType.SetValue(2);
+        vat.VatDocumentType.SetValue(Stored(DK::Off));
     else
-        vat.VatDocumentType.SetValue(3);
+        vat.VatDocumentType.SetValue(Stored(DK::Bfk));
     if (booking.HasQualification) {
         vat.VatQualification.SetValue(booking.Qualification);
         vat.SpecialVatQualifications.SetValue(booking.SpecialQualifications);
@@ -425,7 +433,7 @@ void TFvToLgConverter::FillVatRecord(TVatRecord& vat, const TBasicInvoice& docum
     const bool purchase = Lgdataspace::IsPurchaseVatQualification(std::int32_t(qualification));
 
     const double issueDate = header.IssueDate().GetValue();
-    vat.VatDate.SetValue(IsOneOf(type, {1, 2, 5, 8, 9, 10}) ? data.P<1858>().GetValue()
+    vat.VatDate.SetValue(IsOneOf(type, {1, 2, 5, 8, 9, 10}) ? data.VatDate().GetValue()
                                                             : issueDate);
     vat.InvoiceDate.SetValue(issueDate);
     vat.DateOfSale.SetValue(eventDate);
@@ -438,28 +446,25 @@ void TFvToLgConverter::FillVatRecord(TVatRecord& vat, const TBasicInvoice& docum
                 TVatItem& row = *vat.Items->CreateItem();
                 row.TaxRate.SetValue(rate);
                 row.NetValue.SetValue(Pick(recalculated, document.GetNetValueForRate(rate),
-                                           document.GetRecalcNetValueForRate(rate))
-                                          .Raw());
+                                           document.GetRecalcNetValueForRate(rate)));
                 row.TaxAmount.SetValue(Pick(recalculated, document.GetTaxAmountForRate(rate),
-                                            document.GetRecalcTaxAmountForRate(rate))
-                                           .Raw());
+                                            document.GetRecalcTaxAmountForRate(rate)));
                 row.GrossValue.SetValue(Pick(recalculated, document.GetGrossValueForRate(rate),
-                                             document.GetRecalcGrossValueForRate(rate))
-                                            .Raw());
+                                             document.GetRecalcGrossValueForRate(rate)));
             }
             if (type == 3 && purchase)
-                vat.PurchaseDocumentOptions.SetValue(vat.PurchaseDocumentOptions.GetValue() | 2);
+                vat.AddPurchaseMarkers(PD::VatRr);
         } else if (type == 9) {
             TVatItem& row = *vat.Items->CreateItem();
-            row.TaxRate.SetValue(-2.0);
-            row.NetValue.SetValue(0);
-            row.TaxAmount.SetValue(0);
+            row.TaxRate.SetValue(Lgdataspace::kVatRateNotApplicable);
+            row.NetValue.SetValue(Currency());
+            row.TaxAmount.SetValue(Currency());
             row.GrossValue.SetValue(
-                Pick(recalculated, document.GetGrossValue(), document.GetRecalcGrossValue()).Raw());
+                Pick(recalculated, document.GetGrossValue(), document.GetRecalcGrossValue()));
             if (sales)
-                vat.SalesDocumentOptions.SetValue(vat.SalesDocumentOptions.GetValue() | 32);
+                vat.AddSalesMarkers(SD::Margin);
             if (purchase)
-                vat.PurchaseDocumentOptions.SetValue(vat.PurchaseDocumentOptions.GetValue() | 32);
+                vat.AddPurchaseMarkers(PD::Margin);
         }
     }
 
@@ -467,19 +472,19 @@ void TFvToLgConverter::FillVatRecord(TVatRecord& vat, const TBasicInvoice& docum
         if (Options.TransferProcedures) {
             std::uint32_t procedures = data.Procedures().GetValue();
             if (data.SplitPayment().GetValue())
-                procedures |= 8192;
+                procedures |= Stored(Lgdataspace::ProcedureMarker::Mpp);
             vat.Procedures.SetValue(procedures);
         }
         if (Options.TransferGtu)
             vat.ProductGroups.SetValue(data.ProductGroups().GetValue());
     }
     if (fiscalReceipt && Options.MarkFp && sales)
-        vat.SalesDocumentOptions.SetValue(vat.SalesDocumentOptions.GetValue() | 1);
+        vat.AddSalesMarkers(SD::Fp);
     if ((type == 8 && Options.MarkInternalWew) || (type == 10 && Options.MarkDailyWew)) {
         if (sales)
-            vat.SalesDocumentOptions.SetValue(vat.SalesDocumentOptions.GetValue() | 4);
+            vat.AddSalesMarkers(SD::Wew);
         if (purchase)
-            vat.PurchaseDocumentOptions.SetValue(vat.PurchaseDocumentOptions.GetValue() | 4);
+            vat.AddPurchaseMarkers(PD::Wew);
     }
 }
 

@@ -104,7 +104,7 @@ std::optional<Currency> AmountOf(const TBasicDataObject& entry, ImportedColumn s
 {
     if (slot == icValue) {
         if (const auto* item = dynamic_cast<const TBookItem*>(&entry))
-            return Currency::FromRaw(item->Amount.GetValue());
+            return item->Amount.GetValue();
         if (const auto* item = dynamic_cast<const TEwBookItem*>(&entry))
             return item->GetTotal();
         return std::nullopt;

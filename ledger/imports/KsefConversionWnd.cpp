@@ -33,6 +33,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <span>
+
 using namespace Qt::StringLiterals;
 using namespace Lgdataspace;
 using namespace Importwizardparts;
@@ -48,6 +50,100 @@ QString ModifiedText(TDateTime moment)
            u"%1:%2"_s.arg(int(t.Hour), 2, 10, QChar(u'0')).arg(int(t.Minute), 2, 10, QChar(u'0'));
 }
 
+using Wnd = TKsefConversionWnd;
+
+// The controls the window builds from data, in the order they are made (which is the tab order).
+struct SourceButton
+{
+    QToolButton* Wnd::*Button;
+    const char16_t* Name;
+    const char16_t* Text;
+};
+constexpr SourceButton kSourceButtons[] = {
+    {&Wnd::SBKsef, u"SBKsef", u"KSeF online"},
+    {&Wnd::SBFiles, u"SBFiles", u"Lokalne pliki XML"},
+};
+
+struct CommandButton
+{
+    QPushButton* Wnd::*Button;
+    const char16_t* Name;
+    const char16_t* Text;
+    void (Wnd::*Click)();
+};
+constexpr CommandButton kAuthenticationButtons[] = {
+    {&Wnd::BKsefAuthentication, u"BKsefAuthentication", u"Uwierzytelnienie",
+     &Wnd::BKsefAuthenticationClick},
+    {&Wnd::BKsefSettings, u"BKsefSettings", u"Ustawienia...", &Wnd::BKsefSettingsClick},
+};
+constexpr CommandButton kFileButtons[] = {
+    {&Wnd::BAddNewFiles, u"BAddNewFiles", u"Dodaj nowe...", &Wnd::BAddNewFilesClick},
+    {&Wnd::BDeleteSelectedFiles, u"BDeleteSelectedFiles", u"Wyczyść wybrane",
+     &Wnd::BDeleteSelectedFilesClick},
+    {&Wnd::BClearFiles, u"BClearFiles", u"Wyczyść wszystkie", &Wnd::BClearFilesClick},
+};
+
+struct MenuCommand
+{
+    QAction* Wnd::*Action;
+    const char16_t* Name;
+    const char16_t* Text;
+    bool SeparatorBefore;
+    void (Wnd::*Click)();
+};
+constexpr MenuCommand kAuthenticationMenu[] = {
+    {&Wnd::popCreateNewKsefAuthentication, u"popCreateNewKsefAuthentication", u"Utwórz nowe...",
+     false, &Wnd::popCreateNewKsefAuthenticationClick},
+    {&Wnd::popRestoreKsefAuthentication, u"popRestoreKsefAuthentication", u"Przywróć zapisane...",
+     true, &Wnd::popRestoreKsefAuthenticationClick},
+    {&Wnd::popWipeKsefAuthentication, u"popWipeKsefAuthentication", u"Wyczyść zapisane...", false,
+     &Wnd::popWipeKsefAuthenticationClick},
+    {&Wnd::popRevokeKsefAuthentication, u"popRevokeKsefAuthentication", u"Unieważnij...", true,
+     &Wnd::popRevokeKsefAuthenticationClick},
+};
+
+// The invoice kinds asked for on line, four to a row.
+struct KindBox
+{
+    QCheckBox* Wnd::*Box;
+    const char16_t* Name;
+    const char16_t* Text;
+};
+constexpr KindBox kKindBoxes[] = {
+    {&Wnd::CBKsefVat, u"CBKsefVat", u"VAT"},
+    {&Wnd::CBKsefZal, u"CBKsefZal", u"ZAL"},
+    {&Wnd::CBKsefRoz, u"CBKsefRoz", u"ROZ"},
+    {&Wnd::CBKsefUpr, u"CBKsefUpr", u"UPR"},
+    {&Wnd::CBKsefKor, u"CBKsefKor", u"KOR"},
+    {&Wnd::CBKsefKorZal, u"CBKsefKorZal", u"KOR_ZAL"},
+    {&Wnd::CBKsefKorRoz, u"CBKsefKorRoz", u"KOR_ROZ"},
+};
+constexpr int kKindsPerRow = 4;
+
+// The buttons in row, each named, with its click handler.
+void AddCommandButtons(Wnd& window, QWidget* parent, QBoxLayout& row,
+                       std::span<const CommandButton> buttons)
+{
+    for (const CommandButton& command : buttons) {
+        QPushButton* button = Named(new QPushButton(QString::fromUtf16(command.Text), parent),
+                                    QString::fromUtf16(command.Name));
+        window.*command.Button = button;
+        QObject::connect(button, &QPushButton::clicked, &window, command.Click);
+        row.addWidget(button);
+    }
+}
+
+const QString kMachineConversionNotice =
+    u"Oparta na powtarzalnym algorytmie maszynowa konwersja danych może nie uwzględniać "
+    u"wszystkich okoliczności oraz specyfiki indywidualnych przypadków i powinna podlegać "
+    u"weryfikacji przez człowieka."_s;
+const QString kSourcesNotice =
+    u"Zaimportowane mogą zostać faktury albo online bezpośrednio z KSeF, albo z lokalnych plików "
+    u"KSeF-XML. W przypadku plików ich nazwy (bez rozszerzenia) powinny odpowiadać poprawnemu "
+    u"numerowi KSeF. W przeciwnym razie dokument zostanie oznaczony jako offline. Faktury w "
+    u"walutach innych niż PLN importowane są wyłącznie, gdy zadeklarowano w nich kurs wymiany w "
+    u"polu Faktura::Fa::KursWalutyZ albo jeden kurs w polach KursWaluty wszystkich wierszy."_s;
+
 } // namespace
 
 TKsefConversionWnd::TKsefConversionWnd(UiServices& ui, Ksef2Commands& commands,
@@ -59,87 +155,114 @@ TKsefConversionWnd::TKsefConversionWnd(UiServices& ui, Ksef2Commands& commands,
     setObjectName(u"KsefConversionWnd"_s);
     setWindowTitle(u"Import faktur z Krajowego Systemu e-Faktur"_s);
     SetDynamicPopup(true);
+    BuildSource();
+    BuildTarget();
+    QHBoxLayout* buttons = AddWizardButtons(this, BNext, BCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(GBSource, 1);
+    layout->addWidget(GBTarget);
+    layout->addLayout(buttons);
 
+    for (QToolButton* source : {SBKsef, SBFiles})
+        connect(source, &QToolButton::clicked, this, &TKsefConversionWnd::UpdateInterface);
+    connect(FilesListView, &QTreeWidget::itemSelectionChanged, this,
+            &TKsefConversionWnd::UpdateInterface);
+    connect(CBBookIntoPit, &QCheckBox::clicked, this, &TKsefConversionWnd::UpdateInterface);
+    connect(BNext, &QPushButton::clicked, this, &TKsefConversionWnd::BNextClick);
+    connect(BCancel, &QPushButton::clicked, this, &TKsefConversionWnd::BCancelClick);
+    setMinimumSize(638, 588);
+    setMaximumWidth(760);
+    resize(640, 600);
+    UpdateInterface();
+}
+
+void TKsefConversionWnd::BuildSource()
+{
     GBSource = Named(new QGroupBox(u"Źródło danych:"_s, this), u"GBSource"_s);
-    SBKsef = Named(new QToolButton(GBSource), u"SBKsef"_s);
-    SBKsef->setText(u"KSeF online"_s);
-    SBFiles = Named(new QToolButton(GBSource), u"SBFiles"_s);
-    SBFiles->setText(u"Lokalne pliki XML"_s);
     auto* sources = new QButtonGroup(this);
-    for (QToolButton* b : {SBKsef, SBFiles}) {
-        b->setCheckable(true);
-        b->setAutoRaise(true);
-        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        b->setMinimumWidth(140);
-        sources->addButton(b);
+    auto* sourceRow = new QHBoxLayout;
+    for (const SourceButton& source : kSourceButtons) {
+        auto* button = Named(new QToolButton(GBSource), QString::fromUtf16(source.Name));
+        button->setText(QString::fromUtf16(source.Text));
+        button->setCheckable(true);
+        button->setAutoRaise(true);
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        button->setMinimumWidth(140);
+        sources->addButton(button);
+        sourceRow->addWidget(button);
+        this->*source.Button = button;
     }
     SBKsef->setChecked(true);
-    auto* sourceRow = new QHBoxLayout;
-    sourceRow->addWidget(SBKsef);
-    sourceRow->addWidget(SBFiles);
     sourceRow->addStretch(1);
+    BuildKsefPanel();
+    BuildFilesPanel();
+    Label3 = Named(new QLabel(kMachineConversionNotice, GBSource), u"Label3"_s);
+    Label1 = Named(new QLabel(kSourcesNotice, GBSource), u"Label1"_s);
+    auto* source = new QVBoxLayout(GBSource);
+    source->addLayout(sourceRow);
+    source->addWidget(KsefPanel, 1);
+    source->addWidget(FilesPanel, 1);
+    for (QLabel* label : {Label3, Label1}) {
+        label->setWordWrap(true);
+        source->addWidget(label);
+    }
+}
 
-    // On line.
+void TKsefConversionWnd::BuildKsefPanel()
+{
     KsefPanel = Named(new QWidget(GBSource), u"KsefPanel"_s);
-    LActiveKsefAuthentication = Named(new QLabel(u"Aktualne uwierzytelnienie: BRAK"_s, KsefPanel),
-                                      u"LActiveKsefAuthentication"_s);
-    BKsefAuthentication =
-        Named(new QPushButton(u"Uwierzytelnienie"_s, KsefPanel), u"BKsefAuthentication"_s);
-    BKsefSettings = Named(new QPushButton(u"Ustawienia..."_s, KsefPanel), u"BKsefSettings"_s);
-    KsefMenu = Named(new QMenu(this), u"KsefMenu"_s);
-    popCreateNewKsefAuthentication = KsefMenu->addAction(u"Utwórz nowe..."_s);
-    KsefMenu->addSeparator();
-    popRestoreKsefAuthentication = KsefMenu->addAction(u"Przywróć zapisane..."_s);
-    popWipeKsefAuthentication = KsefMenu->addAction(u"Wyczyść zapisane..."_s);
-    KsefMenu->addSeparator();
-    popRevokeKsefAuthentication = KsefMenu->addAction(u"Unieważnij..."_s);
-    popCreateNewKsefAuthentication->setObjectName(u"popCreateNewKsefAuthentication"_s);
-    popRestoreKsefAuthentication->setObjectName(u"popRestoreKsefAuthentication"_s);
-    popWipeKsefAuthentication->setObjectName(u"popWipeKsefAuthentication"_s);
-    popRevokeKsefAuthentication->setObjectName(u"popRevokeKsefAuthentication"_s);
-    LMonth = Named(new QLabel(u"Okres źródłowy:"_s, KsefPanel), u"LMonth"_s);
-    std::tie(CBMonth, EYearM) = AddMonthPicker(KsefPanel);
-    EYearM->setAlignment(Qt::AlignCenter);
-    LSubjectType = Named(new QLabel(u"Rodzaj podmiotu KSeF:"_s, KsefPanel), u"LSubjectType"_s);
-    KsefSubjectTypeFrame =
-        Named(new TKsef2InvoicesMetadataSubjectTypeFrame(KsefPanel), u"KsefSubjectTypeFrame"_s);
-    Label2 = Named(new QLabel(u"Rodzaje faktur KSeF:"_s, KsefPanel), u"Label2"_s);
-    const auto kind = [this](const QString& name, const QString& text) {
-        auto* box = Named(new QCheckBox(text, KsefPanel), name);
-        box->setChecked(true);
-        return box;
-    };
-    CBKsefVat = kind(u"CBKsefVat"_s, u"VAT"_s);
-    CBKsefZal = kind(u"CBKsefZal"_s, u"ZAL"_s);
-    CBKsefRoz = kind(u"CBKsefRoz"_s, u"ROZ"_s);
-    CBKsefUpr = kind(u"CBKsefUpr"_s, u"UPR"_s);
-    CBKsefKor = kind(u"CBKsefKor"_s, u"KOR"_s);
-    CBKsefKorZal = kind(u"CBKsefKorZal"_s, u"KOR_ZAL"_s);
-    CBKsefKorRoz = kind(u"CBKsefKorRoz"_s, u"KOR_ROZ"_s);
     auto* ksef = new QGridLayout(KsefPanel);
     ksef->setContentsMargins(0, 0, 0, 0);
     auto* authRow = new QHBoxLayout;
+    LActiveKsefAuthentication = Named(new QLabel(u"Aktualne uwierzytelnienie: BRAK"_s, KsefPanel),
+                                      u"LActiveKsefAuthentication"_s);
     authRow->addWidget(LActiveKsefAuthentication, 1);
-    authRow->addWidget(BKsefAuthentication);
-    authRow->addWidget(BKsefSettings);
+    AddCommandButtons(*this, KsefPanel, *authRow, kAuthenticationButtons);
     ksef->addLayout(authRow, 0, 0, 1, 2);
+    KsefMenu = Named(new QMenu(this), u"KsefMenu"_s);
+    for (const MenuCommand& command : kAuthenticationMenu) {
+        if (command.SeparatorBefore)
+            KsefMenu->addSeparator();
+        QAction* action = KsefMenu->addAction(QString::fromUtf16(command.Text));
+        action->setObjectName(QString::fromUtf16(command.Name));
+        connect(action, &QAction::triggered, this, command.Click);
+        this->*command.Action = action;
+    }
+
+    LMonth = Named(new QLabel(u"Okres źródłowy:"_s, KsefPanel), u"LMonth"_s);
+    std::tie(CBMonth, EYearM) = AddMonthPicker(KsefPanel);
+    EYearM->setAlignment(Qt::AlignCenter);
     auto* period = new QHBoxLayout;
     period->addWidget(CBMonth);
     period->addWidget(EYearM);
     period->addStretch(1);
     ksef->addWidget(LMonth, 1, 0);
     ksef->addLayout(period, 1, 1);
+
+    LSubjectType = Named(new QLabel(u"Rodzaj podmiotu KSeF:"_s, KsefPanel), u"LSubjectType"_s);
+    KsefSubjectTypeFrame =
+        Named(new TKsef2InvoicesMetadataSubjectTypeFrame(KsefPanel), u"KsefSubjectTypeFrame"_s);
     ksef->addWidget(LSubjectType, 2, 0);
     ksef->addWidget(KsefSubjectTypeFrame, 2, 1);
+
+    Label2 = Named(new QLabel(u"Rodzaje faktur KSeF:"_s, KsefPanel), u"Label2"_s);
     auto* kinds = new QGridLayout;
     int k = 0;
-    for (QCheckBox* box : KindBoxes())
-        kinds->addWidget(box, k / 4, k % 4), ++k;
+    for (const KindBox& kind : kKindBoxes) {
+        auto* box = Named(new QCheckBox(QString::fromUtf16(kind.Text), KsefPanel),
+                          QString::fromUtf16(kind.Name));
+        box->setChecked(true);
+        kinds->addWidget(box, k / kKindsPerRow, k % kKindsPerRow);
+        ++k;
+        this->*kind.Box = box;
+    }
     ksef->addWidget(Label2, 3, 0, Qt::AlignTop);
     ksef->addLayout(kinds, 3, 1);
     ksef->setRowStretch(4, 1);
+}
 
-    // Files.
+void TKsefConversionWnd::BuildFilesPanel()
+{
     FilesPanel = Named(new QWidget(GBSource), u"FilesPanel"_s);
     FilesListView = Named(new QTreeWidget(FilesPanel), u"FilesListView"_s);
     FilesListView->setHeaderLabels({u"Nazwa"_s, u"Data i czas"_s, u"Rozmiar"_s});
@@ -147,28 +270,22 @@ TKsefConversionWnd::TKsefConversionWnd(UiServices& ui, Ksef2Commands& commands,
     FilesListView->setSelectionMode(QAbstractItemView::ExtendedSelection);
     FilesListView->setSelectionBehavior(QAbstractItemView::SelectRows);
     FilesListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    FilesListView->setColumnWidth(0, 300);
-    FilesListView->setColumnWidth(1, 120);
-    FilesListView->setColumnWidth(2, 80);
-    FilesListView->headerItem()->setTextAlignment(1, Qt::AlignCenter);
-    FilesListView->headerItem()->setTextAlignment(2, Qt::AlignCenter);
-    BAddNewFiles = Named(new QPushButton(u"Dodaj nowe..."_s, FilesPanel), u"BAddNewFiles"_s);
-    BDeleteSelectedFiles =
-        Named(new QPushButton(u"Wyczyść wybrane"_s, FilesPanel), u"BDeleteSelectedFiles"_s);
-    BClearFiles = Named(new QPushButton(u"Wyczyść wszystkie"_s, FilesPanel), u"BClearFiles"_s);
-    LFilesSourceType =
-        Named(new QLabel(u"Rodzaj dokumentów:"_s, FilesPanel), u"LFilesSourceType"_s);
-    CBFilesSourceType = Named(new QComboBox(FilesPanel), u"CBFilesSourceType"_s);
-    CBFilesSourceType->addItems({u"własne - podmiot1"_s, u"obce - podmiot 2/3"_s});
+    const int widths[] = {300, 120, 80};
+    for (int column = 0; column < 3; ++column)
+        FilesListView->setColumnWidth(column, widths[column]);
+    for (int column : {1, 2})
+        FilesListView->headerItem()->setTextAlignment(column, Qt::AlignCenter);
     auto* files = new QVBoxLayout(FilesPanel);
     files->setContentsMargins(0, 0, 0, 0);
     files->addWidget(FilesListView, 1);
     auto* fileButtons = new QHBoxLayout;
-    fileButtons->addWidget(BAddNewFiles);
-    fileButtons->addWidget(BDeleteSelectedFiles);
-    fileButtons->addWidget(BClearFiles);
+    AddCommandButtons(*this, FilesPanel, *fileButtons, kFileButtons);
     fileButtons->addStretch(1);
     files->addLayout(fileButtons);
+    LFilesSourceType =
+        Named(new QLabel(u"Rodzaj dokumentów:"_s, FilesPanel), u"LFilesSourceType"_s);
+    CBFilesSourceType = Named(new QComboBox(FilesPanel), u"CBFilesSourceType"_s);
+    CBFilesSourceType->addItems({u"własne - podmiot1"_s, u"obce - podmiot 2/3"_s});
     auto* fileKind = new QHBoxLayout;
     fileKind->addWidget(LFilesSourceType);
     fileKind->addWidget(CBFilesSourceType);
@@ -177,34 +294,10 @@ TKsefConversionWnd::TKsefConversionWnd(UiServices& ui, Ksef2Commands& commands,
     FilesOpenDialog.Filter = u"Dokumenty XML (*.xml)|*.xml|Wszystkie pliki (*.*)|*.*"_s;
     FilesOpenDialog.DefaultExt = u"xml"_s;
     FilesOpenDialog.MultiSelect = true;
+}
 
-    Label3 = Named(new QLabel(u"Oparta na powtarzalnym algorytmie maszynowa konwersja danych może "
-                              u"nie uwzględniać wszystkich okoliczności oraz specyfiki "
-                              u"indywidualnych przypadków i powinna podlegać weryfikacji przez "
-                              u"człowieka."_s,
-                              GBSource),
-                   u"Label3"_s);
-    Label1 =
-        Named(new QLabel(u"Zaimportowane mogą zostać faktury albo online bezpośrednio z KSeF, "
-                         u"albo z lokalnych plików KSeF-XML. W przypadku plików ich nazwy (bez "
-                         u"rozszerzenia) powinny odpowiadać poprawnemu numerowi KSeF. W "
-                         u"przeciwnym razie dokument zostanie oznaczony jako offline. Faktury "
-                         u"w walutach innych niż PLN importowane są wyłącznie, gdy "
-                         u"zadeklarowano w nich kurs wymiany w polu "
-                         u"Faktura::Fa::KursWalutyZ albo jeden kurs w polach KursWaluty "
-                         u"wszystkich wierszy."_s,
-                         GBSource),
-              u"Label1"_s);
-    for (QLabel* label : {Label3, Label1})
-        label->setWordWrap(true);
-    auto* source = new QVBoxLayout(GBSource);
-    source->addLayout(sourceRow);
-    source->addWidget(KsefPanel, 1);
-    source->addWidget(FilesPanel, 1);
-    source->addWidget(Label3);
-    source->addWidget(Label1);
-
-    // Targets.
+void TKsefConversionWnd::BuildTarget()
+{
     GBTarget = Named(new QGroupBox(u"Księgi i konta docelowe:"_s, this), u"GBTarget"_s);
     LSales = Named(new QLabel(u"Sprzedaż:"_s, GBTarget), u"LSales"_s);
     SalesAccountFrame = Named(new TBookAccountFrame(GBTarget), u"SalesAccountFrame"_s);
@@ -222,44 +315,14 @@ TKsefConversionWnd::TKsefConversionWnd(UiServices& ui, Ksef2Commands& commands,
     std::tie(CBBookIntoPit, CBPitBookingMethod, CBBookIntoVat, CBVatBookingMethod) =
         AddBookingTargets(GBTarget, *target, 2);
     target->setColumnStretch(1, 1);
-
-    QHBoxLayout* buttons = AddWizardButtons(this, BNext, BCancel);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(GBSource, 1);
-    layout->addWidget(GBTarget);
-    layout->addLayout(buttons);
-
-    connect(SBKsef, &QToolButton::clicked, this, &TKsefConversionWnd::UpdateInterface);
-    connect(SBFiles, &QToolButton::clicked, this, &TKsefConversionWnd::UpdateInterface);
-    connect(FilesListView, &QTreeWidget::itemSelectionChanged, this,
-            &TKsefConversionWnd::UpdateInterface);
-    connect(CBBookIntoPit, &QCheckBox::clicked, this, &TKsefConversionWnd::UpdateInterface);
-    connect(BKsefSettings, &QPushButton::clicked, this, &TKsefConversionWnd::BKsefSettingsClick);
-    connect(BKsefAuthentication, &QPushButton::clicked, this,
-            &TKsefConversionWnd::BKsefAuthenticationClick);
-    connect(popCreateNewKsefAuthentication, &QAction::triggered, this,
-            &TKsefConversionWnd::popCreateNewKsefAuthenticationClick);
-    connect(popRestoreKsefAuthentication, &QAction::triggered, this,
-            &TKsefConversionWnd::popRestoreKsefAuthenticationClick);
-    connect(popWipeKsefAuthentication, &QAction::triggered, this,
-            &TKsefConversionWnd::popWipeKsefAuthenticationClick);
-    connect(popRevokeKsefAuthentication, &QAction::triggered, this,
-            &TKsefConversionWnd::popRevokeKsefAuthenticationClick);
-    connect(BAddNewFiles, &QPushButton::clicked, this, &TKsefConversionWnd::BAddNewFilesClick);
-    connect(BDeleteSelectedFiles, &QPushButton::clicked, this,
-            &TKsefConversionWnd::BDeleteSelectedFilesClick);
-    connect(BClearFiles, &QPushButton::clicked, this, &TKsefConversionWnd::BClearFilesClick);
-    connect(BNext, &QPushButton::clicked, this, &TKsefConversionWnd::BNextClick);
-    connect(BCancel, &QPushButton::clicked, this, &TKsefConversionWnd::BCancelClick);
-    setMinimumSize(638, 588);
-    setMaximumWidth(760);
-    resize(640, 600);
-    UpdateInterface();
 }
 
 std::vector<QCheckBox*> TKsefConversionWnd::KindBoxes() const
 {
-    return {CBKsefVat, CBKsefZal, CBKsefRoz, CBKsefUpr, CBKsefKor, CBKsefKorZal, CBKsefKorRoz};
+    std::vector<QCheckBox*> boxes;
+    for (const KindBox& kind : kKindBoxes)
+        boxes.push_back(this->*kind.Box);
+    return boxes;
 }
 
 bool TKsefConversionWnd::TargetVatTaxable() const

@@ -137,6 +137,11 @@ protected:
     void reject() override { done(2); }
 
 private:
+    // The parts of the window, each in its group box.
+    void BuildSource();
+    void BuildKsefPanel();
+    void BuildFilesPanel();
+    void BuildTarget();
     bool TargetVatTaxable() const;
     std::vector<QCheckBox*> KindBoxes() const;
 

@@ -51,9 +51,6 @@ void EmptyList(TBasicObjectList& list)
         list.DeleteItemAt(list.GetCount() - 1);
 }
 
-constexpr std::uint32_t kDocumentKsef = 1;
-constexpr std::uint32_t kDocumentOffline = 2;
-
 // Whether the property would hold the text other than the invoice gives it (cut to its size).
 template <typename Property> bool Cuts(Property& property, const QString& text)
 {
@@ -64,9 +61,9 @@ template <typename Property> bool Cuts(Property& property, const QString& text)
 void AddVatRow(TVatRecord& vat, double rate, Currency net, Currency tax)
 {
     TVatItem* row = vat.Items->CreateItem();
-    row->NetValue.SetValue(net.Raw());
-    row->TaxAmount.SetValue(tax.Raw());
-    row->GrossValue.SetValue((net + tax).Raw());
+    row->NetValue.SetValue(net);
+    row->TaxAmount.SetValue(tax);
+    row->GrossValue.SetValue(net + tax);
     row->TaxRate.SetValue(rate);
     row->LineCode.SetValue(1);
     row->SetInserted(true);
@@ -372,7 +369,7 @@ void TKsefToLgConverter::FillEntry(TBasicDataObject& entry, const Document& docu
         item->EventDate.SetValue(facts.SaleDate);
         item->EventDescription.SetAsString(facts.Description);
         item->DocumentSeqNo.SetAsString(facts.DocumentNumber);
-        item->Amount.SetValue(amount.Raw());
+        item->Amount.SetValue(amount);
         item->Account.SetValue(sales ? Options.SalesAccount : Options.PurchaseAccount);
         item->UndefinedCustomer.SetValue(undefined);
         item->Investment.SetValue(invisible);
@@ -408,7 +405,8 @@ void TKsefToLgConverter::FillVat(TVatRecord& vat, const Document& document,
     vat.PurchaseDocumentOptions.SetValue(purchaseMarkers | facts.PurchaseMarkers);
     vat.Procedures.SetValue(facts.Procedures);
     vat.ProductGroups.SetValue(facts.ProductGroups);
-    vat.VatDocumentType.SetValue(document.KsefNumber.isEmpty() ? kDocumentOffline : kDocumentKsef);
+    vat.VatDocumentType.SetValue(
+        Stored(document.KsefNumber.isEmpty() ? VatDocumentKind::Off : VatDocumentKind::Ksef));
 }
 
 void TKsefToLgConverter::FillGroupVat(TVatRecord& vat, const Document& document,
@@ -425,21 +423,21 @@ void TKsefToLgConverter::FillAdditionalVat(TVatRecord& vat, const Document& docu
 {
     const KsefInvoiceFacts& facts = document.Facts;
     if (!facts.MarginVat) {
-        vat.VatDocumentType.SetValue(document.KsefNumber.isEmpty() ? kDocumentOffline
-                                                                   : kDocumentKsef);
+        vat.VatDocumentType.SetValue(
+            Stored(document.KsefNumber.isEmpty() ? VatDocumentKind::Off : VatDocumentKind::Ksef));
         vat.SkipVatAccounting.SetValue(true);
         return;
     }
     // The margin part is dated and marked as the invoice is, FP and the rows' GTU codes kept.
     const bool sales = IsSalesSource();
-    FillVat(vat, document, sales ? kSalesMargin : 0,
-            !sales && IsPurchaseSource() ? kPurchaseMargin : 0);
+    FillVat(vat, document, sales ? Stored(SalesDocumentMarker::Margin) : 0,
+            !sales && IsPurchaseSource() ? Stored(PurchaseDocumentMarker::Margin) : 0);
     vat.Procedures.SetValue(facts.Procedures | facts.MarginProcedure);
-    AddVatRow(vat, kRateUndefined, facts.AdditionalAmount, Currency());
+    AddVatRow(vat, kVatRateUndefined, facts.AdditionalAmount, Currency());
     if (sales)
-        vat.VatQualification.SetValue(kQualDomestic);
+        vat.VatQualification.SetValue(Stored(VatQualificationCode::Kraj));
     else if (IsPurchaseSource())
-        vat.VatQualification.SetValue(kQualOtherPurchases);
+        vat.VatQualification.SetValue(Stored(VatQualificationCode::NabyciePozostale));
 }
 
 void TKsefToLgConverter::MakeEntries(const Document& document)

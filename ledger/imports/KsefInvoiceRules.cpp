@@ -7,6 +7,7 @@
 #include "NumberUtils.h"
 #include "Rounding.h"
 #include "StringUtils.h"
+#include "VatVocabulary.h"
 #include "XsdValue.h"
 
 #include <QFileInfo>
@@ -17,6 +18,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace KsefFa_v3_0;
+using namespace Lgdataspace;
 
 namespace Kseftolgconverter {
 
@@ -49,8 +51,8 @@ enum class VatFrom
 
 struct Side
 {
-    std::uint32_t Qualification;
-    std::uint32_t LegalBases;
+    VatQualificationCode Qualification;
+    SpecialQualifications LegalBases;
     double Rate; // ignored for OwnRate
     VatFrom Vat;
 };
@@ -67,95 +69,84 @@ struct AmountRow
     Side Purchase;
 };
 
+using Q = VatQualificationCode;
+
 constexpr std::array<AmountRow, 12> kAmountRows = {{
     {&TKsefFa_FakturaFa::P_13_1,
      &TKsefFa_FakturaFa::P_14_1,
      &TKsefFa_FakturaFa::P_14_1W,
      false,
-     {kQualDomestic, 0, 23, VatFrom::Field},
-     {kQualOtherPurchases, 0, 23, VatFrom::Field}},
+     {Q::Kraj, {}, 23, VatFrom::Field},
+     {Q::NabyciePozostale, {}, 23, VatFrom::Field}},
     {&TKsefFa_FakturaFa::P_13_2,
      &TKsefFa_FakturaFa::P_14_2,
      &TKsefFa_FakturaFa::P_14_2W,
      false,
-     {kQualDomestic, 0, 8, VatFrom::Field},
-     {kQualOtherPurchases, 0, 8, VatFrom::Field}},
+     {Q::Kraj, {}, 8, VatFrom::Field},
+     {Q::NabyciePozostale, {}, 8, VatFrom::Field}},
     {&TKsefFa_FakturaFa::P_13_3,
      &TKsefFa_FakturaFa::P_14_3,
      &TKsefFa_FakturaFa::P_14_3W,
      false,
-     {kQualDomestic, 0, 5, VatFrom::Field},
-     {kQualOtherPurchases, 0, 5, VatFrom::Field}},
+     {Q::Kraj, {}, 5, VatFrom::Field},
+     {Q::NabyciePozostale, {}, 5, VatFrom::Field}},
     {&TKsefFa_FakturaFa::P_13_4,
      &TKsefFa_FakturaFa::P_14_4,
      &TKsefFa_FakturaFa::P_14_4W,
      false,
-     {kQualDomestic, 0, 4, VatFrom::Field},
-     {kQualOtherPurchases, 0, 4, VatFrom::Field}},
+     {Q::Kraj, {}, 4, VatFrom::Field},
+     {Q::NabyciePozostale, {}, 4, VatFrom::Field}},
     {&TKsefFa_FakturaFa::P_13_5, &TKsefFa_FakturaFa::P_14_5, nullptr, true, {}, {}},
     {&TKsefFa_FakturaFa::P_13_6_1,
      nullptr,
      nullptr,
      false,
-     {kQualDomestic, 0, 0, VatFrom::Zero},
-     {kQualOtherPurchases, 0, 0, VatFrom::Zero}},
+     {Q::Kraj, {}, 0, VatFrom::Zero},
+     {Q::NabyciePozostale, {}, 0, VatFrom::Zero}},
     {&TKsefFa_FakturaFa::P_13_6_2,
      nullptr,
      nullptr,
      false,
-     {kQualWdt, 0, 0, VatFrom::Zero},
-     {kQualWnt, 0, 0, VatFrom::OwnRate}},
+     {Q::Wdt, {}, 0, VatFrom::Zero},
+     {Q::Wnt, {}, 0, VatFrom::OwnRate}},
     {&TKsefFa_FakturaFa::P_13_6_3,
      nullptr,
      nullptr,
      false,
-     {kQualExport, 0, 0, VatFrom::Zero},
-     {kQualImportGoods, 0, 0, VatFrom::OwnRate}},
+     {Q::Eksport, {}, 0, VatFrom::Zero},
+     {Q::ImportTowarow, {}, 0, VatFrom::OwnRate}},
     {&TKsefFa_FakturaFa::P_13_7,
      nullptr,
      nullptr,
      false,
-     {kQualDomestic, 0, kRateExempt, VatFrom::Zero},
-     {kQualOtherPurchases, 0, kRateExempt, VatFrom::Zero}},
+     {Q::Kraj, {}, kVatRateExempt, VatFrom::Zero},
+     {Q::NabyciePozostale, {}, kVatRateExempt, VatFrom::Zero}},
     {&TKsefFa_FakturaFa::P_13_8,
      nullptr,
      nullptr,
      false,
-     {kQualAbroad, 0, kRateNotSubject, VatFrom::Zero},
-     {0, 0, 0, VatFrom::NoGroup}},
+     {Q::Zagranica, {}, kVatRateNotApplicable, VatFrom::Zero},
+     {{}, {}, 0, VatFrom::NoGroup}},
     {&TKsefFa_FakturaFa::P_13_9,
      nullptr,
      nullptr,
      false,
-     {kQualAbroad, kLegalBasisServices, kRateNotSubject, VatFrom::Zero},
-     {kQualImportServices, 0, 0, VatFrom::OwnRate}},
+     {Q::Zagranica, SpecialVatQualification::Art100Services, kVatRateNotApplicable, VatFrom::Zero},
+     {Q::ImportUslug, {}, 0, VatFrom::OwnRate}},
     {&TKsefFa_FakturaFa::P_13_10,
      nullptr,
      nullptr,
      false,
-     {kQualSaleBuyerLiable, 0, kRateUndefined, VatFrom::Zero},
-     {kQualPurchaseBuyerLiable, 0, 0, VatFrom::OwnRate}},
+     {Q::SprzedazPodatnikNabywca, {}, kVatRateUndefined, VatFrom::Zero},
+     {Q::NabyciePodatnikNabywca, {}, 0, VatFrom::OwnRate}},
 }};
 
-constexpr std::array<const char16_t*, 13> kGtuCodes = {
-    u"GTU_01", u"GTU_02", u"GTU_03", u"GTU_04", u"GTU_05", u"GTU_06", u"GTU_07",
-    u"GTU_08", u"GTU_09", u"GTU_10", u"GTU_11", u"GTU_12", u"GTU_13"};
-
-struct ProcedureCode
-{
-    const char16_t* Text;
-    std::uint32_t Flag;
+// The procedures a row of an FA(3) invoice can name.
+constexpr ProcedureMarker kRowProcedures[] = {
+    ProcedureMarker::WstoEe,      ProcedureMarker::Ied,          ProcedureMarker::TtD,
+    ProcedureMarker::I42,         ProcedureMarker::I63,          ProcedureMarker::BSpv,
+    ProcedureMarker::BSpvDostawa, ProcedureMarker::BMpvProwizja,
 };
-constexpr std::array<ProcedureCode, 8> kProcedureCodes = {{
-    {u"WSTO_EE", 16384},
-    {u"IED", 32768},
-    {u"TT_D", 16},
-    {u"I_42", 128},
-    {u"I_63", 256},
-    {u"B_SPV", 1024},
-    {u"B_SPV_DOSTAWA", 2048},
-    {u"B_MPV_PROWIZJA", 4096},
-}};
 
 bool IsOne(const TXsdElement* e)
 {
@@ -415,18 +406,20 @@ QString Address(const TKsefFa_Adres& address)
 std::uint32_t GtuToFlag(const QString& text)
 {
     const QString code = text.toUpper();
-    for (std::size_t i = 0; i < kGtuCodes.size(); ++i)
-        if (code == QStringView(kGtuCodes[i]))
-            return i < 8 ? 1u << i : 1u << (i + 1); // 256 is not used
+    for (const auto& group : kProductGroupCodes)
+        if (code == QLatin1StringView(group.Code))
+            return Stored(group.Bit);
     return 0;
 }
 
 std::uint32_t ProcedureToFlag(const QString& text)
 {
     const QString code = text.toUpper();
-    for (const ProcedureCode& p : kProcedureCodes)
-        if (code == QStringView(p.Text))
-            return p.Flag;
+    for (const auto& procedure : kProcedureMarkerCodes)
+        if (code == QLatin1StringView(procedure.Code) &&
+            std::find(std::begin(kRowProcedures), std::end(kRowProcedures), procedure.Bit) !=
+                std::end(kRowProcedures))
+            return Stored(procedure.Bit);
     return 0;
 }
 
@@ -616,7 +609,8 @@ static KsefInvoiceVerdict Analyse(const TKsefFa_Faktura& invoice, const KsefRule
                 vatAmount = FloatToCurr(RoundToDecimals(netAmount.ToDouble() * rate / 100, 2));
                 break;
             }
-            facts.Groups.Add(side.Qualification, side.LegalBases, 0, 0, rate, netAmount, vatAmount);
+            facts.Groups.Add(Stored(side.Qualification), side.LegalBases.Stored(), 0, 0, rate,
+                             netAmount, vatAmount);
         }
         // A margin invoice's taxed rows are groups of their own; what they leave of the total
         // is the margin part, which carries no VAT of its own on the invoice.
@@ -637,24 +631,24 @@ static KsefInvoiceVerdict Analyse(const TKsefFa_Faktura& invoice, const KsefRule
             facts.ProductGroups |= GtuToFlag(Text(row->GTU));
     }
     if (IsOne(notes.P_18A)) {
-        facts.Procedures |= kProcMpp;
+        facts.Procedures |= Stored(ProcedureMarker::Mpp);
         if (purchase)
-            facts.PurchaseMarkers |= kPurchaseMpp;
+            facts.PurchaseMarkers |= Stored(PurchaseDocumentMarker::Mpp);
     }
     if (Has(fa.TP))
-        facts.Procedures |= kProcTp;
+        facts.Procedures |= Stored(ProcedureMarker::Tp);
     if (Has(fa.FP) && sale)
-        facts.SalesMarkers |= kSalesFp;
+        facts.SalesMarkers |= Stored(SalesDocumentMarker::Fp);
     if (cashMethod && purchase)
-        facts.PurchaseMarkers |= kPurchaseMk;
+        facts.PurchaseMarkers |= Stored(PurchaseDocumentMarker::Mk);
 
     if (margin && options.BookIntoVat) {
         facts.MarginVat = true;
         const TKsefFa_FakturaAdnotacjePMarzyOpcje& kinds = *notes.PMarzy->P_Marzy;
         if (kinds.P_PMarzy_2->Chosen || Has(kinds.P_PMarzy_2))
-            facts.MarginProcedure = kProcMrT;
+            facts.MarginProcedure = Stored(ProcedureMarker::MrT);
         else if (Has(kinds.P_PMarzy_3_1) || Has(kinds.P_PMarzy_3_2) || Has(kinds.P_PMarzy_3_3))
-            facts.MarginProcedure = kProcMrUz;
+            facts.MarginProcedure = Stored(ProcedureMarker::MrUz);
     }
 
     QString note;

@@ -93,15 +93,4 @@ KsefContractor ContractorFromBuyer(const KsefFa_v3_0::TKsefFa_Faktura& invoice);
 // holds none.
 QString KsefNumberOfName(const QString& documentName);
 
-// The markers the rules write, as the ledger keeps them.
-inline constexpr std::uint32_t kQualDomestic = 1, kQualAbroad = 2, kQualWdt = 4, kQualExport = 8,
-                               kQualWnt = 16, kQualImportGoods = 32, kQualImportServices = 64,
-                               kQualSaleBuyerLiable = 128, kQualPurchaseBuyerLiable = 512,
-                               kQualOtherPurchases = 1024;
-inline constexpr std::uint32_t kLegalBasisServices = 2;
-inline constexpr std::uint32_t kSalesFp = 1, kSalesMargin = 32;
-inline constexpr std::uint32_t kPurchaseMk = 1, kPurchaseMpp = 8, kPurchaseMargin = 32;
-inline constexpr std::uint32_t kProcTp = 4, kProcMrT = 32, kProcMrUz = 64, kProcMpp = 8192;
-inline constexpr double kRateExempt = -1, kRateNotSubject = -2, kRateUndefined = -3;
-
 } // namespace Kseftolgconverter

@@ -26,8 +26,8 @@ void FillSampleBook(TEwBook& book)
             item.Amounts->SetAmountAtRate(FloatToCurr(2500.0 * (i + 1) + 37.5 * month), kRates[i]);
         }
         if (TContributionMonth* paid = book.Company->Contributions->Months->FindMonth(month)) {
-            paid->PaidSocial.SetValue(FloatToCurr(1774.83).Raw());
-            paid->PaidHealth.SetValue(FloatToCurr(830.58).Raw());
+            paid->PaidSocial.SetValue(FloatToCurr(1774.83));
+            paid->PaidHealth.SetValue(FloatToCurr(830.58));
         }
     }
 }

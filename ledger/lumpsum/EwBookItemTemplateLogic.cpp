@@ -16,7 +16,7 @@ EwBookItemTemplateValues Read(const TEwBookItemTemplate& source)
     values.Name = source.TemplateName.GetAsString();
     if (entry.Amounts)
         values.Amounts = ReadLumpSumAmounts(*entry.Amounts);
-    const Currency remarksAmount = Currency::FromRaw(entry.RemarksAmount.GetValue());
+    const Currency remarksAmount = entry.RemarksAmount.GetValue();
     if (remarksAmount != Currency())
         values.RemarksAmount = CurrencyToText(remarksAmount, 2, true, false);
     values.Remarks = entry.Remarks.GetAsString();
@@ -33,7 +33,7 @@ bool Store(const EwBookItemTemplateValues& values, TEwBookItemTemplate& target, 
     target.TemplateName.SetAsString(TrimmedText(values.Name));
     if (entry.Amounts)
         StoreLumpSumAmounts(values.Amounts, *entry.Amounts);
-    entry.RemarksAmount.SetValue(TextToRoundedCurrency(TrimmedText(values.RemarksAmount), 2).Raw());
+    entry.RemarksAmount.SetValue(TextToRoundedCurrency(TrimmedText(values.RemarksAmount), 2));
     entry.Remarks.SetAsString(TrimmedText(values.Remarks));
     entry.SkipFromBook.SetValue(values.SkipFromBook);
     entry.SkipFromHealth.SetValue(values.SkipFromHealth);

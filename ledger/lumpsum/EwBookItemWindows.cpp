@@ -107,12 +107,12 @@ bool CaptureEwBookItemScreens(EwBookItemWindows& windows, const QString& folder)
     for (TDateProperty* date :
          {&vat.VatDate, &vat.InvoiceDate, &vat.DateOfSale, &vat.ReceptionDate})
         date->SetValue(day);
-    vat.VatQualification.SetValue(1);
+    vat.VatQualification.SetValue(Stored(Lgdataspace::VatQualificationCode::Kraj));
     TVatItem& line = *vat.Items->CreateItem();
     line.SetInserted(true);
-    line.NetValue.SetValue(FloatToCurr(12345.67).Raw());
-    line.TaxAmount.SetValue(FloatToCurr(987.65).Raw());
-    line.GrossValue.SetValue(FloatToCurr(13333.32).Raw());
+    line.NetValue.SetValue(FloatToCurr(12345.67));
+    line.TaxAmount.SetValue(FloatToCurr(987.65));
+    line.GrossValue.SetValue(FloatToCurr(13333.32));
     month.Items->Renumber();
 
     bool saved = true;

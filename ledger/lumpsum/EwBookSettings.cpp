@@ -43,7 +43,7 @@ LumpSumAmountTexts ReadLumpSumAmounts(const TEwBookAmountsList& amounts)
     LumpSumAmountTexts texts;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         if (const TEwBookAmount* amount = amounts.FindRate(kLumpSumRates[i]))
-            texts[i] = CurrencyToText(Currency::FromRaw(amount->Amount.GetValue()), 2, true, false);
+            texts[i] = CurrencyToText(amount->Amount.GetValue(), 2, true, false);
     }
     return texts;
 }
@@ -67,8 +67,7 @@ EwBookSettingsValues LoadEwBookSettings(const TEwBook& record)
     v.Continues = record.HasExternalPredecessor.GetValue();
     if (record.InitialAmounts)
         v.Amounts = ReadLumpSumAmounts(*record.InitialAmounts);
-    v.SkipFromHealth =
-        CurrencyToText(Currency::FromRaw(record.InitialSkipFromHealth.GetValue()), 2, true, false);
+    v.SkipFromHealth = CurrencyToText(record.InitialSkipFromHealth.GetValue(), 2, true, false);
     v.InitialItemPos = QString::number(record.InitialItemPos.GetValue());
     v.DefaultRate = record.DefaultRate.GetValue();
     v.VatTaxable = record.VatTaxable.GetValue();
@@ -85,8 +84,7 @@ void SaveEwBookSettings(const EwBookSettingsValues& values, TEwBook& record)
         StoreLumpSumAmounts(values.Continues ? values.Amounts : LumpSumAmountTexts{},
                             *record.InitialAmounts);
     if (values.Continues) {
-        record.InitialSkipFromHealth.SetValue(
-            TextToRoundedCurrency(values.SkipFromHealth, 2).Raw());
+        record.InitialSkipFromHealth.SetValue(TextToRoundedCurrency(values.SkipFromHealth, 2));
         record.InitialItemPos.SetValue(std::uint32_t(TextToInt(values.InitialItemPos)));
     }
     record.DefaultRate.SetValue(values.DefaultRate);

@@ -73,8 +73,7 @@ protected:
     void MonthStatusChanged() override;
 
 private:
-    // The month and view shown, kept in the settings for the next opening.
-    void KeepView() const;
+    void KeepView() const override;
     void ApplyViewMode();
 
     TEwBookPropertiesWnd& FPropertiesWnd;

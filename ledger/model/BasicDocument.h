@@ -48,7 +48,7 @@ public:
     explicit TInternalReceiptData(TBasicDataObject* owner = nullptr, int linkColumn = 0,
                                   bool bare = false, bool referential = false);
 
-    TCurrencyProperty Amount{this, 0, 702};
+    TCurrencyProperty Amount{this, {}, 702};
     TVarcharProperty Title{this, {}, 703};
     TDateProperty TransactionDate{this, Today(), 704};
 };

@@ -18,14 +18,14 @@ TBook::TBook(TBasicDataObject* owner, int linkColumn, bool bare, bool referentia
 ColumnTotals TBook::GetOpeningTotals() const
 {
     ColumnTotals opening;
-    opening[Sales] = Currency::FromRaw(InitialSales.GetValue());
-    opening[OtherRevenue] = Currency::FromRaw(InitialOtherRevenues.GetValue());
-    opening[GoodsPurchase] = Currency::FromRaw(InitialGoodsAcquisition.GetValue());
-    opening[SideCosts] = Currency::FromRaw(InitialAcquisitionSideCosts.GetValue());
-    opening[Wages] = Currency::FromRaw(InitialWages.GetValue());
-    opening[OtherExpenses] = Currency::FromRaw(InitialOtherExpenses.GetValue());
-    opening[ResearchCosts] = Currency::FromRaw(InitialResearchAndDevelopment.GetValue());
-    opening[ColumnTotals::kHealthExcluded] = Currency::FromRaw(InitialSkipFromHealth.GetValue());
+    opening[Sales] = InitialSales.GetValue();
+    opening[OtherRevenue] = InitialOtherRevenues.GetValue();
+    opening[GoodsPurchase] = InitialGoodsAcquisition.GetValue();
+    opening[SideCosts] = InitialAcquisitionSideCosts.GetValue();
+    opening[Wages] = InitialWages.GetValue();
+    opening[OtherExpenses] = InitialOtherExpenses.GetValue();
+    opening[ResearchCosts] = InitialResearchAndDevelopment.GetValue();
+    opening[ColumnTotals::kHealthExcluded] = InitialSkipFromHealth.GetValue();
     opening.CompleteSums();
     return opening;
 }

@@ -19,18 +19,18 @@ public:
     TUnsignedIntegerProperty CompanyId{this, 0, 305};
     // The figures kept outside the program before the first month; they count only with
     // HasExternalPredecessor.
-    TCurrencyProperty InitialSales{this, 0, 306};
-    TCurrencyProperty InitialOtherRevenues{this, 0, 307};
-    TCurrencyProperty InitialGoodsAcquisition{this, 0, 308};
-    TCurrencyProperty InitialAcquisitionSideCosts{this, 0, 309};
-    TCurrencyProperty InitialWages{this, 0, 310};
-    TCurrencyProperty InitialOtherExpenses{this, 0, 311};
-    TCurrencyProperty InitialResearchAndDevelopment{this, 0, 312, Sign(DataVersion::LG400VAR17)};
+    TCurrencyProperty InitialSales{this, {}, 306};
+    TCurrencyProperty InitialOtherRevenues{this, {}, 307};
+    TCurrencyProperty InitialGoodsAcquisition{this, {}, 308};
+    TCurrencyProperty InitialAcquisitionSideCosts{this, {}, 309};
+    TCurrencyProperty InitialWages{this, {}, 310};
+    TCurrencyProperty InitialOtherExpenses{this, {}, 311};
+    TCurrencyProperty InitialResearchAndDevelopment{this, {}, 312, Sign(DataVersion::LG400VAR17)};
     TUnsignedIntegerProperty InitialItemPos{this, 1, 313};
     TBooleanProperty HasExternalPredecessor{this, false, 314};
     TVarcharProperty Description{this, {}, 315};
     TTextProperty Remarks{this, {}, 316};
-    TCurrencyProperty InitialSkipFromHealth{this, 0, 317, Sign(DataVersion::LG1100VR25)};
+    TCurrencyProperty InitialSkipFromHealth{this, {}, 317, Sign(DataVersion::LG1100VR25)};
 
     // Owned; null for a bare book.
     TBookMonthsList* Months = nullptr;

@@ -137,8 +137,8 @@ void TBookFigures::AddMonth(const TBookMonth& month)
                 continue;
             item->AddTo(entryTotals);
             if (item->IsCountedInColumns())
-                bookings.push_back({position, int(item->Account.GetValue()),
-                                    Currency::FromRaw(item->Amount.GetValue())});
+                bookings.push_back(
+                    {position, int(item->Account.GetValue()), item->Amount.GetValue()});
             if (const TVatItemsList* lines = item->CountedVatLines()) {
                 figures.Vat.Net += lines->GetNetTotal();
                 figures.Vat.Tax += lines->GetTaxTotal();

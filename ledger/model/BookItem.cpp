@@ -23,7 +23,7 @@ TBookItem::TBookItem(TBasicDataObject* owner, int linkColumn, bool bare, bool re
 Currency TBookItem::ColumnValue(int kind) const
 {
     if (IsBookingColumn(kind))
-        return Account == std::uint32_t(kind) ? Currency::FromRaw(Amount.GetValue()) : Currency();
+        return Account == std::uint32_t(kind) ? Amount.GetValue() : Currency();
     if (kind == TotalRevenue)
         return GetSales() + GetOtherRevenue();
     if (kind == TotalExpenses)
@@ -70,8 +70,7 @@ Currency TBookItem::GetResearchCosts() const
 
 Currency TBookItem::GetHealthExcludedAmount() const
 {
-    return IsShownInBook() && SkipFromHealth.GetValue() ? Currency::FromRaw(Amount.GetValue())
-                                                        : Currency();
+    return IsShownInBook() && SkipFromHealth.GetValue() ? Amount.GetValue() : Currency();
 }
 
 Currency TBookItem::GetCumulativeSales() const
@@ -160,7 +159,7 @@ void TBookItem::AddTo(ColumnTotals& totals) const
     totals[ColumnTotals::kHealthExcluded] += GetHealthExcludedAmount();
     const int account = int(Account.GetValue());
     if (IsCountedInColumns() && IsBookingColumn(account))
-        totals[account] += Currency::FromRaw(Amount.GetValue());
+        totals[account] += Amount.GetValue();
 }
 
 const TVatItemsList* TBookItem::CountedVatLines() const
@@ -198,10 +197,10 @@ void TBookItem::FillFromReceipt(const TBasicDocumentData& document, Currency amo
 {
     EventDate.SetValue(document.IssueDate.GetValue());
     DocumentSeqNo = document.SeqNo.GetAsString();
-    Amount.SetValue(amount.Raw());
+    Amount.SetValue(amount);
     Account.SetValue(std::uint32_t(account));
     Remarks = document.Remarks.GetAsString();
-    FreeColumn.SetValue(0);
+    FreeColumn.SetValue(Currency());
     if (CustomerObject)
         CustomerObject->ClearValues();
     UndefinedCustomer.SetValue(true);
@@ -225,8 +224,8 @@ void TBookItem::AssignFromInternalReceipt(const TInternalReceipt& receipt)
         return;
     const bool sale = document->DocumentType == 2;
     EventDescription = data->Title.GetAsString();
-    FillFromReceipt(*document, Currency::FromRaw(data->Amount.GetValue()),
-                    sale ? Sales : OtherExpenses, sale ? 1 : 1024);
+    FillFromReceipt(*document, data->Amount.GetValue(), sale ? Sales : OtherExpenses,
+                    sale ? 1 : 1024);
 }
 
 namespace {
@@ -252,7 +251,7 @@ void TBookItem::AssignFromCostUpdateReceipt(const TCostUpdateReceipt& receipt)
     const TCostUpdateReceiptData* data = receipt.Data;
     if (!document || !data)
         return;
-    Currency amount = Currency::FromRaw(data->Amount.GetValue());
+    Currency amount = data->Amount.GetValue();
     for (const CostUpdateKind& kind : kCostUpdateKinds) {
         if (document->DocumentType != kind.DocumentType)
             continue;

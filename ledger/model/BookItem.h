@@ -38,13 +38,13 @@ public:
     TDateProperty EventDate{this, Today(), 234};
     TVarcharProperty EventDescription{this, {}, 235};
     TVarcharProperty DocumentSeqNo{this, {}, 236};
-    TCurrencyProperty Amount{this, 0, 237};
+    TCurrencyProperty Amount{this, {}, 237};
     // A BookColumn of 1-6 or 9.
     TUnsignedIntegerProperty Account{this, 1, 238};
     TVarcharProperty ResearchAndDevelopmentDescription{
         this, {}, 239, Sign(DataVersion::LG400VAR17)};
     TVarcharProperty Remarks{this, {}, 240};
-    TCurrencyProperty FreeColumn{this, 0, 241};
+    TCurrencyProperty FreeColumn{this, {}, 241};
     TUnsignedIntegerProperty Customer{this, 0, 242};
     TBooleanProperty UndefinedCustomer{this, false, 243};
     TUnsignedIntegerProperty VatRecord{this, 0, 244};

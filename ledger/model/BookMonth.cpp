@@ -219,11 +219,11 @@ Currency TBookMonth::ContributionOf(const TContributions* contributions, std::in
         return {};
     switch (kind) {
     case ContributionKind::PaidSocial:
-        return Currency::FromRaw(record->PaidSocial.GetValue());
+        return record->PaidSocial.GetValue();
     case ContributionKind::Health:
-        return Currency::FromRaw(record->Health.GetValue());
+        return record->Health.GetValue();
     case ContributionKind::PaidHealth:
-        return Currency::FromRaw(record->PaidHealth.GetValue());
+        return record->PaidHealth.GetValue();
     }
     return {};
 }

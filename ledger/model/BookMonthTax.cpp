@@ -42,7 +42,7 @@ Currency FinishTaxationBasis(Currency basis, Currency revenue, Currency paidHeal
                              std::int32_t year, std::int32_t month)
 {
     if (c.IncludeLoss.GetValue())
-        basis -= Currency::FromRaw(c.Loss.GetValue());
+        basis -= c.Loss.GetValue();
     basis -= stockTakingDifference;
     if (c.TaxMode.GetValue() == 2)
         basis -=
@@ -65,7 +65,7 @@ Currency InstallmentGiven(const TBookMonth& month, const TPartner* partner, Curr
         if (const TContributionMonth* record =
                 c && c->Months ? c->Months->FindMonth(std::uint32_t(month.Month.GetValue()))
                                : nullptr)
-            return Currency::FromRaw(record->TaxAdvance.GetValue());
+            return record->TaxAdvance.GetValue();
     }
     if (month.ClosedOnly() && month.Status != TBookMonth::Closed)
         return {};
@@ -170,7 +170,7 @@ Currency TBookMonth::StockTakingDifference(const TStockTakingTable& table) const
     for (int i = 0; i < items.GetCount(); ++i) {
         const TStockTakingInfoItem& item = *items.GetItem(i);
         if (item.IsNotDeleted() && item.Type == MidStockTaking && monthOf(item) == latestMonth)
-            intermediate += Currency::FromRaw(item.Value.GetValue());
+            intermediate += item.Value.GetValue();
     }
     return table.GetBeginValue() - intermediate;
 }

@@ -27,7 +27,7 @@ Currency LeftOf(Currency a, Currency b)
 
 Currency AmountOf(const TCashRegisterPayment& p)
 {
-    return Currency::FromRaw(p.Amount.GetValue());
+    return p.Amount.GetValue();
 }
 
 // Cash-basis income is the year's payments: a payment dated in another year belongs to that
@@ -115,7 +115,7 @@ Currency TCashRegisterPaymentsList::GetUnbookedAmount() const
 Currency TCashRegisterPaymentsList::GetRemainingAmount() const
 {
     const TCashRegisterItem* item = GetCashRegisterItem();
-    const Currency due = item ? Currency::FromRaw(item->TotalNetAmount.GetValue()) : Currency();
+    const Currency due = item ? item->TotalNetAmount.GetValue() : Currency();
     return LeftOf(due, GetTotalAmount());
 }
 
@@ -175,9 +175,8 @@ TCashRegister* TCashRegisterItemsList::GetCashRegister() const
 
 Currency TCashRegisterItemsList::GetTotalNetAmount() const
 {
-    return SumActive(*this, [](const TCashRegisterItem& item) {
-        return Currency::FromRaw(item.TotalNetAmount.GetValue());
-    });
+    return SumActive(*this,
+                     [](const TCashRegisterItem& item) { return item.TotalNetAmount.GetValue(); });
 }
 
 Currency TCashRegisterItemsList::GetTotalNetPaid() const

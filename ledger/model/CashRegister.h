@@ -18,7 +18,7 @@ public:
     ~TCashRegisterPayment() override;
 
     TDateProperty PaymentDate{this, 0.0, 1252};
-    TCurrencyProperty Amount{this, 0, 1253};
+    TCurrencyProperty Amount{this, {}, 1253};
     TBooleanProperty Booked{this, false, 1254};
     // The book entry the booking made; 0 for none.
     TUnsignedIntegerProperty BookItemId{this, 0, 1255};
@@ -75,7 +75,7 @@ public:
     TVarcharProperty EventDescription{this, {}, 1234};
     TDateProperty DateOfSale{this, 0.0, 1235};
     TDateProperty ReceptionDate{this, 0.0, 1236};
-    TCurrencyProperty TotalNetAmount{this, 0, 1237};
+    TCurrencyProperty TotalNetAmount{this, {}, 1237};
     TDateProperty PaymentMaturity{this, 0.0, 1238};
     // An ItemTypes value.
     TUnsignedIntegerProperty ItemType{this, 0, 1239};

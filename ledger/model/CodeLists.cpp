@@ -2,17 +2,19 @@
 
 #include "LanguageTexts.h"
 #include "LedgerClassIds.h"
+#include "VatVocabulary.h"
 
 #include <iterator>
-#include <span>
 
 namespace Lgdataspace {
 
 namespace {
 
+using Q = VatQualificationCode;
+
 struct VatQualificationEntry
 {
-    std::int32_t Code;
+    Q Code;
     const char16_t* Key;
     bool Sales;
     bool Purchase;
@@ -20,91 +22,86 @@ struct VatQualificationEntry
 };
 
 constexpr VatQualificationEntry kVatQualifications[] = {
-    {1, u"VATQUALIFICATION_KRAJ", true, false, true},
-    {2, u"VATQUALIFICATION_ZAGRANICA", true, false, false},
-    {4, u"VATQUALIFICATION_WDT", true, false, false},
-    {8, u"VATQUALIFICATION_EKSPORT", true, false, false},
-    {16, u"VATQUALIFICATION_WNT", true, true, true},
-    {32, u"VATQUALIFICATION_IMPORT_TOWAROW", true, true, true},
-    {64, u"VATQUALIFICATION_IMPORT_USLUG", true, true, true},
-    {128, u"VATQUALIFICATION_SPRZEDAZ_PODATNIK_NABYWCA", true, false, false},
-    {256, u"VATQUALIFICATION_NABYCIE_ST", false, true, true},
-    {512, u"VATQUALIFICATION_NABYCIE_PODATNIK_NABYWCA", false, true, true},
-    {1024, u"VATQUALIFICATION_NABYCIE_POZOSTALE", false, true, true},
-    {2048, u"VATQUALIFICATION_INNE", false, false, false},
+    {Q::Kraj, u"VATQUALIFICATION_KRAJ", true, false, true},
+    {Q::Zagranica, u"VATQUALIFICATION_ZAGRANICA", true, false, false},
+    {Q::Wdt, u"VATQUALIFICATION_WDT", true, false, false},
+    {Q::Eksport, u"VATQUALIFICATION_EKSPORT", true, false, false},
+    {Q::Wnt, u"VATQUALIFICATION_WNT", true, true, true},
+    {Q::ImportTowarow, u"VATQUALIFICATION_IMPORT_TOWAROW", true, true, true},
+    {Q::ImportUslug, u"VATQUALIFICATION_IMPORT_USLUG", true, true, true},
+    {Q::SprzedazPodatnikNabywca, u"VATQUALIFICATION_SPRZEDAZ_PODATNIK_NABYWCA", true, false, false},
+    {Q::NabycieSt, u"VATQUALIFICATION_NABYCIE_ST", false, true, true},
+    {Q::NabyciePodatnikNabywca, u"VATQUALIFICATION_NABYCIE_PODATNIK_NABYWCA", false, true, true},
+    {Q::NabyciePozostale, u"VATQUALIFICATION_NABYCIE_POZOSTALE", false, true, true},
+    {Q::Inne, u"VATQUALIFICATION_INNE", false, false, false},
 };
 
 const VatQualificationEntry* FindQualification(std::int32_t code)
 {
     for (const auto& q : kVatQualifications)
-        if (q.Code == code)
+        if (std::int64_t(Stored(q.Code)) == code)
             return &q;
     return nullptr;
 }
 
-struct FlagText
+template <VatBitEnum E> struct FlagText
 {
-    std::uint32_t Bit;
+    E Bit;
     const char16_t* Text;
 };
 
-// In the order the texts are joined.
-constexpr FlagText kProcedureMarkers[] = {
-    {1, u"SW"},
-    {2, u"EE"},
-    {4, u"TP"},
-    {8, u"TT_WNT"},
-    {16, u"TT_D"},
-    {32, u"MR_T"},
-    {64, u"MR_UZ"},
-    {128, u"I_42"},
-    {256, u"I_63"},
-    {1024, u"B_SPV"},
-    {2048, u"B_SPV_DOSTAWA"},
-    {4096, u"B_MPV_PROWIZJA"},
-    {16384, u"WSTO_EE"},
-    {32768, u"IED"},
-    {8192, u"MPP"},
+template <VatBitEnum E> QStringView TextOf(const FlagText<E>& flag)
+{
+    return QStringView(flag.Text);
+}
+template <VatBitEnum E> QLatin1StringView TextOf(const VatMarkerCode<E>& marker)
+{
+    return QLatin1StringView(marker.Code);
+}
+
+using S = SpecialVatQualification;
+constexpr FlagText<S> kSpecialSalesTypes[] = {
+    {S::Art129Supply, u"dost. tow. art. 129"},
+    {S::Art100Services, u"usł. art. 100 ust. 1 pkt 4"},
+    {S::Art28bImportOfServices, u"imp. usł. art. 28b"},
+    {S::BuyerTaxedGoods, u"art. 17 ust. 1 pkt 5"},
+    {S::BuyerTaxedSupplies, u"art. 17 ust. 1 pkt 7 lub 8"},
+    {S::StockTakingTax, u"spis art. 14 ust. 5"},
+    {S::CashRegisterRefund, u"zwrot art. 111 ust. 6"},
+    {S::MeansOfTransportWnt, u"WNT śr. trans."},
+    {S::Art103GoodsWnt, u"tow. art. 103 ust. 5aa"},
+    {S::FixedAssetsInputCorrection, u"kor. nab. ŚT"},
+    {S::OtherInputCorrection, u"kor. nab. poz."},
+    {S::Art89b1Correction, u"kor. art. 89b ust. 1"},
+    {S::Art89b4Correction, u"kor. art. 89b ust. 4"},
 };
 
-constexpr FlagText kGtuCodes[] = {
-    {1, u"GTU_01"},    {2, u"GTU_02"},    {4, u"GTU_03"},    {8, u"GTU_04"},   {16, u"GTU_05"},
-    {32, u"GTU_06"},   {64, u"GTU_07"},   {128, u"GTU_08"},  {512, u"GTU_09"}, {1024, u"GTU_10"},
-    {2048, u"GTU_11"}, {4096, u"GTU_12"}, {8192, u"GTU_13"},
+using SD = SalesDocumentMarker;
+constexpr FlagText<SD> kSalesDocumentMarkers[] = {
+    {SD::Fp, u"FP"},
+    {SD::Ro, u"RO"},
+    {SD::Wew, u"sprzed. WEW"},
+    {SD::Corr89A1, u"kor. art. 89a ust. 1"},
+    {SD::Corr89A4, u"kor. art. 89a ust. 4"},
+    {SD::Margin, u"sprzed. MARŻA"},
 };
 
-constexpr FlagText kSpecialSalesTypes[] = {
-    {1, u"dost. tow. art. 129"},         {2, u"usł. art. 100 ust. 1 pkt 4"},
-    {4, u"imp. usł. art. 28b"},          {8, u"art. 17 ust. 1 pkt 5"},
-    {16, u"art. 17 ust. 1 pkt 7 lub 8"}, {32, u"spis art. 14 ust. 5"},
-    {64, u"zwrot art. 111 ust. 6"},      {128, u"WNT śr. trans."},
-    {256, u"tow. art. 103 ust. 5aa"},    {512, u"kor. nab. ŚT"},
-    {1024, u"kor. nab. poz."},           {2048, u"kor. art. 89b ust. 1"},
-    {4096, u"kor. art. 89b ust. 4"},
+using PD = PurchaseDocumentMarker;
+constexpr FlagText<PD> kPurchaseDocumentMarkers[] = {
+    {PD::Mk, u"MK"},   {PD::VatRr, u"VAT_RR"}, {PD::Wew, u"zak. WEW"},
+    {PD::Mpp, u"MPP"}, {PD::Imp, u"IMP"},      {PD::Margin, u"zak. MARŻA"},
 };
 
-constexpr FlagText kSalesDocumentMarkers[] = {
-    {1, u"FP"},
-    {2, u"RO"},
-    {4, u"sprzed. WEW"},
-    {8, u"kor. art. 89a ust. 1"},
-    {16, u"kor. art. 89a ust. 4"},
-    {32, u"sprzed. MARŻA"},
-};
-
-constexpr FlagText kPurchaseDocumentMarkers[] = {
-    {1, u"MK"}, {2, u"VAT_RR"}, {4, u"zak. WEW"}, {8, u"MPP"}, {16, u"IMP"}, {32, u"zak. MARŻA"},
-};
-
-QString JoinFlags(std::uint32_t flags, std::span<const FlagText> table)
+// The texts of a table's set bits, in the table's order.
+template <typename Table> QString JoinFlags(std::uint32_t flags, const Table& table)
 {
     QString text;
     for (const auto& f : table) {
-        if ((flags & f.Bit) == 0)
+        if ((flags & Stored(f.Bit)) == 0)
             continue;
         if (!text.isEmpty())
             text += u" | ";
-        text += QStringView(f.Text);
+        text += TextOf(f);
     }
     return text;
 }
@@ -175,12 +172,12 @@ QString StockTakingTypeToStr(std::uint32_t type)
 
 QString ProcedureMarkersToStr(std::uint32_t flags)
 {
-    return JoinFlags(flags, kProcedureMarkers);
+    return JoinFlags(flags, kProcedureMarkerCodes);
 }
 
 QString GtuCodesToStr(std::uint32_t flags)
 {
-    return JoinFlags(flags, kGtuCodes);
+    return JoinFlags(flags, kProductGroupCodes);
 }
 
 QString SpecialSalesTypesToStr(std::uint32_t flags)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VatVocabulary.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -11,6 +13,10 @@ namespace Lgdataspace {
 bool IsSalesVatQualification(std::int32_t code);
 bool IsPurchaseVatQualification(std::int32_t code);
 bool HasVatAmountQualification(std::int32_t code);
+inline bool IsPurchaseVatQualification(VatQualificationCode code)
+{
+    return IsPurchaseVatQualification(std::int32_t(Stored(code)));
+}
 bool IsRevenueBookAccount(std::int32_t account);
 bool IsExpenseBookAccount(std::int32_t account);
 // The receipt class that books a basic document of the type; 0 for none.

@@ -23,7 +23,7 @@ public:
 
     TUnsignedIntegerProperty UpdateMonth;
     TUnsignedIntegerProperty UpdateYear;
-    TCurrencyProperty Amount{this, 0, 1074};
+    TCurrencyProperty Amount{this, {}, 1074};
     TVarcharProperty Invoice{this, {}, 1075};
     TVarcharProperty PaymentReceipt{this, {}, 1076};
 

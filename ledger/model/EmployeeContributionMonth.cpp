@@ -12,16 +12,6 @@ namespace Lgdataspace {
 
 namespace {
 
-Currency Value(const TCurrencyProperty& property)
-{
-    return Currency::FromRaw(property.GetValue());
-}
-
-void Set(TCurrencyProperty& property, Currency value)
-{
-    property.SetValue(value.Raw());
-}
-
 // A contribution, a cost or a tax: the rate as an amount, the product, then cents.
 Currency Contribution(Currency base, double rate)
 {
@@ -66,14 +56,14 @@ template <typename F> void TEmployeeContributionMonth::ForEarlierMonths(F f) con
 
 Currency TEmployeeContributionMonth::GetEmployeeContributionsTotal() const
 {
-    return Value(RetirementEmployee) + Value(DisabilityEmployee) + Value(Sickness) +
-           Value(HealthDeductible) + Value(HealthNonDeductible);
+    return RetirementEmployee.GetValue() + DisabilityEmployee.GetValue() + Sickness.GetValue() +
+           HealthDeductible.GetValue() + HealthNonDeductible.GetValue();
 }
 
 Currency TEmployeeContributionMonth::GetEmployerContributionsTotal() const
 {
-    return Value(RetirementEmployer) + Value(DisabilityEmployer) + Value(Accidental) + Value(Fp) +
-           Value(Fgsp);
+    return RetirementEmployer.GetValue() + DisabilityEmployer.GetValue() + Accidental.GetValue() +
+           Fp.GetValue() + Fgsp.GetValue();
 }
 
 Currency TEmployeeContributionMonth::GetEmployerGrossCost() const
@@ -86,7 +76,7 @@ Currency TEmployeeContributionMonth::GetIncome() const
 {
     Currency income = ItemSum(&TIncidentalSalaryItemsList::SumTaxItems) + GetBaseGross();
     if (!TaxExempted.GetValue())
-        income -= Value(Costs);
+        income -= Costs.GetValue();
     return MaxZero(income);
 }
 
@@ -101,8 +91,9 @@ Currency TEmployeeContributionMonth::GetTaxBase() const
 {
     if (TaxExempted.GetValue())
         return {};
-    const Currency base = GetIncome() - Value(RetirementEmployee) - Value(DisabilityEmployee) -
-                          Value(Sickness) - Value(MidClassRelief);
+    const Currency base = GetIncome() - RetirementEmployee.GetValue() -
+                          DisabilityEmployee.GetValue() - Sickness.GetValue() -
+                          MidClassRelief.GetValue();
     return MaxZero(RoundToZloty(base));
 }
 
@@ -114,13 +105,14 @@ Currency TEmployeeContributionMonth::GetSocialBase() const
 Currency TEmployeeContributionMonth::GetHealthBase() const
 {
     return MaxZero(ItemSum(&TIncidentalSalaryItemsList::SumHealthItems) + GetBaseGross() -
-                   Value(RetirementEmployee) - Value(DisabilityEmployee) - Value(Sickness));
+                   RetirementEmployee.GetValue() - DisabilityEmployee.GetValue() -
+                   Sickness.GetValue());
 }
 
 Currency TEmployeeContributionMonth::GetNetAmount() const
 {
     return MaxZero(ItemSum(&TIncidentalSalaryItemsList::SumAllItems) + GetBaseGross() -
-                   GetEmployeeContributionsTotal() - Value(TaxDue));
+                   GetEmployeeContributionsTotal() - TaxDue.GetValue());
 }
 
 TEmployeeContributionYear* TEmployeeContributionMonth::GetYear() const
@@ -142,7 +134,7 @@ TEmployee* TEmployeeContributionMonth::GetEmployee() const
 
 Currency TEmployeeContributionMonth::GetBaseGross() const
 {
-    return Value(GrossAmount) - Value(GrossDeductions);
+    return GrossAmount.GetValue() - GrossDeductions.GetValue();
 }
 
 Currency TEmployeeContributionMonth::GetGrossTotal() const
@@ -171,7 +163,7 @@ void TEmployeeContributionMonth::Calculate()
     TaxExempted.SetValue(from2022 && salary->TaxExempted.GetValue());
     if (from2022)
         SkipTax.SetValue(salary->SkipTax.GetValue());
-    if (GrossAmount.GetValue() == 0)
+    if (GrossAmount.GetValue() == Currency())
         GrossAmount.SetValue(salary->BaseSalary.GetValue());
     const Currency gross = GetBaseGross();
     using L = TIncidentalSalaryItemsList;
@@ -191,55 +183,56 @@ void TEmployeeContributionMonth::Calculate()
     const bool retirement = salary->PaysRetirement.GetValue();
     const Currency retirementBase =
         capped(ItemSum(&L::SumRetirementItems) + gross, &L::SumRetirementItems);
-    Set(RetirementEmployee,
-        retirement ? Contribution(retirementBase, p.RetirementEmployeeRate) : Currency());
-    Set(RetirementEmployer,
-        retirement ? Contribution(retirementBase, p.RetirementEmployerRate) : Currency());
+    RetirementEmployee.SetValue(retirement ? Contribution(retirementBase, p.RetirementEmployeeRate)
+                                           : Currency());
+    RetirementEmployer.SetValue(retirement ? Contribution(retirementBase, p.RetirementEmployerRate)
+                                           : Currency());
     const bool disability = salary->PaysDisability.GetValue();
     const Currency disabilityBase =
         capped(ItemSum(&L::SumDisabilityItems) + gross, &L::SumDisabilityItems);
-    Set(DisabilityEmployee,
-        disability ? Contribution(disabilityBase, p.DisabilityEmployeeRate) : Currency());
-    Set(DisabilityEmployer,
-        disability ? Contribution(disabilityBase, p.DisabilityEmployerRate) : Currency());
+    DisabilityEmployee.SetValue(disability ? Contribution(disabilityBase, p.DisabilityEmployeeRate)
+                                           : Currency());
+    DisabilityEmployer.SetValue(disability ? Contribution(disabilityBase, p.DisabilityEmployerRate)
+                                           : Currency());
     Currency sicknessBase = ItemSum(&L::SumSicknessItems) + gross;
     if (from2022 && civil) {
         const Currency limit = SicknessBaseCap(recordYear);
         if (limit > Currency() && sicknessBase > limit)
             sicknessBase = limit;
     }
-    Set(Sickness,
-        salary->PaysSickness.GetValue() ? Contribution(sicknessBase, p.SicknessRate) : Currency());
-    Set(Accidental, salary->PaysAccidental.GetValue()
-                        ? Contribution(ItemSum(&L::SumAccidentalItems) + gross,
-                                       salary->AccidentalRate.GetValue())
-                        : Currency());
+    Sickness.SetValue(salary->PaysSickness.GetValue() ? Contribution(sicknessBase, p.SicknessRate)
+                                                      : Currency());
+    Accidental.SetValue(salary->PaysAccidental.GetValue()
+                            ? Contribution(ItemSum(&L::SumAccidentalItems) + gross,
+                                           salary->AccidentalRate.GetValue())
+                            : Currency());
     // The Labour Fund and FGŚP take the whole month's basis, past the retirement cap too; the
     // Labour Fund only on a month's pay of at least the minimum wage (act on employment promotion
     // art. 104(1); act on the protection of employee claims art. 29(1)).
     const Currency fpBase = ItemSum(&L::SumFpItems) + gross;
-    Set(Fp, salary->PaysFp.GetValue() && fpBase >= p.MinimumWage ? Contribution(fpBase, p.FpRate)
-                                                                 : Currency());
-    Set(Fgsp, salary->PaysFgsp.GetValue()
-                  ? Contribution(ItemSum(&L::SumFgspItems) + gross, p.FgspRate)
-                  : Currency());
+    Fp.SetValue(salary->PaysFp.GetValue() && fpBase >= p.MinimumWage
+                    ? Contribution(fpBase, p.FpRate)
+                    : Currency());
+    Fgsp.SetValue(salary->PaysFgsp.GetValue()
+                      ? Contribution(ItemSum(&L::SumFgspItems) + gross, p.FgspRate)
+                      : Currency());
 
     const Currency employeeSocial =
-        Value(RetirementEmployee) + Value(DisabilityEmployee) + Value(Sickness);
+        RetirementEmployee.GetValue() + DisabilityEmployee.GetValue() + Sickness.GetValue();
     const Currency costsBase = MaxZero(ItemSum(&L::SumTaxItems) + gross - employeeSocial);
     const std::uint32_t costsMode = salary->CostsMode.GetValue();
     if (costsMode == TSalary::cmNone)
-        Set(Costs, {});
+        Costs.SetValue({});
     else if (employment)
-        Set(Costs, salary->Commuter.GetValue() ? p.ElevatedCosts : p.StandardCosts);
+        Costs.SetValue(salary->Commuter.GetValue() ? p.ElevatedCosts : p.StandardCosts);
     else if (costsMode == TSalary::cmFixed)
-        Set(Costs, p.StandardCosts);
+        Costs.SetValue(p.StandardCosts);
     else if (costsMode == TSalary::cmByRate)
-        Set(Costs, Contribution(costsBase, salary->CostsRate.GetValue()));
+        Costs.SetValue(Contribution(costsBase, salary->CostsRate.GetValue()));
 
-    Set(MidClassRelief, {});
+    MidClassRelief.SetValue({});
     if (from2022 && salary->MidClass.GetValue() && p.MiddleClassRelief)
-        Set(MidClassRelief,
+        MidClassRelief.SetValue(
             CalcMonthlyMiddleClassRelief(ItemSum(&L::SumMidClassItems) + gross, 2022, 1));
 
     // The advance at the scale takes the scale of the payout's period; from 2022 the part of
@@ -257,15 +250,15 @@ void TEmployeeContributionMonth::Calculate()
         const Currency lower = std::min(base, MaxZero(p.ScaleThreshold - earlier));
         tax = Contribution(lower, rate) + Contribution(base - lower, p.TopRate);
     }
-    Set(TaxAmount, tax);
+    TaxAmount.SetValue(tax);
 
     const bool reduces = salary->TaxReduction.GetValue();
     Currency reduction = reduces ? p.MonthlyTaxReduction : Currency();
     const std::int32_t shares = salary->TaxReductionCount.GetValue();
     if (reduces && p.SplitTaxReduction && shares > 1)
         reduction = DividedBy(reduction, shares);
-    Set(TaxAmount, MaxZero(Value(TaxAmount) - reduction));
-    Set(TaxReductionAmount, reduction);
+    TaxAmount.SetValue(MaxZero(TaxAmount.GetValue() - reduction));
+    TaxReductionAmount.SetValue(reduction);
 
     const bool paysHealth = salary->PaysHealth.GetValue();
     if (!from2022) {
@@ -275,21 +268,21 @@ void TEmployeeContributionMonth::Calculate()
         if (paysHealth) {
             const Currency whole = Contribution(GetHealthBase(), p.HealthRate);
             deductible = Contribution(GetHealthBase(), p.HealthDeductibleRate);
-            const Currency limit = std::min(whole, Value(TaxAmount));
+            const Currency limit = std::min(whole, TaxAmount.GetValue());
             if (limit < deductible)
                 deductible = limit;
             rest = limit - deductible;
         }
-        Set(HealthDeductible, deductible);
-        Set(HealthNonDeductible, rest);
-        const Currency due = Value(TaxAmount) - deductible;
-        Set(TaxDue, due < Currency() ? Currency() : RoundToZloty(due));
+        HealthDeductible.SetValue(deductible);
+        HealthNonDeductible.SetValue(rest);
+        const Currency due = TaxAmount.GetValue() - deductible;
+        TaxDue.SetValue(due < Currency() ? Currency() : RoundToZloty(due));
         TaxExempted.SetValue(salary->TaxExempted.GetValue());
         if (TaxExempted.GetValue()) {
-            Set(Costs, {});
-            Set(TaxAmount, {});
-            Set(TaxReductionAmount, {});
-            Set(TaxDue, {});
+            Costs.SetValue({});
+            TaxAmount.SetValue({});
+            TaxReductionAmount.SetValue({});
+            TaxDue.SetValue({});
         }
         return;
     }
@@ -311,23 +304,23 @@ void TEmployeeContributionMonth::Calculate()
     if (reduces && employment)
         comparisonTax = MaxZero(comparisonTax - rules2021.MonthlyTaxReduction);
 
-    Set(HealthDeductible, {});
+    HealthDeductible.SetValue({});
     Currency health;
     if (paysHealth) {
         health = Contribution(GetHealthBase(), p.HealthRate);
         if (comparisonTax < health && !TaxExempted.GetValue() && !SkipTax.GetValue())
             health = comparisonTax;
     }
-    Set(HealthNonDeductible, health);
-    Set(TaxDue, RoundToZloty(Value(TaxAmount)));
+    HealthNonDeductible.SetValue(health);
+    TaxDue.SetValue(RoundToZloty(TaxAmount.GetValue()));
     if (TaxExempted.GetValue()) {
-        Set(Costs, {});
-        Set(TaxAmount, {});
-        Set(TaxReductionAmount, {});
-        Set(TaxDue, {});
-        Set(MidClassRelief, {});
+        Costs.SetValue({});
+        TaxAmount.SetValue({});
+        TaxReductionAmount.SetValue({});
+        TaxDue.SetValue({});
+        MidClassRelief.SetValue({});
     } else if (SkipTax.GetValue() && civil) {
-        Set(TaxDue, {});
+        TaxDue.SetValue({});
     }
 }
 

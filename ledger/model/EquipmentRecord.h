@@ -18,7 +18,7 @@ public:
     TDateProperty AcquisitionDate{this, Today(), 442};
     TVarcharProperty DocumentSeqNo{this, {}, 443};
     TVarcharProperty Name{this, {}, 444};
-    TCurrencyProperty Price{this, 0, 445};
+    TCurrencyProperty Price{this, {}, 445};
     TUnsignedIntegerProperty BookItemPos{this, 0, 446};
     TBooleanProperty Liquidated{this, false, 447};
     TDateProperty LiquidationDate{this, 0.0, 448};

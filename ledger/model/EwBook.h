@@ -155,8 +155,8 @@ public:
     TBooleanProperty HasExternalPredecessor{this, false, 1357};
     TVarcharProperty Description{this, {}, 1358};
     TTextProperty Remarks{this, {}, 1359};
-    TCurrencyProperty InitialSkipFromHealth{this, 0, 1360};
-    TCurrencyProperty ExtraAmount{this, 0, 1361};
+    TCurrencyProperty InitialSkipFromHealth{this, {}, 1360};
+    TCurrencyProperty ExtraAmount{this, {}, 1361};
     // The rate of entries booked automatically.
     TDoubleProperty DefaultRate{this, 3.0, 1362};
 

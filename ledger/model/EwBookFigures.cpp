@@ -95,7 +95,7 @@ TEwBookFigures::TEwBookFigures(const TEwBookMonthsList& months)
                 const TEwBookAmount& amount = *item.Amounts->GetItem(a);
                 if (!amount.IsNotDeleted())
                     continue;
-                const Currency value = Currency::FromRaw(amount.Amount.GetValue());
+                const Currency value = amount.Amount.GetValue();
                 total += value;
                 // A rate equal to nothing is never asked for.
                 const double rate = amount.Rate.GetValue();

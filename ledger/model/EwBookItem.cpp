@@ -22,7 +22,7 @@ Currency TEwBookAmountsList::GetTotal() const
     Currency sum;
     for (int i = 0; i < GetCount(); ++i)
         if (GetItem(i)->IsNotDeleted())
-            sum += Currency::FromRaw(GetItem(i)->Amount.GetValue());
+            sum += GetItem(i)->Amount.GetValue();
     return sum;
 }
 
@@ -44,7 +44,7 @@ TEwBookAmount* TEwBookAmountsList::FindRate(double rate) const
 Currency TEwBookAmountsList::GetAmountAtRate(double rate) const
 {
     const TEwBookAmount* amount = FindRate(rate);
-    return amount ? Currency::FromRaw(amount->Amount.GetValue()) : Currency();
+    return amount ? amount->Amount.GetValue() : Currency();
 }
 
 void TEwBookAmountsList::SetAmountAtRate(Currency value, double rate)
@@ -55,7 +55,7 @@ void TEwBookAmountsList::SetAmountAtRate(Currency value, double rate)
         made->SetInserted(true);
         amount = static_cast<TEwBookAmount*>(AddItem(std::move(made)));
     }
-    amount->Amount.SetValue(value.Raw());
+    amount->Amount.SetValue(value);
     amount->Rate.SetValue(rate);
 }
 
@@ -183,8 +183,7 @@ void TEwBookItem::AssignFromInternalReceipt(const TInternalReceipt& receipt)
     RevenueDate.SetValue(issued);
     const TEwBook* book = GetEwBook();
     if (Amounts && book)
-        Amounts->SetAmountAtRate(Currency::FromRaw(data->Amount.GetValue()),
-                                 book->DefaultRate.GetValue());
+        Amounts->SetAmountAtRate(data->Amount.GetValue(), book->DefaultRate.GetValue());
     Remarks = document->Remarks.GetAsString();
     UndefinedCustomer.SetValue(true);
     if (CustomerObject)
@@ -193,7 +192,9 @@ void TEwBookItem::AssignFromInternalReceipt(const TInternalReceipt& receipt)
         vat->SkipVatAccounting.SetValue(true);
         if (vat->Items)
             vat->Items->MarkAllDeleted();
-        vat->VatQualification.SetValue(document->DocumentType == 2 ? 1 : 1024);
+        vat->VatQualification.SetValue(Stored(document->DocumentType == 2
+                                                  ? VatQualificationCode::Kraj
+                                                  : VatQualificationCode::NabyciePozostale));
         for (TDateProperty* date :
              {&vat->VatDate, &vat->InvoiceDate, &vat->DateOfSale, &vat->ReceptionDate})
             date->SetValue(issued);

@@ -24,7 +24,7 @@ public:
 
     // Per cent: 8.5 is 8.5 %.
     TDoubleProperty Rate{this, 0.0, 1302};
-    TCurrencyProperty Amount{this, 0, 1303};
+    TCurrencyProperty Amount{this, {}, 1303};
     TUnsignedIntegerProperty OwnerId{this, 0, 1304};
     // 66 an entry, 69 a record's opening amounts.
     TUnsignedIntegerProperty OwnerType{this, 0, 1305};
@@ -74,7 +74,7 @@ public:
     // Stored but shown nowhere in the record: no number, no sum.
     TBooleanProperty SkipFromBook{this, false, 1286};
     // Shown in the remarks column; no revenue sum counts it.
-    TCurrencyProperty RemarksAmount{this, 0, 1287};
+    TCurrencyProperty RemarksAmount{this, {}, 1287};
 
     // Owned; null for a bare entry.
     TCustomer* CustomerObject = nullptr;

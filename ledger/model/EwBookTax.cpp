@@ -128,8 +128,8 @@ void TEwBook::CalculateTax(TEwYearTaxCalc& calc) const
         m.Revenue = partner ? month.GetPartnerTotal(*partner) : month.GetTotal();
         year.Revenue += m.Revenue;
         if (paid) {
-            m.SocialPaid = Currency::FromRaw(paid->PaidSocial.GetValue());
-            m.HealthPaid = Currency::FromRaw(paid->PaidHealth.GetValue());
+            m.SocialPaid = paid->PaidSocial.GetValue();
+            m.HealthPaid = paid->PaidHealth.GetValue();
             m.SocialDeductible = m.SocialPaid;
             m.HealthDeductible = HalfOf(m.HealthPaid);
             year.SocialPaid += m.SocialPaid;
@@ -176,15 +176,15 @@ void TEwBook::CalculateTax(TEwYearTaxCalc& calc) const
             if (month.Month.GetValue() >= FirstMonth.GetValue())
                 break;
             if (const TContributionMonth* paid = contributionMonth(month.Month.GetValue())) {
-                year.SocialPaid += Currency::FromRaw(paid->PaidSocial.GetValue());
-                year.HealthPaid += Currency::FromRaw(paid->PaidHealth.GetValue());
+                year.SocialPaid += paid->PaidSocial.GetValue();
+                year.HealthPaid += paid->PaidHealth.GetValue();
             }
         }
         for (TEwTaxAtRateCalc& rate : year.Rates) {
             if (!InitialAmounts)
                 break;
             if (const TEwBookAmount* opening = InitialAmounts->FindRate(rate.Rate)) {
-                const Currency amount = Currency::FromRaw(opening->Amount.GetValue());
+                const Currency amount = opening->Amount.GetValue();
                 rate.Revenue += amount;
                 year.Revenue += amount;
             }

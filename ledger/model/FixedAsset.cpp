@@ -54,7 +54,7 @@ Currency TDepreciationMonthsList::GetBookedTotal() const
     Currency total;
     for (int i = 0; i < GetCount(); ++i)
         if (const auto* month = GetItem(i); month->Booked.GetValue())
-            total += Currency::FromRaw(month->Amount.GetValue());
+            total += month->Amount.GetValue();
     return total;
 }
 
@@ -62,7 +62,7 @@ Currency TDepreciationMonthsList::GetTotal() const
 {
     Currency total;
     for (int i = 0; i < GetCount(); ++i)
-        total += Currency::FromRaw(GetItem(i)->Amount.GetValue());
+        total += GetItem(i)->Amount.GetValue();
     return total;
 }
 
@@ -70,7 +70,7 @@ bool TDepreciationMonthsList::IsFullyBooked() const
 {
     for (int i = 0; i < GetCount(); ++i) {
         const auto* month = GetItem(i);
-        if (month->Amount.GetValue() != 0 && !month->Booked.GetValue())
+        if (month->Amount.GetValue() != Currency() && !month->Booked.GetValue())
             return false;
     }
     return true;
@@ -106,7 +106,7 @@ Currency TDepreciationYear::GetCumulativeDepreciation() const
     const TFixedAsset* asset = GetAsset();
     if (!asset)
         return {};
-    Currency total = Currency::FromRaw(asset->PreviousDepreciation.GetValue());
+    Currency total = asset->PreviousDepreciation.GetValue();
     for (int i = 0; i < asset->Years->GetCount(); ++i) {
         const TDepreciationYear* year = asset->Years->GetItem(i);
         if (year->Year.GetValue() <= Year.GetValue() && year->Months)
@@ -141,7 +141,7 @@ void TDepreciationYear::CalculateMonths(bool recalculate, std::uint32_t fromMont
         for (int i = 0; i < Months->GetCount(); ++i) {
             const TDepreciationMonth* month = Months->GetItem(i);
             if (month->Month.GetValue() < fromMonth && !month->Booked.GetValue())
-                remaining -= Currency::FromRaw(month->Amount.GetValue());
+                remaining -= month->Amount.GetValue();
         }
     }
     if (remaining <= Currency())
@@ -153,7 +153,7 @@ void TDepreciationYear::CalculateMonths(bool recalculate, std::uint32_t fromMont
     if (mode == TFixedAsset::dmOneOff) {
         if (firstYear)
             if (TDepreciationMonth* month = Months->FindMonth(std::uint32_t(start.Month)))
-                month->Amount.SetValue(remaining.Raw());
+                month->Amount.SetValue(remaining);
         return;
     }
 
@@ -218,7 +218,7 @@ void TDepreciationYear::CalculateMonths(bool recalculate, std::uint32_t fromMont
         for (int i = 0; i < Months->GetCount(); ++i) {
             TDepreciationMonth* month = Months->GetItem(i);
             if (month->Month.GetValue() >= fromMonth && !month->Booked.GetValue())
-                month->Amount.SetValue(0);
+                month->Amount.SetValue(Currency());
         }
 
     Currency left = yearAmount;
@@ -231,7 +231,7 @@ void TDepreciationYear::CalculateMonths(bool recalculate, std::uint32_t fromMont
             accrued = left;
         if (posted + 1 == count) {
             if (month)
-                month->Amount.SetValue(left.Raw());
+                month->Amount.SetValue(left);
             break;
         }
         const bool postsNow = frequency == TFixedAsset::dfMonthly ||
@@ -239,7 +239,7 @@ void TDepreciationYear::CalculateMonths(bool recalculate, std::uint32_t fromMont
                               (frequency == TFixedAsset::dfYearly && i == 12);
         if (postsNow) {
             if (month && !(recalculate && month->Booked.GetValue()))
-                month->Amount.SetValue(accrued.Raw());
+                month->Amount.SetValue(accrued);
             left -= accrued;
             accrued = Currency();
         }
@@ -298,14 +298,14 @@ TDateTime TFixedAsset::GetDefaultDepreciationStart() const
 
 Currency TFixedAsset::GetDepreciableValue() const
 {
-    const std::int64_t updated = UpdatedInitialValue.GetValue();
-    return Currency::FromRaw((updated != 0 ? updated : InitialValue.GetValue()) +
-                             ImprovementValue.GetValue());
+    const Currency updated = UpdatedInitialValue.GetValue();
+    return (updated != Currency() ? updated : InitialValue.GetValue()) +
+           ImprovementValue.GetValue();
 }
 
 Currency TFixedAsset::GetTotalDepreciation() const
 {
-    Currency total = Currency::FromRaw(PreviousDepreciation.GetValue());
+    Currency total = PreviousDepreciation.GetValue();
     if (Years)
         for (int i = 0; i < Years->GetCount(); ++i)
             if (const auto* year = Years->GetItem(i); year->Months)
@@ -334,7 +334,7 @@ Currency TFixedAsset::GetMonthDepreciation(std::uint16_t year, std::uint16_t mon
         if (item->Year.GetValue() != year || !item->Months)
             continue;
         if (const TDepreciationMonth* found = item->Months->FindMonth(month))
-            return Currency::FromRaw(found->Amount.GetValue());
+            return found->Amount.GetValue();
     }
     return {};
 }
@@ -349,7 +349,7 @@ void TFixedAsset::MarkMonthDepreciationBooked(std::uint16_t year, std::uint16_t 
             continue;
         for (int j = 0; j < item->Months->GetCount(); ++j) {
             TDepreciationMonth* found = item->Months->GetItem(j);
-            if (found->Month.GetValue() == month && found->Amount.GetValue() != 0)
+            if (found->Month.GetValue() == month && found->Amount.GetValue() != Currency())
                 found->Booked.SetValue(true);
         }
     }

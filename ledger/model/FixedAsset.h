@@ -24,7 +24,7 @@ public:
                                 bool bare = false);
 
     TUnsignedIntegerProperty Month{this, 0, 872};
-    TCurrencyProperty Amount{this, 0, 873};
+    TCurrencyProperty Amount{this, {}, 873};
     TBooleanProperty Booked{this, false, 874};
     TUnsignedIntegerProperty YearId{this, 0, 875};
 };
@@ -100,15 +100,15 @@ public:
     TVarcharProperty AcquisitionDocument{this, {}, 824};
     TVarcharProperty Name{this, {}, 825};
     TVarcharProperty Symbol{this, {}, 826};
-    TCurrencyProperty InitialValue{this, 0, 827};
+    TCurrencyProperty InitialValue{this, {}, 827};
     TDoubleProperty DepreciationRate{this, 0.0, 828};
     TUnsignedIntegerProperty DepreciationMode{this, dmLinear, 829};
     TDoubleProperty DepreciationMultiplier{this, 1.0, 830};
     TDateProperty DepreciationStart{this, 0.0, 831};
     TUnsignedIntegerProperty DepreciationFrequency{this, dfMonthly, 832};
-    TCurrencyProperty UpdatedInitialValue{this, 0, 833};
-    TCurrencyProperty ImprovementValue{this, 0, 834};
-    TCurrencyProperty PreviousDepreciation{this, 0, 835};
+    TCurrencyProperty UpdatedInitialValue{this, {}, 833};
+    TCurrencyProperty ImprovementValue{this, {}, 834};
+    TCurrencyProperty PreviousDepreciation{this, {}, 835};
     TDateProperty RegistrationDate{this, Today(), 836};
     TBooleanProperty Liquidated{this, false, 837};
     TDateProperty LiquidationDate{this, 0.0, 838};

@@ -200,7 +200,7 @@ void CalcYearlyHealthContribution(TYearlyHealthContributionParams& p)
             const TContributionMonth* month = months->GetItem(i);
             if (!month->IsNotDeleted() || !counted(month->Month.GetValue()))
                 continue;
-            p.PaidSocialInsurance += Currency::FromRaw(month->PaidSocial.GetValue());
+            p.PaidSocialInsurance += month->PaidSocial.GetValue();
             minimumBasis += rules->YearlyMinimumBasis;
         }
     }
@@ -279,8 +279,8 @@ void CalcLumpSumHealthContribution(TEwHealthContributionParams& p)
         yearSoFar += revenueOf(earlier) - excludedOf(earlier) - paidOf(number);
     }
     if (book.HasExternalPredecessor.GetValue() && book.InitialAmounts) {
-        const Currency opening = book.InitialAmounts->GetTotal() -
-                                 Currency::FromRaw(book.InitialSkipFromHealth.GetValue());
+        const Currency opening =
+            book.InitialAmounts->GetTotal() - book.InitialSkipFromHealth.GetValue();
         yearSoFar += partner ? ShareOf(opening, partner->Share.GetValue()) : opening;
     }
     p.BandRevenue = contributions ? LumpSumHealthRevenue(*contributions, yearSoFar) : yearSoFar;

@@ -80,7 +80,7 @@ Currency LumpSumHealthContribution(std::int32_t year, Currency revenue)
 Currency LumpSumHealthRevenue(const TContributions& contributions, Currency revenueSoFar)
 {
     if (contributions.HealthBaseMode.GetValue() == 1)
-        return Currency::FromRaw(contributions.HealthPrevYearBase.GetValue());
+        return contributions.HealthPrevYearBase.GetValue();
     return revenueSoFar;
 }
 

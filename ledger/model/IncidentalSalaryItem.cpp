@@ -14,7 +14,7 @@ Currency TIncidentalSalaryItemsList::SumWhere(TBooleanProperty TIncidentalSalary
     for (int i = 0; i < GetCount(); ++i) {
         const TIncidentalSalaryItem* item = GetItem(i);
         if (!item->Deleted() && (!flag || (item->*flag).GetValue()))
-            total += Currency::FromRaw(item->Amount.GetValue());
+            total += item->Amount.GetValue();
     }
     return total;
 }

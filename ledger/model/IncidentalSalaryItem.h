@@ -17,7 +17,7 @@ public:
                                    bool bare = false);
 
     TVarcharProperty Title{this, {}, 1052};
-    TCurrencyProperty Amount{this, 0, 1053};
+    TCurrencyProperty Amount{this, {}, 1053};
     TBooleanProperty InRetirementBase{this, true, 1054};
     TBooleanProperty InDisabilityBase{this, true, 1055};
     TBooleanProperty InHealthBase{this, true, 1056};

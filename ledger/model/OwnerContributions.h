@@ -15,13 +15,13 @@ public:
                                 bool bare = false, bool referential = false);
 
     TUnsignedIntegerProperty Month{this, 0, 762};
-    TCurrencyProperty PaidSocial{this, 0, 763};
-    TCurrencyProperty Health{this, 0, 764};
+    TCurrencyProperty PaidSocial{this, {}, 763};
+    TCurrencyProperty Health{this, {}, 764};
     // 0: computed automatically.
-    TCurrencyProperty TaxAdvance{this, 0, 765};
-    TCurrencyProperty ExtraAmount{this, 0, 766};
+    TCurrencyProperty TaxAdvance{this, {}, 765};
+    TCurrencyProperty ExtraAmount{this, {}, 766};
     TUnsignedIntegerProperty ContributionsId{this, 0, 767};
-    TCurrencyProperty PaidHealth{this, 0, 768, Sign(DataVersion::LG830VAR22)};
+    TCurrencyProperty PaidHealth{this, {}, 768, Sign(DataVersion::LG830VAR22)};
 };
 
 class TContributionMonthsList
@@ -47,12 +47,12 @@ public:
     TUnsignedIntegerProperty TaxMode{this, 1, 782};
     TBooleanProperty UseTaxFreeAmount{this, true, 783};
     TBooleanProperty IncludeLoss{this, false, 784};
-    TCurrencyProperty Loss{this, 0, 785};
+    TCurrencyProperty Loss{this, {}, 785};
     // 0 not applied, 1 monthly, 2 at the end of the year.
     TUnsignedIntegerProperty MidClassMode{this, 0, 786, Sign(DataVersion::LG800VAR22)};
     // 1 the previous year's revenue, 2 the current year's.
     TUnsignedIntegerProperty HealthBaseMode{this, 2, 787, Sign(DataVersion::LG1200VR26)};
-    TCurrencyProperty HealthPrevYearBase{this, 0, 788, Sign(DataVersion::LG1200VR26)};
+    TCurrencyProperty HealthPrevYearBase{this, {}, 788, Sign(DataVersion::LG1200VR26)};
 
     // Owned; null for a bare object.
     TContributionMonthsList* Months = nullptr;

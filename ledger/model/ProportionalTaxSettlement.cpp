@@ -99,7 +99,7 @@ void TProportionalTaxSettlement::ApplyToBookItem(TBookItem& item) const
 {
     if (VatItems.GetActiveCount() == 0)
         return;
-    item.Amount.SetValue(GetSettledBookAmount().Raw());
+    item.Amount.SetValue(GetSettledBookAmount());
     TVatRecord* record = item.VatRecordObject;
     if (!record || !record->Items)
         return;
@@ -131,9 +131,9 @@ void TProportionalTaxSettlement::ApplyToBookItem(TBookItem& item) const
             remTax -= lineTax;
             remGross -= lineGross;
         }
-        line->NetValue.SetValue(lineNet.Raw());
-        line->TaxAmount.SetValue(lineTax.Raw());
-        line->GrossValue.SetValue(lineGross.Raw());
+        line->NetValue.SetValue(lineNet);
+        line->TaxAmount.SetValue(lineTax);
+        line->GrossValue.SetValue(lineGross);
     }
 }
 

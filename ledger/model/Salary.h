@@ -23,7 +23,7 @@ public:
 
     explicit TSalary(TBasicDataObject* owner = nullptr, int linkColumn = 0, bool bare = false);
 
-    TCurrencyProperty BaseSalary{this, 0, 942};
+    TCurrencyProperty BaseSalary{this, {}, 942};
     TUnsignedIntegerProperty EmploymentType{this, etEmploymentContract, 943};
     TUnsignedIntegerProperty CostsMode{this, cmFixed, 944};
     TDoubleProperty CostsRate{this, 0.2, 945};

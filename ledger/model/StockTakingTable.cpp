@@ -47,7 +47,7 @@ Currency TStockTakingInfoItemsList::GetLastMidStockTakingValue() const
         const TStockTakingInfoItem* item = GetItem(i);
         if (item->IsNotDeleted() && item->Type == MidStockTaking &&
             DateOf(item->Date.GetValue()) == latest)
-            sum += Currency::FromRaw(item->Value.GetValue());
+            sum += item->Value.GetValue();
     }
     return sum;
 }
@@ -73,8 +73,7 @@ void TStockTakingTable::Calculate(const TBook& book)
             const TBookItem* entry = month->Items->GetItem(j);
             if (!entry->IsNotDeleted() || !entry->StockTaking.GetValue())
                 continue;
-            const Currency value = Currency::FromRaw(entry->Amount.GetValue()) +
-                                   Currency::FromRaw(entry->FreeColumn.GetValue());
+            const Currency value = entry->Amount.GetValue() + entry->FreeColumn.GetValue();
             auto made = std::make_unique<TStockTakingInfoItem>();
             made->SetInserted(true);
             TStockTakingInfoItem& item = *made;
@@ -85,15 +84,15 @@ void TStockTakingTable::Calculate(const TBook& book)
             item.Type.SetValue(type);
             item.Date.SetValue(entry->EventDate.GetValue());
             item.Description = entry->EventDescription.GetAsString();
-            item.Value.SetValue(value.Raw());
+            item.Value.SetValue(value);
             if (type == BeginStockTaking)
                 begin += value;
             else if (type == EndStockTaking)
                 end += value;
         }
     }
-    BeginValue.SetValue(begin.Raw());
-    EndValue.SetValue(end.Raw());
+    BeginValue.SetValue(begin);
+    EndValue.SetValue(end);
 }
 
 TBookSummary::TBookSummary(TBasicDataObject* owner, int linkColumn, bool, bool referential)
@@ -118,15 +117,15 @@ void TBookSummary::Calculate(const TBook& book, const TStockTakingTable& table)
     const Currency expenses = figure(&TBookMonthsList::GetTotalExpensesTotal);
     const Currency wagesInKind;
     const Currency costs = begin + goods + sideCosts - end + expenses - wagesInKind;
-    TotalRevenues.SetValue(revenues.Raw());
-    BeginStockTaking.SetValue(begin.Raw());
-    GoodsAcquisition.SetValue(goods.Raw());
-    AcquisitionSideCosts.SetValue(sideCosts.Raw());
-    EndStockTaking.SetValue(end.Raw());
-    TotalExpenses.SetValue(expenses.Raw());
-    ExcludedWagesInKind.SetValue(wagesInKind.Raw());
-    TotalCosts.SetValue(costs.Raw());
-    Income.SetValue((revenues - costs).Raw());
+    TotalRevenues.SetValue(revenues);
+    BeginStockTaking.SetValue(begin);
+    GoodsAcquisition.SetValue(goods);
+    AcquisitionSideCosts.SetValue(sideCosts);
+    EndStockTaking.SetValue(end);
+    TotalExpenses.SetValue(expenses);
+    ExcludedWagesInKind.SetValue(wagesInKind);
+    TotalCosts.SetValue(costs);
+    Income.SetValue(revenues - costs);
 }
 
 } // namespace Lgdataspace

@@ -29,7 +29,7 @@ public:
     TUnsignedIntegerProperty BookItemId{this, 0, 1104};
     TDateProperty Date{this, 0.0, 1105};
     TVarcharProperty Description{this, {}, 1106};
-    TCurrencyProperty Value{this, 0, 1107};
+    TCurrencyProperty Value{this, {}, 1107};
     // A StockTakingType.
     TUnsignedIntegerProperty Type{this, 0, 1108};
 };
@@ -58,8 +58,8 @@ public:
     explicit TStockTakingTable(TBasicDataObject* owner = nullptr, int linkColumn = 0,
                                bool bare = false, bool referential = false);
 
-    TCurrencyProperty BeginValue{this, 0, 1122};
-    TCurrencyProperty EndValue{this, 0, 1123};
+    TCurrencyProperty BeginValue{this, {}, 1122};
+    TCurrencyProperty EndValue{this, {}, 1123};
 
     // Owned; null for a bare table.
     TStockTakingInfoItemsList* Items = nullptr;
@@ -68,8 +68,8 @@ public:
     // of its active months, in book order, each valued at its amount plus its free-column amount.
     virtual void Calculate(const TBook& book);
 
-    Currency GetBeginValue() const { return Currency::FromRaw(BeginValue.GetValue()); }
-    Currency GetEndValue() const { return Currency::FromRaw(EndValue.GetValue()); }
+    Currency GetBeginValue() const { return BeginValue.GetValue(); }
+    Currency GetEndValue() const { return EndValue.GetValue(); }
 };
 
 // The yearly income of a book from its column totals and its stock-takings.
@@ -80,15 +80,15 @@ public:
                           bool referential = false);
 
     TUnsignedIntegerProperty Year{this, 0, 1142};
-    TCurrencyProperty TotalRevenues{this, 0, 1143};
-    TCurrencyProperty BeginStockTaking{this, 0, 1144};
-    TCurrencyProperty GoodsAcquisition{this, 0, 1145};
-    TCurrencyProperty AcquisitionSideCosts{this, 0, 1146};
-    TCurrencyProperty EndStockTaking{this, 0, 1147};
-    TCurrencyProperty TotalExpenses{this, 0, 1148};
-    TCurrencyProperty ExcludedWagesInKind{this, 0, 1149};
-    TCurrencyProperty TotalCosts{this, 0, 1150};
-    TCurrencyProperty Income{this, 0, 1151};
+    TCurrencyProperty TotalRevenues{this, {}, 1143};
+    TCurrencyProperty BeginStockTaking{this, {}, 1144};
+    TCurrencyProperty GoodsAcquisition{this, {}, 1145};
+    TCurrencyProperty AcquisitionSideCosts{this, {}, 1146};
+    TCurrencyProperty EndStockTaking{this, {}, 1147};
+    TCurrencyProperty TotalExpenses{this, {}, 1148};
+    TCurrencyProperty ExcludedWagesInKind{this, {}, 1149};
+    TCurrencyProperty TotalCosts{this, {}, 1150};
+    TCurrencyProperty Income{this, {}, 1151};
 
     // table: already calculated for the same book.
     virtual void Calculate(const TBook& book, const TStockTakingTable& table);

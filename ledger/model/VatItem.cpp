@@ -36,15 +36,15 @@ void TVatItem::Recalculate(int mode)
     line.Quantity = 1;
     line.Decimals = 2;
     if (mode == FromNet) {
-        line.UnitPrice = Currency::FromRaw(NetValue.GetValue());
+        line.UnitPrice = NetValue.GetValue();
         CalcAmountsFromNetPrice(line);
-        TaxAmount.SetValue(line.VatValue.Raw());
-        GrossValue.SetValue(line.GrossValue.Raw());
+        TaxAmount.SetValue(line.VatValue);
+        GrossValue.SetValue(line.GrossValue);
     } else if (mode == FromGross) {
-        line.UnitPrice = Currency::FromRaw(GrossValue.GetValue());
+        line.UnitPrice = GrossValue.GetValue();
         CalcAmountsFromGrossPrice(line);
-        NetValue.SetValue(line.NetValue.Raw());
-        TaxAmount.SetValue(line.VatValue.Raw());
+        NetValue.SetValue(line.NetValue);
+        TaxAmount.SetValue(line.VatValue);
     }
 }
 
@@ -62,15 +62,15 @@ template <typename Pick> Currency TVatItemsList::Sum(Pick pick) const
 namespace {
 Currency Net(const TVatItem& item)
 {
-    return Currency::FromRaw(item.NetValue.GetValue());
+    return item.NetValue.GetValue();
 }
 Currency Tax(const TVatItem& item)
 {
-    return Currency::FromRaw(item.TaxAmount.GetValue());
+    return item.TaxAmount.GetValue();
 }
 Currency Gross(const TVatItem& item)
 {
-    return Currency::FromRaw(item.GrossValue.GetValue());
+    return item.GrossValue.GetValue();
 }
 
 template <typename Pick> auto ForRate(double rate, Pick pick)

@@ -21,11 +21,11 @@ public:
                       bool referential = false);
 
     TUnsignedIntegerProperty VatRecord{this, 0, 262};
-    TCurrencyProperty NetValue{this, 0, 263};
+    TCurrencyProperty NetValue{this, {}, 263};
     // Per cent; -1 exempt, -2 not applicable, -3 undefined (computed as 0 %).
     TDoubleProperty TaxRate{this, 23.0, 264};
-    TCurrencyProperty TaxAmount{this, 0, 265};
-    TCurrencyProperty GrossValue{this, 0, 266};
+    TCurrencyProperty TaxAmount{this, {}, 265};
+    TCurrencyProperty GrossValue{this, {}, 266};
     TBooleanProperty LineFlag{this, true, 267};
     TUnsignedIntegerProperty LineCode{this, 0, 268};
 

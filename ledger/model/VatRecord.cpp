@@ -3,20 +3,39 @@
 #include "BookItem.h"
 #include "EwBookItem.h"
 
+#include <initializer_list>
+
 namespace Lgdataspace {
 
 namespace {
 
+using Q = VatQualificationCode;
+using S = SpecialVatQualification;
+
+// A set of qualification codes, each a single bit.
+constexpr std::uint32_t Codes(std::initializer_list<Q> codes)
+{
+    std::uint32_t set = 0;
+    for (const Q code : codes)
+        set |= Stored(code);
+    return set;
+}
+
 struct SideRule
 {
-    std::uint32_t AutomaticQualifications; // single-bit codes, OR-ed
-    std::uint32_t OtherSpecialBits;        // special bits that put qualification 2048 on the side
-    std::uint32_t ExclusionOption;
+    std::uint32_t AutomaticQualifications;
+    SpecialQualifications OtherSpecialBits; // those that put qualification Inne on the side
+    VatQualificationExclusion ExclusionOption;
 };
 
-constexpr std::uint32_t kOther = 2048;
-constexpr SideRule kSalesSide{1 | 2 | 4 | 8 | 16 | 32 | 64 | 128 | 512, 32 | 64 | 128 | 256, 1};
-constexpr SideRule kPurchaseSide{16 | 32 | 64 | 256 | 512 | 1024, 512 | 1024 | 2048 | 4096, 2};
+constexpr SideRule kSalesSide{
+    Codes({Q::Kraj, Q::Zagranica, Q::Wdt, Q::Eksport, Q::Wnt, Q::ImportTowarow, Q::ImportUslug,
+           Q::SprzedazPodatnikNabywca, Q::NabyciePodatnikNabywca}),
+    kOtherSalesQualifications, VatQualificationExclusion::OffSalesSide};
+constexpr SideRule kPurchaseSide{Codes({Q::Wnt, Q::ImportTowarow, Q::ImportUslug, Q::NabycieSt,
+                                        Q::NabyciePodatnikNabywca, Q::NabyciePozostale}),
+                                 kOtherPurchaseQualifications,
+                                 VatQualificationExclusion::OffPurchaseSide};
 
 bool IsOneOf(std::uint32_t code, std::uint32_t set)
 {
@@ -25,12 +44,12 @@ bool IsOneOf(std::uint32_t code, std::uint32_t set)
 
 bool IsOnSide(const TVatRecord& record, const SideRule& rule)
 {
-    const std::uint32_t q = record.VatQualification.GetValue();
     const bool automatic =
-        IsOneOf(q, rule.AutomaticQualifications) ||
-        (q == kOther && (record.SpecialVatQualifications.GetValue() & rule.OtherSpecialBits) != 0);
-    if (record.VatQualificationMode == 2)
-        return automatic && (record.VatQualificationOptions.GetValue() & rule.ExclusionOption) == 0;
+        IsOneOf(record.VatQualification.GetValue(), rule.AutomaticQualifications) ||
+        (record.Qualification() == Q::Inne && record.Specials().HasAny(rule.OtherSpecialBits));
+    if (record.VatQualificationMode == Stored(VatQualificationModeCode::WithExclusions))
+        return automatic &&
+               (record.VatQualificationOptions.GetValue() & Stored(rule.ExclusionOption)) == 0;
     return automatic;
 }
 
@@ -64,12 +83,12 @@ bool TVatRecord::IsInPurchaseSettlement() const
 
 std::uint32_t TVatRecord::GetEffectiveSpecialQualifications() const
 {
-    std::uint32_t valid = 1 | 2 | 4;
-    if (VatQualification == 512)
-        valid |= 8 | 16;
-    else if (VatQualification == kOther)
-        valid |= 32 | 64 | 128 | 256 | 512 | 1024 | 2048 | 4096;
-    return SpecialVatQualifications.GetValue() & valid;
+    SpecialQualifications valid = S::Art129Supply | S::Art100Services | S::Art28bImportOfServices;
+    if (Qualification() == Q::NabyciePodatnikNabywca)
+        valid = valid | S::BuyerTaxedGoods | S::BuyerTaxedSupplies;
+    else if (Qualification() == Q::Inne)
+        valid = valid | kOtherSalesQualifications | kOtherPurchaseQualifications;
+    return (Specials() & valid).Stored();
 }
 
 TBookItem* TVatRecord::GetBookItem() const

@@ -3,6 +3,7 @@
 #include "DataVersions.h"
 #include "LedgerValues.h"
 #include "VatItem.h"
+#include "VatVocabulary.h"
 
 namespace Lgdataspace {
 
@@ -40,6 +41,33 @@ public:
 
     // Owned; null for a bare object.
     TVatItemsList* Items = nullptr;
+
+    // The stored codes and bit sets, typed.
+    VatQualificationCode Qualification() const
+    {
+        return VatQualificationCode(VatQualification.GetValue());
+    }
+    SpecialQualifications Specials() const
+    {
+        return SpecialQualifications::FromStored(SpecialVatQualifications.GetValue());
+    }
+    VatBits<SalesDocumentMarker> SalesMarkers() const
+    {
+        return VatBits<SalesDocumentMarker>::FromStored(SalesDocumentOptions.GetValue());
+    }
+    VatBits<PurchaseDocumentMarker> PurchaseMarkers() const
+    {
+        return VatBits<PurchaseDocumentMarker>::FromStored(PurchaseDocumentOptions.GetValue());
+    }
+    RelatedSales RelatedSalesKind() const { return RelatedSales(VatSalesType.GetValue()); }
+    void AddSalesMarkers(VatBits<SalesDocumentMarker> markers)
+    {
+        SalesDocumentOptions.SetValue(SalesDocumentOptions.GetValue() | markers.Stored());
+    }
+    void AddPurchaseMarkers(VatBits<PurchaseDocumentMarker> markers)
+    {
+        PurchaseDocumentOptions.SetValue(PurchaseDocumentOptions.GetValue() | markers.Stored());
+    }
 
     // What an entry copied from another entry or a template takes over: its VAT lines as new
     // lines and the qualifications.

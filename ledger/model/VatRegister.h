@@ -23,12 +23,12 @@ public:
     TVarcharProperty CustomerAddress{this, {}, 486};
     TVarcharProperty CustomerNip{this, {}, 487};
     TDoubleProperty TaxRate{this, 0.0, 488};
-    TCurrencyProperty NetValue{this, 0, 489};
-    TCurrencyProperty TaxAmount{this, 0, 490};
-    TCurrencyProperty GrossValue{this, 0, 491};
-    TCurrencyProperty TotalNet{this, 0, 492};
-    TCurrencyProperty TotalTax{this, 0, 493};
-    TCurrencyProperty TotalGross{this, 0, 494};
+    TCurrencyProperty NetValue{this, {}, 489};
+    TCurrencyProperty TaxAmount{this, {}, 490};
+    TCurrencyProperty GrossValue{this, {}, 491};
+    TCurrencyProperty TotalNet{this, {}, 492};
+    TCurrencyProperty TotalTax{this, {}, 493};
+    TCurrencyProperty TotalGross{this, {}, 494};
     // Purchases only.
     TUnsignedIntegerProperty SalesType{this, 0, 495};
     TUnsignedIntegerProperty BookItemPos{this, 0, 496};

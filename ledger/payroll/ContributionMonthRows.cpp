@@ -11,9 +11,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString AmountText(std::int64_t raw)
+QString AmountText(Currency amount)
 {
-    return CurrencyToText(Currency::FromRaw(raw), 2, true, false);
+    return CurrencyToText(amount, 2, true, false);
 }
 
 using AmountMember = TCurrencyProperty TContributionMonth::*;
@@ -116,7 +116,7 @@ void ReadContributionRow(TContributionMonth& month,
             if (columns[i].Kind == ContributionColumn::TaxAdvance)
                 value = FloatToCurr(RoundToDecimals(value.ToDouble(), 0));
         }
-        (month.*member).SetValue(value.Raw());
+        (month.*member).SetValue(value);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "IncidentalSalaryItemsFrm.h"
 #include "LanguageTexts.h"
 #include "MessageBoxes.h"
+#include "NamedControls.h"
 #include "NumberUtils.h"
 #include "Salary.h"
 #include "StringList.h"
@@ -30,10 +31,76 @@ QString Amount(Currency value)
     return CurrencyToText(value, 2, true, false);
 }
 
-QString Amount(std::int64_t raw)
+using Wnd = TEmployeeContributionMonthWnd;
+using Month = TEmployeeContributionMonth;
+
+// The amounts the month's pages edit, each with the figure it stores and, unless it shows
+// another, shows, in the order they are made (the tab order): the base items, then the
+// calculated ones.
+struct MonthAmount
 {
-    return Amount(Currency::FromRaw(raw));
+    bool Calculated;
+    QLineEdit* Wnd::*Edit;
+    const char16_t* Name;
+    TCurrencyProperty Month::*Figure;
+    Currency (*Shown)(const Month&) = nullptr;
+};
+constexpr MonthAmount kMonthAmounts[] = {
+    {false, &Wnd::EAmount, u"EAmount", &Month::GrossAmount,
+     &EmployeeContributionMonthFormLogic::ShownGrossAmount},
+    {false, &Wnd::ECompensation, u"ECompensation", &Month::GrossDeductions},
+    {true, &Wnd::ECosts, u"ECosts", &Month::Costs},
+    {true, &Wnd::ERetirementEmployee, u"ERetirementEmployee", &Month::RetirementEmployee},
+    {true, &Wnd::ERetirementEmployer, u"ERetirementEmployer", &Month::RetirementEmployer},
+    {true, &Wnd::EDisabilityEmployee, u"EDisabilityEmployee", &Month::DisabilityEmployee},
+    {true, &Wnd::EDisabilityEmployer, u"EDisabilityEmployer", &Month::DisabilityEmployer},
+    {true, &Wnd::EAccidental, u"EAccidental", &Month::Accidental},
+    {true, &Wnd::ESickness, u"ESickness", &Month::Sickness},
+    {true, &Wnd::EFgsp, u"EFgsp", &Month::Fgsp},
+    {true, &Wnd::EFp, u"EFp", &Month::Fp},
+    {true, &Wnd::EMidClass, u"EMidClass", &Month::MidClassRelief},
+    {true, &Wnd::ETaxAmount, u"ETaxAmount", &Month::TaxAmount},
+    {true, &Wnd::EHealthDeductible, u"EHealthDeductible", &Month::HealthDeductible},
+    {true, &Wnd::EHealthNonDeductible, u"EHealthNonDeductible", &Month::HealthNonDeductible},
+    {true, &Wnd::ETaxDue, u"ETaxDue", &Month::TaxDue},
+};
+
+// The worked-out figures shown as right-aligned labels.
+struct MonthResult
+{
+    QLabel* Wnd::*Label;
+    const char16_t* Name;
+};
+constexpr MonthResult kMonthResults[] = {
+    {&Wnd::LIncome, u"LIncome"},
+    {&Wnd::LTotalSocialEmployee, u"LTotalSocialEmployee"},
+    {&Wnd::LTotalSocialEmployer, u"LTotalSocialEmployer"},
+    {&Wnd::LSocialBasis, u"LSocialBasis"},
+    {&Wnd::LTaxationBasis, u"LTaxationBasis"},
+    {&Wnd::LHealthBasis, u"LHealthBasis"},
+    {&Wnd::LNetAmount, u"LNetAmount"},
+    {&Wnd::LEmployerGrossAmount, u"LEmployerGrossAmount"},
+};
+
+// The edits of one page, right-aligned.
+void MakeMonthAmounts(Wnd& window, QWidget* page, bool calculated)
+{
+    for (const MonthAmount& amount : kMonthAmounts) {
+        if (amount.Calculated != calculated)
+            continue;
+        auto* edit = NewNamed<QLineEdit>(QString::fromUtf16(amount.Name), page);
+        edit->setAlignment(Qt::AlignRight);
+        window.*amount.Edit = edit;
+    }
 }
+
+// A row of the calculated page: its caption and the employee's and the employer's control.
+struct CalculatedLine
+{
+    const char16_t* Caption;
+    QWidget* Employee;
+    QWidget* Employer = nullptr;
+};
 
 } // namespace
 
@@ -41,117 +108,16 @@ TEmployeeContributionMonthWnd::TEmployeeContributionMonthWnd(UiServices& ui,
                                                              PrintingServices& printing,
                                                              TCalendarWnd& calendar,
                                                              QWidget* parent)
-    : TEmbeddedObjectBaseWnd(ui, printing, parent)
+    : TEmbeddedObjectBaseWnd(ui, printing, parent), FLogic(ui)
 {
     setObjectName(u"EmployeeContributionMonthWnd"_s);
     PageControl = new QTabWidget(this);
     PageControl->setObjectName(u"PageControl"_s);
-    const auto edit = [](QWidget* owner, const QString& name) {
-        auto* e = new QLineEdit(owner);
-        e->setObjectName(name);
-        e->setAlignment(Qt::AlignRight);
-        return e;
-    };
-    const auto value = [](QWidget* owner, const QString& name) {
-        auto* l = new QLabel(owner);
-        l->setObjectName(name);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        return l;
-    };
-
-    auto* tsBase = new QWidget;
-    tsBase->setObjectName(u"TSBaseItems"_s);
-    EAmount = edit(tsBase, u"EAmount"_s);
-    ECompensation = edit(tsBase, u"ECompensation"_s);
-    IncidentalSalaryItemsFrame = new TIncidentalSalaryItemsFrame(ui, tsBase);
-    PaidDateFrame = new TTDateFrame(ui, calendar, tsBase);
-    PaidDateFrame->setObjectName(u"PaidDateFrame"_s);
-    PaidDateFrame->setMinimumSize(140, 24);
-    auto* base = new QGridLayout(tsBase);
-    base->addWidget(new QLabel(u"Wynagrodzenie zasadnicze brutto:"_s, tsBase), 0, 0);
-    base->addWidget(EAmount, 0, 1);
-    base->addWidget(new QLabel(u"Potrącenia brutto:"_s, tsBase), 1, 0);
-    base->addWidget(ECompensation, 1, 1);
-    base->addWidget(new QLabel(u"Incydentalne składniki wynagrodzenia - np. wynagrodzenie "
-                               u"chorobowe, premia, itp.:"_s,
-                               tsBase),
-                    2, 0, 1, 2);
-    base->addWidget(IncidentalSalaryItemsFrame, 3, 0, 1, 2);
-    base->addWidget(new QLabel(u"Data wypłaty wynagrodzenia zatrudnionemu:"_s, tsBase), 4, 0);
-    base->addWidget(PaidDateFrame, 4, 1);
-    base->setRowStretch(3, 1);
-    PageControl->addTab(tsBase, u"Składniki bazowe"_s);
-
-    auto* tsCalc = new QWidget;
-    tsCalc->setObjectName(u"TSCalculatedItems"_s);
-    ECosts = edit(tsCalc, u"ECosts"_s);
-    LIncome = value(tsCalc, u"LIncome"_s);
-    ERetirementEmployee = edit(tsCalc, u"ERetirementEmployee"_s);
-    ERetirementEmployer = edit(tsCalc, u"ERetirementEmployer"_s);
-    EDisabilityEmployee = edit(tsCalc, u"EDisabilityEmployee"_s);
-    EDisabilityEmployer = edit(tsCalc, u"EDisabilityEmployer"_s);
-    EAccidental = edit(tsCalc, u"EAccidental"_s);
-    ESickness = edit(tsCalc, u"ESickness"_s);
-    LTotalSocialEmployee = value(tsCalc, u"LTotalSocialEmployee"_s);
-    LTotalSocialEmployer = value(tsCalc, u"LTotalSocialEmployer"_s);
-    LSocialBasis = value(tsCalc, u"LSocialBasis"_s);
-    EFgsp = edit(tsCalc, u"EFgsp"_s);
-    EFp = edit(tsCalc, u"EFp"_s);
-    EMidClass = edit(tsCalc, u"EMidClass"_s);
-    LTaxationBasis = value(tsCalc, u"LTaxationBasis"_s);
-    ETaxAmount = edit(tsCalc, u"ETaxAmount"_s);
-    EHealthDeductible = edit(tsCalc, u"EHealthDeductible"_s);
-    EHealthNonDeductible = edit(tsCalc, u"EHealthNonDeductible"_s);
-    LHealthBasis = value(tsCalc, u"LHealthBasis"_s);
-    ETaxDue = edit(tsCalc, u"ETaxDue"_s);
-    TaxPaymentDateFrame = new TTDateFrame(ui, calendar, tsCalc);
-    TaxPaymentDateFrame->setObjectName(u"TaxPaymentDateFrame"_s);
-    TaxPaymentDateFrame->setMinimumSize(140, 24);
-    TaxPaymentDateFrame->SetClearVisible(true);
-    LNetAmount = value(tsCalc, u"LNetAmount"_s);
-    LEmployerGrossAmount = value(tsCalc, u"LEmployerGrossAmount"_s);
-    auto* calc = new QGridLayout(tsCalc);
-    calc->addWidget(new QLabel(u"ZATRUDNIONY"_s, tsCalc), 0, 1, Qt::AlignHCenter);
-    calc->addWidget(new QLabel(u"PRACODAWCA"_s, tsCalc), 0, 2, Qt::AlignHCenter);
-    int row = 1;
-    const auto line = [&](const QString& caption, QWidget* employee, QWidget* employer) {
-        calc->addWidget(new QLabel(caption, tsCalc), row, 0);
-        if (employee)
-            calc->addWidget(employee, row, 1);
-        if (employer)
-            calc->addWidget(employer, row, 2);
-        ++row;
-    };
-    line(u"Koszty uzyskania przychodu:"_s, ECosts, nullptr);
-    line(u"Dochód:"_s, LIncome, nullptr);
-    line(u"Ubezp. emerytalne:"_s, ERetirementEmployee, ERetirementEmployer);
-    line(u"Ubezp. rentowe:"_s, EDisabilityEmployee, EDisabilityEmployer);
-    line(u"Ubezp. wypadkowe:"_s, nullptr, EAccidental);
-    line(u"Ubezp. chorobowe:"_s, ESickness, nullptr);
-    line(u"Ubezpieczenie społeczne razem:"_s, LTotalSocialEmployee, LTotalSocialEmployer);
-    line(u"Ubezpieczenie społeczne - podstawa:"_s, LSocialBasis, nullptr);
-    line(u"FGŚP:"_s, nullptr, EFgsp);
-    line(u"FP:"_s, nullptr, EFp);
-    line(u"Ulga dla klasy średniej:"_s, EMidClass, nullptr);
-    line(u"Podstawa obliczenia podatku:"_s, LTaxationBasis, nullptr);
-    line(u"Obliczona zaliczka na podatek:"_s, ETaxAmount, nullptr);
-    auto* health = new QWidget(tsCalc);
-    auto* healthLayout = new QHBoxLayout(health);
-    healthLayout->setContentsMargins(0, 0, 0, 0);
-    healthLayout->addWidget(EHealthDeductible);
-    healthLayout->addWidget(new QLabel(u"+"_s, health));
-    healthLayout->addWidget(EHealthNonDeductible);
-    line(u"Ubezpieczenie zdrowotne:"_s, health, nullptr);
-    line(u"Ubezpieczenie zdrowotne - podstawa:"_s, LHealthBasis, nullptr);
-    line(u"Należna zaliczka / data wpłaty do US:"_s, ETaxDue, TaxPaymentDateFrame);
-    line(u"Netto pracownik / brutto pracodawca:"_s, LNetAmount, LEmployerGrossAmount);
-    calc->setRowStretch(row, 1);
-    PageControl->addTab(tsCalc, u"Składniki obliczane"_s);
+    PageControl->addTab(BuildBasePage(ui, calendar), u"Składniki bazowe"_s);
+    PageControl->addTab(BuildCalculatedPage(ui, calendar), u"Składniki obliczane"_s);
 
     const auto button = [this](const QString& name, const QString& text) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(name);
-        return b;
+        return NamedButton(this, name, text);
     };
     BRecalculate = button(u"BRecalculate"_s, u"OBLICZ..."_s);
     BPrinter = button(u"BPrinter"_s, u"Drukarka..."_s);
@@ -171,11 +137,9 @@ TEmployeeContributionMonthWnd::TEmployeeContributionMonthWnd(UiServices& ui,
     layout->addLayout(bottom);
     resize(700, 600);
 
-    for (QLineEdit* e :
-         {EAmount, ECompensation, ECosts, ERetirementEmployee, ERetirementEmployer,
-          EDisabilityEmployee, EDisabilityEmployer, EAccidental, ESickness, EFgsp, EFp,
-          EHealthDeductible, EHealthNonDeductible, ETaxAmount, ETaxDue, EMidClass})
-        connect(e, &QLineEdit::textEdited, this, &TEmployeeContributionMonthWnd::RefreshValues);
+    for (const MonthAmount& amount : kMonthAmounts)
+        connect(this->*amount.Edit, &QLineEdit::textEdited, this,
+                &TEmployeeContributionMonthWnd::RefreshValues);
     PaidDateFrame->OnChange = [this](TTDateFrame*) { RefreshValues(); };
     IncidentalSalaryItemsFrame->OnObjectValueChanged = [this](TObjectsFrame*, TBasicDataObject&,
                                                               int) { RefreshValues(); };
@@ -193,50 +157,117 @@ TEmployeeContributionMonthWnd::TEmployeeContributionMonthWnd(UiServices& ui,
     connect(BCancel, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
 }
 
+QWidget* TEmployeeContributionMonthWnd::BuildBasePage(UiServices& ui, TCalendarWnd& calendar)
+{
+    auto* tsBase = new QWidget;
+    tsBase->setObjectName(u"TSBaseItems"_s);
+    MakeMonthAmounts(*this, tsBase, false);
+    IncidentalSalaryItemsFrame = new TIncidentalSalaryItemsFrame(ui, tsBase);
+    PaidDateFrame = new TTDateFrame(ui, calendar, tsBase);
+    PaidDateFrame->setObjectName(u"PaidDateFrame"_s);
+    PaidDateFrame->setMinimumSize(140, 24);
+    auto* base = new QGridLayout(tsBase);
+    base->addWidget(new QLabel(u"Wynagrodzenie zasadnicze brutto:"_s, tsBase), 0, 0);
+    base->addWidget(EAmount, 0, 1);
+    base->addWidget(new QLabel(u"Potrącenia brutto:"_s, tsBase), 1, 0);
+    base->addWidget(ECompensation, 1, 1);
+    base->addWidget(new QLabel(u"Incydentalne składniki wynagrodzenia - np. wynagrodzenie "
+                               u"chorobowe, premia, itp.:"_s,
+                               tsBase),
+                    2, 0, 1, 2);
+    base->addWidget(IncidentalSalaryItemsFrame, 3, 0, 1, 2);
+    base->addWidget(new QLabel(u"Data wypłaty wynagrodzenia zatrudnionemu:"_s, tsBase), 4, 0);
+    base->addWidget(PaidDateFrame, 4, 1);
+    base->setRowStretch(3, 1);
+    return tsBase;
+}
+
+QWidget* TEmployeeContributionMonthWnd::BuildCalculatedPage(UiServices& ui, TCalendarWnd& calendar)
+{
+    auto* tsCalc = new QWidget;
+    tsCalc->setObjectName(u"TSCalculatedItems"_s);
+    MakeMonthAmounts(*this, tsCalc, true);
+    TaxPaymentDateFrame = new TTDateFrame(ui, calendar, tsCalc);
+    TaxPaymentDateFrame->setObjectName(u"TaxPaymentDateFrame"_s);
+    TaxPaymentDateFrame->setMinimumSize(140, 24);
+    TaxPaymentDateFrame->SetClearVisible(true);
+    for (const MonthResult& result : kMonthResults) {
+        auto* label = NewNamed<QLabel>(QString::fromUtf16(result.Name), tsCalc);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        this->*result.Label = label;
+    }
+    auto* health = new QWidget(tsCalc);
+    auto* healthLayout = new QHBoxLayout(health);
+    healthLayout->setContentsMargins(0, 0, 0, 0);
+    healthLayout->addWidget(EHealthDeductible);
+    healthLayout->addWidget(new QLabel(u"+"_s, health));
+    healthLayout->addWidget(EHealthNonDeductible);
+
+    const CalculatedLine lines[] = {
+        {u"Koszty uzyskania przychodu:", ECosts},
+        {u"Dochód:", LIncome},
+        {u"Ubezp. emerytalne:", ERetirementEmployee, ERetirementEmployer},
+        {u"Ubezp. rentowe:", EDisabilityEmployee, EDisabilityEmployer},
+        {u"Ubezp. wypadkowe:", nullptr, EAccidental},
+        {u"Ubezp. chorobowe:", ESickness},
+        {u"Ubezpieczenie społeczne razem:", LTotalSocialEmployee, LTotalSocialEmployer},
+        {u"Ubezpieczenie społeczne - podstawa:", LSocialBasis},
+        {u"FGŚP:", nullptr, EFgsp},
+        {u"FP:", nullptr, EFp},
+        {u"Ulga dla klasy średniej:", EMidClass},
+        {u"Podstawa obliczenia podatku:", LTaxationBasis},
+        {u"Obliczona zaliczka na podatek:", ETaxAmount},
+        {u"Ubezpieczenie zdrowotne:", health},
+        {u"Ubezpieczenie zdrowotne - podstawa:", LHealthBasis},
+        {u"Należna zaliczka / data wpłaty do US:", ETaxDue, TaxPaymentDateFrame},
+        {u"Netto pracownik / brutto pracodawca:", LNetAmount, LEmployerGrossAmount},
+    };
+    auto* calc = new QGridLayout(tsCalc);
+    calc->addWidget(new QLabel(u"ZATRUDNIONY"_s, tsCalc), 0, 1, Qt::AlignHCenter);
+    calc->addWidget(new QLabel(u"PRACODAWCA"_s, tsCalc), 0, 2, Qt::AlignHCenter);
+    int row = 1;
+    for (const CalculatedLine& line : lines) {
+        calc->addWidget(new QLabel(QString::fromUtf16(line.Caption), tsCalc), row, 0);
+        if (line.Employee)
+            calc->addWidget(line.Employee, row, 1);
+        if (line.Employer)
+            calc->addWidget(line.Employer, row, 2);
+        ++row;
+    }
+    calc->setRowStretch(row, 1);
+    return tsCalc;
+}
+
 void TEmployeeContributionMonthWnd::ShowObject(bool full)
 {
     FMonth = dynamic_cast<TEmployeeContributionMonth*>(Object);
     if (!FMonth)
         return;
     FLoading = true;
-    const auto set = [full](QLineEdit* edit, std::int64_t raw) {
+    const auto set = [full](QLineEdit* edit, auto amount) {
         if (full || !edit->hasFocus())
-            edit->setText(Amount(raw));
+            edit->setText(Amount(amount));
     };
     const TEmployeeContributionMonth& m = *FMonth;
-    const TSalary* salary = m.GetSalary();
-    set(EAmount, m.GrossAmount.GetValue() != 0 || !salary ? m.GrossAmount.GetValue()
-                                                          : salary->BaseSalary.GetValue());
-    set(ECompensation, m.GrossDeductions.GetValue());
+    for (const MonthAmount& amount : kMonthAmounts) {
+        if (amount.Shown)
+            set(this->*amount.Edit, amount.Shown(m));
+        else
+            set(this->*amount.Edit, (m.*amount.Figure).GetValue());
+    }
     const TEmployeeContributionYear* year = m.GetYear();
     const int yearNumber = year ? int(year->Year.GetValue()) : 0;
     const int monthNumber = int(m.Month.GetValue());
     if (full)
-        PaidDateFrame->SetDate(m.PaidDate.GetValue() != 0.0 || yearNumber == 0
-                                   ? m.PaidDate.GetValue()
-                                   : LastDayOfMonthOf(yearNumber, monthNumber));
-    LTotalSocialEmployee->setText(Amount(m.Sickness.GetValue() + m.DisabilityEmployee.GetValue() +
-                                         m.RetirementEmployee.GetValue()));
-    LTotalSocialEmployer->setText(Amount(m.Accidental.GetValue() + m.DisabilityEmployer.GetValue() +
-                                         m.RetirementEmployer.GetValue()));
-    set(ECosts, m.Costs.GetValue());
+        PaidDateFrame->SetDate(EmployeeContributionMonthFormLogic::ShownPaidDate(m));
+    LTotalSocialEmployee->setText(
+        Amount(EmployeeContributionMonthFormLogic::EmployeeSocialTotal(m)));
+    LTotalSocialEmployer->setText(
+        Amount(EmployeeContributionMonthFormLogic::EmployerSocialTotal(m)));
     LIncome->setText(Amount(m.GetIncome()));
-    set(ERetirementEmployee, m.RetirementEmployee.GetValue());
-    set(ERetirementEmployer, m.RetirementEmployer.GetValue());
-    set(EDisabilityEmployee, m.DisabilityEmployee.GetValue());
-    set(EDisabilityEmployer, m.DisabilityEmployer.GetValue());
-    set(EAccidental, m.Accidental.GetValue());
-    set(ESickness, m.Sickness.GetValue());
-    set(EFgsp, m.Fgsp.GetValue());
-    set(EFp, m.Fp.GetValue());
     LSocialBasis->setText(Amount(m.GetSocialBase()));
-    set(EMidClass, m.MidClassRelief.GetValue());
     LTaxationBasis->setText(Amount(m.GetTaxBase()));
-    set(ETaxAmount, m.TaxAmount.GetValue());
-    set(EHealthDeductible, m.HealthDeductible.GetValue());
-    set(EHealthNonDeductible, m.HealthNonDeductible.GetValue());
     LHealthBasis->setText(Amount(m.GetHealthBase()));
-    set(ETaxDue, m.TaxDue.GetValue());
     TaxPaymentDateFrame->SetDate(m.TaxPaymentDate.GetValue());
     LNetAmount->setText(Amount(m.GetNetAmount()));
     LEmployerGrossAmount->setText(Amount(m.GetEmployerGrossCost()));
@@ -255,26 +286,9 @@ bool TEmployeeContributionMonthWnd::ApplyControls(bool)
     if (!FMonth)
         return true;
     TEmployeeContributionMonth& m = *FMonth;
-    const auto read = [](QLineEdit* edit, TCurrencyProperty& property) {
-        property.SetValue(TextToCurrency(edit->text()).Raw());
-    };
-    read(EAmount, m.GrossAmount);
-    read(ECompensation, m.GrossDeductions);
+    for (const MonthAmount& amount : kMonthAmounts)
+        (m.*amount.Figure).SetValue(TextToCurrency((this->*amount.Edit)->text()));
     m.PaidDate.SetValue(PaidDateFrame->Date);
-    read(ECosts, m.Costs);
-    read(ERetirementEmployee, m.RetirementEmployee);
-    read(ERetirementEmployer, m.RetirementEmployer);
-    read(EDisabilityEmployee, m.DisabilityEmployee);
-    read(EDisabilityEmployer, m.DisabilityEmployer);
-    read(EAccidental, m.Accidental);
-    read(ESickness, m.Sickness);
-    read(EFgsp, m.Fgsp);
-    read(EFp, m.Fp);
-    read(EMidClass, m.MidClassRelief);
-    read(ETaxAmount, m.TaxAmount);
-    read(EHealthDeductible, m.HealthDeductible);
-    read(EHealthNonDeductible, m.HealthNonDeductible);
-    read(ETaxDue, m.TaxDue);
     m.TaxPaymentDate.SetValue(TaxPaymentDateFrame->Date);
     return true;
 }
@@ -289,9 +303,7 @@ void TEmployeeContributionMonthWnd::RefreshValues()
 
 void TEmployeeContributionMonthWnd::BRecalculateClick()
 {
-    if (!FMonth ||
-        !ConfirmMsg(Ui(), u"Ta operacja obliczy wynagrodzenie zatrudnionego za ten miesiąc "
-                          u"opierając się na wprowadzonych parametrach. Kontynuować?"_s))
+    if (!FMonth || !FLogic.ConfirmCalculation())
         return;
     FMonth->Calculate();
     ShowObject(true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EmbeddedObjectBaseWnd.h"
+#include "EmployeeContributionMonthFormLogic.h"
 
 class QLabel;
 class QLineEdit;
@@ -71,5 +72,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The two pages, each built from its tables.
+    QWidget* BuildBasePage(UiServices& ui, TCalendarWnd& calendar);
+    QWidget* BuildCalculatedPage(UiServices& ui, TCalendarWnd& calendar);
+
+    EmployeeContributionMonthFormLogic FLogic;
     bool FLoading = false;
 };

@@ -54,8 +54,7 @@ void TEmployeeContributionMonthsFrame::FillItem(TSmartListItem& item)
     if (!month)
         return;
     const Currency amounts[] = {month->GetGrossTotal(), month->GetEmployeeContributionsTotal(),
-                                month->GetEmployerContributionsTotal(),
-                                Currency::FromRaw(month->TaxDue.GetValue())};
+                                month->GetEmployerContributionsTotal(), month->TaxDue.GetValue()};
     item.SetValues(0, QString::number(month->Month.GetValue()));
     for (int c = 0; c < int(std::size(amounts)); ++c)
         item.SetValues(c + 1, CurrencyToText(amounts[c], 2, true, false));

@@ -6,7 +6,7 @@
 #include "EmployeeContributionYearForm.h"
 #include "EmployeeFrm.h"
 #include "EmploymentTypeFrm.h"
-#include "MessageBoxes.h"
+#include "NamedControls.h"
 #include "NumberUtils.h"
 #include "Rounding.h"
 #include "Salary.h"
@@ -43,135 +43,93 @@ double FractionOf(const QString& percent)
     return RoundToDecimals(TextToFloat(percent), 2) / 100;
 }
 
+using Wnd = TEmployeeWnd;
+
+// Where on the salary page a check box is made: its place in the tab order.
+enum class CheckGroup
+{
+    Costs,
+    Insurance,
+    TaxReduction,
+    Tax
+};
+
+// The salary settings shown as check boxes, each with the setting it shows and stores.
+struct SalaryCheck
+{
+    CheckGroup Group;
+    QCheckBox* Wnd::*Box;
+    const char16_t* Name;
+    const char16_t* Text;
+    TBooleanProperty TSalary::*Setting;
+};
+constexpr SalaryCheck kSalaryChecks[] = {
+    {CheckGroup::Costs, &Wnd::CBCommuter, u"CBCommuter", u"praca poza miejscem zamieszkania",
+     &TSalary::Commuter},
+    {CheckGroup::Insurance, &Wnd::CBRetirement, u"CBRetirement", u"emerytalne",
+     &TSalary::PaysRetirement},
+    {CheckGroup::Insurance, &Wnd::CBDisability, u"CBDisability", u"rentowe",
+     &TSalary::PaysDisability},
+    {CheckGroup::Insurance, &Wnd::CBSickness, u"CBSickness", u"chorobowe", &TSalary::PaysSickness},
+    {CheckGroup::Insurance, &Wnd::CBAccidental, u"CBAccidental", u"wypadkowe",
+     &TSalary::PaysAccidental},
+    {CheckGroup::Insurance, &Wnd::CBHealth, u"CBHealth", u"zdrowotne", &TSalary::PaysHealth},
+    {CheckGroup::Insurance, &Wnd::CBFp, u"CBFp", u"FP", &TSalary::PaysFp},
+    {CheckGroup::Insurance, &Wnd::CBFgsp, u"CBFgsp", u"FGŚP", &TSalary::PaysFgsp},
+    {CheckGroup::TaxReduction, &Wnd::CBTaxReduction, u"CBTaxReduction", u"kwota zmniejszająca:",
+     &TSalary::TaxReduction},
+    {CheckGroup::Tax, &Wnd::CBTaxExempted, u"CBTaxExempted", u"zwolnienie z podatku",
+     &TSalary::TaxExempted},
+    {CheckGroup::Tax, &Wnd::CBMidClass, u"CBMidClass", u"ulga dla klasy średniej",
+     &TSalary::MidClass},
+    {CheckGroup::Tax, &Wnd::CBSkipTax, u"CBSkipTax", u"nie pobieraj zaliczki", &TSalary::SkipTax},
+};
+
+// The rates shown in percent, each with the fraction it shows and stores.
+struct SalaryRate
+{
+    QLineEdit* Wnd::*Edit;
+    TDoubleProperty TSalary::*Setting;
+};
+constexpr SalaryRate kSalaryRates[] = {
+    {&Wnd::ECostsRate, &TSalary::CostsRate},
+    {&Wnd::EAccidentalRate, &TSalary::AccidentalRate},
+    {&Wnd::ETaxRate, &TSalary::TaxRate},
+};
+
+// The salary page's check boxes of one group, in the table's order.
+void MakeSalaryChecks(Wnd& window, QWidget* tab, CheckGroup group)
+{
+    for (const SalaryCheck& check : kSalaryChecks)
+        if (check.Group == group)
+            window.*check.Box = NewNamed<QCheckBox>(QString::fromUtf16(check.Name),
+                                                    QString::fromUtf16(check.Text), tab);
+}
+
+// A row of the salary page's grid, one control a column; a wide second control takes the
+// second and the third.
+struct SalaryLine
+{
+    QWidget* First;
+    QWidget* Second = nullptr;
+    QWidget* Third = nullptr;
+    bool WideSecond = false;
+};
+
 } // namespace
 
 TEmployeeWnd::TEmployeeWnd(UiServices& ui, PrintingServices& printing, TCalendarWnd& calendar,
                            TEmployeeContributionYearWnd& yearWnd,
                            TEmployeeContributionMonthWnd& monthWnd, QWidget* parent)
-    : TEmbeddedObjectBaseWnd(ui, printing, parent), FYearWnd(yearWnd)
+    : TEmbeddedObjectBaseWnd(ui, printing, parent), FYearWnd(yearWnd), FLogic(ui)
 {
     setObjectName(u"EmployeeWnd"_s);
     setWindowTitle(u"Zatrudniony"_s);
     PageControl = new QTabWidget(this);
     PageControl->setObjectName(u"PageControl"_s);
-
-    auto* tsEmployee = new QWidget;
-    tsEmployee->setObjectName(u"TSEmployee"_s);
-    EmployeeFrame = new TEmployeeFrame(ui, calendar, tsEmployee);
-    CBArchival = new QCheckBox(u"Archiwalny (nie jest obecnie zatrudniony)"_s, tsEmployee);
-    CBArchival->setObjectName(u"CBArchival"_s);
-    auto* employee = new QVBoxLayout(tsEmployee);
-    employee->addWidget(EmployeeFrame);
-    employee->addWidget(CBArchival);
-    employee->addStretch();
-    PageControl->addTab(tsEmployee, u"Zatrudniony"_s);
-
-    auto* tsSalary = new QWidget;
-    tsSalary->setObjectName(u"TSSalary"_s);
-    const auto check = [tsSalary](const QString& name, const QString& text) {
-        auto* c = new QCheckBox(text, tsSalary);
-        c->setObjectName(name);
-        return c;
-    };
-    const auto edit = [tsSalary](const QString& name, Qt::Alignment alignment) {
-        auto* e = new QLineEdit(tsSalary);
-        e->setObjectName(name);
-        e->setAlignment(alignment);
-        return e;
-    };
-    EmploymentTypeFrame = new TEmploymentTypeFrame(tsSalary);
-    EmploymentTypeFrame->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    EAmount = edit(u"EAmount"_s, Qt::AlignRight);
-    RBRateCosts = new QRadioButton(u"wg stawki (%):"_s, tsSalary);
-    RBRateCosts->setObjectName(u"RBRateCosts"_s);
-    ECostsRate = edit(u"ECostsRate"_s, Qt::AlignCenter);
-    RBFixedCosts = new QRadioButton(u"ryczałtowe"_s, tsSalary);
-    RBFixedCosts->setObjectName(u"RBFixedCosts"_s);
-    RBNoCosts = new QRadioButton(u"pomiń"_s, tsSalary);
-    RBNoCosts->setObjectName(u"RBNoCosts"_s);
-    CBCommuter = check(u"CBCommuter"_s, u"praca poza miejscem zamieszkania"_s);
-    CBRetirement = check(u"CBRetirement"_s, u"emerytalne"_s);
-    CBDisability = check(u"CBDisability"_s, u"rentowe"_s);
-    CBSickness = check(u"CBSickness"_s, u"chorobowe"_s);
-    CBAccidental = check(u"CBAccidental"_s, u"wypadkowe"_s);
-    CBHealth = check(u"CBHealth"_s, u"zdrowotne"_s);
-    CBFp = check(u"CBFp"_s, u"FP"_s);
-    CBFgsp = check(u"CBFgsp"_s, u"FGŚP"_s);
-    EAccidentalRate = edit(u"EAccidentalRate"_s, Qt::AlignCenter);
-    ETaxRate = edit(u"ETaxRate"_s, Qt::AlignCenter);
-    CBTaxReduction = check(u"CBTaxReduction"_s, u"kwota zmniejszająca:"_s);
-    CBTaxReductionCount = new QComboBox(tsSalary);
-    CBTaxReductionCount->setObjectName(u"CBTaxReductionCount"_s);
-    CBTaxReductionCount->addItems({u"1/12"_s, u"1/24"_s, u"1/36"_s});
-    CBTaxExempted = check(u"CBTaxExempted"_s, u"zwolnienie z podatku"_s);
-    CBMidClass = check(u"CBMidClass"_s, u"ulga dla klasy średniej"_s);
-    CBSkipTax = check(u"CBSkipTax"_s, u"nie pobieraj zaliczki"_s);
-    BCalculator = new QPushButton(u"Kalkulator poglądowy..."_s, tsSalary);
-    BCalculator->setObjectName(u"BCalculator"_s);
-    CalculatorsMenu = new QMenu(this);
-    CalculatorsMenu->setObjectName(u"CalculatorsMenu"_s);
-    QAction* popLabor = CalculatorsMenu->addAction(u"Umowa o pracę..."_s);
-    popLabor->setObjectName(u"popLabor"_s);
-    QAction* popCivil = CalculatorsMenu->addAction(u"Umowa cywilnoprawna..."_s);
-    popCivil->setObjectName(u"popCivil"_s);
-
-    auto* salary = new QGridLayout(tsSalary);
-    int row = 0;
-    salary->addWidget(new QLabel(u"Podstawa zatrudnienia:"_s, tsSalary), row, 0);
-    salary->addWidget(EmploymentTypeFrame, row++, 1, 1, 2);
-    salary->addWidget(new QLabel(u"Wynagrodzenie zasadnicze:"_s, tsSalary), row, 0);
-    salary->addWidget(EAmount, row++, 1);
-    salary->addWidget(new QLabel(u"Koszty uzyskania przychodu:"_s, tsSalary), row++, 0);
-    salary->addWidget(RBRateCosts, row, 0);
-    salary->addWidget(ECostsRate, row++, 1);
-    salary->addWidget(RBFixedCosts, row, 0);
-    salary->addWidget(CBCommuter, row++, 1, 1, 2);
-    salary->addWidget(RBNoCosts, row++, 0);
-    salary->addWidget(new QLabel(u"Ubezpieczenia i składki:"_s, tsSalary), row++, 0);
-    salary->addWidget(CBRetirement, row, 0);
-    salary->addWidget(CBDisability, row, 1);
-    salary->addWidget(CBSickness, row++, 2);
-    salary->addWidget(CBAccidental, row, 0);
-    salary->addWidget(CBHealth, row, 1);
-    salary->addWidget(CBFp, row++, 2);
-    salary->addWidget(CBFgsp, row++, 0);
-    salary->addWidget(new QLabel(u"ubezp. wypadkowe (%):"_s, tsSalary), row, 0);
-    salary->addWidget(EAccidentalRate, row++, 1);
-    salary->addWidget(new QLabel(u"Podatek dochodowy:"_s, tsSalary), row++, 0);
-    salary->addWidget(new QLabel(u"stawka (%):"_s, tsSalary), row, 0);
-    salary->addWidget(ETaxRate, row++, 1);
-    salary->addWidget(CBTaxReduction, row, 0);
-    salary->addWidget(CBTaxReductionCount, row++, 1);
-    salary->addWidget(CBTaxExempted, row, 0);
-    salary->addWidget(CBMidClass, row, 1);
-    salary->addWidget(CBSkipTax, row++, 2);
-    salary->addWidget(BCalculator, row++, 2);
-    salary->setRowStretch(row, 1);
-    PageControl->addTab(tsSalary, u"Wynagrodzenie"_s);
-
-    auto* tsContributions = new QWidget;
-    tsContributions->setObjectName(u"TSContributions"_s);
-    CBContributionYears = new QComboBox(tsContributions);
-    CBContributionYears->setObjectName(u"CBContributionYears"_s);
-    BAddNextContributionsYear = new QPushButton(u"Dodaj kolejny rok..."_s, tsContributions);
-    BAddNextContributionsYear->setObjectName(u"BAddNextContributionsYear"_s);
-    BDeleteContributionsYear = new QPushButton(u"Usuń wybrany rok..."_s, tsContributions);
-    BDeleteContributionsYear->setObjectName(u"BDeleteContributionsYear"_s);
-    LContributionsMonths = new QLabel(u"Wybrany rok rozliczeniowy:"_s, tsContributions);
-    LContributionsMonths->setObjectName(u"LContributionsMonths"_s);
-    ContributionMonthsFrame = new TEmployeeContributionMonthsFrame(ui, monthWnd, tsContributions);
-    auto* years = new QHBoxLayout;
-    auto* lYears = new QLabel(u"Lata rozliczeniowe:"_s, tsContributions);
-    lYears->setObjectName(u"LContributionsYears"_s);
-    years->addWidget(lYears);
-    years->addWidget(CBContributionYears, 1);
-    years->addWidget(BAddNextContributionsYear);
-    years->addWidget(BDeleteContributionsYear);
-    auto* contributions = new QVBoxLayout(tsContributions);
-    contributions->addLayout(years);
-    contributions->addWidget(LContributionsMonths);
-    contributions->addWidget(ContributionMonthsFrame, 1);
-    PageControl->addTab(tsContributions, u"ZUS / PIT"_s);
+    PageControl->addTab(BuildEmployeePage(ui, calendar), u"Zatrudniony"_s);
+    PageControl->addTab(BuildSalaryPage(), u"Wynagrodzenie"_s);
+    PageControl->addTab(BuildContributionsPage(ui, monthWnd), u"ZUS / PIT"_s);
 
     auto* buttons = MakeOkCancelRow(this, BOK, BCancel, u"Zapisz"_s);
     auto* layout = new QVBoxLayout(this);
@@ -195,16 +153,119 @@ TEmployeeWnd::TEmployeeWnd(UiServices& ui, PrintingServices& printing, TCalendar
     ContributionMonthsFrame->OnBeforeOpen = [this] { ApplyControls(false); };
     connect(BCalculator, &QPushButton::clicked, this,
             [this] { ShowButtonMenu(BCalculator, CalculatorsMenu); });
-    connect(popLabor, &QAction::triggered, this, [this] {
-        if (RunCalculator)
-            RunCalculator(false);
-    });
-    connect(popCivil, &QAction::triggered, this, [this] {
-        if (RunCalculator)
-            RunCalculator(true);
-    });
     connect(BOK, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
     connect(BCancel, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
+}
+
+QWidget* TEmployeeWnd::BuildEmployeePage(UiServices& ui, TCalendarWnd& calendar)
+{
+    auto* tsEmployee = new QWidget;
+    tsEmployee->setObjectName(u"TSEmployee"_s);
+    EmployeeFrame = new TEmployeeFrame(ui, calendar, tsEmployee);
+    CBArchival = NewNamed<QCheckBox>(u"CBArchival"_s,
+                                     u"Archiwalny (nie jest obecnie zatrudniony)"_s, tsEmployee);
+    auto* employee = new QVBoxLayout(tsEmployee);
+    employee->addWidget(EmployeeFrame);
+    employee->addWidget(CBArchival);
+    employee->addStretch();
+    return tsEmployee;
+}
+
+QWidget* TEmployeeWnd::BuildSalaryPage()
+{
+    auto* tsSalary = new QWidget;
+    tsSalary->setObjectName(u"TSSalary"_s);
+    const auto edit = [tsSalary](const QString& name, Qt::Alignment alignment) {
+        auto* e = NewNamed<QLineEdit>(name, tsSalary);
+        e->setAlignment(alignment);
+        return e;
+    };
+    EmploymentTypeFrame = new TEmploymentTypeFrame(tsSalary);
+    EmploymentTypeFrame->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    EAmount = edit(u"EAmount"_s, Qt::AlignRight);
+    RBRateCosts = NewNamed<QRadioButton>(u"RBRateCosts"_s, u"wg stawki (%):"_s, tsSalary);
+    ECostsRate = edit(u"ECostsRate"_s, Qt::AlignCenter);
+    RBFixedCosts = NewNamed<QRadioButton>(u"RBFixedCosts"_s, u"ryczałtowe"_s, tsSalary);
+    RBNoCosts = NewNamed<QRadioButton>(u"RBNoCosts"_s, u"pomiń"_s, tsSalary);
+    MakeSalaryChecks(*this, tsSalary, CheckGroup::Costs);
+    MakeSalaryChecks(*this, tsSalary, CheckGroup::Insurance);
+    EAccidentalRate = edit(u"EAccidentalRate"_s, Qt::AlignCenter);
+    ETaxRate = edit(u"ETaxRate"_s, Qt::AlignCenter);
+    MakeSalaryChecks(*this, tsSalary, CheckGroup::TaxReduction);
+    CBTaxReductionCount = NewNamed<QComboBox>(u"CBTaxReductionCount"_s, tsSalary);
+    CBTaxReductionCount->addItems({u"1/12"_s, u"1/24"_s, u"1/36"_s});
+    MakeSalaryChecks(*this, tsSalary, CheckGroup::Tax);
+    BCalculator = NamedButton(tsSalary, u"BCalculator"_s, u"Kalkulator poglądowy..."_s);
+    CalculatorsMenu = NewNamed<QMenu>(u"CalculatorsMenu"_s, this);
+    for (const auto& [name, text, civil] :
+         {std::tuple{u"popLabor", u"Umowa o pracę...", false},
+          std::tuple{u"popCivil", u"Umowa cywilnoprawna...", true}}) {
+        QAction* action = CalculatorsMenu->addAction(QString::fromUtf16(text));
+        action->setObjectName(QString::fromUtf16(name));
+        connect(action, &QAction::triggered, this, [this, civil = civil] {
+            if (RunCalculator)
+                RunCalculator(civil);
+        });
+    }
+
+    const auto caption = [tsSalary](const QString& text) { return new QLabel(text, tsSalary); };
+    const SalaryLine lines[] = {
+        {caption(u"Podstawa zatrudnienia:"_s), EmploymentTypeFrame, nullptr, true},
+        {caption(u"Wynagrodzenie zasadnicze:"_s), EAmount},
+        {caption(u"Koszty uzyskania przychodu:"_s)},
+        {RBRateCosts, ECostsRate},
+        {RBFixedCosts, CBCommuter, nullptr, true},
+        {RBNoCosts},
+        {caption(u"Ubezpieczenia i składki:"_s)},
+        {CBRetirement, CBDisability, CBSickness},
+        {CBAccidental, CBHealth, CBFp},
+        {CBFgsp},
+        {caption(u"ubezp. wypadkowe (%):"_s), EAccidentalRate},
+        {caption(u"Podatek dochodowy:"_s)},
+        {caption(u"stawka (%):"_s), ETaxRate},
+        {CBTaxReduction, CBTaxReductionCount},
+        {CBTaxExempted, CBMidClass, CBSkipTax},
+        {nullptr, nullptr, BCalculator},
+    };
+    auto* salary = new QGridLayout(tsSalary);
+    int row = 0;
+    for (const SalaryLine& line : lines) {
+        if (line.First)
+            salary->addWidget(line.First, row, 0);
+        if (line.Second)
+            salary->addWidget(line.Second, row, 1, 1, line.WideSecond ? 2 : 1);
+        if (line.Third)
+            salary->addWidget(line.Third, row, 2);
+        ++row;
+    }
+    salary->setRowStretch(row, 1);
+    return tsSalary;
+}
+
+QWidget* TEmployeeWnd::BuildContributionsPage(UiServices& ui,
+                                              TEmployeeContributionMonthWnd& monthWnd)
+{
+    auto* tsContributions = new QWidget;
+    tsContributions->setObjectName(u"TSContributions"_s);
+    CBContributionYears = NewNamed<QComboBox>(u"CBContributionYears"_s, tsContributions);
+    BAddNextContributionsYear =
+        NamedButton(tsContributions, u"BAddNextContributionsYear"_s, u"Dodaj kolejny rok..."_s);
+    BDeleteContributionsYear =
+        NamedButton(tsContributions, u"BDeleteContributionsYear"_s, u"Usuń wybrany rok..."_s);
+    LContributionsMonths =
+        NamedLabel(tsContributions, u"LContributionsMonths"_s, u"Wybrany rok rozliczeniowy:"_s);
+    ContributionMonthsFrame = new TEmployeeContributionMonthsFrame(ui, monthWnd, tsContributions);
+    auto* years = new QHBoxLayout;
+    years->addWidget(
+        NamedLabel(tsContributions, u"LContributionsYears"_s, u"Lata rozliczeniowe:"_s));
+    years->addWidget(CBContributionYears, 1);
+    years->addWidget(BAddNextContributionsYear);
+    years->addWidget(BDeleteContributionsYear);
+    auto* contributions = new QVBoxLayout(tsContributions);
+    contributions->addLayout(years);
+    contributions->addWidget(LContributionsMonths);
+    contributions->addWidget(ContributionMonthsFrame, 1);
+    return tsContributions;
 }
 
 void TEmployeeWnd::SetTaxReductionCount(int value)
@@ -227,26 +288,15 @@ void TEmployeeWnd::ShowObject(bool full)
     EmployeeFrame->ShowValues();
     const TSalary& s = *FEmployee->Salary;
     EmploymentTypeFrame->SetEmploymentType(int(s.EmploymentType.GetValue()));
-    EAmount->setText(CurrencyToText(Currency::FromRaw(s.BaseSalary.GetValue()), 2, true, false));
+    EAmount->setText(CurrencyToText(s.BaseSalary.GetValue(), 2, true, false));
     RBRateCosts->setChecked(s.CostsMode.GetValue() == TSalary::cmByRate);
     RBFixedCosts->setChecked(s.CostsMode.GetValue() == TSalary::cmFixed);
     RBNoCosts->setChecked(s.CostsMode.GetValue() == TSalary::cmNone);
-    ECostsRate->setText(PercentText(s.CostsRate.GetValue()));
-    CBCommuter->setChecked(s.Commuter.GetValue());
-    CBRetirement->setChecked(s.PaysRetirement.GetValue());
-    CBDisability->setChecked(s.PaysDisability.GetValue());
-    CBSickness->setChecked(s.PaysSickness.GetValue());
-    CBAccidental->setChecked(s.PaysAccidental.GetValue());
-    CBHealth->setChecked(s.PaysHealth.GetValue());
-    CBFp->setChecked(s.PaysFp.GetValue());
-    CBFgsp->setChecked(s.PaysFgsp.GetValue());
-    EAccidentalRate->setText(PercentText(s.AccidentalRate.GetValue()));
-    ETaxRate->setText(PercentText(s.TaxRate.GetValue()));
-    CBTaxReduction->setChecked(s.TaxReduction.GetValue());
+    for (const SalaryCheck& check : kSalaryChecks)
+        (this->*check.Box)->setChecked((s.*check.Setting).GetValue());
+    for (const SalaryRate& rate : kSalaryRates)
+        (this->*rate.Edit)->setText(PercentText((s.*rate.Setting).GetValue()));
     SetTaxReductionCount(s.TaxReductionCount.GetValue());
-    CBTaxExempted->setChecked(s.TaxExempted.GetValue());
-    CBMidClass->setChecked(s.MidClass.GetValue());
-    CBSkipTax->setChecked(s.SkipTax.GetValue());
     CBArchival->setChecked(FEmployee->Archival.GetValue());
     if (full) {
         FillContributionYears();
@@ -263,38 +313,28 @@ bool TEmployeeWnd::ApplyControls(bool)
     EmployeeFrame->StoreValues();
     TSalary& s = *FEmployee->Salary;
     s.EmploymentType.SetValue(std::uint32_t(EmploymentTypeFrame->GetEmploymentType()));
-    s.BaseSalary.SetValue(TextToCurrency(EAmount->text()).Raw());
+    s.BaseSalary.SetValue(TextToCurrency(EAmount->text()));
     s.CostsMode.SetValue(RBRateCosts->isChecked()    ? TSalary::cmByRate
                          : RBFixedCosts->isChecked() ? TSalary::cmFixed
                                                      : TSalary::cmNone);
-    s.CostsRate.SetValue(FractionOf(ECostsRate->text()));
-    s.Commuter.SetValue(CBCommuter->isChecked());
-    s.PaysRetirement.SetValue(CBRetirement->isChecked());
-    s.PaysDisability.SetValue(CBDisability->isChecked());
-    s.PaysSickness.SetValue(CBSickness->isChecked());
-    s.PaysAccidental.SetValue(CBAccidental->isChecked());
-    s.PaysHealth.SetValue(CBHealth->isChecked());
-    s.PaysFp.SetValue(CBFp->isChecked());
-    s.PaysFgsp.SetValue(CBFgsp->isChecked());
-    s.AccidentalRate.SetValue(FractionOf(EAccidentalRate->text()));
-    s.TaxRate.SetValue(FractionOf(ETaxRate->text()));
-    s.TaxReduction.SetValue(CBTaxReduction->isChecked());
+    for (const SalaryCheck& check : kSalaryChecks)
+        (s.*check.Setting).SetValue((this->*check.Box)->isChecked());
+    for (const SalaryRate& rate : kSalaryRates)
+        (s.*rate.Setting).SetValue(FractionOf((this->*rate.Edit)->text()));
     s.TaxReductionCount.SetValue(GetTaxReductionCount());
-    s.TaxExempted.SetValue(CBTaxExempted->isChecked());
-    s.MidClass.SetValue(CBMidClass->isChecked());
-    s.SkipTax.SetValue(CBSkipTax->isChecked());
     FEmployee->Archival.SetValue(CBArchival->isChecked());
     return true;
 }
 
 void TEmployeeWnd::UpdateEnabledState()
 {
-    const int type = EmploymentTypeFrame->GetEmploymentType();
-    CBCommuter->setEnabled(type == TSalary::etEmploymentContract);
-    CBMidClass->setEnabled(type == TSalary::etEmploymentContract);
-    RBRateCosts->setEnabled(type == TSalary::etCivilContract);
-    ECostsRate->setEnabled(type == TSalary::etCivilContract);
-    CBSkipTax->setEnabled(type == TSalary::etCivilContract);
+    const EmployeeFormLogic::SalaryControls controls =
+        EmployeeFormLogic::SalaryControlsFor(EmploymentTypeFrame->GetEmploymentType());
+    CBCommuter->setEnabled(controls.CommuterAndMidClass);
+    CBMidClass->setEnabled(controls.CommuterAndMidClass);
+    RBRateCosts->setEnabled(controls.RateCostsAndSkipTax);
+    ECostsRate->setEnabled(controls.RateCostsAndSkipTax);
+    CBSkipTax->setEnabled(controls.RateCostsAndSkipTax);
     CBTaxReductionCount->setEnabled(CBTaxReduction->isChecked());
     const bool year = GetSelectedContributionYear() != nullptr;
     LContributionsMonths->setVisible(year);
@@ -306,11 +346,7 @@ void TEmployeeWnd::EmploymentTypeChanged()
     if (FLoading || !FEmployee)
         return;
     ApplyControls(false);
-    TSalary& s = *FEmployee->Salary;
-    if (s.EmploymentType.GetValue() == TSalary::etEmploymentContract)
-        s.SetEmploymentContractDefaults();
-    else
-        s.SetCivilContractDefaults();
+    EmployeeFormLogic::ApplyEmploymentTypeDefaults(*FEmployee->Salary);
     ShowObject(false);
     UpdateEnabledState();
 }
@@ -352,23 +388,15 @@ void TEmployeeWnd::CBContributionYearsSelect()
 void TEmployeeWnd::BAddNextContributionsYearClick()
 {
     TEmployeeContributionYearsList& years = *FEmployee->Salary->Years;
-    const TEmployeeContributionYear* last = years.GetLastYear();
     FYearWnd.SetMinYear(1900);
-    FYearWnd.SetYear(last ? int(last->Year.GetValue()) + 1 : Ui().Now().date().year());
+    FYearWnd.SetYear(EmployeeFormLogic::ProposedYear(years, Ui().Now().date().year()));
     {
         const TDynamicPopupScope popup(FYearWnd, this);
         if (Ui().RunModal(FYearWnd) != QDialog::Accepted)
             return;
     }
-    const int year = FYearWnd.GetYear();
-    if (last && years.FindYear(std::uint32_t(year))) {
-        ErrorMsg(Ui(), u"Rok %1 już istnieje."_s.arg(year));
+    if (!FLogic.AddYear(years, FYearWnd.GetYear()))
         return;
-    }
-    auto* added = static_cast<TEmployeeContributionYear*>(
-        years.AddItem(std::make_unique<TEmployeeContributionYear>()));
-    added->SetInserted(true);
-    added->Year.SetValue(std::uint32_t(year));
     FillContributionYears();
     ShowSelectedYearMonths();
     UpdateEnabledState();
@@ -377,10 +405,7 @@ void TEmployeeWnd::BAddNextContributionsYearClick()
 void TEmployeeWnd::BDeleteContributionsYearClick()
 {
     TEmployeeContributionYear* year = GetSelectedContributionYear();
-    if (!year ||
-        !ConfirmMsg(Ui(), u"Czy na pewno chcesz usunąć wybrany rok rozliczeniowy? Nie zaleca "
-                          u"się dokonywać tej operacji o ile nie jest to rzeczywiście "
-                          u"niezbędne!"_s))
+    if (!year || !FLogic.ConfirmDeleteYear())
         return;
     ContributionMonthsFrame->SetList(nullptr);
     ContributionMonthsFrame->RefreshList();

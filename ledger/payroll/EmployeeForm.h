@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EmbeddedObjectBaseWnd.h"
+#include "EmployeeFormLogic.h"
 
 #include <functional>
 
@@ -92,6 +93,12 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The three pages, each built from its tables.
+    QWidget* BuildEmployeePage(UiServices& ui, TCalendarWnd& calendar);
+    QWidget* BuildSalaryPage();
+    QWidget* BuildContributionsPage(UiServices& ui, TEmployeeContributionMonthWnd& monthWnd);
+
     TEmployeeContributionYearWnd& FYearWnd;
+    EmployeeFormLogic FLogic;
     bool FLoading = false;
 };

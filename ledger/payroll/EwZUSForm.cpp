@@ -102,8 +102,8 @@ void TEwZUSWnd::LoadContributions()
     const bool previousYear = c && c->HealthBaseMode.GetValue() == 1;
     RBHealthPreviousYear->setChecked(previousYear);
     RBHealthCurrentYear->setChecked(!previousYear);
-    EEwHealthPrevYearBase->setText(CurrencyToText(
-        Currency::FromRaw(c ? c->HealthPrevYearBase.GetValue() : 0), 2, true, false));
+    EEwHealthPrevYearBase->setText(
+        CurrencyToText(c ? c->HealthPrevYearBase.GetValue() : Currency(), 2, true, false));
     UpdateControls();
     FShown = c;
 }
@@ -115,11 +115,10 @@ void TEwZUSWnd::StoreContributions(TContributions* c)
     EwContributionMonthsFrame->StoreAll(true);
     if (RBHealthPreviousYear->isChecked()) {
         c->HealthBaseMode.SetValue(1u);
-        c->HealthPrevYearBase.SetValue(
-            TextToRoundedCurrency(EEwHealthPrevYearBase->text(), 2).Raw());
+        c->HealthPrevYearBase.SetValue(TextToRoundedCurrency(EEwHealthPrevYearBase->text(), 2));
     } else {
         c->HealthBaseMode.SetValue(2u);
-        c->HealthPrevYearBase.SetValue(0);
+        c->HealthPrevYearBase.SetValue(Currency());
     }
 }
 

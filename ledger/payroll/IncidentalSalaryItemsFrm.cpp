@@ -82,8 +82,7 @@ void TIncidentalSalaryItemsFrame::FillItem(TSmartListItem& row)
     if (!item)
         return;
     row.SetValues(kTitleColumn, item->Title.GetValue());
-    row.SetValues(kAmountColumn,
-                  CurrencyToText(Currency::FromRaw(item->Amount.GetValue()), 2, true, false));
+    row.SetValues(kAmountColumn, CurrencyToText(item->Amount.GetValue(), 2, true, false));
     for (int f = 0; f < int(std::size(kFlags)); ++f)
         row.SetValues(kFirstFlagColumn + f, (item->*kFlags[f].Member).GetValue());
 }
@@ -94,7 +93,7 @@ bool TIncidentalSalaryItemsFrame::StoreItem(TSmartListItem& row, bool)
     if (!item)
         return true;
     item->Title.SetAsString(row.GetValues(kTitleColumn).toString());
-    item->Amount.SetValue(TextToCurrency(row.GetValues(kAmountColumn).toString()).Raw());
+    item->Amount.SetValue(TextToCurrency(row.GetValues(kAmountColumn).toString()));
     for (int f = 0; f < int(std::size(kFlags)); ++f)
         (item->*kFlags[f].Member).SetValue(row.GetValues(kFirstFlagColumn + f).toBool());
     return true;

@@ -128,13 +128,12 @@ void TZUSWnd::LoadContributions()
         ContributionMonthsFrame->SetList(c->Months);
         ContributionMonthsFrame->SetBook(Book);
         ContributionMonthsFrame->RefreshList();
-        (c->TaxMode.GetValue() == 1 ? RBProgressive : RBFlat)->setChecked(true);
+        const ZUSFormLogic::TaxChoice shown = ZUSFormLogic::Shown(int(Book->Year.GetValue()), *c);
+        (shown.Progressive ? RBProgressive : RBFlat)->setChecked(true);
         CBExemptedIncome->setChecked(c->UseTaxFreeAmount.GetValue());
         CBIncludeLoss->setChecked(c->IncludeLoss.GetValue());
-        ELoss->setText(CurrencyToText(Currency::FromRaw(c->Loss.GetValue()), 2, true, false));
-        MidClassModeFrame->SetValue(Book->Year.GetValue() == 2022 && c->TaxMode.GetValue() == 1
-                                        ? int(c->MidClassMode.GetValue())
-                                        : 0);
+        ELoss->setText(CurrencyToText(c->Loss.GetValue(), 2, true, false));
+        MidClassModeFrame->SetValue(shown.MidClassMode);
     } else {
         ContributionMonthsFrame->SetList(nullptr);
         ContributionMonthsFrame->SetBook(nullptr);
@@ -153,9 +152,10 @@ void TZUSWnd::StoreContributions(TContributions* c)
         return;
     ContributionMonthsFrame->StoreAll(true);
     c->TaxMode.SetValue(RBProgressive->isChecked() ? 1u : 2u);
-    c->UseTaxFreeAmount.SetValue(c->TaxMode.GetValue() == 1 && CBExemptedIncome->isChecked());
+    c->UseTaxFreeAmount.SetValue(
+        ZUSFormLogic::UsesTaxFreeAmount(RBProgressive->isChecked(), CBExemptedIncome->isChecked()));
     c->IncludeLoss.SetValue(CBIncludeLoss->isChecked());
-    c->Loss.SetValue(TextToCurrency(ELoss->text()).Raw());
+    c->Loss.SetValue(TextToCurrency(ELoss->text()));
     c->MidClassMode.SetValue(std::uint32_t(MidClassModeFrame->GetValue()));
 }
 
@@ -180,6 +180,11 @@ void TZUSWnd::UpdateControls()
                                               : GTL_LngStrW("ZUSWND", "ContributionsNotice2022"));
 }
 
+ZUSFormLogic::TaxChoice TZUSWnd::ShownTaxChoice() const
+{
+    return {RBProgressive->isChecked(), MidClassModeFrame->GetValue()};
+}
+
 void TZUSWnd::RBProgressiveClick()
 {
     if (!FLoading)
@@ -190,8 +195,7 @@ void TZUSWnd::RBFlatClick()
 {
     if (FLoading)
         return;
-    if (RBFlat->isChecked())
-        MidClassModeFrame->SetValue(0);
+    MidClassModeFrame->SetValue(ZUSFormLogic::FlatTaxPicked(ShownTaxChoice()).MidClassMode);
     UpdateControls();
 }
 
@@ -199,7 +203,7 @@ void TZUSWnd::MidClassModeChanged()
 {
     if (FLoading)
         return;
-    if (MidClassModeFrame->GetValue() != 0 && RBFlat->isChecked()) {
+    if (ZUSFormLogic::ReliefPicked(ShownTaxChoice()).Progressive && RBFlat->isChecked()) {
         FLoading = true;
         RBProgressive->setChecked(true);
         FLoading = false;

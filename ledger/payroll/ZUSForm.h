@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ContributionsEditForm.h"
+#include "ZUSFormLogic.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -60,6 +61,9 @@ protected:
     Lgdataspace::TCompany* Company() const override;
 
 private:
+    // What the tax controls show.
+    ZUSFormLogic::TaxChoice ShownTaxChoice() const;
+
     THealthContributionWnd& FHealth;
     TYearlyHealthContributionWnd& FYearly;
     bool FLoading = false;

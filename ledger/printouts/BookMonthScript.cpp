@@ -244,7 +244,7 @@ QString CellText(const TBookItem& item, Cell cell)
     case Cell::TotalExpenses:
         return AmountOrBlank(item.GetTotalExpenses());
     case Cell::FreeColumn:
-        return AmountOrBlank(Currency::FromRaw(item.FreeColumn.GetValue()));
+        return AmountOrBlank(item.FreeColumn.GetValue());
     case Cell::ResearchDescription:
         return item.ResearchAndDevelopmentDescription.GetValue();
     case Cell::ResearchCosts:

@@ -85,8 +85,7 @@ void TBookSummaryScript::GenerateBody()
                      "</tcell></trow>";
             continue;
         }
-        const QByteArray amount =
-            PrintoutAmount(Currency::FromRaw((FSummary->*row.Amount).GetValue())).toUtf8();
+        const QByteArray amount = PrintoutAmount((FSummary->*row.Amount).GetValue()).toUtf8();
         if (row.Kind == RowKind::Heading)
             table += "<trow><tcell" + QByteArray(row.Padding) + ">" + label + "</tcell><tcell" +
                      QByteArray(row.Padding) + ">" + amount + "</tcell></trow>";

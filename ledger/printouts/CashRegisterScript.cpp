@@ -84,7 +84,7 @@ void TCashRegisterScript::GenerateContents()
             CellMarkup(StrForRender(kind == 1   ? u"przychód"_s
                                     : kind == 2 ? u"koszt"_s
                                                 : QString())) +
-            CellMarkup(PrintoutAmount(Currency::FromRaw(item.TotalNetAmount.GetValue())).toUtf8()) +
+            CellMarkup(PrintoutAmount(item.TotalNetAmount.GetValue()).toUtf8()) +
             CellMarkup(PrintoutDate(item.PaymentMaturity.GetValue()).toUtf8());
         bool paid = false;
         for (int p = 0; item.Payments && p < item.Payments->GetCount(); ++p) {
@@ -92,14 +92,14 @@ void TCashRegisterScript::GenerateContents()
             if (!payment.IsNotDeleted())
                 continue;
             paid = true;
-            FOutput->append(
-                "<trow>" + CellMarkup(QByteArray::number(counter++)) + itemCells +
-                CellMarkup(PrintoutDate(payment.PaymentDate.GetValue()).toUtf8()) +
-                CellMarkup(PrintoutAmount(Currency::FromRaw(payment.Amount.GetValue())).toUtf8()) +
-                CellMarkup(StrForRender(
-                    payment.Booked.GetValue() && payment.BookItemId.GetValue() != 0 ? u"TAK"_s
-                                                                                    : u"NIE"_s)) +
-                "</trow>");
+            FOutput->append("<trow>" + CellMarkup(QByteArray::number(counter++)) + itemCells +
+                            CellMarkup(PrintoutDate(payment.PaymentDate.GetValue()).toUtf8()) +
+                            CellMarkup(PrintoutAmount(payment.Amount.GetValue()).toUtf8()) +
+                            CellMarkup(StrForRender(payment.Booked.GetValue() &&
+                                                            payment.BookItemId.GetValue() != 0
+                                                        ? u"TAK"_s
+                                                        : u"NIE"_s)) +
+                            "</trow>");
         }
         if (!paid)
             FOutput->append("<trow>" + CellMarkup(QByteArray::number(counter++)) + itemCells +

@@ -28,7 +28,7 @@ void TCostUpdateReceiptScript::GenerateBody()
         "</p>");
     const QString month = PadLeft(QString::number(data.UpdateMonth.GetValue()), u'0', 2) + u'.' +
                           QString::number(data.UpdateYear.GetValue());
-    const QString amount = PrintoutAmount(Currency::FromRaw(data.Amount.GetValue()));
+    const QString amount = PrintoutAmount(data.Amount.GetValue());
     const QByteArray source =
         "<p>" +
         StrForRenderW(u"Faktura / rachunek / umowa, z której wynika kwota: "_s +

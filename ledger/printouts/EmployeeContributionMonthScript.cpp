@@ -23,7 +23,7 @@ QString Amount(Currency value)
 
 QString Amount(const TCurrencyProperty& value)
 {
-    return PrintoutAmount(Currency::FromRaw(value.GetValue()));
+    return PrintoutAmount(value.GetValue());
 }
 
 } // namespace

@@ -60,18 +60,18 @@ void TEquipmentRecordScript::GenerateBody()
     for (int i = 0; items && i < items->GetCount(); ++i) {
         const TEquipmentRecordItem& item = *items->GetItem(i);
         const bool liquidated = item.Liquidated.GetValue();
-        FOutput->append(
-            "<trow>" + CellMarkup(QByteArray::number(i + 1)) +
-            CellMarkup(PrintoutDate(item.AcquisitionDate.GetValue()).toUtf8()) +
-            CellMarkup(StrForRenderW(item.DocumentSeqNo.GetValue())) +
-            CellMarkup(StrForRenderW(item.Name.GetValue())) +
-            CellMarkup(PrintoutAmount(Currency::FromRaw(item.Price.GetValue())).toUtf8()) +
-            CellMarkup(QByteArray::number(item.BookItemPos.GetValue())) +
-            CellMarkup(liquidated ? PrintoutDate(item.LiquidationDate.GetValue()).toUtf8()
-                                  : notApplicable) +
-            CellMarkup(liquidated ? StrForRenderW(item.LiquidationReason.GetValue())
-                                  : notApplicable) +
-            "</trow>");
+        FOutput->append("<trow>" + CellMarkup(QByteArray::number(i + 1)) +
+                        CellMarkup(PrintoutDate(item.AcquisitionDate.GetValue()).toUtf8()) +
+                        CellMarkup(StrForRenderW(item.DocumentSeqNo.GetValue())) +
+                        CellMarkup(StrForRenderW(item.Name.GetValue())) +
+                        CellMarkup(PrintoutAmount(item.Price.GetValue()).toUtf8()) +
+                        CellMarkup(QByteArray::number(item.BookItemPos.GetValue())) +
+                        CellMarkup(liquidated
+                                       ? PrintoutDate(item.LiquidationDate.GetValue()).toUtf8()
+                                       : notApplicable) +
+                        CellMarkup(liquidated ? StrForRenderW(item.LiquidationReason.GetValue())
+                                              : notApplicable) +
+                        "</trow>");
     }
     FOutput->append("</table>"_ba);
 }

@@ -188,8 +188,7 @@ void TEwBookMonthScript::WriteItemRow(const TEwBookItem& item, int index)
          TextHold::Whole);
     for (const double rate : kRates) {
         const TEwBookAmount* amount = item.Amounts ? item.Amounts->FindRate(rate) : nullptr;
-        cell(amount ? PrintoutAmount(Currency::FromRaw(amount->Amount.GetValue())) : QString(),
-             TextHold::Whole);
+        cell(amount ? PrintoutAmount(amount->Amount.GetValue()) : QString(), TextHold::Whole);
     }
     cell(PrintoutAmount(item.Amounts ? item.Amounts->GetTotal() : Currency()), TextHold::Whole);
     cell(item.Remarks.GetValue(), TextHold::Words);

@@ -101,16 +101,15 @@ void TFixedAssetScript::GenerateContents()
     if (coefficient != 1)
         rateText +=
             u" ("_s + Number(rate * 100) + u"% x współczynnik "_s + Number(coefficient) + u')';
-    QString values = PrintoutAmount(Currency::FromRaw(a.InitialValue.GetValue()));
-    if (a.UpdatedInitialValue.GetValue() != 0)
-        values += u" / "_s + PrintoutAmount(Currency::FromRaw(a.UpdatedInitialValue.GetValue()));
+    QString values = PrintoutAmount(a.InitialValue.GetValue());
+    if (a.UpdatedInitialValue.GetValue() != Currency())
+        values += u" / "_s + PrintoutAmount(a.UpdatedInitialValue.GetValue());
     FOutput->append(LabelRows({{u"Metoda:"_s, methodText}}));
     FOutput->append(LabelRows({{u"Stawka roczna:"_s, rateText}}));
     FOutput->append(
         LabelRows({{u"Wartość początkowa / wartość początkowa zaktualizowana:"_s, values}}));
-    FOutput->append(
-        LabelRows({{u"Wartość ulepszeń zwiększających wartość początkową:"_s,
-                    PrintoutAmount(Currency::FromRaw(a.ImprovementValue.GetValue()))}}));
+    FOutput->append(LabelRows({{u"Wartość ulepszeń zwiększających wartość początkową:"_s,
+                                PrintoutAmount(a.ImprovementValue.GetValue())}}));
     FOutput->append(LabelRows({{u"Data pierwszego odpisu amortyzacyjnego:"_s,
                                 PrintoutDate(a.DepreciationStart.GetValue())}}) +
                     "</table>");
@@ -130,8 +129,8 @@ void TFixedAssetScript::GenerateContents()
     FOutput->append(head);
 
     const TDepreciationYear* previous = a.Years->GetPreviousYear(std::uint32_t(Year));
-    Currency accumulated = previous ? previous->GetCumulativeDepreciation()
-                                    : Currency::FromRaw(a.PreviousDepreciation.GetValue());
+    Currency accumulated =
+        previous ? previous->GetCumulativeDepreciation() : a.PreviousDepreciation.GetValue();
     Currency remaining = a.GetDepreciableValue() - accumulated;
     const auto row = [](const QString& a1, const QString& a2, const QString& a3,
                         const QString& a4) {
@@ -145,7 +144,7 @@ void TFixedAssetScript::GenerateContents()
         const TDepreciationMonth* month = year->Months ? year->Months->FindMonth(m) : nullptr;
         if (!month)
             continue;
-        const Currency amount = Currency::FromRaw(month->Amount.GetValue());
+        const Currency amount = month->Amount.GetValue();
         accumulated += amount;
         remaining -= amount;
         FOutput->append(amount == Currency()

@@ -34,7 +34,7 @@ constexpr std::size_t kYearColumn = 12; // its caption ends with the year
 
 QString Amount(const TCurrencyProperty& value)
 {
-    return PrintoutAmount(Currency::FromRaw(value.GetValue()));
+    return PrintoutAmount(value.GetValue());
 }
 
 } // namespace
@@ -118,24 +118,25 @@ void TFixedAssetsRecordScript::GenerateAssetRow(const TFixedAsset& asset, int po
         accumulated = previous->GetCumulativeDepreciation();
     }
     const bool liquidated = asset.Liquidated.GetValue();
-    const QString cells[] = {
-        QString::number(position),
-        PrintoutDate(asset.AcquisitionDate.GetValue()),
-        PrintoutDate(asset.UseDate.GetValue()),
-        asset.AcquisitionDocument.GetValue(),
-        asset.Name.GetValue(),
-        asset.Symbol.GetValue(),
-        PrintoutAmount(asset.GetDepreciableValue()),
-        asset.UpdatedInitialValue.GetValue() == 0 ? QString() : Amount(asset.UpdatedInitialValue),
-        FloatToText(asset.DepreciationRate.GetValue() * 100 *
-                        asset.DepreciationMultiplier.GetValue(),
-                    4, true, false) +
-            u'%',
-        Amount(asset.ImprovementValue),
-        liquidated ? PrintoutDate(asset.LiquidationDate.GetValue()) : u"n/d"_s,
-        liquidated ? asset.LiquidationReason.GetValue() : u"n/d"_s,
-        PrintoutAmount(yearAmount),
-        PrintoutAmount(accumulated)};
+    const QString cells[] = {QString::number(position),
+                             PrintoutDate(asset.AcquisitionDate.GetValue()),
+                             PrintoutDate(asset.UseDate.GetValue()),
+                             asset.AcquisitionDocument.GetValue(),
+                             asset.Name.GetValue(),
+                             asset.Symbol.GetValue(),
+                             PrintoutAmount(asset.GetDepreciableValue()),
+                             asset.UpdatedInitialValue.GetValue() == Currency()
+                                 ? QString()
+                                 : Amount(asset.UpdatedInitialValue),
+                             FloatToText(asset.DepreciationRate.GetValue() * 100 *
+                                             asset.DepreciationMultiplier.GetValue(),
+                                         4, true, false) +
+                                 u'%',
+                             Amount(asset.ImprovementValue),
+                             liquidated ? PrintoutDate(asset.LiquidationDate.GetValue()) : u"n/d"_s,
+                             liquidated ? asset.LiquidationReason.GetValue() : u"n/d"_s,
+                             PrintoutAmount(yearAmount),
+                             PrintoutAmount(accumulated)};
     QByteArray row = "<trow>";
     for (const QString& cell : cells)
         row += "<tcell>" + StrForRender(cell) + "</tcell>";

@@ -23,8 +23,7 @@ void TInternalReceiptScript::GenerateBody()
         StrForRenderW(u"Data wystawienia: "_s + SystemShortDate(document.IssueDate.GetValue())) +
         "</p><p>" +
         StrForRenderW(u"Data operacji: "_s + SystemShortDate(data.TransactionDate.GetValue())) +
-        "\r\n</p><p>" +
-        StrForRenderW(u"Kwota: "_s + PrintoutAmount(Currency::FromRaw(data.Amount.GetValue()))) +
+        "\r\n</p><p>" + StrForRenderW(u"Kwota: "_s + PrintoutAmount(data.Amount.GetValue())) +
         " PLN</p><p>" + StrForRenderW(u"Tytułem: "_s + data.Title.GetValue()) + "</p>");
     WriteNotesAndSignature();
 }

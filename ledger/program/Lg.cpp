@@ -2,6 +2,7 @@
 #include "AppCommons.h"
 #include "AppSettings.h"
 #include "ApplicationWindows.h"
+#include "BundledPictures.h"
 #include "Exception.h"
 #include "GuiLingo.h"
 #include "InstanceGuard.h"

@@ -1,9 +1,10 @@
 #include "MainWindowIcons.h"
 
+#include "BundledPictures.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QIconEngine>
-#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyle>
@@ -153,14 +154,6 @@ private:
 };
 
 } // namespace
-
-QPixmap ReadBundledPng(const QString& path)
-{
-    // Named and not guessed: guessing loads and asks every image plug-in first.
-    QImageReader reader(path, "png");
-    reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImageReader(&reader);
-}
 
 std::span<const NamedIcon> MainWindowIcons()
 {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QIcon>
-#include <QPixmap>
 #include <QString>
 
 #include <span>
@@ -24,7 +23,5 @@ inline constexpr int kSimpleToolIconSize = 72;
 std::span<const NamedIcon> MainWindowIcons();
 // The bundled picture of a theme icon name at every size there is; null when none is bundled.
 QIcon BundledIcon(QStringView iconName);
-// A PNG picture the program carries as a resource; null if it cannot be read.
-QPixmap ReadBundledPng(const QString& path);
 // The picture of an action or menu of the main window; null for a name without one.
 QIcon MainWindowIcon(QStringView name);

@@ -139,6 +139,11 @@ EwBookItemWindows& ProgramEwBookItemWindows(UiServices& ui)
     return *BookWindowSet(ui).EwBookItems;
 }
 
+KsefImportWindows& ProgramKsefImportWindows(UiServices& ui)
+{
+    return *BookWindowSet(ui).Imports;
+}
+
 void RegisterProgramActions()
 {
     RegisterMainActionHandler(u"ASettings", &OpenSettings);

@@ -10,37 +10,24 @@
 #include "LgDataExchange.h"
 #include "MainActionHandlers.h"
 #include "NewReceiptWindows.h"
-#include "ObjectListBaseWnd.h"
 #include "ProgramServices.h"
-#include "ReceiptsListWnd.h"
 #include "RecordsWindows.h"
 #include "ShellServices.h"
-#include "XDI.h"
 
 #include <cstdint>
 #include <memory>
 
 namespace {
 
-// An open list shows the new receipt at once in the advanced view; in the simple view it is
-// modal, so nothing of it is open.
-void RefreshOpenList(TXDIListWindow* list)
-{
-    auto* window = dynamic_cast<TReceiptsListWnd*>(list);
-    if (window && XDI()->Mode == TXDI::kAdvancedView)
-        window->Refresh();
-}
-
+// An open receipts list hears of the new receipt from the commit of its save.
 void NewInternalReceipt(TLG1260VR26& main, std::uint32_t kind)
 {
-    if (CreateInternalReceipt(ShellUi(), InternalReceiptWnd(), kind, &main) != 0)
-        RefreshOpenList(InternalReceiptsListWnd);
+    CreateInternalReceipt(ShellUi(), InternalReceiptWnd(), kind, &main);
 }
 
 void NewCostUpdateReceipt(TLG1260VR26& main, std::uint32_t kind)
 {
-    if (CreateCostUpdateReceipt(ShellUi(), CostUpdateReceiptWnd(), kind, &main, 0, 0) != 0)
-        RefreshOpenList(CostUpdateReceiptsListWnd);
+    CreateCostUpdateReceipt(ShellUi(), CostUpdateReceiptWnd(), kind, &main, 0, 0);
 }
 
 void ShowCsvExchange(TLG1260VR26& main)
@@ -50,11 +37,6 @@ void ShowCsvExchange(TLG1260VR26& main)
     const Dbstorage::TLgDBStorage& storage = Dbstorage::LgDBStorage();
     wnd.QueryCaption = [&storage](std::uint32_t id) { return storage.GetQueryAlias(id); };
     wnd.ColumnCaption = [&storage](std::uint32_t id) { return storage.GetColumnAlias(id); };
-    // Imported contractors show at once in an open list.
-    wnd.OnImported = [] {
-        if (auto* list = dynamic_cast<TObjectListBaseWnd*>(CustomersListWnd))
-            list->RefreshList();
-    };
     wnd.SetUtility(&Lgdataexchange::LgCsvExchangeUtility());
     const TDynamicPopupScope popup(wnd, &main);
     ShellUi().RunModal(wnd);

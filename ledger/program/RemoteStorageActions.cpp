@@ -56,7 +56,7 @@ TLG1260VR26* GMainWindow = nullptr;
 template <typename Window, typename Client>
 void ExecuteStorage(std::unique_ptr<Window>& slot, Client* client, TLG1260VR26& main)
 {
-    Window& window = ProgramWindow(slot);
+    Window& window = ProgramWindow(slot, main.Ui());
     window.SetClient(client);
     GMainWindow = &main;
     TDynamicPopupScope popup(window, &main);
@@ -99,7 +99,7 @@ void ExecuteFtpStorage(TLG1260VR26& main)
 
 void ExecuteBackup(TLG1260VR26& main)
 {
-    TBackupWnd& window = ProgramWindow(GBackupWnd);
+    TBackupWnd& window = ProgramWindow(GBackupWnd, main.Ui());
     window.OnBeforeSettingsRestore = [&main](QObject*) { main.RememberViewMode(); };
     window.OnAfterSettingsRestore = [&main](QObject*) {
         main.ApplySettings();
@@ -132,19 +132,19 @@ void RegisterRemoteStorageActions()
     GetRemoteStorageClient()->OnBeforeRequest = &DescribeServiceRequests;
 }
 
-bool CaptureRemoteStorageScreens(const QString& folder)
+bool CaptureRemoteStorageScreens(UiServices& ui, const QString& folder)
 {
-    TFtpFileStorageWnd& ftp = ProgramWindow(GFtpWnd);
+    TFtpFileStorageWnd& ftp = ProgramWindow(GFtpWnd, ui);
     ftp.SetClient(GetFtpStorageClient());
     bool saved = SaveWindowPicture(ftp, folder, u"remote-FtpFileStorageWnd"_s);
     saved &= SaveWindowPicture(*ftp.SettingsWnd, folder, u"remote-FtpFileStorageSettingsWnd"_s);
     saved &= SaveWindowPicture(*ftp.AccountWnd, folder, u"remote-FtpFileStorageAccountWnd"_s);
-    TEmailFileStorageWnd& email = ProgramWindow(GEmailWnd);
+    TEmailFileStorageWnd& email = ProgramWindow(GEmailWnd, ui);
     email.SetClient(GetEmailStorageClient());
     saved &= SaveWindowPicture(email, folder, u"remote-EmailFileStorageWnd"_s);
     saved &= SaveWindowPicture(*email.SettingsWnd, folder, u"remote-EmailFileStorageSettingsWnd"_s);
     saved &= SaveWindowPicture(*email.AccountWnd, folder, u"remote-EmailFileStorageAccountWnd"_s);
-    TGoogleDriveFileStorageWnd& drive = ProgramWindow(GGoogleDriveWnd);
+    TGoogleDriveFileStorageWnd& drive = ProgramWindow(GGoogleDriveWnd, ui);
     drive.SetClient(GetGoogleDriveStorageClient());
     saved &= SaveWindowPicture(drive, folder, u"remote-GoogleDriveFileStorageWnd"_s);
     const std::pair<QWidget*, const char16_t*> driveWindows[] = {
@@ -159,7 +159,7 @@ bool CaptureRemoteStorageScreens(const QString& folder)
     };
     for (const auto& [window, name] : driveWindows)
         saved &= SaveWindowPicture(*window, folder, QString::fromUtf16(name));
-    TBackupWnd& backup = ProgramWindow(GBackupWnd);
+    TBackupWnd& backup = ProgramWindow(GBackupWnd, ui);
     saved &= SaveWindowPicture(backup, folder, u"remote-BackupWnd"_s);
     return saved;
 }

@@ -3,6 +3,7 @@
 class QObject;
 class QString;
 class TStream;
+class UiServices;
 namespace Remotefilestorage {
 class TRemoteFile;
 class TRemoteFileStorageClient;
@@ -13,7 +14,7 @@ class TRemoteFileStorageClient;
 void RegisterRemoteStorageActions();
 // Pictures of the FTP and mailbox storage windows, their configuration and account windows and
 // the local backup window in folder; false when one could not be written.
-bool CaptureRemoteStorageScreens(const QString& folder);
+bool CaptureRemoteStorageScreens(UiServices& ui, const QString& folder);
 
 // What the storage windows hand the archives to: the database's archive image (zip-packed) and
 // the settings' INI image written into a stream, and the restores from one, each after the

@@ -25,8 +25,11 @@
 #include "EwBookWnd.h"
 #include "FixedAsset.h"
 #include "FixedAssetForm.h"
+#include "KsefConversionWnd.h"
+#include "KsefImportWindows.h"
 #include "LG1260VR26.h"
 #include "MultiCompanyGUI.h"
+#include "NewJpkV7Wnd.h"
 #include "NewJpkVatWnd.h"
 #include "PayrollForm.h"
 #include "PayrollWindows.h"
@@ -147,6 +150,13 @@ bool CaptureFeatureWindows(const QString& folder, const QDate& today)
     saved &= SaveWindowPicture(ProgramVat7CreateWnd(), folder, u"vat7-Vat7CreateWnd"_s);
     TNewJpkVatWnd jpkVat(ShellUi(), ProgramCalendar(), Settings());
     saved &= SaveWindowPicture(jpkVat, folder, u"jpk-NewJpkVatWnd"_s);
+    TNewJpkV7Wnd jpkV7(ShellUi(), ProgramCalendar(), Settings());
+    saved &= SaveWindowPicture(jpkV7, folder, u"jpk-NewJpkV7Wnd"_s);
+    // Shown first: showing turns it to its first page.
+    jpkV7.show();
+    jpkV7.PageControl->setCurrentIndex(1);
+    saved &= SaveShownWindowPicture(jpkV7, folder, u"jpk-NewJpkV7Wnd-taxpayer"_s);
+    jpkV7.hide();
     TCalendarWnd& calendar = ProgramCalendar();
     calendar.SetDate(EncodeDate(today.year(), today.month(), today.day()));
     saved &= SaveWindowPicture(calendar, folder, u"program-CalendarWnd"_s);
@@ -229,8 +239,10 @@ bool CaptureScreens(TLG1260VR26& mainWindow, const QString& folder)
     saved &= CaptureEwBookItemScreens(ProgramEwBookItemWindows(mainWindow.Ui()), folder);
     saved &= CaptureEwBookMenu(ProgramEwBookWindows(mainWindow.Ui()), folder);
     saved &= CaptureBooksCommands(mainWindow, folder);
+    saved &= SaveWindowPicture(ProgramKsefImportWindows(mainWindow.Ui()).ConversionWnd(), folder,
+                               u"imports-KsefConversionWnd"_s);
     saved &= CaptureFeatureWindows(folder, mainWindow.Ui().Now().date());
     saved &= CaptureEwAnnualReportScreens(folder);
-    saved &= CaptureRemoteStorageScreens(folder);
+    saved &= CaptureRemoteStorageScreens(mainWindow.Ui(), folder);
     return saved;
 }

@@ -1,6 +1,7 @@
 #include "CustomersListWnd.h"
 
 #include "AppTexts.h"
+#include "ContractorRows.h"
 #include "Customer.h"
 #include "CustomerWnd.h"
 #include "GridFilterBinding.h"
@@ -135,4 +136,9 @@ void TCustomersListWnd::BCloseClick()
 void TCustomersListWnd::BMenuClick()
 {
     ShowButtonMenu(BMenu, PopupMenu);
+}
+
+bool TCustomersListWnd::ShowsChanges(const TChangeNotice& notice) const
+{
+    return ChangesContractorRows(notice);
 }

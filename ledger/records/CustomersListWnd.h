@@ -36,6 +36,9 @@ public:
     QPushButton* BClose;
     QMenu* PopupMenu;
 
+protected:
+    bool ShowsChanges(const TChangeNotice& notice) const override;
+
 private:
     std::vector<std::unique_ptr<GridFilterBinding>> FBindings;
 };

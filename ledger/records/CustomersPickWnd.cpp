@@ -1,5 +1,6 @@
 #include "CustomersPickWnd.h"
 
+#include "ContractorRows.h"
 #include "Customer.h"
 #include "GridFilterBinding.h"
 #include "ListAutoSearchFilterWnd.h"
@@ -134,4 +135,9 @@ TCustomerFrame::TPicker CustomerPicker(TCustomersPickWnd& window, UiServices& ui
             return 0;
         return window.PickedId();
     };
+}
+
+bool TCustomersPickWnd::ShowsChanges(const TChangeNotice& notice) const
+{
+    return ChangesContractorRows(notice);
 }

@@ -32,6 +32,7 @@ public:
     QPushButton* BCancel;
 
 protected:
+    bool ShowsChanges(const TChangeNotice& notice) const override;
     void showEvent(QShowEvent* event) override;
 
 private:

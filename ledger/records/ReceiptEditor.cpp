@@ -62,12 +62,12 @@ ReceiptFields ReceiptEditor::Load(const TBasicDocument& receipt) const
     if (FKind.Family == ReceiptFamily::Internal) {
         const TInternalReceiptData& data = InternalData(receipt);
         fields.TransactionDate = data.TransactionDate.GetValue();
-        fields.Amount = CurrencyToText(Currency::FromRaw(data.Amount.GetValue()), 2, true, false);
+        fields.Amount = CurrencyToText(data.Amount.GetValue(), 2, true, false);
         fields.Title = data.Title.GetValue();
         fields.Booked = header.BookItemId.GetValue() != 0;
     } else {
         const TCostUpdateReceiptData& data = CostData(receipt);
-        fields.Amount = CurrencyToText(Currency::FromRaw(data.Amount.GetValue()), 2, true, false);
+        fields.Amount = CurrencyToText(data.Amount.GetValue(), 2, true, false);
         fields.Invoice = data.Invoice.GetValue();
         fields.PaymentReceipt = data.PaymentReceipt.GetValue();
         fields.UpdateYear = std::clamp(
@@ -92,7 +92,7 @@ bool ReceiptEditor::Store(const ReceiptFields& fields, TBasicDocument& receipt, 
     header.DocumentType.SetValue(fields.Type);
     header.SeqNo.SetAsString(TrimmedText(fields.SeqNo));
     header.IssueDate.SetValue(fields.IssueDate);
-    const std::int64_t amount = TextToCurrency(fields.Amount).Raw();
+    const Currency amount = TextToCurrency(fields.Amount);
     if (FKind.Family == ReceiptFamily::Internal) {
         TInternalReceiptData& data = InternalData(receipt);
         data.TransactionDate.SetValue(fields.TransactionDate);
@@ -139,7 +139,7 @@ bool ReceiptEditor::Check(const TBasicDocument& receipt)
                       Focus::Invoice);
     if (type == 4 && data.PaymentReceipt.GetValue().isEmpty())
         return refuse(u"Należy wskazać dowód uregulowania zobowiązania."_s, Focus::PaymentReceipt);
-    if (data.Amount.GetValue() < 0)
+    if (data.Amount.GetValue() < Currency())
         return ConfirmMsg(FUi, u"Kwota aktualizacji kosztów (i przychodów) na tym dokumencie nie "
                                u"powinna być liczbą ujemną. Na pewno kontynuować?"_s);
     const std::uint32_t year = data.UpdateYear.GetValue();

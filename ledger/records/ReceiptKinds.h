@@ -24,8 +24,9 @@ struct ReceiptKind
 {
     ReceiptFamily Family;
     std::uint16_t ClassId;
-    const char16_t* Caption;                      // of the receipt window
-    const char16_t* Section;                      // language section of the receipt window
+    std::uint16_t DataClassId; // of the receipt's own data, beside the document data it shares
+    const char16_t* Caption;   // of the receipt window
+    const char16_t* Section;   // language section of the receipt window
     std::span<const ReceiptTypeItem> Types;       // the type combo of the window, in order
     std::span<const ReceiptTypeItem> FilterTypes; // the type filter of the lists, 0 = all
     std::uint32_t ListQueryId;                    // all receipts of the family

@@ -120,6 +120,7 @@ TReceiptsListWnd::TReceiptsListWnd(const ReceiptKind& kind, bool picker, UiServi
         setWindowTitle(internal ? u"Dowody wewnętrzne"_s : u"Dowody aktualizacji kosztów"_s);
     EditWnd = picker ? nullptr : editWnd;
     ObjectClassId = kind.ClassId;
+    ShownClasses = {Lgdataspace::kBasicDocumentDataClass, kind.DataClassId};
     Query = std::make_unique<TSelectQuery>();
     Query->SetQueryId(kind.ListQueryId);
     Query->OnBeforeExecute = [this](TSelectQuery&) { BuildQuery(); };

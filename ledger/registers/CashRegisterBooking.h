@@ -23,9 +23,7 @@ public:
     // False when the user cancelled.
     virtual bool AcceptEntries(Lgdataspace::TBookItemsList& entries) = 0;
     // Adds the live converted entries to the book month and stores the book, so that they get
-    // their ids; the caller's edit session makes them durable. Empty when none was added.
+    // their ids; the caller's edit session makes them durable, or, rolled back, takes them out
+    // of the month and the store again. Empty when none was added.
     virtual std::vector<AddedEntry> AddEntries(Lgdataspace::TBookItemsList& entries) = 0;
-    // Takes what AddEntries added out of the month and the store again, after a later step
-    // failed.
-    virtual void WithdrawEntries() = 0;
 };

@@ -64,7 +64,7 @@ bool TCashRegisterConverter::Convert()
     if (!DoConfirmPayments())
         return false;
 
-    std::int64_t sum = 0;
+    Currency sum;
     FConverted.clear();
     FCollectiveEntry = nullptr;
     ForEachPayment([&](TCashRegisterPayment& payment, std::uint32_t) {
@@ -91,7 +91,7 @@ bool TCashRegisterConverter::Convert()
     return true;
 }
 
-void TCashRegisterConverter::FillCollectiveEntry(TBookItem& entry, std::int64_t sum) const
+void TCashRegisterConverter::FillCollectiveEntry(TBookItem& entry, Currency sum) const
 {
     const int month = BookMonth ? BookMonth->Month.GetValue() : 1;
     const int year = BookYear();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Currency.h"
+
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -53,7 +55,7 @@ public:
 private:
     // Calls visit(payment, item type) for every payment of every register, in list order.
     template <typename Visit> void ForEachPayment(Visit visit) const;
-    void FillCollectiveEntry(Lgdataspace::TBookItem& entry, std::int64_t sum) const;
+    void FillCollectiveEntry(Lgdataspace::TBookItem& entry, Currency sum) const;
     void SortByEventDate() const;
     int BookYear() const;
 

@@ -36,14 +36,6 @@ void Store(TCashRegister& record)
     record.Update(true);
 }
 
-// The previous marks of the payments a run books, to put back when the run fails.
-struct PaymentMark
-{
-    TCashRegisterPayment* Payment;
-    bool Booked;
-    std::uint32_t BookItemId;
-};
-
 std::vector<std::unique_ptr<TCashRegister>> RetrieveRegisters(const std::vector<std::uint32_t>& ids)
 {
     std::vector<std::unique_ptr<TCashRegister>> registers;
@@ -57,45 +49,22 @@ std::vector<std::unique_ptr<TCashRegister>> RetrieveRegisters(const std::vector<
 }
 
 // The accepted entries reach the book and their payments are marked booked in the registers, in
-// one edit session whose commit makes both durable. Should any step before it fail, the session
-// puts the store back, and the entries leave the month and the payments get their marks back in
-// memory too, so that nothing holds new entries beside payments still open, which a later run
-// skipping booked payments would book a second time.
+// one edit session begun before either changes, whose commit makes both durable. Should a step
+// fail, the session puts back the store, the month's entries and the payments' marks alike, so
+// that nothing holds new entries beside payments still open, which a later run skipping booked
+// payments would book a second time.
 bool Settle(TCashRegisterConverter& converter, TBookItemsList& entries,
             const std::vector<std::unique_ptr<TCashRegister>>& registers,
             const std::vector<TCashRegisterPayment*>& converted, CashRegisterBooking& booking)
 {
-    std::vector<PaymentMark> before;
-    for (TCashRegisterPayment* payment : converted)
-        before.push_back({payment, payment->Booked.GetValue(), payment->BookItemId.GetValue()});
-    std::size_t stored = 0;
-    std::vector<CashRegisterBooking::AddedEntry> added;
     Dbstorage::TEditSession session;
-    try {
-        added = booking.AddEntries(entries);
-        for (const auto& [entry, id] : added)
-            converter.MarkBooked(*entry, id);
-        for (; stored < registers.size(); ++stored)
-            Store(*registers[stored]);
-    } catch (...) {
-        // Every step of putting things back is tried, also after one of them fails: a register
-        // left with its payments booked would keep them from ever being booked again. The
-        // first failure is the one reported.
-        const auto attempt = [](const auto& step) {
-            try {
-                step();
-            } catch (...) {
-            }
-        };
-        attempt([&] { booking.WithdrawEntries(); });
-        for (const PaymentMark& mark : before) {
-            mark.Payment->Booked.SetValue(mark.Booked);
-            mark.Payment->BookItemId.SetValue(mark.BookItemId);
-        }
-        for (std::size_t i = 0; i < stored; ++i)
-            attempt([&] { Store(*registers[i]); });
-        throw;
-    }
+    for (TCashRegisterPayment* payment : converted)
+        KeepForRollBack(*payment);
+    const std::vector<CashRegisterBooking::AddedEntry> added = booking.AddEntries(entries);
+    for (const auto& [entry, id] : added)
+        converter.MarkBooked(*entry, id);
+    for (const auto& record : registers)
+        Store(*record);
     session.Commit();
     return !added.empty();
 }

@@ -138,8 +138,7 @@ void TCashRegisterItemWnd::ShowObject(bool)
     DateOfSaleFrame->SetDate(item->DateOfSale.GetValue());
     ReceptionDateFrame->SetDate(item->ReceptionDate.GetValue());
     EEventDescription->setText(item->EventDescription.GetValue());
-    ETotalNetAmount->setText(
-        CurrencyToText(Currency::FromRaw(item->TotalNetAmount.GetValue()), 2, true, false));
+    ETotalNetAmount->setText(CurrencyToText(item->TotalNetAmount.GetValue(), 2, true, false));
     PaymentMaturityFrame->SetDate(item->PaymentMaturity.GetValue());
     CustomerFrame->FCustomer = item->Customer;
     CustomerFrame->LoadFromObject();
@@ -178,7 +177,7 @@ bool TCashRegisterItemWnd::ApplyControls(bool forSave)
     item->ReceptionDate.SetValue(ReceptionDateFrame->Date);
     CustomerFrame->SaveToObject();
     item->UndefinedCustomer.SetValue(CBUndefinedCustomer->isChecked());
-    item->TotalNetAmount.SetValue(TextToRoundedCurrency(ETotalNetAmount->text(), 2).Raw());
+    item->TotalNetAmount.SetValue(TextToRoundedCurrency(ETotalNetAmount->text(), 2));
     item->PaymentMaturity.SetValue(PaymentMaturityFrame->Date);
     if (!PaymentsFrame->StoreAll(forSave))
         return false;

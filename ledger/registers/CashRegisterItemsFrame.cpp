@@ -166,7 +166,7 @@ void TCashRegisterItemsFrame::FillItem(TSmartListItem& row)
     row.SetValues(NipCol,
                   item->Customer ? DigitsAndLetters(item->Customer->VatId.GetValue()) : QString());
     row.SetValues(TypeCol, int(item->ItemType.GetValue()));
-    row.SetValues(DueCol, money(Currency::FromRaw(item->TotalNetAmount.GetValue())));
+    row.SetValues(DueCol, money(item->TotalNetAmount.GetValue()));
     row.SetValues(MaturityCol, item->PaymentMaturity.GetValue());
     row.SetValues(PaidDateCol, last ? last->PaymentDate.GetValue() : 0.0);
     row.SetValues(PaidCol, money(item->Payments ? item->Payments->GetTotalAmount() : Currency()));

@@ -109,7 +109,7 @@ void TCashRegisterPaymentsFrame::FillItem(TSmartListItem& item)
     if (!payment)
         return;
     item.SetValues(DateCol, payment->PaymentDate.GetValue());
-    item.SetValues(AmountCol, Currency::FromRaw(payment->Amount.GetValue()).ToDouble());
+    item.SetValues(AmountCol, payment->Amount.GetValue().ToDouble());
     item.SetValues(BookedCol, payment->Booked.GetValue());
     const bool linked =
         payment->BookItemId.GetValue() != 0 && payment->BookItem && payment->BookItem->Id() != 0;
@@ -143,7 +143,7 @@ bool TCashRegisterPaymentsFrame::StoreItem(TSmartListItem& item, bool)
                       u"powiązanego wpisu do księgi. Czy mimo wszystko kontynuować "
                       u"odksięgowanie w tym miejscu?"_s))
             return false;
-    } else if (payment->IsBooked() && amount.Raw() != payment->Amount.GetValue()) {
+    } else if (payment->IsBooked() && amount != payment->Amount.GetValue()) {
         if (!AskAbout(item,
                       u"Zmieniono kwotę dokonanej płatności, jednak posiada ona powiązanie z "
                       u"wpisem do księgi. Edycja kwoty płatności w tym miejscu nie spowoduje "
@@ -153,7 +153,7 @@ bool TCashRegisterPaymentsFrame::StoreItem(TSmartListItem& item, bool)
             return false;
     }
     payment->PaymentDate.SetValue(item.GetValues(DateCol).toDouble());
-    payment->Amount.SetValue(amount.Raw());
+    payment->Amount.SetValue(amount);
     payment->Booked.SetValue(booked);
     if (!booked)
         payment->BookItemId.SetValue(0);
@@ -182,7 +182,7 @@ void TCashRegisterPaymentsFrame::AddPayment(bool full)
     }
     TCashRegisterPayment& payment = *FPayments->CreateItem();
     payment.PaymentDate.SetValue(Today());
-    payment.Amount.SetValue(amount.Raw());
+    payment.Amount.SetValue(amount);
     AddObject(payment);
 }
 

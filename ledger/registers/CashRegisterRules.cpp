@@ -104,10 +104,10 @@ QString CheckItem(const QString& seqNo, TDateTime issueDate, int registerYear)
 FullPayment FullPaymentOf(const TCashRegisterItem& item)
 {
     FullPayment result;
-    result.Amount = item.Payments ? item.Payments->GetRemainingAmount()
-                                  : Currency::FromRaw(item.TotalNetAmount.GetValue());
+    result.Amount =
+        item.Payments ? item.Payments->GetRemainingAmount() : item.TotalNetAmount.GetValue();
     if (result.Amount.Raw() == 0)
-        result.Refusal = item.TotalNetAmount.GetValue() == 0
+        result.Refusal = item.TotalNetAmount.GetValue() == Currency()
                              ? u"Łączna kwota należna wynosi 0."_s
                              : u"Kwota dotychczasowych wpłat pokrywa już całą należność."_s;
     return result;

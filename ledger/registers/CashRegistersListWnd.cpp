@@ -34,6 +34,7 @@ TCashRegistersListWnd::TCashRegistersListWnd(UiServices& ui, PrintingServices& p
     setMinimumSize(640, 480);
     EditWnd = &editWnd;
     ObjectClassId = kCashRegisterClass;
+    ShownClasses = {kCashRegisterItemClass, kCashRegisterPaymentClass}; // the totals
     Query = std::make_unique<TSelectQuery>();
     Query->SetQueryId(kRegistersQuery);
     SelectResultGrid& grid = SelectResultFrame->Grid();

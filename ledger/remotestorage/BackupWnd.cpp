@@ -5,6 +5,7 @@
 #include "AppTexts.h"
 #include "AtomicFile.h"
 #include "BackupLogic.h"
+#include "ChosenFile.h"
 #include "DBStorageCore.h"
 #include "LgDBStorage.h"
 #include "MessageBoxes.h"
@@ -60,7 +61,7 @@ bool IsDamagedArchive(const std::function<void()>& read)
 
 } // namespace
 
-TBackupWnd::TBackupWnd(QWidget* parent) : TBaseForm(parent)
+TBackupWnd::TBackupWnd(UiServices& ui, QWidget* parent) : TBaseForm(parent), FUi(ui)
 {
     setObjectName(u"BackupWnd"_s);
     setWindowTitle(u"Archiwizacja lokalna"_s);
@@ -144,7 +145,7 @@ void TBackupWnd::Guarded(const std::function<void()>& work)
     try {
         work();
     } catch (const Exception& e) {
-        ErrorMsg(ShellUi(), e.Message());
+        ErrorMsg(FUi, e.Message());
     }
 }
 
@@ -177,7 +178,7 @@ void TBackupWnd::SuggestDestination()
 {
     EDestinationFile->setText(SuggestedBackupPath(EDestinationFile->text(), CompanyFolder(),
                                                   MyApp().ProductName(), RBDatabase->isChecked(),
-                                                  ShellUi().Now()));
+                                                  FUi.Now()));
     EDestinationFile->end(false);
 }
 
@@ -211,7 +212,7 @@ void TBackupWnd::SBDestinationFileClick()
     request.DefaultExt = u"bck"_s;
     request.Filter = database ? u"Kopie zapasowe danych (*.bck)|*.bck|Wszystkie pliki (*.*)|*.*"_s
                               : u"Pliki konfiguracyjne (*.ini)|*.ini|Wszystkie pliki (*.*)|*.*"_s;
-    if (const std::optional<FileDialogResult> chosen = ShellUi().SaveFile(request);
+    if (const std::optional<FileDialogResult> chosen = FUi.SaveFile(request);
         chosen && !chosen->Files.isEmpty())
         EDestinationFile->setText(chosen->Files.first());
 }
@@ -222,7 +223,7 @@ void TBackupWnd::BBackupClick()
     if (path.isEmpty())
         return;
     {
-        WaitCursor cursor(ShellUi());
+        WaitCursor cursor(FUi);
         if (RBDatabase->isChecked()) {
             Dbstorage::LgDBStorage().SaveCopyToFile(path, CBCompress->isChecked());
         } else {
@@ -232,12 +233,12 @@ void TBackupWnd::BBackupClick()
             AtomicWriteFile(path, image.Bytes());
         }
     }
-    NotifyMsg(ShellUi(), LanguageText(u"BACKUPWND", u"CreatedSuccessfully"));
+    NotifyMsg(FUi, LanguageText(u"BACKUPWND", u"CreatedSuccessfully"));
 }
 
 void TBackupWnd::SBSourceFileClick()
 {
-    WaitCursor cursor(ShellUi());
+    WaitCursor cursor(FUi);
     FileDialogRequest request;
     const QString current = ESourceFile->text().trimmed();
     request.FileName = QFileInfo(current).fileName();
@@ -245,14 +246,11 @@ void TBackupWnd::SBSourceFileClick()
     request.DefaultExt = u"bck"_s;
     request.Filter =
         u"Kopie zapasowe bazy danych i konfiguracji (*.bck;*.ini)|*.bck;*.ini|Wszystkie pliki (*.*)|*.*"_s;
-    std::optional<FileDialogResult> chosen;
-    {
-        ArrowCursor arrow(ShellUi());
-        chosen = ShellUi().OpenFile(request);
-    }
-    if (!chosen || chosen->Files.isEmpty())
+    const std::optional<QString> chosen =
+        Remotefilestorage::ChooseFile(FUi, request, Remotefilestorage::FileChoice::Open);
+    if (!chosen)
         return;
-    const QString file = chosen->Files.first();
+    const QString file = *chosen;
     const int kind = ArchiveKindOfFile(file);
     TDateTime when = 0;
     bool valid = true;
@@ -273,9 +271,9 @@ void TBackupWnd::SBSourceFileClick()
         SourceDateTime = 0;
         ESourceFile->clear();
         UpdateControls();
-        ArrowCursor arrow(ShellUi());
-        ErrorMsg(ShellUi(), LanguageText(u"BACKUPWND", kind == 1 ? u"ErrorInvalidArchive"
-                                                                 : u"ErrorInvalidSettingsArchive"));
+        ArrowCursor arrow(FUi);
+        ErrorMsg(FUi, LanguageText(u"BACKUPWND", kind == 1 ? u"ErrorInvalidArchive"
+                                                           : u"ErrorInvalidSettingsArchive"));
         return;
     }
     SourceKind = kind;
@@ -291,31 +289,31 @@ void TBackupWnd::BRestoreClick()
     if (file.isEmpty())
         return;
     if (SourceKind == 1) {
-        if (!ConfirmMsg(ShellUi(), LanguageText(u"BACKUPWND", u"DataRestoreWarning")))
+        if (!ConfirmMsg(FUi, LanguageText(u"BACKUPWND", u"DataRestoreWarning")))
             return;
         {
-            WaitCursor cursor(ShellUi());
+            WaitCursor cursor(FUi);
             if (OnBeforeDataRestore)
                 OnBeforeDataRestore(this);
             if (IsDamagedArchive([&] { Dbstorage::LgDBStorage().LoadFromFile(file); })) {
-                ArrowCursor arrow(ShellUi());
-                ErrorMsg(ShellUi(), LanguageText(u"BACKUPWND", u"ErrorInvalidArchive"));
+                ArrowCursor arrow(FUi);
+                ErrorMsg(FUi, LanguageText(u"BACKUPWND", u"ErrorInvalidArchive"));
                 return;
             }
             if (OnAfterDataRestore)
                 OnAfterDataRestore(this);
         }
-        NotifyMsg(ShellUi(), LanguageText(u"BACKUPWND", u"DataRestoredSuccessfully"));
+        NotifyMsg(FUi, LanguageText(u"BACKUPWND", u"DataRestoredSuccessfully"));
         XDI()->RefreshForms();
     } else if (SourceKind == 2) {
-        if (!ConfirmMsg(ShellUi(), LanguageText(u"BACKUPWND", u"SettingsRestoreWarning")))
+        if (!ConfirmMsg(FUi, LanguageText(u"BACKUPWND", u"SettingsRestoreWarning")))
             return;
         {
-            WaitCursor cursor(ShellUi());
+            WaitCursor cursor(FUi);
             const QByteArray bytes = ReadWholeFile(file);
             if (!IsSettingsArchive(bytes)) {
-                ArrowCursor arrow(ShellUi());
-                ErrorMsg(ShellUi(), LanguageText(u"BACKUPWND", u"ErrorInvalidSettingsArchive"));
+                ArrowCursor arrow(FUi);
+                ErrorMsg(FUi, LanguageText(u"BACKUPWND", u"ErrorInvalidSettingsArchive"));
                 return;
             }
             if (OnBeforeSettingsRestore)
@@ -324,7 +322,7 @@ void TBackupWnd::BRestoreClick()
             if (OnAfterSettingsRestore)
                 OnAfterSettingsRestore(this);
         }
-        NotifyMsg(ShellUi(), LanguageText(u"BACKUPWND", u"SettingsRestoredSuccessfully"));
+        NotifyMsg(FUi, LanguageText(u"BACKUPWND", u"SettingsRestoredSuccessfully"));
         XDI()->RefreshForms();
     }
 }

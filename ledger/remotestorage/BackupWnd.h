@@ -12,6 +12,7 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QWidget;
+class UiServices;
 
 // Local archives of the database or of the settings: written to a file the user chooses, and
 // examined and restored from one.
@@ -19,7 +20,7 @@ class TBackupWnd : public TBaseForm
 {
     Q_OBJECT
 public:
-    explicit TBackupWnd(QWidget* parent = nullptr);
+    explicit TBackupWnd(UiServices& ui, QWidget* parent = nullptr);
 
     virtual void UpdateControls();
     virtual void SuggestDestination();
@@ -64,5 +65,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    UiServices& FUi;
+
     void Guarded(const std::function<void()>& work);
 };

@@ -46,12 +46,7 @@ TEmailFileStorageDirectoryFrame::TEmailFileStorageDirectoryFrame(QWidget* parent
 
 void TEmailFileStorageDirectoryFrame::SetupColumns()
 {
-    SetColumns({{LanguageText(u"EMAILFILESTORAGEDIRECTORYFRAME", u"NameCol"), Qt::AlignLeft},
-                {LanguageText(u"EMAILFILESTORAGEDIRECTORYFRAME", u"DateCol"), Qt::AlignHCenter},
-                {LanguageText(u"EMAILFILESTORAGEDIRECTORYFRAME", u"ArchSizeCol"), Qt::AlignHCenter},
-                {LanguageText(u"EMAILFILESTORAGEDIRECTORYFRAME", u"ServSizeCol"), Qt::AlignHCenter},
-                {LanguageText(u"EMAILFILESTORAGEDIRECTORYFRAME", u"TypeCol"), Qt::AlignHCenter}});
-    SetColumnWidths({0.30, 0.25, 0.15, 0.15, 0.15});
+    SetArchiveColumns(u"EMAILFILESTORAGEDIRECTORYFRAME");
 }
 
 DirectoryRow TEmailFileStorageDirectoryFrame::FillListItem(TRemoteItem* item) const

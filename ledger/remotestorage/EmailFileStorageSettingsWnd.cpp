@@ -13,9 +13,11 @@ constexpr RemoteSettingsWndTexts kTexts{u"EmailFileStorageSettingsWnd", u"Konfig
 
 } // namespace
 
-TEmailFileStorageSettingsWnd::TEmailFileStorageSettingsWnd(TEmailFileStorageAccountWnd& accountWnd,
+TEmailFileStorageSettingsWnd::TEmailFileStorageSettingsWnd(UiServices& ui,
+                                                           TEmailFileStorageAccountWnd& accountWnd,
                                                            QWidget* parent)
-    : TRemoteFileStorageSettingsWnd(kTexts, new TEmailFileStorageAccountsFrame, accountWnd, parent),
+    : TRemoteFileStorageSettingsWnd(ui, kTexts, new TEmailFileStorageAccountsFrame, accountWnd,
+                                    parent),
       EmailFileStorageAccountsFrame(static_cast<TEmailFileStorageAccountsFrame*>(AccountsFrame)),
       FAccountWnd(accountWnd)
 {}

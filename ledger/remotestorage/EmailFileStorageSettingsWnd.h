@@ -14,7 +14,7 @@ class TEmailFileStorageSettingsWnd : public TRemoteFileStorageSettingsWnd
     Q_OBJECT
 public:
     // accountWnd: the account window it opens (lives as long as this one).
-    TEmailFileStorageSettingsWnd(TEmailFileStorageAccountWnd& accountWnd,
+    TEmailFileStorageSettingsWnd(UiServices& ui, TEmailFileStorageAccountWnd& accountWnd,
                                  QWidget* parent = nullptr);
 
     TEmailStorageClient* Client = nullptr; // not owned

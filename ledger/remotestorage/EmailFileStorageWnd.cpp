@@ -17,7 +17,6 @@
 #include "MessageBoxes.h"
 #include "NamedControls.h"
 #include "ProgramServices.h"
-#include "ShellServices.h"
 #include "Stream.h"
 #include "UiServices.h"
 
@@ -38,21 +37,22 @@ using namespace Qt::StringLiterals;
 
 namespace Remotefilestorage {
 
-TEmailFileStorageWnd::TEmailFileStorageWnd(QWidget* parent)
-    : TRemoteFileStorageBaseWnd(parent),
+TEmailFileStorageWnd::TEmailFileStorageWnd(UiServices& ui, QWidget* parent)
+    : TRemoteFileStorageBaseWnd(
+          ui, {u"EMAILFILESTORAGEWND", u"SendingToSmtpServer", u"RetrievingFromPop3Server"},
+          parent),
       PasswordWnd(std::make_unique<TEmailFileStoragePasswordWnd>()),
       UsernameWnd(std::make_unique<TEmailFileStorageUsernameWnd>()),
       ProgressWnd(std::make_unique<TEmailFileStorageProgressWnd>()),
       ItemPropertiesWnd(std::make_unique<TEmailFileStorageItemPropertiesWnd>()),
       ItemHeadersWnd(std::make_unique<TEmailFileStorageItemHeadersWnd>()),
-      AccountWnd(std::make_unique<TEmailFileStorageAccountWnd>()),
-      SettingsWnd(std::make_unique<TEmailFileStorageSettingsWnd>(*AccountWnd))
+      AccountWnd(std::make_unique<TEmailFileStorageAccountWnd>(ui)),
+      SettingsWnd(std::make_unique<TEmailFileStorageSettingsWnd>(ui, *AccountWnd)), FEmailLogic(ui)
 {
     setObjectName(u"EmailFileStorageWnd"_s);
     setWindowTitle(u"Zdalny magazyn danych - skrzynka email"_s);
     SetDynamicPopup(true);
     TransferWnd = ProgressWnd.get();
-    TransferTexts = {u"EMAILFILESTORAGEWND", u"SendingToSmtpServer", u"RetrievingFromPop3Server"};
     resize(734, 561);
     setMinimumSize(600, 400);
     AItemProperties = AddOwnAction(ActionList, u"AItemProperties", u"Właściwości",
@@ -66,18 +66,7 @@ TEmailFileStorageWnd::TEmailFileStorageWnd(QWidget* parent)
     auto* bottom = new QVBoxLayout(BottomPanel);
     AccountsFrame = new TEmailFileStorageAccountsFrame(BottomPanel);
     bottom->addLayout(AccountRow(LAccount, AccountsFrame));
-    bottom->addLayout(ToolRow(
-        {{&SBConnect, u"SBConnect", AConnect, QStyle::SP_DriveNetIcon},
-         {&SBDisconnect, u"SBDisconnect", ADisconnect, QStyle::SP_DialogCloseButton},
-         {&SBStoreData, u"SBStoreData", AStoreDatabase, QStyle::SP_ArrowUp},
-         {&SBStoreSettings, u"SBStoreSettings", AStoreSettings, QStyle::SP_FileDialogDetailedView},
-         {&SBRestore, u"SBRestore", ARestore, QStyle::SP_ArrowDown},
-         {&SBRetrieve, u"SBRetrieve", ASave, QStyle::SP_DialogSaveButton},
-         {&SBDelete, u"SBDelete", ADelete, QStyle::SP_TrashIcon},
-         {&SBItemProperties, u"SBItemProperties", AItemProperties, QStyle::SP_FileDialogInfoView},
-         {&SBRefresh, u"SBRefresh", ARefresh, QStyle::SP_BrowserReload},
-         {&SBSettings, u"SBSettings", ASettings, QStyle::SP_FileDialogListView}},
-        false));
+    bottom->addLayout(ToolRow({}, {}, false));
     AccountsFrame->OnAccountSelected = [this] { AccountSelected(); };
     // The windows it opens have no parent until they are shown: each gets its texts here.
     for (QWidget* window : std::initializer_list<QWidget*>{
@@ -161,12 +150,8 @@ void TEmailFileStorageWnd::ExecuteConnect()
     if (!FClient || FClient->IsConnected())
         return;
     TEmailAccountsLib& accounts = *FClient->GetAccountsLib();
-    if (TAccessAccount* chosen = AccountsFrame->GetSelectedAccount())
-        accounts.SetActiveAccount(chosen);
-    if (!accounts.ActiveAccount) {
-        ErrorMsg(ShellUi(), LanguageText(u"EMAILFILESTORAGEWND", u"ErrorNoAccountConnect"));
+    if (!FLogic.ChooseAccount(accounts, AccountsFrame->GetSelectedAccount()))
         return;
-    }
     // These stay for the saving of the mailbox file after later refreshes.
     FClient->OnMailboxFileCreateError = [this](TRemoteFileStorageClient* s, const QString& m,
                                                bool& a) { MailboxFileCreateError(s, m, a); };
@@ -174,7 +159,7 @@ void TEmailFileStorageWnd::ExecuteConnect()
                                              bool& a) { MailboxFileReadError(s, m, a); };
     FClient->OnMailboxFileWriteError = [this](TRemoteFileStorageClient* s, const QString& m,
                                               bool& a) { MailboxFileWriteError(s, m, a); };
-    WaitCursor cursor(ShellUi());
+    WaitCursor cursor(FUi);
     SetPromptCaptions(false);
     FClient->OnGetPassword = [this](TRemoteFileStorageClient* s, QString& v, bool& a) {
         QueryPassword(s, v, a);
@@ -202,7 +187,7 @@ void TEmailFileStorageWnd::ExecuteDisconnect()
 {
     if (!FClient || !FClient->IsConnected())
         return;
-    WaitCursor cursor(ShellUi());
+    WaitCursor cursor(FUi);
     if (FClient->Disconnect()) {
         Frame->Directory = nullptr;
         UpdateActionStates();
@@ -213,7 +198,7 @@ void TEmailFileStorageWnd::ExecuteRefresh()
 {
     if (!FClient || !FClient->IsConnected())
         return;
-    WaitCursor cursor(ShellUi());
+    WaitCursor cursor(FUi);
     SetSynchronizeHandlers(true);
     const auto clear = qScopeGuard([this] {
         // After a failure the rows may point to items the client has since dropped.
@@ -234,11 +219,8 @@ void TEmailFileStorageWnd::ExecuteRefresh()
 
 bool TEmailFileStorageWnd::CanRetrieve(const TRemoteFile& item)
 {
-    if (IsSelectedItemCreatedHere()) {
-        ErrorMsg(ShellUi(), LanguageText(u"EMAILFILESTORAGEWND", u"ErrorNoRetrieveAvailable"));
-        return false;
-    }
-    return TRemoteFileStorageBaseWnd::CanRetrieve(item);
+    return FEmailLogic.MayUse(&item, EmailFileStorageLogic::Use::Retrieve) &&
+           TRemoteFileStorageBaseWnd::CanRetrieve(item);
 }
 
 // A store logs in to the SMTP server, which may ask for its own user name and password.
@@ -265,22 +247,13 @@ void TEmailFileStorageWnd::ArchiveStored(TRemoteFile* created)
     TRemoteFileStorageBaseWnd::ArchiveStored(created);
 }
 
-bool TEmailFileStorageWnd::IsSelectedItemCreatedHere() const
-{
-    const TRemoteItem* item = GetSelectedItem();
-    const auto* file = item && item->IsFile() ? dynamic_cast<const TEmailFile*>(item) : nullptr;
-    return file && file->CreatedHere;
-}
-
 void TEmailFileStorageWnd::ExecuteDelete()
 {
     if (!FClient || GetSelectedCount() == 0)
         return;
-    if (IsSelectedItemCreatedHere()) {
-        ErrorMsg(ShellUi(), LanguageText(u"EMAILFILESTORAGEWND", u"ErrorNoDeleteAvailable"));
+    if (!FEmailLogic.MayUse(GetSelectedItem(), EmailFileStorageLogic::Use::Delete))
         return;
-    }
-    if (!ConfirmMsg(ShellUi(), LanguageText(u"EMAILFILESTORAGEWND", u"DeleteItemPrompt")))
+    if (!FLogic.ConfirmDelete())
         return;
     const auto update = qScopeGuard([this] {
         // After a failure the rows may point to items the client has since dropped.
@@ -290,22 +263,13 @@ void TEmailFileStorageWnd::ExecuteDelete()
         }
         UpdateActionStates();
     });
-    WaitCursor cursor(ShellUi());
-    std::vector<TRemoteItem*> files;
-    for (TRemoteItem* item : Frame->SelectedItems()) {
-        const auto* file = dynamic_cast<const TRemoteFile*>(item);
-        if (!file)
-            continue;
-        if (!file->IsArchive()) {
-            ErrorMsg(ShellUi(), LanguageText(u"EMAILFILESTORAGEWND", u"ErrorUnrecognizedDelete"));
-            return;
-        }
-        files.push_back(item);
-    }
-    if (files.empty())
+    WaitCursor cursor(FUi);
+    const std::optional<std::vector<TRemoteItem*>> files =
+        FEmailLogic.FilesToDelete(Frame->SelectedItems());
+    if (!files || files->empty())
         return;
     Frame->BeginListUpdate();
-    FClient->DeleteItems(files);
+    FClient->DeleteItems(*files);
     FClient->Refresh();
     Frame->EndListUpdate();
     Frame->FillList();
@@ -333,12 +297,8 @@ void TEmailFileStorageWnd::SynchronizeBegin(TRemoteFileStorageClient*)
 
 void TEmailFileStorageWnd::ExamineBegin(TRemoteFileStorageClient*, bool& abort, std::int64_t total)
 {
-    if (total > kLargeNewCount) {
-        ArrowCursor arrow(ShellUi());
-        if (!ConfirmMsg(ShellUi(), LanguageText(u"EMAILFILESTORAGEWND", u"LargeNewCountWarning",
-                                                {QString::number(total)})))
-            abort = true;
-    }
+    if (!FEmailLogic.ConfirmExamination(total))
+        abort = true;
     ProgressWnd->setWindowTitle(LanguageText(u"EMAILFILESTORAGEWND", u"RetrievingMailboxContent"));
     ProgressWnd->SetAbortEnabled(true);
     QApplication::processEvents();
@@ -361,8 +321,8 @@ void TEmailFileStorageWnd::SynchronizeEnd(TRemoteFileStorageClient*)
 
 bool TEmailFileStorageWnd::AskMailboxFileError(const QString& question)
 {
-    ArrowCursor arrow(ShellUi());
-    return ConfirmMsg(ShellUi(), question);
+    ArrowCursor arrow(FUi);
+    return ConfirmMsg(FUi, question);
 }
 
 void TEmailFileStorageWnd::MailboxFileCreateError(TRemoteFileStorageClient*, const QString& message,
@@ -401,13 +361,10 @@ void TEmailFileStorageWnd::AItemPropertiesExecute()
     auto* item = dynamic_cast<TEmailFile*>(GetSelectedItem());
     if (!FClient || !item)
         return;
-    if (IsSelectedItemCreatedHere()) {
-        ErrorMsg(ShellUi(),
-                 LanguageText(u"EMAILFILESTORAGEWND", u"ErrorNoItemPropertiesAvailable"));
+    if (!FEmailLogic.MayUse(item, EmailFileStorageLogic::Use::Properties))
         return;
-    }
     if (item->StoredSize == 0) {
-        WaitCursor cursor(ShellUi());
+        WaitCursor cursor(FUi);
         FClient->UpdateMessageSize(item);
     }
     TDynamicPopupScope popup(*ItemPropertiesWnd, this);
@@ -416,7 +373,7 @@ void TEmailFileStorageWnd::AItemPropertiesExecute()
         RunGuarded([this, sender] { ShowItemHeaders(sender); });
     };
     ItemPropertiesWnd->ShowItem();
-    ShellUi().RunModal(*ItemPropertiesWnd);
+    FUi.RunModal(*ItemPropertiesWnd);
 }
 
 void TEmailFileStorageWnd::ShowItemHeaders(QObject* sender)
@@ -425,12 +382,12 @@ void TEmailFileStorageWnd::ShowItemHeaders(QObject* sender)
         return;
     QStringList headers;
     {
-        WaitCursor cursor(ShellUi());
+        WaitCursor cursor(FUi);
         FClient->GetMessageHeaders(ItemPropertiesWnd->Item, headers);
     }
     TDynamicPopupScope popup(*ItemHeadersWnd, ItemPropertiesWnd.get());
     ItemHeadersWnd->SetHeaders(headers);
-    ShellUi().RunModal(*ItemHeadersWnd);
+    FUi.RunModal(*ItemHeadersWnd);
 }
 
 } // namespace Remotefilestorage

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EmailFileStorageLogic.h"
 #include "RemoteFileStorageBaseWnd.h"
 #include "RemoteFileStorageClient.h"
 
@@ -23,16 +24,13 @@ class TEmailFileStorageSettingsWnd;
 class TEmailFileStorageUsernameWnd;
 class TEmailStorageClient;
 
-// Above this many messages whose header is still to be read, the user is asked first.
-inline constexpr std::int64_t kLargeNewCount = 2500;
-
 // The archives of the company in a mailbox. Exists once; the opener hands it the client and its
 // store and restore handlers for each showing.
 class TEmailFileStorageWnd : public TRemoteFileStorageBaseWnd
 {
     Q_OBJECT
 public:
-    explicit TEmailFileStorageWnd(QWidget* parent = nullptr);
+    explicit TEmailFileStorageWnd(UiServices& ui, QWidget* parent = nullptr);
     ~TEmailFileStorageWnd() override;
 
     void ExecuteConnect() override;
@@ -59,7 +57,6 @@ public:
                                  std::int64_t done);
     virtual void SynchronizeEnd(TRemoteFileStorageClient* sender);
     virtual void ShowItemHeaders(QObject* sender);
-    virtual bool IsSelectedItemCreatedHere() const;
 
     void FormShow() override;
     void AItemPropertiesExecute();
@@ -85,6 +82,8 @@ protected:
     void ArchiveStored(TRemoteFile* created) override;
 
 private:
+    EmailFileStorageLogic FEmailLogic;
+
     void SetSynchronizeHandlers(bool set);
     bool AskMailboxFileError(const QString& question);
     // The prompts' captions for the SMTP login or the POP3 one.

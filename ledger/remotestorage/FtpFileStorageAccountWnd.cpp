@@ -1,12 +1,9 @@
 #include "FtpFileStorageAccountWnd.h"
 
 #include "AppTexts.h"
-#include "Exception.h"
 #include "FtpStorageClient.h"
-#include "IntegerText.h"
 #include "MessageBoxes.h"
 #include "NamedControls.h"
-#include "ShellServices.h"
 #include "StorageAccountForms.h"
 #include "TrustedCertificateField.h"
 
@@ -23,61 +20,8 @@ using namespace Qt::StringLiterals;
 
 namespace Remotefilestorage {
 
-FtpAccountProblem CheckFtpAccountForm(const FtpAccountForm& form)
-{
-    if (AccountFormText(form.SessionName).isEmpty())
-        return FtpAccountProblem::NoSessionName;
-    if (AccountFormText(form.Host).isEmpty())
-        return FtpAccountProblem::NoHost;
-    if (AccountFormText(form.Port).isEmpty())
-        return FtpAccountProblem::NoPort;
-    const std::int32_t port = AccountFormInt(form.Port);
-    if (port < 1 || port > 65535)
-        return FtpAccountProblem::PortOutOfRange;
-    return FtpAccountProblem::None;
-}
-
-void SaveFtpAccountForm(const FtpAccountForm& form, TFtpAccount& account)
-{
-    account.SessionName = AccountFormText(form.SessionName);
-    account.Host = AccountFormText(form.Host);
-    account.Port = AccountFormInt(form.Port);
-    account.Username = AccountFormText(form.Username);
-    account.UseTLS = form.UseTLS;
-    account.TLSMode = form.TLSMode;
-    account.TLSVersion = form.TLSVersion;
-    account.Passive = form.Passive;
-    account.Noop = form.Noop;
-    account.NoopInterval = AccountFormInt(form.NoopInterval);
-    if (account.Noop && account.NoopInterval == 0)
-        account.Noop = false;
-    account.AutoUseDefaultDir = form.AutoUseDefaultDir;
-    account.DefaultDir = AccountFormText(form.DefaultDir);
-    if (account.DefaultDir.isEmpty())
-        account.AutoUseDefaultDir = false;
-    account.TrustedCertificate = form.TrustedCertificate;
-}
-
-FtpAccountForm FtpAccountFormOf(const TFtpAccount& account)
-{
-    FtpAccountForm form;
-    form.SessionName = account.SessionName;
-    form.Host = account.Host;
-    form.Port = QString::number(std::uint32_t(account.Port));
-    form.Username = account.Username;
-    form.UseTLS = account.UseTLS;
-    form.TLSMode = account.TLSMode;
-    form.TLSVersion = account.TLSVersion;
-    form.Passive = account.Passive;
-    form.Noop = account.Noop;
-    form.NoopInterval = QString::number(account.NoopInterval);
-    form.DefaultDir = account.DefaultDir;
-    form.AutoUseDefaultDir = account.AutoUseDefaultDir;
-    form.TrustedCertificate = account.TrustedCertificate;
-    return form;
-}
-
-TFtpFileStorageAccountWnd::TFtpFileStorageAccountWnd(QWidget* parent) : TBaseForm(parent)
+TFtpFileStorageAccountWnd::TFtpFileStorageAccountWnd(UiServices& ui, QWidget* parent)
+    : TBaseForm(parent), FUi(ui)
 {
     setObjectName(u"FtpFileStorageAccountWnd"_s);
     setWindowTitle(u"Konto FTP"_s);
@@ -112,7 +56,7 @@ TFtpFileStorageAccountWnd::TFtpFileStorageAccountWnd(QWidget* parent) : TBaseFor
     const int tlsRow = grid->rowCount();
     grid->addWidget(CBUseTLS, tlsRow, 0);
     grid->addLayout(tls, tlsRow, 1);
-    FTrustedCertificate = new TrustedCertificateField(this);
+    FTrustedCertificate = new TrustedCertificateField(FUi, this);
     row(u"LTrustedCertificate"_s, u"Zaufany certyfikat:"_s, FTrustedCertificate);
     CBPassive = NewNamed<QCheckBox>(u"CBPassive"_s, u"Tryb pasywny"_s, this);
     grid->addWidget(CBPassive, grid->rowCount(), 0, 1, 2);
@@ -259,20 +203,19 @@ void TFtpFileStorageAccountWnd::BOKClick()
 {
     switch (CheckFtpAccountForm(Form())) {
     case FtpAccountProblem::NoSessionName:
-        ErrorMsg(ShellUi(), LanguageText(u"FTPFILESTORAGEACCOUNTWND", u"ErrorNoSessionName"));
+        ErrorMsg(FUi, LanguageText(u"FTPFILESTORAGEACCOUNTWND", u"ErrorNoSessionName"));
         ESessionName->setFocus();
         return;
     case FtpAccountProblem::NoHost:
-        ErrorMsg(ShellUi(), LanguageText(u"FTPFILESTORAGEACCOUNTWND", u"ErrorNoHost"));
+        ErrorMsg(FUi, LanguageText(u"FTPFILESTORAGEACCOUNTWND", u"ErrorNoHost"));
         EHost->setFocus();
         return;
     case FtpAccountProblem::NoPort:
-        ErrorMsg(ShellUi(), LanguageText(u"FTPFILESTORAGEACCOUNTWND", u"ErrorNoPort"));
+        ErrorMsg(FUi, LanguageText(u"FTPFILESTORAGEACCOUNTWND", u"ErrorNoPort"));
         EPort->setFocus();
         return;
     case FtpAccountProblem::PortOutOfRange:
-        if (!ConfirmMsg(ShellUi(),
-                        LanguageText(u"FTPFILESTORAGEACCOUNTWND", u"ConfirmPortNumber"))) {
+        if (!ConfirmMsg(FUi, LanguageText(u"FTPFILESTORAGEACCOUNTWND", u"ConfirmPortNumber"))) {
             EPort->setFocus();
             return;
         }

@@ -56,12 +56,7 @@ TFtpFileStorageDirectoryFrame::TFtpFileStorageDirectoryFrame(QWidget* parent)
 
 void TFtpFileStorageDirectoryFrame::SetupColumns()
 {
-    SetColumns({{LanguageText(u"FTPFILESTORAGEDIRECTORYFRAME", u"NameCol"), Qt::AlignLeft},
-                {LanguageText(u"FTPFILESTORAGEDIRECTORYFRAME", u"DateCol"), Qt::AlignHCenter},
-                {LanguageText(u"FTPFILESTORAGEDIRECTORYFRAME", u"ArchSizeCol"), Qt::AlignHCenter},
-                {LanguageText(u"FTPFILESTORAGEDIRECTORYFRAME", u"ServSizeCol"), Qt::AlignHCenter},
-                {LanguageText(u"FTPFILESTORAGEDIRECTORYFRAME", u"TypeCol"), Qt::AlignHCenter}});
-    SetColumnWidths({0.30, 0.25, 0.15, 0.15, 0.15});
+    SetArchiveColumns(u"FTPFILESTORAGEDIRECTORYFRAME");
 }
 
 bool TFtpFileStorageDirectoryFrame::IsItemShown(TRemoteItem* item) const

@@ -13,9 +13,11 @@ constexpr RemoteSettingsWndTexts kTexts{u"FtpFileStorageSettingsWnd", u"Konfigur
 
 } // namespace
 
-TFtpFileStorageSettingsWnd::TFtpFileStorageSettingsWnd(TFtpFileStorageAccountWnd& accountWnd,
+TFtpFileStorageSettingsWnd::TFtpFileStorageSettingsWnd(UiServices& ui,
+                                                       TFtpFileStorageAccountWnd& accountWnd,
                                                        QWidget* parent)
-    : TRemoteFileStorageSettingsWnd(kTexts, new TFtpFileStorageAccountsFrame, accountWnd, parent),
+    : TRemoteFileStorageSettingsWnd(ui, kTexts, new TFtpFileStorageAccountsFrame, accountWnd,
+                                    parent),
       FtpFileStorageAccountsFrame(static_cast<TFtpFileStorageAccountsFrame*>(AccountsFrame)),
       FAccountWnd(accountWnd)
 {}

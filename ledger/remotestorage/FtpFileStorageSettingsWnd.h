@@ -14,7 +14,8 @@ class TFtpFileStorageSettingsWnd : public TRemoteFileStorageSettingsWnd
     Q_OBJECT
 public:
     // accountWnd: the account window it opens (lives as long as this one).
-    TFtpFileStorageSettingsWnd(TFtpFileStorageAccountWnd& accountWnd, QWidget* parent = nullptr);
+    TFtpFileStorageSettingsWnd(UiServices& ui, TFtpFileStorageAccountWnd& accountWnd,
+                               QWidget* parent = nullptr);
 
     TFtpStorageClient* Client = nullptr; // not owned
     TFtpFileStorageAccountsFrame* FtpFileStorageAccountsFrame;

@@ -17,7 +17,6 @@
 #include "MessageBoxes.h"
 #include "NamedControls.h"
 #include "ProgramServices.h"
-#include "ShellServices.h"
 #include "Stream.h"
 #include "UiServices.h"
 
@@ -49,21 +48,21 @@ QString FtpPathText(const QString& host, int port, const TRemoteDirectory* curre
     return host + u':' + QString::number(port) + names.join(QString());
 }
 
-TFtpFileStorageWnd::TFtpFileStorageWnd(QWidget* parent)
-    : TRemoteFileStorageBaseWnd(parent),
+TFtpFileStorageWnd::TFtpFileStorageWnd(UiServices& ui, QWidget* parent)
+    : TRemoteFileStorageBaseWnd(
+          ui, {u"FTPFILESTORAGEWND", u"SendingToFtpServer", u"RetrievingFromFtpServer"}, parent),
       PasswordWnd(std::make_unique<TFtpFileStoragePasswordWnd>()),
       UsernameWnd(std::make_unique<TFtpFileStorageUsernameWnd>()),
       DirNameWnd(std::make_unique<TFtpFileStorageDirNameWnd>()),
       ProgressWnd(std::make_unique<TFtpFileStorageProgressWnd>()),
       ItemPropertiesWnd(std::make_unique<TFtpFileStorageItemPropertiesWnd>()),
-      AccountWnd(std::make_unique<TFtpFileStorageAccountWnd>()),
-      SettingsWnd(std::make_unique<TFtpFileStorageSettingsWnd>(*AccountWnd))
+      AccountWnd(std::make_unique<TFtpFileStorageAccountWnd>(ui)),
+      SettingsWnd(std::make_unique<TFtpFileStorageSettingsWnd>(ui, *AccountWnd)), FFtpLogic(ui)
 {
     setObjectName(u"FtpFileStorageWnd"_s);
     setWindowTitle(u"Zdalny magazyn danych - FTP"_s);
     SetDynamicPopup(true);
     TransferWnd = ProgressWnd.get();
-    TransferTexts = {u"FTPFILESTORAGEWND", u"SendingToFtpServer", u"RetrievingFromFtpServer"};
     resize(734, 561);
     setMinimumSize(700, 400);
     AItemProperties = AddOwnAction(ActionList, u"AItemProperties", u"Właściwości",
@@ -81,20 +80,10 @@ TFtpFileStorageWnd::TFtpFileStorageWnd(QWidget* parent)
     auto* bottom = new QVBoxLayout(BottomPanel);
     AccountsFrame = new TFtpFileStorageAccountsFrame(BottomPanel);
     bottom->addLayout(AccountRow(LAccount, AccountsFrame));
-    bottom->addLayout(ToolRow(
-        {{&SBConnect, u"SBConnect", AConnect, QStyle::SP_DriveNetIcon},
-         {&SBDisconnect, u"SBDisconnect", ADisconnect, QStyle::SP_DialogCloseButton},
-         {&SBStoreData, u"SBStoreData", AStoreDatabase, QStyle::SP_ArrowUp},
-         {&SBStoreSettings, u"SBStoreSettings", AStoreSettings, QStyle::SP_FileDialogDetailedView},
-         {&SBRestore, u"SBRestore", ARestore, QStyle::SP_ArrowDown},
-         {&SBRetrieve, u"SBRetrieve", ASave, QStyle::SP_DialogSaveButton},
-         {&SBDelete, u"SBDelete", ADelete, QStyle::SP_TrashIcon},
-         {&SBItemProperties, u"SBItemProperties", AItemProperties, QStyle::SP_FileDialogInfoView},
-         {&SBCreateDirectory, u"SBCreateDirectory", ACreateDirectory,
-          QStyle::SP_FileDialogNewFolder},
-         {&SBRefresh, u"SBRefresh", ARefresh, QStyle::SP_BrowserReload},
-         {&SBSettings, u"SBSettings", ASettings, QStyle::SP_FileDialogListView}},
-        false));
+    bottom->addLayout(ToolRow({},
+                              {{&SBCreateDirectory, u"SBCreateDirectory", ACreateDirectory,
+                                QStyle::SP_FileDialogNewFolder}},
+                              false));
     AccountsFrame->OnAccountSelected = [this] { AccountSelected(); };
     // The windows it opens have no parent until they are shown: each gets its texts here.
     for (QWidget* window : std::initializer_list<QWidget*>{
@@ -146,7 +135,7 @@ void TFtpFileStorageWnd::UpdateActionStates()
     TopPanel->setVisible(connected);
     UpdatePath();
     const TFtpAccount* active = FClient ? FClient->Accounts.GetActiveFtpAccount() : nullptr;
-    BGoToDefault->setEnabled(active && !active->DefaultDir.isEmpty());
+    BGoToDefault->setEnabled(FtpFileStorageLogic::HasDefaultDirectory(active));
 }
 
 void TFtpFileStorageWnd::UpdatePath()
@@ -167,14 +156,10 @@ void TFtpFileStorageWnd::ExecuteConnect()
     if (!FClient || FClient->IsConnected())
         return;
     TFtpAccountsLib& accounts = *FClient->GetAccountsLib();
-    if (TAccessAccount* chosen = AccountsFrame->GetSelectedAccount())
-        accounts.SetActiveAccount(chosen);
-    if (!accounts.ActiveAccount) {
-        ErrorMsg(ShellUi(), LanguageText(u"FTPFILESTORAGEWND", u"ErrorNoAccountConnect"));
+    if (!FLogic.ChooseAccount(accounts, AccountsFrame->GetSelectedAccount()))
         return;
-    }
     {
-        WaitCursor cursor(ShellUi());
+        WaitCursor cursor(FUi);
         FClient->OnGetPassword = [this](TRemoteFileStorageClient* s, QString& v, bool& a) {
             QueryPassword(s, v, a);
         };
@@ -193,8 +178,7 @@ void TFtpFileStorageWnd::ExecuteConnect()
         FClient->Refresh();
         Frame->FillList();
     }
-    const TFtpAccount* account = accounts.GetActiveFtpAccount();
-    if (account && account->AutoUseDefaultDir && !account->DefaultDir.isEmpty())
+    if (FtpFileStorageLogic::OpensDefaultDirectory(accounts.GetActiveFtpAccount()))
         GoToDefault();
 }
 
@@ -202,7 +186,7 @@ void TFtpFileStorageWnd::ExecuteDisconnect()
 {
     if (!FClient || !FClient->IsConnected())
         return;
-    WaitCursor cursor(ShellUi());
+    WaitCursor cursor(FUi);
     if (FClient->Disconnect()) {
         ShowCurrentDirectory();
         UpdateActionStates();
@@ -213,7 +197,7 @@ void TFtpFileStorageWnd::ExecuteRefresh()
 {
     if (!FClient || !FClient->IsConnected())
         return;
-    WaitCursor cursor(ShellUi());
+    WaitCursor cursor(FUi);
     const auto update = qScopeGuard([this] { UpdateActionStates(); });
     if (FClient->Refresh())
         Frame->FillList();
@@ -233,7 +217,7 @@ void TFtpFileStorageWnd::GoToDefault()
 {
     if (!FClient)
         return;
-    WaitCursor cursor(ShellUi());
+    WaitCursor cursor(FUi);
     const auto show = qScopeGuard([this] {
         ShowCurrentDirectory();
         UpdateActionStates();
@@ -245,10 +229,10 @@ void TFtpFileStorageWnd::ExecuteDelete()
 {
     if (!FClient || GetSelectedCount() == 0)
         return;
-    if (!ConfirmMsg(ShellUi(), LanguageText(u"FTPFILESTORAGEWND", u"DeleteItemPrompt")))
+    if (!FLogic.ConfirmDelete())
         return;
     const auto update = qScopeGuard([this] { UpdateActionStates(); });
-    WaitCursor cursor(ShellUi());
+    WaitCursor cursor(FUi);
     const std::vector<TRemoteItem*> selected = Frame->SelectedItems();
     for (TRemoteItem* item : selected)
         FClient->DeleteItem(item);
@@ -264,7 +248,7 @@ void TFtpFileStorageWnd::ExecuteCreateDirectory()
 {
     if (!FClient)
         return;
-    WaitCursor cursor(ShellUi());
+    WaitCursor cursor(FUi);
     FClient->OnGetDirectoryName = [this](TRemoteFileStorageClient* s, QString& v, bool& a) {
         QueryDirectoryName(s, v, a);
     };
@@ -305,18 +289,12 @@ void TFtpFileStorageWnd::ExecuteSettings()
 void TFtpFileStorageWnd::AItemPropertiesExecute()
 {
     TRemoteItem* item = GetSelectedItem();
-    if (!item)
+    if (!item || !FFtpLogic.MayShowProperties(*item))
         return;
-    const auto* file = dynamic_cast<const TFtpFile*>(item);
-    const auto* directory = dynamic_cast<const TFtpDirectory*>(item);
-    if ((file && file->CreatedHere) || (directory && directory->CreatedHere)) {
-        ErrorMsg(ShellUi(), LanguageText(u"FTPFILESTORAGEWND", u"ErrorNoItemPropertiesAvailable"));
-        return;
-    }
     TDynamicPopupScope popup(*ItemPropertiesWnd, this);
     ItemPropertiesWnd->Item = item;
     ItemPropertiesWnd->ShowItem();
-    ShellUi().RunModal(*ItemPropertiesWnd);
+    FUi.RunModal(*ItemPropertiesWnd);
 }
 
 } // namespace Remotefilestorage

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FtpFileStorageLogic.h"
 #include "RemoteFileStorageBaseWnd.h"
 #include "RemoteFileStorageClient.h"
 
@@ -33,7 +34,7 @@ class TFtpFileStorageWnd : public TRemoteFileStorageBaseWnd
 {
     Q_OBJECT
 public:
-    explicit TFtpFileStorageWnd(QWidget* parent = nullptr);
+    explicit TFtpFileStorageWnd(UiServices& ui, QWidget* parent = nullptr);
     ~TFtpFileStorageWnd() override;
 
     void ExecuteConnect() override;
@@ -81,6 +82,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    FtpFileStorageLogic FFtpLogic;
 };
 
 } // namespace Remotefilestorage

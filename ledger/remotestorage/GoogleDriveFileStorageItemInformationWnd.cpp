@@ -4,7 +4,6 @@
 #include "Exception.h"
 #include "MessageBoxes.h"
 #include "NamedControls.h"
-#include "ShellServices.h"
 #include "UiServices.h"
 
 #include <QHBoxLayout>
@@ -18,8 +17,8 @@ using namespace Qt::StringLiterals;
 namespace Remotefilestorage {
 
 TGoogleDriveFileStorageItemInformationWnd::TGoogleDriveFileStorageItemInformationWnd(
-    QWidget* parent)
-    : TBaseForm(parent)
+    UiServices& ui, QWidget* parent)
+    : TBaseForm(parent), FUi(ui)
 {
     setObjectName(u"GoogleDriveFileStorageItemInformationWnd"_s);
     setWindowTitle(u"Metadane obiektu"_s);
@@ -73,7 +72,7 @@ void TGoogleDriveFileStorageItemInformationWnd::BSaveClick()
     request.Filter = u"JSON (*.json)|*.json|Wszystkie pliki (*.*)|*.*"_s;
     request.DefaultExt = u"json"_s;
     request.OverwritePrompt = true;
-    const std::optional<FileDialogResult> chosen = ShellUi().SaveFile(request);
+    const std::optional<FileDialogResult> chosen = FUi.SaveFile(request);
     if (!chosen || chosen->Files.isEmpty())
         return;
     // The files API speaks UTF-8: the copy keeps every character.
@@ -81,7 +80,7 @@ void TGoogleDriveFileStorageItemInformationWnd::BSaveClick()
     try {
         AtomicWriteFile(chosen->Files.first(), text.toUtf8());
     } catch (const Exception& e) {
-        ErrorMsg(ShellUi(), e.Message());
+        ErrorMsg(FUi, e.Message());
     }
 }
 

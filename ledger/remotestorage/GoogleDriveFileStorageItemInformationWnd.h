@@ -4,6 +4,7 @@
 
 class QPlainTextEdit;
 class QPushButton;
+class UiServices;
 
 namespace Remotefilestorage {
 
@@ -12,7 +13,7 @@ class TGoogleDriveFileStorageItemInformationWnd : public TBaseForm
 {
     Q_OBJECT
 public:
-    explicit TGoogleDriveFileStorageItemInformationWnd(QWidget* parent = nullptr);
+    explicit TGoogleDriveFileStorageItemInformationWnd(UiServices& ui, QWidget* parent = nullptr);
 
     // Bare line feeds or bare carriage returns become line ends; the caret goes to the start.
     void SetContent(const QString& text);
@@ -26,6 +27,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    UiServices& FUi;
 };
 
 } // namespace Remotefilestorage

@@ -18,7 +18,6 @@
 #include "MessageBoxes.h"
 #include "NamedControls.h"
 #include "ProgramServices.h"
-#include "ShellServices.h"
 #include "Stream.h"
 #include "StringList.h"
 #include "UiServices.h"
@@ -70,9 +69,11 @@ QString GoogleDrivePathText(const TRemoteDirectory* root, const TRemoteDirectory
     return text + names.join(QString());
 }
 
-TGoogleDriveFileStorageWnd::TGoogleDriveFileStorageWnd(QWidget* parent)
-    : TRemoteFileStorageBaseWnd(parent), ActionListEx(new QObject(this)),
-      ConnectingTimer(new QTimer(this)),
+TGoogleDriveFileStorageWnd::TGoogleDriveFileStorageWnd(UiServices& ui, QWidget* parent)
+    : TRemoteFileStorageBaseWnd(
+          ui, {u"GOOGLEDRIVEFILESTORAGEWND", u"SendingToGoogleDrive", u"RetrievingFromGoogleDrive"},
+          parent),
+      ActionListEx(new QObject(this)), ConnectingTimer(new QTimer(this)),
       LoginSplashWnd(std::make_unique<TGoogleDriveFileStorageLoginSplashWnd>()),
       ScopeInformationWnd(std::make_unique<TGoogleDriveFileStorageScopeInformationWnd>()),
       SettingsWnd(std::make_unique<TGoogleDriveFileStorageSettingsWnd>()),
@@ -80,14 +81,13 @@ TGoogleDriveFileStorageWnd::TGoogleDriveFileStorageWnd(QWidget* parent)
       DescriptionWnd(std::make_unique<TGoogleDriveFileStorageDescriptionWnd>()),
       ProgressWnd(std::make_unique<TGoogleDriveFileStorageProgressWnd>()),
       ItemPropertiesWnd(std::make_unique<TGoogleDriveFileStorageItemPropertiesWnd>()),
-      ItemInformationWnd(std::make_unique<TGoogleDriveFileStorageItemInformationWnd>())
+      ItemInformationWnd(std::make_unique<TGoogleDriveFileStorageItemInformationWnd>(ui)),
+      FDriveLogic(ui)
 {
     setObjectName(u"GoogleDriveFileStorageWnd"_s);
     setWindowTitle(u"Zdalny magazyn danych - Google Drive"_s);
     SetDynamicPopup(true);
     TransferWnd = ProgressWnd.get();
-    TransferTexts = {u"GOOGLEDRIVEFILESTORAGEWND", u"SendingToGoogleDrive",
-                     u"RetrievingFromGoogleDrive"};
     resize(834, 561);
     setMinimumSize(780, 400);
     ActionListEx->setObjectName(u"ActionListEx"_s);
@@ -127,22 +127,12 @@ TGoogleDriveFileStorageWnd::TGoogleDriveFileStorageWnd(QWidget* parent)
     Frame = new TGoogleDriveFileStorageDirectoryFrame(DirectoryPanel);
     PlaceDirectoryFrame(Frame, true);
     BottomPanel->setLayout(ToolRow(
-        {{&SBConnect, u"SBConnect", AConnect, QStyle::SP_DriveNetIcon},
-         {&SBDisconnect, u"SBDisconnect", ADisconnect, QStyle::SP_DialogCloseButton},
-         {&SBStoreData, u"SBStoreData", AStoreDatabase, QStyle::SP_ArrowUp},
-         {&SBStoreSettings, u"SBStoreSettings", AStoreSettings, QStyle::SP_FileDialogDetailedView},
-         {&SBRestore, u"SBRestore", ARestore, QStyle::SP_ArrowDown},
-         {&SBRetrieve, u"SBRetrieve", ASave, QStyle::SP_DialogSaveButton},
-         {&SBDelete, u"SBDelete", ADelete, QStyle::SP_TrashIcon},
-         {&SBItemDescription, u"SBItemDescription", AItemDescription,
+        {{&SBItemDescription, u"SBItemDescription", AItemDescription,
           QStyle::SP_FileDialogContentsView},
-         {&SBSwitchStarred, u"SBSwitchStarred", ASwitchStarred, QStyle::SP_DialogYesButton},
-         {&SBItemProperties, u"SBItemProperties", AItemProperties, QStyle::SP_FileDialogInfoView},
-         {&SBCreateDirectory, u"SBCreateDirectory", ACreateDirectory,
+         {&SBSwitchStarred, u"SBSwitchStarred", ASwitchStarred, QStyle::SP_DialogYesButton}},
+        {{&SBCreateDirectory, u"SBCreateDirectory", ACreateDirectory,
           QStyle::SP_FileDialogNewFolder},
-         {&SBRenameDirectory, u"SBRenameDirectory", ARenameDirectory, QStyle::SP_FileLinkIcon},
-         {&SBRefresh, u"SBRefresh", ARefresh, QStyle::SP_BrowserReload},
-         {&SBSettings, u"SBSettings", ASettings, QStyle::SP_FileDialogListView}},
+         {&SBRenameDirectory, u"SBRenameDirectory", ARenameDirectory, QStyle::SP_FileLinkIcon}},
         true));
     // The windows it opens have no parent until they are shown: each gets its texts here.
     for (QWidget* window : std::initializer_list<QWidget*>{
@@ -267,7 +257,7 @@ void TGoogleDriveFileStorageWnd::ExecuteRefresh()
 {
     if (!FClient || !FClient->IsConnected() || FClient->IsBusy())
         return;
-    WaitCursor cursor(ShellUi());
+    WaitCursor cursor(FUi);
     ShowRelisted({});
 }
 
@@ -280,9 +270,9 @@ void TGoogleDriveFileStorageWnd::ExecuteDelete()
 {
     if (!FClient || GetSelectedCount() == 0)
         return;
-    if (!ConfirmMsg(ShellUi(), LanguageText(u"GOOGLEDRIVEFILESTORAGEWND", u"DeleteItemPrompt")))
+    if (!FLogic.ConfirmDelete())
         return;
-    WaitCursor cursor(ShellUi());
+    WaitCursor cursor(FUi);
     const std::vector<TRemoteItem*> selected = Frame->SelectedItems();
     FClient->OnItemDeleted = [this](TRemoteFileStorageClient* s, TRemoteItem* i) {
         ItemDeleted(s, i);
@@ -298,7 +288,7 @@ void TGoogleDriveFileStorageWnd::ExecuteCreateDirectory()
 {
     if (!FClient)
         return;
-    WaitCursor cursor(ShellUi());
+    WaitCursor cursor(FUi);
     FClient->OnQueryDirectoryName = [this](TRemoteFileStorageClient* s, QString& v, bool& c) {
         QueryDirectoryName(s, v, c);
     };
@@ -319,8 +309,8 @@ void TGoogleDriveFileStorageWnd::QueryDirectoryName(TRemoteFileStorageClient*, Q
 {
     TDynamicPopupScope popup(*DirNameWnd, this);
     DirNameWnd->SetValue(name);
-    ArrowCursor arrow(ShellUi());
-    if (ShellUi().RunModal(*DirNameWnd) == 1)
+    ArrowCursor arrow(FUi);
+    if (FUi.RunModal(*DirNameWnd) == 1)
         name = DirNameWnd->GetValue().trimmed();
     else
         cancel = true;
@@ -334,7 +324,7 @@ void TGoogleDriveFileStorageWnd::ARenameDirectoryExecute()
     if (!folder || IsUp(folder))
         return;
     {
-        WaitCursor cursor(ShellUi());
+        WaitCursor cursor(FUi);
         FClient->OnQueryNewName = [this](TRemoteFileStorageClient* s, QString& v, bool& c) {
             QueryDirectoryName(s, v, c);
         };
@@ -351,7 +341,7 @@ void TGoogleDriveFileStorageWnd::AItemDescriptionExecute()
         return;
     TRemoteItem* item = GetSelectedItem();
     {
-        WaitCursor cursor(ShellUi());
+        WaitCursor cursor(FUi);
         FClient->OnQueryDescription = [this](TRemoteFileStorageClient* s, QString& v, bool& c) {
             QueryDescription(s, v, c);
         };
@@ -367,8 +357,8 @@ void TGoogleDriveFileStorageWnd::QueryDescription(TRemoteFileStorageClient*, QSt
 {
     TDynamicPopupScope popup(*DescriptionWnd, this);
     DescriptionWnd->SetValue(description);
-    ArrowCursor arrow(ShellUi());
-    if (ShellUi().RunModal(*DescriptionWnd) == 1)
+    ArrowCursor arrow(FUi);
+    if (FUi.RunModal(*DescriptionWnd) == 1)
         description = DescriptionWnd->GetValue();
     else
         cancel = true;
@@ -379,7 +369,7 @@ void TGoogleDriveFileStorageWnd::ASwitchStarredExecute()
     if (!FClient || GetSelectedCount() != 1)
         return;
     {
-        WaitCursor cursor(ShellUi());
+        WaitCursor cursor(FUi);
         FClient->ToggleStarred(GetSelectedItem());
     }
     UpdateActionStates();
@@ -391,11 +381,10 @@ void TGoogleDriveFileStorageWnd::AItemPropertiesExecute()
     TRemoteItem* item = GetSelectedItem();
     if (!FClient || !item)
         return;
-    const auto* file = dynamic_cast<const TGoogleDriveFile*>(item);
-    if (dynamic_cast<const TGoogleDriveDirectory*>(item) || (file && file->IsNew)) {
+    if (GoogleDriveFileStorageLogic::RefreshesBeforeProperties(*item)) {
         if (!FClient->IsConnected() || FClient->IsBusy())
             return;
-        WaitCursor cursor(ShellUi());
+        WaitCursor cursor(FUi);
         if (!FClient->RefreshItem(item))
             return;
         if (auto* changed = dynamic_cast<TGoogleDriveFile*>(item))
@@ -406,7 +395,7 @@ void TGoogleDriveFileStorageWnd::AItemPropertiesExecute()
     const auto clear = qScopeGuard([this] { ItemPropertiesWnd->OnFullInformation = nullptr; });
     ItemPropertiesWnd->Item = item;
     ItemPropertiesWnd->ShowItem();
-    ShellUi().RunModal(*ItemPropertiesWnd);
+    FUi.RunModal(*ItemPropertiesWnd);
 }
 
 void TGoogleDriveFileStorageWnd::ShowFullInformation(QObject* sender)
@@ -416,13 +405,13 @@ void TGoogleDriveFileStorageWnd::ShowFullInformation(QObject* sender)
     RunGuarded([this] {
         QString text;
         {
-            WaitCursor cursor(ShellUi());
+            WaitCursor cursor(FUi);
             FClient->GetItemMetadataText(ItemPropertiesWnd->Item, text);
         }
         TDynamicPopupScope popup(*ItemInformationWnd, ItemPropertiesWnd.get());
         ItemInformationWnd->SetContent(text);
         ItemInformationWnd->FileName = ItemPropertiesWnd->Item->Name;
-        ShellUi().RunModal(*ItemInformationWnd);
+        FUi.RunModal(*ItemInformationWnd);
     });
 }
 
@@ -446,7 +435,7 @@ void TGoogleDriveFileStorageWnd::ExecuteConnect()
     FClient->OnQueryStoreSessions = [this](TRemoteFileStorageClient* s, bool& autoStore) {
         QueryStoreSessions(s, autoStore);
     };
-    WaitCursor cursor(ShellUi());
+    WaitCursor cursor(FUi);
     FClient->Connect();
 }
 
@@ -467,7 +456,7 @@ void TGoogleDriveFileStorageWnd::AuthorizationFinished(TRemoteFileStorageClient*
 
 void TGoogleDriveFileStorageWnd::ShowSignedIn()
 {
-    WaitCursor cursor(ShellUi());
+    WaitCursor cursor(FUi);
     Frame->ClearList();
     Frame->Directory = FClient->CurrentDirectory;
     FClient->LoadRootFolder();
@@ -527,15 +516,13 @@ void TGoogleDriveFileStorageWnd::AgreementRequired(TRemoteFileStorageClient*, co
     for (const QByteArray& line : content)
         lines.append(QString::fromUtf8(line));
     AgreementWnd->LoadText(TStringList(lines));
-    ArrowCursor arrow(ShellUi());
-    cancel = ShellUi().RunModal(*AgreementWnd) != 1;
+    ArrowCursor arrow(FUi);
+    cancel = FUi.RunModal(*AgreementWnd) != 1;
 }
 
 void TGoogleDriveFileStorageWnd::QueryStoreSessions(TRemoteFileStorageClient*, bool& autoStore)
 {
-    ArrowCursor arrow(ShellUi());
-    autoStore =
-        ConfirmMsg(ShellUi(), LanguageText(u"GOOGLEDRIVEFILESTORAGEWND", u"ConfirmSessionStorage"));
+    autoStore = FDriveLogic.AskStoreSessions();
 }
 
 void TGoogleDriveFileStorageWnd::PresentScopeInformation()
@@ -544,7 +531,7 @@ void TGoogleDriveFileStorageWnd::PresentScopeInformation()
         return;
     TDynamicPopupScope popup(*ScopeInformationWnd, this);
     ScopeInformationWnd->CBDontShowAgain->setChecked(false);
-    if (ShellUi().RunModal(*ScopeInformationWnd) == 1 && ScopeInformationWnd->GetDontShowAgain())
+    if (FUi.RunModal(*ScopeInformationWnd) == 1 && ScopeInformationWnd->GetDontShowAgain())
         FClient->ShowScopeInformation = false;
 }
 
@@ -555,7 +542,7 @@ void TGoogleDriveFileStorageWnd::FormActivate()
     FFirstActivation = false;
     bool restored = false;
     {
-        WaitCursor cursor(ShellUi());
+        WaitCursor cursor(FUi);
         FRestoreSessionAccepted = false;
         FClient->OnQueryRestoreSession = [this](TRemoteFileStorageClient* s, bool& cancel) {
             QueryRestoreSession(s, cancel);
@@ -571,8 +558,7 @@ void TGoogleDriveFileStorageWnd::FormActivate()
         if (restored)
             ShowSignedIn();
     }
-    if (!restored && FRestoreSessionAccepted)
-        ErrorMsg(ShellUi(), LanguageText(u"GOOGLEDRIVEFILESTORAGEWND", u"ErrorSessionRecover"));
+    FDriveLogic.ReportRestore(FRestoreSessionAccepted, restored);
     UpdateActionStates();
     if (restored)
         PresentScopeInformation();
@@ -580,8 +566,7 @@ void TGoogleDriveFileStorageWnd::FormActivate()
 
 void TGoogleDriveFileStorageWnd::QueryRestoreSession(TRemoteFileStorageClient*, bool& cancel)
 {
-    ArrowCursor arrow(ShellUi());
-    if (ConfirmMsg(ShellUi(), LanguageText(u"GOOGLEDRIVEFILESTORAGEWND", u"SessionRecoverPrompt")))
+    if (FDriveLogic.AskRestoreSession())
         FRestoreSessionAccepted = true;
     else
         cancel = true;
@@ -591,10 +576,9 @@ void TGoogleDriveFileStorageWnd::ExecuteDisconnect()
 {
     if (!FClient || !FClient->IsConnected())
         return;
-    if (FClient->AutoStoreSessions &&
-        !ConfirmMsg(ShellUi(), LanguageText(u"GOOGLEDRIVEFILESTORAGEWND", u"DisconnectPrompt")))
+    if (!FDriveLogic.ConfirmDisconnect(FClient->AutoStoreSessions))
         return;
-    WaitCursor cursor(ShellUi());
+    WaitCursor cursor(FUi);
     if (FClient->Disconnect()) {
         ShowCurrentDirectory();
         UpdateActionStates();
@@ -608,7 +592,7 @@ void TGoogleDriveFileStorageWnd::ExecuteSettings()
     TDynamicPopupScope popup(*SettingsWnd, this);
     SettingsWnd->Client = FClient;
     SettingsWnd->LoadFromClient();
-    if (ShellUi().RunModal(*SettingsWnd) == 1) {
+    if (FUi.RunModal(*SettingsWnd) == 1) {
         SettingsWnd->SaveToClient();
         NotifySettingsChanged();
     }

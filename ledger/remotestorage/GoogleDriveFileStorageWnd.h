@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GoogleDriveFileStorageLogic.h"
 #include "RemoteFileStorageBaseWnd.h"
 #include "RemoteFileStorageClient.h"
 
@@ -41,7 +42,7 @@ class TGoogleDriveFileStorageWnd : public TRemoteFileStorageBaseWnd
 {
     Q_OBJECT
 public:
-    explicit TGoogleDriveFileStorageWnd(QWidget* parent = nullptr);
+    explicit TGoogleDriveFileStorageWnd(UiServices& ui, QWidget* parent = nullptr);
     ~TGoogleDriveFileStorageWnd() override;
 
     void ExecuteConnect() override;
@@ -120,6 +121,8 @@ protected:
     void SetContentEnabled(bool enabled) override;
 
 private:
+    GoogleDriveFileStorageLogic FDriveLogic;
+
     bool SingleSelected() const;
     // After a sign-in or a restored session: the root listed, shown, and the account read.
     void ShowSignedIn();

@@ -3,6 +3,7 @@
 #include "AppCommons.h"
 #include "AppTexts.h"
 #include "AtomicFile.h"
+#include "ChosenFile.h"
 #include "FileUtils.h"
 #include "MessageBoxes.h"
 #include "NamedControls.h"
@@ -58,7 +59,8 @@ QString ProposedArchiveFileName(const QString& productName, const TRemoteFile& i
            (database ? u".bck"_s : u".ini"_s);
 }
 
-bool SaveArchiveToChosenFile(const TRemoteFile& item, TStream& source, bool database)
+bool SaveArchiveToChosenFile(UiServices& ui, const TRemoteFile& item, TStream& source,
+                             bool database)
 {
     FileDialogRequest request;
     request.FileName = ProposedArchiveFileName(MyApp().ProductName(), item);
@@ -67,16 +69,12 @@ bool SaveArchiveToChosenFile(const TRemoteFile& item, TStream& source, bool data
     request.Filter = database ? u"Kopie zapasowe (*.bck)|*.bck|Wszystkie pliki (*.*)|*.*"_s
                               : u"Pliki konfiguracyjne (*.ini)|*.ini|Wszystkie pliki (*.*)|*.*"_s;
     request.OverwritePrompt = true;
-    std::optional<FileDialogResult> chosen;
-    {
-        ArrowCursor arrow(ShellUi());
-        chosen = ShellUi().SaveFile(request);
-    }
-    if (!chosen || chosen->Files.isEmpty())
+    const std::optional<QString> chosen = ChooseFile(ui, request, FileChoice::Save);
+    if (!chosen)
         return false;
     source.SetPosition(0);
     // Through a temporary file and a rename: a failed write leaves no half archive behind.
-    AtomicWriteFile(chosen->Files.first(), source.ReadAll());
+    AtomicWriteFile(*chosen, source.ReadAll());
     return true;
 }
 
@@ -88,8 +86,11 @@ StorageActionStates StorageActionStatesOf(const StorageActionState& s)
             s.Connected,  s.Connected, s.Connected};
 }
 
-TRemoteFileStorageBaseWnd::TRemoteFileStorageBaseWnd(QWidget* parent)
-    : TBaseForm(parent), ActionList(new QObject(this))
+TRemoteFileStorageBaseWnd::TRemoteFileStorageBaseWnd(UiServices& ui,
+                                                     const StorageTransferTexts& texts,
+                                                     QWidget* parent)
+    : TBaseForm(parent), ActionList(new QObject(this)), FUi(ui), TransferTexts(texts),
+      FLogic(ui, texts.Section)
 {
     setObjectName(u"RemoteFileStorageBaseWnd"_s);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -137,13 +138,13 @@ TRemoteFileStorageBaseWnd::TRemoteFileStorageBaseWnd(QWidget* parent)
     }
 }
 
-void TRemoteFileStorageBaseWnd::RunGuarded(const std::function<void()>& work)
+void TRemoteFileStorageBaseWnd::RunGuarded(const std::function<void()>& work) const
 {
     try {
         work();
     } catch (const EAbort&) {
     } catch (const Exception& e) {
-        ErrorMsg(ShellUi(), e.Message());
+        ErrorMsg(FUi, e.Message());
     }
 }
 
@@ -190,7 +191,7 @@ QAction* TRemoteFileStorageBaseWnd::AddOwnAction(QObject* list, const char16_t* 
     action->setObjectName(QString::fromUtf16(name));
     ApplyActionText(action, QString::fromUtf16(text));
     connect(action, &QAction::triggered, this,
-            [execute = std::move(execute)] { RunGuarded(execute); });
+            [this, execute = std::move(execute)] { RunGuarded(execute); });
     FOwnActions.push_back(action);
     return action;
 }
@@ -248,8 +249,8 @@ bool TRemoteFileStorageBaseWnd::QueryValue(TValueWnd& prompt, QString& value)
 {
     TDynamicPopupScope popup(prompt, this);
     prompt.SetValue({});
-    ArrowCursor arrow(ShellUi());
-    if (ShellUi().RunModal(prompt) != 1)
+    ArrowCursor arrow(FUi);
+    if (FUi.RunModal(prompt) != 1)
         return false;
     value = prompt.GetValue();
     prompt.SetValue({});
@@ -262,7 +263,7 @@ void TRemoteFileStorageBaseWnd::StoreArchive(bool database)
     TRemoteFileStorageClient* client = StorageClient;
     if (!client)
         return;
-    WaitCursor cursor(ShellUi());
+    WaitCursor cursor(FUi);
     client->OnStoreBegin = [this](TRemoteFileStorageClient* s) { StoreBegin(s); };
     client->OnStoreProgress = [this](TRemoteFileStorageClient* s, bool& a, std::int64_t d,
                                      std::int64_t t) { TransferProgress(s, a, d, t); };
@@ -296,7 +297,7 @@ void TRemoteFileStorageBaseWnd::ExecuteRetrieve(bool saveToFile)
     auto* item = dynamic_cast<TRemoteFile*>(GetSelectedItem());
     if (!client || !item || !CanRetrieve(*item))
         return;
-    WaitCursor cursor(ShellUi());
+    WaitCursor cursor(FUi);
     client->OnRetrieveBegin = [this](TRemoteFileStorageClient* s) { RetrieveBegin(s); };
     client->OnRetrieveProgress = [this](TRemoteFileStorageClient* s, bool& a, std::int64_t d,
                                         std::int64_t t) { TransferProgress(s, a, d, t); };
@@ -325,16 +326,7 @@ void TRemoteFileStorageBaseWnd::ExecuteRetrieve(bool saveToFile)
 
 bool TRemoteFileStorageBaseWnd::CanRetrieve(const TRemoteFile& item)
 {
-    if (item.Kind == akDatabase || item.Kind == akSettings)
-        return true;
-    if (item.Damaged) {
-        ErrorMsg(ShellUi(), LanguageText(u"REMOTEFILESTORAGEERRORS", u"ErrorDamagedArchive",
-                                         {item.Name, QString::number(item.StoredSize),
-                                          QString::number(item.DataSize)}));
-        return false;
-    }
-    ErrorMsg(ShellUi(), LanguageText(TransferTexts.Section, u"ErrorUnsupportedFileType"));
-    return false;
+    return FLogic.CanRetrieve(item);
 }
 
 void TRemoteFileStorageBaseWnd::LendStoreHandlers(bool)
@@ -349,13 +341,13 @@ void TRemoteFileStorageBaseWnd::ArchiveStored(TRemoteFile* created)
 bool TRemoteFileStorageBaseWnd::SaveDatabaseToFile(TRemoteFileStorageClient*, TRemoteFile* item,
                                                    TStream* source)
 {
-    return SaveArchiveToChosenFile(*item, *source, true);
+    return SaveArchiveToChosenFile(FUi, *item, *source, true);
 }
 
 bool TRemoteFileStorageBaseWnd::SaveSettingsToFile(TRemoteFileStorageClient*, TRemoteFile* item,
                                                    TStream* source)
 {
-    return SaveArchiveToChosenFile(*item, *source, false);
+    return SaveArchiveToChosenFile(FUi, *item, *source, false);
 }
 
 void TRemoteFileStorageBaseWnd::SetContentEnabled(bool enabled)
@@ -399,21 +391,15 @@ void TRemoteFileStorageBaseWnd::TransferProgress(TRemoteFileStorageClient*, bool
     const int percent = TransferPercent(done, total);
     TransferWnd->SetStatus(QString::number(percent) + u'%');
     TransferWnd->SetPosition(percent);
-    // One question per transfer: after a Yes only the percentage moves.
-    if (FAbortConfirmed) {
+    switch (FLogic.TransferAbort(TransferWnd->Aborted, FUploading, FAbortConfirmed)) {
+    case RemoteFileStorageLogic::AbortStep::Abort:
         abort = true;
-        return;
-    }
-    if (!TransferWnd->Aborted)
-        return;
-    ArrowCursor arrow(ShellUi());
-    if (ConfirmMsg(ShellUi(),
-                   LanguageText(TransferTexts.Section,
-                                FUploading ? u"UploadAbortPrompt" : u"DownloadAbortPrompt"))) {
-        abort = true;
-        FAbortConfirmed = true;
-    } else {
+        break;
+    case RemoteFileStorageLogic::AbortStep::Resume:
         TransferWnd->Aborted = false;
+        break;
+    case RemoteFileStorageLogic::AbortStep::GoOn:
+        break;
     }
 }
 
@@ -464,7 +450,7 @@ void TRemoteFileStorageBaseWnd::OpenSelected()
     auto* directory = dynamic_cast<TRemoteDirectory*>(GetSelectedItem());
     if (!directory)
         return;
-    WaitCursor cursor(ShellUi());
+    WaitCursor cursor(FUi);
     QString left;
     bool changed = false;
     if (IsUpEntry(directory)) {
@@ -481,7 +467,7 @@ void TRemoteFileStorageBaseWnd::ReturnToRoot()
 {
     if (!StorageClient || StorageClient->CurrentDirectory == StorageClient->RootDirectory.get())
         return;
-    WaitCursor cursor(ShellUi());
+    WaitCursor cursor(FUi);
     if (StorageClient->ChangeDirectory(StorageClient->RootDirectory.get()))
         ShowRelisted({});
 }
@@ -506,7 +492,7 @@ void TRemoteFileStorageBaseWnd::DirectoryKeyDown(int& key, Qt::KeyboardModifiers
             TRemoteFileStorageClient* client = StorageClient;
             if (!client || !client->CurrentDirectory || !client->CurrentDirectory->Parent)
                 return;
-            WaitCursor cursor(ShellUi());
+            WaitCursor cursor(FUi);
             const QString left = client->CurrentDirectory->Name;
             if (client->ChangeToParentDirectory())
                 ShowRelisted(left);
@@ -528,7 +514,7 @@ void TRemoteFileStorageBaseWnd::CBShowOnlyRecognizedFilesClick()
     if (Initializing ||
         CBShowOnlyRecognizedFiles->isChecked() == DirectoryFrame->ShowOnlyRecognizedFiles)
         return;
-    WaitCursor cursor(ShellUi());
+    WaitCursor cursor(FUi);
     DirectoryFrame->ShowOnlyRecognizedFiles = CBShowOnlyRecognizedFiles->isChecked();
     DirectoryFrame->FillList();
 }
@@ -607,9 +593,24 @@ QHBoxLayout* TRemoteFileStorageBaseWnd::AccountRow(QLabel*& label, QWidget* acco
     return row;
 }
 
-QHBoxLayout* TRemoteFileStorageBaseWnd::ToolRow(std::initializer_list<StorageTool> tools,
+QHBoxLayout* TRemoteFileStorageBaseWnd::ToolRow(std::initializer_list<StorageTool> beforeProperties,
+                                                std::initializer_list<StorageTool> afterProperties,
                                                 bool alignRight)
 {
+    std::vector<StorageTool> tools = {
+        {&SBConnect, u"SBConnect", AConnect, QStyle::SP_DriveNetIcon},
+        {&SBDisconnect, u"SBDisconnect", ADisconnect, QStyle::SP_DialogCloseButton},
+        {&SBStoreData, u"SBStoreData", AStoreDatabase, QStyle::SP_ArrowUp},
+        {&SBStoreSettings, u"SBStoreSettings", AStoreSettings, QStyle::SP_FileDialogDetailedView},
+        {&SBRestore, u"SBRestore", ARestore, QStyle::SP_ArrowDown},
+        {&SBRetrieve, u"SBRetrieve", ASave, QStyle::SP_DialogSaveButton},
+        {&SBDelete, u"SBDelete", ADelete, QStyle::SP_TrashIcon}};
+    tools.insert(tools.end(), beforeProperties);
+    tools.push_back(
+        {&SBItemProperties, u"SBItemProperties", AItemProperties, QStyle::SP_FileDialogInfoView});
+    tools.insert(tools.end(), afterProperties);
+    tools.push_back({&SBRefresh, u"SBRefresh", ARefresh, QStyle::SP_BrowserReload});
+    tools.push_back({&SBSettings, u"SBSettings", ASettings, QStyle::SP_FileDialogListView});
     auto* row = new QHBoxLayout;
     row->setSpacing(2);
     if (alignRight)
@@ -635,16 +636,12 @@ void TRemoteFileStorageBaseWnd::RunAccountsSettings(TBaseForm& settings,
                                                     const TAccessAccountsLib& accounts,
                                                     const std::function<void()>& initialize)
 {
-    if (!StorageClient)
+    if (!StorageClient || !FLogic.CanConfigure(StorageClient->IsConnected()))
         return;
-    if (StorageClient->IsConnected()) {
-        ErrorMsg(ShellUi(), LanguageText(TransferTexts.Section, u"ErrorConfigurationConnected"));
-        return;
-    }
     {
         TDynamicPopupScope popup(settings, this);
         initialize();
-        ShellUi().RunModal(settings);
+        FUi.RunModal(settings);
     }
     frame.FillAccounts();
     frame.SelectAccount(accounts.ActiveAccount);

@@ -2,6 +2,7 @@
 
 #include "BaseForm.h"
 #include "RemoteFileStorageClient.h"
+#include "RemoteFileStorageLogic.h"
 
 #include <QStyle>
 
@@ -19,6 +20,7 @@ class QToolButton;
 class QVBoxLayout;
 class TProgressWnd;
 class TValueWnd;
+class UiServices;
 
 namespace Remotefilestorage {
 
@@ -49,7 +51,8 @@ QString ProposedArchiveFileName(const QString& productName, const TRemoteFile& i
 int TransferPercent(std::int64_t done, std::int64_t total);
 
 // Asks where to save a downloaded archive and writes it there; false when the user cancelled.
-bool SaveArchiveToChosenFile(const TRemoteFile& item, TStream& source, bool database);
+bool SaveArchiveToChosenFile(UiServices& ui, const TRemoteFile& item, TStream& source,
+                             bool database);
 
 // Where a storage's transfer texts are: its section of the program's texts and the keys of the
 // progress window's captions (the abort questions have the same keys in every section).
@@ -66,7 +69,8 @@ class TRemoteFileStorageBaseWnd : public TBaseForm
 {
     Q_OBJECT
 public:
-    explicit TRemoteFileStorageBaseWnd(QWidget* parent = nullptr);
+    TRemoteFileStorageBaseWnd(UiServices& ui, const StorageTransferTexts& texts,
+                              QWidget* parent = nullptr);
 
     virtual void ExecuteConnect() = 0;
     virtual void ExecuteDisconnect() = 0;
@@ -160,7 +164,7 @@ public:
 
     // Runs an action's work as the program's top level would: an abort by the user is shown to
     // nobody, any other failure in an error box.
-    static void RunGuarded(const std::function<void()>& work);
+    void RunGuarded(const std::function<void()>& work) const;
 
 protected:
     // Caption and hint of an action from its text, as the two options say.
@@ -221,17 +225,21 @@ protected:
         QAction* Action;
         QStyle::StandardPixmap Icon;
     };
-    // The tool buttons in a row, pushed to the left or, with alignRight, to the right.
-    QHBoxLayout* ToolRow(std::initializer_list<StorageTool> tools, bool alignRight);
+    // The tool buttons of every storage's actions in a row, pushed to the left or, with
+    // alignRight, to the right; a storage's own tools go before and after "Właściwości".
+    QHBoxLayout* ToolRow(std::initializer_list<StorageTool> beforeProperties,
+                         std::initializer_list<StorageTool> afterProperties, bool alignRight);
     // The accounts window while disconnected; afterwards the accounts frame shows the active
     // account.
     void RunAccountsSettings(TBaseForm& settings, TRemoteFileStorageAccessAccountsFrame& frame,
                              const TAccessAccountsLib& accounts,
                              const std::function<void()>& initialize);
 
+    UiServices& FUi;
+    const StorageTransferTexts TransferTexts;
+    RemoteFileStorageLogic FLogic;
     // Set by the concrete window.
     TProgressWnd* TransferWnd = nullptr;
-    StorageTransferTexts TransferTexts{};
     std::vector<QWidget*> ContentPanels;
 
 private:

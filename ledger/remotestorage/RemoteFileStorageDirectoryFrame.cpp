@@ -1,5 +1,6 @@
 #include "RemoteFileStorageDirectoryFrame.h"
 
+#include "AppTexts.h"
 #include "RemoteFileStorageClient.h"
 
 #include <QAbstractTableModel>
@@ -281,6 +282,16 @@ int TRemoteFileStorageDirectoryFrame::GetSelectedDirectoryCount() const
 {
     const std::vector<TRemoteItem*> items = SelectedItems();
     return int(std::count_if(items.begin(), items.end(), [](auto* i) { return i->IsDirectory(); }));
+}
+
+void TRemoteFileStorageDirectoryFrame::SetArchiveColumns(const char16_t* section)
+{
+    SetColumns({{LanguageText(section, u"NameCol"), Qt::AlignLeft},
+                {LanguageText(section, u"DateCol"), Qt::AlignHCenter},
+                {LanguageText(section, u"ArchSizeCol"), Qt::AlignHCenter},
+                {LanguageText(section, u"ServSizeCol"), Qt::AlignHCenter},
+                {LanguageText(section, u"TypeCol"), Qt::AlignHCenter}});
+    SetColumnWidths({0.30, 0.25, 0.15, 0.15, 0.15});
 }
 
 void TRemoteFileStorageDirectoryFrame::SetColumns(const std::vector<DirectoryColumn>& columns)

@@ -119,6 +119,9 @@ public:
 protected:
     // The storage's columns, for SetupColumns.
     void SetColumns(const std::vector<DirectoryColumn>& columns);
+    // The columns of a list of archives: name, date, archive size, size on the server and kind,
+    // captioned from the storage's section of the program's texts.
+    void SetArchiveColumns(const char16_t* section);
     void SetStateImages(std::vector<QIcon> images);
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;

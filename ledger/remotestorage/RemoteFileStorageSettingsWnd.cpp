@@ -5,7 +5,6 @@
 #include "NamedControls.h"
 #include "RemoteFileStorageAccessAccountsFrame.h"
 #include "RemoteFileStorageClient.h"
-#include "ShellServices.h"
 #include "UiServices.h"
 
 #include <QFrame>
@@ -19,9 +18,10 @@ using namespace Qt::StringLiterals;
 namespace Remotefilestorage {
 
 TRemoteFileStorageSettingsWnd::TRemoteFileStorageSettingsWnd(
-    const RemoteSettingsWndTexts& texts, TRemoteFileStorageAccessAccountsFrame* accountsFrame,
-    TBaseForm& accountWnd, QWidget* parent)
-    : TBaseForm(parent), AccountsFrame(accountsFrame), FTexts(texts), FAccountWnd(accountWnd)
+    UiServices& ui, const RemoteSettingsWndTexts& texts,
+    TRemoteFileStorageAccessAccountsFrame* accountsFrame, TBaseForm& accountWnd, QWidget* parent)
+    : TBaseForm(parent), AccountsFrame(accountsFrame), FUi(ui), FTexts(texts),
+      FAccountWnd(accountWnd)
 {
     setObjectName(QString::fromUtf16(texts.Name));
     setWindowTitle(QString::fromUtf16(texts.Title));
@@ -79,7 +79,7 @@ void TRemoteFileStorageSettingsWnd::Initialize()
 int TRemoteFileStorageSettingsWnd::ShowAccountWnd()
 {
     TDynamicPopupScope popup(FAccountWnd, this);
-    return ShellUi().RunModal(FAccountWnd);
+    return FUi.RunModal(FAccountWnd);
 }
 
 void TRemoteFileStorageSettingsWnd::BAddClick()
@@ -119,7 +119,7 @@ void TRemoteFileStorageSettingsWnd::BDeleteClick()
     TAccessAccountsLib* accounts = GetAccounts();
     if (!account || !accounts)
         return;
-    if (!ConfirmMsg(ShellUi(), LanguageText(FTexts.Section, u"DeleteAccountPrompt")))
+    if (!ConfirmMsg(FUi, LanguageText(FTexts.Section, u"DeleteAccountPrompt")))
         return;
     accounts->DeleteAccount(account);
     AccountsFrame->FillAccounts();

@@ -4,6 +4,7 @@
 
 class QLabel;
 class QPushButton;
+class UiServices;
 
 namespace Remotefilestorage {
 
@@ -29,7 +30,7 @@ class TRemoteFileStorageSettingsWnd : public TBaseForm
 public:
     // accountsFrame: the storage's frame, taken over; accountWnd: the account window it opens
     // (lives as long as this one).
-    TRemoteFileStorageSettingsWnd(const RemoteSettingsWndTexts& texts,
+    TRemoteFileStorageSettingsWnd(UiServices& ui, const RemoteSettingsWndTexts& texts,
                                   TRemoteFileStorageAccessAccountsFrame* accountsFrame,
                                   TBaseForm& accountWnd, QWidget* parent = nullptr);
 
@@ -58,6 +59,7 @@ protected:
 private:
     int ShowAccountWnd();
 
+    UiServices& FUi;
     const RemoteSettingsWndTexts FTexts;
     TBaseForm& FAccountWnd;
 };

@@ -1,9 +1,9 @@
 #include "TrustedCertificateField.h"
 
 #include "ChosenCertificate.h"
+#include "ChosenFile.h"
 #include "MessageBoxes.h"
 #include "NamedControls.h"
-#include "ShellServices.h"
 #include "UiServices.h"
 
 #include <QFile>
@@ -16,7 +16,8 @@ using namespace Qt::StringLiterals;
 
 namespace Remotefilestorage {
 
-TrustedCertificateField::TrustedCertificateField(QWidget* parent) : QWidget(parent)
+TrustedCertificateField::TrustedCertificateField(UiServices& ui, QWidget* parent)
+    : QWidget(parent), FUi(ui)
 {
     setObjectName(u"TrustedCertificateField"_s);
     auto* column = new QVBoxLayout(this);
@@ -62,19 +63,15 @@ void TrustedCertificateField::BChooseCertificateClick()
     request.Title = u"Certyfikat zaufany dla konta"_s;
     request.Filter = u"Certyfikaty (*.pem, *.crt, *.cer, *.der)|*.pem;*.crt;*.cer;*.der|"
                      u"Wszystkie pliki (*.*)|*.*"_s;
-    std::optional<FileDialogResult> picked;
-    {
-        ArrowCursor arrow(ShellUi());
-        picked = ShellUi().OpenFile(request);
-    }
-    if (!picked || picked->Files.isEmpty())
+    const std::optional<QString> picked = ChooseFile(FUi, request, FileChoice::Open);
+    if (!picked)
         return;
-    QFile file(picked->Files.first());
+    QFile file(*picked);
     // A certificate is small: anything large is no certificate.
     const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.read(1024 * 1024) : QByteArray();
     const std::optional<ChosenCertificate> chosen = ChosenCertificate::FromFile(bytes);
     if (!chosen) {
-        ErrorMsg(ShellUi(), u"Wybrany plik nie zawiera certyfikatu (w postaci PEM ani DER)."_s);
+        ErrorMsg(FUi, u"Wybrany plik nie zawiera certyfikatu (w postaci PEM ani DER)."_s);
         return;
     }
     FStored = chosen->Stored();

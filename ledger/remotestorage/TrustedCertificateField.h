@@ -4,6 +4,7 @@
 
 class QLabel;
 class QPushButton;
+class UiServices;
 
 namespace Remotefilestorage {
 
@@ -14,7 +15,7 @@ class TrustedCertificateField : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TrustedCertificateField(QWidget* parent);
+    TrustedCertificateField(UiServices& ui, QWidget* parent);
 
     // The account's stored form (ChosenCertificate::Stored); empty: none.
     void SetStored(const QString& stored);
@@ -30,6 +31,7 @@ public:
 private:
     void ShowStored();
 
+    UiServices& FUi;
     QString FStored;
 };
 

@@ -6,6 +6,7 @@
 #include "LingoExports.h"
 #include "NumberUtils.h"
 #include "StringUtils.h"
+#include "VatVocabulary.h"
 
 #include <QStringList>
 
@@ -30,7 +31,10 @@ bool IsRateSpelling(const char* key, const QString& text)
                "Numbers", key, reinterpret_cast<const char16_t*>(text.utf16())) >= 0;
 }
 
-LineAmounts Line(Currency price, double rate, double quantity, double discount, int decimals)
+// The line's amounts by the rule, which gives the other unit price.
+template <typename Rule>
+void Compute(Rule rule, Currency price, double rate, double quantity, double discount, int decimals,
+             Currency& otherPrice, Currency& net, Currency& vat, Currency& gross)
 {
     LineAmounts line;
     line.UnitPrice = price;
@@ -38,7 +42,10 @@ LineAmounts Line(Currency price, double rate, double quantity, double discount, 
     line.Quantity = quantity;
     line.Discount = discount;
     line.Decimals = decimals;
-    return line;
+    otherPrice = rule(line);
+    net = line.NetValue;
+    vat = line.VatValue;
+    gross = line.GrossValue;
 }
 
 } // namespace
@@ -47,22 +54,16 @@ void CalcAmountsFromNetPrice(Currency price, double rate, double quantity, doubl
                              Currency& net, Currency& vat, Currency& gross, Currency& grossPrice,
                              int decimals)
 {
-    LineAmounts line = Line(price, rate, quantity, discount, decimals);
-    grossPrice = CalcAmountsFromNetPrice(line);
-    net = line.NetValue;
-    vat = line.VatValue;
-    gross = line.GrossValue;
+    Compute([](LineAmounts& line) { return CalcAmountsFromNetPrice(line); }, price, rate, quantity,
+            discount, decimals, grossPrice, net, vat, gross);
 }
 
 void CalcAmountsFromGrossPrice(Currency price, double rate, double quantity, double discount,
                                Currency& net, Currency& vat, Currency& gross, Currency& netPrice,
                                int decimals)
 {
-    LineAmounts line = Line(price, rate, quantity, discount, decimals);
-    netPrice = CalcAmountsFromGrossPrice(line);
-    net = line.NetValue;
-    vat = line.VatValue;
-    gross = line.GrossValue;
+    Compute([](LineAmounts& line) { return CalcAmountsFromGrossPrice(line); }, price, rate,
+            quantity, discount, decimals, netPrice, net, vat, gross);
 }
 
 bool HasNonAlphanumericChars(const QByteArray& text)
@@ -83,11 +84,11 @@ double StrToVatRate(const QString& text)
 {
     const QString lower = text.toLower();
     if (IsRateSpelling("TaxExemptOptions", lower))
-        return -1;
+        return Lgdataspace::kVatRateExempt;
     if (IsRateSpelling("TaxNAOptions", lower))
-        return -2;
+        return Lgdataspace::kVatRateNotApplicable;
     if (IsRateSpelling("TaxUndefinedOptions", lower))
-        return -3;
+        return Lgdataspace::kVatRateUndefined;
     return std::fabs(TextToFloat(lower));
 }
 
@@ -107,7 +108,8 @@ QString VatRateRefusal(const QString& text)
     QStringList offered;
     for (const double rate : kOfferedVatRates)
         offered << VatRateToStr(rate, true, false);
-    for (const double special : {-1.0, -2.0, -3.0})
+    for (const double special : {Lgdataspace::kVatRateExempt, Lgdataspace::kVatRateNotApplicable,
+                                 Lgdataspace::kVatRateUndefined})
         offered << VatRateToStr(special, true, false);
     return u"„%1” nie jest stawką VAT, którą przyjmuje księga. Wpisz jedną z nich: %2."_s.arg(
         text.trimmed(), offered.join(u", "_s));
@@ -115,11 +117,11 @@ QString VatRateRefusal(const QString& text)
 
 QString VatRateToStr(double rate, bool guiSeparators, bool percent)
 {
-    if (rate == -3)
+    if (rate == Lgdataspace::kVatRateUndefined)
         return GTL_LngStrW("Numbers", "TaxUndefined");
-    if (rate == -2)
+    if (rate == Lgdataspace::kVatRateNotApplicable)
         return GTL_LngStrW("Numbers", "TaxNA");
-    if (rate == -1)
+    if (rate == Lgdataspace::kVatRateExempt)
         return GTL_LngStrW("Numbers", "TaxExempt");
     QString text = FloatToText(std::fabs(rate), -1, !guiSeparators, false);
     if (percent)

@@ -1,5 +1,6 @@
 #include "LedgerCaptions.h"
 
+#include "CodeLists.h"
 #include "GuiLingo.h"
 
 #include <utility>
@@ -7,21 +8,6 @@
 namespace {
 
 using TCaptionKey = std::pair<int, const char*>;
-
-constexpr TCaptionKey kVatQualifications[] = {
-    {1, "VATQUALIFICATION_KRAJ"},
-    {2, "VATQUALIFICATION_ZAGRANICA"},
-    {4, "VATQUALIFICATION_WDT"},
-    {8, "VATQUALIFICATION_EKSPORT"},
-    {16, "VATQUALIFICATION_WNT"},
-    {32, "VATQUALIFICATION_IMPORT_TOWAROW"},
-    {64, "VATQUALIFICATION_IMPORT_USLUG"},
-    {128, "VATQUALIFICATION_SPRZEDAZ_PODATNIK_NABYWCA"},
-    {256, "VATQUALIFICATION_NABYCIE_ST"},
-    {512, "VATQUALIFICATION_NABYCIE_PODATNIK_NABYWCA"},
-    {1024, "VATQUALIFICATION_NABYCIE_POZOSTALE"},
-    {2048, "VATQUALIFICATION_INNE"},
-};
 
 constexpr TCaptionKey kBookAccounts[] = {
     {1, "BOOKACCOUNT_SALES"},
@@ -33,7 +19,11 @@ constexpr TCaptionKey kBookAccounts[] = {
     {9, "BOOKACCOUNT_RESEARCH_AND_DEVELOPMENT"},
 };
 
-constexpr TCaptionKey kKsefMarkers[] = {{1, "KSEF"}, {2, "OFF"}, {3, "BFK"}, {4, "DI"}};
+using K = Lgdataspace::VatDocumentKind;
+constexpr TCaptionKey kKsefMarkers[] = {{int(Stored(K::Ksef)), "KSEF"},
+                                        {int(Stored(K::Off)), "OFF"},
+                                        {int(Stored(K::Bfk)), "BFK"},
+                                        {int(Stored(K::Di)), "DI"}};
 
 template <std::size_t N> const char* KeyOf(const TCaptionKey (&table)[N], int value)
 {
@@ -53,7 +43,8 @@ template <std::size_t N> QString AliasOf(const TCaptionKey (&table)[N], int valu
 
 QString VatQualificationAlias(int value)
 {
-    return AliasOf(kVatQualifications, value);
+    const QString key = Lgdataspace::VatQualificationKey(value);
+    return key.isEmpty() ? QString() : GTL_LngStrW("DBALIASES", key.toLatin1().constData());
 }
 
 QString BookAccountAlias(int value)

@@ -211,7 +211,7 @@ void BookSummary(TLgDBStorage& store, TQueryRequest& query)
                 settings.ScaleFlag = c->UseTaxFreeAmount.GetValue();
                 settings.Relief = c->MidClassMode.GetValue();
                 if (c->IncludeLoss.GetValue())
-                    settings.Deduction += Currency::FromRaw(c->Loss.GetValue());
+                    settings.Deduction += c->Loss.GetValue();
             }
         }
         std::array<TSlot, 12> own{};

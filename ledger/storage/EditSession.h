@@ -48,7 +48,8 @@ void StoreMarkedObjects(TBasicDataObject& root);
 
 // After the session that stored root committed: nothing the store acted on keeps a mark. The
 // items it deleted leave their lists (with the mark cleared they would count as live again; left
-// marked, every later store of the record would go through them again).
+// marked, every later store of the record would go through them again). Inside an outer session
+// the marks and the items come back when that session rolls back.
 void ClearStoredMarks(TBasicDataObject& root);
 
 } // namespace Dbstorage

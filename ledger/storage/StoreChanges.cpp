@@ -252,6 +252,33 @@ void TStoreChanges::Replacing(TGlobalContainer& container)
         level.Replaced.insert(container.GetClassId());
 }
 
+std::vector<TStoreChanges::TLevelObject> TStoreChanges::InnermostObjects() const
+{
+    std::vector<TLevelObject> objects;
+    if (Depth() <= 0)
+        return objects;
+    for (const Touched& t : FLevels.back().Objects) {
+        const TGlobalContainer* container = FStore.FindContainer(t.ClassId);
+        const TBasicDataObject* now = container ? container->FindObject(t.Id) : nullptr;
+        if (t.Existed ? !now || Image(*now) != t.Before : now != nullptr)
+            objects.push_back({t.ClassId, t.Id, now, t.Existed ? &t.Before : nullptr});
+    }
+    return objects;
+}
+
+std::vector<int> TStoreChanges::InnermostReplacedClasses() const
+{
+    if (Depth() <= 0)
+        return {};
+    return {FLevels.back().Replaced.cbegin(), FLevels.back().Replaced.cend()};
+}
+
+std::unique_ptr<TBasicDataObject> TStoreChanges::ObjectOfImage(int classId,
+                                                               const QByteArray& image) const
+{
+    return ObjectFromImage(classId, image, FStore.GetDataVersionSign());
+}
+
 bool TStoreChanges::HasPending() const
 {
     return FDurable && !FLevels.empty() &&

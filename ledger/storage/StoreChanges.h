@@ -7,6 +7,7 @@
 #include <QSet>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class TBasicDataObject;
@@ -65,6 +66,22 @@ public:
     // nothing differs. The level stays as it is until ClearDurable.
     QByteArray DurablePayload() const;
     void ClearDurable();
+
+    // The innermost open level, for the notice of the session that commits it: every object it
+    // touched that differs from what it was when the level opened, once, in the order first
+    // touched, as stored now (null when gone) and its image from then (null when new); and the
+    // classes it emptied or refilled whole.
+    struct TLevelObject
+    {
+        int ClassId = 0;
+        std::uint32_t Id = 0;
+        const TBasicDataObject* Now = nullptr;
+        const QByteArray* Before = nullptr;
+    };
+    std::vector<TLevelObject> InnermostObjects() const;
+    std::vector<int> InnermostReplacedClasses() const;
+    // The object one of those images holds.
+    std::unique_ptr<TBasicDataObject> ObjectOfImage(int classId, const QByteArray& image) const;
 
     // Applies one payload to a store (replay at load). Throws EJournalRecord, store unchanged,
     // for a payload that does not read whole.

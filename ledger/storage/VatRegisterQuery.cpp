@@ -135,8 +135,11 @@ void VatRegister(TLgDBStorage& store, TQueryRequest& query)
     UIntList bookIds = ParamIds(query, 3);
     std::sort(bookIds.begin(), bookIds.end());
     const std::uint32_t mask = ParamNumber(query, 4);
-    const bool salesTest = (mask & 1) != 0;
-    const bool purchaseTest = (mask & 1024) != 0;
+    // The mask's Kraj bit asks for the sales-side test, its NabyciePozostale bit for the
+    // purchase-side one.
+    const bool salesTest = (mask & Stored(Lgdataspace::VatQualificationCode::Kraj)) != 0;
+    const bool purchaseTest =
+        (mask & Stored(Lgdataspace::VatQualificationCode::NabyciePozostale)) != 0;
 
     const TGlobalContainer* months = store.FindContainer(kBookMonthClass);
     const TGlobalContainer* entries = store.FindContainer(kBookItemClass);
@@ -177,17 +180,18 @@ void VatRegister(TLgDBStorage& store, TQueryRequest& query)
                 const double vatDate = record->VatDate.GetValue();
                 if (itemCount == 0 || vatDate < first || vatDate > last ||
                     (record->VatQualification.GetValue() & mask) == 0 ||
-                    (record->SalesDocumentOptions.GetValue() & (1 | 32)) != 0 ||
-                    (record->PurchaseDocumentOptions.GetValue() & 32) != 0 ||
+                    record->SalesMarkers().HasAny(Lgdataspace::SalesDocumentMarker::Fp |
+                                                  Lgdataspace::SalesDocumentMarker::Margin) ||
+                    record->PurchaseMarkers().Has(Lgdataspace::PurchaseDocumentMarker::Margin) ||
                     (salesTest && !record->IsInSalesSettlement()) ||
                     (purchaseTest && !record->IsInPurchaseSettlement()))
                     continue;
                 Currency net, tax, gross;
                 for (std::size_t i = 0; i < itemCount; ++i) {
                     const auto* item = static_cast<const TVatItem*>(itemsOf->Get(record->Id(), i));
-                    net += Currency::FromRaw(item->NetValue.GetValue());
-                    tax += Currency::FromRaw(item->TaxAmount.GetValue());
-                    gross += Currency::FromRaw(item->GrossValue.GetValue());
+                    net += item->NetValue.GetValue();
+                    tax += item->TaxAmount.GetValue();
+                    gross += item->GrossValue.GetValue();
                 }
                 const TBasicDataObject* customer =
                     customers ? customers->FindObject(entry->Customer.GetValue()) : nullptr;
@@ -198,9 +202,9 @@ void VatRegister(TLgDBStorage& store, TQueryRequest& query)
                 CopyText(row.CustomerName, customer, 202);
                 CopyText(row.CustomerAddress, customer, 203);
                 CopyText(row.CustomerNip, customer, 204);
-                row.TotalNet.SetValue(net.Raw());
-                row.TotalTax.SetValue(tax.Raw());
-                row.TotalGross.SetValue(gross.Raw());
+                row.TotalNet.SetValue(net);
+                row.TotalTax.SetValue(tax);
+                row.TotalGross.SetValue(gross);
                 row.SalesType.SetValue(kind == 2 ? record->VatSalesType.GetValue() : 0);
                 row.BookItemPos.SetValue(std::uint32_t(entry->ItemPos.GetValue()));
                 for (std::size_t i = 0; i < itemCount; ++i) {

@@ -1,5 +1,7 @@
 #include "TaxOffices.h"
 
+#include "TaxOfficeTable.h"
+
 std::shared_ptr<const XsdEnumeration> TaxOfficeItems()
 {
     static const auto items = [] {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "TaxOfficeTable.h"
 #include "Xsd.h"
 
 #include <cstdint>

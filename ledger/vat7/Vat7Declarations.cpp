@@ -13,7 +13,7 @@ std::unique_ptr<TObjectProperty> MakeField(TBasicDataObject* owner, Vat7FieldKin
 {
     switch (kind) {
     case Vat7FieldKind::Amount:
-        return std::make_unique<TCurrencyProperty>(owner, 0, id);
+        return std::make_unique<TCurrencyProperty>(owner, Currency(), id);
     case Vat7FieldKind::Flag:
     case Vat7FieldKind::VatZdFlag:
         return std::make_unique<TBooleanProperty>(owner, false, id);
@@ -105,7 +105,7 @@ TObjectProperty* Vat7Data::FieldOfKind(Vat7FieldKind kind) const
 Currency Vat7Data::AmountOf(int position) const
 {
     const TCurrencyProperty* amount = Amount(position);
-    return amount ? Currency::FromRaw(amount->GetValue()) : Currency();
+    return amount ? amount->GetValue() : Currency();
 }
 
 void Vat7Data::ClearAmounts()
@@ -120,7 +120,7 @@ void Vat7Data::RoundAmounts()
     for (std::size_t i = 0; i < FForm.Fields.size(); ++i)
         if (FForm.Fields[i].Kind == Vat7FieldKind::Amount) {
             auto& amount = static_cast<TCurrencyProperty&>(*FFields[i]);
-            amount.SetValue(RoundToWholeZloty(Currency::FromRaw(amount.GetValue())).Raw());
+            amount.SetValue(RoundToWholeZloty(amount.GetValue()));
         }
 }
 

@@ -14,98 +14,51 @@ namespace Lgdataspace {
 
 namespace {
 
-constexpr std::uint32_t kExemptRelatedSales = 2;
-constexpr std::uint32_t kSalesFiscalReceiptInvoice = 1;
-constexpr std::uint32_t kSalesMargin = 32;
-constexpr std::uint32_t kPurchaseMargin = 32;
-constexpr std::uint32_t kArt129Bit = 1;
-
-// Adds one VAT row to the positions of one entry, side by side.
+// Adds the VAT lines of one entry to the positions of the form, side by side.
 class RowFiller
 {
 public:
     RowFiller(Vat7Data& data, const TVatRecord& record)
-        : FData(data), FForm(data.Form()), FRecord(record),
-          FSpecial(FForm.SpecialRules.empty() ? 0 : record.SpecialVatQualifications.GetValue())
+        : FData(data), FForm(data.Form()), FQualification(record.Qualification())
     {
-        const std::uint32_t q = record.VatQualification.GetValue();
         FOutput = !FForm.GatesSides || record.IsInSalesSettlement();
         FInput = !FForm.GatesSides || record.IsInPurchaseSettlement();
         // An exempt-related purchase deducts nothing, yet the tax it owes as the buyer (an
         // acquisition, an import, a reverse charge) is still output tax.
-        if (IsPurchaseVatQualification(std::int32_t(q)) &&
-            record.VatSalesType == kExemptRelatedSales)
+        if (IsPurchaseVatQualification(FQualification) &&
+            record.RelatedSalesKind() == RelatedSales::Exempt)
             FInput = false;
+        FSpecial = record.Specials();
+        if (!FOutput)
+            FSpecial = FSpecial.Except(kOtherSalesQualifications);
+        if (!FInput)
+            FSpecial = FSpecial.Except(kOtherPurchaseQualifications);
     }
 
     void Add(const TVatItem& item) const
     {
-        const Currency net = Currency::FromRaw(item.NetValue.GetValue());
-        const Currency tax = Currency::FromRaw(item.TaxAmount.GetValue());
-        const std::uint32_t q = FRecord.VatQualification.GetValue();
-        if (q == 1)
-            AddDomestic(item.TaxRate.GetValue(), net, tax);
-        else if (q == 2048)
-            AddSpecial(tax);
-        else
-            AddQualified(q, net, tax);
+        const Currency net = item.NetValue.GetValue();
+        const Currency tax = item.TaxAmount.GetValue();
+        const double rate = item.TaxRate.GetValue();
+        for (const Vat7Contribution& c : FForm.Contributions)
+            if ((c.Side == Vat7Side::Output ? FOutput : FInput) &&
+                c.Condition.Holds(FQualification, rate, FSpecial)) {
+                AddTo(c.Target.Net, net);
+                AddTo(c.Target.Tax, tax);
+            }
     }
 
 private:
     void AddTo(int position, Currency amount) const
     {
         if (TCurrencyProperty* target = position ? FData.Amount(position) : nullptr)
-            target->Add(amount.Raw());
-    }
-    void AddTo(const Vat7Target& target, Currency net, Currency tax) const
-    {
-        AddTo(target.Net, net);
-        AddTo(target.Tax, tax);
-    }
-
-    void AddDomestic(double rate, Currency net, Currency tax) const
-    {
-        if (!FOutput)
-            return;
-        for (const Vat7RateRule& rule : FForm.RateRules)
-            if (rule.Rate == rate) {
-                AddTo(rule.Output, net, tax);
-                if (rule.Art129Net && (FSpecial & kArt129Bit))
-                    AddTo(rule.Art129Net, net);
-                return;
-            }
-    }
-
-    void AddQualified(std::uint32_t q, Currency net, Currency tax) const
-    {
-        for (const Vat7QualificationRule& rule : FForm.QualificationRules) {
-            if (rule.Qualification != q)
-                continue;
-            if (FOutput) {
-                const bool withBit = rule.SpecialBit && (FSpecial & rule.SpecialBit);
-                AddTo(withBit ? rule.OutputWithBit : rule.Output, net, tax);
-                if (withBit && rule.AlsoNetWithBit)
-                    AddTo(rule.AlsoNetWithBit, net);
-            }
-            if (FInput)
-                AddTo(rule.Input, net, tax);
-            return;
-        }
-    }
-
-    void AddSpecial(Currency tax) const
-    {
-        for (const Vat7SpecialRule& rule : FForm.SpecialRules)
-            if ((FSpecial & rule.Bit) && (rule.InputSide ? FInput : FOutput)) {
-                AddTo(rule.TaxPosition, tax);
-                return;
-            }
+            target->Add(amount);
     }
 
     Vat7Data& FData;
     const Vat7Form& FForm;
-    const TVatRecord& FRecord;
-    std::uint32_t FSpecial;
+    VatQualificationCode FQualification;
+    SpecialQualifications FSpecial;
     bool FOutput = true;
     bool FInput = true;
 };
@@ -117,9 +70,9 @@ bool IsSkipped(const Vat7Form& form, const TVatRecord& record, TDateTime from, T
     const TDateTime date = record.VatDate.GetValue();
     if (date < DateOf(from) || date > DateOf(to))
         return true;
-    return form.GatesSides && ((record.SalesDocumentOptions.GetValue() &
-                                (kSalesFiscalReceiptInvoice | kSalesMargin)) ||
-                               (record.PurchaseDocumentOptions.GetValue() & kPurchaseMargin));
+    return form.GatesSides &&
+           (record.SalesMarkers().HasAny(SalesDocumentMarker::Fp | SalesDocumentMarker::Margin) ||
+            record.PurchaseMarkers().Has(PurchaseDocumentMarker::Margin));
 }
 
 } // namespace

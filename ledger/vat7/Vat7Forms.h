@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DateTime.h"
+#include "VatVocabulary.h"
 
 #include <cstdint>
 #include <span>
@@ -70,35 +71,20 @@ struct Vat7Target
     int Tax = 0;
 };
 
-// Domestic sale by exact rate.
-struct Vat7RateRule
+enum class Vat7Side : std::uint8_t
 {
-    double Rate;
-    Vat7Target Output;
-    // With special bit 1 (supply under art. 129) also this net position; 0 when not read.
-    int Art129Net = 0;
+    Output,
+    Input
 };
 
-// Any other qualification. A set special bit (when the form reads the bits) replaces the
-// output target.
-struct Vat7QualificationRule
+// One contribution of a VAT line: its net and VAT amounts go to the target when the condition
+// holds and the side counts. Of the other qualifications of Inne only those of a side that
+// counts take part.
+struct Vat7Contribution
 {
-    std::uint32_t Qualification;
-    Vat7Target Output;
-    Vat7Target Input;
-    std::uint32_t SpecialBit = 0;
-    Vat7Target OutputWithBit{};
-    // Sale abroad: with special bit 2 (services under art. 100) also this net position.
-    int AlsoNetWithBit = 0;
-};
-
-// Qualification 2048: the first listed bit that is set (and, where the form gates the sides,
-// whose side counts) takes the row's VAT amount.
-struct Vat7SpecialRule
-{
-    std::uint32_t Bit;
-    bool InputSide;
-    int TaxPosition;
+    Lgdataspace::VatLineCondition Condition;
+    Vat7Side Side;
+    Vat7Target Target;
 };
 
 // A stored amount or a total that the form computes.
@@ -131,9 +117,7 @@ struct Vat7Form
     // The oldest form counts a surplus only when input exceeds output.
     bool SurplusOnEqual;
 
-    std::span<const Vat7RateRule> RateRules;
-    std::span<const Vat7QualificationRule> QualificationRules;
-    std::span<const Vat7SpecialRule> SpecialRules;
+    std::span<const Vat7Contribution> Contributions;
     // Version 18: each side counts only when the record says so, and receipts-based invoices
     // (FP) and margin documents stay out.
     bool GatesSides;

@@ -111,7 +111,7 @@ QString Vat7PositionText(const Vat7Declaration& declaration, int position)
 void StoreVat7Position(Vat7Declaration& declaration, int position, QStringView text)
 {
     if (TCurrencyProperty* amount = declaration.Data()->Amount(position))
-        amount->SetValue(ReadVat7Amount(text).Raw());
+        amount->SetValue(ReadVat7Amount(text));
 }
 
 QStringList Vat7CheckQuestions(const Vat7Declaration& declaration)

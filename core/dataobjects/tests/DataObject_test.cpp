@@ -249,7 +249,7 @@ public:
     TMembersB() : TBasicDataObject(1) {}
     TIntegerProperty First{this, 1, 3301};
     TVarcharProperty Second{this, {}, 3302};
-    TCurrencyProperty Other{this, 0, 3310};
+    TCurrencyProperty Other{this, {}, 3310};
     TIntegerProperty Third{this, 3, 3303};
     TIntegerProperty Fourth{this, 4, 3304};
     TIntegerProperty Fifth{this, 5, 3305};

@@ -86,7 +86,7 @@ TEST(ObjectXml, AwkwardValuesSurviveBothReaders)
         EXPECT_EQ(backItem->Id(), 100u);
         EXPECT_EQ(backItem->Memo.GetAsString(), kAwkward);
         EXPECT_EQ(backItem->Data.Bytes(), QByteArray("\x0a\x1b"));
-        EXPECT_EQ(backItem->Amount.GetValue(), -123456);
+        EXPECT_EQ(backItem->Amount.GetValue().Raw(), -123456);
         EXPECT_EQ(backItem->Day.GetAsString(), u"2024-02-29"_s);
         ObjectComparison comparison;
         EXPECT_TRUE(order.Compare(back, comparison));

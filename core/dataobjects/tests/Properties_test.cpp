@@ -61,44 +61,44 @@ TEST(Properties, DoubleAndCurrencyTextForms)
     d.SetAsString(u"1.5e2"_s);
     EXPECT_EQ(d.GetValue(), 150.0);
 
-    TCurrencyProperty c(&owner, 123456, 3012);
+    TCurrencyProperty c(&owner, Currency::FromRaw(123456), 3012);
     EXPECT_EQ(c.GetAsString(), u"12.345600"_s);
     d.Assign(c);
     EXPECT_DOUBLE_EQ(d.GetValue(), 12.3456);
     c.SetAsString(u"2.5"_s);
-    EXPECT_EQ(c.GetValue(), 25000);
+    EXPECT_EQ(c.GetValue().Raw(), 25000);
     EXPECT_THROW(c.SetAsString(u"1e15"_s), EConvertError);
-    EXPECT_EQ(c.GetValue(), 25000);
+    EXPECT_EQ(c.GetValue().Raw(), 25000);
     c.SetAsString(u"1.23456"_s);
     c.Round(2);
-    EXPECT_EQ(c.GetValue(), 12300);
+    EXPECT_EQ(c.GetValue().Raw(), 12300);
 }
 
 TEST(Properties, ChangeHandlerDecidesTheStoredValueButNotStreamReading)
 {
     TBasicDataObject owner(1);
-    TCurrencyProperty c(&owner, 0, 3021);
-    c.OnChange = [](std::int64_t& v) { v = (v / 100) * 100; };
+    TCurrencyProperty c(&owner, {}, 3021);
+    c.OnChange = [](Currency& v) { v = Currency::FromRaw((v.Raw() / 100) * 100); };
     c.SetAsString(u"1.2345"_s);
-    EXPECT_EQ(c.GetValue(), 12300);
+    EXPECT_EQ(c.GetValue().Raw(), 12300);
     TMemoryStream buffer;
-    TCurrencyProperty source(nullptr, 12345, 3021);
+    TCurrencyProperty source(nullptr, Currency::FromRaw(12345), 3021);
     source.WriteToStream(buffer);
     buffer.SetPosition(0);
     c.ReadFromStream(buffer, {});
-    EXPECT_EQ(c.GetValue(), 12345);
+    EXPECT_EQ(c.GetValue().Raw(), 12345);
 
     // Removing the handler, or setting an empty function, leaves values as given.
     for (int way = 0; way < 2; ++way) {
         SCOPED_TRACE(way);
-        c.OnChange = [](std::int64_t& v) { v = 0; };
+        c.OnChange = [](Currency& v) { v = Currency(); };
         if (way == 0)
             c.OnChange = nullptr;
         else
-            c.OnChange = std::function<void(std::int64_t&)>();
+            c.OnChange = std::function<void(Currency&)>();
         EXPECT_FALSE(c.OnChange);
-        c.SetValue(777);
-        EXPECT_EQ(c.GetValue(), 777);
+        c.SetValue(Currency::FromRaw(777));
+        EXPECT_EQ(c.GetValue().Raw(), 777);
     }
 }
 

@@ -48,7 +48,7 @@ public:
     {}
     TIntegerProperty Number{this, 0, 501};
     TVarcharProperty Name{this, {}, 502};
-    TCurrencyProperty Amount{this, 0, 503};
+    TCurrencyProperty Amount{this, {}, 503};
     TTextProperty Memo{this, {}, 504};
     TBlobProperty Data{this, 505};
     TDateProperty Day{this, 0.0, 506};

@@ -31,7 +31,7 @@ void FillSample(TTestStore& store)
         for (int k = 0; k <= n; ++k) {
             TLine* line = invoice.Lines->CreateItem();
             line->Name = u"poz %1"_s.arg(k);
-            line->Amount.SetValue(12345 * (k + 1));
+            line->Amount.SetValue(Currency::FromRaw(12345 * (k + 1)));
             line->Quantity.SetValue(k + 2);
         }
         store.InsertObjectTree(invoice);

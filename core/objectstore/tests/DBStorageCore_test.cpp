@@ -128,7 +128,7 @@ TEST(TDBStorageCore, InsertStoresACopyAndUpdateCopiesOnlyMarkedColumns)
     TTestStore store;
     TLine line;
     line.Name = u"Śruba"_s;
-    line.Amount.SetValue(12345);
+    line.Amount.SetValue(Currency::FromRaw(12345));
     line.Owner.SetValue(9);
     store.InsertObject(line);
     line.Name = u"changed after insert"_s;
@@ -141,13 +141,13 @@ TEST(TDBStorageCore, InsertStoresACopyAndUpdateCopiesOnlyMarkedColumns)
     TLine update;
     update.SetId(line.Id());
     update.Name = u"Nakrętka"_s;
-    update.Amount.SetValue(1);
+    update.Amount.SetValue(Currency::FromRaw(1));
     update.Owner.SetValue(10);
     update.UpdateColumns().Include(1103).Include(kLineOwner);
     store.UpdateObject(update);
     store.RetrieveObject(read);
     EXPECT_EQ(read.Name.GetValue(), u"Nakrętka"_s);
-    EXPECT_EQ(read.Amount.GetValue(), 12345);
+    EXPECT_EQ(read.Amount.GetValue().Raw(), 12345);
     // Re-keyed: the index finds it under the new owner only.
     const TDataObjectsMultiIndex* byOwner = store.FindContainer(kLine)->FindMultiIndex(kLineOwner);
     EXPECT_EQ(byOwner->Count(9), 0u);

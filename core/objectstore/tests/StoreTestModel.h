@@ -35,7 +35,7 @@ public:
     TUnsignedIntegerProperty Owner{this, 0, kLineOwner};
     TUnsignedIntegerProperty OwnerType{this, 0, kLineOwnerType};
     TVarcharProperty Name{this, {}, 1103};
-    TCurrencyProperty Amount{this, 0, 1104};
+    TCurrencyProperty Amount{this, {}, 1104};
     // Stored only from the current data version on.
     TIntegerProperty Quantity{this, 1, 1105, "ST100VAR26"};
 };

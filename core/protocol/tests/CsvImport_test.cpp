@@ -123,7 +123,7 @@ TEST(CsvImport, ConversionsSeparatorsAndHeaders)
     f.Server.RetrieveObject(first);
     EXPECT_EQ(first.Name.GetValue(), u"Ąę"_s);
     EXPECT_EQ(first.Since.GetAsString(), u"2024-12-31"_s);
-    EXPECT_EQ(first.Balance.GetValue(), 15000);
+    EXPECT_EQ(first.Balance.GetValue().Raw(), 15000);
     EXPECT_DOUBLE_EQ(first.Ratio.GetValue(), 2.25);
     TClient second;
     second.SetId(2);

@@ -43,7 +43,7 @@ public:
     TVarcharProperty Name{this, {}, kName};
     TVarcharProperty Nip{this, {}, kNip};
     TDateProperty Since{this, 0.0, kSince};
-    TCurrencyProperty Balance{this, 0, kBalance};
+    TCurrencyProperty Balance{this, {}, kBalance};
     TDoubleProperty Ratio{this, 0.0, kRatio};
     TTextProperty Notes{this, {}, kNotes};
     bool IsDuplicate(const TBasicDataObject& other) const override;

@@ -2,6 +2,7 @@
 
 #include "AppCommons.h"
 #include "AppTexts.h"
+#include "BundledPictures.h"
 #include "Paths.h"
 #include "Stream.h"
 #include "UiServices.h"
@@ -65,7 +66,7 @@ TAboutWnd::TAboutWnd(UiServices& ui, TBaseForm* licence, QWidget* parent)
     resize(362, 196);
     auto* logo = AddLabel(this, u"Image1"_s);
     logo->setFixedSize(64, 64);
-    logo->setPixmap(QPixmap(u":/IDB_ABOUT_LOGO"_s).scaled(64, 64));
+    logo->setPixmap(ReadBundledPng(u":/IDB_ABOUT_LOGO"_s).scaled(64, 64));
     FTitle = AddLabel(this, u"LTitle"_s);
     FTitle->setWordWrap(true);
     FVersion = AddLabel(this, u"LVersion"_s);
@@ -155,7 +156,7 @@ TSplashWnd::TSplashWnd(QWidget* parent)
     setPalette(palette);
     auto* image = AddLabel(this, u"Image"_s);
     image->setGeometry(rect());
-    image->setPixmap(QPixmap(u":/IDB_SPLASH"_s));
+    image->setPixmap(ReadBundledPng(u":/IDB_SPLASH"_s));
     FStatus = AddLabel(this, u"Label1"_s, Qt::AlignCenter);
     FVersionLine = AddLabel(this, u"Label2"_s, Qt::AlignCenter);
     auto* layout = new QVBoxLayout(this);

@@ -280,7 +280,7 @@ TEST(BillvaultObject, LookupsAnswerThroughTheLibrarysDataPath)
             dollar = currency;
     ASSERT_NE(dollar, nullptr);
     EXPECT_NEAR(dollar->ExchangeRate().GetValue(), 3.992, 1e-9);
-    EXPECT_EQ(dollar->P<332>().GetValue(), u"004/A/NBP/2024"_s);
+    EXPECT_EQ(dollar->TableNumber().GetValue(), u"004/A/NBP/2024"_s);
 
     request.Clear();
     request.Add("action", u"51"_s);

@@ -219,8 +219,8 @@ protected:
             auto currency = std::make_unique<TCurrency>();
             currency->IsoCode() = QString::fromUtf16(c.code);
             currency->Denominator().SetValue(c.denominator);
-            currency->P<328>() = u"X"_s;
-            currency->P<332>() = u"old"_s;
+            currency->TableType() = u"X"_s;
+            currency->TableNumber() = u"old"_s;
             Currencies()->Insert(std::move(currency));
         }
     }
@@ -306,10 +306,10 @@ TEST_F(NbpActionsTest, TablesUpdateTheStoredCurrenciesTableAFirst)
     };
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(At(i).P<328>().GetValue(), QString::fromLatin1(expected[i].letter));
+        EXPECT_EQ(At(i).TableType().GetValue(), QString::fromLatin1(expected[i].letter));
         EXPECT_NEAR(At(i).ExchangeRate().GetValue(), expected[i].rate, 1e-9);
-        EXPECT_EQ(DateToDBText(At(i).P<331>().GetValue()), expected[i].day);
-        EXPECT_EQ(At(i).P<332>().GetValue(), QString::fromUtf16(expected[i].number));
+        EXPECT_EQ(DateToDBText(At(i).RateDate().GetValue()), expected[i].day);
+        EXPECT_EQ(At(i).TableNumber().GetValue(), QString::fromUtf16(expected[i].number));
     }
 
     // Only the rates: the numbers of the matched currencies become empty, letters and days stay.
@@ -317,10 +317,10 @@ TEST_F(NbpActionsTest, TablesUpdateTheStoredCurrenciesTableAFirst)
         Request({{"nbpfld_exchangeratedate", "2024-03-01"}, {"columns", "330"}}), FStore);
     EXPECT_EQ(reply.ErrorCode, 0u);
     EXPECT_NEAR(At(0).ExchangeRate().GetValue(), 4.0123, 1e-9);
-    EXPECT_EQ(At(0).P<328>().GetValue(), u"A"_s);
-    EXPECT_EQ(DateToDBText(At(0).P<331>().GetValue()), "2024-01-05");
-    EXPECT_TRUE(At(0).P<332>().GetValue().isEmpty());
-    EXPECT_EQ(At(4).P<332>().GetValue(), u"old"_s);
+    EXPECT_EQ(At(0).TableType().GetValue(), u"A"_s);
+    EXPECT_EQ(DateToDBText(At(0).RateDate().GetValue()), "2024-01-05");
+    EXPECT_TRUE(At(0).TableNumber().GetValue().isEmpty());
+    EXPECT_EQ(At(4).TableNumber().GetValue(), u"old"_s);
 }
 
 TEST_F(NbpActionsTest, FailedTableChangesNothing)
@@ -332,7 +332,7 @@ TEST_F(NbpActionsTest, FailedTableChangesNothing)
     EXPECT_EQ(reply.Code, 2);
     EXPECT_TRUE(reply.Content.isEmpty());
     for (int i = 0; i < Currencies()->GetCount(); ++i) {
-        EXPECT_EQ(At(i).P<328>().GetValue(), u"X"_s);
+        EXPECT_EQ(At(i).TableType().GetValue(), u"X"_s);
         EXPECT_DOUBLE_EQ(At(i).ExchangeRate().GetValue(), 1.0);
     }
 

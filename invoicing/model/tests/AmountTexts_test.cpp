@@ -119,7 +119,7 @@ TEST_F(AmountTexts, CurrencyLookUps)
     const TCurrency fresh;
     EXPECT_EQ(fresh.Denominator().GetValue(), 1u);
     EXPECT_EQ(fresh.ExchangeRate().GetValue(), 1.0);
-    EXPECT_EQ(fresh.P<331>().GetValue(), 0.0);
+    EXPECT_EQ(fresh.RateDate().GetValue(), 0.0);
 }
 
 TEST_F(AmountTexts, DocumentLanguageTexts)

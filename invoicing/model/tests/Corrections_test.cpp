@@ -58,8 +58,8 @@ private:
     {
         TProduct& p = *part.Product();
         p.Unit() = u"szt."_s;
-        p.NetPrice().SetValue(Pln(spec.Price).Raw());
-        p.GrossPrice().SetValue(Pln(spec.Price).Raw());
+        p.NetPrice().SetValue(Pln(spec.Price));
+        p.GrossPrice().SetValue(Pln(spec.Price));
         p.PriceBasis().SetValue(spec.Basis);
         p.VatRate().SetValue(spec.Rate);
         p.Discount().SetValue(spec.Discount);
@@ -117,13 +117,13 @@ TEST(CorrectionPart, RecalculateByMode)
         fixture.Invoice().InvoiceData()->Discount().SetValue(0.1);
         TCrtInvoiceRecord& line = fixture.Add({}, c.Part);
         const TCrtSubrecordBase& part = *line.After();
-        EXPECT_EQ(Currency::FromRaw(part.NetValue().GetValue()), Pln(c.Net));
-        EXPECT_EQ(Currency::FromRaw(part.TaxAmount().GetValue()), Pln(c.Vat));
-        EXPECT_EQ(Currency::FromRaw(part.GrossValue().GetValue()), Pln(c.Gross));
+        EXPECT_EQ(part.NetValue().GetValue(), Pln(c.Net));
+        EXPECT_EQ(part.TaxAmount().GetValue(), Pln(c.Vat));
+        EXPECT_EQ(part.GrossValue().GetValue(), Pln(c.Gross));
         const TProduct& product = *part.Product();
         const auto other = product.PriceBasis() == 1 ? product.GrossPrice().GetValue()
                                                      : product.NetPrice().GetValue();
-        EXPECT_EQ(Currency::FromRaw(other), Pln(c.OtherPrice));
+        EXPECT_EQ(other, Pln(c.OtherPrice));
     }
 }
 
@@ -207,8 +207,8 @@ TEST(CorrectionTotals, MarginInNetModeTerminates)
 {
     CorrectionFixture fixture(kNet, true);
     TCrtInvoiceRecord& line = fixture.Add({50.00, 1, 23, 1}, {80.00, 1, 23, 1});
-    line.Before()->GrossValue().SetValue(Pln(50).Raw());
-    line.After()->GrossValue().SetValue(Pln(80).Raw());
+    line.Before()->GrossValue().SetValue(Pln(50));
+    line.After()->GrossValue().SetValue(Pln(80));
     ExpectTotals(fixture.Invoice(), {30.00, 0, 30.00});
     EXPECT_EQ(fixture.Lines().GetNetDifferenceForRate(23), Pln(30));
     EXPECT_EQ(fixture.Lines().GetGrossAfter(), Pln(80));
@@ -349,7 +349,7 @@ TEST(CrtInvoice, MissingData)
     TCrtInvoice& invoice = fixture.Invoice();
     EXPECT_EQ(invoice.GetMissingDataFlags(), 0x01u | 0x40u | 0x02u | 0x04u);
     invoice.Header()->Number() = u"K 1"_s;
-    invoice.CorrectionData()->P<651>() = u"KSeF-1"_s;
+    invoice.CorrectionData()->CorrectedKsefNumber() = u"KSeF-1"_s;
     TCustomer& issuer = *invoice.GetIssuer();
     issuer.Name() = u"S"_s;
     issuer.Address() = u"A"_s;
@@ -396,7 +396,7 @@ TEST(CrtInvoice, AdditionalBuyersFollowTheRecipient)
         TThirdParty* t = list.CreateItem();
         t->SetInserted(true);
         t->Role().SetValue(4);
-        t->Customer()->P<451>() = key;
+        t->Customer()->PartyKey() = key;
         return t;
     };
     addBuyer(theirs, u"1"_s);
@@ -405,11 +405,11 @@ TEST(CrtInvoice, AdditionalBuyersFollowTheRecipient)
     TThirdPartiesList& mine = *invoice.GetRecipientAsIssued()->ThirdParties();
     addBuyer(mine, u"2"_s);
     invoice.SyncAdditionalBuyers();
-    EXPECT_EQ(unkeyed->Customer()->P<451>().GetAsString(), u"4"_s);
+    EXPECT_EQ(unkeyed->Customer()->PartyKey().GetAsString(), u"4"_s);
     QStringList keys;
     for (int i = 0; i < mine.GetCount(); ++i)
         if (mine.GetItem(i)->IsNotDeleted())
-            keys.append(mine.GetItem(i)->Customer()->P<451>().GetAsString());
+            keys.append(mine.GetItem(i)->Customer()->PartyKey().GetAsString());
     EXPECT_EQ(keys, (QStringList{u"1"_s, u"3"_s, u"4"_s}));
     EXPECT_EQ(AdditionalBuyerKey(u"a-1b2"_s), -12);
     EXPECT_EQ(AdditionalBuyerKey(u"x"_s), 0);
@@ -453,8 +453,8 @@ TEST(CorrectionFromInvoice, LinesAndReference)
         EXPECT_TRUE(copied->Inserted());
         ASSERT_EQ(fixture.Lines().GetCount(), 2);
         const TCrtInvoiceRecord& first = *fixture.Lines().GetLineAt(0);
-        EXPECT_EQ(Currency::FromRaw(first.Before()->NetValue().GetValue()), Pln(27.00));
-        EXPECT_EQ(first.Before()->Product()->NetPrice().GetValue(), Pln(9.00).Raw());
+        EXPECT_EQ(first.Before()->NetValue().GetValue(), Pln(27.00));
+        EXPECT_EQ(first.Before()->Product()->NetPrice().GetValue(), Pln(9.00));
         // 27.00 + 6.21 after the 10 % discount, and 12.30.
         EXPECT_EQ(correction.GetGrossBefore(), Pln(45.51));
         EXPECT_EQ(correction.GetGrossValue(), Pln(c.Gross));
@@ -468,7 +468,7 @@ TEST(CorrectionFromInvoice, OrderSpecificationCopied)
     TOrderSpecificationItem* item = spec.CreateItem();
     item->SetInserted(true);
     item->Product()->Name() = u"Etap 1"_s;
-    item->Product()->NetPrice().SetValue(Pln(100).Raw());
+    item->Product()->NetPrice().SetValue(Pln(100));
     item->Product()->PriceBasis().SetValue(1);
     item->Product()->VatRate().SetValue(23);
     item->Quantity()->Value().SetValue(1);
@@ -479,7 +479,7 @@ TEST(CorrectionFromInvoice, OrderSpecificationCopied)
     ASSERT_EQ(target.GetCount(), 1);
     const TCrtOrderSpecificationItem& copy = *target.GetLineAt(0);
     EXPECT_EQ(copy.NameProperty().GetAsString(), u"Etap 1"_s);
-    EXPECT_EQ(copy.After()->GrossValue().GetValue(), Pln(123).Raw());
+    EXPECT_EQ(copy.After()->GrossValue().GetValue(), Pln(123));
     EXPECT_EQ(target.GetGrossDifference(), Currency());
 }
 

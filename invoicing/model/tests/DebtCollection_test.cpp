@@ -85,8 +85,8 @@ struct ReminderFixture
     {
         TReminderRecord& line = *Reminder.GetRecords()->CreateItem();
         line.InvoiceNumber().SetAsString(u"FV/1"_s);
-        line.Amount().SetValue(Pln(amount).Raw());
-        line.Paid().SetValue(Pln(paid).Raw());
+        line.Amount().SetValue(Pln(amount));
+        line.Paid().SetValue(Pln(paid));
         line.Maturity().SetValue(maturity);
         return line;
     }
@@ -112,7 +112,7 @@ TEST(Interest, AtAYearlyRateOnDemandsAndNotes)
             note.VindicationData()->InterestMode().SetValue(mode);
             note.VindicationData()->Rate().SetValue(mode == 1 ? c.Rate : 0.5);
             TInterestNoteRecord& charged = *note.GetRecords()->CreateItem();
-            charged.Amount().SetValue(Pln(c.Amount).Raw());
+            charged.Amount().SetValue(Pln(c.Amount));
             charged.Maturity().SetValue(c.First - 1);
             charged.PaymentDate().SetValue(c.Last);
             charged.Rate().SetValue(mode == 1 ? 0.5 : c.Rate);
@@ -262,9 +262,9 @@ TEST(Reminder, MissingDataAndLinks)
     }
     ReminderFixture r(14);
     TReminderRecord& line = r.Add(1, Day(2025, 1, 1));
-    line.P<1222>().SetValue(5);
+    line.InvoiceId().SetValue(5);
     EXPECT_FALSE(r.Reminder.HasLinkedRecords());
-    line.P<1223>().SetValue(1);
+    line.InvoiceType().SetValue(1);
     EXPECT_TRUE(r.Reminder.HasLinkedRecords());
 }
 
@@ -298,7 +298,7 @@ TEST(Reminder, FilledFromAnInvoice)
         invoice.Header().ExchangeRate().SetValue(4.3);
         invoice.Add({615, TProduct::kGrossGiven, 23, 2});
         TPayment* payment = invoice.Invoice().GetInvoicePayments()->CreateItem();
-        payment->Amount().SetValue(Pln(200).Raw());
+        payment->Amount().SetValue(Pln(200));
         TPaymentTerms& terms = *invoice.Invoice().GetPaymentTerms();
         terms.PaymentMode().SetValue(1);
         terms.Rule().SetValue(TPaymentTerms::kDays);
@@ -315,11 +315,11 @@ TEST(Reminder, FilledFromAnInvoice)
             continue;
         }
         EXPECT_EQ(line.InvoiceNumber().GetAsString(), u"FV/44"_s);
-        EXPECT_EQ(line.P<1223>().GetValue(), 1u);
+        EXPECT_EQ(line.InvoiceType().GetValue(), 1u);
         EXPECT_EQ(line.InvoiceDate().GetValue(), Day(2025, 2, 1));
         EXPECT_EQ(line.Maturity().GetValue(), Day(2025, 2, 15));
-        EXPECT_EQ(AmountOf(line.Amount()), Pln(c.Amount));
-        EXPECT_EQ(AmountOf(line.Paid()), Pln(c.Paid));
+        EXPECT_EQ(line.Amount().GetValue(), Pln(c.Amount));
+        EXPECT_EQ(line.Paid().GetValue(), Pln(c.Paid));
         EXPECT_EQ(line.Rate().GetValue(), 0.115);
     }
 }
@@ -348,8 +348,8 @@ TEST(InterestNote, LinesForLatePayments)
         invoice.Data().StorePaymentInformation().SetValue(c.Store);
         for (const auto& [days, amount] : c.Payments) {
             TPayment* payment = invoice.Invoice().GetInvoicePayments()->CreateItem();
-            payment->P<1194>().SetValue(Day(2025, 3, 1) + days);
-            payment->Amount().SetValue(Pln(amount).Raw());
+            payment->DatePaid().SetValue(Day(2025, 3, 1) + days);
+            payment->Amount().SetValue(Pln(amount));
         }
         TInterestNote note;
         note.Header()->BaseCurrency().SetValue(1);
@@ -359,7 +359,7 @@ TEST(InterestNote, LinesForLatePayments)
         ASSERT_EQ(lines.size(), c.Lines.size());
         for (std::size_t i = 0; i < lines.size(); ++i) {
             EXPECT_EQ(lines[i]->GetDelay(), c.Lines[i].first);
-            EXPECT_EQ(AmountOf(lines[i]->Amount()), Pln(c.Lines[i].second));
+            EXPECT_EQ(lines[i]->Amount().GetValue(), Pln(c.Lines[i].second));
             EXPECT_EQ(lines[i]->Maturity().GetValue(), Day(2025, 3, 1));
             EXPECT_EQ(lines[i]->InvoiceNumber().GetAsString(), u"FV/8"_s);
             EXPECT_EQ(lines[i]->Rate().GetValue(), 0.1);
@@ -380,8 +380,8 @@ TEST(InterestNote, ForeignInvoicesAndPayments)
     invoice.Header().Denominator().SetValue(1);
     invoice.Data().StorePaymentInformation().SetValue(true);
     TPayment* payment = invoice.Invoice().GetInvoicePayments()->CreateItem();
-    payment->P<1194>().SetValue(invoice.Header().IssueDate().GetValue() + 30);
-    payment->Amount().SetValue(Pln(99.99).Raw());
+    payment->DatePaid().SetValue(invoice.Header().IssueDate().GetValue() + 30);
+    payment->Amount().SetValue(Pln(99.99));
     TInterestNote note;
     note.Header()->BaseCurrency().SetValue(1);
     note.GetRecords()->AddForInvoice(invoice.Invoice());
@@ -391,7 +391,7 @@ TEST(InterestNote, ForeignInvoicesAndPayments)
     note.GetRecords()->AddForInvoice(invoice.Invoice());
     ASSERT_EQ(note.GetRecords()->GetCount(), 1);
     // 99.99 × 4.2567 = 425.627...
-    EXPECT_EQ(AmountOf(note.GetRecords()->GetItem(0)->Amount()), Pln(425.63));
+    EXPECT_EQ(note.GetRecords()->GetItem(0)->Amount().GetValue(), Pln(425.63));
 
     // The note's own payments count against its interest.
     note.VindicationData()->InterestMode().SetValue(1);
@@ -399,7 +399,7 @@ TEST(InterestNote, ForeignInvoicesAndPayments)
     const Currency interest = note.GetRecords()->GetInterestAmount();
     EXPECT_EQ(interest, Pln(12.77));
     TPayment* paid = note.GetPayments()->CreateItem();
-    paid->Amount().SetValue(Pln(2.77).Raw());
+    paid->Amount().SetValue(Pln(2.77));
     EXPECT_EQ(note.GetPayments()->GetRemainingAmount(), Pln(10));
     EXPECT_EQ(note.GetPayments()->GetDocument(), &note);
 }

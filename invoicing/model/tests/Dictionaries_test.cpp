@@ -32,7 +32,7 @@ TEST(Settlements, TotalsOverLiveSettlements)
     TSettlementsList& list = *document.InvoiceData()->Settlements();
     EXPECT_EQ(list.GetDocument(), &document);
     for (const double amount : {10.00, -4.00, 0.00, 100.00})
-        list.CreateItem()->Amount().SetValue(Pln(amount).Raw());
+        list.CreateItem()->Amount().SetValue(Pln(amount));
     list.GetItem(3)->SetDeleted(true);
     EXPECT_EQ(list.GetTotal(), Pln(6));
     EXPECT_EQ(list.GetPositiveTotal(), Pln(10));
@@ -65,18 +65,18 @@ TEST(Settlements, ConvertedAtTheDocumentRate)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.BaseCurrency << " " << c.Rate << "/" << c.Units);
         TRegularInvoice document;
-        document.Header()->P<1802>().SetValue(c.BaseCurrency);
-        document.Header()->P<1805>().SetValue(c.Rate);
-        document.Header()->P<1806>().SetValue(c.Units);
+        document.Header()->BaseCurrency().SetValue(c.BaseCurrency);
+        document.Header()->ExchangeRate().SetValue(c.Rate);
+        document.Header()->Denominator().SetValue(c.Units);
         TSettlement* s = document.InvoiceData()->Settlements()->CreateItem();
-        s->Amount().SetValue(Pln(c.Amount).Raw());
+        s->Amount().SetValue(Pln(c.Amount));
         EXPECT_EQ(s->GetConvertedAmount(), Pln(c.Converted));
         EXPECT_EQ(document.InvoiceData()->Settlements()->GetConvertedTotal(), Pln(c.Converted));
     }
     // Outside a document nothing converts.
     TSettlementsList loose;
     TSettlement* s = loose.CreateItem();
-    s->Amount().SetValue(Pln(7).Raw());
+    s->Amount().SetValue(Pln(7));
     EXPECT_EQ(s->GetConvertedAmount(), Pln(7));
     EXPECT_EQ(s->GetDocument(), nullptr);
 }
@@ -131,10 +131,10 @@ TEST(ChainItems, BlankEntry)
     TInvoiceChainItemsList list;
     EXPECT_FALSE(list.HasBlankEntry());
     TInvoiceChainItem* item = list.CreateItem();
-    item->P<2485>().SetAsString(u"FV/2/2025"_s);
+    item->ReferenceKsefNumber().SetAsString(u"FV/2/2025"_s);
     EXPECT_FALSE(list.HasBlankEntry());
     TInvoiceChainItem* blank = list.CreateItem();
-    blank->P<2482>().SetAsString(u" "_s);
+    blank->ReferenceText().SetAsString(u" "_s);
     EXPECT_TRUE(list.HasBlankEntry());
     blank->SetDeleted(true);
     EXPECT_FALSE(list.HasBlankEntry());
@@ -161,8 +161,8 @@ TEST(TransactionTerms, ListsAndTheDayOfMaking)
     day = EncodeDate(2025, 3, 15) + 0.25;
     const TKsefTransactionTermsOrder* second = terms.Orders()->CreateItem();
     SetFvTodaySource(nullptr);
-    EXPECT_EQ(first->P<2872>().GetValue(), EncodeDate(2025, 3, 14));
-    EXPECT_EQ(second->P<2882>().GetValue(), EncodeDate(2025, 3, 15));
+    EXPECT_EQ(first->AgreementDate().GetValue(), EncodeDate(2025, 3, 14));
+    EXPECT_EQ(second->OrderDate().GetValue(), EncodeDate(2025, 3, 15));
 
     TKsefTransactionTermsTransport* transport = terms.Transports()->CreateItem();
     ASSERT_NE(transport->Party(), nullptr);
@@ -185,7 +185,7 @@ TEST(TransactionTerms, TheDayOfMakingIsTheLocalDateAgainOnceTheSourceIsCleared)
     EXPECT_EQ(FvToday(), EncodeDate(2020, 1, 2));
     SetFvTodaySource(nullptr);
     TKsefTransactionTerms terms;
-    const TDateTime made = terms.Agreements()->CreateItem()->P<2872>().GetValue();
+    const TDateTime made = terms.Agreements()->CreateItem()->AgreementDate().GetValue();
     const TDateTime again = FvToday();
     const TDateTime after = localDay();
     for (const TDateTime day : {made, again})

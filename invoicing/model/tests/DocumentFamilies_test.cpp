@@ -148,7 +148,7 @@ TEST(DocumentFamilies, StockTakingTextRoundTrip)
     TStockTaking taking;
     taking.StockTakingData()->UsesRecordedQuantities().SetValue(true);
     TStockTakingItem* item = taking.GetItems()->CreateItem();
-    item->StockItem()->P<1512>().SetValue(5);
+    item->StockItem()->ProductId().SetValue(5);
     item->Counted()->Value().SetValue(10);
     item->Recorded()->Value().SetValue(7);
     const auto back = MakeDocument(TStockTaking::kClassId);

@@ -14,8 +14,8 @@ TStockManagingRecordBase& AddProductLine(TStockManagingRecordsListBase& lines,
     product.Unit().SetAsString(QStringLiteral("szt."));
     product.VatRate().SetValue(line.Rate);
     product.PriceBasis().SetValue(line.Basis);
-    product.NetPrice().SetValue(Pln(line.Price).Raw());
-    product.GrossPrice().SetValue(Pln(line.Price).Raw());
+    product.NetPrice().SetValue(Pln(line.Price));
+    product.GrossPrice().SetValue(Pln(line.Price));
     made.Quantity()->Value().SetValue(line.Quantity);
     made.SetStockItemId(line.StockItem);
     return made;

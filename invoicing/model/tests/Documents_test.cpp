@@ -142,7 +142,7 @@ TEST(RegularInvoice, ExemptionAlignsTheSaleDate)
     InvoiceFixture invoice(2);
     invoice.Header().IssueDate().SetValue(Day(2024, 5, 2));
     invoice.Invoice().SaleData()->SaleDate().SetValue(Day(2024, 4, 30));
-    invoice.Data().P<1914>().SetValue(true);
+    invoice.Data().SaleDateIsIssueDate().SetValue(true);
     EXPECT_TRUE(invoice.Invoice().ClearExempt());
     EXPECT_EQ(invoice.Invoice().SaleData()->SaleDate().GetValue(), Day(2024, 5, 2));
 }
@@ -260,11 +260,11 @@ TEST(BasicInvoice, DocumentVatRate)
         d.Exempt().SetValue(c.Exempt);
         d.ReverseCharge().SetValue(c.Reverse);
         d.Territoriality().SetValue(c.Territoriality);
-        d.P<1885>().SetValue(c.Zero);
-        d.P<1883>().SetValue(c.NotApplicable);
-        d.P<1884>().SetValue(c.NoRate);
-        d.P<1871>().SetValue(5);
-        d.P<1916>().SetValue(8);
+        d.IntraCommunityZeroRate().SetValue(c.Zero);
+        d.IntraCommunityVatNotApplicable().SetValue(c.NotApplicable);
+        d.IntraCommunityNoDocumentRate().SetValue(c.NoRate);
+        d.IntraCommunityRate().SetValue(5);
+        d.ExportRate().SetValue(8);
         EXPECT_EQ(invoice.Invoice().GetDocumentVatRate(), c.Rate);
         EXPECT_EQ(invoice.Invoice().HasDocumentVatRate(), c.Has);
         invoice.Add({1.00, 1, c.Rate});
@@ -292,10 +292,10 @@ TEST(BasicInvoice, MarkersAndProcedures)
     TRegInvoiceRecord& b = invoice.Add({1.00});
     a.ItemOptions()->ProcedureMarkers().SetValue(2);
     b.ItemOptions()->ProcedureMarkers().SetValue(32);
-    a.Product()->P<479>().SetValue(1);
-    b.Product()->P<479>().SetValue(4);
-    d.P<1887>().SetValue(true);
-    d.P<1889>().SetValue(true);
+    a.Product()->ProductGroups().SetValue(1);
+    b.Product()->ProductGroups().SetValue(4);
+    d.TpProcedure().SetValue(true);
+    d.ProceduresByHand().SetValue(true);
     invoice.Invoice().UpdateProceduresAndGroups();
     EXPECT_EQ(d.Procedures().GetValue(), 0u);
     EXPECT_EQ(d.ProductGroups().GetValue(), 5u);
@@ -353,16 +353,16 @@ TEST(BasicInvoice, KsefQrLinks)
         InvoiceFixture invoice(3);
         TBasicInvoiceData& d = invoice.Data();
         d.KsefState().SetValue(c.State);
-        d.P<1906>().SetValue(c.Environment);
-        d.P<1907>().SetValue(c.ContextType);
-        d.P<1912>().SetValue(c.RejectedKeepsLinks);
-        d.P<1904>() = u"526-000-12-46"_s;
-        d.P<1905>().SetValue(Day(2024, 5, 2));
-        d.P<1897>() = u"ab+c/d=="_s;
-        d.P<1913>() = u"x+y="_s;
-        d.P<1909>() = u"01F"_s;
-        d.P<1911>() = u"s/g"_s;
-        d.P<1908>() = u"5260001246"_s;
+        d.KsefEnvironment().SetValue(c.Environment);
+        d.ContextIdType().SetValue(c.ContextType);
+        d.RejectedKeepsOfflineLinks().SetValue(c.RejectedKeepsLinks);
+        d.QrSellerTaxId() = u"526-000-12-46"_s;
+        d.QrIssueDate().SetValue(Day(2024, 5, 2));
+        d.AcceptedInvoiceHash() = u"ab+c/d=="_s;
+        d.OfflineInvoiceHash() = u"x+y="_s;
+        d.CertificateSerialNumber() = u"01F"_s;
+        d.CertificateLinkSignature() = u"s/g"_s;
+        d.ContextIdValue() = u"5260001246"_s;
         EXPECT_EQ(invoice.Invoice().GetKsefInvoiceQrLink(), QString::fromUtf16(c.Online));
         EXPECT_EQ(invoice.Invoice().GetKsefOfflineInvoiceQrLink(), QString::fromUtf16(c.Offline));
         EXPECT_EQ(invoice.Invoice().GetKsefCertificateQrLink(), QString::fromUtf16(c.Certificate));
@@ -375,14 +375,14 @@ TEST(BasicInvoice, ClearingKsefData)
     InvoiceFixture invoice(3);
     TBasicInvoiceData& d = invoice.Data();
     d.KsefState().SetValue(3);
-    d.P<1913>() = u"hash"_s;
+    d.OfflineInvoiceHash() = u"hash"_s;
     d.P<1894>() = u"number"_s;
     invoice.Invoice().ClearOfflineKsefData();
     EXPECT_EQ(d.KsefState().GetValue(), 3u); // only an offline invoice not yet sent
     d.KsefState().SetValue(2);
     invoice.Invoice().ClearOfflineKsefData();
     EXPECT_EQ(d.KsefState().GetValue(), 0u);
-    EXPECT_TRUE(d.P<1913>().IsEmpty());
+    EXPECT_TRUE(d.OfflineInvoiceHash().IsEmpty());
     EXPECT_FALSE(d.P<1894>().IsEmpty());
     d.P<1903>().SetValue(false);
     invoice.Invoice().ClearKsefData();
@@ -410,7 +410,7 @@ TEST(BasicInvoice, PaymentDocumentsAndSpecifications)
     EXPECT_EQ(doc.GetPaymentReceipts()->GetCount(), 1);
 
     invoice.Data().Scope().SetValue(2);
-    invoice.Data().P<1875>().SetValue(1);
+    invoice.Data().OrderSpecificationMode().SetValue(1);
     EXPECT_TRUE(doc.CanHaveOrderSpecification());
     EXPECT_FALSE(doc.HasOrderSpecification());
     doc.GetOrderSpecification()->CreateItem()->SetInserted(true);
@@ -418,5 +418,5 @@ TEST(BasicInvoice, PaymentDocumentsAndSpecifications)
     invoice.Data().Scope().SetValue(1);
     doc.ResetOrderSpecification();
     EXPECT_EQ(doc.GetOrderSpecification()->GetCount(), 0);
-    EXPECT_EQ(invoice.Data().P<1875>().GetValue(), 3u);
+    EXPECT_EQ(invoice.Data().OrderSpecificationMode().GetValue(), 3u);
 }

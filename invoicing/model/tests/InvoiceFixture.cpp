@@ -20,8 +20,8 @@ TRegInvoiceRecord& InvoiceFixture::Add(const LineSpec& spec)
     product.Unit() = QStringLiteral("szt.");
     product.VatRate().SetValue(spec.Rate);
     product.PriceBasis().SetValue(spec.Basis);
-    product.NetPrice().SetValue(Pln(spec.Price).Raw());
-    product.GrossPrice().SetValue(Pln(spec.Price).Raw());
+    product.NetPrice().SetValue(Pln(spec.Price));
+    product.GrossPrice().SetValue(Pln(spec.Price));
     product.Discount().SetValue(spec.Discount);
     product.PriceResolution().SetValue(spec.Decimals);
     line->Quantity()->Value().SetValue(spec.Quantity);

@@ -242,7 +242,7 @@ TEST(InvoiceLine, OutsideADocumentEverythingIsZero)
 {
     UseInvoicingFactory();
     TRegInvoiceRecord line;
-    line.Product()->NetPrice().SetValue(Pln(10).Raw());
+    line.Product()->NetPrice().SetValue(Pln(10));
     line.Product()->PriceBasis().SetValue(1);
     line.Quantity()->Value().SetValue(2);
     EXPECT_EQ(line.GetInvoice(), nullptr);
@@ -254,7 +254,7 @@ TEST(InvoiceLine, OutsideADocumentEverythingIsZero)
     EXPECT_FALSE(bare.IsComplete());
 
     TRegularInvoiceRecordsList list;
-    list.CreateItem()->Product()->GrossPrice().SetValue(Pln(5).Raw());
+    list.CreateItem()->Product()->GrossPrice().SetValue(Pln(5));
     EXPECT_EQ(list.GetInvoice(), nullptr);
     EXPECT_EQ(list.GetGrossValue(), Currency());
     EXPECT_EQ(list.GetTaxAmountForRate(0), Currency());
@@ -315,13 +315,13 @@ TEST(InvoiceLines, PriceListAndCalculationBase)
         TPriceList prices;
         TPriceListItem* entry = prices.Lines()->CreateItem();
         entry->Product()->Name() = u"ŚRUBA"_s;
-        entry->NetPrice().SetValue(Pln(10).Raw());
-        entry->GrossPrice().SetValue(Pln(12).Raw());
+        entry->NetPrice().SetValue(Pln(10));
+        entry->GrossPrice().SetValue(Pln(12));
         entry->PriceBasis().SetValue(c.EntryBasis);
         EXPECT_EQ(invoice.Lines().ApplyPriceList(prices), 1);
         EXPECT_EQ(line.Product()->PriceBasis().GetValue(), c.Basis);
-        EXPECT_EQ(line.Product()->NetPrice().GetValue(), Pln(c.Net).Raw());
-        EXPECT_EQ(line.Product()->GrossPrice().GetValue(), Pln(c.Gross).Raw());
+        EXPECT_EQ(line.Product()->NetPrice().GetValue(), Pln(c.Net));
+        EXPECT_EQ(line.Product()->GrossPrice().GetValue(), Pln(c.Gross));
     }
 }
 
@@ -370,7 +370,7 @@ TEST(OrderSpecification, TaxSettings)
         TProduct& product = *item->Product();
         product.VatRate().SetValue(23);
         product.PriceBasis().SetValue(1);
-        product.NetPrice().SetValue(Pln(100).Raw());
+        product.NetPrice().SetValue(Pln(100));
         invoice.Invoice().GetOrderSpecification()->ApplyTaxSettings(domestic, &c.Next);
         EXPECT_EQ(product.VatRate().GetValue(), c.Rate);
         EXPECT_EQ(product.PriceBasis().GetValue(), c.Basis);

@@ -124,8 +124,8 @@ TEST(MarginInvoice, CorrectionStartsFromGrossAmounts)
         m.Invoice.MarginData()->Scheme().SetValue(3);
         TCrtInvoice correction;
         m.Invoice.InitCorrection(correction, zeroAfter);
-        EXPECT_EQ(correction.CrtInvoiceData()->P<1152>().GetValue(), 3u);
-        EXPECT_EQ(correction.CorrectionData()->P<652>().GetValue(), 3u);
+        EXPECT_EQ(correction.CrtInvoiceData()->CorrectedMarginScheme().GetValue(), 3u);
+        EXPECT_EQ(correction.CorrectionData()->CorrectedMarginScheme().GetValue(), 3u);
         const auto lines = correction.GetRecords()->LiveRecords();
         ASSERT_EQ(lines.size(), 3u);
         const Currency values[] = {Pln(100), Pln(50), Pln(30)};
@@ -133,13 +133,13 @@ TEST(MarginInvoice, CorrectionStartsFromGrossAmounts)
             const TCrtSubrecordBase& before = *lines[i]->Before();
             const TCrtSubrecordBase& after = *lines[i]->After();
             EXPECT_EQ(lines[i]->GetName(), u"Obraz"_s);
-            EXPECT_EQ(AmountOf(before.NetValue()), values[i]);
-            EXPECT_EQ(AmountOf(before.GrossValue()), values[i]);
-            EXPECT_EQ(AmountOf(before.TaxAmount()), Currency());
-            EXPECT_EQ(AmountOf(before.Product()->NetPrice()), values[i]);
+            EXPECT_EQ(before.NetValue().GetValue(), values[i]);
+            EXPECT_EQ(before.GrossValue().GetValue(), values[i]);
+            EXPECT_EQ(before.TaxAmount().GetValue(), Currency());
+            EXPECT_EQ(before.Product()->NetPrice().GetValue(), values[i]);
             EXPECT_EQ(after.Quantity()->Value().GetValue(), zeroAfter ? 0.0 : 1.0);
-            EXPECT_EQ(AmountOf(after.GrossValue()), zeroAfter ? Currency() : values[i]);
-            EXPECT_EQ(AmountOf(after.TaxAmount()), Currency());
+            EXPECT_EQ(after.GrossValue().GetValue(), zeroAfter ? Currency() : values[i]);
+            EXPECT_EQ(after.TaxAmount().GetValue(), Currency());
         }
     }
 }
@@ -234,13 +234,13 @@ TEST(RRInvoice, PartiesAndBalanceFollowWhoPrints)
     TRRInvoice& invoice = NewRRInvoice(holder);
     AddProductLine(*invoice.GetRecords(), {u"Zboże"_s, 1000, 1, 7, 1});
     TSettlement* settlement = invoice.GetSettlements()->CreateItem();
-    settlement->Amount().SetValue(Pln(-70).Raw());
+    settlement->Amount().SetValue(Pln(-70));
     // Printed by the buyer, its issuer: the farmer is the seller as issued.
     EXPECT_EQ(invoice.GetIssuerAsIssued(), invoice.GetRecipient());
     EXPECT_EQ(invoice.GetRecipientAsIssued(), invoice.GetIssuer());
     EXPECT_EQ(invoice.GetGrossWithSettlements(), Pln(1000));
     EXPECT_EQ(invoice.GetBalanceBase(), Pln(-1000));
-    invoice.Header()->P<1798>().SetValue(1);
+    invoice.Header()->PrintedBy().SetValue(1);
     EXPECT_EQ(invoice.GetIssuerAsIssued(), invoice.GetIssuer());
     EXPECT_EQ(invoice.GetBalanceBase(), Pln(1000));
 }
@@ -269,13 +269,13 @@ TEST(RRInvoice, CorrectionOnlyWhenPrintedByTheBuyer)
     AddProductLine(*invoice.GetRecords(), {u"Zboże"_s, 1000, 1, 7, 1});
     invoice.GetThirdParties()->CreateItem()->SetInserted(true);
 
-    invoice.Header()->P<1798>().SetValue(1);
+    invoice.Header()->PrintedBy().SetValue(1);
     TCrtInvoice refused;
     EXPECT_THROW(invoice.InitCorrection(refused, false), Exception);
     EXPECT_TRUE(refused.CorrectionData()->CorrectedNumber().IsEmpty());
     EXPECT_EQ(refused.GetRecords()->GetCount(), 0);
 
-    invoice.Header()->P<1798>().SetValue(0);
+    invoice.Header()->PrintedBy().SetValue(0);
     TCrtInvoice correction;
     invoice.InitCorrection(correction, false);
     EXPECT_EQ(correction.CorrectionData()->CorrectedNumber().GetAsString(), u"RR/1"_s);

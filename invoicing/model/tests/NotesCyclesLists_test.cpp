@@ -43,8 +43,8 @@ TAccountingNoteRecord& AddNoteLine(TAccountingNote& note, const QString& title, 
     TAccountingNoteRecord& line = *note.GetRecords()->CreateItem();
     line.SetInserted(true);
     line.Title().SetAsString(title);
-    line.Debit().SetValue(Pln(debit).Raw());
-    line.Credit().SetValue(Pln(credit).Raw());
+    line.Debit().SetValue(Pln(debit));
+    line.Credit().SetValue(Pln(credit));
     return line;
 }
 
@@ -62,8 +62,8 @@ TEST(AccountingNote, Totals)
     TAccountingNote note;
     TAccountingNoteRecord& first = AddNoteLine(note, u"Kara umowna"_s, 150, 50);
     EXPECT_EQ(first.GetBalance(), Pln(100));
-    first.Debit().SetValue(Pln(100).Raw());
-    first.Credit().SetValue(Pln(30).Raw());
+    first.Debit().SetValue(Pln(100));
+    first.Credit().SetValue(Pln(30));
     AddNoteLine(note, u"Odsetki"_s, 50, 0);
     AddNoteLine(note, u"Storno"_s, 999, 1).SetDeleted(true);
     const TAccountingNoteRecordsList& lines = *note.GetRecords();
@@ -74,7 +74,7 @@ TEST(AccountingNote, Totals)
     EXPECT_EQ(lines.GetNote(), &note);
     EXPECT_EQ(first.GetAccountingNote(), &note);
     TPayment* payment = note.GetPayments()->CreateItem();
-    payment->Amount().SetValue(Pln(20).Raw());
+    payment->Amount().SetValue(Pln(20));
     EXPECT_EQ(note.GetPayments()->GetRemainingAmount(), Pln(100));
     EXPECT_EQ(note.GetPayments()->GetDocument(), &note);
 }
@@ -170,11 +170,11 @@ TEST(InvoiceCycle, DocumentTypeAndTemplates)
         EXPECT_EQ(bare.Assignments(), nullptr);
     }
     TInvoiceCycle cycle;
-    cycle.RegularTemplate()->InvoiceData()->P<1889>().SetValue(true);
-    cycle.MarginTemplate()->InvoiceData()->P<1890>().SetValue(true);
+    cycle.RegularTemplate()->InvoiceData()->ProceduresByHand().SetValue(true);
+    cycle.MarginTemplate()->InvoiceData()->ProductGroupsByHand().SetValue(true);
     cycle.ResetTemplates();
-    EXPECT_FALSE(cycle.RegularTemplate()->InvoiceData()->P<1889>().GetValue());
-    EXPECT_FALSE(cycle.MarginTemplate()->InvoiceData()->P<1890>().GetValue());
+    EXPECT_FALSE(cycle.RegularTemplate()->InvoiceData()->ProceduresByHand().GetValue());
+    EXPECT_FALSE(cycle.MarginTemplate()->InvoiceData()->ProductGroupsByHand().GetValue());
 }
 
 TEST(InvoiceCycle, IncompleteAssignmentsLeave)
@@ -265,7 +265,7 @@ TEST(SideInDocument, EveryDocumentClass)
         SCOPED_TRACE(testing::Message() << c.ClassId << " party " << c.Who);
         const auto object = Make(c.ClassId);
         auto& document = dynamic_cast<TBasicDocument&>(*object);
-        document.Header()->P<1798>().SetValue(c.PrintedBy);
+        document.Header()->PrintedBy().SetValue(c.PrintedBy);
         TCustomer& issuer = *document.Header()->Issuer();
         TCustomer& recipient = *document.Header()->Recipient();
         TThirdParty* receiver = recipient.ThirdParties()->CreateItem();

@@ -73,7 +73,7 @@ std::vector<double> LineGrossPrices(const TSaleDocument& document)
 {
     std::vector<double> prices;
     for (const TStockManagingRecordBase* line : document.GetLines()->LiveLines())
-        prices.push_back(AmountOf(line->Product()->GrossPrice()).ToDouble());
+        prices.push_back(line->Product()->GrossPrice().GetValue().ToDouble());
     return prices;
 }
 
@@ -112,7 +112,7 @@ TEST(FromDispatchNotes, LinesOfOneProductMerge)
         ASSERT_EQ(lines.size(), c.Lines);
         EXPECT_EQ(lines[0]->Quantity()->Value().GetValue(), c.FirstQuantity);
         // The header is the first note's: the invoice's issuer has a name by then.
-        EXPECT_EQ(invoice.InvoiceData()->P<1862>().GetValue(), 1u);
+        EXPECT_EQ(invoice.InvoiceData()->SourceDocumentId().GetValue(), 1u);
         EXPECT_EQ(invoice.GetIssuer()->Name().GetAsString(), u"Magazyn 1"_s);
     }
     std::unique_ptr<TGoodsDispatchedNote> a, b;
@@ -120,7 +120,7 @@ TEST(FromDispatchNotes, LinesOfOneProductMerge)
     NoteWith(b, 2, u"Cegła"_s, 3);
     TRegularInvoice invoice;
     invoice.CreateFromDispatchNotes({a.get(), b.get()});
-    EXPECT_EQ(invoice.InvoiceData()->P<1862>().GetValue(), 2u);
+    EXPECT_EQ(invoice.InvoiceData()->SourceDocumentId().GetValue(), 2u);
 }
 
 TEST(FromDispatchNotes, HeaderAndLinesOfOneNote)
@@ -133,8 +133,8 @@ TEST(FromDispatchNotes, HeaderAndLinesOfOneNote)
     note.NoteData()->PriceBasis().SetValue(1);
     note.NoteData()->DiscountType().SetValue(2);
     note.NoteData()->Discount().SetValue(0.1);
-    note.NoteData()->P<1635>().SetValue(5);
-    note.NoteData()->P<1636>().SetValue(6);
+    note.NoteData()->FirstFurtherSetting().SetValue(5);
+    note.NoteData()->SecondFurtherSetting().SetValue(6);
     note.GetRecipient()->Name().SetAsString(u"Budowa"_s);
     AddProductLine(*note.GetLines(), {u"Żwir"_s}).SetDeleted(true);
 
@@ -146,12 +146,12 @@ TEST(FromDispatchNotes, HeaderAndLinesOfOneNote)
     EXPECT_EQ(d.CalculationMode().GetValue(), 1u);
     EXPECT_EQ(d.DiscountType().GetValue(), 2u);
     EXPECT_EQ(d.Discount().GetValue(), 0.1);
-    EXPECT_EQ(d.P<1872>().GetValue(), 5u);
-    EXPECT_EQ(d.P<1873>().GetValue(), 6u);
-    EXPECT_EQ(d.P<1862>().GetValue(), 7u);
-    EXPECT_EQ(d.P<1863>().GetValue(), 18u);
+    EXPECT_EQ(d.FirstStockSetting().GetValue(), 5u);
+    EXPECT_EQ(d.SecondStockSetting().GetValue(), 6u);
+    EXPECT_EQ(d.SourceDocumentId().GetValue(), 7u);
+    EXPECT_EQ(d.SourceDocumentType().GetValue(), 18u);
     EXPECT_EQ(d.Scope().GetValue(), 0u);
-    EXPECT_EQ(d.P<1867>().GetValue(), 90u);
+    EXPECT_EQ(d.OrderId().GetValue(), 90u);
     EXPECT_EQ(invoice.GetRecipient()->Name().GetAsString(), u"Budowa"_s);
     const auto lines = invoice.GetRecords()->LiveRecords();
     ASSERT_EQ(lines.size(), 1u);
@@ -162,8 +162,8 @@ TEST(FromDispatchNotes, HeaderAndLinesOfOneNote)
 TEST(ToDispatchNote, OnlyLinesKeptInStock)
 {
     InvoiceFixture invoice(kNetMode);
-    invoice.Data().P<1867>().SetValue(90);
-    invoice.Data().P<1872>().SetValue(5);
+    invoice.Data().OrderId().SetValue(90);
+    invoice.Data().FirstStockSetting().SetValue(5);
     invoice.Invoice().GetRecipient()->Name().SetAsString(u"Klient"_s);
     invoice.Add({10}).SetStockItemId(4);
     invoice.Add({20});
@@ -173,7 +173,7 @@ TEST(ToDispatchNote, OnlyLinesKeptInStock)
     EXPECT_EQ(note.GetRecipient()->Name().GetAsString(), u"Klient"_s);
     EXPECT_EQ(note.NoteData()->PriceBasis().GetValue(), kNetMode);
     EXPECT_EQ(note.NoteData()->DiscountType().GetValue(), 3u);
-    EXPECT_EQ(note.NoteData()->P<1635>().GetValue(), 5u);
+    EXPECT_EQ(note.NoteData()->FirstFurtherSetting().GetValue(), 5u);
     EXPECT_EQ(note.InventoryData()->OrderId().GetValue(), 90u);
     EXPECT_EQ(note.Header()->BaseCurrency().GetValue(), 1u);
 }
@@ -214,8 +214,8 @@ TEST(FromOrder, AdvanceSharesAddUpToTheAdvance)
         EXPECT_EQ(lines[0]->Product()->Unit().GetAsString(), u"usł."_s);
         EXPECT_EQ(lines[0]->Product()->PriceBasis().GetValue(), TProduct::kGrossGiven);
         EXPECT_EQ(invoice.InvoiceData()->Scope().GetValue(), 2u);
-        EXPECT_TRUE(invoice.InvoiceData()->P<1876>().GetValue());
-        EXPECT_EQ(invoice.InvoiceData()->P<1875>().GetValue(), 1u);
+        EXPECT_TRUE(invoice.InvoiceData()->HasOrderSpecification().GetValue());
+        EXPECT_EQ(invoice.InvoiceData()->OrderSpecificationMode().GetValue(), 1u);
         const auto specification = invoice.GetOrderSpecification()->LiveRecords();
         ASSERT_EQ(specification.size(), c.Order.size());
         EXPECT_TRUE(specification[0]->Product()->Symbol().IsEmpty());
@@ -230,10 +230,10 @@ TEST(FromOrder, WholeInvoiceByRateOrByLine)
     for (TRegInvoiceRecordBase* line : order->GetLines()->LiveRecords())
         line->Product()->PriceBasis().SetValue(TProduct::kNetGiven);
     order->Header()->Language().SetValue(2);
-    order->Header()->P<1797>().SetAsString(u"Umowa 1"_s);
+    order->Header()->Agreement().SetAsString(u"Umowa 1"_s);
     order->OrderData()->Regime().SetValue(1);
-    order->OrderData()->P<2169>().SetValue(23);
-    order->OrderData()->P<2174>().SetValue(0x40);
+    order->OrderData()->IntraCommunityRate().SetValue(23);
+    order->OrderData()->Procedures().SetValue(0x40);
     order->GetPaymentTerms()->Count().SetValue(14);
 
     TOrderSettlementRequest request = RequestFor(*order, TOrderSettlementRequest::kWhole);
@@ -243,18 +243,18 @@ TEST(FromOrder, WholeInvoiceByRateOrByLine)
     ASSERT_TRUE(byRate.CreateFromOrder(request));
     const auto lines = byRate.GetRecords()->LiveRecords();
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(AmountOf(lines[0]->Product()->NetPrice()), Pln(123));
-    EXPECT_EQ(AmountOf(lines[1]->Product()->NetPrice()), Pln(81));
-    EXPECT_EQ(AmountOf(lines[1]->Product()->GrossPrice()), Pln(87.48));
+    EXPECT_EQ(lines[0]->Product()->NetPrice().GetValue(), Pln(123));
+    EXPECT_EQ(lines[1]->Product()->NetPrice().GetValue(), Pln(81));
+    EXPECT_EQ(lines[1]->Product()->GrossPrice().GetValue(), Pln(87.48));
     EXPECT_EQ(lines[1]->Product()->PriceBasis().GetValue(), TProduct::kNetGiven);
     EXPECT_EQ(byRate.InvoiceData()->CalculationMode().GetValue(), kNetMode);
     EXPECT_EQ(byRate.InvoiceData()->Territoriality().GetValue(), 1u);
-    EXPECT_EQ(byRate.InvoiceData()->P<1871>().GetValue(), 23.0);
+    EXPECT_EQ(byRate.InvoiceData()->IntraCommunityRate().GetValue(), 23.0);
     EXPECT_EQ(byRate.InvoiceData()->Procedures().GetValue(), 0x40u);
-    EXPECT_EQ(byRate.InvoiceData()->P<1867>().GetValue(), 90u);
+    EXPECT_EQ(byRate.InvoiceData()->OrderId().GetValue(), 90u);
     EXPECT_EQ(byRate.InvoiceData()->Scope().GetValue(), 1u);
     EXPECT_EQ(byRate.Header()->Language().GetValue(), 2u);
-    EXPECT_EQ(byRate.Header()->P<1797>().GetAsString(), u"Umowa 1"_s);
+    EXPECT_EQ(byRate.Header()->Agreement().GetAsString(), u"Umowa 1"_s);
     EXPECT_EQ(byRate.GetPaymentTerms()->Count().GetValue(), 14);
     EXPECT_EQ(byRate.GetRecipient()->Name().GetAsString(), u"Klient"_s);
     EXPECT_EQ(byRate.GetNetValue(), order->GetLines()->GetNetValue());
@@ -292,10 +292,11 @@ TEST(FromOrder, FinalInvoiceByWhatIsLeft)
         EXPECT_EQ(LineGrossPrices(invoice), c.Lines);
         ASSERT_EQ(invoice.GetInvoiceChain()->GetCount(), 1);
         const TInvoiceChainItem& entry = *invoice.GetInvoiceChain()->GetItem(0);
-        EXPECT_EQ(entry.P<2482>().GetAsString(), advance.Fixture.Header().Number().GetAsString());
-        EXPECT_EQ(entry.P<2483>().GetValue(), EncodeDate(2025, 3, 1));
-        EXPECT_EQ(invoice.InvoiceData()->P<1877>().GetValue(), 1u);
-        EXPECT_TRUE(invoice.InvoiceData()->P<1878>().GetValue());
+        EXPECT_EQ(entry.ReferenceText().GetAsString(),
+                  advance.Fixture.Header().Number().GetAsString());
+        EXPECT_EQ(entry.ReferenceDate().GetValue(), EncodeDate(2025, 3, 1));
+        EXPECT_EQ(invoice.InvoiceData()->InvoiceChainMode().GetValue(), 1u);
+        EXPECT_TRUE(invoice.InvoiceData()->HasInvoiceChain().GetValue());
         EXPECT_EQ(invoice.InvoiceData()->Scope().GetValue(), 3u);
     }
 }

@@ -248,7 +248,7 @@ TEST(ThirdParties, FindByCustomerText)
     TCustomer owner;
     TThirdPartiesList& list = *owner.ThirdParties();
     TThirdParty* a = AddParty(list, 2, true);
-    a->Customer()->P<451>().SetAsString(u" ABC "_s);
+    a->Customer()->PartyKey().SetAsString(u" ABC "_s);
     EXPECT_EQ(list.FindByCustomerText(u"ABC"_s), a);
     EXPECT_EQ(list.FindByCustomerText(u"\tABC  "_s), a);
     EXPECT_EQ(list.FindByCustomerText(u"abc"_s), nullptr);
@@ -266,8 +266,8 @@ TEST(BankAccounts, CountsListsAndCopies)
     a->Number().SetAsString(u" 11 1111 "_s);
     TBankAccount* b = list.CreateItem();
     b->Number().SetAsString(u"22"_s);
-    b->P<2815>().SetAsString(u"x"_s);
-    b->P<2813>().SetAsString(u" PLN "_s);
+    b->SecondSuffix().SetAsString(u"x"_s);
+    b->FirstSuffix().SetAsString(u" PLN "_s);
     b->Active().SetValue(false);
     b->IsDefault().SetValue(true);
     TBankAccount* gone = list.CreateItem();
@@ -291,6 +291,6 @@ TEST(BankAccounts, CountsListsAndCopies)
     TBankAccount* copy = list.AddCopy(*b);
     EXPECT_EQ(copy->Id(), 0u);
     EXPECT_TRUE(copy->Inserted());
-    EXPECT_EQ(copy->P<2815>().GetAsString(), u"x"_s);
+    EXPECT_EQ(copy->SecondSuffix().GetAsString(), u"x"_s);
     EXPECT_EQ(list.GetCount(), 4);
 }

@@ -33,9 +33,9 @@ std::unique_ptr<InvoiceFixture> ParentOf(double gross)
 
 void TakeAllFromParent(TPaymentDocument& document)
 {
-    document.PaymentData()->P<783>().SetValue(true);
-    document.PaymentData()->P<785>().SetValue(true);
-    document.PaymentData()->P<787>().SetValue(true);
+    document.PaymentData()->PayerFromInvoice().SetValue(true);
+    document.PaymentData()->PayeeFromInvoice().SetValue(true);
+    document.PaymentData()->AmountFromInvoice().SetValue(true);
 }
 
 } // namespace
@@ -56,11 +56,11 @@ TEST(RemittanceForm, FromItsParentInvoice)
     EXPECT_EQ(form.GetTitle(), form.GetRemitter());
     EXPECT_EQ(form.GetMissingDataFlags(), 0u); // a form never misses its number
     EXPECT_TRUE(form.StoreParentValues());
-    form.PaymentData()->P<787>().SetValue(false);
-    form.PaymentData()->P<783>().SetValue(false);
+    form.PaymentData()->AmountFromInvoice().SetValue(false);
+    form.PaymentData()->PayerFromInvoice().SetValue(false);
     EXPECT_EQ(form.GetAmount(), Pln(50));
     EXPECT_EQ(form.GetRemitter(), u"Nabywca, Krótka 2"_s);
-    EXPECT_EQ(form.FormData()->P<803>().GetAsString(), u"33 4444"_s);
+    EXPECT_EQ(form.FormData()->PayerAccount().GetAsString(), u"33 4444"_s);
 }
 
 TEST(RemittanceForm, MoneyPaidBack)
@@ -70,8 +70,8 @@ TEST(RemittanceForm, MoneyPaidBack)
     TCrtInvoice correction;
     TCrtInvoiceRecord* line = correction.GetRecords()->CreateItem();
     line->SetInserted(true);
-    line->Before()->GrossValue().SetValue(Pln(100).Raw());
-    line->After()->GrossValue().SetValue(Pln(50).Raw());
+    line->Before()->GrossValue().SetValue(Pln(100));
+    line->After()->GrossValue().SetValue(Pln(50));
     correction.InvoiceData()->CalculationMode().SetValue(2);
     ASSERT_EQ(correction.GetBalanceBase(), Pln(-50));
     TRemittanceForm& form = *correction.AddRemittanceForm();
@@ -134,7 +134,7 @@ TEST(Payments, RemainingAmount)
     EXPECT_EQ(payments.GetRemainingAmount(), Pln(100));
     for (const double amount : {60.00, 50.00, 5.00}) {
         TPayment* p = payments.CreateItem();
-        p->Amount().SetValue(Pln(amount).Raw());
+        p->Amount().SetValue(Pln(amount));
         EXPECT_EQ(p->GetDocument(), &invoice->Invoice());
     }
     payments.GetItem(2)->SetDeleted(true);
@@ -157,7 +157,7 @@ TEST(BasicInvoice, DuplicateOfAnotherInvoice)
     paid->SetInserted(true);
     copy.Invoice().MakeDuplicateOf(original->Invoice());
     EXPECT_EQ(copy.Header().Number().GetAsString(), u"FV 9/2024"_s);
-    EXPECT_EQ(copy.Lines().GetRecord(0)->Product()->GrossPrice().GetValue(), Pln(20).Raw());
+    EXPECT_EQ(copy.Lines().GetRecord(0)->Product()->GrossPrice().GetValue(), Pln(20));
     EXPECT_EQ(copy.Invoice().GetRecipient()->Name().GetAsString(), u"Nabywca"_s);
     EXPECT_TRUE(copy.Header().Duplicate().GetValue());
     EXPECT_EQ(copy.Header().DuplicateDate().GetValue(), EncodeDate(2024, 7, 1));

@@ -28,8 +28,8 @@ protected:
         TProduct& p = *line->Product();
         p.Name().SetAsString(name);
         p.PriceBasis().SetValue(basis);
-        p.NetPrice().SetValue(Pln(net).Raw());
-        p.GrossPrice().SetValue(Pln(gross).Raw());
+        p.NetPrice().SetValue(Pln(net));
+        p.GrossPrice().SetValue(Pln(gross));
         p.VatRate().SetValue(rate);
         p.PriceResolution().SetValue(std::uint8_t(precision));
         return line;
@@ -65,13 +65,13 @@ TEST_F(PriceListTest, PricesFromProducts)
         TPriceListItem* line = list.Lines()->CreateItem();
         TProduct& p = *line->Product();
         p.PriceBasis().SetValue(c.Basis);
-        p.NetPrice().SetValue(Pln(c.Net).Raw());
-        p.GrossPrice().SetValue(Pln(c.Gross).Raw());
+        p.NetPrice().SetValue(Pln(c.Net));
+        p.GrossPrice().SetValue(Pln(c.Gross));
         p.VatRate().SetValue(c.Rate);
         p.PriceResolution().SetValue(std::uint8_t(c.Precision));
         EXPECT_EQ(list.SetPricesFromProducts(c.Fraction, false), 1);
-        EXPECT_EQ(line->NetPrice().GetValue(), Pln(c.LineNet).Raw());
-        EXPECT_EQ(line->GrossPrice().GetValue(), Pln(c.LineGross).Raw());
+        EXPECT_EQ(line->NetPrice().GetValue(), Pln(c.LineNet));
+        EXPECT_EQ(line->GrossPrice().GetValue(), Pln(c.LineGross));
         EXPECT_EQ(line->PriceBasis().GetValue(), c.Basis);
         EXPECT_EQ(line->Precision().GetValue(), c.Precision);
         EXPECT_EQ(line->GetPriceList(), &list);
@@ -86,29 +86,29 @@ TEST_F(PriceListTest, OnlySelectedLinesAndDeletedOnes)
     b->SetSelected(true);
     b->SetDeleted(true);
     EXPECT_EQ(FList.SetPricesFromProducts(0.5, true), 1);
-    EXPECT_EQ(a->NetPrice().GetValue(), 0);
-    EXPECT_EQ(b->NetPrice().GetValue(), Pln(30).Raw());
+    EXPECT_EQ(a->NetPrice().GetValue(), Currency());
+    EXPECT_EQ(b->NetPrice().GetValue(), Pln(30));
     EXPECT_EQ(FList.SetPricesFromProducts(0, false), 2);
 }
 
 TEST_F(PriceListTest, OtherPriceByBasis)
 {
     TPriceListItem* line = AddLine(u"A"_s, 1, 0, 0, 23, 2);
-    line->NetPrice().SetValue(Pln(100).Raw());
+    line->NetPrice().SetValue(Pln(100));
     line->RecalculateOtherPrice();
-    EXPECT_EQ(line->GrossPrice().GetValue(), Pln(123).Raw());
+    EXPECT_EQ(line->GrossPrice().GetValue(), Pln(123));
     line->Product()->VatRate().SetValue(-2);
     line->RecalculateOtherPrice();
-    EXPECT_EQ(line->GrossPrice().GetValue(), Pln(100).Raw());
+    EXPECT_EQ(line->GrossPrice().GetValue(), Pln(100));
     line->PriceBasis().SetValue(2);
     line->Product()->VatRate().SetValue(8);
-    line->GrossPrice().SetValue(Pln(108).Raw());
+    line->GrossPrice().SetValue(Pln(108));
     EXPECT_EQ(FList.Lines()->RecalculateAll(), 1);
-    EXPECT_EQ(line->NetPrice().GetValue(), Pln(100).Raw());
+    EXPECT_EQ(line->NetPrice().GetValue(), Pln(100));
     line->PriceBasis().SetValue(3);
-    line->GrossPrice().SetValue(Pln(1).Raw());
+    line->GrossPrice().SetValue(Pln(1));
     line->RecalculateOtherPrice();
-    EXPECT_EQ(line->NetPrice().GetValue(), Pln(100).Raw());
+    EXPECT_EQ(line->NetPrice().GetValue(), Pln(100));
 }
 
 TEST_F(PriceListTest, DuplicatesAndSearch)

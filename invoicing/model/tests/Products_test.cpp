@@ -58,13 +58,13 @@ TEST(Product, RecalculatesTheOtherPrice)
                      << c.Basis << " " << c.Net << " " << c.Gross << " " << c.Rate);
         TProduct p(nullptr, 0, true);
         p.PriceBasis().SetValue(c.Basis);
-        p.NetPrice().SetValue(Pln(c.Net).Raw());
-        p.GrossPrice().SetValue(Pln(c.Gross).Raw());
+        p.NetPrice().SetValue(Pln(c.Net));
+        p.GrossPrice().SetValue(Pln(c.Gross));
         p.VatRate().SetValue(c.Rate);
         p.PriceResolution().SetValue(std::uint8_t(c.Resolution));
         p.RecalculatePrice();
-        EXPECT_EQ(p.NetPrice().GetValue(), Pln(c.NetAfter).Raw());
-        EXPECT_EQ(p.GrossPrice().GetValue(), Pln(c.GrossAfter).Raw());
+        EXPECT_EQ(p.NetPrice().GetValue(), Pln(c.NetAfter));
+        EXPECT_EQ(p.GrossPrice().GetValue(), Pln(c.GrossAfter));
     }
 }
 
@@ -100,14 +100,14 @@ TEST(Product, CopyFromProductTakesValuesAndLanguages)
     TProduct source;
     source.SetId(31);
     source.Name().SetAsString(u"Kawa"_s);
-    source.NetPrice().SetValue(Pln(12.5).Raw());
+    source.NetPrice().SetValue(Pln(12.5));
     source.LingoatedValues()->AddMissingValues();
     source.LingoatedValues()->FindValue(462, 1)->SetValue(u"Coffee"_s);
     TProduct copy;
     copy.CopyFromProduct(source);
     EXPECT_EQ(copy.Name().GetAsString(), u"Kawa"_s);
-    EXPECT_EQ(copy.NetPrice().GetValue(), Pln(12.5).Raw());
-    EXPECT_EQ(copy.P<476>().GetValue(), 31u);
+    EXPECT_EQ(copy.NetPrice().GetValue(), Pln(12.5));
+    EXPECT_EQ(copy.SourceProductId().GetValue(), 31u);
     EXPECT_EQ(copy.LingoatedValues()->GetCount(), 21);
     ASSERT_NE(copy.LingoatedValues()->FindValue(462, 1), nullptr);
     EXPECT_EQ(copy.LingoatedValues()->FindValue(462, 1)->GetValue(), u"Coffee"_s);
@@ -120,22 +120,22 @@ TEST(Product, TakesPricesFromAPriceList)
     TPriceList prices;
     TPriceListItem* line = prices.Lines()->CreateItem();
     line->Product()->Name().SetAsString(u"Herbata"_s);
-    line->NetPrice().SetValue(Pln(4).Raw());
-    line->GrossPrice().SetValue(Pln(4.92).Raw());
+    line->NetPrice().SetValue(Pln(4));
+    line->GrossPrice().SetValue(Pln(4.92));
     line->PriceBasis().SetValue(2);
     line->Precision().SetValue(3);
     TProduct product(nullptr, 0, true);
     product.Name().SetAsString(u" HERBATA"_s);
     product.ApplyPriceList(prices);
-    EXPECT_EQ(product.NetPrice().GetValue(), Pln(4).Raw());
-    EXPECT_EQ(product.GrossPrice().GetValue(), Pln(4.92).Raw());
+    EXPECT_EQ(product.NetPrice().GetValue(), Pln(4));
+    EXPECT_EQ(product.GrossPrice().GetValue(), Pln(4.92));
     EXPECT_EQ(product.PriceBasis().GetValue(), 2u);
     EXPECT_EQ(product.PriceResolution().GetValue(), 3);
     TProduct other(nullptr, 0, true);
     other.Name().SetAsString(u"Kawa"_s);
-    other.NetPrice().SetValue(Pln(1).Raw());
+    other.NetPrice().SetValue(Pln(1));
     other.ApplyPriceList(prices);
-    EXPECT_EQ(other.NetPrice().GetValue(), Pln(1).Raw());
+    EXPECT_EQ(other.NetPrice().GetValue(), Pln(1));
 }
 
 TEST(LingoatedValues, ValueLengthAndKind)
@@ -144,12 +144,12 @@ TEST(LingoatedValues, ValueLengthAndKind)
     v.MaxLength().SetValue(5);
     v.SetValue(u"Zażółćmy"_s);
     EXPECT_EQ(v.GetValue(), u"Zażół"_s);
-    EXPECT_EQ(v.P<2524>().GetAsString(), u"Zażół"_s);
+    EXPECT_EQ(v.ShortValue().GetAsString(), u"Zażół"_s);
     v.MaxLength().SetValue(0);
     v.LongText().SetValue(true);
     v.SetValue(u"Zażółćmy\r\ngęślą"_s);
     EXPECT_EQ(v.GetValue(), u"Zażółćmy\r\ngęślą"_s);
-    EXPECT_EQ(v.P<2524>().GetAsString(), u"Zażół"_s);
+    EXPECT_EQ(v.ShortValue().GetAsString(), u"Zażół"_s);
 }
 
 TEST(LingoatedValues, RegistryAndMissingValues)

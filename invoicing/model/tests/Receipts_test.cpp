@@ -34,9 +34,9 @@ struct FiscalInvoice
         i.GetRecipient()->TaxId().SetAsString(u"526-000-00-00"_s);
         i.GetRecipient()->Discount().SetValue(0.05);
         Invoice.Data().DiscountType().SetValue(1);
-        Invoice.Data().P<1872>().SetValue(4);
-        Invoice.Data().P<1873>().SetValue(2);
-        Invoice.Data().P<1862>().SetValue(70);
+        Invoice.Data().FirstStockSetting().SetValue(4);
+        Invoice.Data().SecondStockSetting().SetValue(2);
+        Invoice.Data().SourceDocumentId().SetValue(70);
         Invoice.Data().Scope().SetValue(1);
         i.GetPaymentTerms()->PaymentMode().SetValue(4);
         i.SetId(33);
@@ -141,12 +141,12 @@ TEST(FiscalReceipt, FromAnInvoiceFieldByField)
     EXPECT_TRUE(receipt.Header()->UndefinedRecipient().GetValue());
     EXPECT_EQ(receipt.InvoiceData()->DiscountType().GetValue(), 2u);
     EXPECT_EQ(receipt.InvoiceData()->Discount().GetValue(), 0.05);
-    EXPECT_EQ(receipt.InvoiceData()->P<1872>().GetValue(), 4u);
-    EXPECT_EQ(receipt.InvoiceData()->P<1873>().GetValue(), 0u);
+    EXPECT_EQ(receipt.InvoiceData()->FirstStockSetting().GetValue(), 4u);
+    EXPECT_EQ(receipt.InvoiceData()->SecondStockSetting().GetValue(), 0u);
     EXPECT_EQ(receipt.ReceiptData()->PaymentMode().GetValue(), 2u);
     EXPECT_EQ(receipt.ReceiptData()->SourceId().GetValue(), 33u);
     EXPECT_EQ(receipt.ReceiptData()->SourceClassId().GetValue(), TRegularInvoice::kClassId);
-    EXPECT_EQ(receipt.InvoiceData()->P<1862>().GetValue(), 70u);
+    EXPECT_EQ(receipt.InvoiceData()->SourceDocumentId().GetValue(), 70u);
     EXPECT_EQ(receipt.InvoiceData()->Scope().GetValue(), 1u);
     const auto lines = receipt.GetRecords()->LiveRecords();
     ASSERT_EQ(lines.size(), 2u);
@@ -213,7 +213,7 @@ TEST(FiscalReceipt, InvoiceFromAReceipt)
     receipt.Header()->UndefinedRecipient().SetValue(false);
     receipt.InvoiceData()->DiscountType().SetValue(2);
     receipt.InvoiceData()->Discount().SetValue(0.1);
-    receipt.InvoiceData()->P<1867>().SetValue(9);
+    receipt.InvoiceData()->OrderId().SetValue(9);
     AddProductLine(*receipt.GetRecords(), {u"Chleb"_s, 5.00, 2, 5, 3});
     TStockManagingRecordBase& gone = AddProductLine(*receipt.GetRecords(), {u"Bułka"_s});
     gone.SetInserted(false);
@@ -226,7 +226,7 @@ TEST(FiscalReceipt, InvoiceFromAReceipt)
     EXPECT_EQ(invoice.InvoiceData()->CalculationMode().GetValue(), kGrossMode);
     EXPECT_EQ(invoice.InvoiceData()->DiscountType().GetValue(), 2u);
     EXPECT_EQ(invoice.InvoiceData()->Discount().GetValue(), 0.1);
-    EXPECT_EQ(invoice.InvoiceData()->P<1867>().GetValue(), 9u);
+    EXPECT_EQ(invoice.InvoiceData()->OrderId().GetValue(), 9u);
     ASSERT_EQ(invoice.GetRecords()->LiveRecords().size(), 1u);
     EXPECT_EQ(invoice.GetGrossValue(), Pln(13.50));
 }
@@ -248,9 +248,9 @@ TEST(FiscalReceipt, WithDispatchNotes)
     ASSERT_TRUE(receipt.CreateFromDispatchNote(note));
     EXPECT_EQ(receipt.GetIssuer()->Name().GetAsString(), u"Magazyn"_s);
     EXPECT_EQ(receipt.GetRecipientAsIssued()->TaxId().GetAsString(), u"777"_s);
-    EXPECT_EQ(receipt.InvoiceData()->P<1862>().GetValue(), 12u);
-    EXPECT_EQ(receipt.InvoiceData()->P<1863>().GetValue(), 18u);
-    EXPECT_EQ(receipt.InvoiceData()->P<1867>().GetValue(), 5u);
+    EXPECT_EQ(receipt.InvoiceData()->SourceDocumentId().GetValue(), 12u);
+    EXPECT_EQ(receipt.InvoiceData()->SourceDocumentType().GetValue(), 18u);
+    EXPECT_EQ(receipt.InvoiceData()->OrderId().GetValue(), 5u);
     EXPECT_EQ(receipt.ReceiptData()->PaymentMode().GetValue(), 0u);
     EXPECT_EQ(receipt.GetGrossValue(), Pln(12.00));
 

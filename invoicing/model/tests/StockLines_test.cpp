@@ -362,7 +362,7 @@ TEST(StockLines, ListQuestions)
     b.SetStockItemId(3);
     EXPECT_TRUE(invoice.Lines().HasNonPositiveStockLine());
     EXPECT_FALSE(invoice.Lines().HasMarkedItemOptions());
-    b.ItemOptions()->P<2669>().SetValue(true);
+    b.ItemOptions()->Marked().SetValue(true);
     EXPECT_TRUE(invoice.Lines().HasMarkedItemOptions());
     EXPECT_FALSE(invoice.Lines().HasNewMeansOfTransport());
 }

@@ -47,7 +47,7 @@ TEST(WarehouseNotes, CorrectionsReturnWhatWentOut)
     source.NoteData()->PriceBasis().SetValue(1);
     source.NoteData()->DiscountType().SetValue(2);
     source.NoteData()->Discount().SetValue(0.25);
-    source.NoteData()->P<1635>().SetValue(6);
+    source.NoteData()->FirstFurtherSetting().SetValue(6);
     FillParty(*source.GetRecipient(), u"Odbiorca"_s);
     AddProductLine(*source.GetLines(), {u"Cegła"_s, 1, 1, 23, 3}).SetId(51);
     AddProductLine(*source.GetLines(), {u"Zwrot"_s, 1, 1, 23, -2});
@@ -66,7 +66,7 @@ TEST(WarehouseNotes, CorrectionsReturnWhatWentOut)
     EXPECT_EQ(correction.NoteData()->PriceBasis().GetValue(), 1u);
     EXPECT_EQ(correction.NoteData()->DiscountType().GetValue(), 2u);
     EXPECT_EQ(correction.NoteData()->Discount().GetValue(), 0.25);
-    EXPECT_EQ(correction.NoteData()->P<1635>().GetValue(), 6u);
+    EXPECT_EQ(correction.NoteData()->FirstFurtherSetting().GetValue(), 6u);
     EXPECT_EQ(correction.GetRecipient()->Name().GetAsString(), u"Odbiorca"_s);
     const auto lines = correction.GetLines()->LiveLines();
     ASSERT_EQ(lines.size(), 2u);
@@ -154,7 +154,7 @@ TEST(WarehouseNotes, Values)
     TInventoryInsertion insertion;
     EXPECT_EQ(insertion.Product()->PriceResolution().GetValue(), 2);
     EXPECT_EQ(insertion.GetNetValue(), Currency());
-    insertion.Product()->NetPrice().SetValue(Pln(0.333).Raw());
+    insertion.Product()->NetPrice().SetValue(Pln(0.333));
     insertion.Quantity()->Value().SetValue(3);
     EXPECT_EQ(insertion.GetNetValue(), Pln(1.00));
     EXPECT_EQ(insertion.GetChildCount(), 0);
@@ -246,7 +246,7 @@ TEST(Supply, ReceiveInSteps)
     TSupply supply;
     auto& line =
         static_cast<TSupplyItem&>(AddProductLine(*supply.GetLines(), {u"Deska"_s, 0, 1, 23, 5}));
-    line.PurchasePrice().SetValue(Pln(2.345).Raw());
+    line.PurchasePrice().SetValue(Pln(2.345));
     EXPECT_EQ(line.GetNetValue(), Pln(11.73));
     EXPECT_EQ(line.GetReceiptState(), -1);
     line.SetQuantity(3);
@@ -302,13 +302,13 @@ TEST(Order, FixedTaxRate)
         TOrder order;
         TOrderData& d = *order.OrderData();
         d.Regime().SetValue(c.Regime);
-        d.P<2159>().SetValue(c.A);
-        d.P<2170>().SetValue(c.B);
-        d.P<2176>().SetValue(c.C);
-        d.P<2177>().SetValue(c.D);
-        d.P<2178>().SetValue(c.E);
-        d.P<2169>().SetValue(8);
-        d.P<2183>().SetValue(5);
+        d.ReverseCharge().SetValue(c.A);
+        d.Exempt().SetValue(c.B);
+        d.IntraCommunityVatNotApplicable().SetValue(c.C);
+        d.IntraCommunityNoDocumentRate().SetValue(c.D);
+        d.IntraCommunityZeroRate().SetValue(c.E);
+        d.IntraCommunityRate().SetValue(8);
+        d.ExportRate().SetValue(5);
         EXPECT_EQ(order.HasFixedTaxRate(), c.Fixed);
         EXPECT_EQ(order.GetFixedTaxRate(), c.Rate);
         AddProductLine(*order.GetLines(), {u"A"_s, 1, 1, c.Rate});
@@ -322,32 +322,32 @@ TEST(Order, RegimeBAndMarkers)
 {
     UseInvoicingFactory();
     TOrder order;
-    order.OrderData()->P<2159>().SetValue(true);
+    order.OrderData()->ReverseCharge().SetValue(true);
     auto& line = AddProductLine(*order.GetLines(), {u"Usługa"_s, 100, 1, 23, 1});
     line.ItemOptions()->ProcedureMarkers().SetValue(0x100);
-    line.Product()->P<479>().SetValue(0x8);
+    line.Product()->ProductGroups().SetValue(0x8);
     ASSERT_TRUE(order.SetRegimeB());
-    EXPECT_TRUE(order.OrderData()->P<2170>().GetValue());
-    EXPECT_FALSE(order.OrderData()->P<2159>().GetValue());
+    EXPECT_TRUE(order.OrderData()->Exempt().GetValue());
+    EXPECT_FALSE(order.OrderData()->ReverseCharge().GetValue());
     EXPECT_EQ(order.OrderData()->PriceBasis().GetValue(), 2u);
     EXPECT_EQ(line.Product()->VatRate().GetValue(), -1.0);
     EXPECT_EQ(line.Product()->PriceBasis().GetValue(), TProduct::kGrossGiven);
-    EXPECT_EQ(AmountOf(line.Product()->GrossPrice()), Pln(100));
+    EXPECT_EQ(line.Product()->GrossPrice().GetValue(), Pln(100));
     EXPECT_EQ(order.GetFixedTaxRate(), -1.0);
     EXPECT_TRUE(order.ClearRegimeB());
-    EXPECT_FALSE(order.OrderData()->P<2170>().GetValue());
+    EXPECT_FALSE(order.OrderData()->Exempt().GetValue());
 
-    order.OrderData()->P<2179>().SetValue(true);
+    order.OrderData()->TpProcedure().SetValue(true);
     order.UpdateLineMarkers();
-    EXPECT_EQ(order.OrderData()->P<2174>().GetValue(), 0x104u);
-    EXPECT_EQ(order.OrderData()->P<2172>().GetValue(), 0x8u);
-    order.OrderData()->P<2182>().SetValue(true);
-    order.OrderData()->P<2181>().SetValue(true);
+    EXPECT_EQ(order.OrderData()->Procedures().GetValue(), 0x104u);
+    EXPECT_EQ(order.OrderData()->ProductGroups().GetValue(), 0x8u);
+    order.OrderData()->ProceduresByHand().SetValue(true);
+    order.OrderData()->ProductGroupsByHand().SetValue(true);
     line.ItemOptions()->ProcedureMarkers().SetValue(0);
-    line.Product()->P<479>().SetValue(0);
+    line.Product()->ProductGroups().SetValue(0);
     order.UpdateLineMarkers();
-    EXPECT_EQ(order.OrderData()->P<2174>().GetValue(), 0x104u);
-    EXPECT_EQ(order.OrderData()->P<2172>().GetValue(), 0x8u);
+    EXPECT_EQ(order.OrderData()->Procedures().GetValue(), 0x104u);
+    EXPECT_EQ(order.OrderData()->ProductGroups().GetValue(), 0x8u);
 }
 
 TEST(Order, MissingData)
@@ -379,8 +379,8 @@ TEST(Order, IntoWarehouseNotes)
     order.OrderData()->PriceBasis().SetValue(1);
     order.OrderData()->DiscountType().SetValue(2);
     order.OrderData()->Discount().SetValue(0.05);
-    order.OrderData()->P<2164>().SetValue(3);
-    order.OrderData()->P<2165>().SetValue(4);
+    order.OrderData()->FirstFurtherSetting().SetValue(3);
+    order.OrderData()->SecondFurtherSetting().SetValue(4);
     auto& kept = AddProductLine(*order.GetLines(), {u"Stół"_s, 500, 1, 23, 4, 9});
     kept.SetQuantity(1.25);
     AddProductLine(*order.GetLines(), {u"Montaż"_s, 100, 1, 23, 1, 0}).SetQuantity(1);
@@ -392,8 +392,8 @@ TEST(Order, IntoWarehouseNotes)
     EXPECT_EQ(note.NoteData()->PriceBasis().GetValue(), 1u);
     EXPECT_EQ(note.NoteData()->DiscountType().GetValue(), 2u);
     EXPECT_EQ(note.NoteData()->Discount().GetValue(), 0.05);
-    EXPECT_EQ(note.NoteData()->P<1635>().GetValue(), 3u);
-    EXPECT_EQ(note.NoteData()->P<1636>().GetValue(), 4u);
+    EXPECT_EQ(note.NoteData()->FirstFurtherSetting().GetValue(), 3u);
+    EXPECT_EQ(note.NoteData()->SecondFurtherSetting().GetValue(), 4u);
     EXPECT_EQ(note.InventoryData()->OrderId().GetValue(), 17u);
     ASSERT_EQ(note.GetLines()->GetCount(), 1);
     const TStockManagingRecordBase& line = *note.GetLines()->GetLine(0);
@@ -407,7 +407,7 @@ TEST(Order, IntoWarehouseNotes)
     EXPECT_EQ(received.GetSupplier()->Name().GetAsString(), u"Klient"_s);
     ASSERT_EQ(received.GetLines()->GetCount(), 1);
     const TProduct& product = *received.GetLines()->GetLineAt(0)->Product();
-    EXPECT_EQ(AmountOf(product.NetPrice()), Currency());
+    EXPECT_EQ(product.NetPrice().GetValue(), Currency());
     EXPECT_EQ(product.VatRate().GetValue(), -2.0);
     EXPECT_EQ(product.PriceBasis().GetValue(), TProduct::kNetGiven);
 
@@ -425,7 +425,7 @@ TEST(Order, IntoWarehouseNotes)
     FillParty(*supply.GetSupplier(), u"Tartak"_s);
     auto& board = static_cast<TSupplyItem&>(
         AddProductLine(*supply.GetLines(), {u"Deska"_s, 0, 1, 23, 10, 4}));
-    board.PurchasePrice().SetValue(Pln(12.3456).Raw());
+    board.PurchasePrice().SetValue(Pln(12.3456));
     board.PurchasePriceDecimals().SetValue(4);
     board.SetQuantity(6);
     auto& plank = AddProductLine(*supply.GetLines(), {u"Listwa"_s, 0, 1, 23, 10, 5});
@@ -444,10 +444,10 @@ TEST(Order, IntoWarehouseNotes)
     supply.CreatePricedReceivedNote(both);
     ASSERT_EQ(both.GetLines()->GetCount(), 2);
     const TProduct& boardProduct = *both.GetLines()->GetLineAt(0)->Product();
-    EXPECT_EQ(AmountOf(boardProduct.NetPrice()), Pln(12.3456));
+    EXPECT_EQ(boardProduct.NetPrice().GetValue(), Pln(12.3456));
     EXPECT_EQ(boardProduct.PriceResolution().GetValue(), 4);
     EXPECT_EQ(boardProduct.VatRate().GetValue(), -2.0);
-    EXPECT_EQ(AmountOf(boardProduct.GrossPrice()), Pln(12.3456));
+    EXPECT_EQ(boardProduct.GrossPrice().GetValue(), Pln(12.3456));
     EXPECT_EQ(both.GetLines()->GetLineAt(0)->Quantity()->Value().GetValue(), 6.0);
     EXPECT_EQ(both.GetLines()->GetNetTotal(), Pln(74.07));
 
@@ -509,7 +509,7 @@ TEST(StockTaking, LinesWithoutProductLeave)
     for (const auto& l : lines) {
         TStockTakingItem* item = items.CreateItem();
         item->SetInserted(!l.Stored);
-        item->StockItem()->P<1512>().SetValue(l.Product);
+        item->StockItem()->ProductId().SetValue(l.Product);
     }
     int count = -1;
     EXPECT_FALSE(items.DeleteLinesWithoutProduct(count));
@@ -517,7 +517,7 @@ TEST(StockTaking, LinesWithoutProductLeave)
     ASSERT_EQ(items.GetCount(), 3);
     EXPECT_FALSE(items.GetItem(0)->Deleted());
     EXPECT_TRUE(items.GetItem(1)->Deleted());
-    EXPECT_EQ(items.GetItem(2)->StockItem()->P<1512>().GetValue(), 2u);
+    EXPECT_EQ(items.GetItem(2)->StockItem()->ProductId().GetValue(), 2u);
     EXPECT_TRUE(items.DeleteLinesWithoutProduct(count));
     EXPECT_EQ(count, 0);
     EXPECT_EQ(items.GetStockTaking(), &taking);
@@ -537,29 +537,29 @@ TEST(WarehouseNotes, OfferedPricesFillOnlyMissingOnes)
     note.GetLines()->FetchStockAvailability(true);
     const TProduct& screw = *note.GetLines()->GetLineAt(0)->Product();
     EXPECT_EQ(note.GetLines()->GetLineAt(0)->StockItemId(), 12u);
-    EXPECT_EQ(AmountOf(screw.NetPrice()), Pln(10.25));
+    EXPECT_EQ(screw.NetPrice().GetValue(), Pln(10.25));
     EXPECT_EQ(screw.PriceResolution().GetValue(), 2);
-    EXPECT_EQ(AmountOf(note.GetLines()->GetLineAt(1)->Product()->NetPrice()), Pln(5));
+    EXPECT_EQ(note.GetLines()->GetLineAt(1)->Product()->NetPrice().GetValue(), Pln(5));
 
     TSupply supply;
     auto& bare = static_cast<TSupplyItem&>(AddProductLine(*supply.GetLines(), {u"Śruba"_s}));
     auto& priced = static_cast<TSupplyItem&>(AddProductLine(*supply.GetLines(), {u"Nit"_s}));
-    priced.PurchasePrice().SetValue(Pln(5).Raw());
+    priced.PurchasePrice().SetValue(Pln(5));
     supply.GetLines()->FetchStockAvailability(true);
-    EXPECT_EQ(AmountOf(bare.PurchasePrice()), Pln(10.25));
+    EXPECT_EQ(bare.PurchasePrice().GetValue(), Pln(10.25));
     EXPECT_EQ(bare.PurchasePriceDecimals().GetValue(), 2);
-    EXPECT_EQ(AmountOf(priced.PurchasePrice()), Pln(5));
+    EXPECT_EQ(priced.PurchasePrice().GetValue(), Pln(5));
     EXPECT_EQ(priced.PurchasePriceDecimals().GetValue(), 2);
 
     // A single line asks on its own; a line that keeps its stock item keeps its price.
     client.Reply = [](const TRequest&) { return QByteArray("12;1;szt.;99;2\r\n"); };
     TGoodsReceivedNoteSimpleRecord& line = *note.GetLines()->GetLineAt(0);
-    line.Product()->NetPrice().SetValue(0);
+    line.Product()->NetPrice().SetValue(Currency());
     line.FetchStockAvailability(true);
-    EXPECT_EQ(AmountOf(line.Product()->NetPrice()), Currency());
+    EXPECT_EQ(line.Product()->NetPrice().GetValue(), Currency());
     line.SetStockItemId(0);
     line.FetchStockAvailability(true);
-    EXPECT_EQ(AmountOf(line.Product()->NetPrice()), Pln(99));
+    EXPECT_EQ(line.Product()->NetPrice().GetValue(), Pln(99));
 }
 
 // With ordered quantities asked for, a pending order's own reservations (as stored) count as

@@ -139,7 +139,7 @@ protected:
         product->VatRate().SetValue(23);
         product->PriceResolution().SetValue(std::uint8_t(decimals));
         product->PriceBasis().SetValue(TProduct::kNetGiven);
-        product->NetPrice().SetValue(FloatToCurr(net).Raw());
+        product->NetPrice().SetValue(FloatToCurr(net));
         product->RecalculatePrice();
         Set(*product, 471, fiscal ? u"1"_s : u"0"_s);
         const std::uint32_t id = Insert(*product);

@@ -62,9 +62,9 @@ void FillProduct(TProduct& product, const QString& name, double price, bool gros
     product.PriceResolution().SetValue(std::uint8_t(decimals));
     product.PriceBasis().SetValue(gross ? TProduct::kGrossGiven : TProduct::kNetGiven);
     if (gross)
-        product.GrossPrice().SetValue(FloatToCurr(price).Raw());
+        product.GrossPrice().SetValue(FloatToCurr(price));
     else
-        product.NetPrice().SetValue(FloatToCurr(price).Raw());
+        product.NetPrice().SetValue(FloatToCurr(price));
     product.RecalculatePrice();
 }
 
@@ -202,9 +202,9 @@ std::uint32_t StoreReminder(int type, const QString& number, TDateTime issued,
         record.SetInserted(true);
         record.InvoiceNumber().SetAsString(spec.Number);
         record.InvoiceDate().SetValue(spec.Date);
-        record.Amount().SetValue(FloatToCurr(spec.Total).Raw());
+        record.Amount().SetValue(FloatToCurr(spec.Total));
         record.Maturity().SetValue(spec.Maturity);
-        record.Paid().SetValue(FloatToCurr(spec.Paid).Raw());
+        record.Paid().SetValue(FloatToCurr(spec.Paid));
         record.Rate().SetValue(spec.Rate);
     }
     DBStorage()->InsertObjectTree(*reminder);
@@ -225,7 +225,7 @@ std::uint32_t StoreInterestNote(const QString& number, TDateTime issued,
         record.SetInserted(true);
         record.InvoiceNumber().SetAsString(spec.Number);
         Set(record, 1315, QString::fromLatin1(DateToDBText(spec.Date)));
-        record.Amount().SetValue(FloatToCurr(spec.Amount).Raw());
+        record.Amount().SetValue(FloatToCurr(spec.Amount));
         record.Maturity().SetValue(spec.Maturity);
         record.PaymentDate().SetValue(spec.Paid);
         record.Rate().SetValue(spec.Rate);
@@ -247,8 +247,8 @@ std::uint32_t StoreAccountingNote(const QString& number, TDateTime issued,
         TAccountingNoteRecord& record = *note->GetRecords()->CreateItem();
         record.SetInserted(true);
         record.Title().SetAsString(spec.Title);
-        record.Debit().SetValue(FloatToCurr(spec.Debit).Raw());
-        record.Credit().SetValue(FloatToCurr(spec.Credit).Raw());
+        record.Debit().SetValue(FloatToCurr(spec.Debit));
+        record.Credit().SetValue(FloatToCurr(spec.Credit));
     }
     DBStorage()->InsertObjectTree(*note);
     return note->Id();

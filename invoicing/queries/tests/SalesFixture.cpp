@@ -45,8 +45,8 @@ void AddLine(TStockManagingRecordsListBase& lines, const Line& spec)
     product.Unit().SetAsString(u"szt."_s);
     product.VatRate().SetValue(spec.Rate);
     product.PriceBasis().SetValue(TProduct::kNetGiven);
-    product.NetPrice().SetValue(FloatToCurr(spec.NetPrice).Raw());
-    product.GrossPrice().SetValue(FloatToCurr(spec.NetPrice).Raw());
+    product.NetPrice().SetValue(FloatToCurr(spec.NetPrice));
+    product.GrossPrice().SetValue(FloatToCurr(spec.NetPrice));
     product.PriceResolution().SetValue(std::uint8_t(spec.PriceDecimals));
     line.Quantity()->Value().SetValue(spec.Quantity);
 }
@@ -90,7 +90,7 @@ std::uint32_t StoreInvoice(const InvoiceSpec& spec)
     Set(data, 1860, QString::number(spec.CalculationMode));
     Set(data, 1859, spec.StorePayments ? u"1"_s : u"0"_s);
     Set(data, 1868, QString::number(spec.Scope));
-    data.P<1858>().SetValue(spec.Issued);
+    data.VatDate().SetValue(spec.Issued);
     TBasicDocumentData& header = *invoice.Header();
     Set(header, 1802, QString::number(spec.Currency));
     Set(header, 1799, spec.Duplicate ? u"1"_s : u"0"_s);
@@ -100,7 +100,7 @@ std::uint32_t StoreInvoice(const InvoiceSpec& spec)
         header.ExchangeRate().SetValue(spec.Rate);
     }
     TSaleDocumentData& sale = *invoice.SaleData();
-    sale.P<1922>().SetValue(spec.SaleDate != 0.0 ? spec.SaleDate : spec.Issued);
+    sale.SaleDate().SetValue(spec.SaleDate != 0.0 ? spec.SaleDate : spec.Issued);
     Set(sale, 1923, spec.ContinuousSale ? u"1"_s : u"0"_s);
     for (const Line& line : spec.Lines)
         AddLine(*invoice.GetRecords(), line);
@@ -125,8 +125,8 @@ std::uint32_t StoreDailyReport(const QString& number, TDateTime issued)
     auto object = CreateDataObject(38, false);
     auto& report = dynamic_cast<TDailyReport&>(*object);
     FillHeader(*report.Header(), 10, number, issued, {});
-    report.InvoiceData()->P<1858>().SetValue(issued);
-    report.ReportData()->P<622>().SetValue(issued);
+    report.InvoiceData()->VatDate().SetValue(issued);
+    report.ReportData()->SaleDate().SetValue(issued);
     AddLine(*report.GetRecords(), {u"Bułki"_s, 10, 8, 3});
     DBStorage()->InsertObjectTree(report);
     return report.Id();
@@ -137,8 +137,8 @@ std::uint32_t StoreMarginInvoice(const QString& number, TDateTime issued)
     auto object = CreateDataObject(35, false);
     auto& invoice = dynamic_cast<TMarginInvoice&>(*object);
     FillHeader(*invoice.Header(), 9, number, issued, u"Nowak"_s);
-    invoice.InvoiceData()->P<1858>().SetValue(issued);
-    invoice.SaleData()->P<1922>().SetValue(issued);
+    invoice.InvoiceData()->VatDate().SetValue(issued);
+    invoice.SaleData()->SaleDate().SetValue(issued);
     Set(*invoice.InvoiceData(), 1855, u"2"_s);
     AddLine(*invoice.GetRecords(), {u"Antyk"_s, 500});
     DBStorage()->InsertObjectTree(invoice);
@@ -164,7 +164,7 @@ std::uint32_t StoreCorrectingInvoice(const QString& number, TDateTime issued, do
     auto object = CreateDataObject(58, false);
     auto& invoice = dynamic_cast<TCrtInvoice&>(*object);
     FillHeader(*invoice.Header(), 5, number, issued, u"Kowalski Sp. z o.o."_s);
-    invoice.InvoiceData()->P<1858>().SetValue(issued);
+    invoice.InvoiceData()->VatDate().SetValue(issued);
     Set(*invoice.InvoiceData(), 1860, u"1"_s);
     Set(*invoice.CorrectionData(), 642, u"FV/1/2024"_s);
     Set(*invoice.CorrectionData(), 648, u"1"_s);
@@ -178,8 +178,8 @@ std::uint32_t StoreCorrectingInvoice(const QString& number, TDateTime issued, do
     for (const auto& [part, quantity] : parts) {
         TProduct& product = *part->Product();
         product.Unit().SetAsString(part == line.After() ? u"kg"_s : u"szt."_s);
-        product.NetPrice().SetValue(FloatToCurr(10).Raw());
-        product.GrossPrice().SetValue(FloatToCurr(10).Raw());
+        product.NetPrice().SetValue(FloatToCurr(10));
+        product.GrossPrice().SetValue(FloatToCurr(10));
         product.PriceBasis().SetValue(TProduct::kNetGiven);
         product.VatRate().SetValue(23);
         part->Quantity()->Value().SetValue(quantity);

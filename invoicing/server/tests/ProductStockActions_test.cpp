@@ -134,8 +134,8 @@ TEST(ProductStockActions, ImportedProductsGetTheirPriceBasis)
     } hooks(*DBStorage());
     for (const Case& c : cases) {
         TProduct product;
-        product.NetPrice().SetValue(c.Net);
-        product.GrossPrice().SetValue(c.Gross);
+        product.NetPrice().SetValue(Currency::FromRaw(c.Net));
+        product.GrossPrice().SetValue(Currency::FromRaw(c.Gross));
         product.VatRate().SetValue(0.23);
         hooks.AfterCsvValue(product, 468);
         EXPECT_DOUBLE_EQ(product.VatRate().GetValue(), 23) << c.What;

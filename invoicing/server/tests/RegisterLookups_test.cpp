@@ -126,10 +126,10 @@ TEST_F(RegisterLookups, CentralBankRateAndCurrencyUpdate)
     const Reply updated = SendSub(4, {{"nbpfld_exchangeratedate", u"2024-01-05"_s}});
     EXPECT_EQ(updated.Lines, QByteArrayList({"OK"}));
     EXPECT_NEAR(dollar.ExchangeRate().GetValue(), 3.992, 1e-9);
-    EXPECT_EQ(dollar.P<328>().GetValue(), u"A"_s);
+    EXPECT_EQ(dollar.TableType().GetValue(), u"A"_s);
     EXPECT_NEAR(dirham.ExchangeRate().GetValue(), 1.0745, 1e-9);
-    EXPECT_EQ(dirham.P<332>().GetValue(), u"001/B/NBP/2024"_s);
-    EXPECT_EQ(DateToDBText(dirham.P<331>().GetValue()), "2024-01-05");
+    EXPECT_EQ(dirham.TableNumber().GetValue(), u"001/B/NBP/2024"_s);
+    EXPECT_EQ(DateToDBText(dirham.RateDate().GetValue()), "2024-01-05");
 }
 
 TEST_F(RegisterLookups, BusinessRegisterSearchAgreementAndAcceptance)

@@ -25,7 +25,7 @@ protected:
     {
         auto* asset =
             static_cast<TFixedAsset*>(FRecord.Assets->AddItem(std::make_unique<TFixedAsset>()));
-        asset->InitialValue.SetValue(Raw(value));
+        asset->InitialValue.SetValue(FloatToCurr(value));
         asset->DepreciationRate.SetValue(rate);
         asset->DepreciationMultiplier.SetValue(multiplier);
         asset->DepreciationMode.SetValue(mode);
@@ -46,7 +46,7 @@ protected:
     {
         std::array<double, 12> a{};
         for (int m = 1; m <= 12; ++m)
-            a[m - 1] = Currency::FromRaw(year.Months->FindMonth(m)->Amount.GetValue()).ToDouble();
+            a[m - 1] = year.Months->FindMonth(m)->Amount.GetValue().ToDouble();
         return a;
     }
     static void BookAll(TDepreciationYear& year)
@@ -157,7 +157,7 @@ TEST_F(DepreciationTab, RecalculationAfterAnImprovement)
     ASSERT_NE(second, nullptr);
     for (int m = 1; m <= 6; ++m)
         second->Months->FindMonth(m)->Booked.SetValue(true);
-    asset.ImprovementValue.SetValue(Raw(6000));
+    asset.ImprovementValue.SetValue(FloatToCurr(6000));
 
     // From a booked month: refused, nothing changes.
     FUi.AnswerMessage(kIdOk);
@@ -202,11 +202,11 @@ TEST(DepreciationGrid, AmountsAreReadToWholeGrosze)
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
     TDepreciationMonth month;
     ReadDepreciationMonth(month, u"16,645"_s, true);
-    EXPECT_EQ(month.Amount.GetValue(), Raw(16.65));
+    EXPECT_EQ(month.Amount.GetValue(), FloatToCurr(16.65));
     EXPECT_TRUE(month.Booked.GetValue());
     ReadDepreciationMonth(month, u"x"_s, false);
-    EXPECT_EQ(month.Amount.GetValue(), 0);
-    month.Amount.SetValue(Raw(16.6466));
+    EXPECT_EQ(month.Amount.GetValue(), Currency());
+    month.Amount.SetValue(FloatToCurr(16.6466));
     EXPECT_EQ(DepreciationAmountText(month), u"16,65"_s);
     QLocale::setDefault(QLocale::c());
 }

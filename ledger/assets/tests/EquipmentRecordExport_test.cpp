@@ -56,7 +56,7 @@ protected:
         auto* item = static_cast<TEquipmentRecordItem*>(
             FRecord.Items->AddItem(std::make_unique<TEquipmentRecordItem>()));
         item->Name.SetAsString(name);
-        item->Price.SetValue(Raw(price));
+        item->Price.SetValue(FloatToCurr(price));
         return *item;
     }
     TEquipmentRecord FRecord;

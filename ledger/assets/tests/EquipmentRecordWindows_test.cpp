@@ -94,7 +94,7 @@ TEST_F(EquipmentWindows, ItemDialogAsksAboutIncompleteData)
     // No document number: No keeps the dialog open with the values written.
     FUi.AnswerMessage(kIdNo);
     FItemWnd.BOKClick();
-    EXPECT_EQ(item.Price.GetValue(), Raw(1234.57));
+    EXPECT_EQ(item.Price.GetValue(), FloatToCurr(1234.57));
     EXPECT_EQ(item.BookItemPos.GetValue(), 12u);
     // Both questions answered Yes, then a liquidation without date.
     FItemWnd.CBLiquidated->click();
@@ -107,7 +107,7 @@ TEST_F(EquipmentWindows, ItemDialogAsksAboutIncompleteData)
     EXPECT_EQ(FUi.Questions().back().Text.left(35), u"Jeżeli wyposażenie uległo likwidacj"_s);
     // Cancel gives back everything the dialog wrote.
     FItemWnd.BCancelClick();
-    EXPECT_EQ(item.Price.GetValue(), 0);
+    EXPECT_EQ(item.Price.GetValue(), Currency());
     EXPECT_FALSE(item.Liquidated.GetValue());
     EXPECT_EQ(item.LiquidationReason.GetValue(), u"stary powód"_s);
     EXPECT_TRUE(FUi.ScriptUsedUp());
@@ -182,7 +182,7 @@ TEST_F(EquipmentWindows, ExportsWriteTheChosenFiles)
 {
     TEquipmentRecordItem& item = Add(u"Żółte biurko"_s);
     item.AcquisitionDate.SetValue(EncodeDate(2024, 3, 1));
-    item.Price.SetValue(Raw(1234.5));
+    item.Price.SetValue(FloatToCurr(1234.5));
     Open();
     TempDir dir;
     FUi.AnswerModal(SaveFileAnswer(dir.File(u"w.xls"_s), true));

@@ -227,8 +227,8 @@ TEST_F(FixedAssetRules, OneOffDropsThePlanAndThePeriodicSettings)
     asset.DepreciationFrequency.SetValue(std::uint32_t(TFixedAsset::dfQuarterly));
     asset.DepreciationRate.SetValue(0.2);
     asset.DepreciationMultiplier.SetValue(1.5);
-    asset.PreviousDepreciation.SetValue(Raw(1500));
-    asset.InitialValue.SetValue(Raw(12000));
+    asset.PreviousDepreciation.SetValue(FloatToCurr(1500));
+    asset.InitialValue.SetValue(FloatToCurr(12000));
     TDepreciationYear& stored = AddYear(asset, 2024, true);
     AddYear(asset, 2025, false);
 
@@ -241,8 +241,8 @@ TEST_F(FixedAssetRules, OneOffDropsThePlanAndThePeriodicSettings)
     EXPECT_EQ(asset.DepreciationFrequency.GetValue(), 0u);
     EXPECT_EQ(asset.DepreciationRate.GetValue(), 0.0);
     EXPECT_EQ(asset.DepreciationMultiplier.GetValue(), 1.0);
-    EXPECT_EQ(asset.PreviousDepreciation.GetValue(), 0);
-    EXPECT_EQ(asset.InitialValue.GetValue(), Raw(12000));
+    EXPECT_EQ(asset.PreviousDepreciation.GetValue(), Currency());
+    EXPECT_EQ(asset.InitialValue.GetValue(), FloatToCurr(12000));
 }
 
 } // namespace

@@ -49,7 +49,7 @@ protected:
         FAsset->Name.SetAsString(u"Koparka"_s);
         FAsset->Symbol.SetAsString(u"491"_s);
         FAsset->AcquisitionDocument.SetAsString(u"FV 1"_s);
-        FAsset->InitialValue.SetValue(Raw(12000));
+        FAsset->InitialValue.SetValue(FloatToCurr(12000));
         FAsset->DepreciationRate.SetValue(0.2);
         FAsset->UseDate.SetValue(LastDayOf(2024, 6));
         FAsset->DepreciationStart.SetValue(LastDayOf(2024, 7));
@@ -80,8 +80,8 @@ TEST_F(FixedAssetWindow, ConversionsOfRatesAndAmounts)
     FWnd.EPreviousDepreciation->setText(u"1 234,567"_s);
     FWnd.ValuesChanged();
     EXPECT_DOUBLE_EQ(FAsset->DepreciationRate.GetValue(), 0.183334);
-    EXPECT_EQ(FAsset->InitialValue.GetValue(), Raw(1234.57));
-    EXPECT_EQ(FAsset->PreviousDepreciation.GetValue(), Raw(1234.567));
+    EXPECT_EQ(FAsset->InitialValue.GetValue(), FloatToCurr(1234.57));
+    EXPECT_EQ(FAsset->PreviousDepreciation.GetValue(), FloatToCurr(1234.567));
     EXPECT_EQ(FWnd.EPreviousDepreciation->text(), Pl(u"1 234,57"_s));
     FWnd.CBLiquidated->click();
     EXPECT_EQ(FWnd.EPendingDepreciationAmount->text(), u"0,00"_s);
@@ -224,7 +224,7 @@ TEST_F(FixedAssetWindow, PlanTabAddsRecalculatesAndDeletes)
     // Cancel brings the plan back as it was: empty.
     FWnd.done(QDialog::Rejected);
     EXPECT_EQ(FAsset->Years->GetActiveCount(), 0);
-    EXPECT_EQ(FAsset->ImprovementValue.GetValue(), 0);
+    EXPECT_EQ(FAsset->ImprovementValue.GetValue(), Currency());
 }
 
 TEST_F(FixedAssetWindow, OneOffClearsThePlanAfterAsking)

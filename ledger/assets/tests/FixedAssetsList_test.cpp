@@ -37,7 +37,7 @@ protected:
             static_cast<TFixedAsset*>(FRecord.Assets->AddItem(std::make_unique<TFixedAsset>()));
         asset->Name.SetAsString(name);
         asset->Symbol.SetAsString(u"491"_s);
-        asset->InitialValue.SetValue(Raw(10000));
+        asset->InitialValue.SetValue(FloatToCurr(10000));
         asset->DepreciationMode.SetValue(mode);
         asset->DepreciationRate.SetValue(rate);
         asset->DepreciationMultiplier.SetValue(multiplier);

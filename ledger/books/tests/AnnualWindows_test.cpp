@@ -106,7 +106,7 @@ protected:
             TBookItem& item = *book.Months->FindMonth(e.Month)->Items->CreateItem();
             item.SetInserted(true);
             item.Account.SetValue(e.Account);
-            item.Amount.SetValue(FloatToCurr(e.Amount).Raw());
+            item.Amount.SetValue(FloatToCurr(e.Amount));
             item.EventDate.SetValue(EncodeDate(year, e.Month, 10));
             item.EventDescription.SetAsString(u"Wpis"_s);
         }
@@ -139,7 +139,7 @@ TEST_F(AnnualWindows, SummaryShowsTheYearsIncomeAndPrintsIt)
     TBookSummary expected;
     expected.Calculate(*book, table);
     const ColumnTotals year = book->Months->GetYearTotals();
-    ASSERT_EQ(Currency::FromRaw(expected.TotalRevenues.GetValue()), year[TotalRevenue]);
+    ASSERT_EQ(expected.TotalRevenues.GetValue(), year[TotalRevenue]);
 
     TestBookWindows windows(FUi, FPrinting, FSignature);
     EXPECT_TRUE(windows.BookWnd().ABookSummary->isEnabled());
@@ -175,7 +175,7 @@ TEST_F(AnnualWindows, SummaryReplacesEveryAmountAndShowsALoss)
          {&profit.TotalRevenues, &profit.BeginStockTaking, &profit.GoodsAcquisition,
           &profit.AcquisitionSideCosts, &profit.EndStockTaking, &profit.TotalExpenses,
           &profit.ExcludedWagesInKind, &profit.TotalCosts, &profit.Income})
-        p->SetValue(FloatToCurr(1111.11).Raw());
+        p->SetValue(FloatToCurr(1111.11));
     wnd.ExternalObject = &profit;
     wnd.UpdateControls(TObjectBaseWnd::kCallersObject);
     const QList<QLabel*> amounts = {wnd.TotalRevenuesValue,
@@ -193,8 +193,8 @@ TEST_F(AnnualWindows, SummaryReplacesEveryAmountAndShowsALoss)
         EXPECT_EQ(label->text(), Amount(FloatToCurr(1111.11))) << label->objectName().toStdString();
 
     TBookSummary loss;
-    loss.TotalCosts.SetValue(FloatToCurr(500).Raw());
-    loss.Income.SetValue(FloatToCurr(-500).Raw());
+    loss.TotalCosts.SetValue(FloatToCurr(500));
+    loss.Income.SetValue(FloatToCurr(-500));
     wnd.ExternalObject = &loss;
     wnd.UpdateControls(TObjectBaseWnd::kCallersObject);
     EXPECT_EQ(wnd.IncomeValue->text(), u"-500,00 "_s);

@@ -51,7 +51,7 @@ protected:
         item.EventDate.SetValue(EncodeDate(2026, 2, 12));
         item.DocumentSeqNo.SetAsString(u"F/12/2026"_s);
         item.EventDescription.SetAsString(u"Drukarka laserowa"_s);
-        item.Amount.SetValue(FloatToCurr(899).Raw());
+        item.Amount.SetValue(FloatToCurr(899));
         return item;
     }
 
@@ -141,7 +141,7 @@ TEST_F(BookItemEquipment, TheItemTakesOverTheStoredEntry)
     EXPECT_EQ(item.Name.GetAsString(), u"Drukarka HP"_s);
     EXPECT_EQ(item.DocumentSeqNo.GetAsString(), u"F/12/2026"_s);
     EXPECT_EQ(item.AcquisitionDate.GetValue(), EncodeDate(2026, 2, 12));
-    EXPECT_EQ(item.Price.GetValue(), FloatToCurr(899).Raw());
+    EXPECT_EQ(item.Price.GetValue(), FloatToCurr(899));
     EXPECT_EQ(item.BookItemId.GetValue(), entry.Id());
     EXPECT_EQ(item.BookItemPos.GetValue(), 2u);
     EXPECT_FALSE(item.Liquidated.GetValue());

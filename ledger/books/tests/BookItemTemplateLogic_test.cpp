@@ -34,7 +34,7 @@ TEST(BookItemTemplateLogic, StoresTrimmedValuesAndKeepsFourDecimals)
     ASSERT_TRUE(BookItemTemplateLogic::Store(Typed(), target, true, ui));
     EXPECT_EQ(target.TemplateName.GetAsString(), u"Abonament"_s);
     EXPECT_EQ(target.BookItem->EventDescription.GetAsString(), u"Abonament telefoniczny"_s);
-    EXPECT_EQ(target.BookItem->Amount.GetValue(), 123456);
+    EXPECT_EQ(target.BookItem->Amount.GetValue().Raw(), 123456);
     EXPECT_EQ(target.BookItem->Remarks.GetAsString(), u"uwagi"_s);
     // Only the research-and-development column keeps its description.
     EXPECT_EQ(target.BookItem->ResearchAndDevelopmentDescription.GetAsString(), QString());
@@ -58,7 +58,7 @@ TEST(BookItemTemplateLogic, NamelessTemplateIsRefusedOnlyWhenValidating)
     ASSERT_EQ(ui.Questions().size(), 1u);
     EXPECT_EQ(ui.Questions().back().Text, u"Należy podać nazwę/opis szablonu."_s);
     // What was typed is still written: the editor's own updates rely on it.
-    EXPECT_EQ(target.BookItem->Amount.GetValue(), 123456);
+    EXPECT_EQ(target.BookItem->Amount.GetValue().Raw(), 123456);
 }
 
 TEST(BookItemTemplateLogic, UndefinedContractorIsCleared)
@@ -121,12 +121,12 @@ TEST(BookItemTemplateLogic, CopyAsNewKeepsValuesWithoutIds)
     source.SetId(7);
     source.TemplateName.SetAsString(u"Paliwo"_s);
     source.BookItem->EventDescription.SetAsString(u"Zakup paliwa"_s);
-    source.BookItem->Amount.SetValue(2000000);
+    source.BookItem->Amount.SetValue(Currency::FromRaw(2000000));
     const auto copy = BookItemTemplateLogic::CopyAsNew(source);
     EXPECT_EQ(copy->Id(), 0u);
     EXPECT_EQ(copy->TemplateName.GetAsString(), u"Paliwo"_s);
     EXPECT_EQ(copy->BookItem->EventDescription.GetAsString(), u"Zakup paliwa"_s);
-    EXPECT_EQ(copy->BookItem->Amount.GetValue(), 2000000);
+    EXPECT_EQ(copy->BookItem->Amount.GetValue().Raw(), 2000000);
 }
 
 } // namespace

@@ -122,8 +122,8 @@ TEST_F(BookItemEditorRules, StoresTextsAmountsAndPartnerRules)
     values.SelectedPartnerOnly = true;
     values.Partner = 4;
     ASSERT_TRUE(FLogic.StoreToItem(values, false));
-    EXPECT_EQ(item.Amount.GetValue(), FloatToCurr(1234.57).Raw());
-    EXPECT_EQ(item.FreeColumn.GetValue(), 0);
+    EXPECT_EQ(item.Amount.GetValue(), FloatToCurr(1234.57));
+    EXPECT_EQ(item.FreeColumn.GetValue(), Currency());
     EXPECT_EQ(item.Remarks.GetValue(), QStringLiteral("uwagi"));
     EXPECT_EQ(item.ResearchAndDevelopmentDescription.GetValue(), QString());
     EXPECT_FALSE(item.SelectedPartnerOnly.GetValue()); // the company has no partners

@@ -4,6 +4,7 @@
 #include "BookItemsFrameLogic.h"
 #include "BookItemsRows.h"
 #include "BookTestSupport.h"
+#include "BookWndLogic.h"
 
 #include "AppSettings.h"
 #include "BasicDocument.h"
@@ -13,6 +14,7 @@
 #include "CostUpdateReceipt.h"
 #include "DateUtils.h"
 #include "EditSession.h"
+#include "EditSessions.h"
 #include "EquipmentRecord.h"
 #include "EwBook.h"
 #include "EwBookItem.h"
@@ -55,7 +57,7 @@ protected:
         TBookItem& e = *month.Items->CreateItem();
         e.SetInserted(true);
         e.Account.SetValue(std::uint32_t(account));
-        e.Amount.SetValue(FloatToCurr(amount).Raw());
+        e.Amount.SetValue(FloatToCurr(amount));
         e.EventDate.SetValue(
             EncodeDate(month.GetBook()->Year.GetValue(), month.Month.GetValue(), day));
         e.DocumentSeqNo.SetAsString(u"FV/%1"_s.arg(day));
@@ -92,7 +94,7 @@ TEST_F(BookItemsLogic, BookViewCellsAndSums)
     TBookItem& stock = Entry(month, 3, 50, 5);
     stock.StockTaking.SetValue(true);
     stock.UndefinedCustomer.SetValue(true);
-    stock.FreeColumn.SetValue(FloatToCurr(7).Raw());
+    stock.FreeColumn.SetValue(FloatToCurr(7));
     book->Months->RenumberAll();
 
     EXPECT_EQ(Cell(sale, ColumnRole::Position), u"1"_s);
@@ -294,6 +296,55 @@ TEST_F(BookItemsLogic, NewLumpSumEntriesAreBookedWithinTheirMonth)
     }
 }
 
+// The entries of a month as the store holds them: (amount, position) in list order.
+std::vector<std::pair<Currency, std::int32_t>> StoredEntries(std::uint32_t bookId, int month)
+{
+    TBook stored;
+    stored.SetId(bookId);
+    stored.Retrieve(0);
+    std::vector<std::pair<Currency, std::int32_t>> entries;
+    const TBookItemsList& items = *stored.Months->FindMonth(month)->Items;
+    for (int i = 0; i < items.GetCount(); ++i)
+        entries.emplace_back(items.GetItem(i)->Amount.GetValue(),
+                             items.GetItem(i)->ItemPos.GetValue());
+    return entries;
+}
+
+// Every month's status and entries, in list order; with the marks that decide what the next
+// store inserts and deletes (an entry put back may stay marked changed: the next store then
+// writes it as it is).
+std::string HeldBook(const TBook& book, bool withMarks)
+{
+    QStringList lines;
+    for (int m = 0; m < book.Months->GetCount(); ++m) {
+        const TBookMonth& month = *book.Months->GetItem(m);
+        lines << u"%1:%2"_s.arg(month.Month.GetValue()).arg(month.Status.GetValue());
+        for (int i = 0; i < month.Items->GetCount(); ++i) {
+            const TBookItem& e = *month.Items->GetItem(i);
+            if (!withMarks && e.Deleted())
+                continue;
+            QString line = u"  %1 %2 %3 %4 %5"_s.arg(e.Id())
+                               .arg(e.Amount.GetValue().Raw())
+                               .arg(e.ItemPos.GetValue())
+                               .arg(e.EventDate.GetValue())
+                               .arg(e.Investment.GetValue());
+            if (withMarks)
+                line += u" %1%2"_s.arg(e.Inserted()).arg(e.Deleted());
+            lines << line;
+        }
+    }
+    return lines.join(u'\n').toStdString();
+}
+
+// The same of the book as the store holds it.
+std::string StoredBook(std::uint32_t id)
+{
+    TBook stored;
+    stored.SetId(id);
+    stored.Retrieve(0);
+    return HeldBook(stored, false);
+}
+
 TEST_F(BookItemsLogic, NewSalesAndPurchaseEntries)
 {
     Settings().BookItemSalesAccount = 2;
@@ -311,7 +362,8 @@ TEST_F(BookItemsLogic, NewSalesAndPurchaseEntries)
     EXPECT_EQ(s.VatRecordObject->VatQualification.GetValue(), 4u);
     EXPECT_EQ(s.EventDate.GetValue(), EncodeDate(2025, 6, 30));
     EXPECT_EQ(s.VatRecordObject->DateOfSale.GetValue(), EncodeDate(2025, 6, 30));
-    EXPECT_TRUE(sale->Inserted());
+    EXPECT_NE(sale->Id(), 0u);
+    EXPECT_FALSE(sale->HasMarks());
     EXPECT_EQ(s.ItemPos.GetValue(), 1);
 
     auto& p = static_cast<TBookItem&>(*FLogic.AddPurchase());
@@ -319,11 +371,14 @@ TEST_F(BookItemsLogic, NewSalesAndPurchaseEntries)
     EXPECT_EQ(p.VatRecordObject->VatQualification.GetValue(), 256u);
     EXPECT_EQ(p.VatRecordObject->VatSalesType.GetValue(), 3u);
 
-    // A cancelled editor leaves no trace in the month.
+    // Each add stored at once and durable; a cancelled editor leaves no trace in the month nor
+    // in the store.
+    EXPECT_EQ(FServices.Saves, 2);
+    EXPECT_EQ(StoredEntries(book->Id(), 6).size(), 2u);
     FServices.EditBook = [](TBookItem&) { return false; };
     EXPECT_EQ(FLogic.AddSales(), nullptr);
     EXPECT_EQ(month.Items->GetCount(), 2);
-    EXPECT_EQ(FServices.Saves, 0); // the plain add actions leave storing to the window
+    EXPECT_EQ(StoredEntries(book->Id(), 6).size(), 2u);
 }
 
 TEST_F(BookItemsLogic, InternalReceiptsAreBookedOnlyUnderTheirNumber)
@@ -381,7 +436,7 @@ TEST_F(BookItemsLogic, CostUpdateReceiptGivesASignedEntryAndItsPeriod)
     auto* decrease = static_cast<TBookItem*>(FLogic.NewCostUpdateReceipt());
     ASSERT_NE(decrease, nullptr);
     EXPECT_EQ(FServices.ReceiptPeriod, (std::pair{4, 2025}));
-    EXPECT_EQ(decrease->Amount.GetValue(), FloatToCurr(-100).Raw());
+    EXPECT_EQ(decrease->Amount.GetValue(), FloatToCurr(-100));
     EXPECT_EQ(decrease->EventDescription.GetAsString(),
               u"zmn. koszt w art. 22p ustawy o p.d.o.f."_s);
     TCostUpdateReceipt stored;
@@ -394,7 +449,7 @@ TEST_F(BookItemsLogic, CostUpdateReceiptGivesASignedEntryAndItsPeriod)
 
     FServices.Picked = StoreReceipt(4, u"AK/2"_s, 100, EncodeDate(2025, 4, 2));
     auto* increase = static_cast<TBookItem*>(FLogic.BookCostUpdateReceipt());
-    EXPECT_EQ(increase->Amount.GetValue(), FloatToCurr(100).Raw());
+    EXPECT_EQ(increase->Amount.GetValue(), FloatToCurr(100));
     EXPECT_EQ(increase->Account.GetValue(), Settings().BookItemPurchaseAccount);
 }
 
@@ -410,9 +465,9 @@ TEST_F(BookItemsLogic, DepreciationOfAMonthWithoutWriteOffs)
     auto& entry = static_cast<TBookItem&>(*added[0]);
     EXPECT_EQ(entry.EventDate.GetValue(), EncodeDate(2024, 2, 29));
     EXPECT_EQ(entry.Account.GetValue(), 6u);
-    EXPECT_EQ(entry.Amount.GetValue(), 0);
+    EXPECT_EQ(entry.Amount.GetValue(), Currency());
     EXPECT_EQ(entry.EventDescription.GetAsString(), u"Amortyzacja 02.2024"_s);
-    EXPECT_TRUE(entry.Inserted());
+    EXPECT_NE(entry.Id(), 0u);
     EXPECT_EQ(entry.DocumentSeqNo.GetAsString(), u"DW/1"_s);
     const QStringList receipts = FDb.Rows(31, {u"2024-01-01"_s, u"2024-12-31"_s});
     ASSERT_EQ(receipts.size(), 1);
@@ -445,20 +500,6 @@ TEST_F(BookItemsLogic, PayrollTotalsBookToTheirColumns)
     EXPECT_TRUE(FLogic.BookPayroll().empty());
 }
 
-// The entries of a month as the store holds them: (amount, position) in list order.
-std::vector<std::pair<std::int64_t, std::int32_t>> StoredEntries(std::uint32_t bookId, int month)
-{
-    TBook stored;
-    stored.SetId(bookId);
-    stored.Retrieve(0);
-    std::vector<std::pair<std::int64_t, std::int32_t>> entries;
-    const TBookItemsList& items = *stored.Months->FindMonth(month)->Items;
-    for (int i = 0; i < items.GetCount(); ++i)
-        entries.emplace_back(items.GetItem(i)->Amount.GetValue(),
-                             items.GetItem(i)->ItemPos.GetValue());
-    return entries;
-}
-
 TEST_F(BookItemsLogic, CashRegisterPaymentsBecomeStoredEntriesOfTheMonth)
 {
     auto book = MakeStoredBook(2026, 1);
@@ -472,7 +513,7 @@ TEST_F(BookItemsLogic, CashRegisterPaymentsBecomeStoredEntriesOfTheMonth)
         converted.ClearItems();
         for (const double amount : amounts) {
             TBookItem& entry = *converted.CreateItem();
-            entry.Amount.SetValue(FloatToCurr(amount).Raw());
+            entry.Amount.SetValue(FloatToCurr(amount));
             entry.EventDate.SetValue(EncodeDate(2026, 3, 9));
             entry.CashAccounting.SetValue(true);
         }
@@ -508,18 +549,20 @@ TEST_F(BookItemsLogic, CashRegisterPaymentsBecomeStoredEntriesOfTheMonth)
     EXPECT_EQ(month.Items->GetCount(), 3);
     EXPECT_EQ(static_cast<const TBookItem&>(*entries[1]).ItemPos.GetValue(), 3);
     EXPECT_EQ(FServices.Saves, 1);
-    const std::vector<std::pair<std::int64_t, std::int32_t>> before = {
-        {FloatToCurr(10).Raw(), 1}, {FloatToCurr(100).Raw(), 2}, {FloatToCurr(23.45).Raw(), 3}};
+    const std::vector<std::pair<Currency, std::int32_t>> before = {
+        {FloatToCurr(10), 1}, {FloatToCurr(100), 2}, {FloatToCurr(23.45), 3}};
     EXPECT_EQ(StoredEntries(book->Id(), 3), before);
 
-    // A step after the book's store failed: the entries leave the month and the store again.
+    // A step after the book's store failed, so the import's session rolled back: the entries
+    // leave the month and the store again.
     FServices.PickImported = nullptr;
     FServices.CashRegisterImport = [&](CashRegisterBooking& booking) {
         convert({1.0, 2.0});
         EXPECT_TRUE(booking.AcceptEntries(converted));
+        Dbstorage::TEditSession session;
         EXPECT_EQ(booking.AddEntries(converted).size(), 2u);
         EXPECT_EQ(StoredEntries(book->Id(), 3).size(), 5u);
-        booking.WithdrawEntries();
+        EXPECT_EQ(FLogic.Rows().size(), 5u);
         return false;
     };
     EXPECT_TRUE(FLogic.ImportCashRegister().empty());
@@ -547,6 +590,7 @@ TEST_F(BookItemsLogic, MovingKeepsPositionsAndMovesLinksWithTheData)
     TBookItem& second = Entry(month, 6, 20, 2);
     FLogic.StoreBook();
     TEquipmentRecordItem& item = *EquipmentRecord().Items->CreateItem();
+    item.SetInserted(true);
     item.BookItemId.SetValue(second.Id());
     item.BookItemPos.SetValue(2);
     const std::uint32_t firstId = first.Id();
@@ -554,7 +598,7 @@ TEST_F(BookItemsLogic, MovingKeepsPositionsAndMovesLinksWithTheData)
 
     ASSERT_TRUE(FLogic.ExchangeEntries(first, second));
     EXPECT_EQ(first.Id(), firstId);
-    EXPECT_EQ(first.Amount.GetValue(), FloatToCurr(20).Raw());
+    EXPECT_EQ(first.Amount.GetValue(), FloatToCurr(20));
     EXPECT_EQ(first.ItemPos.GetValue(), 1);
     EXPECT_EQ(second.ItemPos.GetValue(), 2);
     EXPECT_EQ(item.BookItemId.GetValue(), firstId);
@@ -622,7 +666,7 @@ TEST_F(BookItemsLogic, DeletingADepreciationEntryGivesTheMonthBack)
             TDepreciationYear& year = *asset.Years->CreateItem();
             year.SetInserted(true);
             year.Year.SetValue(2024);
-            year.Months->FindMonth(2)->Amount.SetValue(FloatToCurr(amount).Raw());
+            year.Months->FindMonth(2)->Amount.SetValue(FloatToCurr(amount));
         }
         TSmartColsRange all;
         all.Include(0);
@@ -645,7 +689,7 @@ TEST_F(BookItemsLogic, DeletingADepreciationEntryGivesTheMonthBack)
     FServices.Depreciation = DepreciationBookingAnswer{u"Amortyzacja 02.2024"_s, false};
     const auto added = FLogic.BookDepreciation();
     ASSERT_EQ(added.size(), 1u);
-    EXPECT_EQ(static_cast<TBookItem*>(added[0])->Amount.GetValue(), FloatToCurr(123.45).Raw());
+    EXPECT_EQ(static_cast<TBookItem*>(added[0])->Amount.GetValue(), FloatToCurr(123.45));
     EXPECT_EQ(booked(), 2);
     FLogic.StoreBook();
 
@@ -657,6 +701,152 @@ TEST_F(BookItemsLogic, DeletingADepreciationEntryGivesTheMonthBack)
     EXPECT_EQ(booked(), 2);
     ASSERT_TRUE(FLogic.DeleteEntries({added[0]}, false));
     EXPECT_EQ(booked(), 0);
+}
+
+// A store that fails in the middle of an edit (here the equipment record, stored last, holds an
+// item the store does not know) leaves the store and the window's own book as they were before
+// the edit began; with the store mended, the same edit goes through and the book reads back as
+// the window holds it.
+TEST_F(BookItemsLogic, AFailedStoreLeavesTheStoreAndTheWindowsBookAsBefore)
+{
+    const auto edit = [this](TBookItem& entry) {
+        entry.Amount.SetValue(entry.Amount.GetValue() + Currency::FromRaw(1));
+        entry.EventDate.SetValue(EncodeDate(2025, 3, 2));
+        return true;
+    };
+    const auto flipShown = [](TBookItem& entry) {
+        entry.Investment.SetValue(!entry.Investment.GetValue());
+        return true;
+    };
+    struct Case
+    {
+        const char* Name;
+        std::function<void(BookItemsFrameLogic&, TBook&)> Run;
+    };
+    const Case cases[] = {
+        {"add", [](BookItemsFrameLogic& grid, TBook&) { grid.AddPurchase(); }},
+        {"change",
+         [&](BookItemsFrameLogic& grid, TBook&) {
+             FServices.EditBook = edit;
+             bool renumbered = false;
+             grid.EditEntry(*grid.Rows()[1], renumbered);
+         }},
+        {"renumber",
+         [&](BookItemsFrameLogic& grid, TBook&) {
+             FServices.EditBook = flipShown;
+             bool renumbered = false;
+             grid.EditEntry(*grid.Rows()[0], renumbered);
+         }},
+        {"delete",
+         [](BookItemsFrameLogic& grid, TBook&) {
+             grid.DeleteEntries({grid.Rows()[0], grid.Rows()[2]}, false);
+         }},
+        {"move", [](BookItemsFrameLogic& grid,
+                    TBook&) { grid.ExchangeEntries(*grid.Rows()[0], *grid.Rows()[3]); }},
+        {"sort",
+         [this](BookItemsFrameLogic& grid, TBook&) {
+             FUi.AnswerMessage(6);
+             grid.SortByDate();
+         }},
+        {"month cleared",
+         [this](BookItemsFrameLogic& grid, TBook& book) {
+             FUi.AnswerMessage(6);
+             BookMonthActions(grid, FServices, FUi)
+                 .Run(BookMonthActions::Action::Delete, book, book.Months->FindMonth(3));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto book = MakeStoredBook(2025, 1);
+        TBookMonth& march = Show(*book, 3);
+        for (const auto& [amount, day] : {std::pair{10.0, 20}, {20.0, 5}, {30.0, 12}, {40.0, 8}})
+            Entry(march, 1, amount, day);
+        Entry(*book->Months->FindMonth(4), 6, 50, 3);
+        FLogic.StoreBook();
+        const std::string storeBefore = StoredBook(book->Id());
+        const std::string bookBefore = HeldBook(*book, true);
+
+        TEquipmentRecordItem& unknown = *EquipmentRecord().Items->CreateItem();
+        unknown.SetId(999999);
+        EXPECT_ANY_THROW(c.Run(FLogic, *book));
+        EXPECT_EQ(StoredBook(book->Id()), storeBefore);
+        EXPECT_EQ(HeldBook(*book, true), bookBefore);
+        EXPECT_FALSE(InEditSession());
+
+        EquipmentRecord().Items->DeleteItem(&unknown);
+        c.Run(FLogic, *book);
+        EXPECT_NE(StoredBook(book->Id()), storeBefore);
+        EXPECT_EQ(StoredBook(book->Id()), HeldBook(*book, false));
+        FServices.EditBook = nullptr;
+    }
+}
+
+// Random edits through the grid's actions, some of them failing in the middle of their store:
+// after each, the window holds what the store holds, and the store hands out the months and
+// entries in the order a whole reload of what it would save gives.
+TEST_F(BookItemsLogic, RandomGridEditsKeepTheWindowTheStoreAndAReloadInOneOrder)
+{
+    for (const unsigned seed : {3u, 11u, 20261219u}) {
+        auto book = MakeStoredBook(2026, 1);
+        std::mt19937 random(seed);
+        const auto pick = [&](int n) {
+            return std::uniform_int_distribution<int>(0, n - 1)(random);
+        };
+        for (int step = 0; step < 80; ++step) {
+            SCOPED_TRACE(u"seed %1 step %2"_s.arg(seed).arg(step).toStdString());
+            const int month = 1 + pick(3);
+            Show(*book, month);
+            const std::vector<TBasicDataObject*> rows = FLogic.Rows();
+            const auto any = [&] { return rows[std::size_t(pick(int(rows.size())))]; };
+            const int amount = 1 + pick(100000);
+            FServices.EditBook = [=](TBookItem& entry) {
+                entry.Amount.SetValue(Currency::FromRaw(amount));
+                entry.EventDate.SetValue(EncodeDate(2026, month, 1 + amount % 28));
+                // Out of the book's numbering or back in: renumbers what follows.
+                if (amount % 4 == 0)
+                    entry.Investment.SetValue(!entry.Investment.GetValue());
+                return true;
+            };
+            const bool failing = pick(5) == 0;
+            TEquipmentRecordItem* unknown = nullptr;
+            if (failing) {
+                unknown = static_cast<TEquipmentRecordItem*>(EquipmentRecord().Items->CreateItem());
+                unknown->SetId(999999);
+            }
+            const std::string before = HeldBook(*book, false);
+            bool renumbered = false;
+            try {
+                switch (rows.size() < 2 ? pick(2) : pick(6)) {
+                case 0:
+                case 1:
+                    FLogic.AddPurchase();
+                    break;
+                case 2:
+                    FLogic.EditEntry(*any(), renumbered);
+                    break;
+                case 3:
+                    FLogic.ExchangeEntries(*any(), *any());
+                    break;
+                case 4:
+                    FUi.AnswerMessage(6);
+                    FLogic.SortByDate();
+                    break;
+                case 5:
+                    FLogic.DeleteEntries({any()}, false);
+                    break;
+                }
+                ASSERT_FALSE(failing) << "the failing store went through";
+            } catch (const Exception&) {
+                ASSERT_TRUE(failing);
+                EXPECT_EQ(HeldBook(*book, false), before);
+            }
+            if (unknown)
+                EquipmentRecord().Items->DeleteItem(unknown);
+            ASSERT_EQ(StoredBook(book->Id()), HeldBook(*book, false));
+            ASSERT_EQ(ChildOrder(FDb.Store), ReloadedOrder(FDb.Store));
+        }
+    }
+    FServices.EditBook = nullptr;
 }
 
 TEST_F(BookItemsLogic, StoringSavesTheWholeBook)
@@ -671,7 +861,7 @@ TEST_F(BookItemsLogic, StoringSavesTheWholeBook)
     again.Retrieve(0);
     const TBookMonth* stored = again.Months->FindMonth(7);
     ASSERT_EQ(stored->Items->GetActiveCount(), 1);
-    EXPECT_EQ(stored->Items->GetItem(0)->Amount.GetValue(), FloatToCurr(99.99).Raw());
+    EXPECT_EQ(stored->Items->GetItem(0)->Amount.GetValue(), FloatToCurr(99.99));
 }
 
 } // namespace
@@ -703,7 +893,7 @@ struct BookKind
     static void ScriptEditor(ScriptedBookServices& services, int month, int amount)
     {
         services.EditBook = [=](TBookItem& entry) {
-            entry.Amount.SetValue(FloatToCurr(amount / 100.0).Raw());
+            entry.Amount.SetValue(FloatToCurr(amount / 100.0));
             entry.EventDate.SetValue(EncodeDate(2026, month, 1 + amount % 28));
             entry.EventDescription.SetAsString(u"Opis <%1> & „cudzysłów”"_s.arg(amount));
             entry.CustomerObject->Name.SetAsString(u"Kontrahent %1"_s.arg(amount % 7));
@@ -799,7 +989,8 @@ template <typename Kind> std::vector<QByteArray> RunEdits(unsigned seed, bool wh
             TCompany& company = *record->Company;
             company.FullName.SetAsString(u"Firma %1"_s.arg(amount));
             partner.LastName.SetAsString(u"Wspólnik %1"_s.arg(amount));
-            company.Contributions->Months->GetItem(pick(12))->PaidSocial.SetValue(amount);
+            company.Contributions->Months->GetItem(pick(12))->PaidSocial.SetValue(
+                Currency::FromRaw(amount));
             Kind::EditOpeningAmounts(*record, amount);
             break;
         }

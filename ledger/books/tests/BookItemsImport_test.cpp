@@ -30,11 +30,6 @@ class TKsefInvoiceMetadataList
 
 namespace {
 
-std::int64_t Raw(double amount)
-{
-    return FloatToCurr(amount).Raw();
-}
-
 // What a scripted converter sees and fills.
 struct ConverterRun
 {
@@ -91,7 +86,7 @@ void Fill(ConverterRun run, std::initializer_list<double> amounts)
     for (const double amount : amounts) {
         if (run.Items) {
             TBookItem& entry = *run.Items->CreateItem();
-            entry.Amount.SetValue(Raw(amount));
+            entry.Amount.SetValue(FloatToCurr(amount));
             entry.Account.SetValue(1);
         } else if (run.EwItems) {
             run.EwItems->CreateItem()->Amounts->SetAmountAtRate(FloatToCurr(amount), 8.5);
@@ -281,9 +276,9 @@ TEST_F(BookItemsImportTest, WhatReachesTheMonthFollowsTheBookingChoices)
         EXPECT_EQ(FWindows.FvOptions[0].BookIntoVat, c.VatTaxable && c.Vat);
         EXPECT_EQ(FWindows.FvOptions[0].SalesAccount, 2u);
         EXPECT_EQ(FServices.PickedWithVatColumns, std::vector<bool>{c.VatTaxable});
-        std::vector<std::int64_t> expected;
+        std::vector<Currency> expected;
         for (const double amount : c.InMonth)
-            expected.push_back(Raw(amount));
+            expected.push_back(FloatToCurr(amount));
         EXPECT_EQ(Amounts(), expected);
         // Copies are new entries of the book, numbered and stored with it.
         for (int i = 0; i < month.Items->GetCount(); ++i) {
@@ -396,7 +391,7 @@ TEST_F(BookItemsImportTest, ServerImportLogsInShowsProgressAndClosesIt)
     EXPECT_FALSE(progress.Showing);
     EXPECT_EQ(progress.Closed, 2);
     EXPECT_GT(FWindows.Processed, 0);
-    EXPECT_EQ(Amounts(), std::vector<std::int64_t>{Raw(42)});
+    EXPECT_EQ(Amounts(), std::vector<Currency>{FloatToCurr(42)});
 
     // The local database import binds no server handlers.
     FWindows.FvAnswers = {FvSettings(true, true, 1, 15)};
@@ -544,7 +539,7 @@ TEST_F(BookItemsImportTest, EInvoicesShowTheReportFirstAndDetachTheWaitHandler)
         EXPECT_EQ(options.Files, settings.Files);
     }
     EXPECT_EQ(FWindows.KsefVatRates, std::vector<double>({8, 8, 8}));
-    EXPECT_EQ(Amounts(), std::vector<std::int64_t>{Raw(8)});
+    EXPECT_EQ(Amounts(), std::vector<Currency>{FloatToCurr(8)});
     EXPECT_EQ(FServices.Saves, 1);
     EXPECT_TRUE(FUi.ScriptUsedUp());
 

@@ -89,7 +89,7 @@ protected:
         sale.CustomerObject->Name.SetAsString(u"Zakład Łódź, sp. z o.o."_s);
         sale.CustomerObject->Address.SetAsString(u"ul. Żółta 1\r\n90-001 Łódź"_s);
         sale.Remarks.SetAsString(u"pilne"_s);
-        Add(6, 99.99, u"RK 7"_s, u"Paliwo"_s).FreeColumn.SetValue(Raw(12.5));
+        Add(6, 99.99, u"RK 7"_s, u"Paliwo"_s).FreeColumn.SetValue(FloatToCurr(12.5));
         TBookItem& research = Add(9, 300, u"FV 3"_s, u"Badania"_s);
         research.ResearchAndDevelopmentDescription.SetAsString(u"prototyp"_s);
         Add(3, 5000, u"FV 4"_s, u"Maszyna"_s).Investment.SetValue(true);
@@ -102,13 +102,12 @@ protected:
     {
         TBookItem& e = *FMonth->Items->CreateItem();
         e.Account.SetValue(account);
-        e.Amount.SetValue(Raw(amount));
+        e.Amount.SetValue(FloatToCurr(amount));
         e.EventDate.SetValue(EncodeDate(2024, 1, 31));
         e.DocumentSeqNo.SetAsString(number);
         e.EventDescription.SetAsString(description);
         return e;
     }
-    static std::int64_t Raw(double amount) { return std::llround(amount * 10000); }
     QString Write(const QString& name, const QByteArrayList& lines)
     {
         const QString path = FDir.File(name);

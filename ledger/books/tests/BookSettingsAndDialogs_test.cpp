@@ -29,7 +29,7 @@ TEST(BookSettings, FirstMonthAndContinuation)
     v.InitialItemPos = u"17"_s;
     SaveBookSettings(v, book);
     EXPECT_EQ(book.Year.GetValue(), 2024);
-    EXPECT_EQ(book.InitialSales.GetValue(), FloatToCurr(1234.5).Raw());
+    EXPECT_EQ(book.InitialSales.GetValue(), FloatToCurr(1234.5));
     EXPECT_EQ(book.InitialItemPos.GetValue(), 17u);
     for (int m = 1; m <= 12; ++m)
         EXPECT_EQ(book.Months->FindMonth(m)->Status.GetValue(), m < 4 ? 1u : m == 5 ? 4u : 2u) << m;
@@ -37,7 +37,7 @@ TEST(BookSettings, FirstMonthAndContinuation)
     // Back to a start at the beginning of the year: the openings go, whatever the edits hold.
     v.Continues = false;
     SaveBookSettings(v, book);
-    EXPECT_EQ(book.InitialSales.GetValue(), 0);
+    EXPECT_EQ(book.InitialSales.GetValue(), Currency());
     EXPECT_EQ(book.InitialItemPos.GetValue(), 0u);
     EXPECT_EQ(LoadBookSettings(book).Openings[0], CurrencyToText(Currency(), 2, true, false));
 

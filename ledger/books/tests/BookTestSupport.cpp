@@ -82,12 +82,12 @@ std::uint32_t StoreReceipt(std::uint32_t documentType, const QString& number, do
     std::unique_ptr<TBasicDocument> receipt;
     if (documentType <= 2) {
         auto internal = std::make_unique<TInternalReceipt>();
-        internal->ReceiptData->Amount.SetValue(FloatToCurr(amount).Raw());
+        internal->ReceiptData->Amount.SetValue(FloatToCurr(amount));
         internal->ReceiptData->Title.SetAsString(QStringLiteral("Tytuł"));
         receipt = std::move(internal);
     } else {
         auto costUpdate = std::make_unique<TCostUpdateReceipt>();
-        costUpdate->Data->Amount.SetValue(FloatToCurr(amount).Raw());
+        costUpdate->Data->Amount.SetValue(FloatToCurr(amount));
         receipt = std::move(costUpdate);
     }
     receipt->DocumentData->DocumentType.SetValue(documentType);

@@ -142,9 +142,9 @@ class BookItemsFrameFixture : public testing::Test
 {
 protected:
     // The amount of each entry the frame shows, in its order.
-    std::vector<std::int64_t> Amounts() const
+    std::vector<Currency> Amounts() const
     {
-        std::vector<std::int64_t> amounts;
+        std::vector<Currency> amounts;
         for (const TBasicDataObject* row : FLogic.Rows())
             amounts.push_back(static_cast<const Lgdataspace::TBookItem*>(row)->Amount.GetValue());
         return amounts;

@@ -47,6 +47,7 @@
 #include "Book.h"
 #include "BookItemTemplate.h"
 #include "EquipmentRecord.h"
+#include "LedgerClassIds.h"
 #include "Payroll.h"
 #include "SmartListModel.h"
 #include "SmartListView.h"
@@ -75,6 +76,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using namespace Lgdataspace;
@@ -107,7 +110,7 @@ protected:
             TBookItem& e = *march.Items->CreateItem();
             e.SetInserted(true);
             e.Account.SetValue(i % 2 ? 6u : 1u);
-            e.Amount.SetValue(FloatToCurr(100.0 * (i + 1) + 0.25).Raw());
+            e.Amount.SetValue(FloatToCurr(100.0 * (i + 1) + 0.25));
             e.EventDate.SetValue(EncodeDate(2026, 3, 2 + i));
             e.EventDescription.SetAsString(i % 2 ? u"Zakup materiałów"_s : u"Sprzedaż usług"_s);
             e.DocumentSeqNo.SetAsString(u"FV/%1/03/2026"_s.arg(i + 1));
@@ -122,7 +125,7 @@ protected:
             TVatItem& line = *e.VatRecordObject->Items->CreateItem();
             line.SetInserted(true);
             line.NetValue.SetValue(e.Amount.GetValue());
-            line.TaxAmount.SetValue(FloatToCurr(23.0 * (i + 1)).Raw());
+            line.TaxAmount.SetValue(FloatToCurr(23.0 * (i + 1)));
             line.GrossValue.SetValue(e.Amount.GetValue() + line.TaxAmount.GetValue());
             e.VatRecordObject->VatQualification.SetValue(i % 2 ? 1024u : 1u);
         }
@@ -386,6 +389,161 @@ TEST_F(BookWindowScenarios, DeletingCheckedRowsRenumbersAndSums)
     EXPECT_EQ(grid.RowTexts(0)[1], u"1"_s);
     EXPECT_NE(grid.SumTexts()[9], before);
     ASSERT_EQ(FServices.Unbooked.size(), 1u);
+}
+
+// Each edit of the grid, as the first one after the window read the book, stores what it changed
+// and nothing else: a January entry changed in the store behind the open window keeps that
+// change through an edit of March.
+TEST_F(BookWindowScenarios, AnEditStoresWhatItChangedAndNothingElse)
+{
+    std::uint32_t id = 0;
+    std::uint32_t january = 0;
+    {
+        auto wnd = OpenBook(id);
+        wnd->BookMonthsFrame->CBMonths->setCurrentIndex(0);
+        wnd->MonthSelected();
+        wnd->BookItemsFrame->AAddSales->trigger();
+        ASSERT_EQ(wnd->BookItemsFrame->RowCount(), 1);
+        january = wnd->BookItemsFrame->Logic().Rows().front()->Id();
+    }
+    ASSERT_NE(january, 0u);
+    auto storedJanuary = [&]() -> TBookItem& {
+        const Dbstorage::TGlobalContainer& entries = *FDb.Store.FindContainer(kBookItemClass);
+        for (int i = 0; i < entries.GetCount(); ++i)
+            if (entries.GetObject(i)->Id() == january)
+                return dynamic_cast<TBookItem&>(*entries.GetObject(i));
+        throw Exception(u"no January entry"_s);
+    };
+    const auto flipShown = [](TBookItem& entry) {
+        entry.Investment.SetValue(!entry.Investment.GetValue());
+        return true;
+    };
+    struct EditRow
+    {
+        const char* Name;
+        std::function<void(TBookItemsFrame&)> Edit;
+        int MarchRows;
+    };
+    const EditRow edits[] = {
+        {"add", [](TBookItemsFrame& grid) { grid.AAddPurchase->trigger(); }, 7},
+        {"change", [](TBookItemsFrame& grid) { grid.EditRow(2); }, 7},
+        {"delete",
+         [this](TBookItemsFrame& grid) {
+             grid.SetChecked(grid.RowCount() - 1, true);
+             FUi.AnswerMessage(6);
+             grid.BDelete->click();
+         },
+         6},
+        {"renumber",
+         [&](TBookItemsFrame& grid) {
+             FServices.EditBook = flipShown;
+             grid.EditRow(1);
+             FServices.EditBook = nullptr;
+         },
+         6},
+        {"sort",
+         [this](TBookItemsFrame& grid) {
+             FUi.AnswerMessage(6);
+             grid.BSort->click();
+         },
+         6},
+    };
+    for (const EditRow& row : edits) {
+        SCOPED_TRACE(row.Name);
+        TBookWnd wnd(FServices, FUi, FPrinting, FSignature);
+        wnd.ObjectId = id;
+        wnd.UpdateControls(TObjectBaseWnd::kOwnObject);
+        wnd.BookMonthsFrame->CBMonths->setCurrentIndex(2);
+        wnd.MonthSelected();
+        const QString behind = u"zmienione poza oknem: "_s + QString::fromUtf8(row.Name);
+        storedJanuary().Remarks.SetAsString(behind);
+        const int saves = FServices.Saves;
+        row.Edit(*wnd.BookItemsFrame);
+        EXPECT_GT(FServices.Saves, saves);
+        EXPECT_EQ(storedJanuary().Remarks.GetAsString(), behind);
+        EXPECT_EQ(wnd.BookItemsFrame->RowCount(), row.MarchRows);
+        wnd.BClose->click();
+    }
+}
+
+// The open book follows what other windows commit to it, on the entry the user stands on; what
+// it stores itself it never reads again.
+TEST_F(BookWindowScenarios, EditsCommittedElsewhereShowInTheOpenBook)
+{
+    std::uint32_t id = 0;
+    auto wnd = OpenBook(id);
+    wnd->show();
+    QCoreApplication::processEvents();
+    TBookItemsFrame& grid = *wnd->BookItemsFrame;
+    const auto standOn = [&](int row) {
+        grid.ListView->setCurrentIndex(grid.ListView->model()->index(row, 1));
+    };
+    const auto currentEntry = [&] {
+        const TBasicDataObject* entry = grid.RowObject(grid.ListView->currentIndex().row());
+        return entry ? entry->Id() : 0u;
+    };
+    const auto texts = [&] {
+        QStringList rows;
+        for (int row = 0; row < grid.RowCount(); ++row)
+            rows.append(grid.RowTexts(row).join(u'|'));
+        return rows.join(u'\n');
+    };
+
+    const TBasicDataObject* held = grid.RowObject(0);
+    grid.AAddSales->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(grid.RowCount(), 7);
+    EXPECT_EQ(grid.RowObject(0), held) << "the window's own store is not read again";
+
+    standOn(2);
+    const std::uint32_t standing = currentEntry();
+    // Another window's copy of the book, changed and stored in its own session.
+    const auto elsewhere = [id](const std::function<void(TBookItemsList&)>& edit) {
+        TBook book;
+        book.SetId(id);
+        book.Retrieve(0);
+        edit(*book.Months->FindMonth(3)->Items);
+        StoreWholeBook(book);
+    };
+    struct Case
+    {
+        const char* Name;
+        std::function<void(TBookItemsList&)> Edit;
+        int Rows;
+        QString Shown;
+    };
+    const Case cases[] = {
+        {"the entry stood on renamed",
+         [&](TBookItemsList& entries) {
+             for (int i = 0; i < entries.GetCount(); ++i)
+                 if (TBookItem& entry = *entries.GetItem(i); entry.Id() == standing) {
+                     entry.EventDescription.SetAsString(u"Opis z innego okna"_s);
+                     entry.MarkChanged();
+                 }
+         },
+         7, u"Opis z innego okna"_s},
+        {"an entry added",
+         [](TBookItemsList& entries) {
+             TBookItem& entry = *entries.CreateItem();
+             entry.SetInserted(true);
+             entry.EventDate.SetValue(EncodeDate(2026, 3, 20));
+             entry.EventDescription.SetAsString(u"Wpis z importu"_s);
+         },
+         8, u"Wpis z importu"_s},
+        {"the first entry deleted",
+         [](TBookItemsList& entries) { entries.GetItem(0)->SetDeleted(true); },
+         7,
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        elsewhere(c.Edit);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(grid.RowCount(), c.Rows);
+        EXPECT_TRUE(texts().contains(c.Shown)) << texts().toStdString();
+        EXPECT_EQ(currentEntry(), standing);
+    }
+    EXPECT_EQ(wnd->BookMonthsFrame->SelectedIndex(), 2);
 }
 
 TEST_F(BookWindowScenarios, MonthsAndViewFrames)
@@ -766,16 +924,16 @@ TEST_F(BookWindowScenarios, EntryTypedWithVatIsStored)
         if (items.GetItem(i)->DocumentSeqNo.GetAsString() == u"FV/7/03/2026"_s)
             entry = items.GetItem(i);
     ASSERT_NE(entry, nullptr);
-    EXPECT_EQ(entry->Amount.GetValue(), FloatToCurr(1000).Raw());
+    EXPECT_EQ(entry->Amount.GetValue(), FloatToCurr(1000));
     EXPECT_EQ(entry->KsefNo.GetAsString(), u"5260250274-20260320-0A1B2C-3D"_s);
     EXPECT_EQ(entry->CustomerObject->VatId.GetAsString(), u"5260250274"_s);
     const TVatRecord& record = *entry->VatRecordObject;
     EXPECT_EQ(record.VatDocumentType.GetValue(), 1u);
     ASSERT_EQ(record.Items->GetActiveCount(), 1);
     const TVatItem& vatLine = *record.Items->GetItem(record.Items->GetCount() - 1);
-    EXPECT_EQ(vatLine.NetValue.GetValue(), FloatToCurr(81.30).Raw());
-    EXPECT_EQ(vatLine.TaxAmount.GetValue(), FloatToCurr(18.70).Raw());
-    EXPECT_EQ(vatLine.GrossValue.GetValue(), FloatToCurr(100).Raw());
+    EXPECT_EQ(vatLine.NetValue.GetValue(), FloatToCurr(81.30));
+    EXPECT_EQ(vatLine.TaxAmount.GetValue(), FloatToCurr(18.70));
+    EXPECT_EQ(vatLine.GrossValue.GetValue(), FloatToCurr(100));
     EXPECT_DOUBLE_EQ(vatLine.TaxRate.GetValue(), 23);
     EXPECT_TRUE(FUi.ScriptUsedUp());
     SetShellUi(nullptr);
@@ -858,12 +1016,12 @@ TEST_F(BookWindowScenarios, ProportionalSettlementRewritesTheEntry)
     EXPECT_EQ(wnd.LAccountedBookAmountValue->text(), u"1 138,00"_s.replace(u' ', QChar(0xA0)));
     wnd.Button1->click();
     EXPECT_EQ(wnd.result(), 1);
-    EXPECT_EQ(item.Amount.GetValue(), FloatToCurr(1138).Raw());
+    EXPECT_EQ(item.Amount.GetValue(), FloatToCurr(1138));
     ASSERT_EQ(item.VatRecordObject->Items->GetActiveCount(), 1);
     const TVatItem& settled = *item.VatRecordObject->Items->GetItem(0);
-    EXPECT_EQ(settled.NetValue.GetValue(), FloatToCurr(400).Raw());
-    EXPECT_EQ(settled.TaxAmount.GetValue(), FloatToCurr(92).Raw());
-    EXPECT_EQ(settled.GrossValue.GetValue(), FloatToCurr(492).Raw());
+    EXPECT_EQ(settled.NetValue.GetValue(), FloatToCurr(400));
+    EXPECT_EQ(settled.TaxAmount.GetValue(), FloatToCurr(92));
+    EXPECT_EQ(settled.GrossValue.GetValue(), FloatToCurr(492));
 }
 
 // "Wg szablonu...": the picker lists the stored templates; the picked one fills the new entry,
@@ -880,7 +1038,7 @@ TEST_F(BookWindowScenarios, EntryFromPickedTemplate)
     stored.TemplateName.SetAsString(u"Abonament"_s);
     stored.BookItem->EventDescription.SetAsString(u"Abonament telefoniczny"_s);
     stored.BookItem->Account.SetValue(6);
-    stored.BookItem->Amount.SetValue(FloatToCurr(99).Raw());
+    stored.BookItem->Amount.SetValue(FloatToCurr(99));
     stored.Insert();
     TestBookWindows windows(FUi, FPrinting, FSignature);
     TBookWnd& wnd = windows.BookWnd();
@@ -926,7 +1084,7 @@ TEST_F(BookWindowScenarios, EntrySavedAsTemplateIsListedEditedAndUsed)
     auto& book = dynamic_cast<TBook&>(*wnd.Object);
     TBookItem& entry = *book.Months->FindMonth(3)->Items->GetItem(0);
     entry.EventDescription.SetAsString(u"Abonament telefoniczny"_s);
-    entry.Amount.SetValue(FloatToCurr(99).Raw());
+    entry.Amount.SetValue(FloatToCurr(99));
     entry.CustomerObject->Name.SetAsString(u"Telekom"_s);
 
     const auto saveAsTemplate = [this](const std::function<int(TBookItemTemplateWnd&)>& fill) {
@@ -987,7 +1145,7 @@ TEST_F(BookWindowScenarios, EntrySavedAsTemplateIsListedEditedAndUsed)
     stored.SetId(templateId);
     stored.Retrieve(0);
     EXPECT_EQ(stored.TemplateName.GetAsString(), u"Abonament"_s);
-    EXPECT_EQ(stored.BookItem->Amount.GetValue(), 991234);
+    EXPECT_EQ(stored.BookItem->Amount.GetValue().Raw(), 991234);
     EXPECT_EQ(stored.BookItem->CustomerObject->Name.GetAsString(), u"Telekom"_s);
 
     FUi.AnswerModal([](QDialog& dialog) {
@@ -1091,7 +1249,7 @@ TEST_F(BookWindowScenarios, NewEntryAddedToEquipment)
     record.Retrieve(1);
     ASSERT_EQ(record.Items->GetActiveCount(), 1);
     EXPECT_EQ(record.Items->GetItem(0)->BookItemId.GetValue(), entryId);
-    EXPECT_EQ(record.Items->GetItem(0)->Price.GetValue(), FloatToCurr(899).Raw());
+    EXPECT_EQ(record.Items->GetItem(0)->Price.GetValue(), FloatToCurr(899));
     // Another test's database has no such item.
     TEquipmentRecordItemsList& items = *EquipmentRecord().Items;
     while (items.GetCount() > 0)
@@ -1123,7 +1281,7 @@ TEST_F(BookWindowScenarios, ASortedMonthReopensUnderItsOwnName)
             e.SetInserted(true);
             e.EventDate.SetValue(EncodeDate(2026, 2, day));
             e.DocumentSeqNo.SetAsString(u"FV/%1/02/2026"_s.arg(day));
-            e.Amount.SetValue(FloatToCurr(100 + day).Raw());
+            e.Amount.SetValue(FloatToCurr(100 + day));
             e.VatRecordObject->VatDate.SetValue(e.EventDate.GetValue());
             TVatItem& line = *e.VatRecordObject->Items->CreateItem();
             line.SetInserted(true);

@@ -126,7 +126,7 @@ struct BookKind
         entry.EventDate.SetValue(date);
         TVatItem& line = *entry.VatRecordObject->Items->CreateItem();
         line.SetInserted(true);
-        line.NetValue.SetValue(FloatToCurr(100).Raw());
+        line.NetValue.SetValue(FloatToCurr(100));
     }
     static TDateTime Date(const TBookItem& entry) { return entry.EventDate.GetValue(); }
     static void Store(TBook& book) { StoreWholeBook(book); }

@@ -33,11 +33,6 @@ using namespace Lgdataspace;
 
 namespace {
 
-std::int64_t Raw(double amount)
-{
-    return FloatToCurr(amount).Raw();
-}
-
 class FrameAccount : public BookAccountChoice
 {
 public:
@@ -63,12 +58,12 @@ std::vector<std::pair<bool, std::uint32_t>> StoredMarks(std::uint32_t registerId
     return marks;
 }
 
-std::vector<std::int64_t> StoredAmounts(std::uint32_t bookId, int month)
+std::vector<Currency> StoredAmounts(std::uint32_t bookId, int month)
 {
     TBook stored;
     stored.SetId(bookId);
     stored.Retrieve(0);
-    std::vector<std::int64_t> amounts;
+    std::vector<Currency> amounts;
     const TBookItemsList& items = *stored.Months->FindMonth(month)->Items;
     for (int i = 0; i < items.GetCount(); ++i)
         amounts.push_back(items.GetItem(i)->Amount.GetValue());
@@ -110,7 +105,7 @@ protected:
         int day = 1;
         for (const double amount : payments) {
             TCashRegisterPayment& p = *item.Payments->CreateItem();
-            p.Amount.SetValue(Raw(amount));
+            p.Amount.SetValue(FloatToCurr(amount));
             p.PaymentDate.SetValue(EncodeDate(2026, 3, day++));
         }
         FDb.Store.InsertObjectTree(record);
@@ -144,7 +139,7 @@ TEST_F(CashRegisterSettlement, AFailureBeforeTheSaveBooksNothingTwice)
     FLogic.SetBookItems(month.Items);
     TBookItem& earlier = *month.Items->CreateItem();
     earlier.SetInserted(true);
-    earlier.Amount.SetValue(Raw(1));
+    earlier.Amount.SetValue(FloatToCurr(1));
     FLogic.StoreBook();
     FServices.Saves = 0;
     const std::uint32_t first = StoreRegister(u"A"_s, {100, 30, 70});
@@ -159,8 +154,8 @@ TEST_F(CashRegisterSettlement, AFailureBeforeTheSaveBooksNothingTwice)
         return std::optional<std::vector<bool>>({true, false, true, true});
     };
     EXPECT_ANY_THROW(FLogic.ImportCashRegister());
-    EXPECT_EQ(Amounts(), std::vector<std::int64_t>{Raw(1)});
-    EXPECT_EQ(StoredAmounts(book->Id(), 3), std::vector<std::int64_t>{Raw(1)});
+    EXPECT_EQ(Amounts(), std::vector<Currency>{FloatToCurr(1)});
+    EXPECT_EQ(StoredAmounts(book->Id(), 3), std::vector<Currency>{FloatToCurr(1)});
     EXPECT_EQ(StoredMarks(first),
               (std::vector<std::pair<bool, std::uint32_t>>{{false, 0}, {false, 0}, {false, 0}}));
     EXPECT_EQ(FServices.Saves, 0);
@@ -174,8 +169,10 @@ TEST_F(CashRegisterSettlement, AFailureBeforeTheSaveBooksNothingTwice)
     };
     const std::vector<TBasicDataObject*> added = FLogic.ImportCashRegister();
     ASSERT_EQ(added.size(), 2u);
-    EXPECT_EQ(Amounts(), (std::vector<std::int64_t>{Raw(1), Raw(100), Raw(70)}));
-    EXPECT_EQ(StoredAmounts(book->Id(), 3), (std::vector<std::int64_t>{Raw(1), Raw(100), Raw(70)}));
+    EXPECT_EQ(Amounts(),
+              (std::vector<Currency>{FloatToCurr(1), FloatToCurr(100), FloatToCurr(70)}));
+    EXPECT_EQ(StoredAmounts(book->Id(), 3),
+              (std::vector<Currency>{FloatToCurr(1), FloatToCurr(100), FloatToCurr(70)}));
     EXPECT_EQ(static_cast<const TBookItem*>(added[1])->ItemPos.GetValue(), 3);
     EXPECT_EQ(StoredMarks(first), (std::vector<std::pair<bool, std::uint32_t>>{
                                       {true, added[0]->Id()}, {false, 0}, {true, added[1]->Id()}}));
@@ -185,7 +182,8 @@ TEST_F(CashRegisterSettlement, AFailureBeforeTheSaveBooksNothingTwice)
     AnswerWindows();
     FServices.PickImported = nullptr;
     ASSERT_EQ(FLogic.ImportCashRegister().size(), 1u);
-    EXPECT_EQ(Amounts(), (std::vector<std::int64_t>{Raw(1), Raw(100), Raw(70), Raw(30)}));
+    EXPECT_EQ(Amounts(), (std::vector<Currency>{FloatToCurr(1), FloatToCurr(100), FloatToCurr(70),
+                                                FloatToCurr(30)}));
     EXPECT_TRUE(FUi.ScriptUsedUp());
 }
 
@@ -199,11 +197,11 @@ TEST_F(CashRegisterSettlement, ImportedItemsWindowKeepsTheTickedEntries)
         entry.DocumentSeqNo = u"FV/%1/03/2026"_s.arg(i + 1);
         entry.CustomerObject->Name = QString::fromUtf16(names[i]);
         entry.EventDescription = u"Sprzedaż towarów"_s;
-        entry.Amount.SetValue(Raw(1234.5 * (i + 1)));
+        entry.Amount.SetValue(FloatToCurr(1234.5 * (i + 1)));
         TVatItem& line = *entry.VatRecordObject->Items->CreateItem();
-        line.NetValue.SetValue(Raw(1000));
-        line.TaxAmount.SetValue(Raw(230));
-        line.GrossValue.SetValue(Raw(1230));
+        line.NetValue.SetValue(FloatToCurr(1000));
+        line.TaxAmount.SetValue(FloatToCurr(230));
+        line.GrossValue.SetValue(FloatToCurr(1230));
     }
     entries.GetItem(1)->SetDeleted(true);
     TImportedBookItemsWnd wnd(FUi);

@@ -239,7 +239,7 @@ TEST_F(KeyboardEntryScenario, AMonthOfEntriesTypedByKeyboardAlone)
         ASSERT_NE(entry, nullptr);
         EXPECT_EQ(entry->EventDate.GetValue(), typed.Stored);
         EXPECT_EQ(entry->EventDescription.GetAsString(), QString::fromUtf16(typed.Description));
-        EXPECT_EQ(entry->Amount.GetValue(), FloatToCurr(typed.StoredAmount).Raw());
+        EXPECT_EQ(entry->Amount.GetValue(), FloatToCurr(typed.StoredAmount));
         EXPECT_EQ(IsRevenueBookAccount(std::int32_t(entry->Account.GetValue())), typed.Sales);
         EXPECT_EQ(entry->CustomerObject->Name.GetAsString(), QString::fromUtf16(typed.Customer));
         EXPECT_EQ(entry->CustomerObject->Address.GetAsString(), QString::fromUtf16(typed.Address));
@@ -282,9 +282,9 @@ void TypeVatLine(TBookItemWnd& editor)
     EXPECT_EQ(line.GetValues(2).toString(), u"12,00"_s);
     EXPECT_EQ(line.GetValues(3).toString(), u"162,00"_s);
     const TVatItem& stored = *lines.List()->GetItem(0);
-    EXPECT_EQ(stored.NetValue.GetValue(), FloatToCurr(150).Raw());
-    EXPECT_EQ(stored.TaxAmount.GetValue(), FloatToCurr(12).Raw());
-    EXPECT_EQ(stored.GrossValue.GetValue(), FloatToCurr(162).Raw());
+    EXPECT_EQ(stored.NetValue.GetValue(), FloatToCurr(150));
+    EXPECT_EQ(stored.TaxAmount.GetValue(), FloatToCurr(12));
+    EXPECT_EQ(stored.GrossValue.GetValue(), FloatToCurr(162));
     SaveScreenshot(editor, u"book-entry-vat-line-typed"_s);
     // The row button computes back from a gross typed over.
     line.SetValues(3, u"216,00"_s);
@@ -329,7 +329,7 @@ std::uint32_t StoreImportedPurchase(TBook& book, int lines = 2)
     e.DocumentSeqNo.SetAsString(u"FA/2026/01/77"_s);
     e.KsefNo.SetAsString(u"5260250274-20260114-0A1B2C-3D4E5F-6A"_s);
     e.EventDescription.SetAsString(u"Zakup towarów handlowych"_s);
-    e.Amount.SetValue(FloatToCurr(1200).Raw());
+    e.Amount.SetValue(FloatToCurr(1200));
     e.CustomerObject->Name.SetAsString(u"Hurtownia Polna sp. z o.o."_s);
     e.CustomerObject->Address.SetAsString(u"ul. Polna 5\n80-001 Gdańsk"_s);
     e.CustomerObject->VatId.SetAsString(u"5260250274"_s);
@@ -347,9 +347,9 @@ std::uint32_t StoreImportedPurchase(TBook& book, int lines = 2)
         TVatItem& line = *e.VatRecordObject->Items->CreateItem();
         line.SetInserted(true);
         line.TaxRate.SetValue(l.Rate);
-        line.NetValue.SetValue(FloatToCurr(l.Net).Raw());
-        line.TaxAmount.SetValue(FloatToCurr(l.Vat).Raw());
-        line.GrossValue.SetValue(FloatToCurr(l.Net + l.Vat).Raw());
+        line.NetValue.SetValue(FloatToCurr(l.Net));
+        line.TaxAmount.SetValue(FloatToCurr(l.Vat));
+        line.GrossValue.SetValue(FloatToCurr(l.Net + l.Vat));
     }
     book.Months->RenumberAll();
     StoreWholeBook(book);
@@ -479,11 +479,10 @@ TEST_F(KeyboardEntryScenario, NonsenseInNumberFieldsIsRefused)
     stored.SetId(book->Id());
     stored.Retrieve(0);
     const TBookItem& entry = *stored.Months->FindMonth(1)->Items->GetItem(0);
-    EXPECT_EQ(entry.Amount.GetValue(), FloatToCurr(2500).Raw());
+    EXPECT_EQ(entry.Amount.GetValue(), FloatToCurr(2500));
     ASSERT_EQ(entry.VatRecordObject->Items->GetCount(), 1);
     EXPECT_EQ(entry.VatRecordObject->Items->GetItem(0)->TaxRate.GetValue(), 8.0);
-    EXPECT_EQ(entry.VatRecordObject->Items->GetItem(0)->TaxAmount.GetValue(),
-              FloatToCurr(200).Raw());
+    EXPECT_EQ(entry.VatRecordObject->Items->GetItem(0)->TaxAmount.GetValue(), FloatToCurr(200));
 }
 
 // The proportional settlement starts from the entry's own VAT lines; Enter in its cells moves on
@@ -518,7 +517,7 @@ TEST_F(KeyboardEntryScenario, ProportionalSettlementByKeyboard)
     Currency vat;
     for (int i = 0; i < entry.VatRecordObject->Items->GetCount(); ++i)
         if (const TVatItem* line = entry.VatRecordObject->Items->GetItem(i); line->IsNotDeleted())
-            vat += Currency::FromRaw(line->TaxAmount.GetValue());
+            vat += line->TaxAmount.GetValue();
     EXPECT_EQ(vat, FloatToCurr(123));
 }
 

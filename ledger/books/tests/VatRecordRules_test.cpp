@@ -53,14 +53,14 @@ TEST(VatItemInit, ByQualificationAndKindOfAdding)
     const VatItemDefaults defaults{8, 5};
     for (const Case& c : cases) {
         EntryInBook entry(2026);
-        entry.item->Amount.SetValue(Zl(1000).Raw());
+        entry.item->Amount.SetValue(Zl(1000));
         entry.Record().VatQualification.SetValue(c.qualification);
         TVatItem item;
         InitNewVatItem(item, *entry.Record().Items, c.asInBook, defaults);
         SCOPED_TRACE(testing::Message() << c.qualification << (c.asInBook ? " as in book" : ""));
-        EXPECT_EQ(item.NetValue.GetValue(), Zl(c.net).Raw());
-        EXPECT_EQ(item.TaxAmount.GetValue(), Zl(c.vat).Raw());
-        EXPECT_EQ(item.GrossValue.GetValue(), Zl(c.gross).Raw());
+        EXPECT_EQ(item.NetValue.GetValue(), Zl(c.net));
+        EXPECT_EQ(item.TaxAmount.GetValue(), Zl(c.vat));
+        EXPECT_EQ(item.GrossValue.GetValue(), Zl(c.gross));
         EXPECT_DOUBLE_EQ(item.TaxRate.GetValue(), c.rate);
     }
 }
@@ -73,14 +73,14 @@ TEST(VatItemInit, LumpSumEntryAndOwnerlessList)
     ew.VatRecordObject->VatQualification.SetValue(1);
     TVatItem derived;
     InitNewVatItem(derived, *ew.VatRecordObject->Items, true, defaults);
-    EXPECT_EQ(derived.NetValue.GetValue(), Zl(200).Raw());
-    EXPECT_EQ(derived.TaxAmount.GetValue(), Zl(10).Raw());
+    EXPECT_EQ(derived.NetValue.GetValue(), Zl(200));
+    EXPECT_EQ(derived.TaxAmount.GetValue(), Zl(10));
     EXPECT_DOUBLE_EQ(derived.TaxRate.GetValue(), 5);
 
     TProportionalTaxSettlement settlement;
     TVatItem empty;
     InitNewVatItem(empty, settlement.VatItems, false, defaults);
-    EXPECT_EQ(empty.GrossValue.GetValue(), 0);
+    EXPECT_EQ(empty.GrossValue.GetValue(), Currency());
     EXPECT_DOUBLE_EQ(empty.TaxRate.GetValue(), 8);
     EXPECT_EQ(AsInBookCaption(ew.VatRecordObject->Items), QStringLiteral("Jak do ryczałtu"));
     EXPECT_EQ(AsInBookCaption(&settlement.VatItems), QStringLiteral("Jak do księgi"));
@@ -110,9 +110,9 @@ TEST(VatItemCompute, FromNetAndFromGross)
             ComputeVatItemFromGross(item, Zl(c.typed), c.rate);
         else
             ComputeVatItemFromNet(item, Zl(c.typed), c.rate);
-        EXPECT_EQ(item.NetValue.GetValue(), Zl(c.net).Raw());
-        EXPECT_EQ(item.TaxAmount.GetValue(), Zl(c.vat).Raw());
-        EXPECT_EQ(item.GrossValue.GetValue(), Zl(c.gross).Raw());
+        EXPECT_EQ(item.NetValue.GetValue(), Zl(c.net));
+        EXPECT_EQ(item.TaxAmount.GetValue(), Zl(c.vat));
+        EXPECT_EQ(item.GrossValue.GetValue(), Zl(c.gross));
     }
 }
 

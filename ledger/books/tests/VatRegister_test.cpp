@@ -110,12 +110,12 @@ std::uint32_t StoreRegisterBook(int year, bool vatTaxable, const std::vector<Ent
             TVatItem& line = *vat.Items->CreateItem();
             line.SetInserted(true);
             line.TaxRate.SetValue(l.Rate);
-            line.NetValue.SetValue(l.Net * kGrosz);
-            line.TaxAmount.SetValue(l.Vat * kGrosz);
-            line.GrossValue.SetValue((l.Net + l.Vat) * kGrosz);
+            line.NetValue.SetValue(Currency::FromRaw(l.Net * kGrosz));
+            line.TaxAmount.SetValue(Currency::FromRaw(l.Vat * kGrosz));
+            line.GrossValue.SetValue(Currency::FromRaw((l.Net + l.Vat) * kGrosz));
             net += l.Net;
         }
-        item.Amount.SetValue(net * kGrosz);
+        item.Amount.SetValue(Currency::FromRaw(net * kGrosz));
     }
     book->Months->RenumberAll();
     StoreWholeBook(*book);

@@ -14,11 +14,13 @@
 #include "EwBookItem.h"
 #include "Exception.h"
 #include "FvDataObjectFactory.h"
+#include "Golden.h"
 #include "LedgerTestSupport.h"
 #include "LgDataObjectFactory.h"
 #include "LibraryUnits.h"
 #include "MarginInvoice.h"
 #include "ObjectFactory.h"
+#include "RRInvoice.h"
 #include "Receipts.h"
 #include "SelectQuery.h"
 #include "VatItem.h"
@@ -109,7 +111,7 @@ struct Document
         Fixture.Header().Number() = u"FV %1/03/2024"_s.arg(id);
         Fixture.Header().IssueDate().SetValue(EncodeDate(2024, 3, 10));
         Fixture.Invoice().SaleData()->SaleDate().SetValue(EncodeDate(2024, 3, 8));
-        Fixture.Data().P<1858>().SetValue(EncodeDate(2024, 3, 9));
+        Fixture.Data().VatDate().SetValue(EncodeDate(2024, 3, 9));
         Fixture.Header().Recipient()->Name() = u"Odbiorca \"Łąka\""_s;
         Fixture.Header().Recipient()->Address() = u"ul. Polna 1"_s;
         Fixture.Header().Recipient()->TaxId() = u"5260250274"_s;
@@ -167,7 +169,7 @@ TEST_F(SiblingConversion, InvoiceBecomesABookEntryWithItsVatRows)
     EXPECT_EQ(FConverter.DocumentTypeOf(item), 1u);
     EXPECT_EQ(item.DocumentSeqNo.GetValue(), u"FV 41/03/2024"_s);
     EXPECT_EQ(item.EventDate.GetValue(), EncodeDate(2024, 3, 8)); // the date of sale
-    EXPECT_EQ(item.Amount.GetValue(), Raw(150));
+    EXPECT_EQ(item.Amount.GetValue(), FloatToCurr(150));
     EXPECT_EQ(item.Account.GetValue(), 1u);
     EXPECT_FALSE(item.Investment.GetValue());
     EXPECT_EQ(item.CustomerObject->Name.GetValue(), u"Odbiorca \"Łąka\""_s);
@@ -194,9 +196,9 @@ TEST_F(SiblingConversion, InvoiceBecomesABookEntryWithItsVatRows)
             if (vat.Items->GetItem(i)->TaxRate.GetValue() == row.Rate)
                 found = vat.Items->GetItem(i);
         ASSERT_TRUE(found);
-        EXPECT_EQ(found->NetValue.GetValue(), Raw(row.Net));
-        EXPECT_EQ(found->TaxAmount.GetValue(), Raw(row.Vat));
-        EXPECT_EQ(found->GrossValue.GetValue(), Raw(row.Gross));
+        EXPECT_EQ(found->NetValue.GetValue(), FloatToCurr(row.Net));
+        EXPECT_EQ(found->TaxAmount.GetValue(), FloatToCurr(row.Vat));
+        EXPECT_EQ(found->GrossValue.GetValue(), FloatToCurr(row.Gross));
     }
     EXPECT_TRUE(FMessages.isEmpty());
 }
@@ -210,7 +212,7 @@ TEST_F(SiblingConversion, FiltersAndSkippedDocuments)
     Document recalculated(3);
     recalculated.Fixture.Recalculate(2, 1, 4.0, 1, 1);
     Document ksef(4, 2);
-    ksef.Fixture.Data().P<1891>() = u"5260250274-20240310-ABCDEF-01"_s;
+    ksef.Fixture.Data().KsefNumber() = u"5260250274-20240310-ABCDEF-01"_s;
     Document offline(5, 2);
     offline.Fixture.Data().KsefState().SetValue(2);
     for (Document* d : {&duplicate, &foreign, &recalculated, &ksef, &offline})
@@ -221,7 +223,7 @@ TEST_F(SiblingConversion, FiltersAndSkippedDocuments)
 
     ASSERT_EQ(FItems.GetCount(), 3);
     EXPECT_EQ(FItems.GetItem(0)->DocumentSeqNo.GetValue(), u"FV 3/03/2024"_s);
-    EXPECT_EQ(FItems.GetItem(0)->Amount.GetValue(), Raw(600)); // 150 at 4.0
+    EXPECT_EQ(FItems.GetItem(0)->Amount.GetValue(), FloatToCurr(600)); // 150 at 4.0
     EXPECT_EQ(FItems.GetItem(1)->VatRecordObject->VatDocumentType.GetValue(), 1u);
     EXPECT_EQ(FItems.GetItem(1)->KsefNo.GetValue(), u"5260250274-20240310-ABCDEF-01"_s);
     EXPECT_EQ(FItems.GetItem(2)->VatRecordObject->VatDocumentType.GetValue(), 2u);
@@ -260,7 +262,7 @@ TEST_F(SiblingConversion, DailyReportMarginInvoiceAndReceipt)
     const Lgdataspace::TVatRecord& marginVat = *FItems.GetItem(1)->VatRecordObject;
     ASSERT_EQ(marginVat.Items->GetCount(), 1);
     EXPECT_EQ(marginVat.Items->GetItem(0)->TaxRate.GetValue(), -2.0);
-    EXPECT_EQ(marginVat.Items->GetItem(0)->NetValue.GetValue(), 0);
+    EXPECT_EQ(marginVat.Items->GetItem(0)->NetValue.GetValue(), Currency());
     EXPECT_EQ(marginVat.SalesDocumentOptions.GetValue() & 32u, 32u);
 
     // A receipt: no VAT and no rows, but a qualification from its territoriality.
@@ -318,6 +320,104 @@ TEST_F(SiblingConversion, LibraryFailuresAreReportedWithTheirTexts)
     }
 }
 
+// Every kind of document, with and without the VAT booking chosen, against its golden file: the
+// qualification, special qualifications, markers, procedures, groups, document kind and rows
+// each entry gets.
+TEST_F(SiblingConversion, EveryKindIsBookedAsItsGoldenFileSays)
+{
+    const auto add = [&](std::uint32_t id, std::uint32_t type, const auto& change) {
+        Document d(id, type);
+        change(d.Fixture.Data());
+        Put(d.Fixture.Invoice());
+    };
+    const auto none = [](TBasicInvoiceData&) {};
+    add(41, 1, none);
+    add(42, 1, [](TBasicInvoiceData& data) { data.ReverseCharge().SetValue(true); });
+    add(43, 1, [](TBasicInvoiceData& data) { data.Territoriality().SetValue(1); });
+    add(44, 1, [](TBasicInvoiceData& data) { data.Territoriality().SetValue(2); });
+    add(45, 2, [](TBasicInvoiceData& data) {
+        data.Procedures().SetValue(0x24);
+        data.SplitPayment().SetValue(true);
+        data.ProductGroups().SetValue(0x201);
+        data.P<1891>() = u"5260250274-20240310-ABCDEF-01"_s;
+    });
+    add(46, 8, [](TBasicInvoiceData& data) { data.KsefState().SetValue(2); });
+    {
+        const InvoicingDefault invoicing;
+        TRRInvoice rr;
+        TMarginInvoice margin;
+        TDailyReport report;
+        TReceipt receipt;
+        const std::pair<TBasicInvoice*, std::uint32_t> documents[] = {
+            {&rr, 3}, {&margin, 9}, {&report, 10}, {&receipt, 7}};
+        std::uint32_t id = 47;
+        for (const auto& [document, type] : documents) {
+            document->SetId(id++);
+            document->Header()->DocumentType().SetValue(type);
+            document->Header()->BaseCurrency().SetValue(1);
+            Put(*document);
+        }
+    }
+    FLibrary.PutList({{1, 41, true},
+                      {1, 42},
+                      {1, 43},
+                      {1, 44},
+                      {2, 45, true},
+                      {8, 46},
+                      {3, 47},
+                      {9, 48},
+                      {10, 49},
+                      {7, 50}});
+    FConverter.Options.DocumentKinds = 0x7FE;
+    FConverter.Options.DomesticQualification = 1;
+    FConverter.Options.IntraCommunityQualification = 4;
+    FConverter.Options.ExportQualification = 8;
+    FConverter.Options.InternalAccount = 6;
+    FConverter.Options.InternalQualification = 64;
+    FConverter.Options.RrAccount = 3;
+    FConverter.Options.RrQualification = 512;
+    FConverter.Options.SpecialQualifications = {11, 12, 13, 14, 15};
+    FConverter.Options.MarkFp = true;
+    FConverter.Options.MarkInternalWew = true;
+    FConverter.Options.MarkDailyWew = true;
+    FConverter.Options.TransferProcedures = true;
+    FConverter.Options.TransferGtu = true;
+
+    QStringList lines;
+    for (const bool vat : {true, false}) {
+        FConverter.Options.BookIntoVat = vat;
+        TBookItemsList items;
+        FConverter.SetBookItemsList(&items);
+        ASSERT_TRUE(FConverter.Convert());
+        lines << (vat ? u"into VAT"_s : u"not into VAT"_s);
+        for (int i = 0; i < items.GetCount(); ++i) {
+            const TBookItem& item = *items.GetItem(i);
+            const Lgdataspace::TVatRecord& v = *item.VatRecordObject;
+            QStringList rows;
+            for (int r = 0; r < v.Items->GetCount(); ++r) {
+                const Lgdataspace::TVatItem& row = *v.Items->GetItem(r);
+                rows << u"%1:%2/%3"_s.arg(row.TaxRate.GetValue())
+                            .arg(row.NetValue.GetValue().Raw())
+                            .arg(row.TaxAmount.GetValue().Raw());
+            }
+            lines << u"%1 a%2 skip%3 q%4 x%5 s%6 p%7 r%8 g%9 k%10 %11"_s
+                         .arg(item.DocumentSeqNo.GetValue())
+                         .arg(item.Account.GetValue())
+                         .arg(int(v.SkipVatAccounting.GetValue()))
+                         .arg(v.VatQualification.GetValue())
+                         .arg(v.SpecialVatQualifications.GetValue())
+                         .arg(v.SalesDocumentOptions.GetValue())
+                         .arg(v.PurchaseDocumentOptions.GetValue())
+                         .arg(v.Procedures.GetValue())
+                         .arg(v.ProductGroups.GetValue())
+                         .arg(v.VatDocumentType.GetValue())
+                         .arg(rows.join(u' '));
+        }
+    }
+    EXPECT_TRUE(MatchesGolden(QStringLiteral(LG_TEST_DATA "/SiblingKindsBooked.golden"),
+                              (lines.join(u'\n') + u'\n').toUtf8()));
+}
+
 TEST_F(SiblingConversion, CollectiveBookEntriesByGroup)
 {
     FConverter.Options.RrAccount = 3;
@@ -336,7 +436,7 @@ TEST_F(SiblingConversion, CollectiveBookEntriesByGroup)
 
     ASSERT_EQ(collective.GetCount(), 2);
     EXPECT_EQ(collective.GetItem(0)->DocumentSeqNo.GetValue(), u"Sprzedaż 03.2024"_s);
-    EXPECT_EQ(collective.GetItem(0)->Amount.GetValue(), Raw(300));
+    EXPECT_EQ(collective.GetItem(0)->Amount.GetValue(), FloatToCurr(300));
     EXPECT_EQ(collective.GetItem(0)->Account.GetValue(), 1u);
     EXPECT_EQ(collective.GetItem(0)->EventDate.GetValue(), EncodeDate(2024, 3, 31));
     EXPECT_TRUE(collective.GetItem(0)->VatRecordObject->SkipVatAccounting.GetValue());

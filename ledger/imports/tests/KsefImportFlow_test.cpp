@@ -121,7 +121,7 @@ TEST_F(KsefImportFlowTest, FilesThroughTheReportAndBackIntoTheMonth)
     const TBookItem& first = *FMonth->Items->GetActiveItem(0);
     EXPECT_EQ(first.KsefNo.GetValue(), u"5265877635-20260201-0100001AF629-AF"_s);
     EXPECT_EQ(first.VatRecordObject->VatDocumentType.GetValue(), 1u);
-    EXPECT_EQ(first.Amount.GetValue(), 1000000);
+    EXPECT_EQ(first.Amount.GetValue().Raw(), 1000000);
     EXPECT_TRUE(first.IsShownInBook());
     EXPECT_EQ(FMonth->Items->GetActiveItem(1)->VatRecordObject->VatDocumentType.GetValue(), 2u);
 

@@ -335,16 +335,16 @@ void AddEntry(TBookItemsList& list, const QString& number, const QString& contra
     e.CustomerObject->Name.SetAsString(contractor);
     e.CustomerObject->VatId.SetAsString(u"5261040828"_s);
     e.EventDate.SetValue(date);
-    e.Amount.SetValue(std::int64_t(amount * 10000));
+    e.Amount.SetValue(Currency::FromRaw(std::int64_t(amount * 10000)));
     e.Account.SetValue(1);
     e.VatRecordObject->VatQualification.SetValue(qualification);
     e.VatRecordObject->SalesDocumentOptions.SetValue(sales);
     e.VatRecordObject->PurchaseDocumentOptions.SetValue(purchase);
     e.VatRecordObject->VatDocumentType.SetValue(1);
     TVatItem& row = *e.VatRecordObject->Items->CreateItem();
-    row.NetValue.SetValue(std::int64_t(amount * 10000));
-    row.TaxAmount.SetValue(std::int64_t(amount * 2300));
-    row.GrossValue.SetValue(std::int64_t(amount * 12300));
+    row.NetValue.SetValue(Currency::FromRaw(std::int64_t(amount * 10000)));
+    row.TaxAmount.SetValue(Currency::FromRaw(std::int64_t(amount * 2300)));
+    row.GrossValue.SetValue(Currency::FromRaw(std::int64_t(amount * 12300)));
 }
 
 QStringList Column(const ImportedBookItemsModel& model, int column)

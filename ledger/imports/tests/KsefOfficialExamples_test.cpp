@@ -9,6 +9,7 @@
 
 #include "BookItem.h"
 #include "DateUtils.h"
+#include "Golden.h"
 #include "Ksef2Client.h"
 #include "StoredValues.h"
 #include "TempDir.h"
@@ -24,9 +25,9 @@ using Converter = Kseftolgconverter::TKsefToLgConverter;
 
 namespace {
 
-QString Money(std::int64_t raw)
+QString Money(Currency amount)
 {
-    return QString::number(double(raw) / 10000, 'f', 2);
+    return QString::number(amount.ToDouble(), 'f', 2);
 }
 
 QString Day(TDateTime date)
@@ -282,11 +283,11 @@ TEST_F(KsefOfficialExamplesTest, EveryExampleIsBookedOrReportedNeverZero)
             bool something = false;
             for (int i = 0; i < items.GetCount(); ++i) {
                 const TBookItem& e = *items.GetItem(i);
-                something = something || e.Amount.GetValue() != 0;
+                something = something || e.Amount.GetValue() != Currency();
                 for (int r = 0; r < e.VatRecordObject->Items->GetCount(); ++r) {
                     const TVatItem& row = *e.VatRecordObject->Items->GetItem(r);
-                    something =
-                        something || row.NetValue.GetValue() != 0 || row.TaxAmount.GetValue() != 0;
+                    something = something || row.NetValue.GetValue() != Currency() ||
+                                row.TaxAmount.GetValue() != Currency();
                 }
             }
             EXPECT_TRUE(something) << Describe(items).join(u'\n').toStdString();
@@ -450,6 +451,25 @@ TEST_F(KsefConversionPathsTest, CollectiveEntriesSumTheConvertedEntries)
         ASSERT_EQ(collective.GetCount(), 1);
         EXPECT_EQ(Money(collective.GetItem(0)->Amount.GetValue()), QString::fromUtf8(c.Sum));
     }
+}
+
+// Every example as a sale and as a purchase against its golden file: the entries with their
+// qualifications, special qualifications, markers and rows, and the report.
+TEST_F(KsefOfficialExamplesTest, EveryExampleIsBookedAsItsGoldenFileSays)
+{
+    QStringList lines;
+    for (const bool own : {true, false})
+        for (const QString& file : Fa3Examples()) {
+            lines << QFileInfo(file).fileName() + (own ? u" as a sale"_s : u" as a purchase"_s);
+            TBookItemsList items;
+            lines << Convert({file}, own, u"1111111111"_s, items);
+            lines << Describe(items);
+            for (int i = 0; i < items.GetCount(); ++i)
+                lines << u"special %1"_s.arg(
+                    items.GetItem(i)->VatRecordObject->SpecialVatQualifications.GetValue());
+        }
+    EXPECT_TRUE(MatchesGolden(QStringLiteral(LG_TEST_DATA "/KsefExamplesBooked.golden"),
+                              (lines.join(u'\n') + u'\n').toUtf8()));
 }
 
 } // namespace

@@ -125,7 +125,7 @@ TEST_F(SiblingImportFlowTest, FromTheServerIntoTheMonth)
     EXPECT_TRUE(FUi.ScriptUsedUp());
     ASSERT_EQ(FMonth->Items->GetActiveCount(), 2);
     EXPECT_EQ(FMonth->Items->GetActiveItem(0)->DocumentSeqNo.GetValue(), u"FV 1/03/2024"_s);
-    EXPECT_EQ(FMonth->Items->GetActiveItem(0)->Amount.GetValue(), 1000000);
+    EXPECT_EQ(FMonth->Items->GetActiveItem(0)->Amount.GetValue().Raw(), 1000000);
     EXPECT_TRUE(FSales.LoginWnd().EPassword->text().isEmpty());
     EXPECT_FALSE(FSales.ProgressWnd().isVisible());
     EXPECT_EQ(Settings().FvApp, 19u);

@@ -52,11 +52,11 @@ void FillRow(const TBookItem& entry, JpkPkpir_v2_0::TJpkPkpir_PKPIRWiersz& row, 
     for (TXsdElement* k :
          {&row.K_7, &row.K_8, &row.K_9, &row.K_10, &row.K_11, &row.K_12, &row.K_13, &row.K_14})
         JpkSet(*k, Amount(Currency()));
-    JpkSet(row.K_15, Amount(Currency::FromRaw(entry.FreeColumn.GetValue())));
+    JpkSet(row.K_15, Amount(entry.FreeColumn.GetValue()));
     row.K_16A.Absent = true;
     row.K_16B.Absent = true;
 
-    const Currency amount = Currency::FromRaw(entry.Amount.GetValue());
+    const Currency amount = entry.Amount.GetValue();
     const auto both = [&](TXsdElement& column, TXsdElement& total) {
         JpkSet(column, Amount(amount));
         JpkSet(total, Amount(amount));
@@ -117,8 +117,7 @@ void AddJpkPkpirRows(const TBook& book, const TJpkPkpir_v2_0_Params& p)
                 auto* spis =
                     new JpkPkpir_v2_0::TJpkPkpir_PKPIRSpis(&jpk.PKPIRSpis, jpk.PKPIRSpis.Name());
                 JpkSetDate(spis->P_5A, entry.EventDate.GetValue());
-                JpkSet(spis->P_5B, Amount(Currency::FromRaw(entry.Amount.GetValue()) +
-                                          Currency::FromRaw(entry.FreeColumn.GetValue())));
+                JpkSet(spis->P_5B, Amount(entry.Amount.GetValue() + entry.FreeColumn.GetValue()));
             }
             const int day = JpkDay(entry.EventDate.GetValue());
             if (entry.IsShownInBook() && day >= from && day <= to) {
@@ -133,8 +132,8 @@ void AddJpkPkpirRows(const TBook& book, const TJpkPkpir_v2_0_Params& p)
     JpkSet(jpk.PKPIRCtrl.SumaPrzychodow, Amount(revenue));
     JpkSet(jpk.PKPIRInfo.P_1, Amount(table.GetBeginValue()));
     JpkSet(jpk.PKPIRInfo.P_2, Amount(table.GetEndValue()));
-    JpkSet(jpk.PKPIRInfo.P_3, Amount(Currency::FromRaw(summary.TotalCosts.GetValue())));
-    JpkSet(jpk.PKPIRInfo.P_4, Amount(Currency::FromRaw(summary.Income.GetValue())));
+    JpkSet(jpk.PKPIRInfo.P_3, Amount(summary.TotalCosts.GetValue()));
+    JpkSet(jpk.PKPIRInfo.P_4, Amount(summary.Income.GetValue()));
 }
 
 void BuildJpkPkpir(const TJpkPkpir_v2_0_Params& p)

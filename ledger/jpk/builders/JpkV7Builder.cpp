@@ -221,15 +221,16 @@ void ChooseKsef(Row& row, const QString& ksefNo, std::uint32_t kind)
     }
     // An invoice sent to KSeF must name its number; without it the row is reported, not
     // quietly written as another kind.
-    if (kind == 1) {
+    using K = VatDocumentKind;
+    if (kind == Stored(K::Ksef)) {
         number->Chosen = true;
         number->Value()->RaiseInvalidValueFormat(QString());
         return;
     }
-    TXsdElement* marker = kind == 2   ? row[Field::OFF]
-                          : kind == 3 ? row[Field::BFK]
-                          : kind == 4 ? row[Field::DI]
-                                      : nullptr;
+    TXsdElement* marker = kind == Stored(K::Off)   ? row[Field::OFF]
+                          : kind == Stored(K::Bfk) ? row[Field::BFK]
+                          : kind == Stored(K::Di)  ? row[Field::DI]
+                                                   : nullptr;
     if (marker) {
         Mark(marker);
         marker->Chosen = true;
@@ -254,10 +255,10 @@ const std::vector<MarkerField>& MarkerFields()
             return JpkV7Sales::Count;
         };
         std::vector<MarkerField> all;
-        for (const JpkV7MarkerBit& m : jpkv7::kProductGroups)
-            all.push_back({m.Bit, false, field(m.Element)});
-        for (const JpkV7MarkerBit& m : jpkv7::kProcedures)
-            all.push_back({m.Bit, true, field(m.Element)});
+        for (const auto& m : kProductGroupCodes)
+            all.push_back({Stored(m.Bit), false, field(m.Code)});
+        for (const auto& m : kProcedureMarkerCodes)
+            all.push_back({Stored(m.Bit), true, field(m.Code)});
         return all;
     }();
     return fields;

@@ -58,24 +58,39 @@ Party PartyOf(const Owner& owner, bool takeCustomer)
     return party;
 }
 
-std::uint32_t FirstOtherBit(std::uint32_t special)
+// The document type a row names: that of the first of its markers listed.
+constexpr VatMarkerCode<SalesDocumentMarker> kSaleDocumentTypes[] = {
+    {SalesDocumentMarker::Fp, "FP"},
+    {SalesDocumentMarker::Ro, "RO"},
+    {SalesDocumentMarker::Wew, "WEW"},
+};
+constexpr VatMarkerCode<PurchaseDocumentMarker> kPurchaseDocumentTypes[] = {
+    {PurchaseDocumentMarker::Mk, "MK"},
+    {PurchaseDocumentMarker::Wew, "WEW"},
+    {PurchaseDocumentMarker::VatRr, "VAT_RR"},
+};
+
+template <VatBitEnum E, std::size_t N>
+QString DocumentTypeOf(VatBits<E> markers, const VatMarkerCode<E> (&types)[N])
 {
-    for (std::uint32_t bit : kJpkV7OtherBits)
-        if (special & bit)
-            return bit;
-    return 0;
+    for (const VatMarkerCode<E>& type : types)
+        if (markers.Has(type.Bit))
+            return QString::fromLatin1(type.Code);
+    return {};
 }
 
-bool Applies(const JpkV7Contribution& c, std::uint32_t qualification, unsigned versions,
-             double rate, std::uint32_t special, std::uint32_t firstOther)
+// What a sales row and a purchase row take alike from the record and its entry.
+template <typename Row>
+void FillCommon(Row& row, std::size_t lp, const Party& party, const TVatRecord& record,
+                const Owner& owner)
 {
-    if (c.Qualification != qualification || (c.Versions & versions) == 0)
-        return false;
-    if (c.RateCount > 0 && rate != c.Rates[0] && (c.RateCount < 2 || rate != c.Rates[1]))
-        return false;
-    if ((special & c.Required) != c.Required || (special & c.Forbidden) != 0)
-        return false;
-    return c.First == 0 || c.First == firstOther;
+    row.Lp = std::uint32_t(lp);
+    row.CountryCode = party.Country;
+    row.ContractorId = party.Id;
+    row.ContractorName = party.Name;
+    row.DocumentNo = party.DocumentNo;
+    row.KsefDocumentKind = record.VatDocumentType.GetValue();
+    row.KsefNo = owner.KsefNo;
 }
 
 } // namespace
@@ -123,27 +138,24 @@ bool SplitJpkV7VatId(const QString& vatId, QString& country, QString& number)
 void AddJpkV7Record(const TVatRecord& record, bool reported, unsigned versions,
                     JpkV7Registers& registers)
 {
-    using jpkv7::kContributions, jpkv7::kSaleFp, jpkv7::kSaleMargin, jpkv7::kPurchaseMargin,
-        jpkv7::kSaleBadDebt, jpkv7::kSaleBadDebtPaid, jpkv7::kSaleRo, jpkv7::kSaleInternal,
-        jpkv7::kPurchaseMk, jpkv7::kPurchaseInternal, jpkv7::kPurchaseVatRr, jpkv7::kPurchaseMpp,
-        jpkv7::kPurchaseImport;
-    const std::uint32_t qualification = record.VatQualification.GetValue();
+    using SD = SalesDocumentMarker;
+    using PD = PurchaseDocumentMarker;
+    const VatQualificationCode qualification = record.Qualification();
     const bool salesSide = record.IsInSalesSettlement();
     // Exempt related sales take away the input tax only; the output side of an acquisition or
     // import stays due.
-    const bool purchaseSide = record.IsInPurchaseSettlement() &&
-                              !(IsPurchaseVatQualification(std::int32_t(qualification)) &&
-                                record.VatSalesType.GetValue() == 2);
+    const bool purchaseSide =
+        record.IsInPurchaseSettlement() && !(IsPurchaseVatQualification(qualification) &&
+                                             record.RelatedSalesKind() == RelatedSales::Exempt);
     if ((!salesSide && !purchaseSide) || !record.Items)
         return;
 
-    const std::uint32_t saleMarkers = record.SalesDocumentOptions.GetValue();
-    const std::uint32_t purchaseMarkers = record.PurchaseDocumentOptions.GetValue();
-    const bool fp = saleMarkers & kSaleFp;
-    const bool marginSale = saleMarkers & kSaleMargin;
-    const bool marginPurchase = purchaseMarkers & kPurchaseMargin;
-    const std::uint32_t special = record.SpecialVatQualifications.GetValue();
-    const std::uint32_t firstOther = FirstOtherBit(special);
+    const VatBits<SD> saleMarkers = record.SalesMarkers();
+    const VatBits<PD> purchaseMarkers = record.PurchaseMarkers();
+    const bool fp = saleMarkers.Has(SD::Fp);
+    const bool marginSale = saleMarkers.Has(SD::Margin);
+    const bool marginPurchase = purchaseMarkers.Has(PD::Margin);
+    const SpecialQualifications special = record.Specials();
 
     JpkV7SalesRecord sales;
     JpkV7PurchaseRecord purchase;
@@ -155,11 +167,11 @@ void AddJpkV7Record(const TVatRecord& record, bool reported, unsigned versions,
         const TVatItem* item = items.GetItem(i);
         if (!item || item->Deleted())
             continue;
-        const Currency net = Currency::FromRaw(item->NetValue.GetValue());
-        const Currency tax = Currency::FromRaw(item->TaxAmount.GetValue());
+        const Currency net = item->NetValue.GetValue();
+        const Currency tax = item->TaxAmount.GetValue();
         const double rate = item->TaxRate.GetValue();
-        for (const JpkV7Contribution& c : kContributions) {
-            if (!Applies(c, qualification, versions, rate, special, firstOther))
+        for (const JpkV7Contribution& c : jpkv7::kContributions) {
+            if ((c.Versions & versions) == 0 || !c.Condition.Holds(qualification, rate, special))
                 continue;
             const Currency amount = c.Amount == JpkV7Amount::Net ? net : tax;
             if (c.Side == JpkV7Side::Sales) {
@@ -202,63 +214,40 @@ void AddJpkV7Record(const TVatRecord& record, bool reported, unsigned versions,
     }
 
     const Owner owner = OwnerOf(record);
-    if (hasSales && (saleMarkers & kSaleBadDebt)) {
+    if (hasSales && saleMarkers.Has(SD::Corr89A1)) {
         // A correction of a bad debt belongs to the declaration of the quarter whatever month
         // of it the record is dated in.
         sums[std::size_t(JpkV7SumIndex(68))] += items.GetNetTotal();
         sums[std::size_t(JpkV7SumIndex(69))] += items.GetTaxTotal();
     }
     if (hasSales && reported) {
-        const Party party = PartyOf(owner, !owner.UndefinedCustomer);
-        sales.Lp = std::uint32_t(registers.Sales.size() + 1);
-        sales.CountryCode = party.Country;
-        sales.ContractorId = party.Id;
-        sales.ContractorName = party.Name;
-        sales.DocumentNo = party.DocumentNo;
+        FillCommon(sales, registers.Sales.size() + 1, PartyOf(owner, !owner.UndefinedCustomer),
+                   record, owner);
         sales.IssueDate = record.InvoiceDate.GetValue();
         sales.SaleDate = record.DateOfSale.GetValue();
         sales.GtuCodes = record.ProductGroups.GetValue();
         sales.Procedures = record.Procedures.GetValue();
-        if (saleMarkers & kSaleFp)
-            sales.DocumentType = QStringLiteral("FP");
-        else if (saleMarkers & kSaleRo)
-            sales.DocumentType = QStringLiteral("RO");
-        else if (saleMarkers & kSaleInternal)
-            sales.DocumentType = QStringLiteral("WEW");
-        if (saleMarkers & (kSaleBadDebt | kSaleBadDebtPaid)) {
+        sales.DocumentType = DocumentTypeOf(saleMarkers, kSaleDocumentTypes);
+        if (saleMarkers.HasAny(SD::Corr89A1 | SD::Corr89A4)) {
             sales.BaseCorrection = true;
-            if (saleMarkers & kSaleBadDebt)
+            if (saleMarkers.Has(SD::Corr89A1))
                 sales.PaymentDueDate = record.Corr89A1MaturityDate.GetValue();
             else
                 sales.PaymentDate = record.Corr89A4PaidDate.GetValue();
         }
         if (marginSale)
             sales.Amounts[kJpkV7SalesMargin] = items.GetGrossTotal();
-        sales.KsefDocumentKind = record.VatDocumentType.GetValue();
-        sales.KsefNo = owner.KsefNo;
         registers.Sales.push_back(std::move(sales));
     }
     if (hasPurchase && reported) {
-        const Party party = PartyOf(owner, true);
-        purchase.Lp = std::uint32_t(registers.Purchases.size() + 1);
-        purchase.CountryCode = party.Country;
-        purchase.ContractorId = party.Id;
-        purchase.ContractorName = party.Name;
-        purchase.DocumentNo = party.DocumentNo;
+        FillCommon(purchase, registers.Purchases.size() + 1, PartyOf(owner, true), record, owner);
         purchase.DocumentDate = record.InvoiceDate.GetValue();
         purchase.ReceptionDate = record.ReceptionDate.GetValue();
-        if (purchaseMarkers & kPurchaseMk)
-            purchase.DocumentType = QStringLiteral("MK");
-        else if (purchaseMarkers & kPurchaseInternal)
-            purchase.DocumentType = QStringLiteral("WEW");
-        else if (purchaseMarkers & kPurchaseVatRr)
-            purchase.DocumentType = QStringLiteral("VAT_RR");
-        purchase.Mpp = purchaseMarkers & kPurchaseMpp;
-        purchase.Imp = purchaseMarkers & kPurchaseImport;
+        purchase.DocumentType = DocumentTypeOf(purchaseMarkers, kPurchaseDocumentTypes);
+        purchase.Mpp = purchaseMarkers.Has(PD::Mpp);
+        purchase.Imp = purchaseMarkers.Has(PD::Imp);
         if (marginPurchase)
             purchase.Amounts[kJpkV7PurchaseMargin] = items.GetGrossTotal();
-        purchase.KsefDocumentKind = record.VatDocumentType.GetValue();
-        purchase.KsefNo = owner.KsefNo;
         registers.Purchases.push_back(std::move(purchase));
     }
 }

@@ -18,19 +18,20 @@ using namespace Lgdataspace;
 
 namespace {
 
-using C = JpkVatCondition;
+using enum VatQualificationCode;
+using enum SpecialVatQualification;
 constexpr bool kTax = true;
 constexpr bool kNet = false;
 
 // An item's net N goes to net fields, its tax T to tax fields; a tax field that counts in the
 // control sum says so (+1 output or input tax, -1 a reduction).
-constexpr JpkVatAddition Net(int field, std::uint32_t onlyWithBit = 0)
+constexpr JpkVatAddition Net(int field, SpecialQualifications onlyWith = {})
 {
-    return {field, kNet, 0, onlyWithBit};
+    return {field, kNet, 0, onlyWith};
 }
 constexpr JpkVatAddition Tax(int field, int control = 1)
 {
-    return {field, kTax, control, 0};
+    return {field, kTax, control, {}};
 }
 
 // The acquisitions taxed on both sides: output tax in the sales row, input tax in the purchase
@@ -38,70 +39,60 @@ constexpr JpkVatAddition Tax(int field, int control = 1)
 constexpr std::array<JpkVatAddition, 2> kAcquisitionInput = {Net(45), Tax(46)};
 
 constexpr JpkVatRule kRules[] = {
-    // 1 KRAJ, by rate; an unlisted rate still makes the sales row.
-    {1, C::Rate, {-1, -1}, 0, true, {Net(10)}},
-    {1, C::Rate, {0, 0}, 0, true, {Net(13), Net(14, 1)}},
-    {1, C::Rate, {5, 5}, 0, true, {Net(15), Tax(16)}},
-    {1, C::Rate, {7, 8}, 0, true, {Net(17), Tax(18)}},
-    {1, C::Rate, {22, 23}, 0, true, {Net(19), Tax(20)}},
-    {1, C::Always, {}, 0, true, {}},
-    // 2 ZAGRANICA, 4 WDT, 8 EKSPORT, 128 SPRZEDAZ_PODATNIK_NABYWCA: net only.
-    {2, C::Always, {}, 0, true, {Net(11), Net(12, 2)}},
-    {4, C::Always, {}, 0, true, {Net(21)}},
-    {8, C::Always, {}, 0, true, {Net(22)}},
-    {128, C::Always, {}, 0, true, {Net(31)}},
-    // 16 WNT, 32 IMPORT_TOWAROW, 64 IMPORT_USLUG, 512 NABYCIE_PODATNIK_NABYWCA: both sides.
-    {16, C::Always, {}, 0, true, {Net(23), Tax(24)}, true, kAcquisitionInput},
-    {32, C::Always, {}, 0, true, {Net(25), Tax(26)}, true, kAcquisitionInput},
-    {64, C::BitSet, {}, 4, true, {Net(29), Tax(30)}, true, kAcquisitionInput},
-    {64, C::BitClear, {}, 4, true, {Net(27), Tax(28)}, true, kAcquisitionInput},
-    {512, C::BitSet, {}, 8, true, {Net(32), Tax(33)}, true, kAcquisitionInput},
-    {512, C::BitClear, {}, 8, true, {Net(34), Tax(35)}, true, kAcquisitionInput},
-    // 256 NABYCIE_ST, 1024 NABYCIE_POZOSTALE: purchase only.
-    {256, C::Always, {}, 0, false, {}, true, {Net(43), Tax(44)}},
-    {1024, C::Always, {}, 0, false, {}, true, kAcquisitionInput},
-    // 2048 INNE: the first set "other" bit alone decides, on its own side.
-    {2048, C::FirstOtherBit, {}, 32, true, {Tax(36)}},
-    {2048, C::FirstOtherBit, {}, 64, true, {Tax(37)}},
-    {2048, C::FirstOtherBit, {}, 128, true, {Tax(38, -1)}},
-    {2048, C::FirstOtherBit, {}, 256, true, {Tax(39, -1)}},
-    {2048, C::FirstOtherBit, {}, 512, false, {}, true, {Tax(47)}},
-    {2048, C::FirstOtherBit, {}, 1024, false, {}, true, {Tax(48)}},
-    {2048, C::FirstOtherBit, {}, 2048, false, {}, true, {Tax(49)}},
-    {2048, C::FirstOtherBit, {}, 4096, false, {}, true, {Tax(50)}},
+    // Kraj, by rate; an unlisted rate still makes the sales row.
+    {When(Kraj).AtRate(kVatRateExempt), true, {Net(10)}},
+    {When(Kraj).AtRate(0), true, {Net(13), Net(14, Art129Supply)}},
+    {When(Kraj).AtRate(5), true, {Net(15), Tax(16)}},
+    {When(Kraj).AtRates(7, 8), true, {Net(17), Tax(18)}},
+    {When(Kraj).AtRates(22, 23), true, {Net(19), Tax(20)}},
+    {When(Kraj), true, {}},
+    // Net only.
+    {When(Zagranica), true, {Net(11), Net(12, Art100Services)}},
+    {When(Wdt), true, {Net(21)}},
+    {When(Eksport), true, {Net(22)}},
+    {When(SprzedazPodatnikNabywca), true, {Net(31)}},
+    // Both sides.
+    {When(Wnt), true, {Net(23), Tax(24)}, true, kAcquisitionInput},
+    {When(ImportTowarow), true, {Net(25), Tax(26)}, true, kAcquisitionInput},
+    {When(ImportUslug).With(Art28bImportOfServices),
+     true,
+     {Net(29), Tax(30)},
+     true,
+     kAcquisitionInput},
+    {When(ImportUslug).Without(Art28bImportOfServices),
+     true,
+     {Net(27), Tax(28)},
+     true,
+     kAcquisitionInput},
+    {When(NabyciePodatnikNabywca).With(BuyerTaxedGoods),
+     true,
+     {Net(32), Tax(33)},
+     true,
+     kAcquisitionInput},
+    {When(NabyciePodatnikNabywca).Without(BuyerTaxedGoods),
+     true,
+     {Net(34), Tax(35)},
+     true,
+     kAcquisitionInput},
+    // Purchase only.
+    {When(NabycieSt), false, {}, true, {Net(43), Tax(44)}},
+    {When(NabyciePozostale), false, {}, true, kAcquisitionInput},
+    // Inne: the first set other qualification alone decides, on its own side.
+    {When(Inne).FirstOf(StockTakingTax), true, {Tax(36)}},
+    {When(Inne).FirstOf(CashRegisterRefund), true, {Tax(37)}},
+    {When(Inne).FirstOf(MeansOfTransportWnt), true, {Tax(38, -1)}},
+    {When(Inne).FirstOf(Art103GoodsWnt), true, {Tax(39, -1)}},
+    {When(Inne).FirstOf(FixedAssetsInputCorrection), false, {}, true, {Tax(47)}},
+    {When(Inne).FirstOf(OtherInputCorrection), false, {}, true, {Tax(48)}},
+    {When(Inne).FirstOf(Art89b1Correction), false, {}, true, {Tax(49)}},
+    {When(Inne).FirstOf(Art89b4Correction), false, {}, true, {Tax(50)}},
 };
 
-constexpr std::uint32_t kOtherBits[] = {32, 64, 128, 256, 512, 1024, 2048, 4096};
-
-std::uint32_t FirstOtherBit(std::uint32_t special)
-{
-    for (std::uint32_t bit : kOtherBits)
-        if (special & bit)
-            return bit;
-    return 0;
-}
-
-bool Meets(const JpkVatRule& rule, double rate, std::uint32_t special)
-{
-    switch (rule.Condition) {
-    case C::Always:
-        return true;
-    case C::Rate:
-        return rate == rule.Rates[0] || rate == rule.Rates[1];
-    case C::BitSet:
-        return (special & rule.Bit) != 0;
-    case C::BitClear:
-        return (special & rule.Bit) == 0;
-    case C::FirstOtherBit:
-        return FirstOtherBit(special) == rule.Bit;
-    }
-    return false;
-}
-
-const JpkVatRule* RuleFor(std::uint32_t qualification, double rate, std::uint32_t special)
+const JpkVatRule* RuleFor(VatQualificationCode qualification, double rate,
+                          SpecialQualifications special)
 {
     for (const JpkVatRule& rule : kRules)
-        if (rule.Qualification == qualification && Meets(rule, rate, special))
+        if (rule.Condition.Holds(qualification, rate, special))
             return &rule;
     return nullptr;
 }
@@ -132,11 +123,11 @@ struct Register
 };
 
 void Add(Side& side, const std::array<JpkVatAddition, 2>& additions, Currency net, Currency tax,
-         std::uint32_t special)
+         SpecialQualifications special)
 {
     side.Used = true;
     for (const JpkVatAddition& a : additions) {
-        if (a.Field == 0 || (a.OnlyWithBit && !(special & a.OnlyWithBit)))
+        if (a.Field == 0 || !special.HasAll(a.OnlyWith))
             continue;
         const Currency amount = a.Tax ? tax : net;
         side.K[std::size_t(a.Field)] += amount;
@@ -177,29 +168,29 @@ void Collect(const TJpkVat_v3_0_Params& p, const TBookItem& entry, Registers& ou
     const TVatRecord* v = entry.VatRecordObject;
     if (!v || v->SkipVatAccounting.GetValue())
         return;
-    const auto qualification = std::uint32_t(v->VatQualification.GetValue());
+    const VatQualificationCode qualification = v->Qualification();
     // A purchase whose related sales are exempt gives no input tax, but the tax it owes as the
     // buyer stays owed: only its purchase side goes.
-    const bool purchaseAllowed = !(IsPurchaseVatQualification(std::int32_t(qualification)) &&
-                                   v->VatSalesType.GetValue() == 2);
+    const bool purchaseAllowed = !(IsPurchaseVatQualification(qualification) &&
+                                   v->RelatedSalesKind() == RelatedSales::Exempt);
     const int day = JpkDay(v->VatDate.GetValue());
     if (day < JpkDay(p.DateFrom) || day > JpkDay(p.DateTo))
         return;
-    if ((v->SalesDocumentOptions.GetValue() & (1 | 32)) ||
-        (v->PurchaseDocumentOptions.GetValue() & 32))
+    if (v->SalesMarkers().HasAny(SalesDocumentMarker::Fp | SalesDocumentMarker::Margin) ||
+        v->PurchaseMarkers().Has(PurchaseDocumentMarker::Margin))
         return;
 
     const bool sales = v->IsInSalesSettlement();
     const bool purchase = purchaseAllowed && v->IsInPurchaseSettlement();
-    const std::uint32_t special = v->SpecialVatQualifications.GetValue();
+    const SpecialQualifications special = v->Specials();
     Side salesSide;
     Side purchaseSide;
     ForEachActive(v->Items, [&](const TVatItem& item) {
         const JpkVatRule* rule = RuleFor(qualification, item.TaxRate.GetValue(), special);
         if (!rule)
             return;
-        const Currency net = Currency::FromRaw(item.NetValue.GetValue());
-        const Currency tax = Currency::FromRaw(item.TaxAmount.GetValue());
+        const Currency net = item.NetValue.GetValue();
+        const Currency tax = item.TaxAmount.GetValue();
         if (rule->SalesSide && sales)
             Add(salesSide, rule->Sales, net, tax, special);
         if (rule->PurchaseSide && purchase)

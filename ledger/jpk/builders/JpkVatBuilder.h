@@ -3,6 +3,7 @@
 #include "Book.h"
 #include "DateTime.h"
 #include "Jpkvat_v3_0.h"
+#include "VatVocabulary.h"
 
 #include <QString>
 
@@ -35,34 +36,22 @@ void BuildJpkVat(const Lgdataspace::TJpkVat_v3_0_Params& params);
 // ---- How a VAT item counts ----
 
 // What one amount of an item adds to a K_ field: its net or its tax, and how the tax moves the
-// register's control sum. With OnlyWithBit the addition needs that special-qualification bit.
+// register's control sum. With OnlyWith the addition needs that special qualification.
 struct JpkVatAddition
 {
     int Field = 0; // K_Field; 0: none
     bool Tax = false;
     int Control = 0; // +1 adds the tax to the control sum, -1 subtracts it
-    std::uint32_t OnlyWithBit = 0;
+    Lgdataspace::SpecialQualifications OnlyWith = {};
 };
 
-enum class JpkVatCondition : std::uint8_t
-{
-    Always,
-    Rate,          // the item's rate is one of Rates
-    BitSet,        // the special-qualification Bit is set
-    BitClear,      // the special-qualification Bit is clear
-    FirstOtherBit, // Bit is the first set one of the "other" bits (32 to 4096)
-};
-
-// One row of the accumulation: for a record of Qualification whose item meets the condition,
-// the additions of the sales side (when the record is a sales record and SalesSide) and of the
-// purchase side (when it is a purchase record and PurchaseSide). A side that applies marks its
-// row used even without additions. The first matching row of a qualification counts.
+// One row of the accumulation: for an item whose condition holds, the additions of the sales
+// side (when the record is a sales record and SalesSide) and of the purchase side (when it is a
+// purchase record and PurchaseSide). A side that applies marks its row used even without
+// additions. The first row whose condition holds counts.
 struct JpkVatRule
 {
-    std::uint32_t Qualification;
-    JpkVatCondition Condition = JpkVatCondition::Always;
-    std::array<double, 2> Rates = {};
-    std::uint32_t Bit = 0;
+    Lgdataspace::VatLineCondition Condition;
     bool SalesSide = false;
     std::array<JpkVatAddition, 2> Sales = {};
     bool PurchaseSide = false;

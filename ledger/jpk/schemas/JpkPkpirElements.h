@@ -14,7 +14,7 @@ struct JpkPkpirTable
     static constexpr int LastId = jpkpkpir::kLastTypeId;
     static constexpr EdVersion Elementary = EdVersion::Elem4;
     static constexpr EdCountryList Countries = EdCountryList::V4_1;
-    static constexpr JpkTypeRow Row(int id) { return JpkRowOf(jpkpkpir::kTypes, id); }
+    static constexpr JpkTypeRow Row(int id) { return XsdTypeRowOf(jpkpkpir::kTypes, id); }
 };
 
 // The file header; KodFormularza carries the system code and the schema version.

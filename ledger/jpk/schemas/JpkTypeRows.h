@@ -1,5 +1,7 @@
 #pragma once
 
+#include "XsdTypeTable.h"
+
 #include <cstdint>
 
 // The simple types of a JPK schema as data: one row per type id, expanded into one class per
@@ -19,25 +21,5 @@ enum class JpkBase : std::uint8_t
     Own           // the type Parent of the same table
 };
 
-// Facets the type sets on top of its base's; -1 and null keep the base's. Bounds are texts
-// ("1", "2020-07-01", "2030-12-31T23:59:59"); a bound that is not given keeps the base's, and a
-// RangeMode of 0 keeps the base's mode. Items are texts separated by '|'; IntegerItem > 0 is one
-// integer item instead.
-struct JpkTypeRow
-{
-    int Id = 0;
-    JpkBase Base = JpkBase::Absent;
-    int Parent = 0;
-    int MinLength = -1;
-    int MaxLength = -1;
-    const char* Pattern = nullptr;
-    int RangeMode = 0;
-    const char* Min = nullptr;
-    const char* Max = nullptr;
-    int TotalDigits = -1;
-    int FractionDigits = -1;
-    const char* Items = nullptr;
-    int IntegerItem = 0;
-    const char* RemoveItem = nullptr;
-    bool Strict = false; // reports what its base would correct (cut, round, bring to a bound)
-};
+// A row's items are added to its base's (Items, IntegerItem, RemoveItem).
+using JpkTypeRow = XsdTypeRow<JpkBase>;

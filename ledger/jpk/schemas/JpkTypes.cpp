@@ -9,8 +9,8 @@
 
 namespace {
 
-// "2030", "2006-01-01" or "2030-12-31T23:59:59": an integer or a date-time.
-TMultiVar Bound(const char* text)
+// "2030", "2006-01-01" or "2030-12-31T23:59:59": an integer or a date-time, whatever the base.
+TMultiVar Bound(JpkBase, const char* text)
 {
     const QString t = QString::fromLatin1(text);
     if (t.size() < 10 || t.at(4) != QLatin1Char('-')) {
@@ -28,24 +28,7 @@ TMultiVar Bound(const char* text)
 void MakeBlocks(const TXsdValue& base, const JpkTypeRow& row, JpkTypeBlocks& blocks)
 {
     XsdFacets f = base.Facets();
-    if (row.MinLength >= 0)
-        f.MinLength = row.MinLength;
-    if (row.MaxLength >= 0)
-        f.MaxLength = row.MaxLength;
-    if (row.Pattern)
-        f.Pattern = QString::fromLatin1(row.Pattern);
-    if (row.RangeMode != 0)
-        f.RangeMode = row.RangeMode;
-    if (row.Min)
-        f.MinValue = Bound(row.Min);
-    if (row.Max)
-        f.MaxValue = Bound(row.Max);
-    if (row.TotalDigits >= 0)
-        f.TotalDigits = row.TotalDigits;
-    if (row.FractionDigits >= 0)
-        f.FractionDigits = row.FractionDigits;
-    if (row.Strict)
-        f.AutoCorrect = false;
+    SetRowFacets(f, row, &Bound);
 
     blocks.Facets = std::make_shared<const XsdFacets>(std::move(f));
     if (!row.Items && row.IntegerItem == 0 && !row.RemoveItem)

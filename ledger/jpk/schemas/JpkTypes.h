@@ -4,10 +4,8 @@
 #include "EdTypes.h"
 #include "JpkTypeRows.h"
 
-#include <array>
 #include <memory>
 #include <mutex>
-#include <utility>
 
 // One class per simple type of a JPK schema, expanded from the schema's type rows. A table T
 // says which rows and which e-declaration versions the schema has:
@@ -30,33 +28,18 @@ void ApplyJpkTypeRow(TXsdValue& value, const JpkTypeRow& row, JpkTypeBlocks& blo
 
 template <class T, int Id> class JpkType;
 
-template <JpkBase B> struct JpkBuiltIn
-{
-    using type = TXsdString;
-};
-template <> struct JpkBuiltIn<JpkBase::Token>
-{
-    using type = TXsdToken;
-};
-template <> struct JpkBuiltIn<JpkBase::Decimal>
-{
-    using type = TXsdDecimal;
-};
-template <> struct JpkBuiltIn<JpkBase::Byte>
-{
-    using type = TXsdByte;
-};
-template <> struct JpkBuiltIn<JpkBase::GYear>
-{
-    using type = TXsdGYear;
-};
+// The value class of each built-in base a row names; the other bases are picked below.
+using JpkBaseClasses =
+    XsdBaseClasses<TXsdString, XsdBaseClass<JpkBase::Token, TXsdToken>,
+                   XsdBaseClass<JpkBase::Decimal, TXsdDecimal>,
+                   XsdBaseClass<JpkBase::Byte, TXsdByte>, XsdBaseClass<JpkBase::GYear, TXsdGYear>>;
 
 template <class T, int Id> struct JpkTypeBase
 {
     static constexpr JpkTypeRow Row = T::Row(Id);
     template <JpkBase B, int = 0> struct Pick
     {
-        using type = typename JpkBuiltIn<B>::type;
+        using type = JpkBaseClasses::Of<B>;
     };
     template <int N> struct Pick<JpkBase::EDeclaration, N>
     {
@@ -87,48 +70,11 @@ public:
 };
 
 // The value factory of the schema's own types: the ids of its rows, none else.
-template <class T> class JpkTypeFactory : public TXsdValueFactory
+template <class T> struct JpkTypeTable
 {
-protected:
-    std::unique_ptr<TXsdValue> CreateOwnValue(int typeId, TXsdAtom* owner) const override
-    {
-        if (typeId < T::FirstId || typeId > T::LastId)
-            return nullptr;
-        const Maker make = Makers()[std::size_t(typeId - T::FirstId)];
-        return make ? make(owner) : nullptr;
-    }
-
-private:
-    using Maker = std::unique_ptr<TXsdValue> (*)(TXsdAtom*);
-    static constexpr std::size_t kCount = T::LastId - T::FirstId + 1;
-
-    template <int Id> static constexpr Maker MakerOf()
-    {
-        if constexpr (T::Row(Id).Base == JpkBase::Absent)
-            return nullptr;
-        else
-            return [](TXsdAtom* owner) -> std::unique_ptr<TXsdValue> {
-                return std::make_unique<JpkType<T, Id>>(owner);
-            };
-    }
-    template <std::size_t... I>
-    static constexpr std::array<Maker, kCount> MakeMakers(std::index_sequence<I...>)
-    {
-        return {MakerOf<T::FirstId + int(I)>()...};
-    }
-    static const std::array<Maker, kCount>& Makers()
-    {
-        static constexpr std::array<Maker, kCount> makers =
-            MakeMakers(std::make_index_sequence<kCount>());
-        return makers;
-    }
+    static constexpr int FirstId = T::FirstId;
+    static constexpr int LastId = T::LastId;
+    static constexpr bool Has(int id) { return T::Row(id).Base != JpkBase::Absent; }
+    template <int Id> using Type = JpkType<T, Id>;
 };
-
-// The row of an id in a table of rows; Base Absent when the table has none.
-template <std::size_t N> constexpr JpkTypeRow JpkRowOf(const JpkTypeRow (&rows)[N], int id)
-{
-    for (const JpkTypeRow& row : rows)
-        if (row.Id == id)
-            return row;
-    return {};
-}
+template <class T> using JpkTypeFactory = XsdTypeTableFactory<JpkTypeTable<T>>;

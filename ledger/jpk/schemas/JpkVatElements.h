@@ -13,7 +13,7 @@ struct JpkVatTable
     static constexpr int LastId = jpkvat::kLastTypeId;
     static constexpr EdVersion Elementary = EdVersion::Elem4;
     static constexpr EdCountryList Countries = EdCountryList::V4_1;
-    static constexpr JpkTypeRow Row(int id) { return JpkRowOf(jpkvat::kTypes, id); }
+    static constexpr JpkTypeRow Row(int id) { return XsdTypeRowOf(jpkvat::kTypes, id); }
 };
 
 class JpkVatHeader : public TXsdElement

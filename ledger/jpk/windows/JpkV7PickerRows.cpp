@@ -96,11 +96,13 @@ QString JpkV7OtherMarks(const TVatRecord& record)
         marks << SalesDocumentMarkersToStr(sales);
     if (const std::uint32_t purchase = record.PurchaseDocumentOptions.GetValue())
         marks << PurchaseDocumentMarkersToStr(purchase);
-    if (record.VatQualificationMode.GetValue() == 2) {
-        const std::uint32_t options = record.VatQualificationOptions.GetValue();
-        if (options & 1U)
+    if (record.VatQualificationMode.GetValue() ==
+        Stored(VatQualificationModeCode::WithExclusions)) {
+        const auto options = VatBits<VatQualificationExclusion>::FromStored(
+            record.VatQualificationOptions.GetValue());
+        if (options.Has(VatQualificationExclusion::OffSalesSide))
             marks << u"wykl. sprzed."_s;
-        if (options & 2U)
+        if (options.Has(VatQualificationExclusion::OffPurchaseSide))
             marks << u"wykl. zak."_s;
     }
     return marks.join(u" | "_s);

@@ -36,6 +36,56 @@
 using namespace Lgdataspace;
 using namespace Qt::StringLiterals;
 
+namespace {
+
+using Wnd = TNewJpkV7Wnd;
+
+// The source kinds, each a tool button over its list of books.
+struct SourceButton
+{
+    QToolButton* Wnd::*Button;
+    const char16_t* Name;
+    const char16_t* Text;
+};
+constexpr SourceButton kSourceButtons[] = {
+    {&Wnd::SBBooks, u"SBBooks", u"PKPiR"},
+    {&Wnd::SBEwBooks, u"SBEwBooks", u"Ryczałt"},
+};
+
+// A row of the page "Podatnik" below the kind: the label (kept when the window enables it) and
+// the edit of that length; a row without an edit holds the birth date.
+struct TaxpayerRow
+{
+    const char16_t* LabelName;
+    const char16_t* LabelText;
+    QLabel* Wnd::*Label;
+    QLineEdit* Wnd::*Edit;
+    const char16_t* EditName;
+    int MaxLength;
+};
+constexpr TaxpayerRow kTaxpayerRows[] = {
+    {u"LFullName", u"Nazwa*:", &Wnd::LFullName, &Wnd::EFullName, u"EFullName", 240},
+    {u"LFirstName", u"Imię**:", &Wnd::LFirstName, &Wnd::EFirstName, u"EFirstName", 30},
+    {u"LLastName", u"Nazwisko**:", &Wnd::LLastName, &Wnd::ELastName, u"ELastName", 81},
+    {u"LBirthDate", u"Data urodzenia**:", &Wnd::LBirthDate, nullptr, nullptr, 0},
+    {u"LVatid", u"NIP*/**:", nullptr, &Wnd::EVatid, u"EVatid", 10},
+    {u"LEmail", u"Email*/**:", nullptr, &Wnd::EEmail, u"EEmail", 50},
+    {u"LPhone", u"Telefon:", nullptr, &Wnd::EPhone, u"EPhone", 10},
+};
+
+// The notes under the rows, across both columns.
+struct TaxpayerNote
+{
+    const char16_t* Name;
+    const char16_t* Text;
+};
+constexpr TaxpayerNote kTaxpayerNotes[] = {
+    {u"LNote1", u"*)  Pola obowiązkowe w przypadku podatników niebędących osobą fizyczną"},
+    {u"LNote2", u"**) Pola obowiązkowe w przypadku podatników, którzy są osobą fizyczną"},
+};
+
+} // namespace
+
 TNewJpkV7Wnd::TNewJpkV7Wnd(UiServices& ui, TCalendarWnd& calendar, TMySettings& settings,
                            QWidget* parent)
     : TJpkPeriodParametersWnd(ui, parent), FSettings(settings)
@@ -52,145 +102,20 @@ TNewJpkV7Wnd::TNewJpkV7Wnd(UiServices& ui, TCalendarWnd& calendar, TMySettings& 
     PageControl = tabs.Pages;
     TSGeneral = tabs.General;
     TSCompany = tabs.Company;
+    BuildGeneralPage(ui, calendar);
+    BuildTaxpayerPage(ui, calendar);
 
-    // Page "Ogólne".
-    auto* period = new QGroupBox(u"Okres rozliczeniowy:"_s, TSGeneral);
-    period->setObjectName(u"GBPeriod"_s);
-    TaxationPeriodFrame = new TTaxationPeriodFrame(ui, calendar, period);
-    TaxationPeriodFrame->setObjectName(u"TaxationPeriodFrame"_s);
-    TaxationPeriodFrame->SetAllowArbitrary(false);
-    TaxationPeriodFrame->SetMonthly(true);
-    TaxationPeriodFrame->setMinimumSize(237, 170);
-    (new QVBoxLayout(period))->addWidget(TaxationPeriodFrame);
-
-    auto* scope = new QGroupBox(u"Zakres:"_s, TSGeneral);
-    scope->setObjectName(u"GBScope"_s);
-    JpkV7ScopeFrame = new TJpkV7ScopeFrame(scope);
-    auto* scopeLayout = new QVBoxLayout(scope);
-    scopeLayout->addWidget(JpkV7ScopeFrame);
-
-    auto* office = new QGroupBox(u"Urząd skarbowy i cel wytworzenia dokumentu:"_s, TSGeneral);
-    office->setObjectName(u"GBTaxOffice"_s);
-    JpkTaxOfficeFrame = new TJpkTaxOfficeFrame(office);
-    JpkTaxOfficeFrame->setObjectName(u"JpkTaxOfficeFrame"_s);
-    JpkTaxOfficeFrame->setMinimumHeight(26);
-    RBDeclaration = new QRadioButton(u"Pierwsze złożenie"_s, office);
-    RBDeclaration->setObjectName(u"RBDeclaration"_s);
-    RBDeclaration->setChecked(true);
-    RBCorrection = new QRadioButton(u"Korekta"_s, office);
-    RBCorrection->setObjectName(u"RBCorrection"_s);
-    auto* officeLayout = new QGridLayout(office);
-    officeLayout->addWidget(NamedLabel(office, u"LTaxOffice"_s, u"Urząd skarbowy:"_s), 0, 0, 1, 3);
-    officeLayout->addWidget(JpkTaxOfficeFrame, 1, 0, 1, 3);
-    officeLayout->addWidget(NamedLabel(office, u"LPurpose"_s, u"Cel wytworzenia:"_s), 2, 0, 1, 3);
-    officeLayout->addWidget(RBDeclaration, 3, 0);
-    officeLayout->addWidget(RBCorrection, 3, 1);
-    officeLayout->setColumnStretch(2, 1);
-
-    auto* sources = new QGroupBox(u"Księgi źródłowe:"_s, TSGeneral);
-    sources->setObjectName(u"GBBooks"_s);
-    SBBooks = new QToolButton(sources);
-    SBBooks->setObjectName(u"SBBooks"_s);
-    SBBooks->setText(u"PKPiR"_s);
-    SBEwBooks = new QToolButton(sources);
-    SBEwBooks->setObjectName(u"SBEwBooks"_s);
-    SBEwBooks->setText(u"Ryczałt"_s);
-    auto* sourceGroup = new QButtonGroup(this);
-    for (QToolButton* button : {SBBooks, SBEwBooks}) {
-        button->setCheckable(true);
-        button->setMinimumWidth(90);
-        sourceGroup->addButton(button);
-        connect(button, &QToolButton::clicked, this, [this] { UpdateControls(); });
-    }
-    SBBooks->setChecked(true);
-    BooksFrame = new TBooksFrame(ui, sources);
-    BooksFrame->setObjectName(u"BooksFrame"_s);
-    BooksFrame->FVatTaxableOnly = true;
-    EwBooksFrame = new TEwBooksFrame(ui, sources);
-    EwBooksFrame->setObjectName(u"EwBooksFrame"_s);
-    EwBooksFrame->VatOnly = true;
-    auto* sourceButtons = new QHBoxLayout;
-    sourceButtons->addWidget(SBBooks);
-    sourceButtons->addWidget(SBEwBooks);
-    sourceButtons->addStretch(1);
-    auto* sourcesLayout = new QVBoxLayout(sources);
-    sourcesLayout->addLayout(sourceButtons);
-    sourcesLayout->addWidget(BooksFrame, 1);
-    sourcesLayout->addWidget(EwBooksFrame, 1);
-
-    auto* top = new QHBoxLayout;
-    top->addWidget(period);
-    top->addWidget(office, 1);
-    auto* general = new QVBoxLayout(TSGeneral);
-    general->addWidget(scope);
-    general->addLayout(top);
-    general->addWidget(sources, 1);
-
-    // Page "Podatnik".
-    RBPerson = new QRadioButton(u"Osoba fizyczna"_s, TSCompany);
-    RBPerson->setObjectName(u"RBPerson"_s);
-    RBPerson->setChecked(true);
-    RBPartnership = new QRadioButton(u"Podatnik niebędący osobą fizyczną"_s, TSCompany);
-    RBPartnership->setObjectName(u"RBPartnership"_s);
-    for (QRadioButton* button : {RBPerson, RBPartnership})
-        connect(button, &QRadioButton::clicked, this, [this] { UpdateControls(); });
-    LFullName = NamedLabel(TSCompany, u"LFullName"_s, u"Nazwa*:"_s);
-    EFullName = NamedEdit(TSCompany, u"EFullName"_s, 240);
-    LFirstName = NamedLabel(TSCompany, u"LFirstName"_s, u"Imię**:"_s);
-    EFirstName = NamedEdit(TSCompany, u"EFirstName"_s, 30);
-    LLastName = NamedLabel(TSCompany, u"LLastName"_s, u"Nazwisko**:"_s);
-    ELastName = NamedEdit(TSCompany, u"ELastName"_s, 81);
-    LBirthDate = NamedLabel(TSCompany, u"LBirthDate"_s, u"Data urodzenia**:"_s);
-    BirthDateFrame = new TTDateFrame(ui, calendar, TSCompany);
-    BirthDateFrame->setObjectName(u"BirthDateFrame"_s);
-    EVatid = NamedEdit(TSCompany, u"EVatid"_s, 10);
-    EEmail = NamedEdit(TSCompany, u"EEmail"_s, 50);
-    EPhone = NamedEdit(TSCompany, u"EPhone"_s, 10);
-    auto* company = new QGridLayout(TSCompany);
-    company->addWidget(NamedLabel(TSCompany, u"LKind"_s, u"Rodzaj podatnika:"_s), 0, 0);
-    company->addWidget(RBPerson, 0, 1);
-    company->addWidget(RBPartnership, 1, 1);
-    int row = 2;
-    for (auto [label, control] : {std::pair<QLabel*, QWidget*>{LFullName, EFullName},
-                                  {LFirstName, EFirstName},
-                                  {LLastName, ELastName},
-                                  {LBirthDate, BirthDateFrame}}) {
-        company->addWidget(label, row, 0);
-        company->addWidget(control, row++, 1);
-    }
-    for (auto [name, text, control] :
-         {std::tuple<const char16_t*, const char16_t*, QWidget*>{u"LVatid", u"NIP*/**:", EVatid},
-          {u"LEmail", u"Email*/**:", EEmail},
-          {u"LPhone", u"Telefon:", EPhone}}) {
-        company->addWidget(
-            NamedLabel(TSCompany, QString::fromUtf16(name), QString::fromUtf16(text)), row, 0);
-        company->addWidget(control, row++, 1);
-    }
-    auto* note1 = NamedLabel(TSCompany, u"LNote1"_s,
-                             u"*)  Pola obowiązkowe w przypadku podatników niebędących osobą "
-                             "fizyczną"_s);
-    auto* note2 =
-        NamedLabel(TSCompany, u"LNote2"_s,
-                   u"**) Pola obowiązkowe w przypadku podatników, którzy są osobą fizyczną"_s);
-    company->addWidget(note1, row++, 0, 1, 2);
-    company->addWidget(note2, row++, 0, 1, 2);
-    company->setRowStretch(row, 1);
-    company->setColumnStretch(1, 1);
-
-    BCreate = new QPushButton(u"Dalej >>"_s, this);
-    BCreate->setObjectName(u"BCreate"_s);
-    BCancel = new QPushButton(u"Anuluj"_s, this);
-    BCancel->setObjectName(u"BCancel"_s);
+    BCreate = NamedButton(this, u"BCreate"_s, u"Dalej >>"_s);
+    BCancel = NamedButton(this, u"BCancel"_s, u"Anuluj"_s);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
     for (QPushButton* button : {BCreate, BCancel}) {
         button->setAutoDefault(false);
         button->setMinimumWidth(97);
+        buttons->addWidget(button);
     }
     connect(BCreate, &QPushButton::clicked, this, &TNewJpkV7Wnd::BCreateClick);
     connect(BCancel, &QPushButton::clicked, this, &TNewJpkV7Wnd::BCancelClick);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(BCreate);
-    buttons->addWidget(BCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl, 1);
     layout->addLayout(buttons);
@@ -206,6 +131,118 @@ TNewJpkV7Wnd::TNewJpkV7Wnd(UiServices& ui, TCalendarWnd& calendar, TMySettings& 
     JpkV7ScopeFrame->OnChange = [this](TStaticDictionaryListFrame*) { OnScopeChanged(); };
     JpkTaxOfficeFrame->Fill();
     UpdateControls();
+}
+
+void TNewJpkV7Wnd::BuildGeneralPage(UiServices& ui, TCalendarWnd& calendar)
+{
+    auto* period = NewNamed<QGroupBox>(u"GBPeriod"_s, u"Okres rozliczeniowy:"_s, TSGeneral);
+    TaxationPeriodFrame = new TTaxationPeriodFrame(ui, calendar, period);
+    TaxationPeriodFrame->setObjectName(u"TaxationPeriodFrame"_s);
+    TaxationPeriodFrame->SetAllowArbitrary(false);
+    TaxationPeriodFrame->SetMonthly(true);
+    TaxationPeriodFrame->setMinimumSize(237, 170);
+    (new QVBoxLayout(period))->addWidget(TaxationPeriodFrame);
+
+    auto* scope = NewNamed<QGroupBox>(u"GBScope"_s, u"Zakres:"_s, TSGeneral);
+    JpkV7ScopeFrame = new TJpkV7ScopeFrame(scope);
+    (new QVBoxLayout(scope))->addWidget(JpkV7ScopeFrame);
+
+    QGroupBox* office = BuildTaxOfficeGroup();
+    QGroupBox* sources = BuildSourcesGroup(ui);
+    auto* top = new QHBoxLayout;
+    top->addWidget(period);
+    top->addWidget(office, 1);
+    auto* general = new QVBoxLayout(TSGeneral);
+    general->addWidget(scope);
+    general->addLayout(top);
+    general->addWidget(sources, 1);
+}
+
+QGroupBox* TNewJpkV7Wnd::BuildTaxOfficeGroup()
+{
+    auto* office = NewNamed<QGroupBox>(u"GBTaxOffice"_s,
+                                       u"Urząd skarbowy i cel wytworzenia dokumentu:"_s, TSGeneral);
+    JpkTaxOfficeFrame = new TJpkTaxOfficeFrame(office);
+    JpkTaxOfficeFrame->setObjectName(u"JpkTaxOfficeFrame"_s);
+    JpkTaxOfficeFrame->setMinimumHeight(26);
+    RBDeclaration = NewNamed<QRadioButton>(u"RBDeclaration"_s, u"Pierwsze złożenie"_s, office);
+    RBDeclaration->setChecked(true);
+    RBCorrection = NewNamed<QRadioButton>(u"RBCorrection"_s, u"Korekta"_s, office);
+    auto* officeLayout = new QGridLayout(office);
+    officeLayout->addWidget(NamedLabel(office, u"LTaxOffice"_s, u"Urząd skarbowy:"_s), 0, 0, 1, 3);
+    officeLayout->addWidget(JpkTaxOfficeFrame, 1, 0, 1, 3);
+    officeLayout->addWidget(NamedLabel(office, u"LPurpose"_s, u"Cel wytworzenia:"_s), 2, 0, 1, 3);
+    officeLayout->addWidget(RBDeclaration, 3, 0);
+    officeLayout->addWidget(RBCorrection, 3, 1);
+    officeLayout->setColumnStretch(2, 1);
+    return office;
+}
+
+QGroupBox* TNewJpkV7Wnd::BuildSourcesGroup(UiServices& ui)
+{
+    auto* sources = NewNamed<QGroupBox>(u"GBBooks"_s, u"Księgi źródłowe:"_s, TSGeneral);
+    auto* sourceGroup = new QButtonGroup(this);
+    auto* sourceButtons = new QHBoxLayout;
+    for (const SourceButton& source : kSourceButtons) {
+        auto* button = NewNamed<QToolButton>(QString::fromUtf16(source.Name), sources);
+        button->setText(QString::fromUtf16(source.Text));
+        button->setCheckable(true);
+        button->setMinimumWidth(90);
+        sourceGroup->addButton(button);
+        connect(button, &QToolButton::clicked, this, [this] { UpdateControls(); });
+        sourceButtons->addWidget(button);
+        this->*source.Button = button;
+    }
+    SBBooks->setChecked(true);
+    sourceButtons->addStretch(1);
+    BooksFrame = new TBooksFrame(ui, sources);
+    BooksFrame->setObjectName(u"BooksFrame"_s);
+    BooksFrame->FVatTaxableOnly = true;
+    EwBooksFrame = new TEwBooksFrame(ui, sources);
+    EwBooksFrame->setObjectName(u"EwBooksFrame"_s);
+    EwBooksFrame->VatOnly = true;
+    auto* sourcesLayout = new QVBoxLayout(sources);
+    sourcesLayout->addLayout(sourceButtons);
+    sourcesLayout->addWidget(BooksFrame, 1);
+    sourcesLayout->addWidget(EwBooksFrame, 1);
+    return sources;
+}
+
+void TNewJpkV7Wnd::BuildTaxpayerPage(UiServices& ui, TCalendarWnd& calendar)
+{
+    RBPerson = NewNamed<QRadioButton>(u"RBPerson"_s, u"Osoba fizyczna"_s, TSCompany);
+    RBPerson->setChecked(true);
+    RBPartnership = NewNamed<QRadioButton>(u"RBPartnership"_s,
+                                           u"Podatnik niebędący osobą fizyczną"_s, TSCompany);
+    for (QRadioButton* button : {RBPerson, RBPartnership})
+        connect(button, &QRadioButton::clicked, this, [this] { UpdateControls(); });
+    auto* company = new QGridLayout(TSCompany);
+    company->addWidget(NamedLabel(TSCompany, u"LKind"_s, u"Rodzaj podatnika:"_s), 0, 0);
+    company->addWidget(RBPerson, 0, 1);
+    company->addWidget(RBPartnership, 1, 1);
+    int row = 2;
+    for (const TaxpayerRow& line : kTaxpayerRows) {
+        QLabel* label = NamedLabel(TSCompany, QString::fromUtf16(line.LabelName),
+                                   QString::fromUtf16(line.LabelText));
+        if (line.Label)
+            this->*line.Label = label;
+        QWidget* control = nullptr;
+        if (line.Edit) {
+            control = this->*line.Edit =
+                          NamedEdit(TSCompany, QString::fromUtf16(line.EditName), line.MaxLength);
+        } else {
+            control = BirthDateFrame = new TTDateFrame(ui, calendar, TSCompany);
+            BirthDateFrame->setObjectName(u"BirthDateFrame"_s);
+        }
+        company->addWidget(label, row, 0);
+        company->addWidget(control, row++, 1);
+    }
+    for (const TaxpayerNote& note : kTaxpayerNotes)
+        company->addWidget(
+            NamedLabel(TSCompany, QString::fromUtf16(note.Name), QString::fromUtf16(note.Text)),
+            row++, 0, 1, 2);
+    company->setRowStretch(row, 1);
+    company->setColumnStretch(1, 1);
 }
 
 TNewJpkV7Wnd::~TNewJpkV7Wnd() = default;

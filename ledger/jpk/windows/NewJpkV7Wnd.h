@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -20,6 +21,7 @@ class TJpkTaxOfficeFrame;
 class TJpkV7ScopeFrame;
 class TMySettings;
 class TTDateFrame;
+class UiServices;
 
 // "Nowy JPK-V7M/K": the first window of every JPK_V7 attempt. Period, scope, the books or
 // lump-sum records, the tax office, the purpose and the taxpayer; "Dalej >>" hands the checked
@@ -93,6 +95,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The two pages and the groups of the first, each built from its tables.
+    void BuildGeneralPage(UiServices& ui, TCalendarWnd& calendar);
+    QGroupBox* BuildTaxOfficeGroup();
+    QGroupBox* BuildSourcesGroup(UiServices& ui);
+    void BuildTaxpayerPage(UiServices& ui, TCalendarWnd& calendar);
     JpkTaxpayerEdits TaxpayerEdits() const;
 
     void CheckYear(int year);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "XsdTypeTable.h"
+
 #include <iterator>
 
 // The simple types of the FA(3) e-invoice schema as data: one row per type id, 298 to 345 in
@@ -21,22 +23,8 @@ enum class KsefFaBase
 inline constexpr int kKsefFaFirstTypeId = 298;
 inline constexpr int kKsefFaLastTypeId = 345;
 
-// Facets the type sets over what its base gives; -1 and null keep the base's. Bounds are texts of
-// the base's kind ("100", "2016-07-01", "2050-01-01T23:59:59").
-struct KsefFaTypeRow
-{
-    int Id = 0;
-    KsefFaBase Base = KsefFaBase::String;
-    int Parent = 0; // an FA(3) type it derives from; 0: from Base
-    int MinLength = -1;
-    int MaxLength = -1;
-    const char* Pattern = nullptr;
-    int RangeMode = 0;
-    const char* Min = nullptr;
-    const char* Max = nullptr;
-    int TotalDigits = -1;
-    int FractionDigits = -1;
-};
+// A row's Parent is an FA(3) type; its enumeration is in KsefFaTypes.cpp.
+using KsefFaTypeRow = XsdTypeRow<KsefFaBase>;
 
 inline constexpr KsefFaTypeRow kKsefFaTypes[] = {
     {.Id = 298, .Base = KsefFaBase::NormalizedString},

@@ -296,21 +296,7 @@ TypeBlocks MakeBlocks(const TXsdValue& made, int id)
 {
     const KsefFaTypeRow& row = KsefFaTypeRowOf(id);
     XsdFacets f = made.Facets();
-    if (row.MinLength >= 0)
-        f.MinLength = row.MinLength;
-    if (row.MaxLength >= 0)
-        f.MaxLength = row.MaxLength;
-    if (row.Pattern)
-        f.Pattern = QString::fromLatin1(row.Pattern);
-    if (row.RangeMode != 0) {
-        f.RangeMode = row.RangeMode;
-        f.MinValue = row.Min ? Bound(row.Base, row.Min) : TMultiVar();
-        f.MaxValue = row.Max ? Bound(row.Base, row.Max) : TMultiVar();
-    }
-    if (row.TotalDigits >= 0)
-        f.TotalDigits = row.TotalDigits;
-    if (row.FractionDigits >= 0)
-        f.FractionDigits = row.FractionDigits;
+    SetRowFacets(f, row, &Bound);
     TypeBlocks blocks{std::make_shared<const XsdFacets>(std::move(f)), nullptr};
     for (const EnumOfType& e : kEnumerations)
         if (e.Id == id)
@@ -331,31 +317,3 @@ void ApplyKsefFaType(TXsdValue& value, int id)
     if (all[index].Items)
         value.ShareEnumeratedItems(all[index].Items);
 }
-
-namespace KsefFa_v3_0 {
-
-namespace {
-
-using Maker = std::unique_ptr<TXsdValue> (*)(TXsdAtom*);
-
-template <std::size_t... I>
-constexpr std::array<Maker, kTypeCount> MakeMakers(std::index_sequence<I...>)
-{
-    return {[](TXsdAtom* owner) -> std::unique_ptr<TXsdValue> {
-        return std::make_unique<KsefFaType<kKsefFaFirstTypeId + int(I)>>(owner);
-    }...};
-}
-
-constexpr std::array<Maker, kTypeCount> kMakers =
-    MakeMakers(std::make_index_sequence<kTypeCount>());
-
-} // namespace
-
-std::unique_ptr<TXsdValue> TKsefFaValueFactory::CreateOwnValue(int typeId, TXsdAtom* owner) const
-{
-    if (typeId < kKsefFaFirstTypeId || typeId > kKsefFaLastTypeId)
-        return nullptr;
-    return kMakers[std::size_t(typeId - kKsefFaFirstTypeId)](owner);
-}
-
-} // namespace KsefFa_v3_0

@@ -4,62 +4,29 @@
 #include "KsefFaTypeTable.h"
 #include "Xsd.h"
 
-#include <array>
-#include <memory>
 #include <type_traits>
-#include <utility>
 
 // Puts the facets and enumeration of a row on a value, over what its bases set: blocks shared by
 // every value of the type, made on first use.
 void ApplyKsefFaType(TXsdValue& value, int id);
 
-template <KsefFaBase B> struct KsefFaBuiltIn
-{
-    using type = TXsdString;
-};
-template <> struct KsefFaBuiltIn<KsefFaBase::Token>
-{
-    using type = TXsdToken;
-};
-template <> struct KsefFaBuiltIn<KsefFaBase::NormalizedString>
-{
-    using type = TXsdNormalizedString;
-};
-template <> struct KsefFaBuiltIn<KsefFaBase::Decimal>
-{
-    using type = TXsdDecimal;
-};
-template <> struct KsefFaBuiltIn<KsefFaBase::Integer>
-{
-    using type = TXsdInteger;
-};
-template <> struct KsefFaBuiltIn<KsefFaBase::Byte>
-{
-    using type = TXsdByte;
-};
-template <> struct KsefFaBuiltIn<KsefFaBase::Naturalny>
-{
-    using type = eDElem_v10_0E::TeDNaturalny;
-};
-template <> struct KsefFaBuiltIn<KsefFaBase::Data>
-{
-    using type = eDElem_v10_0E::TeDData;
-};
-template <> struct KsefFaBuiltIn<KsefFaBase::DataCzas>
-{
-    using type = eDElem_v10_0E::TeDDataCzas;
-};
-template <> struct KsefFaBuiltIn<KsefFaBase::NrIdPodatkowej>
-{
-    using type = eDElem_v10_0E::TeDNrIdentyfikacjiPodatkowej;
-};
+// The value class of each base a row names.
+using KsefFaBaseClasses = XsdBaseClasses<
+    TXsdString, XsdBaseClass<KsefFaBase::Token, TXsdToken>,
+    XsdBaseClass<KsefFaBase::NormalizedString, TXsdNormalizedString>,
+    XsdBaseClass<KsefFaBase::Decimal, TXsdDecimal>, XsdBaseClass<KsefFaBase::Integer, TXsdInteger>,
+    XsdBaseClass<KsefFaBase::Byte, TXsdByte>,
+    XsdBaseClass<KsefFaBase::Naturalny, eDElem_v10_0E::TeDNaturalny>,
+    XsdBaseClass<KsefFaBase::Data, eDElem_v10_0E::TeDData>,
+    XsdBaseClass<KsefFaBase::DataCzas, eDElem_v10_0E::TeDDataCzas>,
+    XsdBaseClass<KsefFaBase::NrIdPodatkowej, eDElem_v10_0E::TeDNrIdentyfikacjiPodatkowej>>;
 
 template <int Id> class KsefFaType;
 
 template <int Id> struct KsefFaTypeBase
 {
     static constexpr KsefFaTypeRow Row = KsefFaTypeRowOf(Id);
-    using type = std::conditional_t<Row.Parent == 0, typename KsefFaBuiltIn<Row.Base>::type,
+    using type = std::conditional_t<Row.Parent == 0, KsefFaBaseClasses::Of<Row.Base>,
                                     KsefFaType<Row.Parent>>;
 };
 
@@ -71,6 +38,15 @@ public:
     {
         ApplyKsefFaType(*this, Id);
     }
+};
+
+// The FA(3) types as a table: every id from the first to the last has a row.
+struct KsefFaTable
+{
+    static constexpr int FirstId = kKsefFaFirstTypeId;
+    static constexpr int LastId = kKsefFaLastTypeId;
+    static constexpr bool Has(int) { return true; }
+    template <int Id> using Type = KsefFaType<Id>;
 };
 
 namespace KsefFa_v3_0 {
@@ -125,10 +101,8 @@ using TKsefFa_NrBDO = KsefFaType<344>;
 using TKsefFa_KolTyp = KsefFaType<345>;
 
 // The value factory of the FA(3) schema: ids 298 to 345, none else.
-class TKsefFaValueFactory : public TXsdValueFactory
+class TKsefFaValueFactory : public XsdTypeTableFactory<KsefFaTable>
 {
-protected:
-    std::unique_ptr<TXsdValue> CreateOwnValue(int typeId, TXsdAtom* owner) const override;
 };
 
 } // namespace KsefFa_v3_0

@@ -61,8 +61,8 @@ protected:
     void Paid(int month, double social, double health)
     {
         TContributionMonth& m = *book.Company->Contributions->Months->FindMonth(month);
-        m.PaidSocial.SetValue(Raw(social));
-        m.PaidHealth.SetValue(Raw(health));
+        m.PaidSocial.SetValue(FloatToCurr(social));
+        m.PaidHealth.SetValue(FloatToCurr(health));
     }
     TPartner& AddPartner(std::uint32_t id, const QString& first, const QString& last, double share)
     {

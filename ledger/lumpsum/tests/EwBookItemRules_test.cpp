@@ -349,7 +349,7 @@ TEST_F(EwBookItemEditorRules, CancelAfterRefusalRestoresEverything)
     TEwBookItem& item = Entry();
     TVatItem& line = *item.VatRecordObject->Items->CreateItem();
     line.SetInserted(true);
-    line.NetValue.SetValue(FloatToCurr(100).Raw());
+    line.NetValue.SetValue(FloatToCurr(100));
     EwBookItemEditorValues values = FLogic.LoadFromItem(item, true);
     values.RevenueDate = EncodeDate(2026, 9, 1);
     values.DocumentSeqNo = u"inny"_s;
@@ -358,7 +358,7 @@ TEST_F(EwBookItemEditorRules, CancelAfterRefusalRestoresEverything)
     values.UndefinedCustomer = true;
     FLogic.StoreToItem(values, false, {{}, [&](bool) {
                                            item.VatRecordObject->VatQualification.SetValue(1024);
-                                           line.NetValue.SetValue(FloatToCurr(7).Raw());
+                                           line.NetValue.SetValue(FloatToCurr(7));
                                        }});
     FUi.AnswerMessage(kIdNo);
     ASSERT_FALSE(FLogic.StoreToItem(values, true));
@@ -370,7 +370,7 @@ TEST_F(EwBookItemEditorRules, CancelAfterRefusalRestoresEverything)
     EXPECT_FALSE(item.UndefinedCustomer.GetValue());
     EXPECT_EQ(item.CustomerObject->VatId.GetValue(), u"5260250274"_s);
     EXPECT_NE(item.VatRecordObject->VatQualification.GetValue(), 1024u);
-    EXPECT_EQ(item.VatRecordObject->Items->GetItem(0)->NetValue.GetValue(), FloatToCurr(100).Raw());
+    EXPECT_EQ(item.VatRecordObject->Items->GetItem(0)->NetValue.GetValue(), FloatToCurr(100));
 }
 
 // ---- Templates.
@@ -399,7 +399,7 @@ TEST(EwBookItemTemplateRules, StoreReadAndValidate)
     EXPECT_EQ(target.TemplateName.GetAsString(), u"Remont – materiały"_s);
     EXPECT_EQ(target.Item->Amounts->GetAmountAtRate(8.5), FloatToCurr(1000.01));
     EXPECT_EQ(target.Item->Amounts->GetRatesCount(), 2); // 17 % was cleared
-    EXPECT_EQ(target.Item->RemarksAmount.GetValue(), FloatToCurr(12.5).Raw());
+    EXPECT_EQ(target.Item->RemarksAmount.GetValue(), FloatToCurr(12.5));
     EXPECT_EQ(target.Item->Remarks.GetAsString(), u"zaliczka"_s);
     EXPECT_TRUE(ui.Questions().empty());
 
@@ -466,8 +466,8 @@ TEST(EwBookItemTemplateRules, RoundTripThroughTheStore)
     stored.Item->CustomerObject->VatId.SetAsString(u"7250012345"_s);
     TVatItem& line = *stored.Item->VatRecordObject->Items->CreateItem();
     line.SetInserted(true);
-    line.NetValue.SetValue(FloatToCurr(1000).Raw());
-    line.TaxAmount.SetValue(FloatToCurr(80).Raw());
+    line.NetValue.SetValue(FloatToCurr(1000));
+    line.TaxAmount.SetValue(FloatToCurr(80));
     stored.Insert();
     ASSERT_NE(stored.Id(), 0u);
 
@@ -489,7 +489,7 @@ TEST(EwBookItemTemplateRules, RoundTripThroughTheStore)
         EXPECT_EQ(t.Item->CustomerObject->Name.GetValue(), u"Zakład „Łódź” & syn"_s);
         ASSERT_EQ(t.Item->VatRecordObject->Items->GetCount(), 1);
         EXPECT_EQ(t.Item->VatRecordObject->Items->GetItem(0)->TaxAmount.GetValue(),
-                  FloatToCurr(80).Raw());
+                  FloatToCurr(80));
     };
     {
         SCOPED_TRACE("read back");
@@ -521,10 +521,10 @@ TEST(EwBookItemTemplateRules, RoundTripThroughTheStore)
     TEwBookItem entry;
     entry.AssignFromTemplate(read);
     EXPECT_EQ(ReadLumpSumAmounts(*entry.Amounts), expected.Amounts);
-    EXPECT_EQ(entry.RemarksAmount.GetValue(), FloatToCurr(12.5).Raw());
+    EXPECT_EQ(entry.RemarksAmount.GetValue(), FloatToCurr(12.5));
     const auto fromEntry = EwBookItemTemplateLogic::FromEwBookItem(entry);
     EXPECT_EQ(ReadLumpSumAmounts(*fromEntry->Item->Amounts), expected.Amounts);
-    EXPECT_EQ(fromEntry->Item->RemarksAmount.GetValue(), 0);
+    EXPECT_EQ(fromEntry->Item->RemarksAmount.GetValue(), Currency());
 }
 
 } // namespace

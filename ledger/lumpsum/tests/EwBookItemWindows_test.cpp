@@ -337,7 +337,7 @@ TEST_F(EwBookItemWindowScenarios, EntrySavedAsTemplatePickedListedAndCloned)
     stored.Retrieve(0);
     EXPECT_EQ(stored.TemplateName.GetValue(), u"Usługa – materiały"_s);
     EXPECT_EQ(stored.Item->Amounts->GetAmountAtRate(8.5), FloatToCurr(321.5));
-    EXPECT_EQ(stored.Item->RemarksAmount.GetValue(), FloatToCurr(10).Raw());
+    EXPECT_EQ(stored.Item->RemarksAmount.GetValue(), FloatToCurr(10));
 
     TEwBookItemTemplatesListWnd list(FUi, FPrinting, windows.TemplateWnd());
     list.RunQuery();

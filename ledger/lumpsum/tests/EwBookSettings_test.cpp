@@ -71,7 +71,7 @@ TEST_F(EwBookSettingsRules, NewRecordTakesThePeriodAndMarksEarlierMonths)
     EXPECT_EQ(record.InitialAmounts->GetAmountAtRate(5.5), FloatToCurr(234.57));
     EXPECT_EQ(record.InitialAmounts->GetAmountAtRate(17.0), FloatToCurr(99.99));
     EXPECT_EQ(record.InitialAmounts->GetRatesCount(), 2);
-    EXPECT_EQ(record.InitialSkipFromHealth.GetValue(), FloatToCurr(150).Raw());
+    EXPECT_EQ(record.InitialSkipFromHealth.GetValue(), FloatToCurr(150));
     EXPECT_EQ(record.InitialItemPos.GetValue(), 41u);
     EXPECT_EQ(record.DefaultRate.GetValue(), 12.5);
     EXPECT_FALSE(record.VatTaxable.GetValue());
@@ -111,7 +111,7 @@ TEST_F(EwBookSettingsRules, StoredRecordKeepsItsYearAndEmptiedAmountsGo)
     v.InitialItemPos = u"7"_s;
     SaveEwBookSettings(v, record);
     EXPECT_EQ(record.InitialAmounts->GetRatesCount(), 0);
-    EXPECT_EQ(record.InitialSkipFromHealth.GetValue(), FloatToCurr(150).Raw());
+    EXPECT_EQ(record.InitialSkipFromHealth.GetValue(), FloatToCurr(150));
     EXPECT_EQ(record.InitialItemPos.GetValue(), 41u);
     EXPECT_FALSE(record.HasExternalPredecessor.GetValue());
 }

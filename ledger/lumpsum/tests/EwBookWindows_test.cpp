@@ -34,6 +34,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPageSize>
 #include <QPrinter>
@@ -321,6 +322,32 @@ TEST_F(EwBookWindowScenarios, MonthStatusChangesAreStoredAtOnce)
     EXPECT_EQ(FServices.Saves, saves + 4);
     ASSERT_EQ(FUi.Questions().size(), 5u);
     EXPECT_TRUE(FUi.Questions()[4].Text.startsWith(u"Ta operacja usunie wszystkie wpisy"_s));
+}
+
+// The open record follows what another window commits to it, on the entry stood on.
+TEST_F(EwBookWindowScenarios, AnEntryAddedElsewhereShowsInTheOpenRecord)
+{
+    const std::uint32_t id = StoreRecord();
+    auto wnd = OpenRecord(id);
+    wnd->show();
+    QCoreApplication::processEvents();
+    TBookItemsFrame& grid = *wnd->BookItemsFrame;
+    ASSERT_EQ(grid.RowCount(), 3);
+    grid.ListView->setCurrentIndex(grid.ListView->model()->index(1, 1));
+    const std::uint32_t standing = grid.RowObject(1)->Id();
+
+    const auto record = Stored(id);
+    TEwBookItem& entry = *record->Months->FindMonth(3)->Items->CreateItem();
+    entry.SetInserted(true);
+    entry.RevenueDate.SetValue(EncodeDate(2026, 3, 25));
+    entry.BookingDate.SetValue(EncodeDate(2026, 3, 25));
+    entry.DocumentSeqNo.SetAsString(u"FV/9/3/2026"_s);
+    StoreWholeEwBook(*record);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(grid.RowCount(), 4);
+    EXPECT_TRUE(grid.RowTexts(3).join(u'|').contains(u"FV/9/3/2026"_s));
+    EXPECT_EQ(grid.RowObject(grid.ListView->currentIndex().row())->Id(), standing);
+    EXPECT_EQ(wnd->BookMonthsFrame->SelectedIndex(), 2);
 }
 
 // March typed out of date order, sorted, the record closed and opened again: March shows under

@@ -26,7 +26,7 @@ TBookItem& BookBuilder::Add(int month, BookColumn column, double amount)
 {
     TBookItem& item = *Month(month).Items->CreateItem();
     item.Account.SetValue(column);
-    item.Amount.SetValue(Raw(amount));
+    item.Amount.SetValue(FloatToCurr(amount));
     item.EventDate.SetValue(EncodeDate(Book.Year.GetValue(), month, 15));
     return item;
 }

@@ -29,13 +29,13 @@ TEST(BookItemTemplate, TakesTheReusablePartsOnly)
     UseLedgerFactory();
     TBookItem source;
     source.EventDescription.SetAsString(u"Usługa księgowa & <doradztwo>"_s);
-    source.Amount.SetValue(Raw(1230));
+    source.Amount.SetValue(FloatToCurr(1230));
     source.Account.SetValue(6);
     source.Remarks.SetAsString(u"co miesiąc"_s);
     source.Investment.SetValue(true);
     source.SkipFromHealth.SetValue(true);
     source.UndefinedCustomer.SetValue(true);
-    source.FreeColumn.SetValue(Raw(77));
+    source.FreeColumn.SetValue(FloatToCurr(77));
     source.EventDate.SetValue(EncodeDate(2024, 5, 6));
     source.DocumentSeqNo.SetAsString(u"FV/1"_s);
     source.ItemPos.SetValue(12);
@@ -61,7 +61,7 @@ TEST(BookItemTemplate, TakesTheReusablePartsOnly)
     tpl.AssignFromBookItem(source);
 
     EXPECT_EQ(target.EventDescription.GetAsString(), source.EventDescription.GetAsString());
-    EXPECT_EQ(target.Amount.GetValue(), Raw(1230));
+    EXPECT_EQ(target.Amount.GetValue(), FloatToCurr(1230));
     EXPECT_EQ(target.Account.GetValue(), 6u);
     EXPECT_EQ(target.Remarks.GetAsString(), u"co miesiąc"_s);
     EXPECT_TRUE(target.Investment.GetValue());
@@ -69,7 +69,7 @@ TEST(BookItemTemplate, TakesTheReusablePartsOnly)
     EXPECT_TRUE(target.UndefinedCustomer.GetValue());
     EXPECT_EQ(target.CustomerObject->FindProperty(202)->GetAsString(), u"Biuro Żuraw"_s);
     // what belongs to the one entry stays as the template had it
-    EXPECT_EQ(target.FreeColumn.GetValue(), 0);
+    EXPECT_EQ(target.FreeColumn.GetValue(), Currency());
     EXPECT_EQ(target.EventDate.GetValue(), keptDate);
     EXPECT_EQ(target.DocumentSeqNo.GetAsString(), QString());
     EXPECT_EQ(target.ItemPos.GetValue(), 0);

@@ -18,7 +18,7 @@ Currency InstallmentByDefinition(const TBook& book, int index)
             return {};
         if (const auto* record = book.Company->Contributions->Months->FindMonth(
                 std::uint32_t(month.Month.GetValue())))
-            return Currency::FromRaw(record->TaxAdvance.GetValue());
+            return record->TaxAdvance.GetValue();
     }
     Currency due = month.GetOwnTaxDue();
     for (int i = 0; i < index; ++i)
@@ -36,7 +36,7 @@ TEST(BookMonthTax, InstalmentsOfTwelveMonthsEachComputedOnce)
         b.Add(m, Sales, m == 12 ? 0 : 12000);
         if (m == 12)
             b.Add(m, OtherExpenses, 50000);
-        b.OwnMonth(m).PaidSocial.SetValue(Raw(1000));
+        b.OwnMonth(m).PaidSocial.SetValue(FloatToCurr(1000));
     }
     b.Book.Months->ComputeAll(false);
     struct Expected
@@ -77,8 +77,8 @@ TEST(BookMonthTax, MonthsKeptElsewhereGiveTheAdvancePaidThere)
     b.Book.HasExternalPredecessor.SetValue(true);
     for (int m : {1, 2})
         b.Month(m).Status.SetValue(TBookMonth::OutsideBook);
-    b.OwnMonth(1).TaxAdvance.SetValue(Raw(200));
-    b.OwnMonth(2).TaxAdvance.SetValue(Raw(300));
+    b.OwnMonth(1).TaxAdvance.SetValue(FloatToCurr(200));
+    b.OwnMonth(2).TaxAdvance.SetValue(FloatToCurr(300));
     b.Add(3, Sales, 50000); // 12 % of 50,000 less 3,600 = 2,400
     b.Book.Months->ComputeAll(false);
     EXPECT_EQ(b.Month(1).GetInstallment(), Amount(200));
@@ -129,9 +129,9 @@ TEST(BookMonthTax, BasisTaxAndTaxDueOfOneMonth)
             b.Add(1, OtherExpenses, -c.Income);
         b.Own().TaxMode.SetValue(c.TaxMode);
         b.Own().IncludeLoss.SetValue(c.Loss != 0);
-        b.Own().Loss.SetValue(Raw(c.Loss));
-        b.OwnMonth(1).PaidHealth.SetValue(Raw(c.PaidHealth));
-        b.OwnMonth(1).Health.SetValue(Raw(c.Health));
+        b.Own().Loss.SetValue(FloatToCurr(c.Loss));
+        b.OwnMonth(1).PaidHealth.SetValue(FloatToCurr(c.PaidHealth));
+        b.OwnMonth(1).Health.SetValue(FloatToCurr(c.Health));
         b.Book.Months->ComputeAll(false);
         const TBookMonth& month = b.Month(1);
         EXPECT_EQ(month.GetTaxationBasis(), Amount(c.Basis));
@@ -149,7 +149,7 @@ TEST(BookMonthTax, LinearHealthDeductionFromTheJune2022Advance)
     b.Own().TaxMode.SetValue(2);
     for (int m = 1; m <= 12; ++m) {
         b.Add(m, Sales, 10000);
-        b.OwnMonth(m).PaidHealth.SetValue(Raw(1000));
+        b.OwnMonth(m).PaidHealth.SetValue(FloatToCurr(1000));
     }
     b.Book.Months->ComputeAll(false);
     struct Expected
@@ -227,7 +227,7 @@ TEST(BookMonthTax, PartnersHaveTheirShareAndTheirOwnRules)
     b.Add(1, Sales, 100000.01);
     b.AddStockTaking(1, 1, 1, 10000.01);
     b.AddStockTaking(1, 2, 31, 0);
-    second.Contributions->Months->FindMonth(1)->PaidSocial.SetValue(Raw(1000));
+    second.Contributions->Months->FindMonth(1)->PaidSocial.SetValue(FloatToCurr(1000));
     b.Book.Months->ComputeAll(true);
 
     // 50,000.005 rounds to 50,000.01; less half the difference 5,000.01

@@ -33,7 +33,7 @@ protected:
     {
         TBookItem* item = Month(month).Items->CreateItem();
         item->Account.SetValue(std::uint32_t(account));
-        item->Amount.SetValue(Raw(amount));
+        item->Amount.SetValue(FloatToCurr(amount));
         return *item;
     }
 
@@ -141,11 +141,11 @@ TEST_F(LedgerBook, RunningNumbers)
 TEST_F(LedgerBook, MonthsBeforeTheBookAndClosedOnly)
 {
     Book->FirstMonth.SetValue(4);
-    Book->InitialSales.SetValue(Raw(5000));
-    Book->InitialOtherRevenues.SetValue(Raw(100));
-    Book->InitialWages.SetValue(Raw(700));
-    Book->InitialResearchAndDevelopment.SetValue(Raw(30));
-    Book->InitialSkipFromHealth.SetValue(Raw(11));
+    Book->InitialSales.SetValue(FloatToCurr(5000));
+    Book->InitialOtherRevenues.SetValue(FloatToCurr(100));
+    Book->InitialWages.SetValue(FloatToCurr(700));
+    Book->InitialResearchAndDevelopment.SetValue(FloatToCurr(30));
+    Book->InitialSkipFromHealth.SetValue(FloatToCurr(11));
     for (int m = 1; m <= 3; ++m)
         Month(m).Status.SetValue(TBookMonth::OutsideBook);
     Add(3, Sales, 123); // entries of a month outside the book never count
@@ -202,17 +202,17 @@ TEST_F(LedgerBook, VatTotalsOnlyInAVatBook)
 {
     TBookItem& sale = Add(1, Sales, 100);
     TVatItem* line = sale.VatRecordObject->Items->CreateItem();
-    line->NetValue.SetValue(Raw(100));
+    line->NetValue.SetValue(FloatToCurr(100));
     line->Recalculate(TVatItem::FromNet);
     TBookItem& investment = Add(1, GoodsPurchase, 50);
     investment.Investment.SetValue(true);
     line = investment.VatRecordObject->Items->CreateItem();
     line->TaxRate.SetValue(8);
-    line->NetValue.SetValue(Raw(50));
+    line->NetValue.SetValue(FloatToCurr(50));
     line->Recalculate(TVatItem::FromNet);
     TBookItem& skipped = Add(1, Sales, 10);
     skipped.VatRecordObject->SkipVatAccounting.SetValue(true);
-    skipped.VatRecordObject->Items->CreateItem()->NetValue.SetValue(Raw(10));
+    skipped.VatRecordObject->Items->CreateItem()->NetValue.SetValue(FloatToCurr(10));
 
     const TBookItemsList& items = *Month(1).Items;
     EXPECT_EQ(items.GetVatNetTotal(), Amount(150));
@@ -307,7 +307,7 @@ TEST_F(LedgerBook, FiguresInAScopeAreThoseComputedWithout)
             for (int line = 0; line < n % 4; ++line) {
                 TVatItem* vat = item.VatRecordObject->Items->CreateItem();
                 vat->TaxRate.SetValue(line == 0 ? 23.0 : 8.0);
-                vat->NetValue.SetValue(Raw(n + line));
+                vat->NetValue.SetValue(FloatToCurr(n + line));
                 vat->Recalculate(TVatItem::FromNet);
                 vat->SetDeleted(n % 6 == 0 && line == 1);
             }
@@ -369,13 +369,13 @@ TEST_F(LedgerBook, FiguresInAScopeAreThoseComputedWithout)
             const TBookItemsList& items = *Month(month).Items;
             for (int j = 0; j < items.GetCount(); ++j) {
                 TBookItem& item = *items.GetItem(j);
-                item.Amount.SetValue(2 * item.Amount.GetValue());
+                item.Amount.SetValue(item.Amount.GetValue() + item.Amount.GetValue());
                 const TVatItemsList& lines = *item.VatRecordObject->Items;
                 for (int k = 0; k < lines.GetCount(); ++k)
                     for (TCurrencyProperty* value :
                          {&lines.GetItem(k)->NetValue, &lines.GetItem(k)->TaxAmount,
                           &lines.GetItem(k)->GrossValue})
-                        value->SetValue(2 * value->GetValue());
+                        value->SetValue(value->GetValue() + value->GetValue());
             }
         }
     };
@@ -390,9 +390,9 @@ TEST_F(LedgerBook, FiguresInAScopeAreThoseComputedWithout)
          [&] {
              Book->HasExternalPredecessor.SetValue(true);
              Book->FirstMonth.SetValue(4);
-             Book->InitialSales.SetValue(Raw(5000));
-             Book->InitialWages.SetValue(Raw(700));
-             Book->InitialSkipFromHealth.SetValue(Raw(11));
+             Book->InitialSales.SetValue(FloatToCurr(5000));
+             Book->InitialWages.SetValue(FloatToCurr(700));
+             Book->InitialSkipFromHealth.SetValue(FloatToCurr(11));
              Month(3).Status.SetValue(TBookMonth::OutsideBook);
          }},
         {"closed only", [&] { Book->Months->SetClosedOnly(true); }},
@@ -450,8 +450,8 @@ TEST_F(LedgerBook, PartnerShares)
     // Shares of the opening values in the carry-over month.
     Book->HasExternalPredecessor.SetValue(true);
     Book->FirstMonth.SetValue(2);
-    Book->InitialSales.SetValue(Raw(0.05));
-    Book->InitialOtherRevenues.SetValue(Raw(0.07));
+    Book->InitialSales.SetValue(FloatToCurr(0.05));
+    Book->InitialOtherRevenues.SetValue(FloatToCurr(0.07));
     Month(1).Status.SetValue(TBookMonth::OutsideBook);
     EXPECT_EQ(Month(1).GetPartnerSales(anna), Amount(0.03));
     EXPECT_EQ(Month(1).GetPartnerTotalRevenue(anna), Amount(0.07));
@@ -461,9 +461,9 @@ TEST_F(LedgerBook, OwnAndPartnerContributions)
 {
     TContributionMonthsList& own = *Book->Company->Contributions->Months;
     for (std::uint32_t m = 1; m <= 12; ++m) {
-        own.FindMonth(m)->PaidSocial.SetValue(Raw(100 * m));
-        own.FindMonth(m)->Health.SetValue(Raw(10 * m));
-        own.FindMonth(m)->PaidHealth.SetValue(Raw(m));
+        own.FindMonth(m)->PaidSocial.SetValue(FloatToCurr(100 * m));
+        own.FindMonth(m)->Health.SetValue(FloatToCurr(10 * m));
+        own.FindMonth(m)->PaidHealth.SetValue(FloatToCurr(m));
     }
     EXPECT_EQ(Month(3).GetRetirement(), Amount(300));
     EXPECT_EQ(Month(3).GetCumulativeHealth(), Amount(60));
@@ -483,8 +483,8 @@ TEST_F(LedgerBook, OwnAndPartnerContributions)
     Book->Months->SetClosedOnly(false);
 
     TPartner& p = AddPartner(7, 0.5);
-    p.Contributions->Months->FindMonth(2)->PaidSocial.SetValue(Raw(55));
-    p.Contributions->Months->FindMonth(5)->PaidSocial.SetValue(Raw(66));
+    p.Contributions->Months->FindMonth(2)->PaidSocial.SetValue(FloatToCurr(55));
+    p.Contributions->Months->FindMonth(5)->PaidSocial.SetValue(FloatToCurr(66));
     Book->Company->Partnership.SetValue(true);
     EXPECT_EQ(Month(3).GetRetirement(), Amount(0));
     EXPECT_EQ(Book->Months->GetRetirementTotal(), Amount(0));
@@ -504,10 +504,10 @@ TEST_F(LedgerBook, CopyAsNewBook)
     Book->Description = u"KPiR 2025"_s;
     Book->Company->SetId(9);
     Book->Company->FullName = u"Kowalscy s.c."_s;
-    Book->Company->Contributions->Months->FindMonth(3)->PaidSocial.SetValue(Raw(1));
+    Book->Company->Contributions->Months->FindMonth(3)->PaidSocial.SetValue(FloatToCurr(1));
     TPartner& p = AddPartner(4, 0.25);
     p.LastName = u"Nowak"_s;
-    p.Contributions->Months->FindMonth(1)->Health.SetValue(Raw(2));
+    p.Contributions->Months->FindMonth(1)->Health.SetValue(FloatToCurr(2));
     TPartner& gone = AddPartner(8, 0.75);
     gone.SetInserted(false);
     gone.SetDeleted(true);
@@ -532,7 +532,7 @@ TEST_F(LedgerBook, CopyAsNewBook)
     }
     const TContributionMonthsList& months = *copy.Company->Contributions->Months;
     EXPECT_EQ(months.GetActiveCount(), 12);
-    EXPECT_EQ(months.FindMonth(3)->PaidSocial.GetValue(), 0);
+    EXPECT_EQ(months.FindMonth(3)->PaidSocial.GetValue(), Currency());
     ASSERT_EQ(copy.Company->Partners->GetActiveCount(), 1);
     const TPartner& partner = *copy.Company->Partners->GetActiveItem(0);
     EXPECT_EQ(partner.Id(), 0u);
@@ -540,10 +540,10 @@ TEST_F(LedgerBook, CopyAsNewBook)
     EXPECT_EQ(partner.LastName.GetAsString(), u"Nowak"_s);
     EXPECT_EQ(partner.Share.GetValue(), 0.25);
     EXPECT_EQ(partner.Contributions->Months->GetActiveCount(), 12);
-    EXPECT_EQ(partner.Contributions->Months->FindMonth(1)->Health.GetValue(), 0);
+    EXPECT_EQ(partner.Contributions->Months->FindMonth(1)->Health.GetValue(), Currency());
     // The source is untouched.
     EXPECT_EQ(Book->Months->FindMonth(1)->Items->GetCount(), 1);
-    EXPECT_EQ(p.Contributions->Months->FindMonth(1)->Health.GetValue(), Raw(2));
+    EXPECT_EQ(p.Contributions->Months->FindMonth(1)->Health.GetValue(), FloatToCurr(2));
 }
 
 TEST_F(LedgerBook, AppendCopiesCarriesTheTagAndRenumbers)
@@ -552,7 +552,7 @@ TEST_F(LedgerBook, AppendCopiesCarriesTheTagAndRenumbers)
     source.SetId(31);
     source.SetItemNumber(77);
     source.CustomerObject->Name = u"Firma"_s;
-    source.VatRecordObject->Items->CreateItem()->NetValue.SetValue(Raw(10));
+    source.VatRecordObject->Items->CreateItem()->NetValue.SetValue(FloatToCurr(10));
     Add(2, Sales, 20).SetDeleted(true);
     Add(1, Sales, 1);
     Book->Months->RenumberAll();
@@ -565,7 +565,7 @@ TEST_F(LedgerBook, AppendCopiesCarriesTheTagAndRenumbers)
     EXPECT_EQ(copy.Id(), 0u);
     EXPECT_TRUE(copy.Inserted());
     EXPECT_EQ(copy.ItemNumber(), 77);
-    EXPECT_EQ(copy.Amount.GetValue(), Raw(10));
+    EXPECT_EQ(copy.Amount.GetValue(), FloatToCurr(10));
     EXPECT_EQ(copy.CustomerObject->Name.GetAsString(), u"Firma"_s);
     EXPECT_EQ(copy.VatRecordObject->Items->GetActiveCount(), 1);
     EXPECT_EQ(copy.ItemPos.GetValue(), 3);
@@ -581,24 +581,24 @@ TEST_F(LedgerBook, EntryFromAnInternalReceipt)
         receipt.DocumentData->SeqNo = u"DW/1/2025"_s;
         receipt.DocumentData->IssueDate.SetAsString(u"2025-03-14"_s);
         receipt.DocumentData->Remarks = u"uwagi"_s;
-        receipt.ReceiptData->Amount.SetValue(Raw(123.45));
+        receipt.ReceiptData->Amount.SetValue(FloatToCurr(123.45));
         receipt.ReceiptData->Title = u"Bilet"_s;
 
         TBookItem& item = Add(3, ResearchCosts, 1);
-        item.FreeColumn.SetValue(Raw(5));
+        item.FreeColumn.SetValue(FloatToCurr(5));
         item.CustomerObject->Name = u"Ktoś"_s;
         item.ResearchAndDevelopmentDescription = u"bez zmian"_s;
         TVatItem* line = item.VatRecordObject->Items->CreateItem();
-        line->NetValue.SetValue(Raw(1));
+        line->NetValue.SetValue(FloatToCurr(1));
         item.AssignFromInternalReceipt(receipt);
 
         EXPECT_EQ(item.EventDate.GetAsString(), u"2025-03-14"_s);
         EXPECT_EQ(item.DocumentSeqNo.GetAsString(), u"DW/1/2025"_s);
         EXPECT_EQ(item.EventDescription.GetAsString(), u"Bilet"_s);
-        EXPECT_EQ(item.Amount.GetValue(), Raw(123.45));
+        EXPECT_EQ(item.Amount.GetValue(), FloatToCurr(123.45));
         EXPECT_EQ(item.Account.GetValue(), kind == 2 ? 1u : 6u);
         EXPECT_EQ(item.Remarks.GetAsString(), u"uwagi"_s);
-        EXPECT_EQ(item.FreeColumn.GetValue(), 0);
+        EXPECT_EQ(item.FreeColumn.GetValue(), Currency());
         EXPECT_EQ(item.ResearchAndDevelopmentDescription.GetAsString(), u"bez zmian"_s);
         EXPECT_TRUE(item.CustomerObject->Name.IsEmpty());
         EXPECT_TRUE(item.UndefinedCustomer.GetValue());

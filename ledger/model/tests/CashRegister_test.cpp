@@ -22,14 +22,14 @@ protected:
     TCashRegisterItem& Document(double due)
     {
         TCashRegisterItem& item = *record.Items->CreateItem();
-        item.TotalNetAmount.SetValue(Raw(due));
+        item.TotalNetAmount.SetValue(FloatToCurr(due));
         return item;
     }
     static TCashRegisterPayment& Pay(TCashRegisterItem& item, double amount, TDateTime date,
                                      bool booked = false, std::uint32_t bookItem = 0)
     {
         TCashRegisterPayment& p = *item.Payments->CreateItem();
-        p.Amount.SetValue(Raw(amount));
+        p.Amount.SetValue(FloatToCurr(amount));
         p.PaymentDate.SetValue(date);
         p.Booked.SetValue(booked);
         p.BookItemId.SetValue(bookItem);
@@ -81,8 +81,8 @@ TEST_F(CashRegisterTest, BookedMarksAndDeletedPayments)
     EXPECT_EQ(item.Payments->GetTotalAmount(), Amount(300));
     EXPECT_EQ(item.Payments->GetUnbookedAmount(), Amount(0));
     // Booked more than paid, after a payment was lowered.
-    item.Payments->GetItem(1)->Amount.SetValue(Raw(50));
-    item.Payments->GetItem(0)->Amount.SetValue(Raw(-20));
+    item.Payments->GetItem(1)->Amount.SetValue(FloatToCurr(50));
+    item.Payments->GetItem(0)->Amount.SetValue(FloatToCurr(-20));
     EXPECT_EQ(item.Payments->GetUnbookedAmount(), Amount(0));
 }
 

@@ -77,19 +77,19 @@ TEST(BookItemFill, FromCostUpdateReceiptsByKind)
         receipt.DocumentData->SeqNo = u"AK/1"_s;
         receipt.DocumentData->IssueDate.SetValue(EncodeDate(2025, 4, 30));
         receipt.DocumentData->Remarks.SetAsString(u"uwagi"_s);
-        receipt.Data->Amount.SetValue(Raw(100));
+        receipt.Data->Amount.SetValue(FloatToCurr(100));
         TBookItem& item = b.Add(4, Sales, 1);
         item.EventDescription = u"unchanged"_s;
-        item.FreeColumn.SetValue(Raw(5));
+        item.FreeColumn.SetValue(FloatToCurr(5));
         item.CustomerObject->Name = u"Kontrahent"_s;
         item.VatRecordObject->Items->CreateItem();
         item.AssignFromCostUpdateReceipt(receipt);
         EXPECT_EQ(item.EventDescription.GetValue(), QString::fromUtf16(c.Description));
-        EXPECT_EQ(item.Amount.GetValue(), Raw(c.Amount));
+        EXPECT_EQ(item.Amount.GetValue(), FloatToCurr(c.Amount));
         EXPECT_EQ(item.Account.GetValue(), std::uint32_t(OtherExpenses));
         EXPECT_EQ(item.DocumentSeqNo.GetValue(), u"AK/1"_s);
         EXPECT_EQ(item.EventDate.GetValue(), EncodeDate(2025, 4, 30));
-        EXPECT_EQ(item.FreeColumn.GetValue(), 0);
+        EXPECT_EQ(item.FreeColumn.GetValue(), Currency());
         EXPECT_EQ(item.CustomerObject->Name.GetValue(), QString());
         EXPECT_TRUE(item.UndefinedCustomer.GetValue());
         EXPECT_TRUE(item.VatRecordObject->SkipVatAccounting.GetValue());
@@ -115,7 +115,7 @@ TEST(BookItemFill, FromARegisterPayment)
     TCashRegisterPayment& payment = *document.Payments->CreateItem();
     payment.SetId(44);
     payment.PaymentDate.SetValue(EncodeDate(2025, 5, 10));
-    payment.Amount.SetValue(Raw(250));
+    payment.Amount.SetValue(FloatToCurr(250));
 
     BookBuilder b(2025);
     TBookItem& item = b.Add(5, OtherExpenses, 1);
@@ -125,7 +125,7 @@ TEST(BookItemFill, FromARegisterPayment)
     EXPECT_EQ(item.EventDate.GetValue(), EncodeDate(2025, 5, 10));
     EXPECT_EQ(item.DocumentSeqNo.GetValue(), u"FV 7/2025"_s);
     EXPECT_EQ(item.EventDescription.GetValue(), u"Usługa"_s);
-    EXPECT_EQ(item.Amount.GetValue(), Raw(250));
+    EXPECT_EQ(item.Amount.GetValue(), FloatToCurr(250));
     EXPECT_EQ(item.Account.GetValue(), std::uint32_t(OtherExpenses));
     EXPECT_EQ(item.Remarks.GetValue(), u"kept"_s);
     EXPECT_EQ(item.CustomerObject->Name.GetValue(), u"Nabywca"_s);
@@ -149,7 +149,7 @@ TEST(BookItemFill, FromATemplateAsTheTemplateKeptIt)
     source.DocumentSeqNo = u"not copied"_s;
     source.CustomerObject->Name = u"Dostawca"_s;
     TVatItem& line = *source.VatRecordObject->Items->CreateItem();
-    line.NetValue.SetValue(Raw(321.5));
+    line.NetValue.SetValue(FloatToCurr(321.5));
     TBookItemTemplate keep;
     keep.AssignFromBookItem(source);
 
@@ -157,12 +157,13 @@ TEST(BookItemFill, FromATemplateAsTheTemplateKeptIt)
     target.DocumentSeqNo = u"own"_s;
     target.AssignFromTemplate(keep);
     EXPECT_EQ(target.Account.GetValue(), std::uint32_t(GoodsPurchase));
-    EXPECT_EQ(target.Amount.GetValue(), Raw(321.5));
+    EXPECT_EQ(target.Amount.GetValue(), FloatToCurr(321.5));
     EXPECT_EQ(target.EventDescription.GetValue(), u"Towar"_s);
     EXPECT_EQ(target.DocumentSeqNo.GetValue(), u"own"_s);
     EXPECT_EQ(target.CustomerObject->Name.GetValue(), u"Dostawca"_s);
     ASSERT_EQ(target.VatRecordObject->Items->GetActiveCount(), 1);
-    EXPECT_EQ(target.VatRecordObject->Items->GetActiveItem(0)->NetValue.GetValue(), Raw(321.5));
+    EXPECT_EQ(target.VatRecordObject->Items->GetActiveItem(0)->NetValue.GetValue(),
+              FloatToCurr(321.5));
 }
 
 // --- proportional settlement
@@ -174,10 +175,10 @@ protected:
     void AddLine(double net, double rate, double vat)
     {
         TVatItem& line = *s.VatItems.CreateItem();
-        line.NetValue.SetValue(Raw(net));
+        line.NetValue.SetValue(FloatToCurr(net));
         line.TaxRate.SetValue(rate);
-        line.TaxAmount.SetValue(Raw(vat));
-        line.GrossValue.SetValue(Raw(net + vat));
+        line.TaxAmount.SetValue(FloatToCurr(vat));
+        line.GrossValue.SetValue(FloatToCurr(net + vat));
     }
     TProportionalTaxSettlement s;
 };
@@ -199,20 +200,20 @@ TEST_F(Settlement, HalfOfTheVatSplitOverTheRatesTheLastTakingTheRest)
     TVatItem& old = *item.VatRecordObject->Items->CreateItem();
     old.SetId(5); // stored: only marked deleted
     s.ApplyToBookItem(item);
-    EXPECT_EQ(item.Amount.GetValue(), Raw(1635));
+    EXPECT_EQ(item.Amount.GetValue(), FloatToCurr(1635));
     const TVatItemsList& lines = *item.VatRecordObject->Items;
     EXPECT_TRUE(old.Deleted());
     ASSERT_EQ(lines.GetActiveCount(), 2);
     const TVatItem& first = *lines.GetActiveItem(0);
     const TVatItem& second = *lines.GetActiveItem(1);
     EXPECT_EQ(first.TaxRate.GetValue(), 23.0);
-    EXPECT_EQ(first.NetValue.GetValue(), Raw(500));
-    EXPECT_EQ(first.TaxAmount.GetValue(), Raw(115));
-    EXPECT_EQ(first.GrossValue.GetValue(), Raw(615));
+    EXPECT_EQ(first.NetValue.GetValue(), FloatToCurr(500));
+    EXPECT_EQ(first.TaxAmount.GetValue(), FloatToCurr(115));
+    EXPECT_EQ(first.GrossValue.GetValue(), FloatToCurr(615));
     EXPECT_EQ(second.TaxRate.GetValue(), 8.0);
-    EXPECT_EQ(second.NetValue.GetValue(), Raw(250));
-    EXPECT_EQ(second.TaxAmount.GetValue(), Raw(20));
-    EXPECT_EQ(second.GrossValue.GetValue(), Raw(270));
+    EXPECT_EQ(second.NetValue.GetValue(), FloatToCurr(250));
+    EXPECT_EQ(second.TaxAmount.GetValue(), FloatToCurr(20));
+    EXPECT_EQ(second.GrossValue.GetValue(), FloatToCurr(270));
     EXPECT_TRUE(first.Inserted());
     EXPECT_FALSE(item.VatRecordObject->SkipVatAccounting.GetValue());
 }
@@ -244,7 +245,7 @@ TEST_F(Settlement, WithoutAnyVatACapSettlesTheWholeDocument)
     s.ApplyToBookItem(item);
     const TVatItemsList& lines = *item.VatRecordObject->Items;
     ASSERT_EQ(lines.GetActiveCount(), 2);
-    EXPECT_EQ(lines.GetActiveItem(0)->TaxAmount.GetValue(), 0);
+    EXPECT_EQ(lines.GetActiveItem(0)->TaxAmount.GetValue(), Currency());
     EXPECT_EQ(lines.GetNetTotal(), Amount(1500));
 }
 
@@ -263,7 +264,7 @@ TEST_F(Settlement, NoVatSettledOrABookWithoutVat)
     s.ApplyToBookItem(item);
     EXPECT_TRUE(item.VatRecordObject->SkipVatAccounting.GetValue());
     EXPECT_EQ(item.VatRecordObject->Items->GetActiveCount(), 0);
-    EXPECT_EQ(item.Amount.GetValue(), Raw(1230));
+    EXPECT_EQ(item.Amount.GetValue(), FloatToCurr(1230));
 
     s.VatMode = TProportionalTaxSettlement::Full;
     b.Book.VatTaxable.SetValue(false);
@@ -271,7 +272,7 @@ TEST_F(Settlement, NoVatSettledOrABookWithoutVat)
     s.ApplyToBookItem(other);
     EXPECT_TRUE(other.VatRecordObject->SkipVatAccounting.GetValue());
     EXPECT_EQ(other.VatRecordObject->Items->GetActiveCount(), 0);
-    EXPECT_EQ(other.Amount.GetValue(), Raw(1000));
+    EXPECT_EQ(other.Amount.GetValue(), FloatToCurr(1000));
 }
 
 TEST_F(Settlement, BookAmountByMode)
@@ -294,7 +295,7 @@ TEST_F(Settlement, OneRateTakesTheSettledAmountsAndNoLineChangesNothing)
     TBookItem& item = b.Add(1, GoodsPurchase, 77);
     item.VatRecordObject->Items->CreateItem();
     s.ApplyToBookItem(item); // no source line
-    EXPECT_EQ(item.Amount.GetValue(), Raw(77));
+    EXPECT_EQ(item.Amount.GetValue(), FloatToCurr(77));
     EXPECT_EQ(item.VatRecordObject->Items->GetActiveCount(), 1);
 
     AddLine(333.33, 23, 76.67);
@@ -303,8 +304,8 @@ TEST_F(Settlement, OneRateTakesTheSettledAmountsAndNoLineChangesNothing)
     s.ApplyToBookItem(item);
     ASSERT_EQ(item.VatRecordObject->Items->GetActiveCount(), 1);
     const TVatItem& line = *item.VatRecordObject->Items->GetActiveItem(0);
-    EXPECT_EQ(line.NetValue.GetValue(), s.GetSettledVatNet().Raw());
-    EXPECT_EQ(line.TaxAmount.GetValue(), Raw(25.56));
+    EXPECT_EQ(line.NetValue.GetValue(), s.GetSettledVatNet());
+    EXPECT_EQ(line.TaxAmount.GetValue(), FloatToCurr(25.56));
 }
 
 } // namespace

@@ -30,7 +30,7 @@ protected:
         }
         return *FindMonthItem(*item->Months, month);
     }
-    static Currency V(const TCurrencyProperty& p) { return Currency::FromRaw(p.GetValue()); }
+    static Currency V(const TCurrencyProperty& p) { return p.GetValue(); }
 
     TPayroll FPayroll;
     TEmployee* FEmployee = nullptr;
@@ -108,7 +108,7 @@ TEST_F(SalaryMonth, CalculateByThePayoutsPeriod)
         employee->Salary->TaxReductionCount.SetValue(c.ReductionShares);
         employee->Salary->MidClass.SetValue(c.MidClass);
         TEmployeeContributionMonth& month = *FindMonthItem(*year->Months, c.Month);
-        month.GrossAmount.SetValue(FloatToCurr(c.Gross).Raw());
+        month.GrossAmount.SetValue(FloatToCurr(c.Gross));
         if (c.PaidYear)
             month.PaidDate.SetValue(EncodeDate(c.PaidYear, c.PaidMonth, c.PaidDay));
         month.Calculate();
@@ -125,7 +125,7 @@ TEST_F(SalaryMonth, CalculateByThePayoutsPeriod)
 TEST_F(SalaryMonth, OrdinaryMonthInFull)
 {
     TEmployeeContributionMonth& m = MonthOf(2024, 5);
-    FSalary->BaseSalary.SetValue(Pln(5000).Raw()); // taken by a month at zero
+    FSalary->BaseSalary.SetValue(Pln(5000)); // taken by a month at zero
     m.Calculate();
     EXPECT_EQ(V(m.GrossAmount), Pln(5000));
     EXPECT_EQ(V(m.RetirementEmployee), Pln(488));
@@ -153,7 +153,7 @@ TEST_F(SalaryMonth, HighSalaryReachesTopRateAndPensionCap)
     // insurance system act art. 19(1)).
     for (std::uint32_t m = 1; m <= 12; ++m) {
         TEmployeeContributionMonth& month = MonthOf(2024, m);
-        month.GrossAmount.SetValue(Pln(25000).Raw());
+        month.GrossAmount.SetValue(Pln(25000));
         month.Calculate();
     }
     EXPECT_EQ(V(MonthOf(2024, 5).TaxAmount), Pln(21323 * 0.12 - 300));
@@ -202,7 +202,7 @@ TEST_F(SalaryMonth, LabourFundOnlyFromTheMinimumWage)
     for (const auto& c : kCases) {
         SCOPED_TRACE(testing::Message() << c.Year << "/" << c.Month << " " << c.Gross);
         TEmployeeContributionMonth& m = MonthOf(c.Year, c.Month);
-        m.GrossAmount.SetValue(FloatToCurr(c.Gross).Raw());
+        m.GrossAmount.SetValue(FloatToCurr(c.Gross));
         m.PaidDate.SetValue(c.PaidMonth ? EncodeDate(int(c.Year), c.PaidMonth, c.PaidDay) : 0);
         m.Calculate();
         EXPECT_EQ(V(m.Fp), c.Fp);
@@ -212,7 +212,7 @@ TEST_F(SalaryMonth, LabourFundOnlyFromTheMinimumWage)
     // the salary's switch still turns it off for the exemptions the payroll does not know
     FSalary->PaysFp.SetValue(false);
     TEmployeeContributionMonth& m = MonthOf(2024, 8);
-    m.GrossAmount.SetValue(Pln(9000).Raw());
+    m.GrossAmount.SetValue(Pln(9000));
     m.Calculate();
     EXPECT_EQ(V(m.Fp), Pln(0));
 }
@@ -222,7 +222,7 @@ TEST_F(SalaryMonth, CivilContractRules)
     FSalary->EmploymentType.SetValue(TSalary::etCivilContract);
     FSalary->SetCivilContractDefaults();
     TEmployeeContributionMonth& m = MonthOf(2024, 4);
-    m.GrossAmount.SetValue(Pln(30000).Raw());
+    m.GrossAmount.SetValue(Pln(30000));
     m.Calculate();
     // the monthly sickness base stops at 19,560 (social insurance system act art. 20(3))
     EXPECT_EQ(V(m.Sickness), Pln(479.22));
@@ -240,12 +240,12 @@ TEST_F(SalaryMonth, ExemptionAndNoCosts)
     FSalary->TaxExempted.SetValue(true);
     FSalary->MidClass.SetValue(true);
     TEmployeeContributionMonth& m = MonthOf(2022, 3);
-    m.GrossAmount.SetValue(Pln(7000).Raw());
+    m.GrossAmount.SetValue(Pln(7000));
     m.Calculate();
     EXPECT_EQ(V(m.RetirementEmployee), Pln(683.20));
     for (const auto* p :
          {&m.Costs, &m.TaxAmount, &m.TaxReductionAmount, &m.TaxDue, &m.MidClassRelief})
-        EXPECT_EQ(p->GetValue(), 0);
+        EXPECT_EQ(p->GetValue(), Currency());
     EXPECT_GT(V(m.HealthNonDeductible), Pln(0));
 
     FSalary->TaxExempted.SetValue(false);

@@ -20,7 +20,7 @@ TEST(EquipmentRecord, ItemTakesOverTheEntryAndIsCurrentAgain)
     entry.EventDate.SetValue(EncodeDate(2024, 3, 14));
     entry.DocumentSeqNo.SetAsString(u"FV 12/03/2024"_s);
     entry.EventDescription.SetAsString(u"Wiertarka udarowa"_s);
-    entry.Amount.SetValue(Currency::FromRaw(4999900).Raw());
+    entry.Amount.SetValue(Currency::FromRaw(4999900));
     entry.ItemPos.SetValue(37);
 
     TEquipmentRecordItem item;
@@ -33,7 +33,7 @@ TEST(EquipmentRecord, ItemTakesOverTheEntryAndIsCurrentAgain)
     EXPECT_EQ(item.AcquisitionDate.GetValue(), EncodeDate(2024, 3, 14));
     EXPECT_EQ(item.DocumentSeqNo.GetAsString(), u"FV 12/03/2024"_s);
     EXPECT_EQ(item.Name.GetAsString(), u"Wiertarka udarowa"_s);
-    EXPECT_EQ(item.Price.GetValue(), 4999900);
+    EXPECT_EQ(item.Price.GetValue().Raw(), 4999900);
     EXPECT_EQ(item.BookItemPos.GetValue(), 37u);
     EXPECT_EQ(item.BookItemId.GetValue(), 812u);
     EXPECT_FALSE(item.Liquidated.GetValue());

@@ -32,8 +32,8 @@ protected:
     void Paid(int month, double social, double health)
     {
         TContributionMonth& m = *book.Company->Contributions->Months->FindMonth(month);
-        m.PaidSocial.SetValue(Raw(social));
-        m.PaidHealth.SetValue(Raw(health));
+        m.PaidSocial.SetValue(FloatToCurr(social));
+        m.PaidHealth.SetValue(FloatToCurr(health));
     }
     // The records of the computation; the year is the last.
     const std::vector<TEwMonthTaxCalc>& Compute(bool contributions = true, bool closedOnly = false)
@@ -191,7 +191,7 @@ TEST_F(EwBookTaxTest, APartnersShare)
     TPartner& partner = *book.Company->Partners->CreateItem();
     partner.SetId(2);
     partner.Share.SetValue(0.5);
-    partner.Contributions->Months->FindMonth(1)->PaidSocial.SetValue(Raw(100));
+    partner.Contributions->Months->FindMonth(1)->PaidSocial.SetValue(FloatToCurr(100));
     Add(1, 8.5, 10000);
     Paid(1, 5000, 0); // the company's own: not the partner's
     calc.Partner = &partner;
@@ -252,7 +252,7 @@ TEST_F(LumpSumHealthTest, BandOfTheYearsRevenueSoFar)
     Add(3, 3.0, 300000);
     EXPECT_EQ(Params(3).Contribution, Amount(1495.04));
     book.Company->Contributions->HealthBaseMode.SetValue(1);
-    book.Company->Contributions->HealthPrevYearBase.SetValue(Raw(100000));
+    book.Company->Contributions->HealthPrevYearBase.SetValue(FloatToCurr(100000));
     EXPECT_EQ(Params(3).Contribution, Amount(830.58));
 }
 

@@ -85,7 +85,7 @@ TEST_F(EwBookTest, SumsCountBookedEntriesOnly)
     Add(1, {{8.5, 77}}).SetDeleted(true);
     TEwBookItem& health = Add(1, {{3.0, 25}});
     health.SkipFromHealth.SetValue(true);
-    health.RemarksAmount.SetValue(Raw(500));
+    health.RemarksAmount.SetValue(FloatToCurr(500));
     Add(2, {{17.0, 10}});
     Month(2).Status.SetValue(TEwBookMonth::NotApplicable);
     Add(3, {{3.0, 1}}).SetDeleted(true);
@@ -188,7 +188,7 @@ TEST_F(EwBookTest, FilledFromAnInternalReceipt)
         receipt.DocumentData->SeqNo = u"DW/3"_s;
         receipt.DocumentData->IssueDate.SetValue(EncodeDate(2025, 3, 14));
         receipt.DocumentData->Remarks.SetAsString(u"opis"_s);
-        receipt.ReceiptData->Amount.SetValue(Raw(250));
+        receipt.ReceiptData->Amount.SetValue(FloatToCurr(250));
         item.AssignFromInternalReceipt(receipt);
         EXPECT_EQ(item.DocumentSeqNo.GetValue(), u"DW/3"_s);
         EXPECT_EQ(item.RevenueDate.GetValue(), EncodeDate(2025, 3, 14));
@@ -213,23 +213,23 @@ TEST_F(EwBookTest, TemplatesCarryTheReusableParts)
     source.Amounts->FindRate(17.0)->SetInserted(true);
     source.Amounts->RemoveRate(17.0); // deleted before saving: not copied
     source.Remarks = u"stała usługa"_s;
-    source.RemarksAmount.SetValue(Raw(9));
+    source.RemarksAmount.SetValue(FloatToCurr(9));
     source.DocumentSeqNo = u"FV/1"_s;
     source.SkipFromHealth.SetValue(true);
     source.CustomerObject->Name = u"Stały klient"_s;
     source.VatRecordObject->VatQualification.SetValue(4);
     TVatItem& line = *source.VatRecordObject->Items->CreateItem();
-    line.NetValue.SetValue(Raw(300));
+    line.NetValue.SetValue(FloatToCurr(300));
 
     TEwBookItemTemplate keep;
     keep.Item->Amounts->SetAmountAtRate(Amount(1), 12.0);
-    keep.Item->RemarksAmount.SetValue(Raw(4));
+    keep.Item->RemarksAmount.SetValue(FloatToCurr(4));
     keep.AssignFromEwBookItem(source);
     const TEwBookItem& kept = *keep.Item;
     EXPECT_EQ(kept.Amounts->GetRatesCount(), 2);
     EXPECT_EQ(kept.Amounts->GetAmountAtRate(8.5), Amount(200));
     EXPECT_EQ(kept.Amounts->GetAmountAtRate(12.0), Amount(0));
-    EXPECT_EQ(kept.RemarksAmount.GetValue(), Raw(4)); // the template's own
+    EXPECT_EQ(kept.RemarksAmount.GetValue(), FloatToCurr(4)); // the template's own
     EXPECT_EQ(kept.DocumentSeqNo.GetValue(), QString());
     EXPECT_EQ(kept.GetEwBookMonth(), nullptr);
 
@@ -239,7 +239,7 @@ TEST_F(EwBookTest, TemplatesCarryTheReusableParts)
     target.AssignFromTemplate(keep);
     EXPECT_EQ(target.GetTotal(), Amount(300));
     EXPECT_EQ(target.Amounts->GetAmountAtRate(14.0), Amount(0));
-    EXPECT_EQ(target.RemarksAmount.GetValue(), Raw(4));
+    EXPECT_EQ(target.RemarksAmount.GetValue(), FloatToCurr(4));
     EXPECT_EQ(target.Remarks.GetValue(), u"stała usługa"_s);
     EXPECT_TRUE(target.SkipFromHealth.GetValue());
     EXPECT_EQ(target.CustomerObject->Name.GetValue(), u"Stały klient"_s);
@@ -283,9 +283,9 @@ TEST_F(EwBookTest, ANewRecordFromAModel)
     model.Description = u"Ewidencja"_s;
     model.InitialAmounts->SetAmountAtRate(Amount(500), 8.5);
     model.Months->FindMonth(2)->Items->CreateItem();
-    model.Company->Contributions->Months->FindMonth(1)->PaidSocial.SetValue(Raw(100));
+    model.Company->Contributions->Months->FindMonth(1)->PaidSocial.SetValue(FloatToCurr(100));
     TPartner& partner = *model.Company->Partners->CreateItem();
-    partner.Contributions->Months->FindMonth(3)->PaidSocial.SetValue(Raw(50));
+    partner.Contributions->Months->FindMonth(3)->PaidSocial.SetValue(FloatToCurr(50));
     model.SetId(4);
 
     book.AssignFromModel(model);
@@ -297,10 +297,10 @@ TEST_F(EwBookTest, ANewRecordFromAModel)
     EXPECT_EQ(book.Months->GetActiveCount(), 12);
     const TContributionMonth* own = book.Company->Contributions->Months->FindMonth(1);
     ASSERT_NE(own, nullptr);
-    EXPECT_EQ(own->PaidSocial.GetValue(), 0);
+    EXPECT_EQ(own->PaidSocial.GetValue(), Currency());
     ASSERT_EQ(book.Company->Partners->GetActiveCount(), 1);
     const TPartner& copied = *book.Company->Partners->GetActiveItem(0);
-    EXPECT_EQ(copied.Contributions->Months->FindMonth(3)->PaidSocial.GetValue(), 0);
+    EXPECT_EQ(copied.Contributions->Months->FindMonth(3)->PaidSocial.GetValue(), Currency());
     EXPECT_EQ(model.Months->GetItemsCount(), 1); // the model keeps its entries
 }
 
@@ -345,10 +345,10 @@ TEST_F(EwBookTest, FrozenFiguresAreThoseWorkedOutEntryByEntry)
     odd.Amounts->SetAmountAtRate(Amount(6), 12.0);
     TEwBookAmount& twin = *odd.Amounts->CreateItem();
     twin.Rate.SetValue(5.5);
-    twin.Amount.SetValue(Amount(9).Raw());
+    twin.Amount.SetValue(Amount(9));
     TEwBookAmount& nowhere = *odd.Amounts->CreateItem();
     nowhere.Rate.SetValue(std::nan(""));
-    nowhere.Amount.SetValue(Amount(2).Raw());
+    nowhere.Amount.SetValue(Amount(2));
     Add(3, {{15.0, 30}});
     Month(3).SetDeleted(true);
     Add(12, {{10.0, 11}});

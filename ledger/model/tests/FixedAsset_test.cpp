@@ -34,7 +34,7 @@ protected:
     {
         auto* asset =
             static_cast<TFixedAsset*>(FRecord.Assets->AddItem(std::make_unique<TFixedAsset>()));
-        asset->InitialValue.SetValue(FloatToCurr(plan.Value).Raw());
+        asset->InitialValue.SetValue(FloatToCurr(plan.Value));
         asset->DepreciationRate.SetValue(plan.Rate);
         asset->DepreciationMultiplier.SetValue(plan.Multiplier);
         asset->DepreciationMode.SetValue(plan.Mode);
@@ -60,7 +60,7 @@ protected:
     {
         std::array<double, 12> out{};
         for (std::uint32_t m = 1; m <= 12; ++m)
-            out[m - 1] = Currency::FromRaw(year.Months->FindMonth(m)->Amount.GetValue()).ToDouble();
+            out[m - 1] = year.Months->FindMonth(m)->Amount.GetValue().ToDouble();
         return out;
     }
 
@@ -80,10 +80,10 @@ TEST_F(FixedAssetPlan, NewAssetDefaults)
     asset.RegistrationDate.SetValue(EncodeDate(2024, 12, 10));
     EXPECT_EQ(asset.GetDefaultDepreciationStart(), EncodeDate(2025, 1, 31));
 
-    asset.InitialValue.SetValue(Pln(10000).Raw());
-    asset.ImprovementValue.SetValue(Pln(500).Raw());
+    asset.InitialValue.SetValue(Pln(10000));
+    asset.ImprovementValue.SetValue(Pln(500));
     EXPECT_EQ(asset.GetDepreciableValue(), Pln(10500));
-    asset.UpdatedInitialValue.SetValue(Pln(12000).Raw());
+    asset.UpdatedInitialValue.SetValue(Pln(12000));
     EXPECT_EQ(asset.GetDepreciableValue(), Pln(12500));
 }
 
@@ -180,7 +180,7 @@ TEST_F(FixedAssetPlan, MonthsOfAYear)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         TFixedAsset& asset = NewAsset(c.Plan);
-        asset.PreviousDepreciation.SetValue(FloatToCurr(c.PreviousDepreciation).Raw());
+        asset.PreviousDepreciation.SetValue(FloatToCurr(c.PreviousDepreciation));
         TDepreciationYear* year = nullptr;
         for (std::uint32_t y : c.Years) {
             if (year)
@@ -224,9 +224,9 @@ TEST_F(FixedAssetPlan, RecalculationOnlyOfTheLastYearsUnbookedMonths)
     TDepreciationYear& second = AddYear(asset, 2024);
 
     // an earlier year with an unbooked month
-    second.Months->FindMonth(1)->Amount.SetValue(Pln(1).Raw());
+    second.Months->FindMonth(1)->Amount.SetValue(Pln(1));
     second.CalculateMonths(true, 7);
-    EXPECT_EQ(second.Months->FindMonth(1)->Amount.GetValue(), Pln(1).Raw());
+    EXPECT_EQ(second.Months->FindMonth(1)->Amount.GetValue(), Pln(1));
 
     BookAll(first);
     first.CalculateMonths(true, 7); // not the last year
@@ -234,18 +234,18 @@ TEST_F(FixedAssetPlan, RecalculationOnlyOfTheLastYearsUnbookedMonths)
 
     second.Months->FindMonth(8)->Booked.SetValue(true);
     second.CalculateMonths(true, 7);
-    EXPECT_EQ(second.Months->FindMonth(1)->Amount.GetValue(), Pln(1).Raw());
+    EXPECT_EQ(second.Months->FindMonth(1)->Amount.GetValue(), Pln(1));
     second.Months->FindMonth(8)->Booked.SetValue(false);
     second.CalculateMonths(true, 0);
     second.CalculateMonths(true, 13);
-    EXPECT_EQ(second.Months->FindMonth(1)->Amount.GetValue(), Pln(1).Raw());
+    EXPECT_EQ(second.Months->FindMonth(1)->Amount.GetValue(), Pln(1));
 
     // from July: 9,600 - 1 - 5 x 200 left, half a year of 2,400
     second.CalculateMonths(true, 7);
-    EXPECT_EQ(second.Months->FindMonth(1)->Amount.GetValue(), Pln(1).Raw());
-    EXPECT_EQ(second.Months->FindMonth(6)->Amount.GetValue(), Pln(200).Raw());
-    EXPECT_EQ(second.Months->FindMonth(7)->Amount.GetValue(), Pln(200).Raw());
-    EXPECT_EQ(second.Months->FindMonth(12)->Amount.GetValue(), Pln(200).Raw());
+    EXPECT_EQ(second.Months->FindMonth(1)->Amount.GetValue(), Pln(1));
+    EXPECT_EQ(second.Months->FindMonth(6)->Amount.GetValue(), Pln(200));
+    EXPECT_EQ(second.Months->FindMonth(7)->Amount.GetValue(), Pln(200));
+    EXPECT_EQ(second.Months->FindMonth(12)->Amount.GetValue(), Pln(200));
     EXPECT_EQ(second.GetCumulativeDepreciation(), Pln(2400 + 1 + 5 * 200 + 6 * 200));
 }
 
@@ -262,7 +262,7 @@ TEST(FixedAssetLists, FindAndBookedState)
     EXPECT_EQ(asset.Years->GetPreviousYear(2023), nullptr);
     EXPECT_EQ(asset.Years->FindYear(2024), asset.Years->GetItem(2));
     EXPECT_TRUE(asset.Years->IsFullyBooked());
-    asset.Years->GetItem(0)->Months->FindMonth(5)->Amount.SetValue(Pln(10).Raw());
+    asset.Years->GetItem(0)->Months->FindMonth(5)->Amount.SetValue(Pln(10));
     EXPECT_FALSE(asset.Years->IsFullyBooked());
     EXPECT_EQ(asset.Years->GetItem(0)->Months->GetYear(), asset.Years->GetItem(0));
     EXPECT_EQ(asset.Years->GetItem(0)->GetAsset(), &asset);

@@ -84,7 +84,7 @@ TEST(HealthContribution, MonthlyContributionOfATaxBook)
             b.AddStockTaking(1, 1, 1, 5000);
             b.AddStockTaking(reference, 2, 20, 5000 - c.StockTakingDifference);
         }
-        b.OwnMonth(reference).PaidSocial.SetValue(Raw(c.PaidSocial));
+        b.OwnMonth(reference).PaidSocial.SetValue(FloatToCurr(c.PaidSocial));
         b.Own().TaxMode.SetValue(c.TaxMode);
 
         THealthContributionParams p;
@@ -155,7 +155,7 @@ TEST(HealthContribution, PartnerPaysOnTheirShare)
     b.AddPartner(0.25);
     TPartner& second = b.AddPartner(0.75);
     b.Add(4, Sales, 20000);
-    second.Contributions->Months->FindMonth(4)->PaidSocial.SetValue(Raw(1500));
+    second.Contributions->Months->FindMonth(4)->PaidSocial.SetValue(FloatToCurr(1500));
 
     THealthContributionParams p;
     p.Contributions = second.Contributions;
@@ -212,7 +212,7 @@ TEST(HealthContribution, YearlySettlement)
                 b.Add(m, Sales, (c.Income - c.Excluded) / 12);
             if (c.Excluded != 0)
                 b.Add(m, Sales, c.Excluded / 12).SkipFromHealth.SetValue(true);
-            b.OwnMonth(m).PaidSocial.SetValue(Raw(c.PaidSocial / 12));
+            b.OwnMonth(m).PaidSocial.SetValue(FloatToCurr(c.PaidSocial / 12));
         }
         TYearlyHealthContributionParams p;
         p.Contributions = &b.Own();
@@ -259,7 +259,7 @@ TEST(HealthContribution, LumpSumBandFromThisYearsOrLastYearsRevenue)
     TContributions c;
     EXPECT_EQ(LumpSumHealthRevenue(c, Amount(70000)), Amount(70000)); // the year so far
     c.HealthBaseMode.SetValue(1);
-    c.HealthPrevYearBase.SetValue(Raw(50000));
+    c.HealthPrevYearBase.SetValue(FloatToCurr(50000));
     EXPECT_EQ(LumpSumHealthRevenue(c, Amount(70000)), Amount(50000));
     EXPECT_EQ(LumpSumHealthContribution(2026, LumpSumHealthRevenue(c, Amount(70000))),
               Amount(498.35));

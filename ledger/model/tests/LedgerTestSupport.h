@@ -12,7 +12,3 @@ inline Currency Amount(double value)
 {
     return FloatToCurr(value);
 }
-inline std::int64_t Raw(double value)
-{
-    return FloatToCurr(value).Raw();
-}

@@ -169,7 +169,7 @@ TEST(LedgerContributions, NewRecordAndItsMonths)
         const TContributionMonth* m = c.Months->GetItem(i);
         EXPECT_EQ(m->Month.GetValue(), std::uint32_t(i + 1));
         EXPECT_TRUE(m->Inserted());
-        EXPECT_EQ(m->PaidSocial.GetValue(), 0);
+        EXPECT_EQ(m->PaidSocial.GetValue(), Currency());
     }
     EXPECT_EQ(c.Months->FindMonth(13), nullptr);
     EXPECT_EQ(c.Months->FindMonth(0), nullptr);
@@ -177,15 +177,15 @@ TEST(LedgerContributions, NewRecordAndItsMonths)
 
     // A stored month marked deleted is no longer found; reset gives twelve fresh months.
     c.Months->GetItem(4)->SetInserted(false);
-    c.Months->GetItem(4)->PaidSocial.SetValue(Raw(1600.32));
+    c.Months->GetItem(4)->PaidSocial.SetValue(FloatToCurr(1600.32));
     c.Months->MarkDeleted(c.Months->GetItem(4));
     EXPECT_EQ(c.Months->FindMonth(5), nullptr);
-    c.Months->FindMonth(6)->Health.SetValue(Raw(381.78));
+    c.Months->FindMonth(6)->Health.SetValue(FloatToCurr(381.78));
     c.Months->ResetMonths();
     EXPECT_EQ(c.Months->GetActiveCount(), 12);
     EXPECT_EQ(c.Months->GetCount(), 13); // the stored month stays, marked deleted
-    EXPECT_EQ(c.Months->FindMonth(6)->Health.GetValue(), 0);
-    EXPECT_EQ(c.Months->FindMonth(5)->PaidSocial.GetValue(), 0);
+    EXPECT_EQ(c.Months->FindMonth(6)->Health.GetValue(), Currency());
+    EXPECT_EQ(c.Months->FindMonth(5)->PaidSocial.GetValue(), Currency());
 
     EXPECT_EQ(TContributions(nullptr, 0, true).Months, nullptr);
 }

@@ -83,7 +83,7 @@ TEST(Salary, YearsAndItems)
     auto add = [&](double amount) {
         auto* item = static_cast<TIncidentalSalaryItem*>(
             month.Items->AddItem(std::make_unique<TIncidentalSalaryItem>()));
-        item->Amount.SetValue(FloatToCurr(amount).Raw());
+        item->Amount.SetValue(FloatToCurr(amount));
         return item;
     };
     add(100);

@@ -18,7 +18,7 @@ TEST(StockTakingTable, GathersStockTakingEntriesInBookOrder)
     BookBuilder b(2025);
     b.Add(1, Sales, 9999); // no stock-taking
     TBookItem& opening = b.AddStockTaking(1, BeginStockTaking, 1, 100);
-    opening.FreeColumn.SetValue(Raw(20));
+    opening.FreeColumn.SetValue(FloatToCurr(20));
     opening.EventDescription = u"Remanent początkowy"_s;
     opening.SetId(31);
     b.AddStockTaking(6, MidStockTaking, 30, 5000);
@@ -36,7 +36,7 @@ TEST(StockTakingTable, GathersStockTakingEntriesInBookOrder)
         EXPECT_EQ(table.GetEndValue(), Amount(700));
     }
     const TStockTakingInfoItem& first = *table.Items->GetItem(0);
-    EXPECT_EQ(first.Value.GetValue(), Raw(120));
+    EXPECT_EQ(first.Value.GetValue(), FloatToCurr(120));
     EXPECT_EQ(first.BookItemId.GetValue(), 31u);
     EXPECT_EQ(first.BookId.GetValue(), 9u);
     EXPECT_EQ(first.Description.GetValue(), u"Remanent początkowy"_s);
@@ -61,14 +61,14 @@ TEST(BookSummary, WithoutStockTakingCostsAreTheColumns)
     TBookSummary summary;
     summary.Calculate(b.Book, table);
     EXPECT_EQ(summary.Year.GetValue(), 2025u);
-    EXPECT_EQ(summary.TotalRevenues.GetValue(), Raw(1500));
-    EXPECT_EQ(summary.EndStockTaking.GetValue(), 0);
-    EXPECT_EQ(summary.TotalCosts.GetValue(), Raw(620));
-    EXPECT_EQ(summary.Income.GetValue(), Raw(880));
+    EXPECT_EQ(summary.TotalRevenues.GetValue(), FloatToCurr(1500));
+    EXPECT_EQ(summary.EndStockTaking.GetValue(), Currency());
+    EXPECT_EQ(summary.TotalCosts.GetValue(), FloatToCurr(620));
+    EXPECT_EQ(summary.Income.GetValue(), FloatToCurr(880));
 
     b.Add(6, OtherExpenses, 5000);
     summary.Calculate(b.Book, table);
-    EXPECT_EQ(summary.Income.GetValue(), Raw(-4120));
+    EXPECT_EQ(summary.Income.GetValue(), FloatToCurr(-4120));
 }
 
 TEST(BookSummary, ClosingStockIsTheEndStockTakingElseTheLatestInYearOne)
@@ -84,16 +84,16 @@ TEST(BookSummary, ClosingStockIsTheEndStockTakingElseTheLatestInYearOne)
     EXPECT_EQ(table.Items->GetLastMidStockTakingValue(), Amount(4500));
     TBookSummary summary;
     summary.Calculate(b.Book, table);
-    EXPECT_EQ(summary.BeginStockTaking.GetValue(), Raw(2000));
-    EXPECT_EQ(summary.EndStockTaking.GetValue(), Raw(4500));
-    EXPECT_EQ(summary.TotalCosts.GetValue(), Raw(2000 - 4500));
+    EXPECT_EQ(summary.BeginStockTaking.GetValue(), FloatToCurr(2000));
+    EXPECT_EQ(summary.EndStockTaking.GetValue(), FloatToCurr(4500));
+    EXPECT_EQ(summary.TotalCosts.GetValue(), FloatToCurr(2000 - 4500));
 
     // A closing stock-taking decides even at 0.
     b.AddStockTaking(12, EndStockTaking, 31, 0);
     table.Calculate(b.Book);
     summary.Calculate(b.Book, table);
-    EXPECT_EQ(summary.EndStockTaking.GetValue(), 0);
-    EXPECT_EQ(summary.TotalCosts.GetValue(), Raw(2000));
+    EXPECT_EQ(summary.EndStockTaking.GetValue(), Currency());
+    EXPECT_EQ(summary.TotalCosts.GetValue(), FloatToCurr(2000));
 }
 
 TEST(StockTakingTable, KindsAndTheLatestDayIgnoreDeletedItems)
@@ -103,7 +103,7 @@ TEST(StockTakingTable, KindsAndTheLatestDayIgnoreDeletedItems)
         auto item = std::make_unique<TStockTakingInfoItem>();
         item->Type.SetValue(type);
         item->Date.SetValue(date);
-        item->Value.SetValue(Raw(value));
+        item->Value.SetValue(FloatToCurr(value));
         return static_cast<TStockTakingInfoItem*>(list.AddItem(std::move(item)));
     };
     EXPECT_EQ(list.GetLastMidStockTakingValue(), Amount(0));

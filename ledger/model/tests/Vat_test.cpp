@@ -10,9 +10,9 @@ TEST(LedgerVatItem, NewLine)
 {
     TVatItem item;
     EXPECT_EQ(item.TaxRate.GetValue(), 23.0);
-    EXPECT_EQ(item.NetValue.GetValue(), 0);
-    EXPECT_EQ(item.TaxAmount.GetValue(), 0);
-    EXPECT_EQ(item.GrossValue.GetValue(), 0);
+    EXPECT_EQ(item.NetValue.GetValue(), Currency());
+    EXPECT_EQ(item.TaxAmount.GetValue(), Currency());
+    EXPECT_EQ(item.GrossValue.GetValue(), Currency());
     EXPECT_TRUE(item.LineFlag.GetValue());
 }
 
@@ -44,17 +44,17 @@ TEST(LedgerVatItem, Recalculate)
                      << c.Mode << " " << c.Rate << " " << c.Net << " " << c.Gross);
         TVatItem item;
         item.TaxRate.SetValue(c.Rate);
-        item.NetValue.SetValue(Raw(c.Net));
-        item.GrossValue.SetValue(Raw(c.Gross));
+        item.NetValue.SetValue(FloatToCurr(c.Net));
+        item.GrossValue.SetValue(FloatToCurr(c.Gross));
         item.Recalculate(c.Mode);
-        EXPECT_EQ(item.NetValue.GetValue(), Raw(c.WantNet));
-        EXPECT_EQ(item.TaxAmount.GetValue(), Raw(c.WantVat));
-        EXPECT_EQ(item.GrossValue.GetValue(), Raw(c.WantGross));
+        EXPECT_EQ(item.NetValue.GetValue(), FloatToCurr(c.WantNet));
+        EXPECT_EQ(item.TaxAmount.GetValue(), FloatToCurr(c.WantVat));
+        EXPECT_EQ(item.GrossValue.GetValue(), FloatToCurr(c.WantGross));
     }
     TVatItem untouched;
-    untouched.NetValue.SetValue(Raw(10));
+    untouched.NetValue.SetValue(FloatToCurr(10));
     untouched.Recalculate(3);
-    EXPECT_EQ(untouched.TaxAmount.GetValue(), 0);
+    EXPECT_EQ(untouched.TaxAmount.GetValue(), Currency());
 }
 
 TEST(LedgerVatItem, ListTotalsAndRates)
@@ -69,9 +69,9 @@ TEST(LedgerVatItem, ListTotalsAndRates)
     for (const auto& l : lines) {
         TVatItem* item = list.CreateItem();
         item->TaxRate.SetValue(l.Rate);
-        item->NetValue.SetValue(Raw(l.Net));
+        item->NetValue.SetValue(FloatToCurr(l.Net));
         item->Recalculate(TVatItem::FromNet);
-        EXPECT_EQ(item->TaxAmount.GetValue(), Raw(l.Vat));
+        EXPECT_EQ(item->TaxAmount.GetValue(), FloatToCurr(l.Vat));
     }
     EXPECT_EQ(list.GetNetTotal(), Amount(168.01));
     EXPECT_EQ(list.GetTaxTotal(), Amount(29.38));

@@ -49,7 +49,7 @@ TEST_F(ContributionRows, ColumnsFollowTheYear)
 TEST_F(ContributionRows, MonthsBeforeTheBookHaveNoData)
 {
     const auto columns = BookContributionColumns(2023);
-    Month(2).PaidSocial.SetValue(Raw(100));
+    Month(2).PaidSocial.SetValue(FloatToCurr(100));
     const ContributionPeriod april{2023, 4, false};
 
     const auto february = FillContributionRow(Month(2), columns, april);
@@ -59,9 +59,9 @@ TEST_F(ContributionRows, MonthsBeforeTheBookHaveNoData)
         EXPECT_EQ(february[i].Text, u"n/d"_s) << i;
     }
     ReadContributionRow(Month(2), columns, february);
-    EXPECT_EQ(Month(2).PaidSocial.GetValue(), 0);
+    EXPECT_EQ(Month(2).PaidSocial.GetValue(), Currency());
 
-    Month(4).Health.SetValue(Raw(1234.5));
+    Month(4).Health.SetValue(FloatToCurr(1234.5));
     const auto fourth = FillContributionRow(Month(4), columns, april);
     EXPECT_TRUE(fourth[2].Editable);
     EXPECT_EQ(fourth[2].Text, u"1 234,50"_s.replace(u' ', QLocale().groupSeparator()));
@@ -88,9 +88,9 @@ TEST_F(ContributionRows, AnExternalPredecessorOpensTheEarlierMonths)
         cells[4].Text = c.Typed;
         cells[1].Text = u"1 000,126"_s;
         ReadContributionRow(Month(1), columns, cells);
-        EXPECT_EQ(Month(1).TaxAdvance.GetValue(), Raw(c.Stored));
+        EXPECT_EQ(Month(1).TaxAdvance.GetValue(), FloatToCurr(c.Stored));
         // Other amounts keep their four decimals.
-        EXPECT_EQ(Month(1).PaidSocial.GetValue(), Raw(1000.126));
+        EXPECT_EQ(Month(1).PaidSocial.GetValue(), FloatToCurr(1000.126));
     }
     // The book's own months compute the advance.
     EXPECT_EQ(FillContributionRow(Month(5), columns, external)[4].Text, u"auto"_s);

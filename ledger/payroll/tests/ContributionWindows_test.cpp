@@ -121,18 +121,20 @@ TEST_F(ContributionWindows, PartnersKeepTheirEntriesAndCancelRestoresAll)
     SetCell(*FZus.ContributionMonthsFrame->ListView, 2, 1, u"1500"_s);
     FZus.PartnersListFrame->CBPartners->setCurrentIndex(1);
     FZus.PartnerChanged();
-    EXPECT_EQ(first.Contributions->Months->FindMonth(3)->PaidSocial.GetValue(), Raw(1500));
+    EXPECT_EQ(first.Contributions->Months->FindMonth(3)->PaidSocial.GetValue(), FloatToCurr(1500));
     SetCell(*FZus.ContributionMonthsFrame->ListView, 4, 1, u"700"_s);
     FZus.PartnersListFrame->CBPartners->setCurrentIndex(0);
     FZus.PartnerChanged();
-    EXPECT_EQ(second.Contributions->Months->FindMonth(5)->PaidSocial.GetValue(), Raw(700));
+    EXPECT_EQ(second.Contributions->Months->FindMonth(5)->PaidSocial.GetValue(), FloatToCurr(700));
     EXPECT_EQ(Cell(*FZus.ContributionMonthsFrame->ListView, 2, 1), Pl(u"1 500,00"_s));
 
     FZus.BCancelClick();
     const TPartnersList& partners = *b.Book.Company->Partners;
     ASSERT_EQ(partners.GetCount(), 2);
-    EXPECT_EQ(partners.GetItem(0)->Contributions->Months->FindMonth(3)->PaidSocial.GetValue(), 0);
-    EXPECT_EQ(partners.GetItem(1)->Contributions->Months->FindMonth(5)->PaidSocial.GetValue(), 0);
+    EXPECT_EQ(partners.GetItem(0)->Contributions->Months->FindMonth(3)->PaidSocial.GetValue(),
+              Currency());
+    EXPECT_EQ(partners.GetItem(1)->Contributions->Months->FindMonth(5)->PaidSocial.GetValue(),
+              Currency());
     EXPECT_EQ(partners.GetItem(1)->LastName.GetValue(), u"Kowalska"_s);
 }
 
@@ -158,9 +160,9 @@ TEST_F(ContributionWindows, MonthlyResultLandsInTheHealthColumn)
     FZus.BCalculateHealthClick();
     EXPECT_EQ(Cell(*FZus.ContributionMonthsFrame->ListView, 2, 2), u"900,00"_s);
     // Reaches the month only with the next store.
-    EXPECT_EQ(b.OwnMonth(3).Health.GetValue(), 0);
+    EXPECT_EQ(b.OwnMonth(3).Health.GetValue(), Currency());
     FZus.BOKClick();
-    EXPECT_EQ(b.OwnMonth(3).Health.GetValue(), Raw(900));
+    EXPECT_EQ(b.OwnMonth(3).Health.GetValue(), FloatToCurr(900));
     EXPECT_TRUE(FUi.ScriptUsedUp());
 }
 
@@ -239,7 +241,7 @@ TEST_F(ContributionWindows, PreviousPeriodBooksListTakesTheFiguresOfTheOneTicked
                  {std::pair{Sales, stored.Sales}, {OtherExpenses, stored.Costs}}) {
                 TBookItem& item = *december.Items->CreateItem();
                 item.Account.SetValue(column);
-                item.Amount.SetValue(Raw(amount));
+                item.Amount.SetValue(FloatToCurr(amount));
                 item.EventDate.SetValue(EncodeDate(stored.Year, 12, 15));
             }
             if (stored.Partnership) {
@@ -406,12 +408,13 @@ TEST_F(LumpSumWindows, HealthBasisAndCalculator)
         FEwZus.EEwHealthPrevYearBase->setText(c.Typed);
         FEwZus.StoreContributions(record.Company->Contributions);
         EXPECT_EQ(record.Company->Contributions->HealthBaseMode.GetValue(), 1u);
-        EXPECT_EQ(record.Company->Contributions->HealthPrevYearBase.GetValue(), Raw(c.Stored));
+        EXPECT_EQ(record.Company->Contributions->HealthPrevYearBase.GetValue(),
+                  FloatToCurr(c.Stored));
     }
     FEwZus.RBHealthCurrentYear->click();
     FEwZus.StoreContributions(record.Company->Contributions);
     EXPECT_EQ(record.Company->Contributions->HealthBaseMode.GetValue(), 2u);
-    EXPECT_EQ(record.Company->Contributions->HealthPrevYearBase.GetValue(), 0);
+    EXPECT_EQ(record.Company->Contributions->HealthPrevYearBase.GetValue(), Currency());
 
     // Opened from the record's February, the calculator starts at February.
     FEwZus.Month = 2;

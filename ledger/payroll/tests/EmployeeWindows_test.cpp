@@ -50,7 +50,7 @@ protected:
         FEmployee =
             static_cast<TEmployee*>(FPayroll.Employees->AddItem(std::make_unique<TEmployee>()));
         FEmployee->LastName.SetAsString(u"Nowak"_s);
-        FEmployee->Salary->BaseSalary.SetValue(Raw(5000));
+        FEmployee->Salary->BaseSalary.SetValue(FloatToCurr(5000));
     }
     void TearDown() override { QLocale::setDefault(QLocale::c()); }
     void Open()
@@ -138,7 +138,7 @@ TEST_F(EmployeeWindows, SalarySettingsAsShownAndStored)
     FWnd.EmploymentTypeFrame->SetEmploymentType(2);
     FWnd.EmploymentTypeChanged();
     const TSalary& s = *FEmployee->Salary;
-    EXPECT_EQ(s.BaseSalary.GetValue(), Raw(3000));
+    EXPECT_EQ(s.BaseSalary.GetValue(), FloatToCurr(3000));
     EXPECT_EQ(s.CostsMode.GetValue(), TSalary::cmByRate);
     EXPECT_FALSE(s.TaxReduction.GetValue());
     EXPECT_FALSE(s.PaysFp.GetValue());
@@ -205,8 +205,8 @@ TEST_F(EmployeeWindows, MonthComputedThroughTheWindow)
     TEmployeeContributionMonthsFrame& months = *FWnd.ContributionMonthsFrame;
     months.OpenMonth(months.ListView->Items().Items(2));
     const TEmployeeContributionMonth& march = *FindMonthItem(*year.Months, 3);
-    EXPECT_EQ(march.GrossAmount.GetValue(), Raw(5000));
-    EXPECT_EQ(march.TaxDue.GetValue(), Raw(188));
+    EXPECT_EQ(march.GrossAmount.GetValue(), FloatToCurr(5000));
+    EXPECT_EQ(march.TaxDue.GetValue(), FloatToCurr(188));
     EXPECT_EQ(Cell(*FWnd.ContributionMonthsFrame->ListView, 2, 4), u"188,00"_s);
     EXPECT_TRUE(FUi.ScriptUsedUp());
 }
@@ -215,7 +215,7 @@ TEST_F(EmployeeWindows, IncidentalItemsFollowAndCancelRestores)
 {
     TEmployeeContributionYear& year = AddYear(2024);
     TEmployeeContributionMonth& april = *FindMonthItem(*year.Months, 4);
-    april.GrossAmount.SetValue(Raw(4000));
+    april.GrossAmount.SetValue(FloatToCurr(4000));
     FMonthWnd.Object = &april;
     FMonthWnd.BeginEdit(true);
     TIncidentalSalaryItemsFrame& items = *FMonthWnd.IncidentalSalaryItemsFrame;
@@ -233,7 +233,7 @@ TEST_F(EmployeeWindows, IncidentalItemsFollowAndCancelRestores)
     FMonthWnd.RefreshValues();
     EXPECT_EQ(FMonthWnd.LTotalSocialEmployee->text(), u"100,00"_s);
     FMonthWnd.done(QDialog::Rejected);
-    EXPECT_EQ(april.RetirementEmployee.GetValue(), 0);
+    EXPECT_EQ(april.RetirementEmployee.GetValue(), Currency());
     EXPECT_EQ(april.Items->GetActiveCount(), 0);
 }
 

@@ -173,7 +173,7 @@ TEST(PrevPeriod, StockTakingSignByYear)
         // Opening less the November stock: December's difference d.
         b.AddStockTaking(1, 1, 1, 5000);
         b.AddStockTaking(11, 2, 30, 5000 - c.Difference);
-        b.OwnMonth(12).PaidSocial.SetValue(Raw(1500));
+        b.OwnMonth(12).PaidSocial.SetValue(FloatToCurr(1500));
         THealthPrevPeriodData d;
         d.Year = c.Year;
         d.Month = 12;

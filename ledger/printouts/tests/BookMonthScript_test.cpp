@@ -72,13 +72,13 @@ protected:
         sale.CustomerObject->VatId.SetAsString(u"5261040828"_s);
         sale.Remarks.SetAsString(u"uwaga"_s);
         TBookItem& purchase = AddBookEntry(mar, GoodsPurchase, 500.00, u"Zakup towaru"_s);
-        purchase.FreeColumn.SetValue(0);
+        purchase.FreeColumn.SetValue(Currency());
         AddBookEntry(mar, OtherExpenses, 99.99, u"Inwestycja"_s).Investment.SetValue(true);
         AddBookEntry(mar, Wages, 70.00, u"Usunięta"_s).SetDeleted(true);
         AddBookEntry(mar, OtherExpenses, 3000.00, u"Spis z natury"_s).StockTaking.SetValue(true);
         TBookItem& research = AddBookEntry(mar, ResearchCosts, 40.00, u"Badania"_s);
         research.ResearchAndDevelopmentDescription.SetAsString(u"prototyp"_s);
-        research.FreeColumn.SetValue(Raw(12.5));
+        research.FreeColumn.SetValue(FloatToCurr(12.5));
         book->Months->RenumberAll();
         return book;
     }
@@ -365,7 +365,7 @@ TEST_F(BookMonthPrintout, EveryPageAddsUpAndTheLastMatchesTheYear)
                 const int account = (i % 7 == 6) ? ResearchCosts : (i % 6) + 1;
                 TBookItem* item = month.Items->CreateItem();
                 item->Account.SetValue(std::uint32_t(account));
-                item->Amount.SetValue(Raw(1.01 * (i + 1) + (i % 3 ? 1000 : 0)));
+                item->Amount.SetValue(FloatToCurr(1.01 * (i + 1) + (i % 3 ? 1000 : 0)));
                 item->EventDescription.SetAsString(
                     i % 5 ? u"Opis"_s
                           : u"Dłuższy opis zdarzenia gospodarczego, "_s.repeated(i % 4 + 1));
@@ -424,7 +424,7 @@ TEST_F(BookMonthPrintout, EveryPageGroupIsOneRenderedPage)
         for (int i = 0; i < 90; ++i) {
             TBookItem* item = month.Items->CreateItem();
             item->Account.SetValue(std::uint32_t(i % 6 + 1));
-            item->Amount.SetValue(Raw(100.0 + i));
+            item->Amount.SetValue(FloatToCurr(100.0 + i));
             item->EventDescription.SetAsString(
                 i % 9 ? u"Sprzedaż usług"_s
                       : u"Naprawa urządzeń chłodniczych w sklepie przy ul. Żeromskiego"_s);

@@ -100,13 +100,13 @@ TScriptLines EquipmentRecordPrintout()
     desk.AcquisitionDate.SetValue(Day(2025, 2, 3));
     desk.DocumentSeqNo.SetAsString(u"FV 7/02 <a&b>"_s);
     desk.Name.SetAsString(u"Biurko dębowe & krzesło"_s);
-    desk.Price.SetValue(Raw(1234.5));
+    desk.Price.SetValue(FloatToCurr(1234.5));
     desk.BookItemPos.SetValue(17);
     desk.LiquidationReason.SetAsString(u"kept but not liquidated"_s);
     TEquipmentRecordItem& printer = *record.Items->CreateItem();
     printer.AcquisitionDate.SetValue(Day(2024, 11, 20));
     printer.Name.SetAsString(u"Drukarka"_s);
-    printer.Price.SetValue(Raw(899));
+    printer.Price.SetValue(FloatToCurr(899));
     printer.Liquidated.SetValue(true);
     printer.LiquidationReason.SetAsString(u"zużycie"_s);
     TEquipmentRecordScript script;
@@ -118,14 +118,14 @@ TScriptLines BookSummary()
 {
     TBookSummary summary;
     summary.Year.SetValue(2024);
-    summary.TotalRevenues.SetValue(Raw(150000));
-    summary.BeginStockTaking.SetValue(Raw(1000));
-    summary.GoodsAcquisition.SetValue(Raw(90000));
-    summary.AcquisitionSideCosts.SetValue(Raw(500));
-    summary.EndStockTaking.SetValue(Raw(2000));
-    summary.TotalExpenses.SetValue(Raw(70000));
-    summary.TotalCosts.SetValue(Raw(159500));
-    summary.Income.SetValue(Raw(-9500));
+    summary.TotalRevenues.SetValue(FloatToCurr(150000));
+    summary.BeginStockTaking.SetValue(FloatToCurr(1000));
+    summary.GoodsAcquisition.SetValue(FloatToCurr(90000));
+    summary.AcquisitionSideCosts.SetValue(FloatToCurr(500));
+    summary.EndStockTaking.SetValue(FloatToCurr(2000));
+    summary.TotalExpenses.SetValue(FloatToCurr(70000));
+    summary.TotalCosts.SetValue(FloatToCurr(159500));
+    summary.Income.SetValue(FloatToCurr(-9500));
     TBookSummaryScript script;
     script.FSummary = &summary;
     return Run(script);
@@ -138,7 +138,7 @@ TScriptLines InternalReceipt(std::uint32_t kind, const QString& notes)
     receipt.DocumentData->SeqNo.SetAsString(u"DW 3/2025 & <x>"_s);
     receipt.DocumentData->IssueDate.SetValue(Day(2025, 3, 14));
     receipt.DocumentData->Remarks.SetAsString(notes);
-    receipt.ReceiptData->Amount.SetValue(Raw(321.09));
+    receipt.ReceiptData->Amount.SetValue(FloatToCurr(321.09));
     receipt.ReceiptData->Title.SetAsString(u"Zakup złomu od osoby prywatnej"_s);
     receipt.ReceiptData->TransactionDate.SetValue(Day(2025, 3, 12));
     TInternalReceiptScript script;
@@ -154,7 +154,7 @@ TScriptLines CostUpdateReceipt(std::uint32_t kind)
     receipt.DocumentData->IssueDate.SetValue(Day(2024, 2, 1));
     receipt.Data->UpdateMonth.SetValue(1);
     receipt.Data->UpdateYear.SetValue(2024);
-    receipt.Data->Amount.SetValue(Raw(1500));
+    receipt.Data->Amount.SetValue(FloatToCurr(1500));
     receipt.Data->Invoice.SetAsString(u"FV 12/2023"_s);
     receipt.Data->PaymentReceipt.SetAsString(u"WB 5/2024"_s);
     TCostUpdateReceiptScript script;
@@ -172,7 +172,7 @@ TFixedAsset& AddAsset(TFixedAssetsRecord& record, const QString& name)
     asset.DepreciationStart.SetValue(Day(2023, 6, 30));
     asset.AcquisitionDocument.SetAsString(u"FV 9/05"_s);
     asset.Symbol.SetAsString(u"491"_s);
-    asset.InitialValue.SetValue(Raw(12000));
+    asset.InitialValue.SetValue(FloatToCurr(12000));
     asset.DepreciationRate.SetValue(0.2);
     return asset;
 }
@@ -187,7 +187,7 @@ void AddPlanYear(TFixedAsset& asset, std::uint32_t year,
         if (!m)
             m = y.Months->CreateItem();
         m->Month.SetValue(std::uint32_t(month));
-        m->Amount.SetValue(Raw(amount));
+        m->Amount.SetValue(FloatToCurr(amount));
     }
 }
 
@@ -196,12 +196,12 @@ TScriptLines FixedAssetsRecord(bool withCar = true)
     TFixedAssetsRecord record;
     TFixedAsset& car = AddAsset(record, u"Samochód dostawczy <Żuk>"_s);
     car.DepreciationMultiplier.SetValue(2);
-    car.ImprovementValue.SetValue(Raw(500));
+    car.ImprovementValue.SetValue(FloatToCurr(500));
     AddPlanYear(car, 2024, {{1, 400}, {2, 400}});
     AddPlanYear(car, 2025, {{1, 400}});
     AddAsset(record, u"Usunięty"_s).SetDeleted(true);
     TFixedAsset& lathe = AddAsset(record, u"Tokarka"_s);
-    lathe.UpdatedInitialValue.SetValue(Raw(15000));
+    lathe.UpdatedInitialValue.SetValue(FloatToCurr(15000));
     lathe.Liquidated.SetValue(true);
     lathe.LiquidationDate.SetValue(Day(2025, 8, 31));
     lathe.LiquidationReason.SetAsString(u"sprzedaż"_s);
@@ -223,8 +223,8 @@ TScriptLines FixedAssetCard(bool liquidated, std::int32_t year)
     TFixedAssetsRecord record;
     TFixedAsset& asset = AddAsset(record, u"Koparka łańcuchowa"_s);
     asset.DepreciationMultiplier.SetValue(1.5);
-    asset.UpdatedInitialValue.SetValue(Raw(13000));
-    asset.PreviousDepreciation.SetValue(Raw(100));
+    asset.UpdatedInitialValue.SetValue(FloatToCurr(13000));
+    asset.PreviousDepreciation.SetValue(FloatToCurr(100));
     asset.Liquidated.SetValue(liquidated);
     asset.LiquidationDate.SetValue(Day(2025, 9, 30));
     asset.LiquidationReason.SetAsString(u"kradzież"_s);
@@ -249,15 +249,15 @@ TScriptLines EmployeeMonth()
     for (int i = 0; i < year->Months->GetCount(); ++i)
         if (year->Months->GetItem(i)->Month.GetValue() == 4)
             month = year->Months->GetItem(i);
-    month->GrossAmount.SetValue(Raw(6000));
-    month->Costs.SetValue(Raw(250));
-    month->RetirementEmployee.SetValue(Raw(585.6));
-    month->DisabilityEmployee.SetValue(Raw(90));
-    month->Sickness.SetValue(Raw(147));
-    month->HealthDeductible.SetValue(Raw(0));
-    month->HealthNonDeductible.SetValue(Raw(466.02));
-    month->TaxAmount.SetValue(Raw(300));
-    month->TaxDue.SetValue(Raw(300));
+    month->GrossAmount.SetValue(FloatToCurr(6000));
+    month->Costs.SetValue(FloatToCurr(250));
+    month->RetirementEmployee.SetValue(FloatToCurr(585.6));
+    month->DisabilityEmployee.SetValue(FloatToCurr(90));
+    month->Sickness.SetValue(FloatToCurr(147));
+    month->HealthDeductible.SetValue(FloatToCurr(0));
+    month->HealthNonDeductible.SetValue(FloatToCurr(466.02));
+    month->TaxAmount.SetValue(FloatToCurr(300));
+    month->TaxDue.SetValue(FloatToCurr(300));
     month->TaxPaymentDate.SetValue(Day(2025, 5, 20));
     TEmployeeContributionMonthScript script;
     script.ContributionMonth = month;
@@ -273,7 +273,7 @@ TScriptLines CashRegister(std::int32_t kindMask, bool selectedMonth)
         item.ItemType.SetValue(kind);
         item.IssueDate.SetValue(issued);
         item.SeqNo.SetAsString(no);
-        item.TotalNetAmount.SetValue(Raw(1000));
+        item.TotalNetAmount.SetValue(FloatToCurr(1000));
         item.PaymentMaturity.SetValue(issued + 14);
         item.Customer->Name.SetAsString(u"Hurtownia <Łoś> & S-ka"_s);
         item.Customer->VatId.SetAsString(u"5261040828"_s);
@@ -283,7 +283,7 @@ TScriptLines CashRegister(std::int32_t kindMask, bool selectedMonth)
     for (int i = 0; i < 3; ++i) {
         TCashRegisterPayment& p = *sale.Payments->CreateItem();
         p.PaymentDate.SetValue(Day(2025, 3, 10 + i));
-        p.Amount.SetValue(Raw(300 + i));
+        p.Amount.SetValue(FloatToCurr(300 + i));
         p.Booked.SetValue(i == 0);
         p.BookItemId.SetValue(i == 0 ? 77 : 0);
         p.SetDeleted(i == 1);

@@ -129,7 +129,7 @@ TBookItem& AddBookEntry(TBookMonth& month, int account, double amount, const QSt
 {
     TBookItem* item = month.Items->CreateItem();
     item->Account.SetValue(std::uint32_t(account));
-    item->Amount.SetValue(Raw(amount));
+    item->Amount.SetValue(FloatToCurr(amount));
     item->EventDescription.SetAsString(description);
     const int year = month.GetBook()->Year.GetValue();
     item->EventDate.SetValue(

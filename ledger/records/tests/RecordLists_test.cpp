@@ -4,12 +4,17 @@
 
 #include "CalendarWnd.h"
 #include "CostUpdateReceipt.h"
+#include "CsvExchangeRun.h"
+#include "CsvExchangeUtility.h"
+#include "CsvFile.h"
 #include "Customer.h"
 #include "CustomerFrame.h"
 #include "CustomerWnd.h"
 #include "CustomersListWnd.h"
 #include "CustomersPickWnd.h"
 #include "DocumentNumbering.h"
+#include "EditSessions.h"
+#include "LgDataExchange.h"
 #include "ListAutoSearchFilterWnd.h"
 #include "ListFilterWnd.h"
 #include "ListMultifilterPickerWnd.h"
@@ -32,9 +37,12 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using namespace Lgdataspace;
@@ -108,6 +116,131 @@ TEST_F(RecordWindows, EmptyContractorListShowsItsColumns)
     list.ReloadResults();
     EXPECT_EQ(list.SelectResultFrame->List->model()->rowCount(), 1);
     EXPECT_EQ(list.windowTitle(), u"Kontrahenci (łącznie: 1 / widoczni: 1)"_s);
+}
+
+namespace {
+
+// The names the list shows, and which one is selected ("*").
+QStringList ShownNames(const SelectResultGrid& grid)
+{
+    QStringList names;
+    for (int i = 0; i < grid.RowCount(); ++i)
+        names.append((grid.IsRowSelected(i) ? u"*"_s : QString()) + grid.CellText(i, 0).toString());
+    return names;
+}
+
+} // namespace
+
+// Edits committed elsewhere (another window, an import) show in the open list at once, the
+// selected contractor staying selected; a hidden list catches up when it is shown.
+TEST_F(RecordWindows, ContractorListFollowsEditsCommittedElsewhere)
+{
+    const std::uint32_t alfa = StoreContractor(Db, u"Alfa"_s, u"111"_s);
+    const std::uint32_t beta = StoreContractor(Db, u"Beta"_s, u"222"_s);
+    TCustomerWnd editor(Ui, Printing, Signature);
+    TListMultifilterPickerWnd picker;
+    TCustomersListWnd list(Ui, Printing, editor, picker);
+    list.RunQuery();
+    list.ReloadResults();
+    list.show();
+    SelectResultGrid& grid = list.SelectResultFrame->Grid();
+    grid.SelectByKey(int(beta));
+    const auto rename = [&](std::uint32_t id, const QString& name) {
+        TCustomer c;
+        c.SetId(id);
+        Db.Store.RetrieveObject(c);
+        c.Name.SetAsString(name);
+        TSmartColsRange all;
+        all.Include(0);
+        c.SetUpdateColumns(all);
+        Db.Store.UpdateObject(c);
+    };
+    struct Case
+    {
+        const char* Name;
+        std::function<void()> Edit;
+        bool Commit;
+        QStringList Shown;
+    };
+    const Case cases[] = {
+        {"a new contractor",
+         [&] { StoreContractor(Db, u"Gamma"_s, u"333"_s); },
+         true,
+         {u"Alfa"_s, u"*Beta"_s, u"Gamma"_s}},
+        {"the selected one renamed",
+         [&] { rename(beta, u"Beta Bis"_s); },
+         true,
+         {u"Alfa"_s, u"*Beta Bis"_s, u"Gamma"_s}},
+        {"a rolled-back rename",
+         [&] { rename(alfa, u"Nikt"_s); },
+         false,
+         {u"Alfa"_s, u"*Beta Bis"_s, u"Gamma"_s}},
+        {"another one deleted",
+         [&] { Db.Store.DeleteObject(kCustomerClass, alfa); },
+         true,
+         {u"*Beta Bis"_s, u"Gamma"_s}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        {
+            const auto session = BeginEditSession();
+            c.Edit();
+            if (c.Commit)
+                session->Commit();
+        }
+        EXPECT_EQ(ShownNames(grid).join(u", "_s).toStdString(),
+                  c.Shown.join(u", "_s).toStdString());
+    }
+
+    // A contractor copied into an entry or a receipt is no row: the list is not read again.
+    int loads = 0;
+    grid.OnDataLoaded = [&] { ++loads; };
+    {
+        const auto session = BeginEditSession();
+        TCustomer copy;
+        copy.Name.SetAsString(u"Kopia w dowodzie"_s);
+        Db.Store.InsertObjectTree(copy);
+        session->Commit();
+    }
+    EXPECT_EQ(loads, 0);
+    grid.OnDataLoaded = nullptr;
+
+    list.hide();
+    {
+        const auto session = BeginEditSession();
+        rename(beta, u"Beta Ter"_s);
+        session->Commit();
+    }
+    EXPECT_EQ(grid.CellText(0, 0).toString(), u"Beta Bis"_s) << "a hidden list waits";
+    list.show();
+    EXPECT_EQ(ShownNames(grid).join(u", "_s).toStdString(), "*Beta Ter, Gamma");
+}
+
+// Contractors read from a file show in the open list without it being told.
+TEST_F(RecordWindows, ContractorsImportedFromAFileShowInTheOpenList)
+{
+    StoreContractor(Db, u"Alfa"_s, u"111"_s);
+    TCustomerWnd editor(Ui, Printing, Signature);
+    TListMultifilterPickerWnd picker;
+    TCustomersListWnd list(Ui, Printing, editor, picker);
+    list.RunQuery();
+    list.ReloadResults();
+    list.show();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(u"kontrahenci.csv"_s);
+    SaveCsvLines(path, {"Nazwa,Adres,NIP", "Beta,Radom,2222222222", ""});
+    Dataexchange::TCsvExchangeUtility& utility = Lgdataexchange::LgCsvExchangeUtility();
+    CsvExchangeRun run(utility, Ui);
+    run.ReadFormat();
+    run.ChooseItem(0);
+    run.FileName = path;
+    run.OperationType = CsvExchangeRun::Direction::Import;
+    run.ImportModeIndex = 3; // add the new ones, keep the others
+    Ui.AnswerMessage(kIdYes);
+    Ui.AnswerMessage(kIdOk);
+    EXPECT_EQ(run.Execute(), CsvExchangeRun::Outcome::Done);
+    EXPECT_EQ(ShownNames(list.SelectResultFrame->Grid()).join(u", "_s).toStdString(), "Alfa, Beta");
 }
 
 TEST_F(RecordWindows, ContractorPickerSearchesByTheAskedColumn)
@@ -203,6 +336,48 @@ TEST_F(RecordWindows, InternalReceiptsListFiltersByTypeAndClonesUnbooked)
     list.AClone->trigger();
     EXPECT_EQ(list.windowTitle(), u"Dowody wewnętrzne sprzedaży (łącznie: 4 / widoczne: 2)"_s);
     SaveScreenshot(list, u"InternalReceiptsListWnd"_s);
+}
+
+// A receipt renumbered or added by another window shows in the open list: the number lives in
+// the receipt's document data, not in the receipt itself.
+TEST_F(RecordWindows, ReceiptsListFollowsReceiptsCommittedElsewhere)
+{
+    TCalendarWnd calendar;
+    LedgerDocumentNumbering numbering;
+    TInternalReceiptWnd editor(Ui, Printing, Signature, calendar, numbering);
+    const std::uint32_t first = StoreReceipt<TInternalReceipt>(Db, 1, u"DW/1"_s);
+    TInternalReceiptsListWnd list(Ui, Printing, editor);
+    list.Refresh();
+    list.show();
+    const auto numbers = [&] {
+        QStringList shown;
+        const SelectResultGrid& grid = list.SelectResultFrame->Grid();
+        for (int i = 0; i < grid.RowCount(); ++i)
+            for (int c = 0; c < grid.ShownColumnCount(); ++c)
+                if (grid.CellText(i, c).startsWith(u"DW/"))
+                    shown.append(grid.CellText(i, c).toString());
+        return shown.join(u", "_s).toStdString();
+    };
+    ASSERT_EQ(numbers(), "DW/1");
+    {
+        const auto session = BeginEditSession();
+        TInternalReceipt receipt;
+        receipt.SetId(first);
+        receipt.Retrieve(0);
+        receipt.DocumentData->SeqNo.SetAsString(u"DW/7"_s);
+        TSmartColsRange all;
+        all.Include(0);
+        receipt.SetUpdateColumns(all);
+        receipt.Update(true);
+        session->Commit();
+    }
+    EXPECT_EQ(numbers(), "DW/7");
+    {
+        const auto session = BeginEditSession();
+        StoreReceipt<TInternalReceipt>(Db, 2, u"DW/8"_s);
+        session->Commit();
+    }
+    EXPECT_EQ(numbers(), "DW/7, DW/8");
 }
 
 TEST_F(RecordWindows, CostUpdateDecreasesShareOneQueryAndPickersShowWords)

@@ -123,7 +123,7 @@ TEST_F(RecordWindows, CostUpdateReceiptFollowsItsTypeAndMonthLock)
     stored.DocumentData->IssueDate.SetValue(EncodeDate(2026, 3, 31));
     stored.Data->Invoice.SetAsString(u"FV 12/2026"_s);
     stored.Data->PaymentReceipt.SetAsString(u"old"_s);
-    stored.Data->Amount.SetValue(1234500);
+    stored.Data->Amount.SetValue(Currency::FromRaw(1234500));
     Db.Store.InsertObjectTree(stored);
 
     TCostUpdateReceiptWnd wnd(Ui, Printing, Signature, Calendar, Numbering);

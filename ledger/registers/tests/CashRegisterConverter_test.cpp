@@ -16,11 +16,6 @@ using namespace Lgdataspace;
 
 namespace {
 
-std::int64_t Raw(double value)
-{
-    return FloatToCurr(value).Raw();
-}
-
 class ConverterTest : public testing::Test
 {
 protected:
@@ -51,7 +46,7 @@ protected:
     {
         TCashRegisterPayment& p = *item.Payments->CreateItem();
         p.SetId(++lastId);
-        p.Amount.SetValue(Raw(amount));
+        p.Amount.SetValue(FloatToCurr(amount));
         p.PaymentDate.SetValue(date);
         p.Booked.SetValue(booked);
         return p;
@@ -192,7 +187,7 @@ TEST_F(ConverterTest, CollectiveEntryOfTheMonth)
         ASSERT_EQ(entries.GetCount(), 1);
         const TBookItem& entry = *entries.GetItem(0);
         EXPECT_EQ(entry.EventDate.GetValue(), c.Date);
-        EXPECT_EQ(entry.Amount.GetValue(), Raw(123.45));
+        EXPECT_EQ(entry.Amount.GetValue(), FloatToCurr(123.45));
         EXPECT_EQ(entry.EventDescription.GetValue(), c.Text);
         EXPECT_EQ(entry.DocumentSeqNo.GetValue(), c.Text);
         EXPECT_EQ(entry.Account.GetValue(), converter.BookAccount);
@@ -242,7 +237,7 @@ TEST_F(ConverterTest, TheConfirmationDecidesWhatIsConverted)
     };
     ASSERT_TRUE(converter.Convert());
     ASSERT_EQ(entries.GetCount(), 1);
-    EXPECT_EQ(entries.GetItem(0)->Amount.GetValue(), 0);
+    EXPECT_EQ(entries.GetItem(0)->Amount.GetValue(), Currency());
 }
 
 TEST_F(ConverterTest, AddedEntriesBookTheirPayments)

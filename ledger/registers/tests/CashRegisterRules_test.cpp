@@ -12,11 +12,6 @@ using namespace CashRegisterRules;
 
 namespace {
 
-std::int64_t Raw(double value)
-{
-    return FloatToCurr(value).Raw();
-}
-
 class RegisterRules : public testing::Test
 {
 protected:
@@ -109,15 +104,15 @@ TEST_F(RegisterRules, FullPaymentIsWhatIsStillDue)
 {
     TCashRegisterItem& item = Item(EncodeDate(2025, 1, 2));
     EXPECT_EQ(FullPaymentOf(item).Refusal, u"Łączna kwota należna wynosi 0."_s);
-    item.TotalNetAmount.SetValue(Raw(1000));
+    item.TotalNetAmount.SetValue(FloatToCurr(1000));
     for (double paid : {400.0, 250.0}) {
         TCashRegisterPayment& p = *item.Payments->CreateItem();
-        p.Amount.SetValue(Raw(paid));
+        p.Amount.SetValue(FloatToCurr(paid));
     }
     const FullPayment rest = FullPaymentOf(item);
-    EXPECT_EQ(rest.Amount.Raw(), Raw(350));
+    EXPECT_EQ(rest.Amount, FloatToCurr(350));
     EXPECT_TRUE(rest.Refusal.isEmpty());
-    item.Payments->CreateItem()->Amount.SetValue(Raw(350));
+    item.Payments->CreateItem()->Amount.SetValue(FloatToCurr(350));
     EXPECT_EQ(FullPaymentOf(item).Refusal,
               u"Kwota dotychczasowych wpłat pokrywa już całą należność."_s);
 }

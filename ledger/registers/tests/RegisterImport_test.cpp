@@ -39,6 +39,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "EditSessions.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -48,11 +50,6 @@ using namespace Qt::StringLiterals;
 using namespace Lgdataspace;
 
 namespace {
-
-std::int64_t Raw(double value)
-{
-    return FloatToCurr(value).Raw();
-}
 
 class SpinAccount : public BookAccountChoice
 {
@@ -77,22 +74,23 @@ public:
             BeforeAdding();
         return Accept;
     }
+    // As the book's booking does, the entries leave the book again when the import's session
+    // rolls back.
     std::vector<AddedEntry> AddEntries(TBookItemsList& entries) override
     {
+        OnRollBack([this] {
+            ++Withdrawals;
+            if (FailWithdrawal)
+                throw std::runtime_error("the book cannot be stored");
+        });
         std::vector<AddedEntry> added;
         for (int i = 0; i < entries.GetCount(); ++i)
             added.emplace_back(entries.GetItem(i), 900 + i);
         return added;
     }
-    void WithdrawEntries() override
-    {
-        ++Withdrawals;
-        if (FailWithdrawal)
-            throw std::runtime_error("the book cannot be stored");
-    }
 
     TBookMonth* Month = nullptr;
-    std::vector<std::int64_t> Shown;
+    std::vector<Currency> Shown;
     bool Accept = true;
     std::function<void()> BeforeAdding;
     bool FailWithdrawal = false;
@@ -136,7 +134,7 @@ struct RegisterImport : ::testing::Test
         item.Customer->Name = u"Kontrahent "_s + name;
         for (const auto& [amount, date] : payments) {
             TCashRegisterPayment& p = *item.Payments->CreateItem();
-            p.Amount.SetValue(Raw(amount));
+            p.Amount.SetValue(FloatToCurr(amount));
             p.PaymentDate.SetValue(date);
             p.Booked.SetValue(booked);
         }
@@ -187,7 +185,7 @@ TEST_F(RegisterImport, ChosenPaymentsBecomeEntriesAndAreBooked)
         return MatchedWnd.result();
     });
     ASSERT_TRUE(ImportCashRegisterPayments(Ui, ImportWnd, MatchedWnd, Booking));
-    EXPECT_EQ(Booking.Shown, std::vector<std::int64_t>{Raw(100)});
+    EXPECT_EQ(Booking.Shown, std::vector<Currency>{FloatToCurr(100)});
     EXPECT_EQ(Db.Commits, 1);
     EXPECT_EQ(Booked(current),
               (std::vector<std::pair<bool, std::uint32_t>>{{true, 900}, {false, 0}, {false, 0}}));
@@ -250,7 +248,7 @@ TEST_F(RegisterImport, NothingFoundAndRefusals)
     Ui.AnswerModal(QDialog::Rejected);
     Booking.Accept = false;
     EXPECT_FALSE(ImportCashRegisterPayments(Ui, ImportWnd, MatchedWnd, Booking));
-    EXPECT_EQ(Booking.Shown, std::vector<std::int64_t>{Raw(40)});
+    EXPECT_EQ(Booking.Shown, std::vector<Currency>{FloatToCurr(40)});
     EXPECT_EQ(Db.Commits, 0);
     EXPECT_EQ(Booked(id), (std::vector<std::pair<bool, std::uint32_t>>{{false, 0}}));
     Booking.Shown.clear();

@@ -164,7 +164,7 @@ TEST_F(RegisterLists, StockTakingsOfABookSortedByDate)
         TBookItem& item = *month->Items->CreateItem();
         item.EventDate.SetValue(EncodeDate(2025, e.Month, e.Day));
         item.EventDescription = QString::fromUtf16(e.Text);
-        item.Amount.SetValue(10000000);
+        item.Amount.SetValue(Currency::FromRaw(10000000));
         item.StockTaking.SetValue(e.StockTaking);
         item.StockTakingType.SetValue(e.Type);
     }

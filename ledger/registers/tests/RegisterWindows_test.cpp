@@ -45,11 +45,6 @@ using namespace Lgdataspace;
 
 namespace {
 
-std::int64_t Raw(double value)
-{
-    return FloatToCurr(value).Raw();
-}
-
 struct RegisterWindows : ::testing::Test
 {
     LedgerDatabase Db;
@@ -83,7 +78,7 @@ struct RegisterWindows : ::testing::Test
         item.IssueDate.SetValue(issued);
         item.PaymentMaturity.SetValue(issued + 14);
         item.ItemType.SetValue(1);
-        item.TotalNetAmount.SetValue(Raw(due));
+        item.TotalNetAmount.SetValue(FloatToCurr(due));
         item.Customer->Name = customer;
         item.Customer->VatId = u"PL 526-000-12-46"_s;
         return item;
@@ -92,7 +87,7 @@ struct RegisterWindows : ::testing::Test
                                      bool booked = false, std::uint32_t entry = 0)
     {
         TCashRegisterPayment& p = *item.Payments->CreateItem();
-        p.Amount.SetValue(Raw(amount));
+        p.Amount.SetValue(FloatToCurr(amount));
         p.PaymentDate.SetValue(date);
         p.Booked.SetValue(booked);
         p.BookItemId.SetValue(entry);
@@ -244,14 +239,14 @@ TEST_F(RegisterWindows, ItemWindowChecksTheDocumentAndAddsPayments)
     ItemWnd.ETotalNetAmount->setText(u"1200"_s);
     ItemWnd.PaymentsFrame->BAddFull->click();
     ASSERT_EQ(item.Payments->GetCount(), 3);
-    EXPECT_EQ(item.Payments->GetItem(2)->Amount.GetValue(), Raw(550));
+    EXPECT_EQ(item.Payments->GetItem(2)->Amount.GetValue(), FloatToCurr(550));
     Ui.AnswerMessage(kIdOk);
     ItemWnd.PaymentsFrame->BAddFull->click();
     EXPECT_EQ(Ui.Questions().back().Text,
               u"Kwota dotychczasowych wpłat pokrywa już całą należność."_s);
     ItemWnd.PaymentsFrame->BAddNew->click();
     ASSERT_EQ(item.Payments->GetCount(), 4);
-    EXPECT_EQ(item.Payments->GetItem(3)->Amount.GetValue(), 0);
+    EXPECT_EQ(item.Payments->GetItem(3)->Amount.GetValue(), Currency());
     ItemWnd.resize(900, 540);
     SaveScreenshot(ItemWnd, u"CashRegisterItemWnd"_s);
 
@@ -264,7 +259,7 @@ TEST_F(RegisterWindows, ItemWindowChecksTheDocumentAndAddsPayments)
         u"roku 2025."_s));
     ItemWnd.IssueDateFrame->SetDate(EncodeDate(2025, 12, 31));
     EXPECT_TRUE(ItemWnd.ApplyControls(true));
-    EXPECT_EQ(item.TotalNetAmount.GetValue(), Raw(1200));
+    EXPECT_EQ(item.TotalNetAmount.GetValue(), FloatToCurr(1200));
 
     // The undefined contractor disables the contractor frame.
     ItemWnd.CBUndefinedCustomer->click();
@@ -296,7 +291,7 @@ TEST_F(RegisterWindows, UnbookingABookedPaymentAsksFirst)
     second.SetValues(2, 20.0);
     EXPECT_TRUE(ItemWnd.ApplyControls(true));
     EXPECT_EQ(Ui.Questions().size(), asked);
-    EXPECT_EQ(flagged.Amount.GetValue(), Raw(20));
+    EXPECT_EQ(flagged.Amount.GetValue(), FloatToCurr(20));
     second.SetChecked(true);
     Ui.AnswerMessage(kIdNo);
     EXPECT_FALSE(ItemWnd.PaymentsFrame->ConfirmDeleteCheckedRows());

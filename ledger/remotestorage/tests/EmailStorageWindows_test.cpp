@@ -163,8 +163,8 @@ TEST_F(MailboxWindows, AccountCaptionsAndTheChecksOfTheAccountForm)
 TEST_F(MailboxWindows, AccountsAreAddedInTheConfigurationWindowWithTheirPorts)
 {
     TEmailStorageClient client;
-    TEmailFileStorageAccountWnd accountWnd;
-    TEmailFileStorageSettingsWnd settings(accountWnd);
+    TEmailFileStorageAccountWnd accountWnd{FUi};
+    TEmailFileStorageSettingsWnd settings(FUi, accountWnd);
     ApplyProgramTexts(accountWnd);
     ApplyProgramTexts(settings);
     settings.Client = &client;
@@ -311,7 +311,7 @@ protected:
 
     MailServers FServers;
     TEmailStorageClient FClient;
-    TEmailFileStorageWnd FWindow;
+    TEmailFileStorageWnd FWindow{FUi};
     QByteArray FDatabase = QByteArray(50000, 'd');
     QByteArray FRestored;
 };

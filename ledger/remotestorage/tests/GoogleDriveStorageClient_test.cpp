@@ -5,10 +5,9 @@
 #include "GoogleDriveSettings.h"
 #include "GoogleDriveStorageClient.h"
 #include "GoogleDriveTestSupport.h"
-#include "GuiLingo.h"
-#include "Languages.h"
 #include "LoopbackListener.h"
 #include "RemoteStorageClient.h"
+#include "StorageTestTexts.h"
 #include "Stream.h"
 #include "TempDir.h"
 
@@ -31,14 +30,7 @@ class GoogleDrive : public testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        InitGUILingo(QStringLiteral(LG_BINARY_DIR "/lingo.so"));
-        InstallProgramLanguageResources();
-        InstallLingoLanguageTexts();
-        LoadEmbeddedGUILang(kMainProgramLanguageCode, kMainProgramLanguageParts);
-        TLanguageRecord* polish = GUILanguages().FindByCode(kMainProgramLanguageCode);
-        ASSERT_NE(polish, nullptr);
-        polish->Activate();
-        polish->Load();
+        LoadStorageTestTexts();
         FDrive = new FakeCloudDrive;
     }
     static void TearDownTestSuite()

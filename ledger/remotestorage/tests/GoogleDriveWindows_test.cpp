@@ -163,7 +163,7 @@ TEST(GoogleDriveTexts, CaptionAndPath)
 
 TEST_F(DriveWindows, MetadataTextGetsLineEndsAndDescriptionStaysAsTyped)
 {
-    TGoogleDriveFileStorageItemInformationWnd info;
+    TGoogleDriveFileStorageItemInformationWnd info{FUi};
     for (const QString& text :
          {u"{\n \"a\": 1\n}"_s, u"{\r \"a\": 1\r}"_s, u"{\r\n \"a\": 1\r\n}"_s}) {
         info.SetContent(text);
@@ -193,7 +193,7 @@ public:
 TEST_F(DriveWindows, FirstActivationAsksOnceAndReportsARefusedSession)
 {
     RefusedSessionClient client;
-    TGoogleDriveFileStorageWnd window;
+    TGoogleDriveFileStorageWnd window{FUi};
     window.SetClient(&client);
     FUi.AnswerMessage(kIdYes);
     FUi.AnswerMessage(kIdOk);
@@ -207,7 +207,7 @@ TEST_F(DriveWindows, FirstActivationAsksOnceAndReportsARefusedSession)
     EXPECT_EQ(client.OnQueryRestoreSession, nullptr);
 
     RefusedSessionClient declined;
-    TGoogleDriveFileStorageWnd other;
+    TGoogleDriveFileStorageWnd other{FUi};
     other.SetClient(&declined);
     FUi.AnswerMessage(kIdNo);
     other.FormActivate();
@@ -282,7 +282,7 @@ protected:
 
     static FakeCloudDrive* FDrive;
     TGoogleDriveStorageClient FClient;
-    TGoogleDriveFileStorageWnd FWindow;
+    TGoogleDriveFileStorageWnd FWindow{FUi};
     int FSettingsChanged = 0;
 };
 
@@ -375,7 +375,7 @@ TEST_F(DriveWindow, CancelAndRefusedSignInLeaveTheWindowSignedOut)
 TEST_F(DriveWindow, AWindowGoingAwayEndsAPendingSignIn)
 {
     {
-        TGoogleDriveFileStorageWnd other;
+        TGoogleDriveFileStorageWnd other{FUi};
         other.SetClient(&FClient);
         other.ExecuteConnect();
         ASSERT_NE(FClient.Listener, nullptr);

@@ -215,60 +215,12 @@ TEST_F(RemoteWindows, ColumnsShareTheWidthAndABurstOfResizesRescalesOnce)
     EXPECT_EQ(header->sectionSize(0), int(first * 1000.0 / 500 + 0.5));
 }
 
-TEST(FtpAccountForm, IsCheckedAndStoredAsTheUserMeantIt)
-{
-    struct Case
-    {
-        FtpAccountForm Form;
-        FtpAccountProblem Problem;
-    };
-    FtpAccountForm good;
-    good.SessionName = u"Biuro"_s;
-    good.Host = u"  ftp.example.pl \t"_s;
-    good.Port = u"21a"_s;
-    auto with = [good](auto change) {
-        FtpAccountForm form = good;
-        change(form);
-        return form;
-    };
-    const Case cases[] = {
-        {good, FtpAccountProblem::None},
-        {with([](FtpAccountForm& f) { f.SessionName = u"   "_s; }),
-         FtpAccountProblem::NoSessionName},
-        {with([](FtpAccountForm& f) { f.Host.clear(); }), FtpAccountProblem::NoHost},
-        {with([](FtpAccountForm& f) { f.Port = u" "_s; }), FtpAccountProblem::NoPort},
-        {with([](FtpAccountForm& f) { f.Port = u"70000"_s; }), FtpAccountProblem::PortOutOfRange},
-        {with([](FtpAccountForm& f) { f.Port = u"x"_s; }), FtpAccountProblem::PortOutOfRange},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(CheckFtpAccountForm(c.Form), c.Problem) << c.Form.Port.toStdString();
-
-    TFtpAccount account;
-    FtpAccountForm form = good;
-    form.Noop = true;
-    form.NoopInterval.clear();
-    form.AutoUseDefaultDir = true;
-    form.DefaultDir = u" "_s;
-    form.Host = u" a  b "_s;
-    SaveFtpAccountForm(form, account);
-    EXPECT_EQ(account.Host, u"a  b"_s);
-    EXPECT_EQ(account.Port, 21);
-    EXPECT_FALSE(account.Noop);
-    EXPECT_FALSE(account.AutoUseDefaultDir);
-    form.NoopInterval = u"45"_s;
-    form.DefaultDir = u"/backup"_s;
-    SaveFtpAccountForm(form, account);
-    EXPECT_TRUE(account.Noop);
-    EXPECT_EQ(account.NoopInterval, 45);
-    EXPECT_TRUE(account.AutoUseDefaultDir);
-}
-
 TEST_F(RemoteWindows, AccountsAreAddedEditedAndDeletedInTheConfigurationWindow)
 {
     MakeTestCertificates(FDir.Path());
     TFtpStorageClient client;
-    TFtpFileStorageAccountWnd accountWnd;
-    TFtpFileStorageSettingsWnd settings(accountWnd);
+    TFtpFileStorageAccountWnd accountWnd{FUi};
+    TFtpFileStorageSettingsWnd settings(FUi, accountWnd);
     ApplyProgramTexts(accountWnd);
     ApplyProgramTexts(settings);
     settings.Client = &client;
@@ -417,7 +369,7 @@ protected:
 
     std::unique_ptr<TlsPeer> FPeer;
     TFtpStorageClient FClient;
-    TFtpFileStorageWnd FWindow;
+    TFtpFileStorageWnd FWindow{FUi};
     QByteArray FDatabase = QByteArray(50000, 'd');
     QByteArray FRestored;
 };
@@ -700,7 +652,7 @@ TEST(BackupRules, NameKindAndDateOfArchives)
 
 TEST_F(RemoteWindows, BackupWindowWritesArchivesAndForgetsARejectedOne)
 {
-    TBackupWnd window;
+    TBackupWnd window{FUi};
     ApplyProgramTexts(window);
     window.show();
     QApplication::processEvents();
@@ -798,7 +750,7 @@ TEST_F(RemoteWindows, ADatabaseBackupFoldsTheJournalIntoTheDataFile)
     }
     ASSERT_GT(QFileInfo(journal).size(), emptyJournal);
 
-    TBackupWnd window;
+    TBackupWnd window{FUi};
     window.show();
     const QString backup = FDir.File(u"kopia.bck"_s);
     window.EDestinationFile->setText(backup);

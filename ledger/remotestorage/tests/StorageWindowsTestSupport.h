@@ -1,11 +1,10 @@
 #pragma once
 
-#include "GuiLingo.h"
-#include "Languages.h"
 #include "MultiStorage.h"
 #include "RemoteFileStorageClient.h"
 #include "ScriptedUi.h"
 #include "ShellServices.h"
+#include "StorageTestTexts.h"
 #include "TempDir.h"
 
 #include <QApplication>
@@ -16,23 +15,6 @@
 
 // What the storage windows' tests share: the program's Polish texts, the scripted answers as the
 // shell's, a temporary company folder, and pictures of the windows.
-
-// The embedded Polish texts, loaded once per test program.
-inline void LoadStorageTestTexts()
-{
-    static bool loaded = false;
-    if (loaded)
-        return;
-    InitGUILingo(QStringLiteral(LG_BINARY_DIR "/lingo.so"));
-    InstallProgramLanguageResources();
-    InstallLingoLanguageTexts();
-    LoadEmbeddedGUILang(kMainProgramLanguageCode, kMainProgramLanguageParts);
-    TLanguageRecord* polish = GUILanguages().FindByCode(kMainProgramLanguageCode);
-    ASSERT_NE(polish, nullptr);
-    polish->Activate();
-    polish->Load();
-    loaded = true;
-}
 
 // Shows the window and saves it as $TMPDIR/<prefix><name>.png.
 inline void SaveStoragePicture(QWidget& window, const QString& prefix, const QString& name)

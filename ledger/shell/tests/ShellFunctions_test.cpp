@@ -253,11 +253,11 @@ TEST_F(ShellFunctions, CostUpdatePeriodAndClones)
     TInternalReceipt internal;
     internal.DocumentData->SeqNo.SetAsString(u"W/1"_s);
     internal.ReceiptData->TransactionDate.SetValue(EncodeDate(2020, 1, 1));
-    internal.ReceiptData->Amount.SetValue(C(12.5).Raw());
+    internal.ReceiptData->Amount.SetValue(C(12.5));
     TInternalReceipt copy;
     EXPECT_TRUE(CloneInternalReceipt(copy, internal));
     EXPECT_TRUE(copy.DocumentData->SeqNo.GetValue().isEmpty());
-    EXPECT_EQ(copy.ReceiptData->Amount.GetValue(), C(12.5).Raw());
+    EXPECT_EQ(copy.ReceiptData->Amount.GetValue(), C(12.5));
     EXPECT_GT(copy.ReceiptData->TransactionDate.GetValue(), EncodeDate(2020, 1, 1));
 }
 

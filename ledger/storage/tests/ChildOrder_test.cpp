@@ -26,46 +26,6 @@ namespace {
 constexpr int kBooks = 21;
 constexpr int kEntries = 18;
 
-// Every book as read back: the ids of its months, each month's entries and each entry's VAT
-// lines, in the order the store hands them out.
-QStringList ChildOrder(TLgDBStorage& store)
-{
-    QStringList order;
-    const TGlobalContainer& books = *store.FindContainer(kBooks);
-    for (int b = 0; b < books.GetCount(); ++b) {
-        TBook book;
-        book.SetId(books.GetObject(b)->Id());
-        store.RetrieveObjectTree(book);
-        QString line = u"book %1:"_s.arg(book.Id());
-        for (int m = 0; m < book.Months->GetCount(); ++m) {
-            const TBookMonth& month = *book.Months->GetItem(m);
-            line += u" [%1 %2:"_s.arg(month.Month.GetValue()).arg(month.Id());
-            for (int e = 0; e < month.Items->GetCount(); ++e) {
-                const TBookItem& entry = *month.Items->GetItem(e);
-                line += u" %1"_s.arg(entry.Id());
-                const TVatItemsList* lines =
-                    entry.VatRecordObject ? entry.VatRecordObject->Items : nullptr;
-                for (int v = 0; lines && v < lines->GetCount(); ++v)
-                    line += u"/%1"_s.arg(lines->GetItem(v)->Id());
-            }
-            line += u']';
-        }
-        order << line;
-    }
-    return order;
-}
-
-// The order a fresh store gives after loading everything the store would save.
-QStringList ReloadedOrder(TLgDBStorage& store)
-{
-    TMemoryStream stream;
-    store.SaveToStream(stream, false);
-    TLgDBStorage loaded;
-    stream.SetPosition(0);
-    loaded.LoadFromStream(stream);
-    return ChildOrder(loaded);
-}
-
 std::uint32_t Pick(std::mt19937& random, std::uint32_t count)
 {
     return std::uniform_int_distribution<std::uint32_t>(0, count - 1)(random);
@@ -100,7 +60,7 @@ void RandomEdit(TLgDBStorage& store, std::mt19937& random, int step)
     case 0: { // a new entry with two VAT lines
         TBookItem& entry = *entries.CreateItem();
         entry.SetInserted(true);
-        entry.Amount.SetValue(std::int64_t(step) * 100);
+        entry.Amount.SetValue(Currency::FromRaw(std::int64_t(step) * 100));
         for (int n = 0; n < 2; ++n)
             entry.VatRecordObject->Items->CreateItem()->TaxRate.SetValue(n ? 8.0 : 23.0);
         entries.Renumber();

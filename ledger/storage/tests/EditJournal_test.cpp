@@ -72,7 +72,8 @@ void Edit(TLgDBStorage& store, int step)
             if (step % 4 == 1)
                 for (int m = 0; m < book.Months->GetCount(); ++m)
                     if (auto* items = book.Months->GetItem(m)->Items; items->GetCount() > 0)
-                        items->GetItem(0)->Amount.SetValue(std::int64_t(step) * 10000);
+                        items->GetItem(0)->Amount.SetValue(
+                            Currency::FromRaw(std::int64_t(step) * 10000));
             TSmartColsRange all;
             all.Include(0);
             book.SetUpdateColumns(all);

@@ -166,7 +166,7 @@ TEST(LedgerQueries, TemplatesShowTheirEntry)
     TBookItemTemplate entryTemplate;
     entryTemplate.TemplateName.SetAsString(u"Czynsz"_s);
     entryTemplate.BookItem->EventDescription.SetAsString(u"Najem biura"_s);
-    entryTemplate.BookItem->Amount.SetValue(15000000);
+    entryTemplate.BookItem->Amount.SetValue(Currency::FromRaw(15000000));
     auto* vat = entryTemplate.BookItem->FindChildObject(43, 0, false);
     vat->FindProperty(1172)->SetAsString(u"1"_s);
     db.Store.InsertObjectTree(entryTemplate);

@@ -97,7 +97,7 @@ TEST(LedgerLinks, RegistersRecordsAndLumpSumTemplatesAreListed)
     paid.Name.SetAsString(u"Kasa 2"_s);
     paid.Year.SetValue(2025);
     TCashRegisterItem& item = *paid.Items->CreateItem();
-    item.TotalNetAmount.SetValue(1000000);
+    item.TotalNetAmount.SetValue(Currency::FromRaw(1000000));
     const struct
     {
         int Year;
@@ -107,7 +107,7 @@ TEST(LedgerLinks, RegistersRecordsAndLumpSumTemplatesAreListed)
     for (const auto& p : payments) {
         TCashRegisterPayment& payment = *item.Payments->CreateItem();
         payment.PaymentDate.SetValue(EncodeDate(p.Year, 6, 1));
-        payment.Amount.SetValue(p.Amount);
+        payment.Amount.SetValue(Currency::FromRaw(p.Amount));
         payment.Booked.SetValue(p.Booked);
     }
     db.Store.InsertObjectTree(paid);
@@ -117,7 +117,7 @@ TEST(LedgerLinks, RegistersRecordsAndLumpSumTemplatesAreListed)
     entryTemplate.TemplateName.SetAsString(u"Usługa"_s);
     TEwBookAmount& amount = *entryTemplate.Item->Amounts->CreateItem();
     amount.Rate.SetValue(8.5);
-    amount.Amount.SetValue(15000000);
+    amount.Amount.SetValue(Currency::FromRaw(15000000));
     db.Store.InsertObjectTree(entryTemplate);
     const QStringList templates = db.Rows(55);
     ASSERT_EQ(templates.size(), 1);
@@ -157,13 +157,14 @@ TEST(LedgerLinks, FiguresOfALightReadAreThoseOfTheWholeRecord)
             for (const double rate : {8.5, 3.0}) {
                 TEwBookAmount& amount = *entry.Amounts->CreateItem();
                 amount.Rate.SetValue(rate);
-                amount.Amount.SetValue(std::int64_t(m * 1000000 + n * 10000 + int(rate * 100)));
+                amount.Amount.SetValue(
+                    Currency::FromRaw(std::int64_t(m * 1000000 + n * 10000 + int(rate * 100))));
             }
         }
     }
     TEwBookAmount& opening = *record.InitialAmounts->CreateItem();
     opening.Rate.SetValue(3.0);
-    opening.Amount.SetValue(777);
+    opening.Amount.SetValue(Currency::FromRaw(777));
     db.Store.InsertObjectTree(record);
     TEwBook whole;
     whole.SetId(record.Id());

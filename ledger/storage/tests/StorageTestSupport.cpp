@@ -1,9 +1,14 @@
 #include "StorageTestSupport.h"
 
+#include "BookItem.h"
+#include "BookMonth.h"
 #include "DatabaseClientConst.h"
 #include "DateTime.h"
 #include "EditSession.h"
 #include "InProcessObjects.h"
+#include "LedgerClassIds.h"
+#include "Stream.h"
+#include "VatItem.h"
 #include "VatRecord.h"
 
 using namespace Qt::StringLiterals;
@@ -76,7 +81,7 @@ std::uint32_t StoreBook(Dbstorage::TLgDBStorage& store, int year,
         month.Status.SetValue(TBookMonth::Open);
         TBookItem& item = *month.Items->CreateItem();
         item.Account.SetValue(std::uint32_t(e.Column));
-        item.Amount.SetValue(e.Amount);
+        item.Amount.SetValue(Currency::FromRaw(e.Amount));
         item.EventDate.SetValue(EncodeDate(year, e.Month, e.Day));
         item.DocumentSeqNo.SetAsString(u"FV/%1/%2"_s.arg(e.Month).arg(e.Day));
         auto* customer =
@@ -95,12 +100,52 @@ std::uint32_t StoreBook(Dbstorage::TLgDBStorage& store, int year,
         for (int n = 0; n < e.VatItems; ++n) {
             TVatItem& line = *vat->Items->CreateItem();
             line.TaxRate.SetValue(n == 0 ? 23.0 : n == 1 ? 8.0 : 5.0);
-            line.NetValue.SetValue(e.Amount);
-            line.TaxAmount.SetValue(e.Amount / 10);
-            line.GrossValue.SetValue(e.Amount + e.Amount / 10);
+            line.NetValue.SetValue(Currency::FromRaw(e.Amount));
+            line.TaxAmount.SetValue(Currency::FromRaw(e.Amount / 10));
+            line.GrossValue.SetValue(Currency::FromRaw(e.Amount + e.Amount / 10));
         }
     }
     book.Months->RenumberAll();
     store.InsertObjectTree(book);
     return book.Id();
+}
+
+// Every book as read back: the ids of its months, each month's entries and each entry's VAT
+// lines, in the order the store hands them out.
+QStringList ChildOrder(Dbstorage::TLgDBStorage& store)
+{
+    QStringList order;
+    const Dbstorage::TGlobalContainer& books = *store.FindContainer(kBookClass);
+    for (int b = 0; b < books.GetCount(); ++b) {
+        TBook book;
+        book.SetId(books.GetObject(b)->Id());
+        store.RetrieveObjectTree(book);
+        QString line = u"book %1:"_s.arg(book.Id());
+        for (int m = 0; m < book.Months->GetCount(); ++m) {
+            const TBookMonth& month = *book.Months->GetItem(m);
+            line += u" [%1 %2:"_s.arg(month.Month.GetValue()).arg(month.Id());
+            for (int e = 0; e < month.Items->GetCount(); ++e) {
+                const TBookItem& entry = *month.Items->GetItem(e);
+                line += u" %1"_s.arg(entry.Id());
+                const TVatItemsList* lines =
+                    entry.VatRecordObject ? entry.VatRecordObject->Items : nullptr;
+                for (int v = 0; lines && v < lines->GetCount(); ++v)
+                    line += u"/%1"_s.arg(lines->GetItem(v)->Id());
+            }
+            line += u']';
+        }
+        order << line;
+    }
+    return order;
+}
+
+// The order a fresh store gives after loading everything the store would save.
+QStringList ReloadedOrder(Dbstorage::TLgDBStorage& store)
+{
+    TMemoryStream stream;
+    store.SaveToStream(stream, false);
+    Dbstorage::TLgDBStorage loaded;
+    stream.SetPosition(0);
+    loaded.LoadFromStream(stream);
+    return ChildOrder(loaded);
 }

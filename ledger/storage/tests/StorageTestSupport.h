@@ -57,3 +57,9 @@ struct TestEntry
 std::uint32_t StoreBook(Dbstorage::TLgDBStorage& store, int year,
                         std::initializer_list<TestEntry> entries, bool vatTaxable = true,
                         const QString& company = QStringLiteral("Firma"));
+
+// Every book as read back: the ids of its months, each month's entries and each entry's VAT
+// lines, in the order the store hands them out.
+QStringList ChildOrder(Dbstorage::TLgDBStorage& store);
+// The same of a fresh store that loaded everything the store would save.
+QStringList ReloadedOrder(Dbstorage::TLgDBStorage& store);

@@ -5,6 +5,7 @@
 #include "Edus_v6_0e.h"
 #include "Edus_v7_0e.h"
 #include "Edus_v8_0e.h"
+#include "TaxOfficeTable.h"
 
 #include <QRegularExpression>
 #include <QSet>

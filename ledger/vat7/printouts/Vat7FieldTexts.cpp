@@ -125,7 +125,7 @@ void AppendVat7AmountValues(const Vat7Declaration& declaration, int firstClosing
         if (declaration.IsComputedPosition(position)) {
             Add(values, Key(position), Vat7AmountText(declaration.ComputedAmount(position)));
         } else if (const TCurrencyProperty* amount = data.Amount(position)) {
-            Add(values, Key(position), Vat7AmountText(Currency::FromRaw(amount->GetValue())));
+            Add(values, Key(position), Vat7AmountText(amount->GetValue()));
         } else if (const TBooleanProperty* flag = data.Flag(position)) {
             Add(values, Key(position), Mark(flag->GetValue()));
         }

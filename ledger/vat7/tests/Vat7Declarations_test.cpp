@@ -21,7 +21,7 @@ void Set(Vat7Declaration& d, int position, double value)
 {
     TCurrencyProperty* amount = d.Data()->Amount(position);
     ASSERT_NE(amount, nullptr) << position;
-    amount->SetValue(Raw(value));
+    amount->SetValue(FloatToCurr(value));
 }
 
 } // namespace
@@ -77,11 +77,11 @@ TEST(Vat7Declarations, RoundAmountsTakesHalvesAwayFromZero)
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.Raw);
         EXPECT_EQ(RoundToWholeZloty(Currency::FromRaw(c.Raw)).Raw(), c.Expected);
-        d->Data()->Amount(19)->SetValue(c.Raw);
-        d->Data()->Amount(61)->SetValue(c.Raw);
+        d->Data()->Amount(19)->SetValue(Currency::FromRaw(c.Raw));
+        d->Data()->Amount(61)->SetValue(Currency::FromRaw(c.Raw));
         d->Data()->RoundAmounts();
-        EXPECT_EQ(d->Data()->Amount(19)->GetValue(), c.Expected);
-        EXPECT_EQ(d->Data()->Amount(61)->GetValue(), c.Expected);
+        EXPECT_EQ(d->Data()->Amount(19)->GetValue().Raw(), c.Expected);
+        EXPECT_EQ(d->Data()->Amount(61)->GetValue().Raw(), c.Expected);
     }
 }
 
@@ -99,7 +99,7 @@ TEST(Vat7Declarations, ClearAmountsLeavesHeaderDateAndOldestTexts)
         for (const Vat7Field& field : form.Fields) {
             TObjectProperty& p = *data.Field(field.Position);
             if (field.Kind == Vat7FieldKind::Amount)
-                static_cast<TCurrencyProperty&>(p).SetValue(Raw(12.5));
+                static_cast<TCurrencyProperty&>(p).SetValue(FloatToCurr(12.5));
             else if (field.Kind == Vat7FieldKind::Flag || field.Kind == Vat7FieldKind::VatZdFlag)
                 static_cast<TBooleanProperty&>(p).SetValue(true);
             else if (field.Kind == Vat7FieldKind::Count)

@@ -60,8 +60,8 @@ public:
         for (auto [rate, net, tax] : e.Rows) {
             TVatItem& row = *record.Items->CreateItem();
             row.TaxRate.SetValue(rate);
-            row.NetValue.SetValue(Raw(net));
-            row.TaxAmount.SetValue(Raw(tax));
+            row.NetValue.SetValue(FloatToCurr(net));
+            row.TaxAmount.SetValue(FloatToCurr(tax));
         }
         return record;
     }

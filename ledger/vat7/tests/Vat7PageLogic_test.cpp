@@ -102,7 +102,7 @@ TEST(Vat7Pages, RowsFollowTheFormOrderWithTheComputedOnesInPlace)
 TEST_F(Vat7Amounts, StoringAndShowingAPosition)
 {
     const auto d = MakeVat7Declaration(Vat7FormOf(Vat7Version::V18));
-    d->Data()->Amount(19)->SetValue(Raw(1234.56));
+    d->Data()->Amount(19)->SetValue(FloatToCurr(1234.56));
     EXPECT_EQ(Vat7PositionText(*d, 19), u"1\u00a0235"_s); // shown rounded
     EXPECT_EQ(d->GetOutputNetTotal(), Amount(1234.56));   // kept until stored
     StoreVat7Position(*d, 19, Vat7PositionText(*d, 19));
@@ -150,12 +150,12 @@ TEST_F(Vat7Checks, FireOnTheFormsConditionsWithTheirPositions)
         const Vat7Form& f = d->Form();
         Vat7Data& data = *d->Data();
         // Out on the first output tax, In on the carried surplus.
-        data.Amount(f.OutputTaxTerms.front().Position)->SetValue(Raw(c.Out));
-        data.Amount(f.InputTaxTerms.front().Position)->SetValue(Raw(c.In));
-        data.Amount(f.CashRegistersDeducted)->SetValue(Raw(c.A));
-        data.Amount(f.AbandonedCollection)->SetValue(Raw(c.B));
-        data.Amount(f.CashRegistersRefunded)->SetValue(Raw(c.C));
-        data.Amount(f.RefundTerms.front().Position)->SetValue(Raw(c.Refund));
+        data.Amount(f.OutputTaxTerms.front().Position)->SetValue(FloatToCurr(c.Out));
+        data.Amount(f.InputTaxTerms.front().Position)->SetValue(FloatToCurr(c.In));
+        data.Amount(f.CashRegistersDeducted)->SetValue(FloatToCurr(c.A));
+        data.Amount(f.AbandonedCollection)->SetValue(FloatToCurr(c.B));
+        data.Amount(f.CashRegistersRefunded)->SetValue(FloatToCurr(c.C));
+        data.Amount(f.RefundTerms.front().Position)->SetValue(FloatToCurr(c.Refund));
         const QStringList questions = Vat7CheckQuestions(*d);
         SCOPED_TRACE(questions.join(u'\n').toStdString());
         std::vector<int> fired;
@@ -170,7 +170,7 @@ TEST_F(Vat7Checks, FireOnTheFormsConditionsWithTheirPositions)
 TEST(Vat7Texts, QuestionsNameEachFormsPositions)
 {
     const auto v18 = MakeVat7Declaration(Vat7FormOf(Vat7Version::V18));
-    v18->Data()->Amount(53)->SetValue(Raw(1));
+    v18->Data()->Amount(53)->SetValue(FloatToCurr(1));
     ASSERT_EQ(Vat7CheckQuestions(*v18).size(), 1);
     EXPECT_EQ(Vat7CheckQuestions(*v18)[0],
               u"Kwota objęta zaniechaniem poboru (poz. 53) nie powinna być większa niż różnica "
@@ -178,9 +178,9 @@ TEST(Vat7Texts, QuestionsNameEachFormsPositions)
               "(poz. 51) i kwoty wydatkowanej na zakup kas rejestrujących podlegającej odliczeniu "
               "(poz. 52). Mimo to kontynuować?"_s);
     const auto oldest = MakeVat7Declaration(Vat7FormOf(Vat7Version::Oldest));
-    oldest->Data()->Amount(56)->SetValue(Raw(1));
-    oldest->Data()->Amount(57)->SetValue(Raw(1));
-    oldest->Data()->Amount(62)->SetValue(Raw(1));
+    oldest->Data()->Amount(56)->SetValue(FloatToCurr(1));
+    oldest->Data()->Amount(57)->SetValue(FloatToCurr(1));
+    oldest->Data()->Amount(62)->SetValue(FloatToCurr(1));
     const QStringList q = Vat7CheckQuestions(*oldest);
     ASSERT_EQ(q.size(), 3);
     EXPECT_EQ(q[0], u"Kwota wydatkowana na zakup kas rejestrujących do odliczenia (poz. 56) nie "

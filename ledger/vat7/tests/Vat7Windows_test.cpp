@@ -88,8 +88,8 @@ TEST_F(Vat7Windows, EveryKeystrokeStoresAndReshowsTheOtherPages)
 {
     TVat7_v18Wnd wnd(FUi, FPrinting, FSignature, FCalendar, FSettings);
     TVat7_v18 declaration;
-    declaration.Data()->Amount(46)->SetValue(Raw(300));
-    declaration.Data()->Amount(19)->SetValue(Raw(99.5)); // from the books: shown rounded
+    declaration.Data()->Amount(46)->SetValue(FloatToCurr(300));
+    declaration.Data()->Amount(19)->SetValue(FloatToCurr(99.5)); // from the books: shown rounded
     Open(wnd, declaration);
     EXPECT_EQ(wnd.windowTitle(), u"Deklaracja VAT-7 / VAT-7K"_s);
     EXPECT_EQ(wnd.PGC->currentIndex(), 0);
@@ -136,8 +136,8 @@ TEST_F(Vat7Windows, OthersPageStoresAtOnceAndReshowsTheAmountPages)
     Open(wnd, declaration);
     Vat7OthersFrame& others = *wnd.OthersFrame;
     EXPECT_FALSE(others.UDCount->isEnabled());
-    declaration.Data()->Amount(20)->SetValue(Raw(5)); // changed behind the pages' back
-    others.CheckBox(68)->click();                     // VAT-ZD
+    declaration.Data()->Amount(20)->SetValue(FloatToCurr(5)); // changed behind the pages' back
+    others.CheckBox(68)->click();                             // VAT-ZD
     EXPECT_TRUE(declaration.Data()->Flag(68)->GetValue());
     EXPECT_TRUE(others.UDCount->isEnabled());
     EXPECT_EQ(Shown(*wnd.OutputTaxFrame, 20), u"5"_s);
@@ -237,9 +237,9 @@ TEST_F(Vat7Windows, ChecksPrintingAndTheSignatory)
     TVat7_v18Wnd wnd(FUi, FPrinting, FSignature, FCalendar, FSettings);
     TVat7_v18 declaration;
     Vat7Data& data = *declaration.Data();
-    data.Amount(20)->SetValue(Raw(1000));
-    data.Amount(46)->SetValue(Raw(400));
-    data.Amount(52)->SetValue(Raw(700)); // above out - in: question 1
+    data.Amount(20)->SetValue(FloatToCurr(1000));
+    data.Amount(46)->SetValue(FloatToCurr(400));
+    data.Amount(52)->SetValue(FloatToCurr(700)); // above out - in: question 1
     data.FieldOfKind(Vat7FieldKind::FirstName)->SetAsString(u"Anna"_s);
     data.FieldOfKind(Vat7FieldKind::Email)->SetAsString(u"anna@example.com"_s);
     FSettings.Vat7FirstName = u"Ewa"_s;
@@ -316,8 +316,8 @@ TEST_F(Vat7Windows, CommandMakesTheFormOfThePeriodFromTheChosenBooks)
         record.VatDate.SetValue(EncodeDate(2016, month, 10));
         record.SpecialVatQualifications.SetValue(0);
         TVatItem& row = *record.Items->CreateItem();
-        row.NetValue.SetValue(Raw(net));
-        row.TaxAmount.SetValue(Raw(tax));
+        row.NetValue.SetValue(FloatToCurr(net));
+        row.TaxAmount.SetValue(FloatToCurr(tax));
     };
     sale(*main, 5, 1000, 230);
     sale(*second, 5, 500, 115);
@@ -456,8 +456,10 @@ TEST_F(Vat7Windows, PicturesOfTheFiveWindows)
     for (Vat7Wnd* wnd : windows) {
         const auto declaration = MakeVat7Declaration(wnd->Form());
         const Vat7Form& form = wnd->Form();
-        declaration->Data()->Amount(form.OutputTaxTerms.front().Position)->SetValue(Raw(2300));
-        declaration->Data()->Amount(form.InputTaxTerms.back().Position)->SetValue(Raw(150));
+        declaration->Data()
+            ->Amount(form.OutputTaxTerms.front().Position)
+            ->SetValue(FloatToCurr(2300));
+        declaration->Data()->Amount(form.InputTaxTerms.back().Position)->SetValue(FloatToCurr(150));
         Open(*wnd, *declaration);
         EXPECT_EQ(wnd->objectName(), u"Vat7%1Wnd"_s.arg(QString::fromUtf8(form.Name)));
         const QString name = wnd->objectName();

@@ -49,8 +49,8 @@ struct Ledger
         e.ItemPos.SetValue(++Positions);
         e.EventDate.SetValue(EncodeDate(kYear, s.Month, s.Day));
         e.Account.SetValue(s.Account);
-        e.Amount.SetValue(Raw(s.Amount));
-        e.FreeColumn.SetValue(Raw(s.Free));
+        e.Amount.SetValue(FloatToCurr(s.Amount));
+        e.FreeColumn.SetValue(FloatToCurr(s.Free));
         e.DocumentSeqNo.SetAsString(QString::fromUtf8(s.DocumentNo));
         e.EventDescription.SetAsString(QString::fromUtf8(s.Description));
         e.CustomerObject->Name.SetAsString(QString::fromUtf8(s.Contractor));

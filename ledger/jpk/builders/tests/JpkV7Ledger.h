@@ -61,9 +61,9 @@ inline Lgdataspace::TVatRecord& AddJpkV7Entry(Lgdataspace::TBook& book, const Jp
     v.VatDocumentType.SetValue(e.DocumentKind);
     for (const JpkV7Line& line : e.Lines) {
         TVatItem& item = *v.Items->CreateItem();
-        item.NetValue.SetValue(Raw(line.Net));
-        item.TaxAmount.SetValue(Raw(line.Tax));
-        item.GrossValue.SetValue(Raw(line.Net + line.Tax));
+        item.NetValue.SetValue(FloatToCurr(line.Net));
+        item.TaxAmount.SetValue(FloatToCurr(line.Tax));
+        item.GrossValue.SetValue(FloatToCurr(line.Net + line.Tax));
         item.TaxRate.SetValue(line.Rate);
         item.SetDeleted(line.Deleted);
     }

@@ -2,8 +2,11 @@
 // reports, and their agreement with the official schemas.
 #include "EdOracle.h"
 #include "Edelem_v4_0e.h"
+#include "Golden.h"
+#include "JpkV7Support.h"
 #include "Jpkpkpir_v2_0.h"
 #include "Jpkvat_v3_0.h"
+#include "TypeFacetsDump.h"
 
 #include <gtest/gtest.h>
 
@@ -162,6 +165,21 @@ TEST(JpkVatPkpirTypes, TheFactoriesMakeOnlyTheirOwnIds)
             EXPECT_EQ(binding.NewValue(id) != nullptr, id <= 10 || (id >= first && id <= last));
         }
     }
+}
+
+// Every JPK schema's types, JPK_V7 with them: one type engine expands all the tables.
+TEST(JpkVatPkpirTypes, FacetsOfEverySchemaAreThoseOfTheGoldenFile)
+{
+    QByteArray dump;
+    for (const auto& [name, schema] :
+         {std::pair{"V7 1", JpkV7Schema::V1}, {"V7 2", JpkV7Schema::V2}, {"V7 3", JpkV7Schema::V3}})
+        dump += QByteArray(name) + '\n' +
+                TypeFacetsDump(JpkV7FactoryOf(schema), kJpkV7FirstTypeId, kJpkV7LastTypeId);
+    dump +=
+        "VAT\n" + TypeFacetsDump(FactoryOf(Schema::Vat), JpkVatTable::FirstId, JpkVatTable::LastId);
+    dump += "PKPIR\n" +
+            TypeFacetsDump(FactoryOf(Schema::Pkpir), JpkPkpirTable::FirstId, JpkPkpirTable::LastId);
+    EXPECT_TRUE(MatchesGolden(QStringLiteral(LG_TEST_DATA "/JpkTypeFacets.golden"), dump));
 }
 
 } // namespace

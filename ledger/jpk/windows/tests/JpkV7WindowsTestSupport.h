@@ -50,9 +50,9 @@ inline void FillJpkV7EwBook(Lgdataspace::TEwBook& record, int year)
     for (TDateProperty* d : {&v.VatDate, &v.InvoiceDate, &v.DateOfSale, &v.ReceptionDate})
         d->SetValue(date);
     Lgdataspace::TVatItem& line = *v.Items->CreateItem();
-    line.NetValue.SetValue(Raw(1000));
-    line.TaxAmount.SetValue(Raw(230));
-    line.GrossValue.SetValue(Raw(1230));
+    line.NetValue.SetValue(FloatToCurr(1000));
+    line.TaxAmount.SetValue(FloatToCurr(230));
+    line.GrossValue.SetValue(FloatToCurr(1230));
     line.TaxRate.SetValue(23.0);
 }
 
@@ -68,7 +68,7 @@ inline void FillJpkPkpirColumns(Lgdataspace::TBook& book)
             ++position;
             entry.ItemPos.SetValue(position);
             entry.Account.SetValue(1);
-            entry.Amount.SetValue(Raw(100.0 * position));
+            entry.Amount.SetValue(FloatToCurr(100.0 * position));
             entry.EventDescription.SetAsString(QStringLiteral("Sprzedaż towarów"));
             entry.CustomerObject->Address.SetAsString(
                 QStringLiteral("ul. Długa 1\r\n00-001 Warszawa"));

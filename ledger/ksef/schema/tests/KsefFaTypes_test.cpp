@@ -1,7 +1,9 @@
 // The simple types of the FA(3) binding: the factory chain, the facets each type applies to a
 // text, and the enumerations, the last also against the official schema.
 #include "EdOracle.h"
+#include "Golden.h"
 #include "KsefFaTestSupport.h"
+#include "TypeFacetsDump.h"
 #include "XsdErrors.h"
 
 #include <QString>
@@ -244,4 +246,11 @@ TEST(KsefFaTypesTest, EnumerationsAreThoseOfTheOfficialSchema)
         }
         EXPECT_EQ(ours, OfficialEnumeration(fa3, QString::fromLatin1(name)));
     }
+}
+
+TEST(KsefFaTypesTest, FacetsOfEveryTypeAreThoseOfTheGoldenFile)
+{
+    EXPECT_TRUE(MatchesGolden(QStringLiteral(LG_TEST_DATA "/KsefFaTypeFacets.golden"),
+                              TypeFacetsDump(std::make_unique<TKsefFaValueFactory>(),
+                                             kKsefFaFirstTypeId, kKsefFaLastTypeId)));
 }

@@ -66,7 +66,7 @@ void SetAmount(Vat7Declaration& d, int position, std::int64_t raw)
 {
     TCurrencyProperty* amount = d.Data()->Amount(position);
     ASSERT_NE(amount, nullptr) << position;
-    amount->SetValue(raw);
+    amount->SetValue(Currency::FromRaw(raw));
 }
 
 double Day(int y, int m, int d)

@@ -83,7 +83,8 @@ void FillEveryField(Vat7Declaration& declaration)
         TObjectProperty& p = *data.Field(field.Position);
         switch (field.Kind) {
         case Vat7FieldKind::Amount:
-            static_cast<TCurrencyProperty&>(p).SetValue((zloty += 1111) * Currency::kScale);
+            static_cast<TCurrencyProperty&>(p).SetValue(
+                Currency::FromRaw((zloty += 1111) * Currency::kScale));
             break;
         case Vat7FieldKind::Flag:
         case Vat7FieldKind::VatZdFlag:

@@ -219,7 +219,9 @@ TEST_F(Vat7Printouts, EmptyAndLargestAmountsStayInTheirBoxes)
         // longest a company name fits its box with.
         for (const Vat7Field& field : form.Fields)
             if (field.Kind == Vat7FieldKind::Amount)
-                d->Data()->Amount(field.Position)->SetValue(-9999999999999 * Currency::kScale);
+                d->Data()
+                    ->Amount(field.Position)
+                    ->SetValue(Currency::FromRaw(-9999999999999 * Currency::kScale));
         d->GetDeclarationData()->FullName.SetAsString(
             u"Przedsiębiorstwo Handlowo-Usługowe „Żółw & Syn” <Łódź> spółka jawna"_s);
         const QString text =

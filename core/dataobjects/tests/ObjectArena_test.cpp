@@ -1,0 +1,89 @@
+#include "ObjectArena.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Objects = std::vector<std::unique_ptr<TBasicDataObject>>;
+
+// Objects made in a scope on a thread of their own, which leaves its block when it ends.
+Objects MakeOnThread(int count)
+{
+    Objects made;
+    std::thread([&] {
+        const TObjectArena::TScope scope;
+        for (int i = 0; i < count; ++i) {
+            auto item = std::make_unique<TTestItem>();
+            item->Number.SetValue(i);
+            made.push_back(std::move(item));
+        }
+    }).join();
+    return made;
+}
+
+class ObjectArena : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!TObjectArena::kEnabled)
+            GTEST_SKIP() << "the address sanitizer watches every object on the heap";
+    }
+};
+
+} // namespace
+
+TEST_F(ObjectArena, ObjectsComeFromItOnlyWhileAScopeIsOpenOnTheirThread)
+{
+    const auto before = std::make_unique<TTestItem>();
+    std::unique_ptr<TTestItem> inner;
+    std::unique_ptr<TTestItem> outer;
+    std::unique_ptr<TTestItem> otherThread;
+    {
+        const TObjectArena::TScope scope;
+        {
+            const TObjectArena::TScope nested;
+            inner = std::make_unique<TTestItem>();
+        }
+        outer = std::make_unique<TTestItem>();
+        std::thread([&] { otherThread = std::make_unique<TTestItem>(); }).join();
+    }
+    const auto after = std::make_unique<TTestItem>();
+    EXPECT_FALSE(TObjectArena::Owns(before.get()));
+    EXPECT_TRUE(TObjectArena::Owns(inner.get()));
+    EXPECT_TRUE(TObjectArena::Owns(outer.get()));
+    EXPECT_FALSE(TObjectArena::Owns(otherThread.get()));
+    EXPECT_FALSE(TObjectArena::Owns(after.get()));
+}
+
+TEST_F(ObjectArena, ABlockIsReusedOnlyOnceItsLastObjectIsFreed)
+{
+    Objects first = MakeOnThread(3);
+    const TBasicDataObject* start = first.front().get();
+    ASSERT_TRUE(TObjectArena::Owns(start));
+    first.erase(first.begin(), first.begin() + 2);
+    // One object is left: its block must not be handed out again.
+    Objects second = MakeOnThread(1);
+    EXPECT_NE(second.front().get(), start);
+    EXPECT_EQ(static_cast<TTestItem&>(*first.back()).Number.GetValue(), 2);
+    second.clear();
+    first.clear();
+    // Both blocks are free now; the last released comes back first, from its start.
+    Objects third = MakeOnThread(1);
+    EXPECT_EQ(third.front().get(), start);
+    EXPECT_EQ(static_cast<TTestItem&>(*third.front()).Number.GetValue(), 0);
+}
+
+TEST_F(ObjectArena, ObjectsFreedOnAnotherThreadThanTheirsCountForTheirBlock)
+{
+    Objects made = MakeOnThread(100);
+    const TBasicDataObject* start = made.front().get();
+    std::thread([&] { made.clear(); }).join();
+    Objects again = MakeOnThread(1);
+    EXPECT_EQ(again.front().get(), start);
+}

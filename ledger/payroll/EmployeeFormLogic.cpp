@@ -1,0 +1,54 @@
+#include "EmployeeFormLogic.h"
+
+#include "EmployeeContributionYear.h"
+#include "MessageBoxes.h"
+#include "Salary.h"
+
+#include <memory>
+
+using namespace Lgdataspace;
+using namespace Qt::StringLiterals;
+
+EmployeeFormLogic::EmployeeFormLogic(UiServices& ui) : FUi(ui)
+{}
+
+EmployeeFormLogic::SalaryControls EmployeeFormLogic::SalaryControlsFor(int employmentType)
+{
+    return {employmentType == TSalary::etEmploymentContract,
+            employmentType == TSalary::etCivilContract};
+}
+
+void EmployeeFormLogic::ApplyEmploymentTypeDefaults(TSalary& salary)
+{
+    if (salary.EmploymentType.GetValue() == TSalary::etEmploymentContract)
+        salary.SetEmploymentContractDefaults();
+    else
+        salary.SetCivilContractDefaults();
+}
+
+int EmployeeFormLogic::ProposedYear(const TEmployeeContributionYearsList& years, int currentYear)
+{
+    const TEmployeeContributionYear* last = years.GetLastYear();
+    return last ? int(last->Year.GetValue()) + 1 : currentYear;
+}
+
+TEmployeeContributionYear* EmployeeFormLogic::AddYear(TEmployeeContributionYearsList& years,
+                                                      int year) const
+{
+    if (years.GetLastYear() && years.FindYear(std::uint32_t(year))) {
+        ErrorMsg(FUi, u"Rok %1 już istnieje."_s.arg(year));
+        return nullptr;
+    }
+    auto* added = static_cast<TEmployeeContributionYear*>(
+        years.AddItem(std::make_unique<TEmployeeContributionYear>()));
+    added->SetInserted(true);
+    added->Year.SetValue(std::uint32_t(year));
+    return added;
+}
+
+bool EmployeeFormLogic::ConfirmDeleteYear() const
+{
+    return ConfirmMsg(FUi, u"Czy na pewno chcesz usunąć wybrany rok rozliczeniowy? Nie zaleca "
+                           u"się dokonywać tej operacji o ile nie jest to rzeczywiście "
+                           u"niezbędne!"_s);
+}
