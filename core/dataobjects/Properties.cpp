@@ -322,6 +322,11 @@ QString TDateProperty::GetAsString() const
     return Latin1(DateToDBText(FValue));
 }
 
+QByteArray TDateProperty::GetAsUTF8() const
+{
+    return DateToDBText(FValue);
+}
+
 void TDateProperty::SetAsString(const QString& text)
 {
     FValue = DBTextToDate(text);

@@ -289,6 +289,7 @@ public:
     TDateProperty(TBasicDataObject* owner, double value, unsigned id, const QByteArray& sign = {},
                   const QByteArray& wmSign = {});
     QString GetAsString() const override;
+    QByteArray GetAsUTF8() const override;
     void SetAsString(const QString& text) override;
     void SetValue(double value) { FValue = Normalized(value); }
     double operator+(double days) const { return FValue + days; }

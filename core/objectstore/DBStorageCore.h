@@ -152,9 +152,10 @@ public:
     virtual QString GetColumnAlias(std::uint32_t) const { return {}; }
     virtual void RetrieveObjectTree(TBasicDataObject& object);
     // The same for a reader that changes nothing it reads, into a tree that may hold an earlier
-    // read: list items are read again in place instead of made anew, which was a fifth of a long
-    // query's reads. False when an object of the tree outside its lists found nothing stored, or
-    // fewer values than it has, and so kept what it held where a new tree holds its defaults.
+    // read: list items are read again in place instead of made anew, which was nearly a fifth
+    // of a register query's time. False when an object of the tree outside its lists found nothing
+    // stored, or fewer values than it has, and so kept what it held where a new tree holds its
+    // defaults.
     bool RefillObjectTree(TBasicDataObject& object);
     virtual bool IsKnownArchiveVersion(const QByteArray& archiveSign) const = 0;
     virtual bool IsContainerInArchive(const QByteArray& containerSign,
@@ -176,6 +177,7 @@ private:
     // nothing: a key above the limit throws EMaxIndexSizeExceeded with the object as it was.
     void ReplaceValues(TGlobalContainer& container, TBasicDataObject& stored,
                        const TBasicDataObject& source);
+    const TBasicDataObject* StoredOf(const TBasicDataObject& object) const;
     // inPlace: as RefillObjectTree.
     bool ReadTree(TBasicDataObject& object, bool inPlace);
     void FillChildList(TBasicObjectList& list, const TBasicDataObject& owner, bool inPlace);

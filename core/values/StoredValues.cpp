@@ -41,15 +41,25 @@ int LenientInt(QStringView text)
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(LenientInt64(text)));
 }
 
-// Three numbers, each zero-padded, joined by separator: the date and the time forms.
+// Three numbers, each zero-padded on the left (a sign included) to its width, joined by
+// separator: the date and the time forms. Written in one buffer, as a long list holds many.
 QByteArray ThreeParts(int a, int widthA, int b, int c, char separator)
 {
-    QByteArray out = QByteArray::number(a).rightJustified(widthA, '0');
-    out += separator;
-    out += QByteArray::number(b).rightJustified(2, '0');
-    out += separator;
-    out += QByteArray::number(c).rightJustified(2, '0');
-    return out;
+    char text[48];
+    char* out = text;
+    const auto put = [&out](int value, int width) {
+        char digits[12];
+        const int length = int(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
+        for (int i = length; i < width; ++i)
+            *out++ = '0';
+        out = std::copy(digits, digits + length, out);
+    };
+    put(a, widthA);
+    *out++ = separator;
+    put(b, 2);
+    *out++ = separator;
+    put(c, 2);
+    return QByteArray(text, out - text);
 }
 
 QByteArray DateText(TDateTime value)

@@ -67,7 +67,7 @@ TRegularInvoiceRecordsListBase::FrozenFigures* TRegularInvoiceRecordsListBase::F
     if (!FFrozen)
         FFrozen = std::make_unique<FrozenFigures>();
     if (FFrozen->Scope != scope)
-        *FFrozen = FrozenFigures{scope, false, false, {}, {}, {}};
+        *FFrozen = FrozenFigures{scope, false, false, {}, {}, {}, {}};
     return FFrozen.get();
 }
 
@@ -139,24 +139,38 @@ LineSettings TRegularInvoiceRecordsListBase::Settings() const
     return s;
 }
 
-template <typename Value> Currency TRegularInvoiceRecordsListBase::SumLines(Value value) const
+const std::vector<Currency>* TRegularInvoiceRecordsListBase::KeptLineFigures(
+    LineFigure value, const std::vector<TRegInvoiceRecordBase*>& live) const
+{
+    FrozenFigures* frozen = Frozen();
+    if (!frozen)
+        return nullptr;
+    for (const FrozenFigures::LineValues& kept : frozen->Lines)
+        if (kept.Kind == value)
+            return &kept.Amounts;
+    FrozenFigures::LineValues& made = frozen->Lines.emplace_back();
+    made.Kind = value;
+    made.Amounts.reserve(live.size());
+    for (const TRegInvoiceRecordBase* r : live)
+        made.Amounts.push_back(std::invoke(value, r));
+    return &made.Amounts;
+}
+
+Currency TRegularInvoiceRecordsListBase::SumLines(LineFigure value, const double* rate) const
 {
     std::vector<TRegInvoiceRecordBase*> own;
+    const std::vector<TRegInvoiceRecordBase*>& live = ReadLiveRecords(own);
+    const std::vector<Currency>* kept = KeptLineFigures(value, live);
     Currency sum;
-    for (const TRegInvoiceRecordBase* r : ReadLiveRecords(own))
-        sum += std::invoke(value, r);
+    for (std::size_t i = 0; i < live.size(); ++i)
+        if (!rate || live[i]->VatRate() == *rate)
+            sum += kept ? (*kept)[i] : std::invoke(value, live[i]);
     return sum;
 }
 
-template <typename Value>
-Currency TRegularInvoiceRecordsListBase::SumLinesAt(double rate, Value value) const
+Currency TRegularInvoiceRecordsListBase::SumLinesAt(double rate, LineFigure value) const
 {
-    std::vector<TRegInvoiceRecordBase*> own;
-    Currency sum;
-    for (const TRegInvoiceRecordBase* r : ReadLiveRecords(own))
-        if (r->VatRate() == rate)
-            sum += std::invoke(value, r);
-    return sum;
+    return SumLines(value, &rate);
 }
 
 template <typename Value> Currency TRegularInvoiceRecordsListBase::SumRates(Value value) const
@@ -384,7 +398,8 @@ Currency TRegularInvoiceRecordsListBase::GetRecalcGrossValueForRate(double rate)
 int TRegularInvoiceRecordsListBase::GetNames(QStringList& names, bool unique) const
 {
     names.clear();
-    const auto records = LiveRecords();
+    std::vector<TRegInvoiceRecordBase*> own;
+    const std::vector<TRegInvoiceRecordBase*>& records = ReadLiveRecords(own);
     for (const TRegInvoiceRecordBase* r : records) {
         // Names stay as typed (Unicode): two names never merge by a code page's "?".
         const QString name = r->Product() ? r->Product()->Name().GetAsString() : QString();

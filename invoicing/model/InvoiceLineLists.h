@@ -106,6 +106,7 @@ private:
         RecalcTaxAt,
         RecalcGrossAt,
     };
+    using LineFigure = Currency (TRegInvoiceRecordBase::*)() const;
     // What a list keeps while one figures scope is open: a document has a few rates, so the
     // values are searched in a short list.
     struct FrozenFigures
@@ -116,16 +117,28 @@ private:
             double Rate;
             Currency Amount;
         };
+        // One figure of every live line, in their order.
+        struct LineValues
+        {
+            LineFigure Kind;
+            std::vector<Currency> Amounts;
+        };
         std::uint64_t Scope = 0;
         bool HasLive = false;
         bool HasRates = false;
         std::vector<TRegInvoiceRecordBase*> Live;
         std::vector<double> Rates;
         std::vector<Value> Values;
+        std::vector<LineValues> Lines;
     };
 
-    template <typename Value> Currency SumLines(Value value) const;
-    template <typename Value> Currency SumLinesAt(double rate, Value value) const;
+    // Of the lines at the rate when one is given, else of every line.
+    Currency SumLines(LineFigure value, const double* rate = nullptr) const;
+    Currency SumLinesAt(double rate, LineFigure value) const;
+    // The figure of each live line, computed once while a figures scope is open: the totals and
+    // the values per rate both sum it. Null outside a scope.
+    const std::vector<Currency>*
+    KeptLineFigures(LineFigure value, const std::vector<TRegInvoiceRecordBase*>& live) const;
     template <typename Value> Currency SumRates(Value value) const;
     // The figure computed once while a figures scope is open.
     template <typename Compute> Currency Kept(Figure figure, double rate, Compute compute) const;

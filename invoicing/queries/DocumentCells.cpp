@@ -27,6 +27,9 @@
 
 #include <QStringList>
 
+#include <cstddef>
+#include <typeinfo>
+
 namespace Dbstorage::FvQueries {
 
 namespace {
@@ -35,6 +38,22 @@ constexpr std::uint16_t kRegularInvoiceType = 28;
 constexpr std::uint16_t kFiscalReceiptData = 85;
 constexpr std::uint32_t kFullFund = 100;
 constexpr std::uint32_t kDemand = 15;
+
+// The document as a T, or none. Every row asks the same few casts of documents of one or two
+// classes, and a cast that fails searches the whole hierarchy by name: what the cast gave is kept
+// for the class last asked, since a T lies at the same place in every object of one class.
+template <class T> const T* DocumentAs(const TBasicDocument& document)
+{
+    thread_local const std::type_info* known = nullptr;
+    thread_local std::ptrdiff_t offset = -1; // -1: not a T
+    const auto* base = reinterpret_cast<const char*>(&document);
+    if (known == nullptr || typeid(document) != *known) {
+        const T* cast = dynamic_cast<const T*>(&document);
+        known = &typeid(document);
+        offset = cast ? reinterpret_cast<const char*>(cast) - base : -1;
+    }
+    return offset < 0 ? nullptr : reinterpret_cast<const T*>(base + offset);
+}
 
 std::uint32_t UIntOf(const TBasicDataObject* object, unsigned id)
 {
@@ -97,11 +116,11 @@ QByteArray Date(TDateTime value)
 // Invoices, interest notes and accounting notes keep their payments when their data says so.
 bool KeepsPayments(const TBasicDocument& document)
 {
-    if (const auto* invoice = dynamic_cast<const TBasicInvoice*>(&document))
+    if (const auto* invoice = DocumentAs<TBasicInvoice>(document))
         return StoresPayments(*invoice);
-    if (const auto* note = dynamic_cast<const TInterestNote*>(&document))
+    if (const auto* note = DocumentAs<TInterestNote>(document))
         return note->GetPayments() && BoolOf(note->GetPayments()->Owner(), 1343);
-    if (const auto* note = dynamic_cast<const TAccountingNote*>(&document))
+    if (const auto* note = DocumentAs<TAccountingNote>(document))
         return BoolOf(note->NoteData(), 1453);
     return false;
 }
@@ -110,11 +129,11 @@ const TPaymentsListBase* StoredPayments(const TBasicDocument& document)
 {
     if (!KeepsPayments(document))
         return nullptr;
-    if (const auto* invoice = dynamic_cast<const TBasicInvoice*>(&document))
+    if (const auto* invoice = DocumentAs<TBasicInvoice>(document))
         return invoice->GetInvoicePayments();
-    if (const auto* note = dynamic_cast<const TInterestNote*>(&document))
+    if (const auto* note = DocumentAs<TInterestNote>(document))
         return note->GetPayments();
-    if (const auto* note = dynamic_cast<const TAccountingNote*>(&document))
+    if (const auto* note = DocumentAs<TAccountingNote>(document))
         return note->GetPayments();
     return nullptr;
 }
@@ -124,11 +143,11 @@ const TPaymentsListBase* StoredPayments(const TBasicDocument& document)
 const TPaymentTerms* TermsOf(const TBasicDocument& document, bool& hasTerms)
 {
     hasTerms = true;
-    if (const auto* sale = dynamic_cast<const TSaleDocument*>(&document))
+    if (const auto* sale = DocumentAs<TSaleDocument>(document))
         return sale->GetPaymentTerms();
-    if (const auto* note = dynamic_cast<const TInterestNote*>(&document))
+    if (const auto* note = DocumentAs<TInterestNote>(document))
         return note->GetPaymentTerms();
-    if (const auto* note = dynamic_cast<const TAccountingNote*>(&document))
+    if (const auto* note = DocumentAs<TAccountingNote>(document))
         return note->GetPaymentTerms();
     hasTerms = false;
     return nullptr;
@@ -168,7 +187,7 @@ struct Totals
 // The totals of the document's item lines (a receipt's lines have a gross total only).
 Totals LineTotalsOf(const TBasicDocument& document)
 {
-    const auto* stock = dynamic_cast<const TStockManagingDocument*>(&document);
+    const auto* stock = DocumentAs<TStockManagingDocument>(document);
     const TStockManagingRecordsListBase* all = stock ? stock->GetLines() : nullptr;
     if (const auto* lines = dynamic_cast<const TRegularInvoiceRecordsListBase*>(all))
         return {lines->GetNetValue(), lines->GetTaxAmount(), lines->GetGrossValue()};
@@ -260,7 +279,7 @@ QByteArray LineCell(const DocColumn& column, const TBasicDocument& document,
     const auto* invoiceLine = dynamic_cast<const TRegInvoiceRecordBase*>(line);
     const auto* receiptLine = dynamic_cast<const TReceiptRecord*>(line);
     const auto* marginLine = dynamic_cast<const TMarginInvoiceRecord*>(line);
-    const auto* stock = dynamic_cast<const TStockManagingDocument*>(&document);
+    const auto* stock = DocumentAs<TStockManagingDocument>(document);
     const TUnsignedIntegerProperty* modeProperty =
         stock ? stock->GetCalculationModeProperty() : nullptr;
     const std::uint32_t mode = modeProperty ? modeProperty->GetValue() : 0;
@@ -311,23 +330,23 @@ QByteArray NonSalesCell(const DocColumn& column, const TDBStorage& storage,
                         const TBasicDocument& document)
 {
     const TBasicDocumentData* header = document.Header();
-    const auto* inventory = dynamic_cast<const TInventoryDocument*>(&document);
-    const auto* payment = dynamic_cast<const TPaymentDocument*>(&document);
-    const auto* form = dynamic_cast<const TRemittanceForm*>(&document);
-    const auto* reminder = dynamic_cast<const TReminder*>(&document);
+    const auto* inventory = DocumentAs<TInventoryDocument>(document);
+    const auto* payment = DocumentAs<TPaymentDocument>(document);
+    const auto* form = DocumentAs<TRemittanceForm>(document);
+    const auto* reminder = DocumentAs<TReminder>(document);
     const TReminderRecordsList* reminderRecords = reminder ? reminder->GetRecords() : nullptr;
-    const auto* interestNote = dynamic_cast<const TInterestNote*>(&document);
-    const auto* accountingNote = dynamic_cast<const TAccountingNote*>(&document);
+    const auto* interestNote = DocumentAs<TInterestNote>(document);
+    const auto* accountingNote = DocumentAs<TAccountingNote>(document);
     const TAccountingNoteRecordsList* noteLines =
         accountingNote ? accountingNote->GetRecords() : nullptr;
-    const auto* fiscal = dynamic_cast<const TFiscalReceipt*>(&document);
+    const auto* fiscal = DocumentAs<TFiscalReceipt>(document);
     const TFiscalReceiptData* fiscalData = fiscal ? fiscal->ReceiptData() : nullptr;
     switch (column.Cell) {
     case DocCell::UniqueProducts: {
         QStringList names;
         if (inventory)
             inventory->GetProductNames(names, true);
-        else if (const auto* invoice = dynamic_cast<const TBasicInvoice*>(&document))
+        else if (const auto* invoice = DocumentAs<TBasicInvoice>(document))
             invoice->GetNames(names, true);
         return LinesText(names);
     }
@@ -454,10 +473,9 @@ QByteArray OtherDocumentCell(const DocColumn& column, const TDBStorage& storage,
 struct RowParts
 {
     explicit RowParts(const TBasicDocument& document)
-        : Header(document.Header()), Invoice(dynamic_cast<const TBasicInvoice*>(&document)),
+        : Header(document.Header()), Invoice(DocumentAs<TBasicInvoice>(document)),
           Data(Invoice ? Invoice->InvoiceData() : nullptr),
-          Sale(dynamic_cast<const TSaleDocument*>(&document)),
-          Rr(dynamic_cast<const TRRInvoice*>(&document)),
+          Sale(DocumentAs<TSaleDocument>(document)), Rr(DocumentAs<TRRInvoice>(document)),
           Issued(Header ? Header->IssueDate().GetValue() : 0.0), Type(UIntOf(Header, 1792)),
           Issuer(document.GetIssuer()), Recipient(document.GetRecipient()),
           PaymentsKept(KeepsPayments(document)), Payments(StoredPayments(document))
@@ -531,18 +549,18 @@ QByteArray CellText(const DocColumn& column, const TDBStorage& storage, const Ro
     case DocCell::TerritorialityLocal:
         return storage.GetTransactionKindAlias(0).toUtf8();
     case DocCell::ReportDate: {
-        const auto* report = dynamic_cast<const TDailyReport*>(&document);
+        const auto* report = DocumentAs<TDailyReport>(document);
         return Utf8Of(report ? report->ReportData() : nullptr, 622);
     }
     case DocCell::CorrectedNumber:
     case DocCell::CorrectedDateOfSale: {
-        const auto* correction = dynamic_cast<const TCrtDocument*>(&document);
+        const auto* correction = DocumentAs<TCrtDocument>(document);
         return Utf8Of(correction ? correction->CorrectionData() : nullptr,
                       cell == DocCell::CorrectedNumber ? 642 : 644);
     }
     case DocCell::IncorrectText:
     case DocCell::CorrectedText: {
-        const auto* note = dynamic_cast<const TCrtNote*>(&document);
+        const auto* note = DocumentAs<TCrtNote>(document);
         const TTextProperty* text = !note                            ? nullptr
                                     : cell == DocCell::IncorrectText ? note->IncorrectContent()
                                                                      : note->CorrectedContent();
@@ -743,8 +761,10 @@ const TBasicDataObject* StoredHeaderOf(const TDBStorage& storage, const TBasicDa
     const TGlobalContainer* headers = storage.FindContainer(20);
     if (!link || !headers)
         return nullptr;
+    // Links are unsigned integers: read as the number, not written as text and parsed back.
+    const auto* id = dynamic_cast<const TUnsignedIntegerProperty*>(link);
     const TBasicDataObject* header =
-        headers->FindObject(std::uint32_t(DBTextToInt(link->GetAsString())));
+        headers->FindObject(id ? id->GetValue() : std::uint32_t(DBTextToInt(link->GetAsString())));
     return header && header->ObjectType() == 20 ? header : nullptr;
 }
 

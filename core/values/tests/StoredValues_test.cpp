@@ -57,6 +57,11 @@ TEST(DBText, WritersRoundTrip)
     EXPECT_EQ(DateTimeToDBText(v), "2024-03-31 07:05:00");
     EXPECT_EQ(DateTimeToDBText(0), "1899-12-30 00:00:00");
     EXPECT_EQ(DBTextToDateTime(QString::fromLatin1(DateTimeToDBText(v))), v);
+    // Every part padded to its width, a short year too; none cut.
+    EXPECT_EQ(DateToDBText(EncodeDate(7, 1, 2)), "0007-01-02");
+    EXPECT_EQ(DateTimeToDBText(EncodeDate(2024, 1, 2) + EncodeTime(3, 4, 5, 0)),
+              "2024-01-02 03:04:05");
+    EXPECT_EQ(DateToDBText(EncodeDate(9999, 12, 31)), "9999-12-31");
 }
 
 TEST(DBText, FloatsRead)
