@@ -489,6 +489,31 @@ bool TBasicDataObject::AssignValues(const TBasicDataObject& source, bool restric
     return CopyValues(source, restricted, false);
 }
 
+bool TBasicDataObject::SwapValues(TBasicDataObject& other)
+{
+    if (other.FObjectType != FObjectType)
+        return false;
+    if (SameShape(*this, other))
+        for (std::size_t i = 0; i < FChildren.size(); ++i)
+            FChildren[i]->SwapValues(*other.FChildren[i]);
+    const auto count = std::min(FProperties.size(), other.FProperties.size());
+    const TPropertyList::const_iterator mine = FProperties.begin();
+    const TPropertyList::const_iterator theirs = other.FProperties.begin();
+    for (std::size_t i = 0; i < count; ++i) {
+        // Each side keeps the links its copy of values would keep.
+        const unsigned id = mine[i]->PropertyId();
+        const bool keepMine = IsLinkColumn(id) && !IsReferentialLinkColumn(id);
+        const bool keepTheirs = other.IsLinkColumn(id) && !other.IsReferentialLinkColumn(id);
+        if (!keepMine && !keepTheirs)
+            mine[i]->SwapValue(*theirs[i]);
+        else if (!keepMine)
+            mine[i]->Assign(*theirs[i]);
+        else if (!keepTheirs)
+            theirs[i]->Assign(*mine[i]);
+    }
+    return true;
+}
+
 std::unique_ptr<TBasicDataObject> TBasicDataObject::Clone() const
 {
     auto copy = CreateDataObject(FObjectType, false);

@@ -403,6 +403,9 @@ public:
     virtual bool CopyValues(const TBasicDataObject& source, bool restricted, bool withLinkColumns);
     virtual bool AssignAsNew(const TBasicDataObject& source, bool restricted = false);
     virtual bool AssignValues(const TBasicDataObject& source, bool restricted = false);
+    // What a.AssignValues(b) and b.AssignValues(a) would leave were each given the other's values
+    // as they stood, without a temporary copy of either.
+    virtual bool SwapValues(TBasicDataObject& other);
     // A full copy made by the default factory; null when it cannot make the type.
     virtual std::unique_ptr<TBasicDataObject> Clone() const;
     virtual bool IsLinkColumn(unsigned id) const;

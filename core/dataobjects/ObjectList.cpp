@@ -226,12 +226,7 @@ void TBasicObjectList::MarkAllDeleted()
 
 void TBasicObjectList::SwapItemValues(TBasicDataObject* a, TBasicDataObject* b)
 {
-    auto temp = CreateDataObject(a->ObjectType(), false);
-    if (!temp)
-        return;
-    temp->AssignValues(*a);
-    a->AssignValues(*b);
-    b->AssignValues(*temp);
+    a->SwapValues(*b);
 }
 
 void TBasicObjectList::ExchangeItems(int a, int b)
@@ -433,7 +428,8 @@ bool TBasicObjectList::CopyValues(const TBasicDataObject& source, bool restricte
 {
     if (source.ObjectType() != ObjectType())
         return false;
-    const TSmartColsRange sourceUpdate = source.GetUpdateColumns();
+    // Gathered from the whole tree below, so only when it is asked.
+    const TSmartColsRange sourceUpdate = restricted ? source.GetUpdateColumns() : TSmartColsRange();
     const int count = std::min(GetPropertyCount(), source.GetPropertyCount());
     for (int i = 0; i < count; ++i) {
         const unsigned id = GetProperty(i)->PropertyId();
@@ -486,6 +482,43 @@ bool TBasicObjectList::AssignValues(const TBasicDataObject& source, bool restric
     AddInsertedCopies(*other, [&](TBasicDataObject& copy, const TBasicDataObject& item) {
         copy.AssignValues(item, restricted);
     });
+    return true;
+}
+
+bool TBasicObjectList::SwapValues(TBasicDataObject& other)
+{
+    auto* list = dynamic_cast<TBasicObjectList*>(&other);
+    if (!list || list->ObjectType() != ObjectType())
+        return false;
+    const int count = std::min(GetPropertyCount(), other.GetPropertyCount());
+    for (int i = 0; i < count; ++i)
+        if (!IsLinkColumn(GetProperty(i)->PropertyId()) ||
+            IsReferentialLinkColumn(GetProperty(i)->PropertyId()))
+            GetProperty(i)->SwapValue(*other.GetProperty(i));
+    // The copies are made before either side marks its items: an item still to be inserted
+    // leaves its list at once.
+    const auto copiesOf = [](const TBasicObjectList& from) {
+        std::vector<std::unique_ptr<TBasicDataObject>> copies;
+        for (auto* item : from.FItems) {
+            if (!item->IsNotDeleted())
+                continue;
+            auto copy = CreateDataObject(item->ObjectType(), false);
+            if (!copy)
+                break;
+            copy->AssignValues(*item);
+            copy->SetInserted(true);
+            copies.push_back(std::move(copy));
+        }
+        return copies;
+    };
+    std::vector<std::unique_ptr<TBasicDataObject>> mine = copiesOf(*list);
+    std::vector<std::unique_ptr<TBasicDataObject>> theirs = copiesOf(*this);
+    MarkAllDeleted();
+    list->MarkAllDeleted();
+    for (auto& copy : mine)
+        AddItem(std::move(copy));
+    for (auto& copy : theirs)
+        list->AddItem(std::move(copy));
     return true;
 }
 

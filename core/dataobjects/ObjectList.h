@@ -35,6 +35,7 @@ public:
     bool CopyValues(const TBasicDataObject& source, bool restricted, bool withLinkColumns) override;
     bool AssignAsNew(const TBasicDataObject& source, bool restricted = false) override;
     bool AssignValues(const TBasicDataObject& source, bool restricted = false) override;
+    bool SwapValues(TBasicDataObject& other) override;
     bool Compare(const TBasicDataObject& other, ObjectComparison& comparison) const override;
     void Discard() override;
     void Delete() override;

@@ -140,6 +140,13 @@ void TObjectProperty::Assign(const TObjectProperty& other)
     SetAsString(other.GetAsString());
 }
 
+void TObjectProperty::SwapValue(TObjectProperty& other)
+{
+    const QString mine = GetAsString();
+    Assign(other);
+    other.SetAsString(mine);
+}
+
 bool TObjectProperty::IsInDataVersion(const QByteArray& dataVersion) const
 {
     if (TDataVersionScope* scope = TDataVersionScope::For(dataVersion))
@@ -193,6 +200,14 @@ template <typename T, int Code> void TValueProperty<T, Code>::Assign(const TObje
         FValue = same->FValue;
     else
         TObjectProperty::Assign(other);
+}
+
+template <typename T, int Code> void TValueProperty<T, Code>::SwapValue(TObjectProperty& other)
+{
+    if (typeid(other) == typeid(*this))
+        std::swap(FValue, static_cast<TValueProperty&>(other).FValue);
+    else
+        TObjectProperty::SwapValue(other);
 }
 
 template class TValueProperty<bool, 1>;
@@ -396,6 +411,14 @@ void TStringProperty::Assign(const TObjectProperty& other)
         TObjectProperty::Assign(other);
 }
 
+void TStringProperty::SwapValue(TObjectProperty& other)
+{
+    if (auto* text = dynamic_cast<TStringProperty*>(&other))
+        FBytes.swap(text->FBytes);
+    else
+        TObjectProperty::SwapValue(other);
+}
+
 void TStringProperty::WriteToStream(TStream& stream) const
 {
     const auto n = std::min<qsizetype>(FBytes.size(), FMaxBytes);
@@ -524,6 +547,14 @@ void TBlobProperty::Assign(const TObjectProperty& other)
         FBytes = blob->FBytes;
     else
         TObjectProperty::Assign(other);
+}
+
+void TBlobProperty::SwapValue(TObjectProperty& other)
+{
+    if (auto* blob = dynamic_cast<TBlobProperty*>(&other))
+        FBytes.swap(blob->FBytes);
+    else
+        TObjectProperty::SwapValue(other);
 }
 
 void TBlobProperty::SetAsBase64(const QByteArray& text)

@@ -41,6 +41,8 @@ public:
     virtual void ReadFromStream(TStream& stream, const QByteArray& dataVersion) = 0;
     // Another kind is copied through its text form.
     virtual void Assign(const TObjectProperty& other);
+    // Exchanges the values, with no copy for the common case of the same kind.
+    virtual void SwapValue(TObjectProperty& other);
     virtual void Clear() = 0;
 
 protected:
@@ -139,6 +141,7 @@ public:
     void WriteToStream(TStream& stream) const override;
     void ReadFromStream(TStream& stream, const QByteArray& dataVersion) override;
     void Assign(const TObjectProperty& other) override;
+    void SwapValue(TObjectProperty& other) override;
     void Clear() override { FValue = T{}; }
 
 protected:
@@ -348,6 +351,7 @@ public:
     QString GetAsString() const override { return QString::fromUtf8(FBytes); }
     QByteArray GetAsUTF8() const override { return FBytes; }
     void Assign(const TObjectProperty& other) override;
+    void SwapValue(TObjectProperty& other) override;
     void Clear() override { FBytes.clear(); }
     void WriteToStream(TStream& stream) const override;
     void ReadFromStream(TStream& stream, const QByteArray& dataVersion) override;
@@ -421,6 +425,7 @@ public:
     void WriteToStream(TStream& stream) const override;
     void ReadFromStream(TStream& stream, const QByteArray& dataVersion) override;
     void Assign(const TObjectProperty& other) override;
+    void SwapValue(TObjectProperty& other) override;
     void Clear() override { FBytes.clear(); }
 
     virtual std::int64_t GetSize() const { return FBytes.size(); }

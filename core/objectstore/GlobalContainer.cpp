@@ -13,6 +13,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <stdexcept>
 #include <typeinfo>
 
 using namespace Qt::StringLiterals;
@@ -51,14 +52,20 @@ void TGlobalContainer::WriteHeader(TStream& stream) const
 {
     const QByteArray& sign = FOwner->GetDataVersionSign();
     stream.WriteBuffer(sign.constData(), sign.size());
-    WriteUInt32(stream, std::uint32_t(FObjects.size()));
+    WriteUInt32(stream, std::uint32_t(GetCount()));
     WriteUInt32(stream, FLastId);
 }
 
 void TGlobalContainer::WriteRecords(TStream& stream) const
 {
-    for (const auto& object : FObjects)
-        object->WriteToStreamWithId(stream);
+    auto removed = FRemoved.begin();
+    for (std::size_t slot = 0; slot < FObjects.size(); ++slot) {
+        if (removed != FRemoved.end() && *removed == slot) {
+            ++removed;
+            continue;
+        }
+        FObjects[slot]->WriteToStreamWithId(stream);
+    }
 }
 
 void TGlobalContainer::ReadHeader(TStream& stream, const QByteArray& archiveSign,
@@ -192,6 +199,7 @@ void TGlobalContainer::LoadFromFile()
     if (FOwner)
         FOwner->ContainerReplacing(*this);
     FObjects = std::move(fresh->FObjects);
+    FRemoved.clear();
     FMultiIndices = std::move(fresh->FMultiIndices);
     FPrimaryIndex = std::move(fresh->FPrimaryIndex);
     FLastId = fresh->FLastId;
@@ -243,39 +251,46 @@ void TGlobalContainer::LoadFromRawData(const QByteArray& bytes, bool newIds,
 
 void TGlobalContainer::DeleteAt(int position)
 {
-    if (FOwner)
-        FOwner->ObjectRemoving(*this, *FObjects.at(position), position);
-    Unindex(*FObjects.at(position));
-    FObjects.erase(FObjects.begin() + position);
+    if (position < 0 || position >= GetCount())
+        throw std::out_of_range("TGlobalContainer::DeleteAt");
+    RemoveSlot(SlotOf(position), position);
 }
 
 void TGlobalContainer::Remove(const TBasicDataObject* object)
 {
     const int position = PositionOf(object);
     if (position >= 0)
-        DeleteAt(position);
+        RemoveSlot(SlotOf(position), position);
 }
 
 int TGlobalContainer::PositionOf(const TBasicDataObject* object) const
 {
     // The objects stand in id order as a rule, so the search by id finds one at once; the walk
-    // covers one that stands elsewhere.
+    // covers one that stands elsewhere. Removed slots keep their objects, and so their ids.
+    const auto livePosition = [this](std::size_t slot) {
+        return int(slot - std::size_t(std::lower_bound(FRemoved.begin(), FRemoved.end(), slot) -
+                                      FRemoved.begin()));
+    };
     if (object) {
         const auto byId =
             std::lower_bound(FObjects.begin(), FObjects.end(), object->Id(),
                              [](const auto& p, std::uint32_t id) { return p->Id() < id; });
-        if (byId != FObjects.end() && byId->get() == object)
-            return int(byId - FObjects.begin());
+        if (byId != FObjects.end() && byId->get() == object) {
+            const auto slot = std::size_t(byId - FObjects.begin());
+            return IsRemovedSlot(slot) ? -1 : livePosition(slot);
+        }
     }
-    const auto it = std::find_if(FObjects.begin(), FObjects.end(),
-                                 [object](const auto& p) { return p.get() == object; });
-    return it == FObjects.end() ? -1 : int(it - FObjects.begin());
+    for (std::size_t slot = 0; slot < FObjects.size(); ++slot)
+        if (FObjects[slot].get() == object && !IsRemovedSlot(slot))
+            return livePosition(slot);
+    return -1;
 }
 
 void TGlobalContainer::Restore(std::unique_ptr<TBasicDataObject> object, int position)
 {
     if (!object || object->ObjectType() != FClassId)
         return;
+    Compact();
     TBasicDataObject& ref = *object;
     if (const TBasicDataObject* stored = FPrimaryIndex.Find(ref.Id())) {
         const int at = PositionOf(stored);
@@ -352,6 +367,61 @@ void TGlobalContainer::DropContent()
     for (const auto& index : FMultiIndices)
         index->Clear();
     FObjects.clear();
+    FRemoved.clear();
+}
+
+std::size_t TGlobalContainer::SlotOf(int position) const
+{
+    if (position < 0)
+        return FObjects.size(); // out of range, as the position is
+    // Before the j-th removed slot stand FRemoved[j] - j live objects: the removed slots at or
+    // before the position's slot are those with at most position live objects before them.
+    std::size_t lo = 0;
+    std::size_t hi = FRemoved.size();
+    while (lo < hi) {
+        const std::size_t mid = (lo + hi) / 2;
+        if (FRemoved[mid] - mid <= std::size_t(position))
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return std::size_t(position) + lo;
+}
+
+bool TGlobalContainer::IsRemovedSlot(std::size_t slot) const
+{
+    return std::binary_search(FRemoved.begin(), FRemoved.end(), slot);
+}
+
+void TGlobalContainer::RemoveSlot(std::size_t slot, int position)
+{
+    TBasicDataObject& object = *FObjects.at(slot);
+    if (FOwner)
+        FOwner->ObjectRemoving(*this, object, position);
+    Unindex(object);
+    FRemoved.insert(std::lower_bound(FRemoved.begin(), FRemoved.end(), slot), slot);
+    // Compacting once the removed slots are this many keeps a removal's share of the pass small
+    // and the objects waiting for it few.
+    constexpr std::size_t kCompactAt = 256;
+    if (FRemoved.size() >= kCompactAt)
+        Compact();
+}
+
+void TGlobalContainer::Compact()
+{
+    if (FRemoved.empty())
+        return;
+    auto removed = FRemoved.begin();
+    std::size_t kept = *removed;
+    for (std::size_t slot = kept; slot < FObjects.size(); ++slot) {
+        if (removed != FRemoved.end() && *removed == slot) {
+            ++removed;
+            continue;
+        }
+        FObjects[kept++] = std::move(FObjects[slot]);
+    }
+    FObjects.resize(kept);
+    FRemoved.clear();
 }
 
 // Primary index first: it is the one that enforces the size limit on ids.

@@ -48,7 +48,7 @@ public:
     TGlobalContainer(const TGlobalContainer&) = delete;
     TGlobalContainer& operator=(const TGlobalContainer&) = delete;
 
-    virtual int GetCount() const { return int(FObjects.size()); }
+    virtual int GetCount() const { return int(FObjects.size() - FRemoved.size()); }
     virtual void WriteHeader(TStream& stream) const;
     virtual void WriteRecords(TStream& stream) const;
     // Both throw ECorruptedStorage for anything the section format can tell is damaged.
@@ -95,7 +95,10 @@ public:
     virtual void AddMultiIndex(std::uint32_t propertyId);
     virtual TDataObjectsMultiIndex* FindMultiIndex(std::uint32_t propertyId) const;
 
-    TBasicDataObject* GetObject(int position) const { return FObjects.at(position).get(); }
+    TBasicDataObject* GetObject(int position) const
+    {
+        return FObjects.at(FRemoved.empty() ? std::size_t(position) : SlotOf(position)).get();
+    }
     int GetClassId() const { return FClassId; }
     TDBStorageCore* GetOwner() const { return FOwner; }
     void SetOwner(TDBStorageCore* owner) { FOwner = owner; }
@@ -116,6 +119,10 @@ public:
 
 private:
     void DropContent();
+    std::size_t SlotOf(int position) const;
+    bool IsRemovedSlot(std::size_t slot) const;
+    void RemoveSlot(std::size_t slot, int position);
+    void Compact();
     void IndexObject(TBasicDataObject& object);
     void Unindex(const TBasicDataObject& object);
 
@@ -129,6 +136,10 @@ private:
     int FDictionaryClassId = 0;
     TLargeSet FRequiredColumns;
     std::vector<std::unique_ptr<TBasicDataObject>> FObjects;
+    // Slots of FObjects removed and not yet compacted, ascending. A removal then shifts none of
+    // the objects behind it: in a large container that shift made each removal cost them all.
+    // The removed objects live on until compacted, so the search by id still reads their ids.
+    std::vector<std::size_t> FRemoved;
     std::vector<std::unique_ptr<TDataObjectsMultiIndex>> FMultiIndices;
     TSimpleIndex<TBasicDataObject> FPrimaryIndex;
 };

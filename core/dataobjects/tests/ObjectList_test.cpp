@@ -241,3 +241,90 @@ TEST(ObjectList, RetrieveColumnsComeFromAFreshItem)
     list.CollectRetrieveColumns(ids, visited);
     EXPECT_EQ(ids, QList<unsigned>({501, 502, 503, 506, 507, 508}));
 }
+
+namespace {
+
+// An order's values and its lines as a reader of the tree sees them, marks and ids included.
+QStringList Described(const TTestOrder& order)
+{
+    QStringList lines{order.Customer.GetValue(), QString::number(order.NoteId.GetValue()),
+                      order.Note->Text.GetValue()};
+    for (int i = 0; i < order.Items->GetCount(); ++i) {
+        const TTestItem& item = *order.Items->GetItem(i);
+        lines << QStringList{QString::number(item.Id()),
+                             item.Inserted() ? u"i"_s : u"-"_s,
+                             item.Deleted() ? u"d"_s : u"-"_s,
+                             item.Number.GetAsString(),
+                             item.Name.GetValue(),
+                             item.Amount.GetAsString(),
+                             item.Memo.GetValue(),
+                             QString::fromLatin1(item.Data.GetAsUTF8()),
+                             item.Day.GetAsString(),
+                             item.OrderId.GetAsString()}
+                     .join(u'|');
+    }
+    return lines;
+}
+
+struct SwapSide
+{
+    const char* Customer;
+    // Lines: a stored one has an id, one with id 0 is still to be inserted; a negative number
+    // marks a stored line deleted.
+    std::vector<std::pair<std::uint32_t, int>> Lines;
+};
+
+void Fill(TTestOrder& order, const SwapSide& side, std::uint32_t noteId)
+{
+    order.Customer.SetAsString(QString::fromUtf8(side.Customer));
+    order.NoteId.SetValue(noteId);
+    order.Note->Text.SetAsString(u"Uwagi %1"_s.arg(noteId));
+    for (const auto& [id, number] : side.Lines) {
+        TTestItem* item = Add(*order.Items, std::abs(number), id);
+        item->Name.SetAsString(u"Pozycja %1 – „zażółć”"_s.arg(number));
+        item->Amount.SetAsString(u"%1.25"_s.arg(number));
+        item->Memo.SetAsString(u"opis %1"_s.arg(id));
+        item->Data.SetAsUTF8(QByteArray::number(number * 7));
+        item->Day.SetValue(46000 + number);
+        item->OrderId.SetValue(id ? 900 + id : 0);
+        item->SetInserted(id == 0);
+        item->SetDeleted(number < 0);
+    }
+}
+
+} // namespace
+
+// Exchanging two trees' values leaves each as copying the other's values through a copy does:
+// the own values and those of single children move, the links stay, and each list's lines are
+// marked deleted and followed by new copies of the other's live lines.
+TEST(ObjectList, SwappingValuesEqualsCopyingThroughACopy)
+{
+    UseTestFactory();
+    const std::vector<std::pair<SwapSide, SwapSide>> cases = {
+        {{"Alfa", {{11, 1}, {12, 2}}}, {"Beta", {{21, 3}}}},
+        {{"Alfa", {}}, {"Beta", {{21, 3}, {22, 4}}}},
+        {{"Alfa", {{0, 5}, {11, 1}}}, {"Beta", {{0, 6}}}},
+        {{"Alfa", {{11, -1}, {12, 2}}}, {"", {{21, -3}, {0, 7}}}},
+    };
+    for (const auto& [left, right] : cases) {
+        SCOPED_TRACE(left.Customer);
+        TTestOrder a;
+        TTestOrder b;
+        Fill(a, left, 31);
+        Fill(b, right, 32);
+        TTestOrder copiedA;
+        TTestOrder copiedB;
+        Fill(copiedA, left, 31);
+        Fill(copiedB, right, 32);
+        TTestOrder temp;
+        temp.AssignValues(copiedA);
+        copiedA.AssignValues(copiedB);
+        copiedB.AssignValues(temp);
+
+        ASSERT_TRUE(a.SwapValues(b));
+        EXPECT_EQ(Described(a), Described(copiedA));
+        EXPECT_EQ(Described(b), Described(copiedB));
+        TTestNote other;
+        EXPECT_FALSE(a.SwapValues(other));
+    }
+}
