@@ -48,6 +48,8 @@ for test in json.load(sys.stdin)["tests"]:
         if [ "$rc" != 0 ]; then
             echo "shuffled: $name FAILED (exit $rc), log $dir/shuffled/$name.log:"
             grep -E '^Note: Randomizing' "$dir/shuffled/$name.log" || true
+            # Each failure's own lines first: the tail alone often shows only later passing tests.
+            grep -E -A 12 ': Failure$|^==[0-9]+==ERROR' "$dir/shuffled/$name.log" | head -n 80 || true
             tail -n 40 "$dir/shuffled/$name.log"
             failed=1
         fi

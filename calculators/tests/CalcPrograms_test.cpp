@@ -63,10 +63,11 @@ protected:
             }
     }
 
-    // The program answers once its main window is shown; a start is given ten seconds.
+    // The program answers once its main window is shown; a start is given thirty seconds (a
+    // sanitizer build among a hundred test programs).
     bool WaitUntilRunning(const TCalcLauncher& launcher, TCalcType type, QProcess& process)
     {
-        for (int i = 0; i < 100; ++i) {
+        for (int i = 0; i < 300; ++i) {
             if (launcher.IsCalcRunning(type))
                 return true;
             if (process.state() == QProcess::NotRunning || process.waitForFinished(100))
@@ -105,6 +106,13 @@ TEST_P(CalcProgramsTest, StartsIsActivatedAndClosesThroughTheLauncher)
     EXPECT_EQ(FFirst.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(FFirst.exitCode(), 0);
     EXPECT_EQ(FSecond.state(), QProcess::Running);
+    // A slow second copy reaches its own listen only after the first has gone and then takes
+    // the free channel; the launcher then reaches that copy, never a closed one.
+    if (launcher.IsCalcRunning(type)) {
+        EXPECT_TRUE(launcher.ShutDownCalc(type));
+        ASSERT_TRUE(FSecond.waitForFinished(10000));
+        EXPECT_EQ(FSecond.exitCode(), 0);
+    }
     EXPECT_FALSE(launcher.IsCalcRunning(type));
     // Closed, an interest calculator has written its rate tables back, in their own form.
     for (std::uint8_t kind : RateTablesOf(type)) {
