@@ -39,6 +39,19 @@ QByteArray SeededTable(std::uint8_t kind)
     return Vartaxcalc::DefaultRatesTableFile(kind) + QByteArray("\r\0\n\0", 4);
 }
 
+// The program answers once its main window is shown; a start is given thirty seconds (a
+// sanitizer build among a hundred test programs).
+bool WaitUntilRunning(const TCalcLauncher& launcher, TCalcType type, QProcess& process)
+{
+    for (int i = 0; i < 300; ++i) {
+        if (launcher.IsCalcRunning(type))
+            return true;
+        if (process.state() == QProcess::NotRunning || process.waitForFinished(100))
+            return false;
+    }
+    return false;
+}
+
 // Each program as built, started offscreen, reached through the main program's launcher. The
 // sockets resolve under a TMPDIR of the test's own; the user's data folder is one of its own,
 // where the interest calculators find their rate tables.
@@ -61,19 +74,6 @@ protected:
                 p->kill();
                 p->waitForFinished(5000);
             }
-    }
-
-    // The program answers once its main window is shown; a start is given thirty seconds (a
-    // sanitizer build among a hundred test programs).
-    bool WaitUntilRunning(const TCalcLauncher& launcher, TCalcType type, QProcess& process)
-    {
-        for (int i = 0; i < 300; ++i) {
-            if (launcher.IsCalcRunning(type))
-                return true;
-            if (process.state() == QProcess::NotRunning || process.waitForFinished(100))
-                return false;
-        }
-        return false;
     }
 
     TempDir FSockets;
@@ -163,10 +163,8 @@ public:
         env.insert(u"LC_ALL"_s, u"pl_PL.UTF-8"_s);
         FProcess.setProcessEnvironment(env);
         FProcess.start(QStringLiteral(LG_BINARY_DIR "/") + CalcProgramFile(type), {});
-        const TCalcLauncher launcher(QStringLiteral(LG_BINARY_DIR), {});
-        for (int i = 0; i < 100 && !FRunning; ++i)
-            FRunning = launcher.IsCalcRunning(type) || FProcess.waitForFinished(100);
-        FRunning = FRunning && FProcess.state() == QProcess::Running;
+        FRunning =
+            WaitUntilRunning(TCalcLauncher(QStringLiteral(LG_BINARY_DIR), {}), type, FProcess);
     }
     ~RunningCalc()
     {
@@ -303,10 +301,8 @@ TEST(CalcProgramsAloneTest, TheVerifierNeedsNoLibrary)
     QProcess process;
     process.start(program, {});
     TCalcLauncher launcher(folder.Path(), {});
-    bool running = false;
-    for (int i = 0; i < 100 && !running; ++i)
-        running = launcher.IsCalcRunning(cvtIdentifiers) || process.waitForFinished(100);
-    ASSERT_EQ(process.state(), QProcess::Running);
+    ASSERT_TRUE(WaitUntilRunning(launcher, cvtIdentifiers, process))
+        << process.readAllStandardError().toStdString();
     EXPECT_TRUE(launcher.ShutDownCalc(cvtIdentifiers));
     EXPECT_TRUE(process.waitForFinished(10000));
     EXPECT_EQ(process.exitCode(), 0);
@@ -335,11 +331,8 @@ TEST(CalcProgramsAloneTest, RateTablesBesideTheProgramSeedTheUsersTables)
     QProcess process;
     process.start(program, {});
     TCalcLauncher launcher(folder.File(u"prog"_s), {});
-    bool running = false;
-    for (int i = 0; i < 100 && !running; ++i)
-        running = launcher.IsCalcRunning(cvtStatutoryInterest) || process.waitForFinished(100);
-    ASSERT_EQ(process.state(), QProcess::Running) << process.readAllStandardError().toStdString();
-    ASSERT_TRUE(running);
+    ASSERT_TRUE(WaitUntilRunning(launcher, cvtStatutoryInterest, process))
+        << process.readAllStandardError().toStdString();
     EXPECT_TRUE(launcher.ShutDownCalc(cvtStatutoryInterest));
     ASSERT_TRUE(process.waitForFinished(10000));
     for (std::uint8_t kind : {2, 3}) {
