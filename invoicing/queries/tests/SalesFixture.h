@@ -66,12 +66,6 @@ std::uint32_t StoreRRInvoice(const QString& number, TDateTime issued,
 // A receipt with lines at the given gross prices.
 std::uint32_t StoreReceipt(const QString& number, TDateTime issued, const std::vector<Line>& lines);
 
-// Every kind of sales document the document queries walk, in each payment state: net, gross
-// and per-product calculation, a foreign currency recalculated, an advance, a pro forma, a
-// duplicate, a blank number, a fiscal receipt printed; payment information not kept, nothing
-// paid and overdue, part paid late, paid in full on the day, paid more than due.
-void StoreEveryKind();
-
 // One row as column id -> cell; several columns of one id keep the last.
 using Row = std::map<QByteArray, QByteArray>;
 std::vector<Row> Rows(const TQueryRequest& result);
