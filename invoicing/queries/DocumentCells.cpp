@@ -189,12 +189,26 @@ QByteArray TermsCell(TQueryFrame& frame, DocCell cell, const TBasicDocument& doc
     return DateToDBText(terms ? terms->GetDueDate(issued) : 0.0);
 }
 
-QByteArray LinesText(const QStringList& names)
+// Each text followed by CR LF.
+QByteArray LinesText(const QByteArrayList& texts)
 {
-    QString text;
-    for (const QString& name : names)
-        text += name + QStringLiteral("\r\n");
-    return text.toUtf8();
+    qsizetype size = 0;
+    for (const QByteArray& text : texts)
+        size += text.size() + 2;
+    QByteArray lines;
+    lines.reserve(size);
+    for (const QByteArray& text : texts)
+        lines.append(text).append("\r\n");
+    return lines;
+}
+
+QByteArray LinesText(const QStringList& texts)
+{
+    QByteArrayList utf8;
+    utf8.reserve(texts.size());
+    for (const QString& text : texts)
+        utf8.append(text.toUtf8());
+    return LinesText(utf8);
 }
 
 struct Totals
@@ -683,12 +697,8 @@ QByteArray CellText(const DocColumn& column, TQueryFrame& frame, const RowParts&
     }
     case DocCell::StoresPayments:
         return row.PaymentsKept ? "1" : "0";
-    case DocCell::Products: {
-        QStringList names;
-        if (invoice)
-            invoice->GetNames(names, false);
-        return LinesText(names);
-    }
+    case DocCell::Products:
+        return invoice ? LinesText(invoice->GetNamesUtf8()) : QByteArray();
     case DocCell::FiscalReceipt:
         return invoice && HasFiscalReceipt(storage, *invoice) ? "1" : "0";
     case DocCell::KsefStatus: {
