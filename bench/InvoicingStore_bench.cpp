@@ -184,7 +184,7 @@ BENCHMARK(BM_SalesRegisterYearWithPaymentsAndJpk)
     ->Arg(200000)
     ->UseManualTime()
     ->Iterations(1)
-    ->Repetitions(2)
+    ->Repetitions(3)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VatInvoicesMonth)
     ->Arg(100000)

@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
 #include <typeinfo>
 
@@ -289,12 +290,13 @@ void TDBStorageCore::UpdateObjectTree(TBasicDataObject& object)
 
 void TDBStorageCore::RetrieveObjectTree(TBasicDataObject& object)
 {
-    ReadTree(object, false);
+    ReadTree(object, false, {});
 }
 
-bool TDBStorageCore::RefillObjectTree(TBasicDataObject& object)
+bool TDBStorageCore::RefillObjectTree(TBasicDataObject& object,
+                                      std::span<const std::uint16_t> unreadLinks)
 {
-    return ReadTree(object, true);
+    return ReadTree(object, true, unreadLinks);
 }
 
 const TBasicDataObject* TDBStorageCore::StoredOf(const TBasicDataObject& object) const
@@ -303,7 +305,8 @@ const TBasicDataObject* TDBStorageCore::StoredOf(const TBasicDataObject& object)
     return container ? container->FindObject(object.Id()) : nullptr;
 }
 
-bool TDBStorageCore::ReadTree(TBasicDataObject& object, bool inPlace)
+bool TDBStorageCore::ReadTree(TBasicDataObject& object, bool inPlace,
+                              std::span<const std::uint16_t> unreadLinks)
 {
     const TBasicDataObject* stored = StoredOf(object);
     if (!stored)
@@ -312,21 +315,27 @@ bool TDBStorageCore::ReadTree(TBasicDataObject& object, bool inPlace)
     for (int i = 0; i < count; ++i)
         object.GetProperty(i)->Assign(*stored->GetProperty(i));
     bool whole = count == object.GetPropertyCount();
+    const auto unread = [&](const TBasicDataObject& child) {
+        return std::find(unreadLinks.begin(), unreadLinks.end(), child.LinkColumn()) !=
+               unreadLinks.end();
+    };
     // Stored objects lie apart in memory: asking for every sub-object's before reading the first
     // overlaps their cache misses, which were most of a tree read's time.
     for (int i = 0; i < object.GetChildCount(); ++i) {
         TBasicDataObject& child = *object.GetChild(i);
-        if (!child.AsList()) {
+        if (!child.AsList() && !unread(child)) {
             child.SetId(ReferencedId(object, child.LinkColumn()));
             Prefetch(StoredOf(child));
         }
     }
     for (int i = 0; i < object.GetChildCount(); ++i) {
         TBasicDataObject& child = *object.GetChild(i);
+        if (unread(child))
+            continue;
         if (TBasicObjectList* list = child.AsList())
-            FillChildList(*list, object, inPlace);
+            FillChildList(*list, object, inPlace, unreadLinks);
         else
-            whole = ReadTree(child, inPlace) && whole;
+            whole = ReadTree(child, inPlace, unreadLinks) && whole;
     }
     return whole;
 }
@@ -344,7 +353,7 @@ bool IsReusableItem(const TBasicDataObject& item, const TBasicObjectList& list)
 } // namespace
 
 void TDBStorageCore::FillChildList(TBasicObjectList& list, const TBasicDataObject& owner,
-                                   bool inPlace)
+                                   bool inPlace, std::span<const std::uint16_t> unreadLinks)
 {
     // The list's items are its children: emptying the view alone would keep the old items alive
     // and let them reappear.
@@ -358,7 +367,7 @@ void TDBStorageCore::FillChildList(TBasicObjectList& list, const TBasicDataObjec
             if (IsReusableItem(item, list)) {
                 item.SetId(stored.Id());
                 // Part of the item found nothing stored and kept what the item held before.
-                if (ReadTree(item, true)) {
+                if (ReadTree(item, true, unreadLinks)) {
                     ++filled;
                     return;
                 }
@@ -370,7 +379,7 @@ void TDBStorageCore::FillChildList(TBasicObjectList& list, const TBasicDataObjec
         if (!item)
             return;
         item->SetId(stored.Id());
-        ReadTree(*item, inPlace);
+        ReadTree(*item, inPlace, unreadLinks);
         ++filled;
     };
     const auto dropRest = [&] {

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 class TMemoryStream;
@@ -155,8 +156,11 @@ public:
     // read: list items are read again in place instead of made anew, which was nearly a fifth
     // of a register query's time. False when an object of the tree outside its lists found nothing
     // stored, or fewer values than it has, and so kept what it held where a new tree holds its
-    // defaults.
-    bool RefillObjectTree(TBasicDataObject& object);
+    // defaults. The sub-objects and lists linked through unreadLinks (a sub-object's link in its
+    // owner, a list's link in its items) are left unread anywhere in the tree and keep what they
+    // held: for parts never read, what a new tree holds.
+    bool RefillObjectTree(TBasicDataObject& object,
+                          std::span<const std::uint16_t> unreadLinks = {});
     virtual bool IsKnownArchiveVersion(const QByteArray& archiveSign) const = 0;
     virtual bool IsContainerInArchive(const QByteArray& containerSign,
                                       const QByteArray& archiveSign) const = 0;
@@ -179,8 +183,10 @@ private:
                        const TBasicDataObject& source);
     const TBasicDataObject* StoredOf(const TBasicDataObject& object) const;
     // inPlace: as RefillObjectTree.
-    bool ReadTree(TBasicDataObject& object, bool inPlace);
-    void FillChildList(TBasicObjectList& list, const TBasicDataObject& owner, bool inPlace);
+    bool ReadTree(TBasicDataObject& object, bool inPlace,
+                  std::span<const std::uint16_t> unreadLinks);
+    void FillChildList(TBasicObjectList& list, const TBasicDataObject& owner, bool inPlace,
+                       std::span<const std::uint16_t> unreadLinks);
     std::vector<TBasicDataObject*> DuplicateCandidates(const TGlobalContainer& container,
                                                        const TDuplicationParams& params) const;
 

@@ -204,6 +204,12 @@ Currency CalcAmountsFromGrossPrice(LineAmounts& line)
     return line.OtherUnitPrice;
 }
 
+Currency LineValue(LineAmounts line)
+{
+    const LineInputs in = Prepare(line);
+    return in.Empty ? Currency() : LineAmount(in.Price, line.Quantity);
+}
+
 Currency NetFromGross(Currency gross, double rate, int decimals)
 {
     return NetPart(gross, rate, Effective(decimals));

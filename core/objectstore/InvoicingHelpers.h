@@ -39,6 +39,9 @@ Currency ProportionalAmount(Currency amount, int decimals, double factor, int di
 Currency InverseProportionalAmount(Currency amount, int decimals, double factor, int divisor);
 Currency CalcAmountsFromNetPrice(LineAmounts& line);
 Currency CalcAmountsFromGrossPrice(LineAmounts& line);
+// The line's value at its own unit price alone: the net value CalcAmountsFromNetPrice gives, the
+// gross value CalcAmountsFromGrossPrice gives, without the other values they compute.
+Currency LineValue(LineAmounts line);
 Currency NetFromGross(Currency gross, double rate, int decimals);
 Currency GrossFromNet(Currency net, double rate, int decimals);
 Currency CalcVatFromNet(Currency net, double rate);

@@ -439,6 +439,17 @@ QString TBasicInvoice::GetKsefCertificateQrLink() const
 void TBasicInvoice::GetNames(QStringList&, bool) const
 {}
 
+QByteArrayList TBasicInvoice::GetNamesUtf8() const
+{
+    QStringList names;
+    GetNames(names, false);
+    QByteArrayList texts;
+    texts.reserve(names.size());
+    for (const QString& name : names)
+        texts.append(name.toUtf8());
+    return texts;
+}
+
 void CopyPropertyValue(TBasicDataObject& target, const TBasicDataObject& source, unsigned id)
 {
     TObjectProperty* to = target.FindProperty(id);

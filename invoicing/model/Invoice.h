@@ -3,6 +3,7 @@
 #include "Currency.h"
 #include "Documents.h"
 
+#include <QByteArrayList>
 #include <QString>
 #include <QStringList>
 
@@ -248,6 +249,8 @@ public:
     // today without payments.
     virtual void MakeDuplicateOf(const TBasicInvoice& other);
     virtual void GetNames(QStringList& names, bool unique) const;
+    // The names GetNames gives (not made unique) in UTF-8.
+    virtual QByteArrayList GetNamesUtf8() const;
     // The corrected document's number and date, the VAT flags a correction keeps, and the
     // party (recipient or issuer) the correction is addressed to.
     virtual void FillCorrectionData(TCrtDocument& correction, bool fromRecipient) const;

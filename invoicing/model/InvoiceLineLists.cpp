@@ -395,6 +395,12 @@ Currency TRegularInvoiceRecordsListBase::GetRecalcGrossValueForRate(double rate)
     });
 }
 
+const TStringProperty*
+TRegularInvoiceRecordsListBase::NameOf(const TRegInvoiceRecordBase& line) const
+{
+    return line.Product() ? &line.Product()->Name() : nullptr;
+}
+
 int TRegularInvoiceRecordsListBase::GetNames(QStringList& names, bool unique) const
 {
     names.clear();
@@ -402,11 +408,29 @@ int TRegularInvoiceRecordsListBase::GetNames(QStringList& names, bool unique) co
     const std::vector<TRegInvoiceRecordBase*>& records = ReadLiveRecords(own);
     for (const TRegInvoiceRecordBase* r : records) {
         // Names stay as typed (Unicode): two names never merge by a code page's "?".
-        const QString name = r->Product() ? r->Product()->Name().GetAsString() : QString();
+        const TStringProperty* property = NameOf(*r);
+        const QString name = property ? property->GetAsString() : QString();
         if (!unique || !names.contains(name))
             names.append(name);
     }
     return int(records.size());
+}
+
+QByteArrayList TRegularInvoiceRecordsListBase::GetNamesUtf8() const
+{
+    std::vector<TRegInvoiceRecordBase*> own;
+    const std::vector<TRegInvoiceRecordBase*>& records = ReadLiveRecords(own);
+    QByteArrayList names;
+    names.reserve(qsizetype(records.size()));
+    for (const TRegInvoiceRecordBase* r : records) {
+        const TStringProperty* property = NameOf(*r);
+        QByteArray name = property ? property->GetAsUTF8() : QByteArray();
+        // Bytes a QString would not keep (a damaged file's) come out as it gives them.
+        if (!QByteArrayView(name).isValidUtf8())
+            name = QString::fromUtf8(name).toUtf8();
+        names.append(std::move(name));
+    }
+    return names;
 }
 
 int TRegularInvoiceRecordsListBase::SetCalculationBase(std::uint32_t value)

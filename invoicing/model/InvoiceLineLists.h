@@ -5,6 +5,7 @@
 
 class TCrtSubrecordBase;
 
+#include <QByteArrayList>
 #include <QStringList>
 
 #include <cstdint>
@@ -83,12 +84,18 @@ public:
     virtual Currency GetRecalcTaxAmountForRate(double rate) const;
     virtual Currency GetRecalcGrossValueForRate(double rate) const;
     // The product names of the live lines (each once when unique); the count of live lines.
-    virtual int GetNames(QStringList& names, bool unique) const;
+    int GetNames(QStringList& names, bool unique) const;
+    // The same names, every line's, in UTF-8: as stored, without passing through a QString.
+    QByteArrayList GetNamesUtf8() const;
     virtual int SetCalculationBase(std::uint32_t value);
     virtual bool HasTaxRate(double rate) const;
     virtual TBasicInvoice* GetInvoice() const = 0;
 
     std::vector<TRegInvoiceRecordBase*> LiveRecords() const;
+
+protected:
+    // The name a line is listed by: its product's; null without a product.
+    virtual const TStringProperty* NameOf(const TRegInvoiceRecordBase& line) const;
 
 private:
     enum class Figure : std::uint8_t

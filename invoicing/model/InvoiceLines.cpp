@@ -119,16 +119,16 @@ LineValues TRegInvoiceRecordBase::Values(const LineSettings& settings) const
         v.Vat = line.VatValue;
         v.Gross = line.GrossValue;
         break;
+    // The document sums these modes' other values per rate: the line gives only the one it is
+    // priced in.
     case kNetMode:
         line.UnitPrice = net;
-        CalcAmountsFromNetPrice(line);
-        v.Net = line.NetValue;
+        v.Net = LineValue(line);
         v.DiscountedNetPrice = DiscountedAmount(net, line.Decimals, line.Discount);
         break;
     case kGrossMode:
         line.UnitPrice = gross;
-        CalcAmountsFromGrossPrice(line);
-        v.Gross = line.GrossValue;
+        v.Gross = LineValue(line);
         v.DiscountedGrossPrice = DiscountedAmount(gross, line.Decimals, line.Discount);
         break;
     default:

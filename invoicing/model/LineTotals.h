@@ -54,6 +54,11 @@ public:
         if (const Lines* lines = this->InvoiceLines())
             lines->GetNames(names, unique);
     }
+    QByteArrayList GetNamesUtf8() const override
+    {
+        const Lines* lines = this->InvoiceLines();
+        return lines ? lines->GetNamesUtf8() : QByteArrayList();
+    }
 
 protected:
     using Base::Base;

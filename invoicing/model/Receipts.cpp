@@ -108,16 +108,9 @@ TFiscalReceiptRecord* TFiscalReceiptRecordsList::CreateItem()
     return dynamic_cast<TFiscalReceiptRecord*>(TBasicObjectList::CreateItem());
 }
 
-int TFiscalReceiptRecordsList::GetNames(QStringList& names, bool unique) const
+const TStringProperty* TFiscalReceiptRecordsList::NameOf(const TRegInvoiceRecordBase& line) const
 {
-    names.clear();
-    const auto records = LiveRecords();
-    for (const TRegInvoiceRecordBase* r : records) {
-        const QString name = r->Product() ? r->Product()->FiscalName().GetAsString() : QString();
-        if (!unique || !names.contains(name))
-            names.append(name);
-    }
-    return int(records.size());
+    return line.Product() ? &line.Product()->FiscalName() : nullptr;
 }
 
 TBasicInvoice* TFiscalReceiptRecordsList::GetInvoice() const

@@ -33,9 +33,11 @@ public:
                                        std::uint32_t parentTypeColumn = 0);
     TFiscalReceiptRecord* CreateItem() override;
     std::uint32_t GetCalculationMode() const override { return kGrossMode; }
-    // The fiscal names of the products.
-    int GetNames(QStringList& names, bool unique) const override;
     TBasicInvoice* GetInvoice() const override;
+
+protected:
+    // The product's fiscal name.
+    const TStringProperty* NameOf(const TRegInvoiceRecordBase& line) const override;
 };
 
 class TFiscalReceiptData : public FvClass<TFiscalReceiptData>

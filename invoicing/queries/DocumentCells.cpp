@@ -153,28 +153,62 @@ const TPaymentTerms* TermsOf(const TBasicDocument& document, bool& hasTerms)
     return nullptr;
 }
 
+// The text of a code, looked up once a query for each cell kind and code.
+template <class Find>
+const QByteArray& CodeText(TQueryFrame& frame, DocCell cell, std::int64_t code, Find find)
+{
+    return frame.SharedText((std::uint64_t(cell) << 40) ^ std::uint64_t(code), find);
+}
+
+const QByteArray& TransactionKindText(TQueryFrame& frame, std::int32_t kind)
+{
+    return CodeText(frame, DocCell::Territoriality, kind,
+                    [&] { return frame.Storage().GetTransactionKindAlias(kind).toUtf8(); });
+}
+
 // The payment mode's text ("not applicable" for a document without terms), the due date of
 // terms to be paid in cash or by transfer, or the due date whatever the mode.
-QByteArray TermsCell(DocCell cell, const TBasicDocument& document, TDateTime issued)
+QByteArray TermsCell(TQueryFrame& frame, DocCell cell, const TBasicDocument& document,
+                     TDateTime issued)
 {
     bool hasTerms = false;
     const TPaymentTerms* terms = TermsOf(document, hasTerms);
     if (cell == DocCell::TermsMode) {
-        if (!hasTerms)
-            return GTL_LngStrW("PAYMENTS", "NotApplicable").toUtf8();
-        return terms ? PaymentModeText(terms->PaymentMode().GetValue(), -1).toUtf8() : QByteArray();
+        if (hasTerms && !terms)
+            return {};
+        // -1 stands for a document without terms.
+        const std::int64_t mode = hasTerms ? std::int64_t(terms->PaymentMode().GetValue()) : -1;
+        return CodeText(frame, cell, mode, [&] {
+            return (mode < 0 ? GTL_LngStrW("PAYMENTS", "NotApplicable")
+                             : PaymentModeText(std::uint32_t(mode), -1))
+                .toUtf8();
+        });
     }
     if (cell == DocCell::TermsDueOrNone)
         return DateToDBText(hasTerms ? GetMaturityDate(terms, issued) : 0.0);
     return DateToDBText(terms ? terms->GetDueDate(issued) : 0.0);
 }
 
-QByteArray LinesText(const QStringList& names)
+// Each text followed by CR LF.
+QByteArray LinesText(const QByteArrayList& texts)
 {
-    QString text;
-    for (const QString& name : names)
-        text += name + QStringLiteral("\r\n");
-    return text.toUtf8();
+    qsizetype size = 0;
+    for (const QByteArray& text : texts)
+        size += text.size() + 2;
+    QByteArray lines;
+    lines.reserve(size);
+    for (const QByteArray& text : texts)
+        lines.append(text).append("\r\n");
+    return lines;
+}
+
+QByteArray LinesText(const QStringList& texts)
+{
+    QByteArrayList utf8;
+    utf8.reserve(texts.size());
+    for (const QString& text : texts)
+        utf8.append(text.toUtf8());
+    return LinesText(utf8);
 }
 
 struct Totals
@@ -494,9 +528,10 @@ struct RowParts
     const TPaymentsListBase* Payments;
 };
 
-QByteArray CellText(const DocColumn& column, const TDBStorage& storage, const RowParts& row,
+QByteArray CellText(const DocColumn& column, TQueryFrame& frame, const RowParts& row,
                     const TBasicDocument& document, const TBasicDataObject* line)
 {
+    const TDBStorage& storage = frame.Storage();
     const DocCell cell = column.Cell;
     const TBasicDocumentData* header = row.Header;
     const TBasicInvoice* invoice = row.Invoice;
@@ -528,8 +563,10 @@ QByteArray CellText(const DocColumn& column, const TDBStorage& storage, const Ro
         return Utf8Of(header, 1801);
     case DocCell::ExchangeRate:
         return Utf8Of(header, 1805);
-    case DocCell::Currency:
-        return CurrencyIso(storage, UIntOf(header, 1802));
+    case DocCell::Currency: {
+        const std::uint32_t currency = UIntOf(header, 1802);
+        return CodeText(frame, cell, currency, [&] { return CurrencyIso(storage, currency); });
+    }
     case DocCell::DateOfSale:
         return Utf8Of(sale ? sale->SaleData() : nullptr, 1922);
     case DocCell::VatDate:
@@ -538,16 +575,19 @@ QByteArray CellText(const DocColumn& column, const TDBStorage& storage, const Ro
         return Utf8Of(data, 1864);
     case DocCell::Simplified:
         return Utf8Of(data, 1865);
-    case DocCell::Scope:
-        return storage.GetInvoiceScopeAlias(std::int32_t(UIntOf(data, 1868))).toUtf8();
+    case DocCell::Scope: {
+        const auto scope = std::int32_t(UIntOf(data, 1868));
+        return CodeText(frame, cell, scope,
+                        [&] { return storage.GetInvoiceScopeAlias(scope).toUtf8(); });
+    }
     case DocCell::Territoriality:
-        return storage.GetTransactionKindAlias(std::int32_t(UIntOf(data, 1855))).toUtf8();
+        return TransactionKindText(frame, std::int32_t(UIntOf(data, 1855)));
     case DocCell::Procedures:
         return invoice ? invoice->GetMarkersText().toUtf8() : QByteArray();
     case DocCell::ProductGroups:
         return GtuCodesText(UIntOf(data, 1879)).toUtf8();
     case DocCell::TerritorialityLocal:
-        return storage.GetTransactionKindAlias(0).toUtf8();
+        return TransactionKindText(frame, 0);
     case DocCell::ReportDate: {
         const auto* report = DocumentAs<TDailyReport>(document);
         return Utf8Of(report ? report->ReportData() : nullptr, 622);
@@ -574,9 +614,8 @@ QByteArray CellText(const DocColumn& column, const TDBStorage& storage, const Ro
     case DocCell::TerritorialityOfType:
         if (!HasVatDate(type))
             return {};
-        return storage
-            .GetTransactionKindAlias(HasTerritoriality(type) ? std::int32_t(UIntOf(data, 1855)) : 0)
-            .toUtf8();
+        return TransactionKindText(frame,
+                                   HasTerritoriality(type) ? std::int32_t(UIntOf(data, 1855)) : 0);
     case DocCell::VatDateOfType:
         return HasVatDate(type) ? Utf8Of(data, 1858) : QByteArray();
     case DocCell::ProceduresOfType:
@@ -613,7 +652,7 @@ QByteArray CellText(const DocColumn& column, const TDBStorage& storage, const Ro
     case DocCell::TermsMode:
     case DocCell::TermsDueOrNone:
     case DocCell::TermsDue:
-        return TermsCell(cell, document, issued);
+        return TermsCell(frame, cell, document, issued);
     case DocCell::DocumentNet:
         return Amount(invoice ? invoice->GetNetValue() : Currency());
     case DocCell::DocumentTax:
@@ -658,16 +697,15 @@ QByteArray CellText(const DocColumn& column, const TDBStorage& storage, const Ro
     }
     case DocCell::StoresPayments:
         return row.PaymentsKept ? "1" : "0";
-    case DocCell::Products: {
-        QStringList names;
-        if (invoice)
-            invoice->GetNames(names, false);
-        return LinesText(names);
-    }
+    case DocCell::Products:
+        return invoice ? LinesText(invoice->GetNamesUtf8()) : QByteArray();
     case DocCell::FiscalReceipt:
         return invoice && HasFiscalReceipt(storage, *invoice) ? "1" : "0";
-    case DocCell::KsefStatus:
-        return storage.GetKsefStatusAlias(UIntOf(data, 1893)).toUtf8();
+    case DocCell::KsefStatus: {
+        const std::uint32_t status = UIntOf(data, 1893);
+        return CodeText(frame, cell, status,
+                        [&] { return storage.GetKsefStatusAlias(status).toUtf8(); });
+    }
     default:
         return OtherDocumentCell(column, storage, document, line);
     }
@@ -704,7 +742,7 @@ void AddDocumentCells(TQueryFrame& frame, std::span<const DocColumn> columns,
     const RowParts row(document);
     for (const DocColumn& column : columns)
         if (choice.Has(column))
-            frame.AddCell(CellText(column, frame.Storage(), row, document, line));
+            frame.AddCell(CellText(column, frame, row, document, line));
 }
 
 bool HasFiscalReceipt(const TDBStorage& storage, const TBasicInvoice& document)

@@ -40,10 +40,10 @@ TDocumentReader::Tree& TDocumentReader::ReadTree(const TBasicDataObject& stored)
         return tree;
     tree.Document->SetId(stored.Id());
     // Part of a used tree that found nothing stored kept what the document before left in it.
-    if (!FStorage.RefillObjectTree(*tree.Document) && tree.Used) {
+    if (!FStorage.RefillObjectTree(*tree.Document, FUnreadLinks) && tree.Used) {
         MakeTree(tree.ObjectType, tree.Document, tree.Invoice);
         tree.Document->SetId(stored.Id());
-        FStorage.RetrieveObjectTree(*tree.Document);
+        FStorage.RefillObjectTree(*tree.Document, FUnreadLinks);
     }
     tree.Used = true;
     // What the lists of an open figures scope kept was of the document read before.

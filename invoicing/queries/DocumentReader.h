@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 class TBasicDataObject;
@@ -19,7 +20,11 @@ namespace Dbstorage::FvQueries {
 class TDocumentReader
 {
 public:
-    explicit TDocumentReader(TDBStorage& storage) : FStorage(storage) {}
+    // unreadLinks: the parts no cell of the query reads (as RefillObjectTree takes them), left
+    // unread; they hold what a new tree holds.
+    explicit TDocumentReader(TDBStorage& storage, std::span<const std::uint16_t> unreadLinks = {})
+        : FStorage(storage), FUnreadLinks(unreadLinks)
+    {}
     ~TDocumentReader();
     TDocumentReader(const TDocumentReader&) = delete;
     TDocumentReader& operator=(const TDocumentReader&) = delete;
@@ -41,6 +46,7 @@ private:
     Tree& ReadTree(const TBasicDataObject& stored);
 
     TDBStorage& FStorage;
+    std::span<const std::uint16_t> FUnreadLinks;
     std::vector<Tree> FTrees;
 };
 

@@ -2,12 +2,18 @@
 
 #include "QueryFrame.h"
 
+#include <cstdint>
+#include <span>
+
 // The query blocks of the builder, each for the query ids its table lists.
 namespace Dbstorage::FvQueries {
 
 void MemoDictionaryEntries(TQueryFrame& frame);
 // Query 35: every issued sales document, with its amounts, payments and tax-reporting marks.
+// Each document is read without the parts that none of the register's cells reads.
 void SalesDocumentRegister(TQueryFrame& frame);
+// The same leaving unread the parts linked through unreadLinks (as TDocumentReader takes them).
+void SalesDocumentRegister(TQueryFrame& frame, std::span<const std::uint16_t> unreadLinks);
 // Both answer false for an id that is not theirs.
 bool ChildIdList(TQueryFrame& frame);
 bool DictionaryList(TQueryFrame& frame);

@@ -7,6 +7,8 @@
 #include <QByteArray>
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 class TObjectProperty;
 
@@ -71,9 +73,20 @@ public:
     // when the object has no such property.
     void AddPropertyCell(const TBasicDataObject& object, unsigned propertyId);
 
+    // A text many rows share (the name of a code, a caption), found once a query: find runs
+    // the first time the key is asked for. A query has a few such texts.
+    template <class Find> const QByteArray& SharedText(std::uint64_t key, Find find)
+    {
+        for (const auto& [known, text] : FSharedTexts)
+            if (known == key)
+                return text;
+        return FSharedTexts.emplace_back(key, find()).second;
+    }
+
 private:
     TDBStorage& FStorage;
     TQueryRequest& FQuery;
+    std::vector<std::pair<std::uint64_t, QByteArray>> FSharedTexts;
 };
 
 // Digits, a point and no grouping on every locale, trailing zeros dropped: written from the

@@ -47,6 +47,13 @@ constexpr DocColumn kColumns[] = {
     {1893, 12, "BASICINVOICEDATA_KSEF_STATUS", DocCell::KsefStatus},
 };
 
+// What no cell of the register reads: the issuer; the other parties, contacts, fields and bank
+// accounts of the header and the recipient; the invoice's KSeF terms, payment documents, order,
+// chain and descriptions; the lines' item options; the products' suppliers, translations and
+// means of transport.
+constexpr std::uint16_t kUnreadLinks[] = {1810, 2062, 2607, 2624, 2082, 2505, 2820, 1917, 842,
+                                          823,  2462, 2484, 2647, 215,  2283, 2528, 2732};
+
 struct RegisterOptions
 {
     std::uint32_t Types = 0; // bit n: document type n
@@ -126,11 +133,16 @@ bool IsPaidLate(const TBasicInvoice& document, TDateTime today)
 
 void SalesDocumentRegister(TQueryFrame& frame)
 {
+    SalesDocumentRegister(frame, kUnreadLinks);
+}
+
+void SalesDocumentRegister(TQueryFrame& frame, std::span<const std::uint16_t> unreadLinks)
+{
     const RegisterOptions o = ReadOptions(frame);
     AddDocumentColumns(frame, kColumns, o.Columns);
     TDBStorage& storage = frame.Storage();
     const TDateTime today = QueryToday();
-    TDocumentReader reader(storage);
+    TDocumentReader reader(storage, unreadLinks);
     for (const std::uint16_t objectType : kRegisterClasses) {
         const TGlobalContainer* documents = storage.FindContainer(objectType);
         if (!documents)

@@ -273,6 +273,36 @@ TEST(TDBStorageCore, ARefillOfAUsedTreeReadsWhatANewTreeReads)
     EXPECT_EQ(used.Note->Text.GetValue(), QString());
 }
 
+// A refill may leave parts unread by the columns that link them (a sub-object's in its owner, a
+// list's in its items): they keep what they held, and everything else is read.
+TEST(TDBStorageCore, ARefillLeavesThePartsOfTheGivenLinksAsTheyWere)
+{
+    TTestStore store;
+    const std::uint32_t first = StoreInvoice(store, u"FV/1/2026"_s, {"a", "b"});
+    const std::uint32_t second = StoreInvoice(store, u"FV/2/2026"_s, {"c"});
+    TGlobalContainer& notes = *store.FindContainer(kNote);
+    TInvoice stored;
+    stored.SetId(second);
+    store.RetrieveObjectTree(stored);
+    notes.FindObject(stored.Note->Id())->FindProperty(1201)->SetAsString(u"druga"_s);
+
+    constexpr std::uint16_t note[] = {1302};
+    constexpr std::uint16_t lines[] = {kLineOwner};
+    TInvoice used;
+    used.SetId(first);
+    EXPECT_TRUE(store.RefillObjectTree(used, note));
+    EXPECT_EQ(used.Number.GetValue(), u"FV/1/2026"_s);
+    EXPECT_EQ(used.Note->Text.GetValue(), QString());
+    EXPECT_EQ(LineNames(used), (QStringList{u"a"_s, u"b"_s}));
+    used.SetId(second);
+    EXPECT_TRUE(store.RefillObjectTree(used, lines));
+    EXPECT_EQ(used.Number.GetValue(), u"FV/2/2026"_s);
+    EXPECT_EQ(used.Note->Text.GetValue(), u"druga"_s);
+    EXPECT_EQ(LineNames(used), (QStringList{u"a"_s, u"b"_s}));
+    EXPECT_TRUE(store.RefillObjectTree(used, {}));
+    EXPECT_EQ(LineNames(used), QStringList{u"c"_s});
+}
+
 TEST(TDBStorageCore, ListWithoutParentTypeIndexOrWithoutAnyIndex)
 {
     for (const int indices : {1, 0}) {

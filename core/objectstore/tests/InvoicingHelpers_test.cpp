@@ -265,6 +265,7 @@ TEST(InvoiceLine, AgreesWithDecimalArithmetic)
             ASSERT_EQ(line.VatValue, Amount(c.Expected[1]));
             ASSERT_EQ(line.GrossValue, Amount(c.Expected[2]));
             ASSERT_EQ(unit, Amount(c.Expected[3]));
+            ASSERT_EQ(LineValue(line), fromNet ? line.NetValue : line.GrossValue);
         }
     }
     for (const auto& c : DecimalReferenceCases(u"vatfromgross"_s, 2000, 14)) {

@@ -1,9 +1,11 @@
 // Invoice line values and the totals by VAT rate of the three calculation modes.
 #include "DecimalReference.h"
+#include "FvDataVersions.h"
 #include "InvoiceFixture.h"
 #include "InvoiceLineLists.h"
 #include "ModelTestSupport.h"
 #include "PriceLists.h"
+#include "Stream.h"
 
 #include <gtest/gtest.h>
 
@@ -388,6 +390,21 @@ TEST(InvoiceLines, NamesStayUnicode)
     EXPECT_EQ(names, (QStringList{u"Ελαιόλαδο"_s, u"Оливковое"_s}));
     invoice.Invoice().GetNames(names, false);
     EXPECT_EQ(names.size(), 3);
+    // In UTF-8 the same names, also one whose stored bytes (read from a damaged file) are no
+    // UTF-8: as a QString gives them.
+    TTextProperty& damaged = invoice.Add({1.00}).Product()->Name();
+    damaged = u"Oliwa XY"_s;
+    TMemoryStream written;
+    damaged.WriteToStream(written);
+    TMemoryStream read(QByteArray(written.Bytes()).replace("XY", "\xff\xc3"));
+    damaged.ReadFromStream(read, CurrentFvDataVersion());
+    ASSERT_EQ(damaged.GetAsUTF8(), "Oliwa \xff\xc3");
+    invoice.Invoice().GetNames(names, false);
+    QByteArrayList utf8;
+    for (const QString& name : names)
+        utf8.append(name.toUtf8());
+    EXPECT_EQ(invoice.Invoice().GetNamesUtf8(), utf8);
+    EXPECT_EQ(utf8.size(), 4);
 }
 
 namespace {

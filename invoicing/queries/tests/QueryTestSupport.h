@@ -23,3 +23,9 @@ TQueryRequest RunQuery(std::uint32_t queryId, const QByteArrayList& params = {})
 // The error code the query ends with; 0 when it succeeds.
 std::uint32_t QueryError(std::uint32_t queryId, const QByteArrayList& params = {},
                          TQueryRequest* record = nullptr);
+
+// Every kind of sales document the document queries walk, in each payment state: net, gross
+// and per-product calculation, a foreign currency recalculated, an advance, a pro forma, a
+// duplicate, a blank number, a fiscal receipt printed; payment information not kept, nothing
+// paid and overdue, part paid late, paid in full on the day, paid more than due.
+void StoreEveryKind();

@@ -1,6 +1,8 @@
 #include "Corrections.h"
 #include "Customer.h"
 #include "DailyReport.h"
+#include "DocumentCells.h"
+#include "FvQueries.h"
 #include "InvoiceLineLists.h"
 #include "MarginInvoice.h"
 #include "ObjectFactory.h"
@@ -219,4 +221,155 @@ TEST_F(SalesDocumentRegister, PaymentAndTaxReportingColumns)
     // A daily report is of the local kind whatever it stores.
     EXPECT_EQ(daily.at("1855"), "krajowa");
     EXPECT_EQ(daily.at("1881"), "");
+}
+
+namespace {
+
+constexpr int kRegisterClasses[] = {28, 32, 35, 38, 44, 45, 58};
+
+// Gives each part of a tree something to read, down to the given depth: a text in every blank
+// text value, an amount in every zero one and an item in every empty list (the parts standing for
+// objects of their own tables left as they are).
+void FillEveryPart(TBasicDataObject& object, int depth)
+{
+    for (int i = 0; i < object.GetPropertyCount(); ++i) {
+        TObjectProperty& property = *object.GetProperty(i);
+        auto* text = dynamic_cast<TStringProperty*>(&property);
+        auto* amount = dynamic_cast<TCurrencyProperty*>(&property);
+        if (text && text->IsBlank())
+            text->SetAsString(u"Nieczytane"_s);
+        else if (amount && amount->GetValue() == Currency())
+            amount->SetValue(FloatToCurr(12.34));
+        else
+            continue;
+        object.UpdateColumns().Include(property.PropertyId());
+    }
+    if (depth == 0)
+        return;
+    for (int i = 0; i < object.GetChildCount(); ++i) {
+        TBasicDataObject& child = *object.GetChild(i);
+        if (child.Referential())
+            continue;
+        TBasicObjectList* list = child.AsList();
+        if (!list) {
+            FillEveryPart(child, depth - 1);
+            continue;
+        }
+        if (list->GetCount() == 0)
+            if (TBasicDataObject* item = list->CreateItem())
+                item->SetInserted(true);
+        for (int n = 0; n < list->GetCount(); ++n)
+            FillEveryPart(*list->GetItem(n), depth - 1);
+    }
+}
+
+// Query 35 reading every part of each document.
+TQueryRequest ReadingWhole(const QByteArrayList& params)
+{
+    TQueryRequest query;
+    query.QueryId = 35;
+    query.Params = params;
+    const TInvoiceFiguresScope figures;
+    TQueryFrame frame(*DBStorage(), query);
+    FvQueries::SalesDocumentRegister(frame, {});
+    return query;
+}
+
+const QByteArrayList kRegisterParams[] = {
+    {},
+    {"", "", "", "1", "0", "0", "", "0", "1"},
+    {"", "", "", "1", "1", "0", "", "0", "1"},
+    {"", "", "", "1", "0", "1", "", "2", "1"},
+    {"1;2;8", "2024-01-01", "2024-01-31", "1", "1", "0", "", "0", "0"},
+};
+
+void ExpectAsReadWhole()
+{
+    for (const QByteArrayList& params : kRegisterParams) {
+        SCOPED_TRACE(params.join('|').toStdString());
+        const TQueryRequest read = RunQuery(35, params);
+        const TQueryRequest whole = ReadingWhole(params);
+        EXPECT_EQ(read.Symbols, whole.Symbols);
+        EXPECT_EQ(read.Values, whole.Values);
+    }
+}
+
+class SalesDocumentRegisterReading : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QueryStorage();
+        LoadBuiltInDictionaries();
+        SetQueryClock(&Today);
+        SetFvTodaySource(&Today);
+        StoreEveryKind();
+    }
+    void TearDown() override
+    {
+        SetFvTodaySource(nullptr);
+        SetQueryClock(nullptr);
+    }
+};
+
+} // namespace
+
+// The parts of a document the register leaves unread change none of its cells, of any document
+// kind, whatever those parts hold.
+TEST_F(SalesDocumentRegisterReading, PartsLeftUnreadChangeNoCell)
+{
+    for (const int objectType : kRegisterClasses) {
+        const TGlobalContainer& documents = *DBStorage()->FindContainer(objectType);
+        for (int i = 0; i < documents.GetCount(); ++i) {
+            const std::unique_ptr<TBasicDocument> document =
+                FvQueries::LoadDocument(*DBStorage(), *documents.GetObject(i));
+            ASSERT_NE(document, nullptr);
+            FillEveryPart(*document, 5);
+            DBStorage()->UpdateObjectTree(*document);
+        }
+    }
+    // Bank accounts, translations and third parties: parts of a recipient and of a product.
+    for (const int filled : {122, 114, 116})
+        EXPECT_GT(DBStorage()->FindContainer(filled)->GetCount(), 0) << filled;
+    ExpectAsReadWhole();
+}
+
+// An invoice changed between two queries reads as changed: a value of its recipient, a price, a
+// line removed and a line added.
+TEST_F(SalesDocumentRegisterReading, AnEditBetweenTwoQueriesIsRead)
+{
+    const auto firstInvoice = [] {
+        for (const Row& row : Rows(RunQuery(35, kRegisterParams[1])))
+            if (row.at("1793") == "FV/1/2024")
+                return row;
+        return Row();
+    };
+    EXPECT_EQ(firstInvoice().at("2703"), "207");
+    ExpectAsReadWhole();
+
+    const TGlobalContainer& invoices = *DBStorage()->FindContainer(28);
+    const std::unique_ptr<TBasicInvoice> invoice =
+        FvQueries::LoadNumberedDocument(*DBStorage(), *invoices.GetObject(0));
+    ASSERT_EQ(invoice->Header()->Number().GetAsString(), u"FV/1/2024"_s);
+    TCustomer& recipient = *invoice->GetRecipient();
+    Set(recipient, 422, u"Nowak i Syn"_s);
+    recipient.UpdateColumns().Include(422);
+    auto& lines = dynamic_cast<TRegularInvoiceRecordsList&>(*invoice->GetLines());
+    TProduct& priced = *lines.GetRecord(0)->Product();
+    priced.NetPrice().SetValue(FloatToCurr(200));
+    priced.UpdateColumns().Include(priced.NetPrice().PropertyId());
+    lines.GetRecord(1)->SetDeleted(true);
+    auto& added = dynamic_cast<TStockManagingRecordBase&>(*lines.CreateItem());
+    added.SetInserted(true);
+    added.Product()->Name().SetAsString(u"Nowy"_s);
+    added.Product()->VatRate().SetValue(23);
+    added.Product()->NetPrice().SetValue(FloatToCurr(10));
+    added.Quantity()->Value().SetValue(1);
+    DBStorage()->UpdateObjectTree(*invoice);
+
+    const Row edited = firstInvoice();
+    EXPECT_EQ(edited.at("422"), "Nowak i Syn");
+    EXPECT_EQ(edited.at("2707"), "Towar A\r\nZwolniony\r\nNowy\r\n");
+    EXPECT_EQ(edited.at("2703"), "217");
+    ExpectAsReadWhole();
 }
