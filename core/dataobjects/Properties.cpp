@@ -7,6 +7,7 @@
 #include "DateTime.h"
 #include "Exception.h"
 #include "IntegerText.h"
+#include "ObjectArena.h"
 #include "ObjectFactory.h"
 #include "Rounding.h"
 #include "StoredValues.h"
@@ -409,21 +410,29 @@ TStringProperty::TStringProperty(TBasicDataObject* owner, const QString& text, u
 }
 
 namespace {
+
 // Every empty text points here, so that only a null one has no data, as with QByteArray.
 char gEmptyText[1] = {};
+
+// A loaded store's texts are cut from its arena beside their objects, as they are read.
+char* AllocateText(qsizetype size)
+{
+    return size > 0 ? static_cast<char*>(TObjectArena::Allocate(std::size_t(size))) : gEmptyText;
+}
+
 } // namespace
 
 void TStringProperty::ReleaseBytes() noexcept
 {
     if (FData != gEmptyText)
-        delete[] FData;
+        TObjectArena::Free(FData);
     FData = nullptr;
     FSize = 0;
 }
 
 char* TStringProperty::ResizeBytes(qsizetype size)
 {
-    char* data = size > 0 ? new char[std::size_t(size)] : gEmptyText;
+    char* data = AllocateText(size);
     ReleaseBytes();
     FData = data;
     FSize = std::uint32_t(size);
@@ -435,7 +444,7 @@ void TStringProperty::SetBytes(const QByteArray& bytes)
     if (bytes.isNull())
         return ReleaseBytes();
     // A raw array may point into this text: its bytes are copied before the old ones go.
-    char* data = bytes.isEmpty() ? gEmptyText : new char[std::size_t(bytes.size())];
+    char* data = AllocateText(bytes.size());
     std::memcpy(data, bytes.constData(), std::size_t(bytes.size()));
     ReleaseBytes();
     FData = data;
