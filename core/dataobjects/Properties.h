@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Currency.h"
+#include "ObjectArena.h"
 #include "PropertyIndex.h"
 
 #include <QByteArray>
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
 #include <type_traits>
 
 class TStream;
@@ -99,7 +101,8 @@ private:
 };
 
 // A property's change handler: one pointer while none is set, since most properties never get
-// one. Set, tested and called like a std::function.
+// one. Set, tested and called like a std::function. Classes that set one on every object do so
+// as a store loads them: the function then comes from the store's arena with its objects.
 template <typename T> class TChangeHandler
 {
 public:
@@ -112,16 +115,16 @@ public:
     {
         TFunction f(std::move(function));
         if (f)
-            FFunction = std::make_unique<TFunction>(std::move(f));
+            FFunction = Make(std::move(f));
     }
     TChangeHandler(const TChangeHandler& other)
-        : FFunction(other.FFunction ? std::make_unique<TFunction>(*other.FFunction) : nullptr)
+        : FFunction(other.FFunction ? Make(*other.FFunction) : nullptr)
     {}
     TChangeHandler(TChangeHandler&&) noexcept = default;
     TChangeHandler& operator=(const TChangeHandler& other)
     {
         if (this != &other)
-            FFunction = other.FFunction ? std::make_unique<TFunction>(*other.FFunction) : nullptr;
+            FFunction = other.FFunction ? Make(*other.FFunction) : nullptr;
         return *this;
     }
     TChangeHandler& operator=(TChangeHandler&&) noexcept = default;
@@ -130,7 +133,22 @@ public:
     void operator()(T& value) const { (*FFunction)(value); }
 
 private:
-    std::unique_ptr<TFunction> FFunction;
+    struct TDelete
+    {
+        void operator()(TFunction* function) const noexcept
+        {
+            function->~TFunction();
+            TObjectArena::Free(function);
+        }
+    };
+    using TPointer = std::unique_ptr<TFunction, TDelete>;
+    static TPointer Make(TFunction function)
+    {
+        return TPointer(new (TObjectArena::Allocate(sizeof(TFunction)))
+                            TFunction(std::move(function)));
+    }
+
+    TPointer FFunction;
 };
 
 // Fixed-size kinds: the value, its little-endian stream form and same-kind copying.
