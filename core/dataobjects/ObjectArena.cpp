@@ -1,5 +1,7 @@
 #include "ObjectArena.h"
 
+#include "PageFaulter.h"
+
 #include <sys/mman.h>
 
 #include <atomic>
@@ -49,12 +51,11 @@ public:
             FReleased.pop_back();
             return block;
         }
-        if (!gBase.load(std::memory_order_relaxed) || FUnused == kBlockCount)
+        if (!gBase.load(std::memory_order_relaxed) || (FUnused == FPrepared && !Prepare()))
             return -1;
-        char* at = BlockAddress(FUnused);
-        if (::mprotect(at, kBlockSize, PROT_READ | PROT_WRITE) != 0)
-            return -1;
-        ::madvise(at, kBlockSize, MADV_HUGEPAGE);
+        // The block after it is made present while this one fills: one block's memory ahead.
+        if (FPrepared == FUnused + 1 && Prepare())
+            TPageFaulter::Ahead(BlockAddress(FPrepared - 1), kBlockSize);
         return FUnused++;
     }
 
@@ -67,6 +68,19 @@ public:
     }
 
 private:
+    // Makes the next block of the reserve writable.
+    bool Prepare()
+    {
+        if (FPrepared == kBlockCount)
+            return false;
+        char* at = BlockAddress(FPrepared);
+        if (::mprotect(at, kBlockSize, PROT_READ | PROT_WRITE) != 0)
+            return false;
+        ::madvise(at, kBlockSize, MADV_HUGEPAGE);
+        ++FPrepared;
+        return true;
+    }
+
     Blocks()
     {
         FReleased.reserve(kBlockCount); // Release never allocates
@@ -82,6 +96,8 @@ private:
     std::mutex FMutex;
     std::vector<std::uint32_t> FReleased;
     std::uint32_t FUnused = 0;
+    // Blocks below it are writable.
+    std::uint32_t FPrepared = 0;
 };
 
 // Unsigned arithmetic: a count below kFilling while a block fills wraps back on the thread's add.

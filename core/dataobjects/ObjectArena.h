@@ -4,13 +4,13 @@
 
 #include <cstddef>
 
-// Memory for the data objects a store makes while it loads. A load makes a million objects one
-// after another: from the heap each is a block of its own with a header, and the heap grows a
-// page at a time, one fault each. In the arena they are cut one after another from blocks of
-// 2 MiB that the kernel may back with one huge page each. Objects are still freed one by one; a
-// block goes back to the system once its last object is freed (what was freed before waits for
-// that). Outside a scope, and in builds with the address sanitizer (which must watch every object
-// on its own), objects come from the heap as before. Thread-safe.
+// Memory for the data objects a store makes while it loads, and for their texts. A load makes a
+// million objects one after another: from the heap each is a block of its own with a header, and
+// the heap grows a page at a time, one fault each. In the arena they are cut one after another from
+// blocks of 2 MiB that the kernel may back with one huge page each. Objects are still freed one by
+// one; a block goes back to the system once its last object is freed (what was freed before waits
+// for that). Outside a scope, and in builds with the address sanitizer (which must watch every
+// object on its own), objects come from the heap as before. Thread-safe.
 class TObjectArena
 {
 public:

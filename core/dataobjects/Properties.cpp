@@ -7,6 +7,7 @@
 #include "DateTime.h"
 #include "Exception.h"
 #include "IntegerText.h"
+#include "ObjectArena.h"
 #include "ObjectFactory.h"
 #include "Rounding.h"
 #include "StoredValues.h"
@@ -72,11 +73,16 @@ template <typename T> T ReadLE(TStream& stream)
 }
 
 // A length read from a stream must not make us allocate more than the stream still holds.
-QByteArray ReadBlock(TStream& stream, qint64 size)
+void CheckRemaining(TStream& stream, qint64 size)
 {
     const TMemoryStream* memory = stream.AsMemoryStream();
     if (size > (memory ? memory->Remaining() : stream.Size() - stream.Position()))
         throw EReadError(u"Stream read error"_s);
+}
+
+QByteArray ReadBlock(TStream& stream, qint64 size)
+{
+    CheckRemaining(stream, size);
     // An empty text stays in Qt's shared empty array: asking for its data would give every
     // empty value of a loaded store a heap block of its own.
     QByteArray bytes(size, Qt::Uninitialized);
@@ -396,37 +402,97 @@ void TWordProperty::SetAsString(const QString& text)
 
 TStringProperty::TStringProperty(TBasicDataObject* owner, const QString& text, unsigned id,
                                  int typeCode, const QByteArray& sign, const QByteArray& wmSign,
-                                 int maxBytes)
-    : TObjectProperty(owner, id, typeCode, sign, wmSign), FMaxBytes(maxBytes),
-      FBytes(text.isNull() ? QByteArray() : text.toUtf8())
-{}
+                                 std::uint16_t maxBytes)
+    : TObjectProperty(owner, id, typeCode, sign, wmSign), FMaxBytes(maxBytes)
+{
+    if (!text.isNull())
+        SetBytes(text.toUtf8());
+}
+
+namespace {
+
+// Every empty text points here, so that only a null one has no data, as with QByteArray.
+char gEmptyText[1] = {};
+
+// A loaded store's texts are cut from its arena beside their objects, as they are read.
+char* AllocateText(qsizetype size)
+{
+    return size > 0 ? static_cast<char*>(TObjectArena::Allocate(std::size_t(size))) : gEmptyText;
+}
+
+} // namespace
+
+void TStringProperty::ReleaseBytes() noexcept
+{
+    if (FData != gEmptyText)
+        TObjectArena::Free(FData);
+    FData = nullptr;
+    FSize = 0;
+}
+
+char* TStringProperty::ResizeBytes(qsizetype size)
+{
+    char* data = AllocateText(size);
+    ReleaseBytes();
+    FData = data;
+    FSize = std::uint32_t(size);
+    return data;
+}
+
+void TStringProperty::SetBytes(const QByteArray& bytes)
+{
+    if (bytes.isNull())
+        return ReleaseBytes();
+    // A raw array may point into this text: its bytes are copied before the old ones go.
+    char* data = AllocateText(bytes.size());
+    std::memcpy(data, bytes.constData(), std::size_t(bytes.size()));
+    ReleaseBytes();
+    FData = data;
+    FSize = std::uint32_t(bytes.size());
+}
+
+QString TStringProperty::GetAsString() const
+{
+    return FData ? QString::fromUtf8(Bytes()) : QString();
+}
+
+QByteArray TStringProperty::GetAsUTF8() const
+{
+    return FData ? QByteArray(FData, qsizetype(FSize)) : QByteArray();
+}
 
 void TStringProperty::Assign(const TObjectProperty& other)
 {
-    if (typeid(other) == typeid(*this))
-        FBytes = static_cast<const TStringProperty&>(other).FBytes;
-    else if (const auto* text = dynamic_cast<const TStringProperty*>(&other))
-        FBytes = text->FBytes;
-    else
+    if (const auto* text = typeid(other) == typeid(*this)
+                               ? static_cast<const TStringProperty*>(&other)
+                               : dynamic_cast<const TStringProperty*>(&other)) {
+        if (!text->FData)
+            ReleaseBytes();
+        else if (text != this)
+            std::memcpy(ResizeBytes(text->FSize), text->FData, text->FSize);
+    } else {
         TObjectProperty::Assign(other);
+    }
 }
 
 void TStringProperty::SwapValue(TObjectProperty& other)
 {
-    if (auto* text = dynamic_cast<TStringProperty*>(&other))
-        FBytes.swap(text->FBytes);
-    else
+    if (auto* text = dynamic_cast<TStringProperty*>(&other)) {
+        std::swap(FData, text->FData);
+        std::swap(FSize, text->FSize);
+    } else {
         TObjectProperty::SwapValue(other);
+    }
 }
 
 void TStringProperty::WriteToStream(TStream& stream) const
 {
-    const auto n = std::min<qsizetype>(FBytes.size(), FMaxBytes);
+    const auto n = std::min<qsizetype>(qsizetype(FSize), FMaxBytes);
     if (FMaxBytes <= 255)
         WriteLE<std::uint8_t>(stream, std::uint8_t(n));
     else
         WriteLE<std::uint16_t>(stream, std::uint16_t(n));
-    WriteBytes(stream, FBytes.constData(), n);
+    WriteBytes(stream, FData, n);
 }
 
 void TStringProperty::ReadFromStream(TStream& stream, const QByteArray& dataVersion)
@@ -435,7 +501,8 @@ void TStringProperty::ReadFromStream(TStream& stream, const QByteArray& dataVers
         return;
     const qint64 n = FMaxBytes <= 255 ? qint64(ReadLE<std::uint8_t>(stream))
                                       : qint64(ReadLE<std::uint16_t>(stream));
-    FBytes = ReadBlock(stream, n);
+    CheckRemaining(stream, n);
+    ReadBytes(stream, ResizeBytes(n), n);
 }
 
 QString TStringProperty::GetTrimmed() const
@@ -478,7 +545,7 @@ void TVarcharProperty::SetAsUTF8(const QByteArray& text)
 {
     QByteArray bytes = CrLfToSpace(text);
     TruncateAnsi(bytes, FMaxBytes);
-    FBytes = bytes;
+    SetBytes(bytes);
 }
 
 TTextProperty::TTextProperty(TBasicDataObject* owner, const QString& text, unsigned id,
@@ -495,7 +562,7 @@ void TTextProperty::SetAsUTF8(const QByteArray& text)
 {
     QByteArray bytes = text;
     TruncateAnsi(bytes, FMaxBytes);
-    FBytes = bytes;
+    SetBytes(bytes);
 }
 
 // --- blob

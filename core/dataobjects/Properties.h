@@ -1,15 +1,18 @@
 #pragma once
 
 #include "Currency.h"
+#include "ObjectArena.h"
 #include "PropertyIndex.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
 #include <type_traits>
 
 class TStream;
@@ -98,7 +101,8 @@ private:
 };
 
 // A property's change handler: one pointer while none is set, since most properties never get
-// one. Set, tested and called like a std::function.
+// one. Set, tested and called like a std::function. Classes that set one on every object do so
+// as a store loads them: the function then comes from the store's arena with its objects.
 template <typename T> class TChangeHandler
 {
 public:
@@ -111,16 +115,16 @@ public:
     {
         TFunction f(std::move(function));
         if (f)
-            FFunction = std::make_unique<TFunction>(std::move(f));
+            FFunction = Make(std::move(f));
     }
     TChangeHandler(const TChangeHandler& other)
-        : FFunction(other.FFunction ? std::make_unique<TFunction>(*other.FFunction) : nullptr)
+        : FFunction(other.FFunction ? Make(*other.FFunction) : nullptr)
     {}
     TChangeHandler(TChangeHandler&&) noexcept = default;
     TChangeHandler& operator=(const TChangeHandler& other)
     {
         if (this != &other)
-            FFunction = other.FFunction ? std::make_unique<TFunction>(*other.FFunction) : nullptr;
+            FFunction = other.FFunction ? Make(*other.FFunction) : nullptr;
         return *this;
     }
     TChangeHandler& operator=(TChangeHandler&&) noexcept = default;
@@ -129,7 +133,22 @@ public:
     void operator()(T& value) const { (*FFunction)(value); }
 
 private:
-    std::unique_ptr<TFunction> FFunction;
+    struct TDelete
+    {
+        void operator()(TFunction* function) const noexcept
+        {
+            function->~TFunction();
+            TObjectArena::Free(function);
+        }
+    };
+    using TPointer = std::unique_ptr<TFunction, TDelete>;
+    static TPointer Make(TFunction function)
+    {
+        return TPointer(new (TObjectArena::Allocate(sizeof(TFunction)))
+                            TFunction(std::move(function)));
+    }
+
+    TPointer FFunction;
 };
 
 // Fixed-size kinds: the value, its little-endian stream form and same-kind copying.
@@ -344,22 +363,26 @@ public:
     void SetValue(std::uint16_t value) { FValue = value; }
 };
 
-// Text kinds keep UTF-8 bytes, cut to their byte limit at a character boundary.
+// Text kinds keep UTF-8 bytes, cut to their byte limit at a character boundary. A store holds
+// millions of texts, nearly all empty: the bytes are one pointer and a length beside the id (a
+// third of a QByteArray member's size), null for a text never set, and a heap block only for a
+// text with bytes.
 class TStringProperty : public TObjectProperty
 {
 public:
-    QString GetAsString() const override { return QString::fromUtf8(FBytes); }
-    QByteArray GetAsUTF8() const override { return FBytes; }
+    ~TStringProperty() override { ReleaseBytes(); }
+    QString GetAsString() const override;
+    QByteArray GetAsUTF8() const override;
     void Assign(const TObjectProperty& other) override;
     void SwapValue(TObjectProperty& other) override;
-    void Clear() override { FBytes.clear(); }
+    void Clear() override { SetBytes(QByteArray()); }
     void WriteToStream(TStream& stream) const override;
     void ReadFromStream(TStream& stream, const QByteArray& dataVersion) override;
 
     virtual QString GetLowerCase() const { return GetAsString().toLower(); }
     virtual QString GetUpperCase() const { return GetAsString().toUpper(); }
     virtual QString GetTrimmed() const;
-    virtual bool IsEmpty() const { return FBytes.isEmpty(); }
+    virtual bool IsEmpty() const { return FSize == 0; }
     virtual bool IsBlank() const { return GetTrimmed().isEmpty(); }
     virtual int GetLength() const { return int(GetAsString().size()); }
     // 1-based; ERangeError outside 1..GetLength.
@@ -368,14 +391,26 @@ public:
     QString GetValue() const { return GetAsString(); }
     // In the system code page (Windows-1250); characters it lacks become "?".
     QByteArray GetAnsiValue() const;
-    bool operator==(const QString& text) const { return text.toUtf8() == FBytes; }
+    bool operator==(const QString& text) const { return text.toUtf8() == Bytes(); }
     bool operator!=(const QString& text) const { return !(*this == text); }
 
 protected:
     TStringProperty(TBasicDataObject* owner, const QString& text, unsigned id, int typeCode,
-                    const QByteArray& sign, const QByteArray& wmSign, int maxBytes);
-    const int FMaxBytes;
-    QByteArray FBytes;
+                    const QByteArray& sign, const QByteArray& wmSign, std::uint16_t maxBytes);
+    QByteArrayView Bytes() const { return {FData, FSize}; }
+    // A null array leaves the text null, an empty one empty, as QByteArray tells them apart.
+    void SetBytes(const QByteArray& bytes);
+    const std::uint16_t FMaxBytes;
+
+private:
+    // Room for size bytes in place of the text's, for the caller to fill.
+    char* ResizeBytes(qsizetype size);
+    void ReleaseBytes() noexcept;
+
+    // Beside the id, in the base's padding.
+    std::uint32_t FSize = 0;
+    // Null for a null text; the shared empty text for an empty one.
+    char* FData = nullptr;
 };
 
 // Up to 255 bytes; a CR LF pair becomes one space.

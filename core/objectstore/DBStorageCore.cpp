@@ -1,5 +1,7 @@
 #include "DBStorageCore.h"
 
+#include "ArchiveBuffer.h"
+
 #include "DateTime.h"
 #include "IntegerText.h"
 #include "ObjectFactory.h"
@@ -10,6 +12,7 @@
 #include "ZipStreams.h"
 
 #include <QDateTime>
+#include <QScopeGuard>
 #include <QtEndian>
 
 #include <algorithm>
@@ -650,14 +653,19 @@ void TDBStorageCore::ReadArchiveHeader(TStream& stream, TArchiveInformation& inf
     stream.Seek(ReservedHeaderBytes(), soCurrent);
 }
 
-// The file's archive, unwrapped when it is zipped.
+// An archive read from a file, unwrapped when it is zipped.
+static void Unwrap(TMemoryStream& stream)
+{
+    if (IsZipStream(stream))
+        UnzipStreamInPlace(stream);
+    stream.SetPosition(0);
+}
+
 static TMemoryStream ReadArchiveFile(const QString& fileName)
 {
     TMemoryStream stream;
     stream.LoadFromFile(fileName);
-    if (IsZipStream(stream))
-        UnzipStreamInPlace(stream);
-    stream.SetPosition(0);
+    Unwrap(stream);
     return stream;
 }
 
@@ -703,6 +711,8 @@ void TDBStorageCore::LoadFromStream(TStream& stream)
     for (const auto& container : loaded) {
         container->ReadFromStream(stream, information.ArchiveSign);
         ContainerLoaded(*container);
+        if (FLoadingFile && &FLoadingFile->Stream() == &stream)
+            FLoadingFile->ReleaseRead();
     }
     // Nothing follows the last section in a sound archive; bytes there mean the file is not what
     // its sections say.
@@ -729,8 +739,16 @@ void TDBStorageCore::PrepareDataFile(TMemoryStream& stream) const
 
 void TDBStorageCore::LoadFromFile(const QString& fileName)
 {
-    TMemoryStream stream = ReadArchiveFile(fileName);
-    LoadFromStream(stream);
+    TArchiveBuffer file(fileName);
+    Unwrap(file.Stream());
+    LoadArchiveBuffer(file);
+}
+
+void TDBStorageCore::LoadArchiveBuffer(TArchiveBuffer& file)
+{
+    FLoadingFile = &file;
+    const auto done = qScopeGuard([this] { FLoadingFile = nullptr; });
+    LoadFromStream(file.Stream());
 }
 
 } // namespace Dbstorage

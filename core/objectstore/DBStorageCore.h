@@ -21,6 +21,8 @@ class TStream;
 
 namespace Dbstorage {
 
+class TArchiveBuffer;
+
 // The duplicate mode (0 ignore, 1 refuse, 2 delete the duplicates, 3 overwrite them) and
 // parameter (1: search the class's dictionary only) sent with an insert or update.
 using TDuplicationParams = DuplicateCheckOptions;
@@ -174,6 +176,8 @@ protected:
     // is damage here (loading it as "no change" would let the next save write an empty store
     // over it): ECorruptedStorage; a later version's file throws ENewerDataVersion.
     void PrepareDataFile(TMemoryStream& stream) const;
+    // LoadFromStream over a file's bytes, giving back each section's pages once it is read.
+    void LoadArchiveBuffer(TArchiveBuffer& file);
 
 private:
     TGlobalContainer& ContainerOrRaise(int classId) const;
@@ -194,6 +198,8 @@ private:
     QByteArray FArchiveVersionSign;
     std::vector<std::unique_ptr<TGlobalContainer>> FContainers;
     TSimpleIndex<TGlobalContainer> FClassIndex;
+    // The file whose stream LoadFromStream reads, while LoadArchiveBuffer runs.
+    TArchiveBuffer* FLoadingFile = nullptr;
 };
 
 } // namespace Dbstorage

@@ -1,8 +1,11 @@
 #include "BlockPool.h"
 
+#include "PageFaulter.h"
+
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <new>
 
 namespace {
@@ -39,6 +42,10 @@ void* TBlockPool::Allocate()
         Grow();
     void* block = FNext;
     FNext += FBlockSize;
+    // Entering a huge page's span of the mapping, the next span is made present beside the load.
+    const auto end = reinterpret_cast<std::uintptr_t>(FNext);
+    if ((end - FBlockSize) / kHugePage != (end - 1) / kHugePage)
+        FaultInSpanAfter(end - 1);
     return block;
 }
 
@@ -53,6 +60,14 @@ void TBlockPool::Release(void* block) noexcept
     const std::lock_guard lock(FMutex);
     *static_cast<void**>(block) = FFree;
     FFree = block;
+}
+
+void TBlockPool::FaultInSpanAfter(std::uintptr_t at) const noexcept
+{
+    const std::uintptr_t next = (at / kHugePage + 1) * kHugePage;
+    const auto end = reinterpret_cast<std::uintptr_t>(FEnd);
+    if (next < end)
+        TPageFaulter::Ahead(reinterpret_cast<void*>(next), std::min(kHugePage, end - next));
 }
 
 void TBlockPool::Grow()
@@ -71,4 +86,5 @@ void TBlockPool::Grow()
     FMapped += size;
     FNext = static_cast<std::byte*>(memory);
     FEnd = FNext + size;
+    FaultInSpanAfter(reinterpret_cast<std::uintptr_t>(FNext));
 }

@@ -3,6 +3,7 @@
 #include "AddressSanitizer.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <mutex>
 
 // Blocks of one size, for the property blocks of one data class. A store holds millions of
@@ -34,6 +35,8 @@ public:
 
 private:
     void Grow();
+    // Asks for the huge page's span of the newest mapping after the one holding at.
+    void FaultInSpanAfter(std::uintptr_t at) const noexcept;
 
     const std::size_t FBlockSize;
     std::mutex FMutex;

@@ -1,5 +1,6 @@
 #include "DBStorage.h"
 
+#include "ArchiveBuffer.h"
 #include "Captions.h"
 #include "DataUpgrade.h"
 #include "FvDataVersions.h"
@@ -108,10 +109,9 @@ void TDBStorage::ReplaceContainers(std::vector<std::unique_ptr<TGlobalContainer>
 
 void TDBStorage::LoadFromFile(const QString& fileName)
 {
-    TMemoryStream stream;
-    stream.LoadFromFile(fileName);
-    PrepareDataFile(stream);
-    LoadFromStream(stream);
+    TArchiveBuffer file(fileName);
+    PrepareDataFile(file.Stream());
+    LoadArchiveBuffer(file);
 }
 
 QByteArray TDBStorage::NewerVersionSign(const QByteArray& archive) const

@@ -87,3 +87,30 @@ TEST_F(ObjectArena, ObjectsFreedOnAnotherThreadThanTheirsCountForTheirBlock)
     Objects again = MakeOnThread(1);
     EXPECT_EQ(again.front().get(), start);
 }
+
+// Blocks are made present ahead of the objects cut from them, and texts set in a scope are cut
+// beside their objects: over many blocks every value stays as written, and a text replaced after
+// the scope goes to the heap.
+TEST_F(ObjectArena, ObjectsAndTextsOverManyBlocksKeepTheirValues)
+{
+    constexpr int kCount = 60000; // several blocks of objects and texts
+    Objects made;
+    {
+        const TObjectArena::TScope scope;
+        for (int i = 0; i < kCount; ++i) {
+            auto item = std::make_unique<TTestItem>();
+            item->Number.SetValue(i);
+            item->Name.SetAsUTF8("nazwa " + QByteArray::number(i));
+            made.push_back(std::move(item));
+        }
+    }
+    ASSERT_TRUE(TObjectArena::Owns(made.back().get()));
+    for (int i = 0; i < kCount; ++i) {
+        const auto& item = static_cast<const TTestItem&>(*made[std::size_t(i)]);
+        ASSERT_EQ(item.Number.GetValue(), i);
+        ASSERT_EQ(item.Name.GetAsUTF8(), "nazwa " + QByteArray::number(i));
+    }
+    for (auto& object : made)
+        static_cast<TTestItem&>(*object).Name.SetAsUTF8("inna");
+    EXPECT_EQ(static_cast<const TTestItem&>(*made.front()).Name.GetAsUTF8(), "inna");
+}

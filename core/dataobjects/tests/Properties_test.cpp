@@ -156,6 +156,45 @@ TEST(Properties, TextKinds)
     EXPECT_FALSE(blank.IsEmpty());
 }
 
+// Texts keep a null text apart from an empty one (as QByteArray does), and exchange, copy and
+// stream their bytes whatever their length.
+TEST(Properties, TextValuesThroughCopiesExchangesAndStreams)
+{
+    const QByteArray cases[] = {QByteArray(), QByteArray(""), QByteArray("a"),
+                                u"Zażółć gęślą jaźń"_s.toUtf8(), QByteArray(255, 'x')};
+    TBasicDataObject owner(1);
+    for (const QByteArray& value : cases) {
+        SCOPED_TRACE(value.left(20).constData());
+        TVarcharProperty text(&owner, {}, 3044);
+        text.SetAsUTF8(value);
+        EXPECT_EQ(text.GetAsUTF8(), value);
+        EXPECT_EQ(text.GetAsUTF8().isNull(), value.isNull());
+        EXPECT_EQ(text.GetAsString().isNull(), value.isNull());
+        EXPECT_EQ(text.IsEmpty(), value.isEmpty());
+
+        TVarcharProperty copy(&owner, u"old"_s, 3044);
+        copy.Assign(text);
+        copy.Assign(copy);
+        EXPECT_EQ(copy.GetAsUTF8(), value);
+        EXPECT_EQ(copy.GetAsUTF8().isNull(), value.isNull());
+
+        TTextProperty other(&owner, u"other"_s, 3045);
+        other.SwapValue(text);
+        EXPECT_EQ(other.GetAsUTF8(), value);
+        EXPECT_EQ(text.GetAsUTF8(), QByteArray("other"));
+
+        TMemoryStream buffer;
+        other.WriteToStream(buffer);
+        buffer.SetPosition(0);
+        TTextProperty read(&owner, u"before"_s, 3045);
+        read.ReadFromStream(buffer, {});
+        EXPECT_EQ(read.GetAsUTF8(), value);
+        EXPECT_FALSE(read.GetAsUTF8().isNull()); // a stored text reads as empty, never null
+        read.Clear();
+        EXPECT_TRUE(read.GetAsUTF8().isNull());
+    }
+}
+
 TEST(Properties, Blob)
 {
     TBasicDataObject owner(1);
