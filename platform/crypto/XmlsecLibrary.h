@@ -53,7 +53,7 @@
     X(XmlInitParser, xmlInitParser)                                                                \
     X(XmlReadMemory, xmlReadMemory)                                                                \
     X(XmlFreeDoc, xmlFreeDoc)                                                                      \
-    X(XmlFree, xmlFree)                                                                  \
+    X(XmlFree, xmlFree)                                                                            \
     X(XmlDocGetRootElement, xmlDocGetRootElement)                                                  \
     X(XmlDocDumpMemoryEnc, xmlDocDumpMemoryEnc)                                                    \
     X(XmlAddChild, xmlAddChild)                                                                    \
