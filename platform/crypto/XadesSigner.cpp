@@ -1,18 +1,9 @@
 #include "XadesSigner.h"
 
-#include <libxml/parser.h>
-#include <libxml/tree.h>
-#include <libxml/valid.h>
+#include "XmlsecLibrary.h"
+
 #include <openssl/evp.h>
 #include <openssl/x509.h>
-#include <xmlsec/crypto.h>
-#include <xmlsec/errors.h>
-#include <xmlsec/openssl/evp.h>
-#include <xmlsec/openssl/x509.h>
-#include <xmlsec/templates.h>
-#include <xmlsec/xmldsig.h>
-#include <xmlsec/xmlsec.h>
-#include <xmlsec/xmltree.h>
 
 #include <memory>
 #include <mutex>
@@ -21,21 +12,22 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+constexpr auto kDSigNs = "http://www.w3.org/2000/09/xmldsig#";
 constexpr auto kXadesNs = "http://uri.etsi.org/01903/v1.3.2#";
 constexpr auto kSignedPropertiesType = "http://uri.etsi.org/01903#SignedProperties";
 constexpr auto kSha256Uri = "http://www.w3.org/2001/04/xmlenc#sha256";
 
 struct DocDeleter
 {
-    void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
+    void operator()(xmlDoc* doc) const { Xmlsec().XmlFreeDoc(doc); }
 };
 struct DsigCtxDeleter
 {
-    void operator()(xmlSecDSigCtx* ctx) const { xmlSecDSigCtxDestroy(ctx); }
+    void operator()(xmlSecDSigCtx* ctx) const { Xmlsec().DSigCtxDestroy(ctx); }
 };
 struct KeyDeleter
 {
-    void operator()(xmlSecKey* key) const { xmlSecKeyDestroy(key); }
+    void operator()(xmlSecKey* key) const { Xmlsec().KeyDestroy(key); }
 };
 
 thread_local QString tlsLastXmlsecError;
@@ -47,9 +39,9 @@ void CollectXmlsecError(const char* file, int line, const char* func, const char
     (void)file;
     (void)line;
     const char* reasonText = nullptr;
-    for (xmlSecSize i = 0; i < XMLSEC_ERRORS_MAX_NUMBER && xmlSecErrorsGetMsg(i); ++i)
-        if (xmlSecErrorsGetCode(i) == reason) {
-            reasonText = xmlSecErrorsGetMsg(i);
+    for (xmlSecSize i = 0; i < XMLSEC_ERRORS_MAX_NUMBER && Xmlsec().ErrorsGetMsg(i); ++i)
+        if (Xmlsec().ErrorsGetCode(i) == reason) {
+            reasonText = Xmlsec().ErrorsGetMsg(i);
             break;
         }
     tlsLastXmlsecError =
@@ -66,10 +58,13 @@ void InitXmlsec()
     static std::once_flag once;
     static bool ready = false;
     std::call_once(once, [] {
-        xmlInitParser();
-        ready = xmlSecInit() == 0 && xmlSecCheckVersion() == 1 &&
-                xmlSecCryptoAppInit(nullptr) == 0 && xmlSecCryptoInit() == 0;
-        xmlSecErrorsSetCallback(CollectXmlsecError);
+        Xmlsec().XmlInitParser();
+        ready = Xmlsec().Init() == 0 &&
+                Xmlsec().CheckVersionExt(XMLSEC_VERSION_MAJOR, XMLSEC_VERSION_MINOR,
+                                         XMLSEC_VERSION_SUBMINOR,
+                                         xmlSecCheckVersionABICompatible) == 1 &&
+                Xmlsec().OpenSSLAppInit(nullptr) == 0 && Xmlsec().OpenSSLInit() == 0;
+        Xmlsec().ErrorsSetCallback(CollectXmlsecError);
     });
     if (!ready)
         throw ECryptoError(u"The XML security library cannot start."_s);
@@ -98,7 +93,7 @@ const xmlChar* X(const char* text)
 void AddText(xmlNode* parent, xmlNs* ns, const char* name, const QString& text)
 {
     // xmlNewTextChild escapes the content.
-    Require(xmlNewTextChild(parent, ns, X(name), X(text.toUtf8().constData())),
+    Require(Xmlsec().XmlNewTextChild(parent, ns, X(name), X(text.toUtf8().constData())),
             u"Cannot build the signature."_s);
 }
 
@@ -107,33 +102,36 @@ void AddQualifyingProperties(xmlDoc* doc, xmlNode* signature, const XadesSignatu
 {
     const QString failure = u"Cannot build the XAdES signed properties."_s;
     xmlNode* object =
-        Require(xmlSecTmplSignatureAddObject(signature, nullptr, nullptr, nullptr), failure);
-    xmlNs* ds = xmlSearchNsByHref(doc, signature, xmlSecDSigNs);
+        Require(Xmlsec().TmplSignatureAddObject(signature, nullptr, nullptr, nullptr), failure);
+    xmlNs* ds = Xmlsec().XmlSearchNsByHref(doc, signature, X(kDSigNs));
     xmlNode* qualifying =
-        Require(xmlNewChild(object, nullptr, X("QualifyingProperties"), nullptr), failure);
-    xmlNs* xades = xmlNewNs(qualifying, X(kXadesNs), X("xades"));
-    xmlSetNs(qualifying, xades);
-    xmlNewProp(qualifying, X("Target"), X("#Signature"));
+        Require(Xmlsec().XmlNewChild(object, nullptr, X("QualifyingProperties"), nullptr), failure);
+    xmlNs* xades = Xmlsec().XmlNewNs(qualifying, X(kXadesNs), X("xades"));
+    Xmlsec().XmlSetNs(qualifying, xades);
+    Xmlsec().XmlNewProp(qualifying, X("Target"), X("#Signature"));
     xmlNode* signedProps =
-        Require(xmlNewChild(qualifying, xades, X("SignedProperties"), nullptr), failure);
-    xmlAttr* id = xmlNewProp(signedProps, X("Id"), X("SignedProperties"));
+        Require(Xmlsec().XmlNewChild(qualifying, xades, X("SignedProperties"), nullptr), failure);
+    xmlAttr* id = Xmlsec().XmlNewProp(signedProps, X("Id"), X("SignedProperties"));
     // The reference "#SignedProperties" is found through the document's ID table.
-    if (!id || !xmlAddID(nullptr, doc, X("SignedProperties"), id))
+    if (!id || !Xmlsec().XmlAddID(nullptr, doc, X("SignedProperties"), id))
         Fail(failure);
-    xmlNode* signatureProps =
-        Require(xmlNewChild(signedProps, xades, X("SignedSignatureProperties"), nullptr), failure);
+    xmlNode* signatureProps = Require(
+        Xmlsec().XmlNewChild(signedProps, xades, X("SignedSignatureProperties"), nullptr), failure);
     AddText(signatureProps, xades, "SigningTime",
             input.SigningTime.toUTC().toString(Qt::ISODateWithMs));
-    xmlNode* signingCert =
-        Require(xmlNewChild(signatureProps, xades, X("SigningCertificate"), nullptr), failure);
-    xmlNode* cert = Require(xmlNewChild(signingCert, xades, X("Cert"), nullptr), failure);
-    xmlNode* certDigest = Require(xmlNewChild(cert, xades, X("CertDigest"), nullptr), failure);
-    xmlNode* method = Require(xmlNewChild(certDigest, ds, X("DigestMethod"), nullptr), failure);
-    xmlNewProp(method, X("Algorithm"), X(kSha256Uri));
+    xmlNode* signingCert = Require(
+        Xmlsec().XmlNewChild(signatureProps, xades, X("SigningCertificate"), nullptr), failure);
+    xmlNode* cert = Require(Xmlsec().XmlNewChild(signingCert, xades, X("Cert"), nullptr), failure);
+    xmlNode* certDigest =
+        Require(Xmlsec().XmlNewChild(cert, xades, X("CertDigest"), nullptr), failure);
+    xmlNode* method =
+        Require(Xmlsec().XmlNewChild(certDigest, ds, X("DigestMethod"), nullptr), failure);
+    Xmlsec().XmlNewProp(method, X("Algorithm"), X(kSha256Uri));
     Sha256Digest digest;
     digest.Update(input.Certificate->Der());
     AddText(certDigest, ds, "DigestValue", QString::fromLatin1(digest.Final().toBase64()));
-    xmlNode* issuerSerial = Require(xmlNewChild(cert, xades, X("IssuerSerial"), nullptr), failure);
+    xmlNode* issuerSerial =
+        Require(Xmlsec().XmlNewChild(cert, xades, X("IssuerSerial"), nullptr), failure);
     AddText(issuerSerial, ds, "X509IssuerName", input.Certificate->IssuerName());
     AddText(issuerSerial, ds, "X509SerialNumber", input.Certificate->SerialNumberDecimal());
 }
@@ -143,27 +141,28 @@ std::unique_ptr<xmlSecKey, KeyDeleter> MakeSigningKey(const XadesSignature& inpu
     const QString failure = u"Cannot hand the key and certificate to the XML signature."_s;
     auto* pkey = static_cast<EVP_PKEY*>(input.Key->Handle());
     EVP_PKEY_up_ref(pkey);
-    xmlSecKeyDataPtr keyData = xmlSecOpenSSLEvpKeyAdopt(pkey);
+    xmlSecKeyDataPtr keyData = Xmlsec().OpenSSLEvpKeyAdopt(pkey);
     if (!keyData) {
         EVP_PKEY_free(pkey);
         Fail(failure);
     }
-    std::unique_ptr<xmlSecKey, KeyDeleter> key(xmlSecKeyCreate());
-    if (!key || xmlSecKeySetValue(key.get(), keyData) < 0) {
-        xmlSecKeyDataDestroy(keyData);
+    std::unique_ptr<xmlSecKey, KeyDeleter> key(Xmlsec().KeyCreate());
+    if (!key || Xmlsec().KeySetValue(key.get(), keyData) < 0) {
+        Xmlsec().KeyDataDestroy(keyData);
         Fail(failure);
     }
-    xmlSecKeyDataPtr x509 = xmlSecKeyEnsureData(key.get(), xmlSecOpenSSLKeyDataX509Id);
+    xmlSecKeyDataPtr x509 =
+        Xmlsec().KeyEnsureData(key.get(), Xmlsec().OpenSSLKeyDataX509GetKlass());
     if (!x509)
         Fail(failure);
     auto* cert = static_cast<X509*>(input.Certificate->Handle());
     X509* keyCert = X509_dup(cert);
-    if (!keyCert || xmlSecOpenSSLKeyDataX509AdoptKeyCert(x509, keyCert) < 0) {
+    if (!keyCert || Xmlsec().OpenSSLKeyDataX509AdoptKeyCert(x509, keyCert) < 0) {
         X509_free(keyCert);
         Fail(failure);
     }
     X509* listed = X509_dup(cert);
-    if (!listed || xmlSecOpenSSLKeyDataX509AdoptCert(x509, listed) < 0) {
+    if (!listed || Xmlsec().OpenSSLKeyDataX509AdoptCert(x509, listed) < 0) {
         X509_free(listed);
         Fail(failure);
     }
@@ -180,60 +179,60 @@ QByteArray SignXades(const XadesSignature& input)
     tlsLastXmlsecError.clear();
     const QString failure = u"Cannot build the XML signature."_s;
 
-    std::unique_ptr<xmlDoc, DocDeleter> doc(xmlReadMemory(input.Document.constData(),
-                                                          static_cast<int>(input.Document.size()),
-                                                          nullptr, nullptr, XML_PARSE_NONET));
+    std::unique_ptr<xmlDoc, DocDeleter> doc(
+        Xmlsec().XmlReadMemory(input.Document.constData(), static_cast<int>(input.Document.size()),
+                               nullptr, nullptr, XML_PARSE_NONET));
     if (!doc)
         Fail(u"The document to sign is not well-formed XML."_s);
-    xmlNode* root =
-        Require(xmlDocGetRootElement(doc.get()), u"The document to sign has no root element."_s);
+    xmlNode* root = Require(Xmlsec().XmlDocGetRootElement(doc.get()),
+                            u"The document to sign has no root element."_s);
 
     xmlSecTransformId signMethod = nullptr;
     if (input.Key->IsRsa())
-        signMethod = xmlSecOpenSSLTransformRsaSha256GetKlass();
+        signMethod = Xmlsec().OpenSSLTransformRsaSha256GetKlass();
     else if (input.Key->IsEc())
-        signMethod = xmlSecOpenSSLTransformEcdsaSha256GetKlass();
+        signMethod = Xmlsec().OpenSSLTransformEcdsaSha256GetKlass();
     else
         throw ECryptoError(u"Only RSA and EC keys can sign."_s);
 
     xmlNode* signature =
-        Require(xmlSecTmplSignatureCreateNsPref(doc.get(), xmlSecTransformExclC14NId, signMethod,
-                                                X("Signature"), X("ds")),
+        Require(Xmlsec().TmplSignatureCreateNsPref(doc.get(), Xmlsec().TransformExclC14NGetKlass(),
+                                                   signMethod, X("Signature"), X("ds")),
                 failure);
-    xmlAddChild(root, signature);
+    Xmlsec().XmlAddChild(root, signature);
     xmlNode* whole =
-        Require(xmlSecTmplSignatureAddReference(signature, xmlSecOpenSSLTransformSha256GetKlass(),
-                                                nullptr, X(""), nullptr),
+        Require(Xmlsec().TmplSignatureAddReference(
+                    signature, Xmlsec().OpenSSLTransformSha256GetKlass(), nullptr, X(""), nullptr),
                 failure);
     // The signature lies inside what the first reference covers: the enveloped transform takes it
     // out before digesting, or no verifier could ever match the digest.
-    if (!xmlSecTmplReferenceAddTransform(whole, xmlSecTransformEnvelopedId) ||
-        !xmlSecTmplReferenceAddTransform(whole, xmlSecTransformExclC14NId))
+    if (!Xmlsec().TmplReferenceAddTransform(whole, Xmlsec().TransformEnvelopedGetKlass()) ||
+        !Xmlsec().TmplReferenceAddTransform(whole, Xmlsec().TransformExclC14NGetKlass()))
         Fail(failure);
-    xmlNode* props = Require(
-        xmlSecTmplSignatureAddReference(signature, xmlSecOpenSSLTransformSha256GetKlass(), nullptr,
-                                        X("#SignedProperties"), X(kSignedPropertiesType)),
-        failure);
-    if (!xmlSecTmplReferenceAddTransform(props, xmlSecTransformExclC14NId))
+    xmlNode* props = Require(Xmlsec().TmplSignatureAddReference(
+                                 signature, Xmlsec().OpenSSLTransformSha256GetKlass(), nullptr,
+                                 X("#SignedProperties"), X(kSignedPropertiesType)),
+                             failure);
+    if (!Xmlsec().TmplReferenceAddTransform(props, Xmlsec().TransformExclC14NGetKlass()))
         Fail(failure);
-    xmlNode* keyInfo = Require(xmlSecTmplSignatureEnsureKeyInfo(signature, nullptr), failure);
-    xmlNode* x509Data = Require(xmlSecTmplKeyInfoAddX509Data(keyInfo), failure);
-    Require(xmlSecTmplX509DataAddCertificate(x509Data), failure);
+    xmlNode* keyInfo = Require(Xmlsec().TmplSignatureEnsureKeyInfo(signature, nullptr), failure);
+    xmlNode* x509Data = Require(Xmlsec().TmplKeyInfoAddX509Data(keyInfo), failure);
+    Require(Xmlsec().TmplX509DataAddCertificate(x509Data), failure);
     AddQualifyingProperties(doc.get(), signature, input);
 
-    std::unique_ptr<xmlSecDSigCtx, DsigCtxDeleter> ctx(xmlSecDSigCtxCreate(nullptr));
+    std::unique_ptr<xmlSecDSigCtx, DsigCtxDeleter> ctx(Xmlsec().DSigCtxCreate(nullptr));
     if (!ctx)
         Fail(failure);
     ctx->signKey = MakeSigningKey(input).release();
-    if (xmlSecDSigCtxSign(ctx.get(), signature) < 0)
+    if (Xmlsec().DSigCtxSign(ctx.get(), signature) < 0)
         Fail(u"Signing the document failed."_s);
 
     xmlChar* text = nullptr;
     int length = 0;
-    xmlDocDumpMemoryEnc(doc.get(), &text, &length, "UTF-8");
+    Xmlsec().XmlDocDumpMemoryEnc(doc.get(), &text, &length, "UTF-8");
     if (!text)
         Fail(failure);
     QByteArray result(reinterpret_cast<const char*>(text), length);
-    xmlFree(text);
+    (*Xmlsec().XmlFree)(text);
     return result;
 }

@@ -5,7 +5,6 @@
 #include <array>
 #include <cctype>
 #include <cerrno>
-#include <mutex>
 
 #include <poll.h>
 #include <sys/socket.h>
@@ -14,12 +13,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-void InitCurlOnce()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 // Reply lines of FTP and SMTP arrive here (libcurl hands them on as "headers").
 size_t OnReplyLine(char* data, size_t size, size_t count, void* user)
@@ -56,8 +49,7 @@ bool NamesLocalFile(CURLcode code)
 
 CurlSession::CurlSession()
 {
-    InitCurlOnce();
-    FCurl.reset(curl_easy_init());
+    FCurl.reset(Curl().EasyInit());
     if (!FCurl)
         throw ENetError(u"Nie można uruchomić obsługi sieci."_s);
     Reset();
@@ -69,14 +61,14 @@ void CurlSession::Check(CURLcode code)
 {
     if (code != CURLE_OK)
         throw ENetError(NetErrorInfo(NetFailure::InvalidRequest, QString(),
-                                     QString::fromUtf8(curl_easy_strerror(code)),
+                                     QString::fromUtf8(Curl().EasyStrerror(code)),
                                      u"Nie można przygotować połączenia sieciowego."_s));
 }
 
 void CurlSession::Reset()
 {
     CURL* h = FCurl.get();
-    curl_easy_reset(h);
+    Curl().EasyReset(h);
     FErrorText[0] = 0;
     FLastReply.clear();
     FClosingReply.clear();
@@ -124,7 +116,7 @@ void CurlSession::Unwatch()
 curl_socket_t CurlSession::ActiveSocket() const
 {
     curl_socket_t socket = CURL_SOCKET_BAD;
-    if (curl_easy_getinfo(FCurl.get(), CURLINFO_ACTIVESOCKET, &socket) != CURLE_OK)
+    if (Curl().EasyGetinfo(FCurl.get(), CURLINFO_ACTIVESOCKET, &socket) != CURLE_OK)
         return CURL_SOCKET_BAD;
     return socket;
 }
@@ -174,7 +166,7 @@ void CurlSession::RecordServerReplies()
 CURLcode CurlSession::Perform()
 {
     FErrorText[0] = 0;
-    return curl_easy_perform(FCurl.get());
+    return Curl().EasyPerform(FCurl.get());
 }
 
 NetErrorInfo CurlSession::FailureOf(CURLcode code, const QString& server, bool uploading) const
@@ -182,10 +174,10 @@ NetErrorInfo CurlSession::FailureOf(CURLcode code, const QString& server, bool u
     NetErrorInfo info;
     info.Server = server;
     long response = 0;
-    curl_easy_getinfo(FCurl.get(), CURLINFO_RESPONSE_CODE, &response);
+    Curl().EasyGetinfo(FCurl.get(), CURLINFO_RESPONSE_CODE, &response);
     long osErrno = 0;
-    curl_easy_getinfo(FCurl.get(), CURLINFO_OS_ERRNO, &osErrno);
-    const QString libraryText = QString::fromUtf8(curl_easy_strerror(code));
+    Curl().EasyGetinfo(FCurl.get(), CURLINFO_OS_ERRNO, &osErrno);
+    const QString libraryText = QString::fromUtf8(Curl().EasyStrerror(code));
     info.Detail =
         FErrorText[0] && !NamesLocalFile(code) ? QString::fromUtf8(FErrorText) : libraryText;
     if (!FLastReply.isEmpty() && response >= 400)
@@ -241,7 +233,7 @@ NetErrorInfo CurlSession::FailureOf(CURLcode code, const QString& server, bool u
         // does not check out (checked with another CA's key, RSA names the padding, the block
         // type or the modulus). A handshake the peer broke off is no certificate's fault.
         long verify = 0;
-        curl_easy_getinfo(FCurl.get(), CURLINFO_SSL_VERIFYRESULT, &verify);
+        Curl().EasyGetinfo(FCurl.get(), CURLINFO_SSL_VERIFYRESULT, &verify);
         const bool chain =
             verify > 1 || (osErrno == 0 && !info.Detail.contains(u"SYSCALL"_s) &&
                            (info.Detail.contains(u"certificate"_s, Qt::CaseInsensitive) ||
@@ -297,7 +289,7 @@ NetErrorInfo CurlSession::FailureOf(CURLcode code, const QString& server, bool u
 
 void CurlList::Append(const QByteArray& line)
 {
-    curl_slist* head = curl_slist_append(FList.get(), line.constData());
+    curl_slist* head = Curl().SlistAppend(FList.get(), line.constData());
     if (!head)
         throw ENetError(u"Brak pamięci na żądanie sieciowe."_s);
     // The head stays the same once the list exists; the first append creates it.

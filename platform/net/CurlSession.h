@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CurlLibrary.h"
 #include "NetError.h"
 
 #include <QByteArray>
@@ -39,7 +40,7 @@ public:
 
     template <typename T> void Set(CURLoption option, T value)
     {
-        Check(curl_easy_setopt(FCurl.get(), option, value));
+        Check(Curl().EasySetopt(FCurl.get(), option, value));
     }
 
     // A reply that delivers nothing for readTimeoutMs fails (0: the settings' read time-out
@@ -74,7 +75,7 @@ private:
 
     struct CurlDeleter
     {
-        void operator()(CURL* h) const { curl_easy_cleanup(h); }
+        void operator()(CURL* h) const { Curl().EasyCleanup(h); }
     };
     // Before the handle: its clean-up closes sockets through OnCloseSocket, which uses these.
     curl_socket_t FWatched = CURL_SOCKET_BAD;
@@ -86,7 +87,7 @@ private:
 
 struct CurlListDeleter
 {
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+    void operator()(curl_slist* list) const { Curl().SlistFreeAll(list); }
 };
 // A libcurl string list that grows by Append.
 class CurlList

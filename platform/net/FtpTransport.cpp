@@ -69,11 +69,11 @@ int OnProgress(void* user, curl_off_t, curl_off_t downloaded, curl_off_t, curl_o
 QString EscapedComponent(const QString& name)
 {
     const QByteArray utf8 = name.toUtf8();
-    char* escaped = curl_easy_escape(nullptr, utf8.constData(), static_cast<int>(utf8.size()));
+    char* escaped = Curl().EasyEscape(nullptr, utf8.constData(), static_cast<int>(utf8.size()));
     if (!escaped)
         throw ENetError(u"Brak pamięci na adres FTP."_s);
     const QString result = QString::fromLatin1(escaped);
-    curl_free(escaped);
+    Curl().Free(escaped);
     return result;
 }
 
@@ -263,7 +263,8 @@ void FtpConnection::Connect(const FtpConnectOptions& options)
     d->Perform(state, connected);
     const char* entry = nullptr;
     QString path = u"/"_s;
-    if (curl_easy_getinfo(h, CURLINFO_FTP_ENTRY_PATH, &entry) == CURLE_OK && entry && *entry == '/')
+    if (Curl().EasyGetinfo(h, CURLINFO_FTP_ENTRY_PATH, &entry) == CURLE_OK && entry &&
+        *entry == '/')
         path = QString::fromUtf8(entry);
     FPath = u"/"_s + PathComponents(path).join(u'/');
     FConnected = true;
@@ -377,7 +378,7 @@ void FtpConnection::Put(const FtpSource& source, qint64 size, const QString& nam
     d->Perform(state, FConnected);
     // A source that ended early leaves a short file the server accepted as whole.
     curl_off_t sent = 0;
-    curl_easy_getinfo(d->Curl->Handle(), CURLINFO_SIZE_UPLOAD_T, &sent);
+    Curl().EasyGetinfo(d->Curl->Handle(), CURLINFO_SIZE_UPLOAD_T, &sent);
     if (qint64(sent) != size)
         throw ENetError(NetErrorInfo(NetFailure::ConnectionLost, d->Options.Host,
                                      u"STOR: %1 of %2 bytes sent"_s.arg(sent).arg(size)));

@@ -21,21 +21,21 @@ struct SessionShareHandle
     CURLSH* Share = nullptr;
     SessionShareHandle()
     {
-        Share = curl_share_init();
+        Share = Curl().ShareInit();
         if (!Share)
             return;
-        curl_share_setopt(
+        Curl().ShareSetopt(
             Share, CURLSHOPT_LOCKFUNC,
             +[](CURL*, curl_lock_data data, curl_lock_access, void*) { gShareLocks[data].lock(); });
-        curl_share_setopt(
+        Curl().ShareSetopt(
             Share, CURLSHOPT_UNLOCKFUNC,
             +[](CURL*, curl_lock_data data, void*) { gShareLocks[data].unlock(); });
-        curl_share_setopt(Share, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+        Curl().ShareSetopt(Share, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
     }
     ~SessionShareHandle()
     {
         if (Share)
-            curl_share_cleanup(Share);
+            Curl().ShareCleanup(Share);
     }
     SessionShareHandle(const SessionShareHandle&) = delete;
     SessionShareHandle& operator=(const SessionShareHandle&) = delete;
@@ -182,10 +182,10 @@ HttpReplyHead PerformHttps(const HttpRequest& request, const HttpBodySink& sink)
     }
     CURL* h = session.Handle();
     curl_off_t length = -1;
-    if (curl_easy_getinfo(h, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK)
+    if (Curl().EasyGetinfo(h, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK)
         transfer.Head.ContentLength = length;
     const char* contentType = nullptr;
-    if (curl_easy_getinfo(h, CURLINFO_CONTENT_TYPE, &contentType) == CURLE_OK && contentType)
+    if (Curl().EasyGetinfo(h, CURLINFO_CONTENT_TYPE, &contentType) == CURLE_OK && contentType)
         transfer.Head.ContentType = contentType;
     return transfer.Head;
 }
