@@ -364,9 +364,9 @@ public:
 };
 
 // Text kinds keep UTF-8 bytes, cut to their byte limit at a character boundary. A store holds
-// millions of texts, nearly all empty: the bytes are one pointer and a length beside the id (a
-// third of a QByteArray member's size), null for a text never set, and a heap block only for a
-// text with bytes.
+// millions of texts, nearly all empty: the bytes are one pointer and a length beside the id (half
+// a QByteArray's size), null for a text never set, and a block of their own (from the arena while
+// a store loads) only for a text with bytes.
 class TStringProperty : public TObjectProperty
 {
 public:

@@ -27,6 +27,10 @@ public:
     void ReleaseRead() noexcept;
 
 private:
+    // False when the file is empty, changes size while read, or no pages can be had.
+    bool ReadMapped(const QString& fileName);
+    void Unmap() noexcept;
+
     char* FPages = nullptr;
     std::size_t FMapped = 0;
     std::size_t FReleased = 0;

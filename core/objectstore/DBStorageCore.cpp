@@ -1,7 +1,6 @@
 #include "DBStorageCore.h"
 
 #include "ArchiveBuffer.h"
-
 #include "DateTime.h"
 #include "IntegerText.h"
 #include "ObjectFactory.h"
@@ -653,7 +652,7 @@ void TDBStorageCore::ReadArchiveHeader(TStream& stream, TArchiveInformation& inf
     stream.Seek(ReservedHeaderBytes(), soCurrent);
 }
 
-// An archive read from a file, unwrapped when it is zipped.
+// A file's archive unwrapped when it is zipped, to be read from its start.
 static void Unwrap(TMemoryStream& stream)
 {
     if (IsZipStream(stream))

@@ -560,6 +560,13 @@ TEST(Archive, FilesOfManyPagesLoadWholeAndSaveBackTheSameBytes)
         EXPECT_EQ(resaved.left(14), saved.left(14));
         EXPECT_TRUE(resaved.mid(22) == saved.mid(22));
     }
+    // A missing file is an open error, an empty one changes nothing, as when read whole.
+    TTestStore other;
+    FillSample(other);
+    const QString before = Dump(other);
+    EXPECT_THROW(other.LoadFromFile(dir.File(u"missing.dat"_s)), EFOpenError);
+    other.LoadFromFile(dir.Write(u"empty.dat"_s, {}));
+    EXPECT_EQ(Dump(other), before);
 }
 
 TEST(Archive, ShortOrDamagedFilesRaiseFromInformationAndLoad)
