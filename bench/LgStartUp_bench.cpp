@@ -26,7 +26,10 @@ void WriteLargeCompany(const QString& path)
     SetDefaultDataObjectFactory(LgDataObjectFactory());
     Dbstorage::TLgDBStorage store;
     LargeCompany::Fill(store);
-    store.SaveToFile(path, false);
+    // In the checked form lg writes its data file in: a plain one (of an earlier version) is
+    // rewritten whole when the start attaches the journal, so the first run alone would time
+    // that rewrite.
+    store.SaveDataFile(path);
 }
 
 QString LgPath()

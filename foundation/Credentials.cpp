@@ -4,6 +4,8 @@
 
 #include "AtomicFile.h"
 #include "DataProtection.h"
+#include "Exception.h"
+#include "LibraryBinding.h"
 #include "SecretBytes.h"
 
 #include <QDataStream>
@@ -26,6 +28,55 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// libsecret, with the GIO and GObject it works on, loaded when the Secret Service is first asked
+// for instead of with the program: they were eight of the libraries bound at start.
+#define LG_SECRET_FUNCTIONS(X)                                                                     \
+    X(ServiceGetSync, secret_service_get_sync)                                                     \
+    X(ValueNew, secret_value_new)                                                                  \
+    X(ValueGet, secret_value_get)                                                                  \
+    X(ValueUnref, secret_value_unref)                                                              \
+    X(PasswordStoreBinarySync, secret_password_store_binary_sync)                                  \
+    X(PasswordLookupBinarySync, secret_password_lookup_binary_sync)                                \
+    X(PasswordClearSync, secret_password_clear_sync)                                               \
+    X(DBusProxyCallSync, g_dbus_proxy_call_sync)                                                   \
+    X(ObjectUnref, g_object_unref)
+
+struct SecretLibrary
+{
+#define LG_SECRET_FIELD(field, function) decltype(&function) field = nullptr;
+    LG_SECRET_FUNCTIONS(LG_SECRET_FIELD)
+#undef LG_SECRET_FIELD
+};
+
+// The process's libsecret, or null when it cannot be loaded (then there is no Secret Service);
+// a load that failed is tried again on the next call.
+const SecretLibrary* Secret()
+{
+    static SecretLibrary secret;
+    static bool bound = false;
+    static std::mutex mutex;
+    const std::lock_guard lock(mutex);
+    if (!bound) {
+#define LG_SECRET_NAME(field, function) #function,
+        static constexpr const char* kFunctions[] = {LG_SECRET_FUNCTIONS(LG_SECRET_NAME)};
+#undef LG_SECRET_NAME
+        // The binding never unloads the library: the functions stay valid until the process ends.
+        LibraryBinding binding;
+        try {
+            binding.Bind(u"libsecret-1.so.0"_s, kFunctions, {});
+        } catch (const Exception&) {
+            return nullptr;
+        }
+        std::size_t index = 0;
+#define LG_SECRET_RESOLVE(field, function)                                                         \
+    secret.field = reinterpret_cast<decltype(&function)>(binding.Entry(index++));
+        LG_SECRET_FUNCTIONS(LG_SECRET_RESOLVE)
+#undef LG_SECRET_RESOLVE
+        bound = true;
+    }
+    return &secret;
+}
 
 // Windows compares target names without regard to case; so does every store here.
 QByteArray TargetKey(const QString& targetName)
@@ -52,7 +103,7 @@ struct ErrorDeleter
 };
 struct ValueDeleter
 {
-    void operator()(SecretValue* v) const { secret_value_unref(v); }
+    void operator()(SecretValue* v) const { Secret()->ValueUnref(v); }
 };
 
 bool SessionBusConfigured()
@@ -208,17 +259,21 @@ bool SecretServiceStore::Available()
 {
     if (!SessionBusConfigured())
         return false;
+    const SecretLibrary* secret = Secret();
+    if (!secret)
+        return false;
     GError* error = nullptr;
-    SecretService* service = secret_service_get_sync(SECRET_SERVICE_NONE, nullptr, &error);
+    SecretService* service = secret->ServiceGetSync(SECRET_SERVICE_NONE, nullptr, &error);
     if (error)
         g_error_free(error);
     if (!service)
         return false;
     // Asking for the default collection proves that something answers on the bus.
     gchar* path = nullptr;
-    GVariant* reply =
-        g_dbus_proxy_call_sync(G_DBUS_PROXY(service), "ReadAlias", g_variant_new("(s)", "default"),
-                               G_DBUS_CALL_FLAGS_NONE, 5000, nullptr, &error);
+    // A Secret Service proxy is a D-Bus proxy (its first member).
+    GVariant* reply = secret->DBusProxyCallSync(reinterpret_cast<GDBusProxy*>(service), "ReadAlias",
+                                                g_variant_new("(s)", "default"),
+                                                G_DBUS_CALL_FLAGS_NONE, 5000, nullptr, &error);
     const bool answered = reply != nullptr;
     if (reply) {
         g_variant_get(reply, "(o)", &path);
@@ -227,18 +282,21 @@ bool SecretServiceStore::Available()
     }
     if (error)
         g_error_free(error);
-    g_object_unref(service);
+    secret->ObjectUnref(service);
     return answered;
 }
 
 bool SecretServiceStore::Write(const QString& targetName, const QByteArray& secret)
 {
+    const SecretLibrary* library = Secret();
+    if (!library)
+        return false;
     GError* error = nullptr;
     const std::unique_ptr<SecretValue, ValueDeleter> value(
-        secret_value_new(secret.constData(), secret.size(), "application/octet-stream"));
+        library->ValueNew(secret.constData(), secret.size(), "application/octet-stream"));
     const QByteArray key = TargetKey(targetName);
     const QByteArray label = targetName.toUtf8();
-    const gboolean stored = secret_password_store_binary_sync(
+    const gboolean stored = library->PasswordStoreBinarySync(
         Schema(), SECRET_COLLECTION_DEFAULT, label.constData(), value.get(), nullptr, &error,
         "target", key.constData(), nullptr);
     const std::unique_ptr<GError, ErrorDeleter> owned(error);
@@ -247,24 +305,30 @@ bool SecretServiceStore::Write(const QString& targetName, const QByteArray& secr
 
 std::optional<QByteArray> SecretServiceStore::Read(const QString& targetName)
 {
+    const SecretLibrary* library = Secret();
+    if (!library)
+        return std::nullopt;
     GError* error = nullptr;
     const QByteArray key = TargetKey(targetName);
-    const std::unique_ptr<SecretValue, ValueDeleter> value(secret_password_lookup_binary_sync(
+    const std::unique_ptr<SecretValue, ValueDeleter> value(library->PasswordLookupBinarySync(
         Schema(), nullptr, &error, "target", key.constData(), nullptr));
     const std::unique_ptr<GError, ErrorDeleter> owned(error);
     if (!value || error)
         return std::nullopt;
     gsize length = 0;
-    const gchar* bytes = secret_value_get(value.get(), &length);
+    const gchar* bytes = library->ValueGet(value.get(), &length);
     return QByteArray(bytes, static_cast<qsizetype>(length));
 }
 
 bool SecretServiceStore::Delete(const QString& targetName)
 {
+    const SecretLibrary* library = Secret();
+    if (!library)
+        return false;
     GError* error = nullptr;
     const QByteArray key = TargetKey(targetName);
     const gboolean removed =
-        secret_password_clear_sync(Schema(), nullptr, &error, "target", key.constData(), nullptr);
+        library->PasswordClearSync(Schema(), nullptr, &error, "target", key.constData(), nullptr);
     const std::unique_ptr<GError, ErrorDeleter> owned(error);
     return removed && !error;
 }

@@ -33,7 +33,7 @@ public:
 class SecretServiceStore final : public CredentialStore
 {
 public:
-    // True when a session bus is there and a Secret Service answers on it.
+    // True when a session bus is there, libsecret loads and a Secret Service answers on the bus.
     static bool Available();
     bool Write(const QString& targetName, const QByteArray& secret) override;
     std::optional<QByteArray> Read(const QString& targetName) override;

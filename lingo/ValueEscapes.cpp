@@ -4,6 +4,9 @@ using namespace Qt::StringLiterals;
 
 void EscapePercent(QString& text)
 {
+    // Most texts have none and stay as they are, without a copy.
+    if (!text.contains(u'%'))
+        return;
     QString out;
     out.reserve(text.size() + 8);
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -22,25 +25,28 @@ void EscapePercent(QString& text)
 
 void DecodeRawValue(QString& text)
 {
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != u'#') {
-            out.append(text[i]);
-            continue;
+    // Most values have no number sign and are not copied for it.
+    if (text.contains(u'#')) {
+        QString out;
+        out.reserve(text.size());
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] != u'#') {
+                out.append(text[i]);
+                continue;
+            }
+            if (i + 1 < text.size() && text[i + 1] == u'#') {
+                out.append(u'#');
+                ++i;
+                continue;
+            }
+            break; // a single '#' comments out the rest
         }
-        if (i + 1 < text.size() && text[i + 1] == u'#') {
-            out.append(u'#');
-            ++i;
-            continue;
-        }
-        break; // a single '#' comments out the rest
+        text = std::move(out);
     }
     // Replacing left to right without overlap is what repeated "first occurrence" edits give.
-    out.replace(u"||"_s, u"\r\n"_s);
-    out.replace(u"\\t"_s, u"\t"_s);
-    EscapePercent(out);
-    text = std::move(out);
+    text.replace(u"||"_s, u"\r\n"_s);
+    text.replace(u"\\t"_s, u"\t"_s);
+    EscapePercent(text);
 }
 
 void EncodeRawValue(QString& text)

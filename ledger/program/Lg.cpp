@@ -8,6 +8,7 @@
 #include "InstanceGuard.h"
 #include "JpkActions.h"
 #include "LG1260VR26.h"
+#include "LazyStandardIconStyle.h"
 #include "LibraryUnits.h"
 #include "LingoExports.h"
 #include "MainWindowIcons.h"
@@ -37,6 +38,7 @@ LG_PROGRAM_VERSION_RESOURCE(u"12.6.0.26300", u"Varsona Ledgerline 2026", u"12.6"
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    QApplication::setStyle(new LazyStandardIconStyle(QApplication::style()));
     QApplication::setWindowIcon(QIcon(ReadBundledPng(QStringLiteral(":/IDB_ABOUT_LOGO"))));
     InstallQtPolishTexts();
     TProgramUi ui(MyApp().Title());

@@ -139,17 +139,17 @@ RegistryWindowSet::RegistryWindowSet(UiServices& ui, PrintingServices& printing,
 
 RegistryWindowSet::~RegistryWindowSet() = default;
 
-RegistryWindows::RegistryWindows(UiServices& ui, PrintingServices& printing,
+RegistryWindows::RegistryWindows(UiServices& ui, std::function<PrintingServices&()> printing,
                                  std::function<TCalendarWnd&()> calendar, TDatabaseClient& client,
                                  std::function<void(QWidget&)> prepare)
-    : FUi(ui), FPrinting(printing), FCalendar(std::move(calendar)), FClient(client),
+    : FUi(ui), FPrinting(std::move(printing)), FCalendar(std::move(calendar)), FClient(client),
       FPrepare(std::move(prepare))
 {}
 
 RegistryWindowSet& RegistryWindows::Windows()
 {
     if (!FWindows) {
-        FWindows = std::make_unique<RegistryWindowSet>(FUi, FPrinting, FCalendar());
+        FWindows = std::make_unique<RegistryWindowSet>(FUi, FPrinting(), FCalendar());
         if (FPrepare)
             for (QWidget* w : std::initializer_list<QWidget*>{
                      FWindows->VatRegisterClientRequestWnd.get(),
@@ -220,7 +220,7 @@ void InstallProgramRegistryLookups()
 {
     std::unique_ptr<RegistryWindows>& windows = ProgramWindows();
     // Made on the first look-up: seven windows at start-up cost a tenth of the program's start.
-    windows = std::make_unique<RegistryWindows>(ShellUi(), ProgramPrinting(), &ProgramCalendar,
+    windows = std::make_unique<RegistryWindows>(ShellUi(), &ProgramPrinting, &ProgramCalendar,
                                                 GetDatabaseClient(),
                                                 [](QWidget& w) { ApplyProgramTexts(w); });
     InstallRegistryLookups(windows.get());

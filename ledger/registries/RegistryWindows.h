@@ -42,8 +42,9 @@ class RegistryWindows final : public RegistryLookups
 public:
     // Everything is lent and must outlive this object. prepare, when given, is applied to each
     // window once it is made (the program gives it its texts).
-    // calendar is asked for when the windows are made.
-    RegistryWindows(UiServices& ui, PrintingServices& printing,
+    // printing and calendar are asked for when the windows are made (the program's printing
+    // makes its preview windows).
+    RegistryWindows(UiServices& ui, std::function<PrintingServices&()> printing,
                     std::function<TCalendarWnd&()> calendar, TDatabaseClient& client,
                     std::function<void(QWidget&)> prepare = {});
     ~RegistryWindows() override;
@@ -56,7 +57,7 @@ public:
 
 private:
     UiServices& FUi;
-    PrintingServices& FPrinting;
+    std::function<PrintingServices&()> FPrinting;
     std::function<TCalendarWnd&()> FCalendar;
     TDatabaseClient& FClient;
     std::function<void(QWidget&)> FPrepare;

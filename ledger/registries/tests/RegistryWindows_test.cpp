@@ -625,8 +625,8 @@ protected:
     TPrintPreviewWnd FPreview{FUi, FRange};
     DocumentOutput FOutput{FUi, nullptr};
     PrintingCoreServices FRealPrinting{FOutput, FPreview};
-    RegistryWindows FWindows{FUi, FRealPrinting, [this]() -> TCalendarWnd& { return FCalendar; },
-                             FDb.Client};
+    RegistryWindows FWindows{FUi, [this]() -> PrintingServices& { return FRealPrinting; },
+                             [this]() -> TCalendarWnd& { return FCalendar; }, FDb.Client};
     QTemporaryDir FDir;
     QWidget FParent;
 };
