@@ -3,13 +3,12 @@
 #include "AtomicFile.h"
 #include "DocumentOutput.h"
 #include "GuiLingo.h"
-#include "LibraryBinding.h"
-#include "Paths.h"
-#include "PdfSignatureField.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <podofo/podofo.h>
 
 #include <openssl/bio.h>
 #include <openssl/cms.h>
@@ -18,7 +17,6 @@
 #include <openssl/x509.h>
 
 #include <memory>
-#include <mutex>
 #include <string>
 
 using namespace Qt::StringLiterals;
@@ -145,6 +143,32 @@ std::string CmsSignature(const Certificate& certificate, const std::string& data
     return signature;
 }
 
+PoDoFo::PdfString Utf8(const QString& text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    return PoDoFo::PdfString(reinterpret_cast<const PoDoFo::pdf_utf8*>(utf8.constData()));
+}
+
+TPdfSignResult LoadDocument(PoDoFo::PdfMemDocument& document, const QByteArray& bytes,
+                            const QByteArray& openPassword)
+{
+    try {
+        document.LoadFromBuffer(bytes.constData(), long(bytes.size()), true);
+        return psrSigned;
+    } catch (const PoDoFo::PdfError& e) {
+        if (e.GetError() != PoDoFo::ePdfError_InvalidPassword)
+            return psrInputUnreadable;
+    }
+    try {
+        const SecretBytes password(openPassword);
+        document.SetPassword(password.Str());
+        return psrSigned;
+    } catch (const PoDoFo::PdfError& e) {
+        return e.GetError() == PoDoFo::ePdfError_InvalidPassword ? psrWrongOpenPassword
+                                                                 : psrInputUnreadable;
+    }
+}
+
 // Fills the placeholders of the written update: the byte range around the contents and, in
 // the contents, the CMS signature of those bytes. Empty when the placeholders are not found.
 QByteArray FillSignature(QByteArray bytes, const Certificate& certificate)
@@ -174,67 +198,54 @@ QByteArray FillSignature(QByteArray bytes, const Certificate& certificate)
     return bytes;
 }
 
-// pdfsignature.so, bound on the first signature; throws EPrintingError when it cannot be.
-const LibraryBinding& PdfSignatureLibrary()
+// Appends the signature field and its signature to the document's bytes; empty on failure.
+QByteArray SignedBytes(PoDoFo::PdfMemDocument& document, const QByteArray& original,
+                       const TPDFSignatureParams& params, const Certificate& certificate)
 {
-    static LibraryBinding binding;
-    static std::mutex mutex;
-    const std::lock_guard lock(mutex);
-    if (!binding.IsBound()) {
-        const QString name = u"pdfsignature.so"_s;
-        const QString text =
-            u"Nie można załadować biblioteki %1, więc pliku PDF nie można "
-            "podpisać. Ponowna instalacja programu może rozwiązać problem."_s.arg(name);
-        try {
-            binding.Bind(ProgramFolder() + u'/' + name, kPdfSignatureEntryPoints, {text, text});
-        } catch (const Exception&) {
-            throw EPrintingError(text);
-        }
+    using namespace PoDoFo;
+    // A page tree may count pages that are not there.
+    PdfPage* page = document.GetPageCount() < 1 ? nullptr : document.GetPage(0);
+    if (!page)
+        return {};
+    // The widget joins the page's annotations, which must be an array when the page has them.
+    if (page->GetObject()->GetDictionary().HasKey(PdfName("Annots"))) {
+        const PdfObject* annotations = page->GetObject()->GetIndirectKey(PdfName("Annots"));
+        if (!annotations || !annotations->IsArray())
+            return {};
     }
-    return binding;
-}
+    PdfAcroForm* form = document.GetAcroForm(ePdfCreateObject, ePdfAcroFormDefaultAppearance_None);
+    if (!form)
+        return {};
+    form->GetObject()->GetDictionary().AddKey(PdfName("SigFlags"), PdfObject(pdf_int64(3)));
+    PdfAnnotation* widget = page->CreateAnnotation(ePdfAnnotation_Widget, PdfRect(0, 0, 0, 0));
+    widget->SetFlags(ePdfAnnotationFlags_Hidden | ePdfAnnotationFlags_Invisible);
+    PdfSignatureField field(widget, form, &document);
+    field.SetFieldName(Utf8(params.SignatureFieldName));
+    field.SetSignatureReason(Utf8(params.Reason));
+    field.SetSignatureLocation(Utf8(params.Location));
+    field.SetSignatureDate(PdfDate());
+    field.GetSignatureObject()->GetDictionary().AddKey(PdfName("ContactInfo"),
+                                                       Utf8(params.ContactInfo));
+    // The contents hold zeros until the byte range is known; then the signature replaces them.
+    field.SetSignature(PdfData(std::string(kSignatureBytes * 2, '0').c_str()));
 
-// The input with its signature field appended and the signature filled in.
-TPdfSignResult SignedBytes(const LibraryBinding& library, const QByteArray& original,
-                           const TPDFSignatureParams& params, const Certificate& certificate,
-                           QByteArray& signedFile)
-{
-    const auto addField =
-        reinterpret_cast<decltype(&PdfSig_AddSignatureField)>(library.Entry(std::size_t(0)));
-    const auto release = reinterpret_cast<decltype(&PdfSig_Free)>(library.Entry(std::size_t(1)));
-    const QByteArray fieldName = params.SignatureFieldName.toUtf8();
-    const QByteArray reason = params.Reason.toUtf8();
-    const QByteArray location = params.Location.toUtf8();
-    const QByteArray contact = params.ContactInfo.toUtf8();
-    const PdfSignatureFieldTexts texts{fieldName.constData(), reason.constData(),
-                                       location.constData(), contact.constData()};
-    const SecretBytes password(params.OpenPassword);
-    char* output = nullptr;
-    std::size_t outputSize = 0;
-    switch (addField(original.constData(), std::size_t(original.size()), password.CStr(),
-                     password.Str().size(), &texts, kSignatureBytes, &output, &outputSize)) {
-    case kPdfFieldAdded:
-        break;
-    case kPdfUnreadable:
-        return psrInputUnreadable;
-    case kPdfWrongPassword:
-        return psrWrongOpenPassword;
-    default:
-        return psrCannotSign;
-    }
-    QByteArray withField(output, qsizetype(outputSize));
-    release(output);
-    signedFile = FillSignature(std::move(withField), certificate);
-    return signedFile.isEmpty() ? psrCannotSign : psrSigned;
+    PdfRefCountedBuffer buffer;
+    PdfOutputDevice device(&buffer);
+    device.Write(original.constData(), size_t(original.size()));
+    document.WriteUpdate(&device, false);
+    device.Flush();
+    return FillSignature(QByteArray(buffer.GetBuffer(), qsizetype(device.GetLength())),
+                         certificate);
 }
 
 } // namespace
 
 TPdfSignResult SignPdfFile(const TPDFSignatureParams& params, const QString& outputFileName)
 {
+    PoDoFo::PdfError::EnableDebug(false);
+    PoDoFo::PdfError::EnableLogging(false);
     if (params.SignatureFieldName.trimmed().isEmpty())
         return psrEmptyFieldName;
-    const LibraryBinding& library = PdfSignatureLibrary();
     QFile input(params.InputFileName);
     if (!input.exists())
         return psrInputNotFound;
@@ -246,10 +257,18 @@ TPdfSignResult SignPdfFile(const TPDFSignatureParams& params, const QString& out
     Certificate certificate;
     if (const TPdfSignResult r = LoadCertificate(params, certificate); r != psrSigned)
         return r;
-    QByteArray signedFile;
-    if (const TPdfSignResult r = SignedBytes(library, original, params, certificate, signedFile);
+    PoDoFo::PdfMemDocument document;
+    if (const TPdfSignResult r = LoadDocument(document, original, params.OpenPassword);
         r != psrSigned)
         return r;
+    QByteArray signedFile;
+    try {
+        signedFile = SignedBytes(document, original, params, certificate);
+    } catch (const PoDoFo::PdfError& e) {
+        return psrCannotSign;
+    }
+    if (signedFile.isEmpty())
+        return psrCannotSign;
     try {
         AtomicWriteFile(outputFileName, signedFile);
     } catch (const Exception&) {

@@ -24,7 +24,6 @@ enum TPdfSignResult
 // Signs params.InputFileName with the PKCS#12 certificate into outputFileName as an incremental
 // update: the input's bytes stay a prefix of the output. The output is written whole or not at
 // all (a temporary file in its folder, renamed), so signing a file onto itself never loses it.
-// Throws EPrintingError when pdfsignature.so, beside the program, cannot be loaded.
 TPdfSignResult SignPdfFile(const TPDFSignatureParams& params, const QString& outputFileName);
 
 // Signs as params say; throws EPrintingError with the text of the reason when it cannot.
