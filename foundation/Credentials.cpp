@@ -3,9 +3,9 @@
 #include "Credentials.h"
 
 #include "AtomicFile.h"
+#include "BoundFunctions.h"
 #include "DataProtection.h"
 #include "Exception.h"
-#include "LibraryBinding.h"
 #include "SecretBytes.h"
 
 #include <QDataStream>
@@ -42,40 +42,20 @@ namespace {
     X(DBusProxyCallSync, g_dbus_proxy_call_sync)                                                   \
     X(ObjectUnref, g_object_unref)
 
-struct SecretLibrary
-{
-#define LG_SECRET_FIELD(field, function) decltype(&function) field = nullptr;
-    LG_SECRET_FUNCTIONS(LG_SECRET_FIELD)
-#undef LG_SECRET_FIELD
-};
+LG_BOUND_FUNCTIONS(SecretLibrary, LG_SECRET_FUNCTIONS);
 
 // The process's libsecret, or null when it cannot be loaded (then there is no Secret Service);
 // a load that failed is tried again on the next call.
 const SecretLibrary* Secret()
 {
-    static SecretLibrary secret;
-    static bool bound = false;
+    static std::optional<SecretLibrary> secret;
     static std::mutex mutex;
     const std::lock_guard lock(mutex);
-    if (!bound) {
-#define LG_SECRET_NAME(field, function) #function,
-        static constexpr const char* kFunctions[] = {LG_SECRET_FUNCTIONS(LG_SECRET_NAME)};
-#undef LG_SECRET_NAME
-        // The binding never unloads the library: the functions stay valid until the process ends.
-        LibraryBinding binding;
-        try {
-            binding.Bind(u"libsecret-1.so.0"_s, kFunctions, {});
-        } catch (const Exception&) {
-            return nullptr;
-        }
-        std::size_t index = 0;
-#define LG_SECRET_RESOLVE(field, function)                                                         \
-    secret.field = reinterpret_cast<decltype(&function)>(binding.Entry(index++));
-        LG_SECRET_FUNCTIONS(LG_SECRET_RESOLVE)
-#undef LG_SECRET_RESOLVE
-        bound = true;
+    if (!secret) {
+        QString why;
+        secret = BindFunctions<SecretLibrary>(u"libsecret-1.so.0"_s, why);
     }
-    return &secret;
+    return secret ? &*secret : nullptr;
 }
 
 // Windows compares target names without regard to case; so does every store here.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BoundFunctions.h"
+
 #include <libxml/globals.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -65,12 +67,7 @@
     X(XmlSearchNsByHref, xmlSearchNsByHref)                                                        \
     X(XmlSetNs, xmlSetNs)
 
-struct XmlsecLibrary
-{
-#define LG_XMLSEC_FIELD(field, function) decltype(&function) field = nullptr;
-    LG_XMLSEC_FUNCTIONS(LG_XMLSEC_FIELD)
-#undef LG_XMLSEC_FIELD
-};
+LG_BOUND_FUNCTIONS(XmlsecLibrary, LG_XMLSEC_FUNCTIONS);
 
 // Loads fileName (the OpenSSL engine, which brings xmlsec's core and libxml2) and resolves every
 // function.

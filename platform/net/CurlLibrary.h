@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BoundFunctions.h"
+
 #include <curl/curl.h>
 
 #include <QString>
@@ -26,12 +28,7 @@
     X(ShareSetopt, curl_share_setopt)                                                              \
     X(ShareCleanup, curl_share_cleanup)
 
-struct CurlLibrary
-{
-#define LG_CURL_FIELD(field, function) decltype(&function) field = nullptr;
-    LG_CURL_FUNCTIONS(LG_CURL_FIELD)
-#undef LG_CURL_FIELD
-};
+LG_BOUND_FUNCTIONS(CurlLibrary, LG_CURL_FUNCTIONS);
 
 // Loads fileName, resolves every function and initialises the library. Throws ENetError, its
 // sentence in Polish, when the file does not load or lacks a function.
