@@ -505,6 +505,15 @@ void TStringProperty::ReadFromStream(TStream& stream, const QByteArray& dataVers
     ReadBytes(stream, ResizeBytes(n), n);
 }
 
+bool TStringProperty::IsBlank() const
+{
+    // In UTF-8 a character up to a space is one byte up to it, and every byte of any other
+    // character (an undecodable one too) lies above it: the bytes answer without decoding (a
+    // register query asks this of texts in every row).
+    return std::all_of(FData, FData + FSize,
+                       [](char c) { return static_cast<unsigned char>(c) <= ' '; });
+}
+
 QString TStringProperty::GetTrimmed() const
 {
     const QString text = GetAsString();

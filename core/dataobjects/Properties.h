@@ -383,7 +383,8 @@ public:
     virtual QString GetUpperCase() const { return GetAsString().toUpper(); }
     virtual QString GetTrimmed() const;
     virtual bool IsEmpty() const { return FSize == 0; }
-    virtual bool IsBlank() const { return GetTrimmed().isEmpty(); }
+    // Nothing but characters up to a space, as GetTrimmed trims them.
+    virtual bool IsBlank() const;
     virtual int GetLength() const { return int(GetAsString().size()); }
     // 1-based; ERangeError outside 1..GetLength.
     virtual char16_t GetChar(int index) const;

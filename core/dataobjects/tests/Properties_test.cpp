@@ -154,6 +154,15 @@ TEST(Properties, TextKinds)
     TTextProperty blank(&owner, u" \t\r\n"_s, 3043);
     EXPECT_TRUE(blank.IsBlank());
     EXPECT_FALSE(blank.IsEmpty());
+    // Blank is what trimming leaves empty, over every kind of byte a stored text can hold.
+    for (const QByteArray& bytes :
+         {QByteArray(), QByteArray(""), QByteArray(" \x01\x1f\t", 4), QByteArray("\0 ", 2),
+          QByteArray("a"), QByteArray(" a "), QByteArray("!"), u"\u00a0"_s.toUtf8(),
+          u" ż "_s.toUtf8(), QByteArray("\xff"), QByteArray(" \x80 ")}) {
+        SCOPED_TRACE(bytes.toHex().toStdString());
+        blank.SetAsUTF8(bytes);
+        EXPECT_EQ(blank.IsBlank(), blank.GetTrimmed().isEmpty());
+    }
 }
 
 // Texts keep a null text apart from an empty one (as QByteArray does), and exchange, copy and
