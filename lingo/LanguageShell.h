@@ -45,18 +45,20 @@ public:
 
     int Add(std::unique_ptr<T> item)
     {
-        if (MayHold((*item).*Name)) {
+        const QByteArray lowered = AnsiLower((*item).*Name);
+        if (FNameCount.contains(lowered)) {
             for (std::size_t i = FItems.size(); i-- > 0;)
                 if (AnsiNamesMatch((*FItems[i]).*Name, (*item).*Name))
                     Delete(i);
         }
-        AddPlain(std::move(item));
+        ++FNameCount[lowered];
+        FItems.push_back(std::move(item));
         return int(FItems.size()) - 1;
     }
 
     void AddPlain(std::unique_ptr<T> item)
     {
-        CountName((*item).*Name, 1);
+        ++FNameCount[AnsiLower((*item).*Name)];
         FItems.push_back(std::move(item));
     }
 
