@@ -1,10 +1,10 @@
 #include "IniText.h"
 
 #include "AnsiCodePage.h"
-#include "Codepage.h"
 #include "HostSettings.h"
 
 #include <QFileInfo>
+#include <QStringDecoder>
 
 #include <cstdio>
 
@@ -49,9 +49,12 @@ std::optional<QString> DecodeLanguageText(const QByteArray& bytes)
         return DecodeUtf16(p + 2, n - 2, true);
     const QByteArrayView utf8 =
         QByteArrayView(bytes).sliced(bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0);
-    if (!IsValidUtf8(utf8))
+    // One pass both checks and converts; like QString::fromUtf8 it skips a leading mark.
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString text = decoder.decode(utf8);
+    if (decoder.hasError())
         return std::nullopt;
-    return QString::fromUtf8(utf8);
+    return text;
 }
 
 QByteArray CIniFile::FoldName(const QByteArray& name)

@@ -116,6 +116,49 @@ TEST(AnsiCodePage, Windows1250)
         EXPECT_EQ(AnsiFromWide(c.text), c.ansi) << c.text.toStdString();
 }
 
+TEST(LanguageReader, DecodesTheText)
+{
+    const struct
+    {
+        QByteArray bytes;
+        std::optional<QString> text;
+    } cases[] = {
+        {"", u""_s},
+        {"a=1", u"a=1"_s},
+        {"\xEF\xBB\xBF"
+         "a",
+         u"a"_s},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF"
+         "a",
+         u"a"_s},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF"
+         "a",
+         u"\uFEFFa"_s},
+        {"a\xEF\xBB\xBF", u"a\uFEFF"_s},
+        {"\xC5\x81\xC3\xB3"
+         "d\xC5\xBA",
+         u"Łódź"_s},
+        {"\xF0\x9F\x98\x80", u"😀"_s},
+        {"a\xC3", std::nullopt},
+        {"\xC0\x80", std::nullopt},
+        {"\xED\xA0\x80", std::nullopt},
+        {"\xFF", std::nullopt},
+        {QByteArray("\xFF\xFE"
+                    "a\0",
+                    4),
+         u"a"_s},
+        {QByteArray("\xFE\xFF\0"
+                    "a",
+                    4),
+         u"a"_s},
+        {"\xFF\xFE"
+         "a",
+         std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DecodeLanguageText(c.bytes), c.text) << c.bytes.toHex().toStdString();
+}
+
 TEST(LanguageReader, LineKinds)
 {
     const Parsed p("[HEAD]\r\nSymbol\t=PL\r\n[A\r\n]A[\r\n[ A ] x ]\r\n  Key  =  text \r\n"
