@@ -84,8 +84,9 @@ bool CIniFile::LoadText(const QByteArray* stream)
 
     // Entries go to the first section of the current name: found once per header line.
     QByteArray section;
+    const auto keeps = [&] { return !keptSection || FoldName(section) == *keptSection; };
     int target = FindSection(section);
-    bool kept = !keptSection || keptSection->isEmpty();
+    bool kept = keeps();
     bool firstLine = true;
     qsizetype pos = 0;
     while (pos < text.size()) {
@@ -124,7 +125,7 @@ bool CIniFile::LoadText(const QByteArray* stream)
             section = Trimmed(AnsiFromWide(line.mid(mark + 1, close - mark - 1)));
             AppendSection(section);
             target = FindSection(section);
-            kept = !keptSection || FoldName(section) == *keptSection;
+            kept = keeps();
         } else if (line[mark] == u'=') {
             if (target < 0)
                 target = AppendSection(section);

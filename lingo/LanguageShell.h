@@ -51,15 +51,14 @@ public:
                 if (AnsiNamesMatch((*FItems[i]).*Name, (*item).*Name))
                     Delete(i);
         }
-        ++FNameCount[lowered];
-        FItems.push_back(std::move(item));
+        Append(lowered, std::move(item));
         return int(FItems.size()) - 1;
     }
 
     void AddPlain(std::unique_ptr<T> item)
     {
-        ++FNameCount[AnsiLower((*item).*Name)];
-        FItems.push_back(std::move(item));
+        const QByteArray lowered = AnsiLower((*item).*Name);
+        Append(lowered, std::move(item));
     }
 
     bool Delete(std::size_t i)
@@ -100,6 +99,12 @@ public:
     }
 
 private:
+    void Append(const QByteArray& lowered, std::unique_ptr<T> item)
+    {
+        ++FNameCount[lowered];
+        FItems.push_back(std::move(item));
+    }
+
     void CountName(const QByteArray& name, int delta)
     {
         const QByteArray lowered = AnsiLower(name);
