@@ -2,6 +2,7 @@
 
 #include "Codepage.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -27,6 +28,9 @@ const std::array<unsigned char, 256>& LowerTable()
 
 QByteArray AnsiFromWide(QStringView text)
 {
+    // Names are mostly ASCII, which the code page keeps as it is: one bulk copy serves them.
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; }))
+        return text.toLatin1();
     return UnicodeToCp1250(text);
 }
 

@@ -1,10 +1,10 @@
 #include "IniText.h"
 
 #include "AnsiCodePage.h"
-#include "Codepage.h"
 #include "HostSettings.h"
 
 #include <QFileInfo>
+#include <QStringDecoder>
 
 #include <cstdio>
 
@@ -49,9 +49,12 @@ std::optional<QString> DecodeLanguageText(const QByteArray& bytes)
         return DecodeUtf16(p + 2, n - 2, true);
     const QByteArrayView utf8 =
         QByteArrayView(bytes).sliced(bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0);
-    if (!IsValidUtf8(utf8))
+    // One pass both checks and converts; like QString::fromUtf8 it skips a leading mark.
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString text = decoder.decode(utf8);
+    if (decoder.hasError())
         return std::nullopt;
-    return QString::fromUtf8(utf8);
+    return text;
 }
 
 QByteArray CIniFile::FoldName(const QByteArray& name)
@@ -79,7 +82,11 @@ bool CIniFile::LoadText(const QByteArray* stream)
         return false;
     const QString& text = *decoded;
 
+    // Entries go to the first section of the current name: found once per header line.
     QByteArray section;
+    const auto keeps = [&] { return !keptSection || FoldName(section) == *keptSection; };
+    int target = FindSection(section);
+    bool kept = keeps();
     bool firstLine = true;
     qsizetype pos = 0;
     while (pos < text.size()) {
@@ -117,9 +124,14 @@ bool CIniFile::LoadText(const QByteArray* stream)
                 continue;
             section = Trimmed(AnsiFromWide(line.mid(mark + 1, close - mark - 1)));
             AppendSection(section);
+            target = FindSection(section);
+            kept = keeps();
         } else if (line[mark] == u'=') {
-            PutEntry(section, Trimmed(AnsiFromWide(line.left(mark))),
-                     line.mid(mark + 1).toString());
+            if (target < 0)
+                target = AppendSection(section);
+            if (kept)
+                PutEntryAt(target, Trimmed(AnsiFromWide(line.left(mark))),
+                           line.mid(mark + 1).toString());
         }
     }
     return SectionCount() > 0;
@@ -288,19 +300,22 @@ QString CIniFile::EntryText(const QByteArray& section, const QByteArray& entry,
 
 bool CIniFile::PutEntry(const QByteArray& section, const QByteArray& entry, const QString& text)
 {
-    int s = FindSection(section);
-    if (s < 0)
-        s = AppendSection(section);
+    const int s = FindSection(section);
+    PutEntryAt(s < 0 ? AppendSection(section) : s, entry, text);
+    return true;
+}
+
+void CIniFile::PutEntryAt(int s, const QByteArray& entry, QString text)
+{
     key& record = sectionRecords[s];
-    const int e = FindEntry(s, entry);
-    if (e >= 0) {
-        record.entryTexts[e] = text;
-        return true;
+    const QByteArray folded = FoldName(entry);
+    if (const auto it = record.firstEntry.constFind(folded); it != record.firstEntry.cend()) {
+        record.entryTexts[*it] = std::move(text);
+        return;
     }
     record.entryNames.push_back(entry);
-    record.entryTexts.push_back(text);
-    record.firstEntry.insert(FoldName(entry), int(record.entryNames.size()) - 1);
-    return true;
+    record.entryTexts.push_back(std::move(text));
+    record.firstEntry.insert(folded, int(record.entryNames.size()) - 1);
 }
 
 } // namespace Guilingo

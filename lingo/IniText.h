@@ -21,6 +21,9 @@ public:
     virtual ~CIniFile() = default;
 
     void SetFilePath(QByteArray path) { filePath = std::move(path); }
+    // Later loads keep the entries of sections of this name only (every section is still
+    // listed), for readers that need one section of a whole text.
+    void KeepEntriesOf(const QByteArray& section) { keptSection = FoldName(section); }
 
     // Parses stream (or the file at filePath when none) and adds what it holds. False when the
     // text cannot be read or decoded, breaks the line-start rule (what came before stays), or
@@ -57,10 +60,12 @@ private:
         QHash<QByteArray, int> firstEntry; // folded name -> first position
     };
     bool ValidSection(int s) const { return s >= 0 && s < SectionCount(); }
+    void PutEntryAt(int s, const QByteArray& entry, QString text);
     bool LoadDecoded(TMemoryStream& stream);
     bool LoadJoined(QByteArray joined);
 
     QByteArray filePath;
+    std::optional<QByteArray> keptSection; // folded
     std::vector<QByteArray> sectionNames;
     std::vector<key> sectionRecords;
     QHash<QByteArray, int> firstSection; // folded name -> first position

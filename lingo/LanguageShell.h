@@ -45,19 +45,20 @@ public:
 
     int Add(std::unique_ptr<T> item)
     {
-        if (MayHold((*item).*Name)) {
+        const QByteArray lowered = AnsiLower((*item).*Name);
+        if (FNameCount.contains(lowered)) {
             for (std::size_t i = FItems.size(); i-- > 0;)
                 if (AnsiNamesMatch((*FItems[i]).*Name, (*item).*Name))
                     Delete(i);
         }
-        AddPlain(std::move(item));
+        Append(lowered, std::move(item));
         return int(FItems.size()) - 1;
     }
 
     void AddPlain(std::unique_ptr<T> item)
     {
-        CountName((*item).*Name, 1);
-        FItems.push_back(std::move(item));
+        const QByteArray lowered = AnsiLower((*item).*Name);
+        Append(lowered, std::move(item));
     }
 
     bool Delete(std::size_t i)
@@ -98,6 +99,12 @@ public:
     }
 
 private:
+    void Append(const QByteArray& lowered, std::unique_ptr<T> item)
+    {
+        ++FNameCount[lowered];
+        FItems.push_back(std::move(item));
+    }
+
     void CountName(const QByteArray& name, int delta)
     {
         const QByteArray lowered = AnsiLower(name);

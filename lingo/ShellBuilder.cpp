@@ -40,6 +40,7 @@ bool LoadHeaderFromFile(const QByteArray& path, LangHeader& header)
 {
     CIniFile model;
     model.SetFilePath(path);
+    model.KeepEntriesOf(kHead);
     if (!model.LoadFromFile())
         return false;
     const bool complete = ParseHeader(model, header);
@@ -50,6 +51,7 @@ bool LoadHeaderFromFile(const QByteArray& path, LangHeader& header)
 bool LoadHeaderFromStream(TMemoryStream& stream, LangHeader& header)
 {
     CIniFile model;
+    model.KeepEntriesOf(kHead);
     model.LoadFromStream(stream);
     header.FileName.clear();
     return ParseHeader(model, header);
@@ -58,6 +60,7 @@ bool LoadHeaderFromStream(TMemoryStream& stream, LangHeader& header)
 bool LoadHeaderFromResource(int id, LangHeader& header)
 {
     CIniFile model;
+    model.KeepEntriesOf(kHead);
     model.LoadFromResource(id);
     header.FileName.clear();
     return ParseHeader(model, header);

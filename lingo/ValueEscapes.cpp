@@ -1,5 +1,7 @@
 #include "ValueEscapes.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 void EscapePercent(QString& text)
@@ -25,6 +27,10 @@ void EscapePercent(QString& text)
 
 void DecodeRawValue(QString& text)
 {
+    // Most values hold none of the marks and need no scan for each.
+    if (std::none_of(text.cbegin(), text.cend(),
+                     [](QChar c) { return c == u'#' || c == u'|' || c == u'\\' || c == u'%'; }))
+        return;
     // Most values have no number sign and are not copied for it.
     if (text.contains(u'#')) {
         QString out;

@@ -6,6 +6,7 @@
 #include "TextLookup.h"
 #include "ValueEscapes.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -99,6 +100,63 @@ TEST(AnsiCodePage, Windows1250)
     EXPECT_TRUE(AnsiNamesMatch(AnsiFromWide(u"ŁÓDŹ"_s), AnsiFromWide(u"łódź"_s)));
     EXPECT_FALSE(AnsiNamesMatch("abc", "abcd"));
     EXPECT_TRUE(AnsiNamesMatch("", ""));
+    // Plain ASCII goes a shorter way; it must give the code page's bytes.
+    const struct
+    {
+        QString text;
+        QByteArray ansi;
+    } ascii[] = {
+        {u""_s, ""},
+        {u"Key_1 \t=[];#"_s, "Key_1 \t=[];#"},
+        {u"a\0b\x7F\r\n"_s, QByteArray("a\0b\x7F\r\n", 6)},
+        {u"a\x80"_s, "a?"},
+        {u"x\u00F3"_s, "x\xF3"},
+    };
+    for (const auto& c : ascii)
+        EXPECT_EQ(AnsiFromWide(c.text), c.ansi) << c.text.toStdString();
+}
+
+TEST(LanguageReader, DecodesTheText)
+{
+    const struct
+    {
+        QByteArray bytes;
+        std::optional<QString> text;
+    } cases[] = {
+        {"", u""_s},
+        {"a=1", u"a=1"_s},
+        {"\xEF\xBB\xBF"
+         "a",
+         u"a"_s},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF"
+         "a",
+         u"a"_s},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF"
+         "a",
+         u"\uFEFFa"_s},
+        {"a\xEF\xBB\xBF", u"a\uFEFF"_s},
+        {"\xC5\x81\xC3\xB3"
+         "d\xC5\xBA",
+         u"Łódź"_s},
+        {"\xF0\x9F\x98\x80", u"😀"_s},
+        {"a\xC3", std::nullopt},
+        {"\xC0\x80", std::nullopt},
+        {"\xED\xA0\x80", std::nullopt},
+        {"\xFF", std::nullopt},
+        {QByteArray("\xFF\xFE"
+                    "a\0",
+                    4),
+         u"a"_s},
+        {QByteArray("\xFE\xFF\0"
+                    "a",
+                    4),
+         u"a"_s},
+        {"\xFF\xFE"
+         "a",
+         std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DecodeLanguageText(c.bytes), c.text) << c.bytes.toHex().toStdString();
 }
 
 TEST(LanguageReader, LineKinds)
@@ -218,6 +276,68 @@ TEST(ShellBuild, HeaderAndKeys)
     LangHeader untouched{"XX", u"Keep"_s, "f"};
     EXPECT_FALSE(ParseHeader(Parsed("[OTHER]\r\nSymbol=PL\r\n").Model, untouched));
     EXPECT_EQ(untouched.Name, u"Keep"_s);
+}
+
+// The header readers keep only the HEAD entries of the text; they must answer what a full read
+// answers, wherever HEAD and its entries sit and whatever the other sections hold.
+TEST(ShellBuild, HeaderReadersMatchAFullRead)
+{
+    struct Case
+    {
+        QByteArray text;
+        QString file; // where the text is also read from disk
+    };
+    std::vector<Case> cases = {
+        {"[HEAD]\r\nSymbol=PL\r\nName=Polski\r\n[A]\r\nName=other\r\nSymbol=XX\r\n", {}},
+        {"[A]\r\nx=1\r\n[head]\r\nSymbol=DE\r\n[B]\r\nName=b\r\n[HEAD]\r\nNAME=Deutsch\r\n", {}},
+        {"Symbol=XX\r\nName=pre\r\n[HEAD]\r\nSymbol=PL\r\nsymbol=EN\r\nName=English\r\n", {}},
+        {"[ HEAD ]\r\nSymbol=PL\r\nName=P\r\n\x01"
+         "bad\r\nName=late\r\n",
+         {}},
+        {"[HEAD]\r\nSymbol=PL\r\n", {}},
+        {"[A]\r\nSymbol=PL\r\nName=P\r\n", {}},
+        {"Symbol=PL\r\nName=P\r\n", {}},
+        {"", {}},
+    };
+    QStringList files;
+    const QDir fixtures(QStringLiteral(LG_TEST_DATA));
+    for (const QString& name : fixtures.entryList(QDir::Files))
+        files.append(fixtures.filePath(name));
+    const QDir shipped(QStringLiteral(LG_LANGUAGES_DIR));
+    const QStringList languages = shipped.entryList({u"*.lng"_s}, QDir::Files);
+    ASSERT_FALSE(languages.isEmpty());
+    for (const QString& name : languages)
+        files.append(shipped.filePath(name));
+    for (const QString& file : files) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
+        cases.push_back({f.readAll(), file});
+    }
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.isEmpty() ? c.text.toStdString() : c.file.toStdString());
+        const Parsed full(c.text);
+        LangHeader expected{"old", u"old"_s, "old"};
+        const bool complete = ParseHeader(full.Model, expected);
+
+        LangHeader fromStream{"old", u"old"_s, "old"};
+        TMemoryStream stream(c.text);
+        EXPECT_EQ(LoadHeaderFromStream(stream, fromStream), complete);
+        EXPECT_EQ(fromStream.Symbol, expected.Symbol);
+        EXPECT_EQ(fromStream.Name, expected.Name);
+
+        if (c.file.isEmpty())
+            continue;
+        // A file that breaks the line-start rule is not read at all.
+        const QByteArray path = c.file.toLocal8Bit();
+        LangHeader fromFile{"old", u"old"_s, "old"};
+        EXPECT_EQ(LoadHeaderFromFile(path, fromFile), full.Ok && complete);
+        if (full.Ok) {
+            EXPECT_EQ(fromFile.Symbol, expected.Symbol);
+            EXPECT_EQ(fromFile.Name, expected.Name);
+            EXPECT_EQ(fromFile.FileName, path);
+        }
+    }
 }
 
 TEST(ShellBuild, RepeatedSectionsKeepTheirEntries)
