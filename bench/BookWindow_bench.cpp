@@ -243,60 +243,65 @@ LargeBookFixture& Large()
     return fixture;
 }
 
-void BM_LargeAdd(benchmark::State& state)
+// Opens the large book, readies it (untimed), runs step once an iteration and reports what the
+// journal grew by.
+template <class Step>
+void TimeLarge(benchmark::State& state, Step step, void (*ready)(LargeBookFixture&) = nullptr)
 {
     LargeBookFixture& f = Large();
     f.Open();
+    if (ready)
+        ready(f);
     const qint64 before = f.JournalSize();
-    for (auto _ : state) {
-        TBasicDataObject* entry = f.Added();
-        state.PauseTiming();
-        f.Delete(entry);
-        state.ResumeTiming();
-    }
+    for (auto _ : state)
+        step(f, state);
     f.Report(state, before);
+}
+
+// Outside the timing: the entry an add made goes again.
+void DeleteUntimed(LargeBookFixture& f, benchmark::State& state, TBasicDataObject* entry)
+{
+    state.PauseTiming();
+    f.Delete(entry);
+    state.ResumeTiming();
+}
+
+void BM_LargeAdd(benchmark::State& state)
+{
+    TimeLarge(state,
+              [](LargeBookFixture& f, benchmark::State& s) { DeleteUntimed(f, s, f.Added()); });
+}
+
+void ChangeMiddle(LargeBookFixture& f, benchmark::State&)
+{
+    bool renumbered = false;
+    f.Grid().EditEntry(*f.Middle(), renumbered);
 }
 
 void BM_LargeChange(benchmark::State& state)
 {
-    LargeBookFixture& f = Large();
-    f.Open();
-    const qint64 before = f.JournalSize();
-    for (auto _ : state) {
-        bool renumbered = false;
-        f.Grid().EditEntry(*f.Middle(), renumbered);
-    }
-    f.Report(state, before);
+    TimeLarge(state, ChangeMiddle);
 }
 
 void BM_LargeDelete(benchmark::State& state)
 {
-    LargeBookFixture& f = Large();
-    f.Open();
-    const qint64 before = f.JournalSize();
-    for (auto _ : state) {
-        state.PauseTiming();
+    TimeLarge(state, [](LargeBookFixture& f, benchmark::State& s) {
+        s.PauseTiming();
         TBasicDataObject* entry = f.Added();
-        state.ResumeTiming();
+        s.ResumeTiming();
         f.Delete(entry);
-    }
-    f.Report(state, before);
+    });
 }
 
 // An edit that takes an entry out of the book's numbering (or puts it back): the entries after
 // it in the month move by one.
 void BM_LargeRenumber(benchmark::State& state)
 {
-    LargeBookFixture& f = Large();
-    f.Open();
-    const qint64 before = f.JournalSize();
-    f.FlipShown = true;
-    for (auto _ : state) {
-        bool renumbered = false;
-        f.Grid().EditEntry(*f.Middle(), renumbered);
-    }
-    f.FlipShown = false;
-    f.Report(state, before);
+    TimeLarge(state, [](LargeBookFixture& f, benchmark::State& s) {
+        f.FlipShown = true;
+        ChangeMiddle(f, s);
+        f.FlipShown = false;
+    });
 }
 
 void Sort(LargeBookFixture& f)
@@ -309,58 +314,45 @@ void Sort(LargeBookFixture& f)
 // days between move up by one each (28 entries change).
 void BM_LargeSort(benchmark::State& state)
 {
-    LargeBookFixture& f = Large();
-    f.Open();
-    Sort(f);
-    const qint64 before = f.JournalSize();
-    for (auto _ : state) {
-        state.PauseTiming();
-        f.EarlyDate = true;
-        TBasicDataObject* entry = f.Added();
-        f.EarlyDate = false;
-        state.ResumeTiming();
-        Sort(f);
-        state.PauseTiming();
-        f.Delete(entry);
-        state.ResumeTiming();
-    }
-    f.Report(state, before);
+    TimeLarge(
+        state,
+        [](LargeBookFixture& f, benchmark::State& s) {
+            s.PauseTiming();
+            f.EarlyDate = true;
+            TBasicDataObject* entry = f.Added();
+            f.EarlyDate = false;
+            s.ResumeTiming();
+            Sort(f);
+            DeleteUntimed(f, s, entry);
+        },
+        Sort);
 }
 
 // A sorted month whose first and last entries were exchanged, sorted again: the exchanges the
 // sort makes leave 804 of its 833 entries with other data.
 void BM_LargeSortReshuffled(benchmark::State& state)
 {
-    LargeBookFixture& f = Large();
-    f.Open();
-    Sort(f);
-    const qint64 before = f.JournalSize();
-    for (auto _ : state) {
-        state.PauseTiming();
-        const std::vector<TBasicDataObject*> rows = f.Grid().Rows();
-        f.Grid().ExchangeEntries(*rows.front(), *rows.back());
-        state.ResumeTiming();
-        Sort(f);
-    }
-    f.Report(state, before);
+    TimeLarge(
+        state,
+        [](LargeBookFixture& f, benchmark::State& s) {
+            s.PauseTiming();
+            const std::vector<TBasicDataObject*> rows = f.Grid().Rows();
+            f.Grid().ExchangeEntries(*rows.front(), *rows.back());
+            s.ResumeTiming();
+            Sort(f);
+        },
+        Sort);
 }
 
 // The first edit after the window opened the book.
 void BM_LargeFirstAdd(benchmark::State& state)
 {
-    LargeBookFixture& f = Large();
-    f.Open();
-    const qint64 before = f.JournalSize();
-    for (auto _ : state) {
-        state.PauseTiming();
+    TimeLarge(state, [](LargeBookFixture& f, benchmark::State& s) {
+        s.PauseTiming();
         f.Open();
-        state.ResumeTiming();
-        TBasicDataObject* entry = f.Added();
-        state.PauseTiming();
-        f.Delete(entry);
-        state.ResumeTiming();
-    }
-    f.Report(state, before);
+        s.ResumeTiming();
+        DeleteUntimed(f, s, f.Added());
+    });
 }
 
 } // namespace
