@@ -30,7 +30,7 @@ std::uint32_t TChangedObject::LinkedId(unsigned propertyId) const
     const TObjectProperty* property = Object ? Object->FindProperty(propertyId) : nullptr;
     if (!property)
         return 0;
-    if (const auto* value = dynamic_cast<const TUnsignedIntegerProperty*>(property))
+    if (const auto* value = PropertyAs<TUnsignedIntegerProperty>(property))
         return value->GetValue();
     return std::uint32_t(TextToInt(property->GetAsString()));
 }

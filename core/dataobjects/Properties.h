@@ -14,6 +14,7 @@
 #include <memory>
 #include <new>
 #include <type_traits>
+#include <typeinfo>
 
 class TStream;
 class TBasicDataObject;
@@ -479,6 +480,15 @@ public:
 private:
     QByteArray FBytes;
 };
+
+// The property as a T when it is one, else null. The kinds are final, so comparing the classes
+// tells the same as a cast at a fraction of its search through the hierarchy, which a query pays
+// on every cell.
+template <class T>
+requires std::is_final_v<T> const T* PropertyAs(const TObjectProperty* property)
+{
+    return property && typeid(*property) == typeid(T) ? static_cast<const T*>(property) : nullptr;
+}
 
 // Makes a new property of a type code for a generic object; null for an unknown code.
 std::unique_ptr<TObjectProperty> CreatePropertyOfType(int typeCode, TBasicDataObject* owner,

@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <typeinfo>
 
 using namespace Qt::StringLiterals;
 
@@ -31,8 +30,8 @@ std::uint32_t ReferencedId(const TBasicDataObject& owner, unsigned propertyId)
     const TObjectProperty* property = owner.FindProperty(propertyId);
     if (!property)
         return 0;
-    if (typeid(*property) == typeid(TUnsignedIntegerProperty))
-        return static_cast<const TUnsignedIntegerProperty&>(*property).GetValue();
+    if (const auto* link = PropertyAs<TUnsignedIntegerProperty>(property))
+        return link->GetValue();
     return std::uint32_t(TextToInt(property->GetAsString()));
 }
 
@@ -420,7 +419,7 @@ void TDBStorageCore::FillChildList(TBasicObjectList& list, const TBasicDataObjec
             if (position >= stored.GetPropertyCount())
                 continue;
             const auto* link =
-                dynamic_cast<const TUnsignedIntegerProperty*>(stored.GetProperty(position));
+                PropertyAs<TUnsignedIntegerProperty>(stored.GetProperty(position));
             if (link && link->GetValue() == owner.Id())
                 fill(stored);
         }

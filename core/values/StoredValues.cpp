@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -83,7 +84,20 @@ template <typename T> int Sign(T a, T b)
 
 QByteArray DateToDBText(TDateTime value)
 {
-    return DateText(value);
+    // Long lists write the same few hundred days again and again: a day's text is kept per thread
+    // and handed out shared instead of made anew for every cell.
+    struct Kept
+    {
+        TDateTime Value = 0;
+        QByteArray Text;
+    };
+    thread_local std::array<Kept, 1024> kept;
+    if (!(std::abs(value) < 1e7))
+        return DateText(value);
+    Kept& slot = kept[std::size_t(std::int64_t(value)) % kept.size()];
+    if (slot.Value != value || slot.Text.isNull())
+        slot = {value, DateText(value)};
+    return slot.Text;
 }
 
 QByteArray TimeToDBText(TDateTime value)

@@ -204,7 +204,7 @@ QByteArray Utf8Of(const TBasicDataObject* object, unsigned id)
 std::uint32_t UIntOf(const TBasicDataObject* object, unsigned id)
 {
     const auto* property =
-        object ? dynamic_cast<const TUnsignedIntegerProperty*>(object->FindProperty(id)) : nullptr;
+        object ? PropertyAs<TUnsignedIntegerProperty>(object->FindProperty(id)) : nullptr;
     return property ? property->GetValue() : 0;
 }
 
@@ -279,7 +279,7 @@ QByteArray CellText(const ObjectColumn& column, const TBasicDataObject& object,
     case C::ProductGroups:
         return product ? GtuCodesText(product->ProductGroups().GetValue()).toUtf8() : QByteArray();
     case C::PriceAtResolution: {
-        const auto* price = dynamic_cast<const TCurrencyProperty*>(object.FindProperty(column.Id));
+        const auto* price = PropertyAs<TCurrencyProperty>(object.FindProperty(column.Id));
         return price && product
                    ? CurrencyToDBText(price->GetValue(), product->PriceResolution().GetValue())
                    : QByteArray();
@@ -444,7 +444,7 @@ void StockEvents(TQueryFrame& frame)
     for (std::size_t n = 0; byItem && n < byItem->Count(stockItem); ++n) {
         const auto event = Loaded(storage, *byItem->Get(stockItem, n));
         const auto* time =
-            event ? dynamic_cast<const TDateTimeProperty*>(event->FindProperty(1553)) : nullptr;
+            event ? PropertyAs<TDateTimeProperty>(event->FindProperty(1553)) : nullptr;
         if (!time)
             continue;
         // The whole "to" day counts, with the time of day.

@@ -58,14 +58,14 @@ template <class T> const T* DocumentAs(const TBasicDocument& document)
 std::uint32_t UIntOf(const TBasicDataObject* object, unsigned id)
 {
     const auto* property =
-        object ? dynamic_cast<const TUnsignedIntegerProperty*>(object->FindProperty(id)) : nullptr;
+        object ? PropertyAs<TUnsignedIntegerProperty>(object->FindProperty(id)) : nullptr;
     return property ? property->GetValue() : 0;
 }
 
 bool BoolOf(const TBasicDataObject* object, unsigned id)
 {
     const auto* property =
-        object ? dynamic_cast<const TBooleanProperty*>(object->FindProperty(id)) : nullptr;
+        object ? PropertyAs<TBooleanProperty>(object->FindProperty(id)) : nullptr;
     return property && property->GetValue();
 }
 
@@ -270,11 +270,11 @@ QByteArray RecordCell(const DocColumn& column, const TBasicDataObject& record)
     case DocCell::RecordText:
         return Utf8Of(&record, column.Id);
     case DocCell::RecordAmount: {
-        const auto* amount = dynamic_cast<const TCurrencyProperty*>(record.FindProperty(column.Id));
+        const auto* amount = PropertyAs<TCurrencyProperty>(record.FindProperty(column.Id));
         return amount ? Amount(amount->GetValue()) : QByteArray();
     }
     case DocCell::RecordRate: {
-        const auto* rate = dynamic_cast<const TDoubleProperty*>(record.FindProperty(column.Id));
+        const auto* rate = PropertyAs<TDoubleProperty>(record.FindProperty(column.Id));
         if (!rate)
             return {};
         // Stored as a fraction of a year, shown as a percent; through a currency value, so to
@@ -682,7 +682,7 @@ QByteArray CellText(const DocColumn& column, TQueryFrame& frame, const RowParts&
         const TPaymentsListBase* payments = row.Payments;
         TDateTime last = 0;
         if (payments && payments->GetCount() > 0)
-            if (const auto* date = dynamic_cast<const TDateProperty*>(
+            if (const auto* date = PropertyAs<TDateProperty>(
                     payments->GetItem(payments->GetCount() - 1)->FindProperty(1194)))
                 last = date->GetValue();
         return Date(last);
@@ -800,7 +800,7 @@ const TBasicDataObject* StoredHeaderOf(const TDBStorage& storage, const TBasicDa
     if (!link || !headers)
         return nullptr;
     // Links are unsigned integers: read as the number, not written as text and parsed back.
-    const auto* id = dynamic_cast<const TUnsignedIntegerProperty*>(link);
+    const auto* id = PropertyAs<TUnsignedIntegerProperty>(link);
     const TBasicDataObject* header =
         headers->FindObject(id ? id->GetValue() : std::uint32_t(DBTextToInt(link->GetAsString())));
     return header && header->ObjectType() == 20 ? header : nullptr;

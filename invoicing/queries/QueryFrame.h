@@ -68,6 +68,8 @@ public:
 
     void AddColumn(std::uint32_t id, int typeCode, TColumnAlias alias);
     void AddCell(const QByteArray& text) { FQuery.Values.append(text); }
+    // A cell made for the row moves in: two counter updates less on each of millions of cells.
+    void AddCell(QByteArray&& text) { FQuery.Values.append(std::move(text)); }
     void AddIdCell(std::uint32_t id) { AddCell(QByteArray::number(id)); }
     // The property's own UTF-8 text (a number with six decimals, a date "yyyy-mm-dd"); empty
     // when the object has no such property.

@@ -120,8 +120,8 @@ bool IsPaidLate(const TBasicInvoice& document, TDateTime today)
         return false;
     for (int i = 0; i < payments->GetActiveCount(); ++i) {
         const TBasicDataObject* payment = payments->GetActiveItem(i);
-        const auto* amount = dynamic_cast<const TCurrencyProperty*>(payment->FindProperty(1195));
-        const auto* date = dynamic_cast<const TDateProperty*>(payment->FindProperty(1194));
+        const auto* amount = PropertyAs<TCurrencyProperty>(payment->FindProperty(1195));
+        const auto* date = PropertyAs<TDateProperty>(payment->FindProperty(1194));
         if (amount && date && amount->GetValue() > Currency() &&
             DateOf(date->GetValue()) > DateOf(due))
             return true;

@@ -61,7 +61,7 @@ bool IsListed(const TDBStorage& storage, const RegisterOptions& o, const TBasicI
     if (kind > 31 || !(o.Kinds & (1u << kind)))
         return false;
     const auto* vatDate =
-        data ? dynamic_cast<const TDateProperty*>(data->FindProperty(1858)) : nullptr;
+        data ? PropertyAs<TDateProperty>(data->FindProperty(1858)) : nullptr;
     const TDateTime day = vatDate ? DateOf(vatDate->GetValue()) : 0.0;
     if (day < DateOf(o.From) || day > DateOf(o.To))
         return false;
@@ -85,7 +85,7 @@ TDateTime DateOfSale(const TBasicInvoice& document)
         property = 622;
     }
     const auto* date =
-        source ? dynamic_cast<const TDateProperty*>(source->FindProperty(property)) : nullptr;
+        source ? PropertyAs<TDateProperty>(source->FindProperty(property)) : nullptr;
     return date ? date->GetValue() : 0.0;
 }
 

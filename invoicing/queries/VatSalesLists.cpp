@@ -95,7 +95,7 @@ const TBasicDataObject* StoredData(const TDBStorage& storage, const TBasicDataOb
 TDateTime StoredDate(const TBasicDataObject* object, unsigned id, bool& found)
 {
     const auto* property =
-        object ? dynamic_cast<const TDateProperty*>(object->FindProperty(id)) : nullptr;
+        object ? PropertyAs<TDateProperty>(object->FindProperty(id)) : nullptr;
     found = property != nullptr;
     return property ? property->GetValue() : 0.0;
 }
@@ -103,7 +103,7 @@ TDateTime StoredDate(const TBasicDataObject* object, unsigned id, bool& found)
 bool BoolOf(const TBasicDataObject* object, unsigned id)
 {
     const auto* property =
-        object ? dynamic_cast<const TBooleanProperty*>(object->FindProperty(id)) : nullptr;
+        object ? PropertyAs<TBooleanProperty>(object->FindProperty(id)) : nullptr;
     return property && property->GetValue();
 }
 

@@ -73,9 +73,9 @@ std::uint32_t UIntOf(const TBasicDataObject& object, std::uint32_t property)
 TDateTime DateValueOf(const TBasicDataObject& object, std::uint32_t property)
 {
     const TObjectProperty* value = object.FindProperty(property);
-    if (const auto* date = dynamic_cast<const TDateProperty*>(value))
+    if (const auto* date = PropertyAs<TDateProperty>(value))
         return date->GetValue();
-    if (const auto* stamp = dynamic_cast<const TDateTimeProperty*>(value))
+    if (const auto* stamp = PropertyAs<TDateTimeProperty>(value))
         return stamp->GetValue();
     return 0.0;
 }

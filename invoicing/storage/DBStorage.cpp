@@ -163,7 +163,7 @@ bool TDBStorage::IsDocumentIssuedInPeriod(const TBasicDataObject& document, TDat
     const TGlobalContainer* documentData = FindContainer(20);
     const TBasicDataObject* data = id != 0 && documentData ? documentData->FindObject(id) : nullptr;
     const auto* issued =
-        data ? dynamic_cast<const TDateProperty*>(data->FindProperty(1795)) : nullptr;
+        data ? PropertyAs<TDateProperty>(data->FindProperty(1795)) : nullptr;
     if (!issued)
         return false;
     const TDateTime day = DateOf(issued->GetValue());

@@ -44,7 +44,7 @@ QByteArray Utf8Of(const TBasicDataObject* object, std::uint32_t property)
 double DateOf(const TBasicDataObject* object, std::uint32_t property)
 {
     const auto* value =
-        object ? dynamic_cast<const TDateProperty*>(object->FindProperty(property)) : nullptr;
+        object ? PropertyAs<TDateProperty>(object->FindProperty(property)) : nullptr;
     return value ? value->GetValue() : 0.0;
 }
 

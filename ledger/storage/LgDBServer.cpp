@@ -156,7 +156,7 @@ void TLgDBServer::DocumentDateRange(bool internal)
         const std::uint32_t type = UIntOf(document, 662);
         if (internal ? !IsInternalType(type) : !IsCostUpdateType(type))
             continue;
-        const auto* issued = dynamic_cast<const TDateProperty*>(document.FindProperty(664));
+        const auto* issued = PropertyAs<TDateProperty>(document.FindProperty(664));
         const double d = issued ? issued->GetValue() : 0.0;
         if (d < first || first == 0)
             first = d;

@@ -64,6 +64,35 @@ TEST(DBText, WritersRoundTrip)
     EXPECT_EQ(DateToDBText(EncodeDate(9999, 12, 31)), "9999-12-31");
 }
 
+// Day texts are kept and shared between calls: values that share a place in what is kept, a
+// time of day, a day before the epoch and a caller changing its copy all still give their own text.
+TEST(DBText, DateTextsStayTheirOwnWhenKept)
+{
+    const TDateTime day = EncodeDate(2025, 3, 1);
+    struct Case
+    {
+        TDateTime Value;
+        const char* Text;
+    };
+    const Case cases[] = {
+        {day, "2025-03-01"},
+        {day + 1024, "2027-12-20"},
+        {day + EncodeTime(18, 0, 0, 0), "2025-03-01"},
+        {day - 1024, "2022-05-12"},
+        {-0.25, "1899-12-30"},
+        {0.0, "1899-12-30"},
+        {EncodeDate(1850, 1, 1), "1850-01-01"},
+    };
+    for (int round = 0; round < 2; ++round)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.Text);
+            QByteArray text = DateToDBText(c.Value);
+            EXPECT_EQ(text, c.Text);
+            text[0] = 'x';
+            EXPECT_EQ(DateToDBText(c.Value), c.Text);
+        }
+}
+
 TEST(DBText, FloatsRead)
 {
     struct Case
