@@ -485,7 +485,8 @@ private:
 // tells the same as a cast at a fraction of its search through the hierarchy, which a query pays
 // on every cell.
 template <class T>
-requires std::is_final_v<T> const T* PropertyAs(const TObjectProperty* property)
+requires std::is_final_v<T>
+const T* PropertyAs(const TObjectProperty* property)
 {
     return property && typeid(*property) == typeid(T) ? static_cast<const T*>(property) : nullptr;
 }

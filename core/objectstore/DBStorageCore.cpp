@@ -418,8 +418,7 @@ void TDBStorageCore::FillChildList(TBasicObjectList& list, const TBasicDataObjec
             const TBasicDataObject& stored = *items->GetObject(i);
             if (position >= stored.GetPropertyCount())
                 continue;
-            const auto* link =
-                PropertyAs<TUnsignedIntegerProperty>(stored.GetProperty(position));
+            const auto* link = PropertyAs<TUnsignedIntegerProperty>(stored.GetProperty(position));
             if (link && link->GetValue() == owner.Id())
                 fill(stored);
         }

@@ -12,6 +12,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -91,10 +92,14 @@ QByteArray DateToDBText(TDateTime value)
         TDateTime Value = 0;
         QByteArray Text;
     };
-    thread_local std::array<Kept, 1024> kept;
+    using TKept = std::array<Kept, 1024>;
+    // Made on a thread's first date: threads that write none carry only the pointer.
+    thread_local std::unique_ptr<TKept> kept;
     if (!(std::abs(value) < 1e7))
         return DateText(value);
-    Kept& slot = kept[std::size_t(std::int64_t(value)) % kept.size()];
+    if (!kept)
+        kept = std::make_unique<TKept>();
+    Kept& slot = (*kept)[std::size_t(std::int64_t(value)) % kept->size()];
     if (slot.Value != value || slot.Text.isNull())
         slot = {value, DateText(value)};
     return slot.Text;

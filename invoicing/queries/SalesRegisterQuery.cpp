@@ -60,8 +60,7 @@ bool IsListed(const TDBStorage& storage, const RegisterOptions& o, const TBasicI
     const std::uint32_t kind = data ? data->FindProperty(1855)->GetAsString().toUInt() : 0;
     if (kind > 31 || !(o.Kinds & (1u << kind)))
         return false;
-    const auto* vatDate =
-        data ? PropertyAs<TDateProperty>(data->FindProperty(1858)) : nullptr;
+    const auto* vatDate = data ? PropertyAs<TDateProperty>(data->FindProperty(1858)) : nullptr;
     const TDateTime day = vatDate ? DateOf(vatDate->GetValue()) : 0.0;
     if (day < DateOf(o.From) || day > DateOf(o.To))
         return false;
@@ -84,8 +83,7 @@ TDateTime DateOfSale(const TBasicInvoice& document)
         source = report->ReportData();
         property = 622;
     }
-    const auto* date =
-        source ? PropertyAs<TDateProperty>(source->FindProperty(property)) : nullptr;
+    const auto* date = source ? PropertyAs<TDateProperty>(source->FindProperty(property)) : nullptr;
     return date ? date->GetValue() : 0.0;
 }
 

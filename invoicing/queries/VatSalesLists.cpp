@@ -94,8 +94,7 @@ const TBasicDataObject* StoredData(const TDBStorage& storage, const TBasicDataOb
 
 TDateTime StoredDate(const TBasicDataObject* object, unsigned id, bool& found)
 {
-    const auto* property =
-        object ? PropertyAs<TDateProperty>(object->FindProperty(id)) : nullptr;
+    const auto* property = object ? PropertyAs<TDateProperty>(object->FindProperty(id)) : nullptr;
     found = property != nullptr;
     return property ? property->GetValue() : 0.0;
 }

@@ -162,8 +162,7 @@ bool TDBStorage::IsDocumentIssuedInPeriod(const TBasicDataObject& document, TDat
     const auto id = std::uint32_t(TextToInt(link->GetAsString()));
     const TGlobalContainer* documentData = FindContainer(20);
     const TBasicDataObject* data = id != 0 && documentData ? documentData->FindObject(id) : nullptr;
-    const auto* issued =
-        data ? PropertyAs<TDateProperty>(data->FindProperty(1795)) : nullptr;
+    const auto* issued = data ? PropertyAs<TDateProperty>(data->FindProperty(1795)) : nullptr;
     if (!issued)
         return false;
     const TDateTime day = DateOf(issued->GetValue());
