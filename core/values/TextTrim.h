@@ -22,13 +22,17 @@ inline QString TrimmedText(QStringView text)
     return TrimControls(text).toString();
 }
 
-// Cuts to maxLength bytes, then drops bytes of 128 and above from the end so that no partial
-// UTF-8 sequence remains. A text not longer than maxLength is left alone.
+// Cuts to maxLength bytes, then drops a UTF-8 sequence the cut left incomplete, so that the text
+// keeps every whole character that fits. A text not longer than maxLength is left alone.
 inline void TruncateAnsi(QByteArray& text, qsizetype maxLength)
 {
     if (text.size() <= maxLength)
         return;
-    text.truncate(std::max<qsizetype>(maxLength, 0));
-    while (!text.isEmpty() && static_cast<unsigned char>(text.back()) >= 128)
-        text.chop(1);
+    const auto byte = [&text](qsizetype i) { return static_cast<unsigned char>(text[i]); };
+    // A cut inside a character (the byte after it continues one) moves back to where it starts.
+    const qsizetype cut = std::max<qsizetype>(maxLength, 0);
+    qsizetype end = cut;
+    while (end > 0 && (byte(end) & 0xC0) == 0x80)
+        --end;
+    text.truncate(end);
 }

@@ -134,9 +134,14 @@ TEST(Properties, TextKinds)
     shortText.SetAsString(QString(300, u'q'));
     EXPECT_EQ(shortText.GetAsUTF8().size(), 255);
     EXPECT_EQ(Streamed(shortText).at(0), char(255));
-    // A cut never leaves half a character: complete letters at the end go too.
+    // A cut never leaves half a character, and keeps every whole one that fits.
     shortText.SetAsString(QString(253, u'a') + u"żółw"_s);
-    EXPECT_EQ(shortText.GetAsUTF8(), QByteArray(253, 'a'));
+    EXPECT_EQ(shortText.GetAsString(), QString(253, u'a') + u"ż"_s);
+    shortText.SetAsString(QString(254, u'a') + u"żółw"_s);
+    EXPECT_EQ(shortText.GetAsUTF8(), QByteArray(254, 'a'));
+    // A text of letters outside ASCII only keeps as many as fit, not none.
+    shortText.SetAsString(QString(200, u'ł'));
+    EXPECT_EQ(shortText.GetAsString(), QString(127, u'ł'));
 
     TTextProperty text(&owner, {}, 3042);
     text = u"Zażółć\r\ngęślą <jaźń> & \"x\"\t"_s;

@@ -5,6 +5,8 @@
 
 #include <QProcess>
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -143,17 +145,26 @@ TEST(Join, DistinctItems)
 TEST(Bytes, TruncateKeepsWholeCharacters)
 {
     const QByteArray word = u"za\u017c\u00f3\u0142\u0107"_s.toUtf8();
-    for (const int max : {4, 3}) {
+    const std::pair<int, QString> cuts[] = {{2, u"za"_s},
+                                            {3, u"za"_s},
+                                            {4, u"za\u017c"_s},
+                                            {5, u"za\u017c"_s},
+                                            {6, u"za\u017c\u00f3"_s},
+                                            {int(word.size()), u"za\u017c\u00f3\u0142\u0107"_s}};
+    for (const auto& [max, kept] : cuts) {
         QByteArray cut = word;
         TruncateAnsi(cut, max);
-        EXPECT_EQ(cut, QByteArray("za")) << max;
+        EXPECT_EQ(cut, kept.toUtf8()) << max;
     }
-    QByteArray whole = word;
-    TruncateAnsi(whole, word.size());
-    EXPECT_EQ(whole, word);
-    QByteArray emoji = u"a\U0001F600"_s.toUtf8();
-    TruncateAnsi(emoji, 4);
-    EXPECT_EQ(emoji, QByteArray("a"));
+    // A text of nothing but letters outside ASCII keeps all that fit, not none.
+    QByteArray letters = QString(200, u'\u0105').toUtf8();
+    TruncateAnsi(letters, 255);
+    EXPECT_EQ(letters, QString(127, u'\u0105').toUtf8());
+    for (const auto& [max, kept] : {std::pair{4, "a"}, {5, "a\xF0\x9F\x98\x80"}}) {
+        QByteArray emoji = u"a\U0001F600"_s.toUtf8();
+        TruncateAnsi(emoji, max);
+        EXPECT_EQ(emoji, QByteArray(kept)) << max;
+    }
 }
 
 TEST(Bytes, UpperCaseInTheCodePage)
