@@ -16,11 +16,17 @@ namespace {
 
 constexpr std::size_t kRateCount = std::size(kLumpSumRates);
 
-// Shares have four decimals; a rate's allotment is the deductible times that share, in whole
-// grosze.
-Currency Allotted(Currency deductible, double share)
+// The part of whole that cumulative / total of the revenue gives, in whole grosze, halves away from
+// zero. Allotting by differences of these cumulative parts makes a split add up to the whole
+// exactly, where parts rounded one by one could add up to a grosz or more above it.
+Currency CumulativePart(Currency whole, Currency cumulative, Currency total)
 {
-    return RoundToCents(MultiplyCurrency(deductible, FloatToCurr(share)));
+    const __int128 numerator = __int128(whole.Raw()) * cumulative.Raw();
+    const __int128 denominator = __int128(total.Raw()) * 100;
+    const __int128 half = denominator / 2;
+    const __int128 cents =
+        numerator >= 0 ? (numerator + half) / denominator : (numerator - half) / denominator;
+    return Currency::FromRaw(std::int64_t(cents * 100));
 }
 
 // rate in per cent; the base is whole złoty, so the product is exact before the rounding.
@@ -34,15 +40,42 @@ Currency HalfOf(Currency paid)
     return RoundToCents(MultiplyCurrency(paid, Pln(0.5)));
 }
 
-// The part of the period's revenue at a rate. A period whose revenue is not positive while a
-// rate has some (negative amounts at other rates) shares by the positive revenue alone.
-double ShareOfRevenue(Currency revenue, Currency periodRevenue, Currency positiveRevenue)
+// The rates' parts of a period's deductibles. Each rate with revenue takes its share of the
+// revenue of all such rates: a negative revenue at another rate must not make the shares add up to
+// more than the whole, or more would be deducted than was paid.
+class TDeductibleSplit
 {
-    const Currency whole = periodRevenue > Currency() ? periodRevenue : positiveRevenue;
-    if (whole.Raw() <= 0)
-        return 1.0;
-    return RoundToDecimals(revenue.ToDouble() / whole.ToDouble(), 4);
-}
+public:
+    TDeductibleSplit(const TEwMonthTaxCalc& period, Currency positiveRevenue)
+        : FPeriod(period), FTotal(positiveRevenue)
+    {}
+
+    void Allot(TEwTaxAtRateCalc& r)
+    {
+        if (FTotal.Raw() <= 0 || r.Revenue <= Currency()) {
+            r.Share = FTotal.Raw() <= 0 ? 1.0 : 0.0;
+            r.SocialAllotted = FTotal.Raw() <= 0 ? FPeriod.SocialDeductible : Currency();
+            r.HealthAllotted = FTotal.Raw() <= 0 ? FPeriod.HealthDeductible : Currency();
+            return;
+        }
+        const Currency before = FCumulative;
+        FCumulative += r.Revenue;
+        r.Share = RoundToDecimals(r.Revenue.ToDouble() / FTotal.ToDouble(), 4);
+        r.SocialAllotted = Part(FPeriod.SocialDeductible, before);
+        r.HealthAllotted = Part(FPeriod.HealthDeductible, before);
+    }
+
+private:
+    Currency Part(Currency deductible, Currency before) const
+    {
+        return CumulativePart(deductible, FCumulative, FTotal) -
+               CumulativePart(deductible, before, FTotal);
+    }
+
+    const TEwMonthTaxCalc& FPeriod;
+    const Currency FTotal;
+    Currency FCumulative;
+};
 
 // Deducts the social contributions first and the health contribution from what is left; the
 // base is what remains, in whole złoty.
@@ -66,13 +99,10 @@ void Deduct(TEwTaxAtRateCalc& r)
     r.TaxBase = RoundToZloty(r.TaxBase);
 }
 
-// Allots the period's deductibles to a rate with revenue, deducts and taxes it, and adds the
-// result to the period.
-void TaxRate(TEwTaxAtRateCalc& r, TEwMonthTaxCalc& period, Currency positiveRevenue)
+// Deducts the rate's allotment and taxes what is left, adding the result to the period.
+void TaxRate(TEwTaxAtRateCalc& r, TEwMonthTaxCalc& period, TDeductibleSplit& split)
 {
-    r.Share = ShareOfRevenue(r.Revenue, period.Revenue, positiveRevenue);
-    r.SocialAllotted = Allotted(period.SocialDeductible, r.Share);
-    r.HealthAllotted = Allotted(period.HealthDeductible, r.Share);
+    split.Allot(r);
     Deduct(r);
     r.Tax = TaxAt(r.TaxBase, r.Rate);
     period.TaxBase += r.TaxBase;
@@ -150,6 +180,7 @@ void TEwBook::CalculateTax(TEwYearTaxCalc& calc) const
                 positive += atRate[r];
         }
         m.Rates.resize(kRateCount);
+        TDeductibleSplit split(m, positive);
         for (std::size_t r = 0; r < kRateCount; ++r) {
             TEwTaxAtRateCalc& rate = m.Rates[r];
             rate.Rate = kLumpSumRates[r];
@@ -157,7 +188,7 @@ void TEwBook::CalculateTax(TEwYearTaxCalc& calc) const
             if (rate.Revenue <= Currency())
                 continue;
             year.Rates[r].Revenue += rate.Revenue;
-            TaxRate(rate, m, positive);
+            TaxRate(rate, m, split);
         }
         if (m.SocialDeducted < m.SocialDeductible)
             m.SocialCarriedOut = m.SocialDeductible - m.SocialDeducted;
@@ -200,8 +231,9 @@ void TEwBook::CalculateTax(TEwYearTaxCalc& calc) const
     for (const TEwTaxAtRateCalc& rate : year.Rates)
         if (rate.Revenue > Currency())
             positive += rate.Revenue;
+    TDeductibleSplit split(y, positive);
     for (TEwTaxAtRateCalc& rate : year.Rates)
-        TaxRate(rate, y, positive);
+        TaxRate(rate, y, split);
     y.Tax = RoundToZloty(y.Tax);
     y.Rates.assign(std::begin(year.Rates), std::end(year.Rates));
     calc.Months.push_back(std::move(y));

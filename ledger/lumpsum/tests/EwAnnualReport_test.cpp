@@ -127,11 +127,11 @@ TEST_F(EwAnnualReportTest, AWorkedYearMonthByMonthAndInTotal)
          u"3000"_s, u"0"_s, u"0"_s, u"500"_s, u"400"_s, u"2100"_s, u"179"_s},
         {u"0"_s, u"4"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s,
          u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s},
-        // Shares 0.4444, 0.5185 and 0.0370 of 2,000 social and 800 (half of 1,600) health:
-        // bases 4,756, 5,548 and 396, taxes 142.68 + 471.58 + 47.52 = 661.78.
+        // Shares 0.4444, 0.5185 and 0.0370 of 2,000 social and 800 (half of 1,600) health,
+        // allotted so that they add up to both whole: bases 4,756, 5,548 and 396, taxes
+        // 142.68 + 471.58 + 47.52 = 661.78.
         {u"0"_s, u"**"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"500"_s, u"0"_s, u"7000"_s, u"0"_s,
-         u"6000"_s, u"13500"_s, u"2000"_s, u"1600"_s, u"1999.8"_s, u"799.92"_s, u"10700"_s,
-         u"662"_s},
+         u"6000"_s, u"13500"_s, u"2000"_s, u"1600"_s, u"2000"_s, u"800"_s, u"10700"_s, u"662"_s},
     };
     const std::vector<QStringList> rows = Rows(data);
     ASSERT_EQ(rows.size(), expected.size());

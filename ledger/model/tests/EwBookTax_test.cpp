@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 using namespace Lgdataspace;
 
 namespace {
@@ -178,13 +182,64 @@ TEST_F(EwBookTaxTest, TheYearFromItsTotalsWithTheOpeningAmounts)
     const TEwTaxAtRateCalc& r = year.Rates[kRate85];
     EXPECT_EQ(r.Revenue, Amount(60000));
     EXPECT_EQ(year.Rates[kRate3].Revenue, Amount(0));
-    // Share 60,000 / 59,500 = 1.0084: the allotments a little above the deductibles.
-    EXPECT_EQ(r.Share, 1.0084);
-    EXPECT_EQ(r.SocialAllotted, Amount(3025.20));
-    EXPECT_EQ(r.TaxBase, Amount(56571)); // 60,000 - 3,025.20 - 403.36 = 56,571.44
-    EXPECT_EQ(r.Tax, Amount(4808.54));
-    EXPECT_EQ(year.Tax, Amount(4809));
+    // The only rate with revenue takes the deductibles whole, never more: the negative revenue
+    // elsewhere lowers the year's revenue, not what was paid.
+    EXPECT_EQ(r.Share, 1.0);
+    EXPECT_EQ(r.SocialAllotted, Amount(3000));
+    EXPECT_EQ(r.HealthAllotted, Amount(400));
+    EXPECT_EQ(r.TaxBase, Amount(56600));
+    EXPECT_EQ(r.Tax, Amount(4811));
+    EXPECT_EQ(year.Tax, Amount(4811));
 }
+
+// However the revenue falls over the rates, the rates' allotments add up to the deductibles
+// exactly, in every month and in the year.
+struct SplitCase
+{
+    const char* Name;
+    std::vector<std::pair<double, double>> Revenues; // rate, amount in one month
+    double Social, Health;
+    double HealthDeductible;
+};
+
+class EwBookTaxSplitTest : public EwBookTaxTest, public testing::WithParamInterface<SplitCase>
+{
+};
+
+TEST_P(EwBookTaxSplitTest, AllotmentsAddUpToTheDeductibles)
+{
+    const SplitCase& c = GetParam();
+    for (const auto& [rate, amount] : c.Revenues)
+        Add(5, rate, amount);
+    Paid(5, c.Social, c.Health);
+    Compute();
+    const TEwMonthTaxCalc* periods[] = {&MonthOf(5), &calc.Months.back()};
+    for (const TEwMonthTaxCalc* period : periods) {
+        SCOPED_TRACE(period->Month);
+        EXPECT_EQ(period->HealthDeductible, Amount(c.HealthDeductible));
+        Currency social, health;
+        for (const TEwTaxAtRateCalc& r : period->Rates) {
+            social += r.SocialAllotted;
+            health += r.HealthAllotted;
+        }
+        EXPECT_EQ(social, period->SocialDeductible);
+        EXPECT_EQ(health, period->HealthDeductible);
+        EXPECT_EQ(period->SocialDeducted, period->SocialDeductible);
+        EXPECT_EQ(period->HealthDeducted, period->HealthDeductible);
+    }
+    EXPECT_EQ(MonthOf(5).TaxBase, calc.Months.back().TaxBase);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rates, EwBookTaxSplitTest,
+    testing::Values(
+        // Shares 0.25 + 0.25 + 0.5 rounded one by one gave 62.30 + 62.30 + 124.59 = 249.19.
+        SplitCase{"QuartersAndAHalf", {{3.0, 1000}, {8.5, 1000}, {12.5, 2000}}, 0, 498.35, 249.18},
+        SplitCase{"Thirds", {{3.0, 1000}, {8.5, 1000}, {12.5, 1000}}, 1000, 400, 200},
+        SplitCase{
+            "SixthsSocialToo", {{3.0, 1000}, {5.5, 2000}, {8.5, 3000}}, 1234.57, 777.77, 388.89},
+        SplitCase{"NegativeRevenueAtAnotherRate", {{8.5, 10000}, {3.0, -500}}, 1000, 300, 150}),
+    [](const testing::TestParamInfo<SplitCase>& row) { return std::string(row.param.Name); });
 
 TEST_F(EwBookTaxTest, APartnersShare)
 {
