@@ -89,6 +89,16 @@ QString TKsefToLgConverter::TextBeyondField(const KsefInvoiceFacts& facts) const
     return {};
 }
 
+qsizetype TKsefToLgConverter::DescriptionKept(const QString& description) const
+{
+    // Only a book entry carries the description; the lump-sum record has no field for it.
+    if (!FBookItems)
+        return description.size();
+    TBookItem probe;
+    probe.EventDescription.SetAsString(description);
+    return probe.EventDescription.GetValue().size();
+}
+
 TKsefToLgConverter::TKsefToLgConverter()
 {
     Options.DateFrom = Options.DateTo = Today();
@@ -203,6 +213,12 @@ void TKsefToLgConverter::ReadDocument(const QString& name, const QByteArray& xml
     }
     if (!verdict.Note.isEmpty())
         AddMessage(documentName + u": "_s + verdict.Note);
+    if (const qsizetype kept = DescriptionKept(verdict.Facts->Description);
+        kept < verdict.Facts->Description.size())
+        AddMessage(documentName +
+                   u": opis zdarzenia zawiera pierwsze %1 z %2 znaków nazw "
+                   u"towarów i usług faktury; więcej pole opisu nie mieści."_s.arg(kept)
+                       .arg(verdict.Facts->Description.size()));
     FDocuments.push_back({documentName, KsefNumberOfName(documentName), std::move(*verdict.Facts)});
 }
 

@@ -97,6 +97,8 @@ private:
     // The path of the first text of the invoice that its field in the books would cut; empty
     // when every one fits.
     QString TextBeyondField(const KsefInvoiceFacts& facts) const;
+    // How many characters of the invoice's description a book entry keeps.
+    qsizetype DescriptionKept(const QString& description) const;
     bool ReadFiles();
     bool ReadExport();
     void MakeEntries(const Document& document);

@@ -560,7 +560,7 @@ static KsefInvoiceVerdict Analyse(const TKsefFa_Faktura& invoice, const KsefRule
     const std::size_t rowCount = fa.FaWiersz->GetChildCount();
     for (std::size_t i = 0; i < rowCount; ++i)
         names.push_back(Text(fa.FaWiersz->Item(i)->P_7));
-    facts.Description = JoinDistinctTexts(names, u' ').left(64);
+    facts.Description = JoinDistinctTexts(names, u' ');
 
     ZlotyAmounts amounts;
     if (rowRates) {

@@ -471,3 +471,52 @@ TEST(KsefExportMetadata, ReadsTheServicesRecordsAndRefusesOtherText)
 }
 
 } // namespace
+
+// The names of an invoice's rows become the entry's description as far as the field holds them,
+// and the report says when it could not hold them all.
+TEST(KsefConverterDescription, KeptWholeWhereTheFieldHoldsItAndToldWhereNot)
+{
+    UseLedgerFactory();
+    const auto rows = [](const QStringList& names) {
+        QString xml;
+        for (qsizetype i = 0; i < names.size(); ++i)
+            xml += u"<FaWiersz><NrWierszaFa>%1</NrWierszaFa><P_7>%2</P_7><P_11>%3</P_11>"
+                   u"<P_12>23</P_12></FaWiersz>"_s.arg(i + 1)
+                       .arg(names[i], i == 0 ? u"100.00"_s : u"0.00"_s);
+        return xml;
+    };
+    const QString milk = u"Mleko 3,2% w kartonie 1 l, zgrzewka"_s;
+    const QString fridge = u"promocja lodówka pełna mleka"_s;
+    const QString longName(200, u'ą'); // 400 bytes: more than the field holds
+    struct Case
+    {
+        QStringList Names;
+        QString Description;
+        bool Told;
+    } cases[] = {
+        {{milk, fridge}, milk + u' ' + fridge, false},
+        {{longName}, QString(127, u'ą'), true},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        Fa3Invoice invoice;
+        invoice.Rows = rows(c.Names);
+        ASSERT_EQ(Fa3SchemaErrors(invoice.Xml()), QString());
+        Converter converter;
+        converter.Options.Source = 2;
+        converter.SetOwnInvoices(true);
+        converter.SetForeignInvoices(false);
+        converter.Options.Files = {dir.Write(u"faktura.xml"_s, invoice.Xml())};
+        converter.DefaultVatRate = 23;
+        QStringList messages;
+        converter.Messages = &messages;
+        TBookItemsList items;
+        converter.SetBookItemsList(&items);
+        ASSERT_TRUE(converter.Convert());
+        ASSERT_GT(items.GetCount(), 0);
+        EXPECT_EQ(items.GetItem(0)->EventDescription.GetValue(), c.Description);
+        EXPECT_EQ(messages.join(u'\n').contains(u"opis zdarzenia zawiera pierwsze 127 z 200"_s),
+                  c.Told)
+            << messages.join(u'\n').toStdString();
+    }
+}

@@ -325,12 +325,13 @@ INSTANTIATE_TEST_SUITE_P(
             u"kind 1 | rate 1 | sale 2026-02-01 | Usługa | [1024/0: 23 100.00 23.00] | add "
             u"0.00 | proc 0 gtu 0 sm 0 pm 0 | margin 0 0 | Sprzedawca sp. z o.o. / ul. Długa 1 "
             u"00-001 Warszawa / 5261040828"},
-        RuleCase{"description_distinct_and_cut",
+        // The rows' names whole: the entry's field decides what it can hold.
+        RuleCase{"description_distinct_and_whole",
                  With({{&F::Rows, kRows2 + Row(QString()).replace(u"Towar"_s, QString(70, u'x'))}}),
                  Side::Neither, true, 23,
                  u"kind 1 | rate 1 | sale 2026-02-01 | Usługa xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"
-                 u"xxxxxxxxxxxxxxxxxxxxx | [] | add 0.00 | proc 0 gtu 0 sm 0 pm 0 | margin 0 0 | "
-                 u"none"},
+                 u"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx | [] | add 0.00 | proc 0 gtu 0 sm 0 pm 0 | "
+                 u"margin 0 0 | none"},
         RuleCase{
             "purchase_of_the_reduced_rate_row_adds_net_and_vat",
             With({{&F::Amounts, u"<P_13_1>100.00</P_13_1><P_14_1>23.00</P_14_1><P_13_5>50.00"
