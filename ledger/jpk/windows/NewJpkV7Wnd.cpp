@@ -69,8 +69,8 @@ constexpr TaxpayerRow kTaxpayerRows[] = {
     {u"LLastName", u"Nazwisko**:", &Wnd::LLastName, &Wnd::ELastName, u"ELastName", 81},
     {u"LBirthDate", u"Data urodzenia**:", &Wnd::LBirthDate, nullptr, nullptr, 0},
     {u"LVatid", u"NIP*/**:", nullptr, &Wnd::EVatid, u"EVatid", 10},
-    {u"LEmail", u"Email*/**:", nullptr, &Wnd::EEmail, u"EEmail", 50},
-    {u"LPhone", u"Telefon:", nullptr, &Wnd::EPhone, u"EPhone", 10},
+    {u"LEmail", u"Email*/**:", nullptr, &Wnd::EEmail, u"EEmail", 255},
+    {u"LPhone", u"Telefon:", nullptr, &Wnd::EPhone, u"EPhone", 16},
 };
 
 // The notes under the rows, across both columns.
