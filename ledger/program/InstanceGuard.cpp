@@ -27,8 +27,7 @@ bool WindowOfClassExists(const QString& folder, const QString& windowClass)
 
 TInstanceGuard::TInstanceGuard(const QString& folder)
     : FFolder(folder), FInstance(new TSingleInstance(
-                           JoinPath(folder, QString::fromUtf16(kInstanceLockName)),
-                           WindowClassServer(folder, QString::fromUtf16(kMainWindowClass))))
+                           folder, WindowClassServer(folder, QString::fromUtf16(kMainWindowClass))))
 {}
 
 TInstanceGuard::~TInstanceGuard()
@@ -41,7 +40,7 @@ bool TInstanceGuard::IsAnotherInstanceRunning()
     for (const char16_t* windowClass : kEarlierMainWindowClasses)
         if (WindowOfClassExists(FFolder, QString::fromUtf16(windowClass)))
             return true;
-    // A folder where no lock file can be made holds no other copy's lock either.
+    // A folder that cannot be opened holds no other copy's lock either.
     return FInstance->TryLock() == TSingleInstance::TLockResult::Busy;
 }
 
@@ -62,6 +61,11 @@ bool TInstanceGuard::ActivateRunningCopy() const
 bool TInstanceGuard::Listen()
 {
     return FInstance->Listen();
+}
+
+TSingleInstance::THolder TInstanceGuard::Holder() const
+{
+    return FInstance->Holder();
 }
 
 TInstanceGuard& InstanceGuard()
