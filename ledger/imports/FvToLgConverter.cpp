@@ -83,10 +83,13 @@ private:
     std::function<void()> FClose;
 };
 
+// With a code the server refused, and its message says why. Without one the exchange itself
+// failed: a message then is the network layer's sentence of what failed (no connection, a
+// certificate not trusted, ...), told as it stands rather than as a refusal.
 QString LibraryFailure(const QString& text, std::uint32_t code, const QString& message)
 {
     if (code == 0)
-        return text + u'.';
+        return message.isEmpty() ? text + u'.' : message;
     return u"%1. Kod błędu: %2. Komunikat błędu: %3"_s.arg(text).arg(code).arg(message);
 }
 
@@ -259,7 +262,7 @@ bool TFvToLgConverter::Convert()
             throw Exception(LibraryFailure(
                 u"Nie można poprawnie wykonać zapytania do bazy danych programu %1"_s.arg(
                     ProgramName(source)),
-                code, code ? library->GetLastErrorText() : QString()));
+                code, queried ? QString() : library->GetLastErrorText()));
         }
     }
 
