@@ -83,14 +83,19 @@ private:
     std::function<void()> FClose;
 };
 
-// With a code the server refused, and its message says why. Without one the exchange itself
-// failed: a message then is the network layer's sentence of what failed (no connection, a
-// certificate not trusted, ...), told as it stands rather than as a refusal.
 QString LibraryFailure(const QString& text, std::uint32_t code, const QString& message)
 {
     if (code == 0)
-        return message.isEmpty() ? text + u'.' : message;
+        return text + u'.';
     return u"%1. Kod błędu: %2. Komunikat błędu: %3"_s.arg(text).arg(code).arg(message);
+}
+
+// With a code the server refused, and its message says why. Without one the exchange itself
+// failed: its message then is the network layer's sentence of what failed (no connection, a
+// certificate not trusted, ...), told as it stands rather than as a refusal.
+QString ServerFailure(const QString& text, std::uint32_t code, const QString& message)
+{
+    return code == 0 && !message.isEmpty() ? message : LibraryFailure(text, code, message);
 }
 
 QString ProgramName(int source)
@@ -229,8 +234,8 @@ bool TFvToLgConverter::Convert()
         password.fill(QChar(0));
         if (!loggedIn)
             throw Exception(
-                LibraryFailure(u"Nie można zalogować się do serwera programu Varsona Stockroom"_s,
-                               FStockvault->GetLastError(), GetStockvaultErrorText()));
+                ServerFailure(u"Nie można zalogować się do serwera programu Varsona Stockroom"_s,
+                              FStockvault->GetLastError(), GetStockvaultErrorText()));
         library = FStockvault;
         close = [this] {
             if (OnDisconnect)
@@ -259,10 +264,14 @@ bool TFvToLgConverter::Convert()
         const bool queried = library->ExecuteQuery(kQueryDocuments, params, xml);
         if (!queried || !result.LoadFromText(xml)) {
             const std::uint32_t code = queried ? 0 : library->GetLastError();
-            throw Exception(LibraryFailure(
+            const QString text =
                 u"Nie można poprawnie wykonać zapytania do bazy danych programu %1"_s.arg(
-                    ProgramName(source)),
-                code, queried ? QString() : library->GetLastErrorText()));
+                    ProgramName(source));
+            if (source == kStockroom)
+                throw Exception(
+                    ServerFailure(text, code, queried ? QString() : GetStockvaultErrorText()));
+            throw Exception(
+                LibraryFailure(text, code, code ? library->GetLastErrorText() : QString()));
         }
     }
 
@@ -303,9 +312,9 @@ bool TFvToLgConverter::Convert()
             QByteArray xml;
             if (!library->RetrieveObject(objectType, objectId, xml, 0)) {
                 if (source == kStockroom)
-                    throw Exception(LibraryFailure(u"Nie można pobrać informacji o obiekcie"_s,
-                                                   library->GetLastError(),
-                                                   GetStockvaultErrorText()));
+                    throw Exception(ServerFailure(u"Nie można pobrać informacji o obiekcie"_s,
+                                                  library->GetLastError(),
+                                                  GetStockvaultErrorText()));
                 FSkipped.append(QString::number(objectId));
                 continue;
             }
