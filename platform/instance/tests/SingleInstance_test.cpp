@@ -187,7 +187,10 @@ TEST(PrivateRuntimeFolder, OnlyAFolderOfTheUsersAlone)
     EXPECT_TRUE(PrivateRuntimeFolder().isEmpty());
     EXPECT_TRUE(ProgramChannel(u"TCLV300VAR26_MI"_s).isEmpty());
     EXPECT_FALSE(WindowClassAnswers("TCLV300VAR26_MI"));
-    qputenv("TMPDIR", savedTmp);
+    if (savedTmp.isEmpty())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", savedTmp);
     if (savedRuntime.isEmpty())
         qunsetenv("XDG_RUNTIME_DIR");
     else
