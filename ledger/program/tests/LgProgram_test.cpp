@@ -137,6 +137,14 @@ TEST_F(LgProgram, NoFileInTheDataFolderLetsASecondWriterIn)
     const Case cases[] = {
         {"lock file removed", [&] { replaceLockFile(false); }, false},
         {"lock file made a folder", [&] { replaceLockFile(true); }, false},
+        {"lock file unreadable",
+         [&] {
+             replaceLockFile(false);
+             QFile file(Data(u"lg.instance"_s));
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             file.setPermissions(QFile::Permissions());
+         },
+         false},
         {"lock file and socket removed",
          [&] {
              replaceLockFile(false);
