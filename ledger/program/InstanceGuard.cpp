@@ -26,8 +26,10 @@ bool WindowOfClassExists(const QString& folder, const QString& windowClass)
 }
 
 TInstanceGuard::TInstanceGuard(const QString& folder)
-    : FFolder(folder), FInstance(new TSingleInstance(
-                           folder, WindowClassServer(folder, QString::fromUtf16(kMainWindowClass))))
+    : FFolder(folder),
+      FInstance(new TSingleInstance(folder,
+                                    WindowClassServer(folder, QString::fromUtf16(kMainWindowClass)),
+                                    QString::fromUtf16(kInstanceLockName)))
 {}
 
 TInstanceGuard::~TInstanceGuard()

@@ -25,6 +25,10 @@ QString WindowClassServer(const QString& folder, const QString& windowClass);
 // A copy whose main window has this class answers in folder.
 bool WindowOfClassExists(const QString& folder, const QString& windowClass);
 
+// The lock file of earlier versions in the data folder, locked as well so that they and this
+// version keep out of each other's way.
+inline constexpr char16_t kInstanceLockName[] = u"lg.instance";
+
 // The guard of this process over the data folder (the companies' common folder, so a switch of
 // company stays under it): a lock on the folder itself, held until the process ends (the kernel
 // drops it however the process ends), and its command socket.

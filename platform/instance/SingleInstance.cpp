@@ -65,16 +65,19 @@ bool IsPrivateFolder(const QByteArray& path)
 
 } // namespace
 
-TSingleInstance::TSingleInstance(QString folder, QString serverPath, QObject* parent)
-    : QObject(parent), FFolder(std::move(folder)), FServerPath(std::move(serverPath))
+TSingleInstance::TSingleInstance(QString folder, QString serverPath, QString lockFile,
+                                 QObject* parent)
+    : QObject(parent), FFolder(std::move(folder)), FServerPath(std::move(serverPath)),
+      FLockFile(std::move(lockFile))
 {}
 
 TSingleInstance::~TSingleInstance()
 {
     if (FServer)
         FServer->close();
-    if (FFd >= 0)
-        ::close(FFd);
+    for (const int fd : {FFileFd, FFd})
+        if (fd >= 0)
+            ::close(fd);
 }
 
 TSingleInstance::TLockResult TSingleInstance::TryLock()
@@ -90,17 +93,37 @@ TSingleInstance::TLockResult TSingleInstance::TryLock()
         ::close(fd);
         return error == EWOULDBLOCK ? TLockResult::Busy : TLockResult::Unavailable;
     }
+    // The folder's lock decides; a lock file that cannot be opened (removed, a folder, no right)
+    // changes nothing, one another process holds means another copy.
+    int file = -1;
+    if (!FLockFile.isEmpty()) {
+        file = ::openat(fd, QFile::encodeName(FLockFile).constData(),
+                        O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (file >= 0 && ::flock(file, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            ::close(file);
+            file = -1;
+            if (error == EWOULDBLOCK) {
+                ::close(fd);
+                return TLockResult::Busy;
+            }
+        }
+    }
     FFd = fd;
+    FFileFd = file;
     return TLockResult::Acquired;
 }
 
 TSingleInstance::THolder TSingleInstance::Holder() const
 {
-    struct stat st;
-    if (::stat(QFile::encodeName(FFolder).constData(), &st) != 0)
-        return {};
+    const auto holderOf = [](const QString& path) -> qint64 {
+        struct stat st;
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? FlockHolderOf(st) : 0;
+    };
     THolder holder;
-    holder.Pid = FlockHolderOf(st);
+    holder.Pid = holderOf(FFolder);
+    if (holder.Pid <= 0 && !FLockFile.isEmpty())
+        holder.Pid = holderOf(FFolder + u'/' + FLockFile);
     if (holder.Pid > 0)
         holder.Program = ProgramOfProcess(holder.Pid);
     else

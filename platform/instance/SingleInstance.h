@@ -32,8 +32,12 @@ public:
         QString Program;
     };
 
-    // folder: the folder locked as a whole; serverPath: the socket's full path.
-    TSingleInstance(QString folder, QString serverPath, QObject* parent = nullptr);
+    // folder: the folder locked as a whole; serverPath: the socket's full path; lockFile: the
+    // name of a file in the folder that is locked as well, when it can be opened: earlier
+    // versions lock only that, and a network file system may lock a folder for this computer
+    // alone.
+    TSingleInstance(QString folder, QString serverPath, QString lockFile = {},
+                    QObject* parent = nullptr);
     ~TSingleInstance() override;
 
     // Busy: another process holds the lock. Unavailable: the folder cannot be opened or locked;
@@ -59,7 +63,9 @@ signals:
 private:
     QString FFolder;
     QString FServerPath;
+    QString FLockFile;
     int FFd = -1;
+    int FFileFd = -1;
     QLocalServer* FServer = nullptr;
 };
 

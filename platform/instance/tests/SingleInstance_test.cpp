@@ -11,8 +11,10 @@
 #include <QThread>
 
 #include <atomic>
+#include <fcntl.h>
 #include <functional>
 #include <optional>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -78,6 +80,30 @@ TEST(SingleInstance, NoFileInTheFolderLetsASecondHolderIn)
         EXPECT_EQ(holder.Pid, QCoreApplication::applicationPid());
         EXPECT_FALSE(holder.Program.isEmpty());
     }
+}
+
+// An earlier version locks only its lock file: held, it keeps this version out, and is named;
+// one that cannot be opened leaves the folder's lock to decide.
+TEST(SingleInstance, AnEarlierVersionsLockFileStillCounts)
+{
+    Paths paths;
+    const QString lockFile = paths.Dir.filePath(u"lg.instance"_s);
+    {
+        const int earlier = ::open(QFile::encodeName(lockFile).constData(), O_RDWR | O_CREAT, 0600);
+        ASSERT_GE(earlier, 0);
+        ASSERT_EQ(::flock(earlier, LOCK_EX | LOCK_NB), 0);
+        TSingleInstance guard(paths.Folder(), paths.Server(), u"lg.instance"_s);
+        EXPECT_EQ(guard.TryLock(), TSingleInstance::TLockResult::Busy);
+        EXPECT_EQ(guard.Holder().Pid, QCoreApplication::applicationPid());
+        ::close(earlier);
+        EXPECT_EQ(guard.TryLock(), TSingleInstance::TLockResult::Acquired);
+        TSingleInstance later(paths.Folder(), paths.Server(), u"lg.instance"_s);
+        EXPECT_EQ(later.TryLock(), TSingleInstance::TLockResult::Busy);
+    }
+    ASSERT_TRUE(QFile::remove(lockFile));
+    ASSERT_TRUE(QDir(paths.Folder()).mkdir(u"lg.instance"_s));
+    TSingleInstance guard(paths.Folder(), paths.Server(), u"lg.instance"_s);
+    EXPECT_EQ(guard.TryLock(), TSingleInstance::TLockResult::Acquired);
 }
 
 TEST(SingleInstance, AFolderThatCannotBeOpenedIsUnavailableNotBusy)
