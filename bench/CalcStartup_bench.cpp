@@ -16,7 +16,7 @@ namespace {
 void StartToWindow(benchmark::State& state, TCalcType type)
 {
     QTemporaryDir sockets;
-    qputenv("TMPDIR", QFile::encodeName(sockets.path()));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(sockets.path()));
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QString program = QStringLiteral(LG_BINARY_DIR "/") + CalcProgramFile(type);
     TCalcLauncher launcher(QStringLiteral(LG_BINARY_DIR), {});

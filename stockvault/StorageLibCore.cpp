@@ -37,6 +37,21 @@ void TStorageLibCore::SetLastError(const EDatabaseError& error)
                   error.Message().toUtf8());
 }
 
+void TStorageLibCore::ClearLastError()
+{
+    TStorageLibBase::ClearLastError();
+    FExchangeFailure.clear();
+}
+
+bool TStorageLibCore::GetLastErrorMsg(char** buffer, std::uint32_t* size) const
+{
+    if (GetLastError() == 0 && !FExchangeFailure.isEmpty()) {
+        ReturnText(FExchangeFailure, buffer, size);
+        return true;
+    }
+    return TStorageLibBase::GetLastErrorMsg(buffer, size);
+}
+
 template <typename Work> bool TStorageLibCore::ServerCall(Work&& work)
 {
     ClearLastError();
@@ -45,6 +60,13 @@ template <typename Work> bool TStorageLibCore::ServerCall(Work&& work)
     } catch (const EDatabaseError& e) {
         try {
             SetLastError(e);
+        } catch (...) {
+        }
+        return false;
+    } catch (const EConnectError& e) {
+        // The server gave no code; the message is the network layer's sentence and detail.
+        try {
+            FExchangeFailure = e.Message().toUtf8();
         } catch (...) {
         }
         return false;

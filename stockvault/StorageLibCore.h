@@ -13,8 +13,9 @@ class TBasicDataObject;
 
 // The behaviour behind the WmStorage_ entry points: the server settings, the last error, the
 // result buffers, and the read-only object, template and query calls through the process-wide
-// client. Failures never leave as exceptions: a call answers false, and only a FAIL reply of the
-// server (EDatabaseError) leaves a last error behind.
+// client. Failures never leave as exceptions: a call answers false; a FAIL reply of the server
+// (EDatabaseError) leaves a last error behind, a failed exchange no code but the network
+// layer's message (what failed: no connection, a certificate not trusted, ...).
 class TStorageLibCore : public TStorageLibBase
 {
 public:
@@ -26,6 +27,9 @@ public:
     virtual std::uint32_t GetObjectTypeFromXml(const QByteArray& xml);
     // The message of the error, the code the server's FAIL reply gave the client.
     void SetLastError(const EDatabaseError& error) override;
+    void ClearLastError() override;
+    // Also true with code 0 after a failed exchange, handing out its message.
+    bool GetLastErrorMsg(char** buffer, std::uint32_t* size) const override;
 
     virtual void Initialize() = 0;
     virtual void SetServerPath(const QByteArray& path) { FServerPath = path; }
@@ -59,4 +63,5 @@ private:
     QByteArray FServerPath;
     std::uint32_t FServerPort = 0;
     bool FUseSSL = false;
+    QByteArray FExchangeFailure;
 };

@@ -1,5 +1,7 @@
 #include "CalcCommandServer.h"
 
+#include "SingleInstance.h"
+
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QTimer>
@@ -12,13 +14,6 @@ constexpr int kProbeTimeoutMs = 500;
 constexpr int kClientTimeoutMs = 5000;
 // Longer lines are no command of ours.
 constexpr qint64 kMaxCommandBytes = 4096;
-
-bool AnotherCopyAnswers(const QString& name)
-{
-    QLocalSocket probe;
-    probe.connectToServer(name);
-    return probe.waitForConnected(kProbeTimeoutMs);
-}
 
 } // namespace
 
@@ -33,13 +28,14 @@ CalcCommandServer::CalcCommandServer(std::function<void()> activate, std::functi
 
 bool CalcCommandServer::Listen(const QString& windowClass)
 {
-    if (AnotherCopyAnswers(windowClass))
+    const QString channel = ProgramChannel(windowClass);
+    if (channel.isEmpty() || TSingleInstance::IsListening(channel, kProbeTimeoutMs))
         return false;
-    if (FServer->listen(windowClass))
+    if (FServer->listen(channel))
         return true;
     // Nobody answers, so the socket file is stale.
-    QLocalServer::removeServer(windowClass);
-    return FServer->listen(windowClass);
+    QLocalServer::removeServer(channel);
+    return FServer->listen(channel);
 }
 
 bool CalcCommandServer::IsListening() const
@@ -69,7 +65,11 @@ void CalcCommandServer::Answer()
                 return;
             }
             const bool activate = line == "activate";
-            const bool close = line == "close";
+            // A launcher's close reaches only the copy it started.
+            const bool close =
+                command == "close" &&
+                (arguments.isEmpty() ||
+                 (arguments.size() == 1 && !FLauncher.isEmpty() && arguments[0] == FLauncher));
             if (close)
                 FServer->close(); // nobody finds this copy once it said it closes
             client->write(activate || close ? "1\n" : "0\n");

@@ -10,8 +10,10 @@
 class QLocalServer;
 
 // The calculator's end of the launcher's channel: a local socket named after the main-window
-// class. A command is one line, "activate" or "close"; the answer is "1" when it was taken, "0"
-// for anything else. Only one copy of a calculator listens; a second one runs without.
+// class in the user's private runtime folder. A command is one line, "activate" or "close"; the
+// answer is "1" when it was taken, "0" for anything else. "close", a tab and a launcher's token
+// is taken only from the launcher that started this copy. Only one copy of a calculator
+// listens; a second one runs without.
 // The commands a program's tests add (only where its printer writes a file) are lines of their
 // name, each argument after a tab, answered "1", a tab and the command's text.
 class CalcCommandServer : public QObject
@@ -25,6 +27,8 @@ public:
     // made); a socket left behind by a copy that died is replaced.
     bool Listen(const QString& windowClass);
     bool IsListening() const;
+    // The token of the launcher that started this copy (none: no launcher's close is taken).
+    void SetLauncher(QByteArray token) { FLauncher = std::move(token); }
     // A test command: its arguments in, the text to answer out (UTF-8, one line).
     using TestCommand = std::function<QByteArray(const QList<QByteArray>&)>;
     void AddTestCommand(const QByteArray& name, TestCommand command)
@@ -38,5 +42,6 @@ private:
     std::function<void()> FActivate;
     std::function<void()> FClose;
     QHash<QByteArray, TestCommand> FTestCommands;
+    QByteArray FLauncher;
     QLocalServer* FServer = nullptr;
 };

@@ -102,6 +102,7 @@ int Run(QApplication& application, QtUiServices& ui, const CalcProgramSpec& spec
             window->activateWindow();
         },
         [window] { window->close(); });
+    commands.SetLauncher(CalcLauncherOf(QCoreApplication::arguments()));
     if (PrintsToFile())
         AddTestCommands(commands, qobject_cast<CalcMainWindow*>(window));
     mainWindow->show();

@@ -7,11 +7,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -53,12 +56,12 @@ bool WaitUntilRunning(const TCalcLauncher& launcher, TCalcType type, QProcess& p
 }
 
 // Each program as built, started offscreen, reached through the main program's launcher. The
-// sockets resolve under a TMPDIR of the test's own; the user's data folder is one of its own,
+// channels lie in a runtime folder of the test's own; the user's data folder is one of its own,
 // where the interest calculators find their rate tables.
 class CalcProgramsTest : public testing::TestWithParam<TCalcType>
 {
 protected:
-    CalcProgramsTest() : FTmp("TMPDIR", QFile::encodeName(FSockets.Path()))
+    CalcProgramsTest() : FRuntime("XDG_RUNTIME_DIR", QFile::encodeName(FSockets.Path()))
     {
         QDir().mkpath(RateTablesFolder());
         for (std::uint8_t kind : RateTablesOf(GetParam())) {
@@ -77,7 +80,7 @@ protected:
     }
 
     TempDir FSockets;
-    ScopedEnv FTmp;
+    ScopedEnv FRuntime;
     ScopedXdgHome FHome;
     QProcess FFirst;
     QProcess FSecond;
@@ -137,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Programs, CalcProgramsTest,
 std::optional<QString> Ask(TCalcType type, const QByteArray& line)
 {
     QLocalSocket socket;
-    socket.connectToServer(CalcWindowClass(type));
+    socket.connectToServer(CalcChannel(type));
     if (!socket.waitForConnected(5000))
         return std::nullopt;
     socket.write(line + '\n');
@@ -197,9 +200,9 @@ struct PrintCase
 class CalcProgramsPrintTest : public testing::TestWithParam<PrintCase>
 {
 protected:
-    CalcProgramsPrintTest() : FTmp("TMPDIR", QFile::encodeName(FSockets.Path())) {}
+    CalcProgramsPrintTest() : FRuntime("XDG_RUNTIME_DIR", QFile::encodeName(FSockets.Path())) {}
     TempDir FSockets;
-    ScopedEnv FTmp;
+    ScopedEnv FRuntime;
     ScopedXdgHome FHome;
 };
 
@@ -272,7 +275,7 @@ TEST_P(CalcProgramsTest, NoWindowShowsAnEmptyText)
 TEST(CalcProgramsAloneTest, AFirstStartNeedsNoFileOfTheUsers)
 {
     TempDir sockets;
-    ScopedEnv tmp("TMPDIR", QFile::encodeName(sockets.Path()));
+    ScopedEnv runtime("XDG_RUNTIME_DIR", QFile::encodeName(sockets.Path()));
     TempDir home;
     ScopedEnv homeVariable("HOME", QFile::encodeName(home.Path()));
     ScopedEnv noData("XDG_DATA_HOME", std::nullopt);
@@ -294,7 +297,7 @@ TEST(CalcProgramsAloneTest, AFirstStartNeedsNoFileOfTheUsers)
 TEST(CalcProgramsAloneTest, TheVerifierNeedsNoLibrary)
 {
     TempDir sockets;
-    ScopedEnv tmp("TMPDIR", QFile::encodeName(sockets.Path()));
+    ScopedEnv runtime("XDG_RUNTIME_DIR", QFile::encodeName(sockets.Path()));
     TempDir folder;
     const QString program = folder.File(u"zivezurivuv"_s);
     ASSERT_TRUE(QFile::copy(QStringLiteral(LG_BINARY_DIR "/zivezurivuv"), program));
@@ -313,7 +316,7 @@ TEST(CalcProgramsAloneTest, TheVerifierNeedsNoLibrary)
 TEST(CalcProgramsAloneTest, RateTablesBesideTheProgramSeedTheUsersTables)
 {
     TempDir sockets;
-    ScopedEnv tmp("TMPDIR", QFile::encodeName(sockets.Path()));
+    ScopedEnv runtime("XDG_RUNTIME_DIR", QFile::encodeName(sockets.Path()));
     ScopedXdgHome home;
     TempDir folder;
     QDir(folder.Path()).mkpath(u"prog"_s);
@@ -340,6 +343,60 @@ TEST(CalcProgramsAloneTest, RateTablesBesideTheProgramSeedTheUsersTables)
         ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << int(kind);
         EXPECT_EQ(written.readAll(), seed.ToBytes());
     }
+}
+
+// The channels lie in the user's own folder, open to no one else; the main program's quit closes
+// only the calculators it started: one the user started, or another main program, goes on.
+TEST(CalcProgramsAloneTest, ALaunchersQuitClosesOnlyTheCalculatorsItStarted)
+{
+    TempDir sockets;
+    ScopedEnv runtime("XDG_RUNTIME_DIR", QFile::encodeName(sockets.Path()));
+    ScopedXdgHome home;
+    const QString folder = QStringLiteral(LG_BINARY_DIR);
+    TCalcLauncher launcher(folder, {&StartCalcProgram, {}});
+    struct Started
+    {
+        TCalcType Type;
+        QStringList Arguments; // empty: through the launcher
+    };
+    const Started started[] = {
+        {cvtIdentifiers, {}},                             // by the user
+        {cvtMileage, {u"--launcher=0123456789abcdef"_s}}, // by another main program
+    };
+    QProcess others[std::size(started)];
+    for (std::size_t i = 0; i < std::size(started); ++i) {
+        others[i].start(folder + u'/' + CalcProgramFile(started[i].Type), started[i].Arguments);
+        ASSERT_TRUE(WaitUntilRunning(launcher, started[i].Type, others[i]))
+            << others[i].readAllStandardError().toStdString();
+    }
+    ASSERT_TRUE(launcher.RunCalc(cvtDepreciation)); // started here, detached
+    bool up = false;
+    for (int i = 0; i < 300 && !(up = launcher.IsCalcRunning(cvtDepreciation)); ++i)
+        QThread::msleep(100);
+    ASSERT_TRUE(up);
+    for (const TCalcType type : {cvtIdentifiers, cvtMileage, cvtDepreciation}) {
+        SCOPED_TRACE(CalcProgramFile(type).toStdString());
+        EXPECT_EQ(CalcChannel(type), sockets.File(CalcWindowClass(type)));
+        EXPECT_TRUE(QFileInfo(CalcChannel(type)).exists());
+    }
+    EXPECT_EQ(QFile::permissions(sockets.Path()) &
+                  (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+              0);
+
+    launcher.ShutDownAllCalcs();
+    bool closed = false;
+    for (int i = 0; i < 300 && !(closed = !launcher.IsCalcRunning(cvtDepreciation)); ++i)
+        QThread::msleep(100);
+    EXPECT_TRUE(closed);
+    for (std::size_t i = 0; i < std::size(started); ++i) {
+        SCOPED_TRACE(CalcProgramFile(started[i].Type).toStdString());
+        EXPECT_FALSE(others[i].waitForFinished(1000));
+        EXPECT_TRUE(launcher.IsCalcRunning(started[i].Type));
+        EXPECT_TRUE(launcher.ShutDownCalc(started[i].Type)); // the user closes it
+        EXPECT_TRUE(others[i].waitForFinished(10000));
+    }
+    if (!closed)
+        launcher.ShutDownCalc(cvtDepreciation);
 }
 
 } // namespace

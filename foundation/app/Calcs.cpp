@@ -3,10 +3,15 @@
 #include "AppTexts.h"
 #include "MessageBoxes.h"
 
-#include <QFileInfo>
-#include <QLocalSocket>
-#include <QProcess>
+#include "SingleInstance.h"
 
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <iterator>
 
 using namespace Qt::StringLiterals;
@@ -50,15 +55,47 @@ QString CalcWindowClass(TCalcType type)
     return entry ? u"TCLV300VAR26_"_s + QString::fromUtf16(entry->Code) : QString();
 }
 
+QString CalcChannel(TCalcType type)
+{
+    const QString windowClass = CalcWindowClass(type);
+    return windowClass.isEmpty() ? QString() : ProgramChannel(windowClass);
+}
+
 QString CalcProgramFile(TCalcType type)
 {
     const CalcEntry* entry = Find(type);
     return entry ? QString::fromUtf16(entry->Program) : QString();
 }
 
+const QByteArray& CalcLauncherToken()
+{
+    static const QByteArray token = [] {
+        std::array<quint32, 4> words;
+        QRandomGenerator::system()->fillRange(words.data(), words.size());
+        return QByteArray(reinterpret_cast<const char*>(words.data()), sizeof words).toHex();
+    }();
+    return token;
+}
+
+QByteArray CalcLauncherOf(const QStringList& arguments)
+{
+    const QString option = QString::fromUtf16(kCalcLauncherOption);
+    for (const QString& argument : arguments)
+        if (argument.startsWith(option)) {
+            const QByteArray token = argument.mid(option.size()).toLatin1();
+            const bool hex =
+                !token.isEmpty() && std::all_of(token.begin(), token.end(), [](char c) {
+                    return std::isxdigit(static_cast<unsigned char>(c));
+                });
+            return hex ? token : QByteArray();
+        }
+    return {};
+}
+
 bool StartCalcProgram(const QString& path)
 {
-    return QProcess::startDetached(path, {});
+    return QProcess::startDetached(
+        path, {QString::fromUtf16(kCalcLauncherOption) + QString::fromLatin1(CalcLauncherToken())});
 }
 
 QString CalcCannotRunText(const QString& path)
@@ -92,30 +129,12 @@ bool TCalcLauncher::IsCalcInstalled(TCalcType type) const
 
 bool TCalcLauncher::IsCalcRunning(TCalcType type) const
 {
-    const QString windowClass = CalcWindowClass(type);
-    if (windowClass.isEmpty())
-        return false;
-    QLocalSocket socket;
-    socket.connectToServer(windowClass);
-    return socket.waitForConnected(kReplyTimeoutMs);
+    return TSingleInstance::IsListening(CalcChannel(type), kReplyTimeoutMs);
 }
 
 bool TCalcLauncher::Send(TCalcType type, const QByteArray& command) const
 {
-    const QString windowClass = CalcWindowClass(type);
-    if (windowClass.isEmpty())
-        return false;
-    QLocalSocket socket;
-    socket.connectToServer(windowClass);
-    if (!socket.waitForConnected(kReplyTimeoutMs))
-        return false;
-    socket.write(command + '\n');
-    if (!socket.waitForBytesWritten(kReplyTimeoutMs))
-        return false;
-    while (!socket.canReadLine())
-        if (!socket.waitForReadyRead(kReplyTimeoutMs))
-            return false;
-    return socket.readLine().trimmed() == "1";
+    return TSingleInstance::Send(CalcChannel(type), command, kReplyTimeoutMs);
 }
 
 bool TCalcLauncher::ActivateCalc(TCalcType type) const
@@ -130,11 +149,13 @@ bool TCalcLauncher::ShutDownCalc(TCalcType type) const
 
 bool TCalcLauncher::ShutDownAllCalcs() const
 {
+    // Only the copies this process started take this close; the others are someone else's.
+    const QByteArray close = "close\t" + CalcLauncherToken();
     bool result = false;
     for (const TCalcType type : {cvtCSalary, cvtLSalary, cvtStatutoryInterest, cvtTaxInterest})
-        result = ShutDownCalc(type);
+        result = Send(type, close);
     for (int type = cvtDepreciation; type <= cvtMassUnits; ++type)
-        result = ShutDownCalc(TCalcType(type));
+        result = Send(TCalcType(type), close);
     return result;
 }
 

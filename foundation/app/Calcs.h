@@ -1,14 +1,17 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
 class UiServices;
 
 // The suite's calculator programs. Each running calculator listens on a local socket named after
-// its main-window class ("TCLV300VAR26_" + code) and answers "activate" and "close" with "1" or
-// "0"; that socket stands for the window the programs look for.
+// its main-window class ("TCLV300VAR26_" + code) in the user's private runtime folder and answers
+// "activate" and "close" with "1" or "0"; that socket stands for the window the programs look
+// for. "close", a tab and a launcher's token closes only a calculator that launcher started.
 enum TCalcType
 {
     cvtNone,
@@ -41,8 +44,18 @@ enum TCalcType
 
 // The main-window class of a calculator; empty for cvtNone and values outside the table.
 QString CalcWindowClass(TCalcType type);
+// The socket of a calculator's channel; empty likewise, or when the user has no private folder.
+QString CalcChannel(TCalcType type);
 // The calculator's program file name; empty likewise.
 QString CalcProgramFile(TCalcType type);
+
+// The option that hands a started calculator its launcher's token ("--launcher=<hex>").
+inline constexpr char16_t kCalcLauncherOption[] = u"--launcher=";
+// This process's token as a launcher, random, the same for every calculator it starts.
+const QByteArray& CalcLauncherToken();
+// The token a calculator was started with (its program's arguments); empty for none or one that
+// is not hex.
+QByteArray CalcLauncherOf(const QStringList& arguments);
 
 // What starting a calculator needs of its surroundings.
 struct CalcLauncherHooks
@@ -65,7 +78,8 @@ public:
     bool IsCalcRunning(TCalcType type) const;
     bool ActivateCalc(TCalcType type) const;
     bool ShutDownCalc(TCalcType type) const;
-    // Closes the salary and interest calculators first (2, 1, 4, 3), then 5 to 25.
+    // Closes the calculators this process started, the salary and interest calculators first
+    // (2, 1, 4, 3), then 5 to 25; one that another program or the user started goes on.
     bool ShutDownAllCalcs() const;
     // Activates a running calculator, else starts its program; false (after telling the user)
     // when it cannot be started.
@@ -78,7 +92,7 @@ private:
     CalcLauncherHooks FHooks;
 };
 
-// Starts the program detached, as the shell's "open" does.
+// Starts the program detached, as the shell's "open" does, handing it this launcher's token.
 bool StartCalcProgram(const QString& path);
 // The main program's hooks: start the program detached; tell the user with the language's
 // "Calculators" / "ErrorCannotRun" text (its "%s" the path), or the fixed text without one.

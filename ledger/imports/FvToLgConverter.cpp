@@ -90,6 +90,14 @@ QString LibraryFailure(const QString& text, std::uint32_t code, const QString& m
     return u"%1. Kod błędu: %2. Komunikat błędu: %3"_s.arg(text).arg(code).arg(message);
 }
 
+// With a code the server refused, and its message says why. Without one the exchange itself
+// failed: its message then is the network layer's sentence of what failed (no connection, a
+// certificate not trusted, ...), told as it stands rather than as a refusal.
+QString ServerFailure(const QString& text, std::uint32_t code, const QString& message)
+{
+    return code == 0 && !message.isEmpty() ? message : LibraryFailure(text, code, message);
+}
+
 QString ProgramName(int source)
 {
     return source == kBillwise ? u"Billwise"_s : u"Varsona Stockroom"_s;
@@ -226,8 +234,8 @@ bool TFvToLgConverter::Convert()
         password.fill(QChar(0));
         if (!loggedIn)
             throw Exception(
-                LibraryFailure(u"Nie można zalogować się do serwera programu Varsona Stockroom"_s,
-                               FStockvault->GetLastError(), GetStockvaultErrorText()));
+                ServerFailure(u"Nie można zalogować się do serwera programu Varsona Stockroom"_s,
+                              FStockvault->GetLastError(), GetStockvaultErrorText()));
         library = FStockvault;
         close = [this] {
             if (OnDisconnect)
@@ -256,10 +264,14 @@ bool TFvToLgConverter::Convert()
         const bool queried = library->ExecuteQuery(kQueryDocuments, params, xml);
         if (!queried || !result.LoadFromText(xml)) {
             const std::uint32_t code = queried ? 0 : library->GetLastError();
-            throw Exception(LibraryFailure(
+            const QString text =
                 u"Nie można poprawnie wykonać zapytania do bazy danych programu %1"_s.arg(
-                    ProgramName(source)),
-                code, code ? library->GetLastErrorText() : QString()));
+                    ProgramName(source));
+            if (source == kStockroom)
+                throw Exception(
+                    ServerFailure(text, code, queried ? QString() : GetStockvaultErrorText()));
+            throw Exception(
+                LibraryFailure(text, code, code ? library->GetLastErrorText() : QString()));
         }
     }
 
@@ -300,9 +312,9 @@ bool TFvToLgConverter::Convert()
             QByteArray xml;
             if (!library->RetrieveObject(objectType, objectId, xml, 0)) {
                 if (source == kStockroom)
-                    throw Exception(LibraryFailure(u"Nie można pobrać informacji o obiekcie"_s,
-                                                   library->GetLastError(),
-                                                   GetStockvaultErrorText()));
+                    throw Exception(ServerFailure(u"Nie można pobrać informacji o obiekcie"_s,
+                                                  library->GetLastError(),
+                                                  GetStockvaultErrorText()));
                 FSkipped.append(QString::number(objectId));
                 continue;
             }

@@ -26,9 +26,10 @@ bool WindowOfClassExists(const QString& folder, const QString& windowClass)
 }
 
 TInstanceGuard::TInstanceGuard(const QString& folder)
-    : FFolder(folder), FInstance(new TSingleInstance(
-                           JoinPath(folder, QString::fromUtf16(kInstanceLockName)),
-                           WindowClassServer(folder, QString::fromUtf16(kMainWindowClass))))
+    : FFolder(folder),
+      FInstance(new TSingleInstance(folder,
+                                    WindowClassServer(folder, QString::fromUtf16(kMainWindowClass)),
+                                    QString::fromUtf16(kInstanceLockName)))
 {}
 
 TInstanceGuard::~TInstanceGuard()
@@ -41,7 +42,7 @@ bool TInstanceGuard::IsAnotherInstanceRunning()
     for (const char16_t* windowClass : kEarlierMainWindowClasses)
         if (WindowOfClassExists(FFolder, QString::fromUtf16(windowClass)))
             return true;
-    // A folder where no lock file can be made holds no other copy's lock either.
+    // A folder that cannot be opened holds no other copy's lock either.
     return FInstance->TryLock() == TSingleInstance::TLockResult::Busy;
 }
 
@@ -62,6 +63,11 @@ bool TInstanceGuard::ActivateRunningCopy() const
 bool TInstanceGuard::Listen()
 {
     return FInstance->Listen();
+}
+
+TSingleInstance::THolder TInstanceGuard::Holder() const
+{
+    return FInstance->Holder();
 }
 
 TInstanceGuard& InstanceGuard()

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "SingleInstance.h"
+
 #include <QString>
 
 #include <array>
-
-class TSingleInstance;
 
 // The main window's class, under which a running copy answers later copies.
 inline constexpr char16_t kMainWindowClass[] = u"TLG1260VR26";
@@ -20,16 +20,18 @@ inline constexpr std::array<const char16_t*, 37> kEarlierMainWindowClasses{
     u"TLG1010VR24", u"TLG1100VR25", u"TLG1110VR25", u"TLG1200VR26", u"TLG1210VR26", u"TLG1220VR26",
     u"TLG1230VR26"};
 
-// The lock file of the running copy in the data folder (the companies' common folder).
-inline constexpr char16_t kInstanceLockName[] = u"lg.instance";
-
 // Where a copy's command socket lies for a window class.
 QString WindowClassServer(const QString& folder, const QString& windowClass);
 // A copy whose main window has this class answers in folder.
 bool WindowOfClassExists(const QString& folder, const QString& windowClass);
 
-// The guard of this process over the data folder: its lock, held until the process ends
-// (the kernel drops it however the process ends), and its command socket.
+// The lock file of earlier versions in the data folder, locked as well so that they and this
+// version keep out of each other's way.
+inline constexpr char16_t kInstanceLockName[] = u"lg.instance";
+
+// The guard of this process over the data folder (the companies' common folder, so a switch of
+// company stays under it): a lock on the folder itself, held until the process ends (the kernel
+// drops it however the process ends), and its command socket.
 class TInstanceGuard
 {
 public:
@@ -45,6 +47,8 @@ public:
     // This copy holds the lock and answers later copies from now on (once its main window is
     // shown: an answer means the copy is usable).
     bool Listen();
+    // The process holding the data folder when another copy runs (Pid 0 when unknown).
+    TSingleInstance::THolder Holder() const;
     TSingleInstance& Instance() const { return *FInstance; }
     const QString& Folder() const { return FFolder; }
 

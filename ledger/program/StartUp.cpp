@@ -37,12 +37,16 @@
 #include "UiServices.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
 #include <memory>
+
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -113,8 +117,11 @@ bool PassInstanceTest()
         return true;
     if (guard.ActivateRunningCopy())
         return false;
-    const int answer = MsgBox(ShellUi(), LanguageText(u"INIT", u"MultipleInstancesPrompt"),
-                              MessageFlags::kYesNo | MessageFlags::kIconWarning);
+    const TSingleInstance::THolder holder = guard.Holder();
+    const QString prompt = holder.Pid ? LanguageText(u"INIT", u"MultipleInstancesHolderPrompt",
+                                                     {holder.Program, QString::number(holder.Pid)})
+                                      : LanguageText(u"INIT", u"MultipleInstancesPrompt");
+    const int answer = MsgBox(ShellUi(), prompt, MessageFlags::kYesNo | MessageFlags::kIconWarning);
     if (answer != kIdYes)
         return false;
     SetDataSetReadOnly(true);
@@ -148,12 +155,23 @@ void InstallDataPath()
     InstallEditSessions(&Dbstorage::LedgerEditSessions());
 }
 
+// Said at the start, not at the first edit that cannot be saved.
+void WarnIfCompanyFolderReadOnly()
+{
+    const QString folder = QDir::cleanPath(CompanyFolder());
+    const QByteArray native = QFile::encodeName(folder);
+    if (QFileInfo(folder).isDir() && ::access(native.constData(), W_OK) != 0)
+        WarnMsg(ShellUi(), LanguageText(u"INIT", u"WarnReadOnlyCompanyFolder", {folder}));
+}
+
 void LoadDatabase()
 {
     Dbstorage::TLgDBStorage& store = Dbstorage::LgDBStorage();
     CloseDataJournal();
     store.ClearAll();
     const QString path = CompanyPath(MyApp().DataFile());
+    if (!DataSetReadOnly())
+        WarnIfCompanyFolderReadOnly();
     if (!QFileInfo::exists(path)) {
         AttachDataJournal(path);
         return;
@@ -174,11 +192,14 @@ void LoadDatabase()
         store.LoadDataFile(path);
         ReplayDataJournal(path, false);
     } catch (const Dbstorage::EDataFileLoadError& e) {
-        // The file is never saved over: a damaged one was moved aside, an unreadable or newer
-        // one stays where it is and the store refuses to write over it.
+        // The file is never saved over: a damaged one was moved aside (or, where it could not
+        // be, stays where it is), an unreadable or newer one stays where it is; the store
+        // refuses to write over one that stays.
         if (e.Failure() == Dbstorage::TDataFileFailure::Corrupted) {
-            QString text = LanguageText(u"INIT", u"ErrorInvalidDataFile",
-                                        {path, e.MovedTo().isEmpty() ? path : e.MovedTo()});
+            QString text =
+                e.MovedTo().isEmpty()
+                    ? LanguageText(u"INIT", u"ErrorInvalidDataFileNotMoved", {path})
+                    : LanguageText(u"INIT", u"ErrorInvalidDataFile", {path, e.MovedTo()});
             if (!e.JournalMessage().isEmpty())
                 text += u"\r\n\r\n"_s + e.JournalMessage();
             WarnMsg(ShellUi(), text);

@@ -1,31 +1,91 @@
 #include "SingleInstance.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
-TSingleInstance::TSingleInstance(QString lockPath, QString serverPath, QObject* parent)
-    : QObject(parent), FLockPath(std::move(lockPath)), FServerPath(std::move(serverPath))
+namespace {
+
+// A socket nobody serves refuses at once; a live one answers well within this.
+constexpr int kProbeTimeoutMs = 500;
+
+// The name the system gives the process (its executable's, cut to 15 bytes).
+QString ProgramOfProcess(qint64 pid)
+{
+    QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+    if (!comm.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLocal8Bit(comm.readLine(256).trimmed());
+}
+
+// The pid of the flock write lock on the file st stands for, from the kernel's table of locks
+// ("1: FLOCK  ADVISORY  WRITE 1234 08:01:5678 0 EOF"). A line whose device matches wins; a
+// file system whose inodes the table names under another device is matched by inode alone.
+qint64 FlockHolderOf(const struct stat& st)
+{
+    QFile locks(QStringLiteral("/proc/locks"));
+    if (!locks.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray device = QByteArray::number(major(st.st_dev), 16).rightJustified(2, '0') +
+                              ':' +
+                              QByteArray::number(minor(st.st_dev), 16).rightJustified(2, '0') + ':';
+    const QByteArray inode = ':' + QByteArray::number(quint64(st.st_ino));
+    qint64 byInode = 0;
+    // The table's size reads as 0: it is read as a stream to its end.
+    for (const QByteArray& line : locks.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        // Waiters ("1: -> FLOCK ...") hold nothing.
+        if (fields.size() < 6 || fields[1] != "FLOCK" || fields[3] != "WRITE")
+            continue;
+        const QByteArray& file = fields[5];
+        if (!file.endsWith(inode))
+            continue;
+        const qint64 pid = fields[4].toLongLong();
+        if (file == device + QByteArray::number(quint64(st.st_ino)))
+            return pid;
+        byInode = byInode ? byInode : pid;
+    }
+    return byInode;
+}
+
+bool IsPrivateFolder(const QByteArray& path)
+{
+    struct stat st;
+    return ::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+           (st.st_mode & 07777) == 0700;
+}
+
+} // namespace
+
+TSingleInstance::TSingleInstance(QString folder, QString serverPath, QString lockFile,
+                                 QObject* parent)
+    : QObject(parent), FFolder(std::move(folder)), FServerPath(std::move(serverPath)),
+      FLockFile(std::move(lockFile))
 {}
 
 TSingleInstance::~TSingleInstance()
 {
     if (FServer)
         FServer->close();
-    if (FFd >= 0)
-        ::close(FFd);
+    for (const int fd : {FFileFd, FFd})
+        if (fd >= 0)
+            ::close(fd);
 }
 
 TSingleInstance::TLockResult TSingleInstance::TryLock()
 {
     if (FFd >= 0)
         return TLockResult::Acquired;
-    const QByteArray path = FLockPath.toLocal8Bit();
-    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const QByteArray path = QFile::encodeName(FFolder);
+    const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return TLockResult::Unavailable;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -33,8 +93,42 @@ TSingleInstance::TLockResult TSingleInstance::TryLock()
         ::close(fd);
         return error == EWOULDBLOCK ? TLockResult::Busy : TLockResult::Unavailable;
     }
+    // The folder's lock decides; a lock file that cannot be opened (removed, a folder, no right)
+    // changes nothing, one another process holds means another copy.
+    int file = -1;
+    if (!FLockFile.isEmpty()) {
+        file = ::openat(fd, QFile::encodeName(FLockFile).constData(),
+                        O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (file >= 0 && ::flock(file, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            ::close(file);
+            file = -1;
+            if (error == EWOULDBLOCK) {
+                ::close(fd);
+                return TLockResult::Busy;
+            }
+        }
+    }
     FFd = fd;
+    FFileFd = file;
     return TLockResult::Acquired;
+}
+
+TSingleInstance::THolder TSingleInstance::Holder() const
+{
+    const auto holderOf = [](const QString& path) -> qint64 {
+        struct stat st;
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? FlockHolderOf(st) : 0;
+    };
+    THolder holder;
+    holder.Pid = holderOf(FFolder);
+    if (holder.Pid <= 0 && !FLockFile.isEmpty())
+        holder.Pid = holderOf(FFolder + u'/' + FLockFile);
+    if (holder.Pid > 0)
+        holder.Program = ProgramOfProcess(holder.Pid);
+    else
+        holder.Pid = 0;
+    return holder;
 }
 
 bool TSingleInstance::Listen()
@@ -43,9 +137,12 @@ bool TSingleInstance::Listen()
         return false;
     if (FServer)
         return FServer->isListening();
+    // A copy that answers keeps its socket, whatever this one holds.
+    if (FServerPath.isEmpty() || IsListening(FServerPath, kProbeTimeoutMs))
+        return false;
     FServer = new QLocalServer(this);
     FServer->setSocketOptions(QLocalServer::UserAccessOption);
-    // Holding the lock, any socket file left at the path belongs to a copy that is gone.
+    // Holding the lock, a socket file nobody answers on belongs to a copy that is gone.
     QLocalServer::removeServer(FServerPath);
     if (!FServer->listen(FServerPath))
         return false;
@@ -69,6 +166,8 @@ bool TSingleInstance::Listen()
 
 bool TSingleInstance::Send(const QString& serverPath, const QByteArray& command, int timeoutMs)
 {
+    if (serverPath.isEmpty())
+        return false;
     QLocalSocket socket;
     socket.connectToServer(serverPath);
     if (!socket.waitForConnected(timeoutMs))
@@ -84,15 +183,36 @@ bool TSingleInstance::Send(const QString& serverPath, const QByteArray& command,
 
 bool TSingleInstance::IsListening(const QString& serverPath, int timeoutMs)
 {
+    if (serverPath.isEmpty())
+        return false;
     QLocalSocket socket;
     socket.connectToServer(serverPath);
     return socket.waitForConnected(timeoutMs);
 }
 
+QString PrivateRuntimeFolder()
+{
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (runtime.startsWith('/') && IsPrivateFolder(runtime))
+        return QFile::decodeName(runtime);
+    const QByteArray own = QFile::encodeName(QDir::tempPath()) + "/ledgerline-" +
+                           QByteArray::number(quint64(::geteuid()));
+    // Made here, it is set to 0700 whatever the umask; found, it must already be the user's.
+    if (::mkdir(own.constData(), 0700) == 0)
+        ::chmod(own.constData(), 0700);
+    return IsPrivateFolder(own) ? QFile::decodeName(own) : QString();
+}
+
+QString ProgramChannel(const QString& name)
+{
+    const QString folder = PrivateRuntimeFolder();
+    if (folder.isEmpty() || name.isEmpty() || name.contains(u'/'))
+        return {};
+    return folder + u'/' + name;
+}
+
 bool WindowClassAnswers(const QByteArray& windowClass)
 {
-    // A name nobody serves is refused at once; one that is served answers well within this.
-    constexpr int kProbeTimeoutMs = 500;
-    return !windowClass.isEmpty() &&
-           TSingleInstance::IsListening(QString::fromLatin1(windowClass), kProbeTimeoutMs);
+    return TSingleInstance::IsListening(ProgramChannel(QString::fromLatin1(windowClass)),
+                                        kProbeTimeoutMs);
 }

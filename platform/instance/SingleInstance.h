@@ -9,10 +9,11 @@
 
 class QLocalServer;
 
-// One running copy of a program per data folder: an exclusive flock on a lock file, which the
-// kernel drops when the process ends however it ends, and a local socket through which a later
-// copy hands the running one a command ("activate", "close"). A command is one line; the
-// answer is "1" when the copy took it.
+// One running copy of a program per data folder: an exclusive flock on the folder itself, held
+// through an open descriptor of it, so no file removed, renamed or replaced inside the folder
+// lets a second copy in, and the kernel drops it when the process ends however it ends. A local
+// socket lets a later copy hand the running one a command ("activate", "close"). A command is
+// one line; the answer is "1" when the copy took it.
 class TSingleInstance : public QObject
 {
     Q_OBJECT
@@ -24,16 +25,30 @@ public:
         Unavailable
     };
 
-    // lockPath: the lock file (made 0600 when missing); serverPath: the socket's full path.
-    TSingleInstance(QString lockPath, QString serverPath, QObject* parent = nullptr);
+    // The process holding the lock, as the system tells it; Pid 0 when it does not.
+    struct THolder
+    {
+        qint64 Pid = 0;
+        QString Program;
+    };
+
+    // folder: the folder locked as a whole; serverPath: the socket's full path; lockFile: the
+    // name of a file in the folder that is locked as well, when it can be opened: earlier
+    // versions lock only that, and a network file system may lock a folder for this computer
+    // alone.
+    TSingleInstance(QString folder, QString serverPath, QString lockFile = {},
+                    QObject* parent = nullptr);
     ~TSingleInstance() override;
 
-    // Busy: another process holds the lock. Unavailable: no lock file can be opened (a
-    // read-only folder); the caller decides whether that counts as another copy.
+    // Busy: another process holds the lock. Unavailable: the folder cannot be opened or locked;
+    // the caller decides whether that counts as another copy.
     TLockResult TryLock();
     bool IsLocked() const { return FFd >= 0; }
-    // Starts answering commands; only the holder of the lock may (a stale socket left by a
-    // killed holder is replaced). False when the socket cannot be made.
+    // Who holds the folder's lock when TryLock said Busy.
+    THolder Holder() const;
+    // Starts answering commands; only the holder of the lock may. A socket file left by a killed
+    // holder is replaced; one that answers is never taken over. False when the socket cannot be
+    // made.
     bool Listen();
 
     // Sends a command to the copy at serverPath; true when it answered "1" within timeoutMs.
@@ -46,12 +61,22 @@ signals:
     void CommandReceived(const QByteArray& command);
 
 private:
-    QString FLockPath;
+    QString FFolder;
     QString FServerPath;
+    QString FLockFile;
     int FFd = -1;
+    int FFileFd = -1;
     QLocalServer* FServer = nullptr;
 };
 
-// Another program's main window is found by its class: each program answers on a local server
-// named after that class. True when one answers.
+// The user's private folder for the programs' command sockets: XDG_RUNTIME_DIR when it is a
+// folder of the user's alone (owned, mode 0700, no link), else a folder of the user's in the
+// temporary folder, made 0700 and checked likewise. Empty when neither is to be had: another
+// local user must never be able to take a socket's name first or reach one.
+QString PrivateRuntimeFolder();
+// The socket of a program's channel called name in that folder; empty when there is none.
+QString ProgramChannel(const QString& name);
+
+// Another program's main window is found by its class: each program answers on a channel named
+// after that class. True when one answers.
 bool WindowClassAnswers(const QByteArray& windowClass);

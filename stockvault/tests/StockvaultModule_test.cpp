@@ -6,6 +6,7 @@
 #include "DataObject.h"
 #include "FvDataObjectFactory.h"
 #include "LibraryBinding.h"
+#include "NetError.h"
 #include "ObjectFactory.h"
 #include "RegularInvoice.h"
 #include "SelectQuery.h"
@@ -159,13 +160,24 @@ TEST_F(StockvaultModule, LoginQueryRetrieveLogout)
     EXPECT_EQ(WM(WmStorage_GetLastError)(), 1u);
 }
 
-TEST_F(StockvaultModule, FailedConnectionLeavesNoError)
+// A failed connection leaves no code of the server's, but the network layer's message of what
+// failed, so the host can tell it for what it is.
+TEST_F(StockvaultModule, FailedConnectionLeavesNoCodeButWhatFailed)
 {
     WM(WmStorage_SetServerPath)("127.0.0.1");
     WM(WmStorage_SetServerPort)(1);
     WM(WmStorage_SetUseSSL)(0);
     EXPECT_EQ(WM(WmStorage_Login)(u"jan", nullptr), 0);
     EXPECT_EQ(WM(WmStorage_GetLastError)(), 0u);
+    Text message;
+    ASSERT_EQ(WM(WmStorage_GetLastErrorMsg)(&message.Buffer, &message.Length), 1);
+    EXPECT_TRUE(QString::fromUtf8(message.Bytes())
+                    .startsWith(NetFailureSentence(NetFailure::Refused, u"127.0.0.1"_s, 0)))
+        << message.Bytes().toStdString();
+    // The next call that reaches the server clears it.
+    StockroomPeer peer(false);
+    Connect(peer);
+    EXPECT_EQ(WM(WmStorage_Login)(u"jan", u"tajne"), 1);
     Text none;
     EXPECT_EQ(WM(WmStorage_GetLastErrorMsg)(&none.Buffer, &none.Length), 0);
 }

@@ -16,11 +16,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Sockets resolve under TMPDIR: this test gets its own.
+// The channels lie in the user's runtime folder: this test gets its own.
 class CalcCommandServerTest : public testing::Test
 {
 protected:
-    CalcCommandServerTest() : FTmp("TMPDIR", QFile::encodeName(FSockets.Path())) {}
+    CalcCommandServerTest() : FRuntime("XDG_RUNTIME_DIR", QFile::encodeName(FSockets.Path())) {}
 
     // The launcher blocks while it waits for the answer, so it runs beside the event loop.
     template <typename F> bool Ask(F call)
@@ -32,7 +32,7 @@ protected:
     }
 
     TempDir FSockets;
-    ScopedEnv FTmp;
+    ScopedEnv FRuntime;
     TCalcLauncher FLauncher{FSockets.Path(), {}};
     int FActivated = 0;
     int FClosed = 0;
@@ -52,13 +52,60 @@ TEST_F(CalcCommandServerTest, AnswersTheLaunchersActivateAndClose)
     EXPECT_FALSE(Ask([this] { return FLauncher.IsCalcRunning(cvtMileage); }));
 }
 
+// A launcher's close ("close", a tab, its token) reaches only the copy that launcher started:
+// a copy the user or another launcher started goes on.
+TEST_F(CalcCommandServerTest, ALaunchersCloseReachesOnlyTheCopyItStarted)
+{
+    struct Case
+    {
+        const char* Name;
+        QByteArray StartedBy;
+        QByteArray Line;
+        QByteArray Answer;
+    };
+    const Case cases[] = {
+        {"its own launcher", "0a1b", "close\t0a1b", "1"},
+        {"another launcher", "0a1b", "close\tffff", "0"},
+        {"started by the user", "", "close\t0a1b", "0"},
+        {"a plain close", "0a1b", "close", "1"},
+        {"more than a token", "0a1b", "close\t0a1b\t0a1b", "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        FClosed = 0;
+        CalcCommandServer server({}, [this] { ++FClosed; });
+        server.SetLauncher(c.StartedBy);
+        ASSERT_TRUE(server.Listen(CalcWindowClass(cvtMileage)));
+        EXPECT_EQ(CalcChannel(cvtMileage), FSockets.File(CalcWindowClass(cvtMileage)));
+        QByteArray answer;
+        Ask([&] {
+            QLocalSocket socket;
+            socket.connectToServer(CalcChannel(cvtMileage));
+            if (socket.waitForConnected(5000)) {
+                socket.write(c.Line + '\n');
+                while (!socket.canReadLine() && socket.waitForReadyRead(5000)) {
+                }
+                answer = socket.readLine().trimmed();
+            }
+            return true;
+        });
+        QCoreApplication::processEvents();
+        EXPECT_EQ(answer, c.Answer);
+        EXPECT_EQ(FClosed, c.Answer == "1" ? 1 : 0);
+        EXPECT_EQ(server.IsListening(), c.Answer != "1");
+    }
+    EXPECT_EQ(CalcLauncherOf({u"prog"_s, u"--launcher=0a1b"_s}), "0a1b");
+    EXPECT_TRUE(CalcLauncherOf({u"prog"_s, u"--launcher=0a 1b"_s}).isEmpty());
+    EXPECT_TRUE(CalcLauncherOf({u"prog"_s}).isEmpty());
+}
+
 TEST_F(CalcCommandServerTest, AnythingElseIsRefused)
 {
     CalcCommandServer server([this] { ++FActivated; }, [this] { ++FClosed; });
     ASSERT_TRUE(server.Listen(CalcWindowClass(cvtMileage)));
     const auto send = [](const QByteArray& line) {
         QLocalSocket socket;
-        socket.connectToServer(CalcWindowClass(cvtMileage));
+        socket.connectToServer(CalcChannel(cvtMileage));
         if (!socket.waitForConnected(5000))
             return QByteArray("unreachable");
         socket.write(line);
@@ -91,7 +138,7 @@ TEST_F(CalcCommandServerTest, TestCommandsAnswerTheirText)
     ASSERT_TRUE(server.Listen(CalcWindowClass(cvtMileage)));
     const auto send = [](const QByteArray& line) {
         QLocalSocket socket;
-        socket.connectToServer(CalcWindowClass(cvtMileage));
+        socket.connectToServer(CalcChannel(cvtMileage));
         if (!socket.waitForConnected(5000))
             return QByteArray("unreachable");
         socket.write(line);

@@ -14,31 +14,21 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Socket names resolve under TMPDIR: each test gets its own, so parallel runs do not meet.
+// The channels lie in the user's runtime folder: each test gets its own, so parallel runs do
+// not meet.
 class CalcsTest : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        const QByteArray old = qgetenv("TMPDIR");
-        FOldTmp = old;
-        qputenv("TMPDIR", QFile::encodeName(FSockets.Path()));
-        ASSERT_TRUE(FNotify.listen(u"notify"_s));
-    }
-    void TearDown() override
-    {
-        if (FOldTmp.isEmpty())
-            qunsetenv("TMPDIR");
-        else
-            qputenv("TMPDIR", FOldTmp);
-    }
+    void SetUp() override { ASSERT_TRUE(FNotify.listen(FSockets.File(u"notify"_s))); }
 
-    // A program file in the calculators' folder that runs the dummy calculator.
+    // A program file in the calculators' folder that runs the dummy calculator, handing it what
+    // the launcher gave.
     void InstallCalc(TCalcType type)
     {
         const QString path =
-            FFolder.Write(CalcProgramFile(type), "#!/bin/sh\nexec '" DUMMY_CALC "' " +
-                                                     CalcWindowClass(type).toUtf8() + " notify\n");
+            FFolder.Write(CalcProgramFile(type),
+                          "#!/bin/sh\nexec '" DUMMY_CALC "' '" + CalcChannel(type).toUtf8() +
+                              "' '" + FNotify.fullServerName().toUtf8() + "' \"$@\"\n");
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
@@ -56,9 +46,9 @@ protected:
     }
 
     TempDir FSockets;
+    ScopedEnv FRuntime{"XDG_RUNTIME_DIR", QFile::encodeName(FSockets.Path())};
     TempDir FFolder;
     QLocalServer FNotify;
-    QByteArray FOldTmp;
     QStringList FCannotRun;
     TCalcLauncher FLauncher{
         FFolder.Path(), {&StartCalcProgram, [this](const QString& path) { FCannotRun << path; }}};
@@ -69,14 +59,18 @@ TEST_F(CalcsTest, RunActivatesARunningCalculatorAndShutDownClosesIt)
     InstallCalc(cvtCommercialInterest);
     EXPECT_FALSE(FLauncher.IsCalcRunning(cvtCommercialInterest));
     ASSERT_TRUE(FLauncher.RunCalc(cvtCommercialInterest));
-    ASSERT_EQ(NextNotice(), "ready");
+    // Started with this launcher's token, in the user's own folder.
+    ASSERT_EQ(NextNotice(), "ready --launcher=" + CalcLauncherToken());
+    EXPECT_EQ(CalcLauncherToken().size(), 32);
     EXPECT_TRUE(FLauncher.IsCalcRunning(cvtCommercialInterest));
+    EXPECT_EQ(CalcChannel(cvtCommercialInterest), FSockets.File(u"TCLV300VAR26_MI"_s));
 
     EXPECT_TRUE(FLauncher.RunCalc(cvtCommercialInterest)); // activated, not started again
     EXPECT_EQ(NextNotice(), "activate");
 
+    // The close it sends at the end names it: a calculator takes it only from its launcher.
     FLauncher.ShutDownAllCalcs();
-    EXPECT_EQ(NextNotice(), "close");
+    EXPECT_EQ(NextNotice(), "close\t" + CalcLauncherToken());
     EXPECT_FALSE(FLauncher.IsCalcRunning(cvtCommercialInterest));
     EXPECT_TRUE(FCannotRun.isEmpty());
 }

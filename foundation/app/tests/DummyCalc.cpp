@@ -1,6 +1,6 @@
-// A calculator stand-in: listens under the window class given as its first argument, tells the
-// test's notify server (second argument) that it is ready and what it was asked, answers "1" and
-// ends on "close".
+// A calculator stand-in: listens on the socket given as its first argument, tells the test's
+// notify server (second argument) that it is ready (with any further arguments it was given) and
+// what it was asked, answers "1" and ends on a close.
 #include <QCoreApplication>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -36,16 +36,19 @@ int main(int argc, char** argv)
             if (!client->canReadLine())
                 return;
             const QByteArray command = client->readLine().trimmed();
+            const bool close = command.split('\t').first() == "close";
             Notify(notify, command);
-            if (command == "close")
+            if (close)
                 server.close(); // gone before the answer: no one finds it after "1"
             client->write("1\n");
             client->flush();
             client->waitForBytesWritten(5000);
-            if (command == "close")
+            if (close)
                 app.quit();
         });
     });
-    Notify(notify, "ready");
+    QStringList ready = args.mid(3);
+    ready.prepend(QStringLiteral("ready"));
+    Notify(notify, ready.join(u' ').toUtf8());
     return app.exec();
 }

@@ -443,33 +443,34 @@ TEST_F(BillvaultModule, LanguagesWindowsAndThreads)
 
 TEST_F(BillvaultModule, RunningInvoicingProgramIsFoundByItsChannel)
 {
-    // The channels lie in the temporary folder; a folder of the test's own holds no stray one.
+    // The channels lie in the user's runtime folder; a folder of the test's own holds no stray
+    // one.
     QTemporaryDir folder;
-    struct TemporaryFolder
+    struct RuntimeFolder
     {
-        QByteArray Previous = qgetenv("TMPDIR");
-        explicit TemporaryFolder(const QString& path)
+        QByteArray Previous = qgetenv("XDG_RUNTIME_DIR");
+        explicit RuntimeFolder(const QString& path)
         {
-            qputenv("TMPDIR", QFile::encodeName(path));
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(path));
         }
-        ~TemporaryFolder()
+        ~RuntimeFolder()
         {
             if (Previous.isEmpty())
-                qunsetenv("TMPDIR");
+                qunsetenv("XDG_RUNTIME_DIR");
             else
-                qputenv("TMPDIR", Previous);
+                qputenv("XDG_RUNTIME_DIR", Previous);
         }
-    } temporary(folder.path());
+    } runtime(folder.path());
     EXPECT_FALSE(BV(FvStorage_IsApplicationRunning)());
     {
         // A version after the last one the library knows does not count.
         QLocalServer later;
-        ASSERT_TRUE(later.listen(u"TFV400VAR24"_s));
+        ASSERT_TRUE(later.listen(folder.filePath(u"TFV400VAR24"_s)));
         EXPECT_FALSE(BV(FvStorage_IsApplicationRunning)());
     }
     for (const QString& windowClass : {u"TFV390VAR23"_s, u"TFV100RKM05"_s, u"TFV1201RK06"_s}) {
         QLocalServer program;
-        ASSERT_TRUE(program.listen(windowClass));
+        ASSERT_TRUE(program.listen(folder.filePath(windowClass)));
         EXPECT_TRUE(BV(FvStorage_IsApplicationRunning)()) << windowClass.toStdString();
         program.close();
         EXPECT_FALSE(BV(FvStorage_IsApplicationRunning)()) << windowClass.toStdString();

@@ -19,6 +19,7 @@
 #include "LgDataObjectFactory.h"
 #include "LibraryUnits.h"
 #include "MarginInvoice.h"
+#include "NetError.h"
 #include "ObjectFactory.h"
 #include "RRInvoice.h"
 #include "Receipts.h"
@@ -591,6 +592,38 @@ TEST_F(StockroomConversion, RefusedLoginAndMissingDocumentsStopTheImport)
                                "Komunikat błędu: Obiekt nie istnieje."_s);
     }
     EXPECT_EQ(FEvents.last(), u"disconnect"_s);
+}
+
+// A login whose exchange fails tells what failed in the network layer's words (an untrusted
+// certificate, a refused connection), never as a login the server refused.
+TEST_F(StockroomConversion, AFailedExchangeIsToldForWhatItIs)
+{
+    const StockroomPeer untrusted(true); // its test CA is no CA of the library's
+    struct Case
+    {
+        const char* Name;
+        std::uint32_t Port;
+        bool Tls;
+        NetFailure Failure;
+    };
+    const Case cases[] = {
+        {"certificate not trusted", std::uint32_t(untrusted.Port()), true, NetFailure::Certificate},
+        {"connection refused", 1, false, NetFailure::Refused}, // nothing listens on port 1
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        FConverter.ServerPort = c.Port;
+        FConverter.UseSSL = c.Tls;
+        try {
+            FConverter.Convert();
+            ADD_FAILURE() << "logged in";
+        } catch (const Exception& e) {
+            EXPECT_TRUE(e.Message().startsWith(NetFailureSentence(c.Failure, u"127.0.0.1"_s, 0)))
+                << e.Message().toStdString();
+            EXPECT_FALSE(e.Message().contains(u"zalogować"_s)) << e.Message().toStdString();
+        }
+    }
+    EXPECT_EQ(FEvents, (QStringList{u"login"_s, u"login"_s}));
 }
 
 } // namespace

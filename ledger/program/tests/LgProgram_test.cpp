@@ -1,6 +1,7 @@
 // The program lg itself, run as a process without a screen in a data home of its own.
 #include "SingleInstance.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +10,8 @@
 #include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -23,7 +26,8 @@ protected:
     QString Data(const QString& name) const { return DataFolder() + u'/' + name; }
     QString Server() const { return Data(u"TLG1260VR26"_s); }
 
-    std::unique_ptr<QProcess> Start(const QString& program = kBinaryDir + u"/lg"_s)
+    std::unique_ptr<QProcess> Start(const QString& program = kBinaryDir + u"/lg"_s,
+                                    const QStringList& arguments = {})
     {
         auto process = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -34,6 +38,7 @@ protected:
         env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
         process->setProcessEnvironment(env);
         process->setProgram(program);
+        process->setArguments(arguments);
         process->start();
         EXPECT_TRUE(process->waitForStarted(10000));
         return process;
@@ -112,6 +117,76 @@ TEST_F(LgProgram, ASecondStartBringsTheFirstForwardAndEnds)
     Close(*first);
 }
 
+// Whatever becomes of the files in the data folder while a copy runs, a second copy on the same
+// data never writes it: it brings the first forward and ends, or, when the first cannot be
+// reached, names it and opens the data read-only; the first keeps its socket.
+TEST_F(LgProgram, NoFileInTheDataFolderLetsASecondWriterIn)
+{
+    const auto replaceLockFile = [this](bool folder) {
+        QFile::remove(Data(u"lg.instance"_s));
+        if (folder) {
+            ASSERT_TRUE(QDir(DataFolder()).mkdir(u"lg.instance"_s));
+        }
+    };
+    struct Case
+    {
+        const char* Name;
+        std::function<void()> Mischief;
+        bool SocketGone;
+    };
+    const Case cases[] = {
+        {"lock file removed", [&] { replaceLockFile(false); }, false},
+        {"lock file made a folder", [&] { replaceLockFile(true); }, false},
+        {"lock file unreadable",
+         [&] {
+             replaceLockFile(false);
+             QFile file(Data(u"lg.instance"_s));
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             file.setPermissions(QFile::Permissions());
+         },
+         false},
+        {"lock file and socket removed",
+         [&] {
+             replaceLockFile(false);
+             QFile::remove(Server());
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QDir(FHome.filePath(u"data"_s)).removeRecursively();
+        auto first = Start();
+        ASSERT_TRUE(WaitRunning(*first));
+        c.Mischief();
+        auto second = Start();
+        if (!c.SocketGone) {
+            EXPECT_TRUE(second->waitForFinished(20000)) << "a second writer runs";
+            EXPECT_EQ(first->state(), QProcess::Running);
+            second->kill();
+            second->waitForFinished(10000);
+            // Nobody but the first answers now: it kept its socket.
+            Close(*first);
+            continue;
+        }
+        QByteArray errors;
+        for (int i = 0; i < 400 && !errors.contains("tylko do odczytu"); ++i) {
+            if (second->state() != QProcess::Running)
+                break;
+            second->waitForReadyRead(50);
+            errors += second->readAllStandardError();
+        }
+        EXPECT_TRUE(errors.contains("(proces nr " + QByteArray::number(first->processId()) + ")"))
+            << errors.toStdString();
+        QThread::msleep(300);
+        EXPECT_EQ(second->state(), QProcess::Running);
+        EXPECT_FALSE(QFileInfo::exists(Server())); // a read-only copy answers no one
+        for (QProcess* process : {second.get(), first.get()}) {
+            process->terminate();
+            process->waitForFinished(10000);
+        }
+    }
+}
+
 TEST_F(LgProgram, AKilledCopyLeavesNoLockBehind)
 {
     auto first = Start();
@@ -132,7 +207,7 @@ TEST_F(LgProgram, ACopyThatDoesNotAnswerLeavesTheDataReadOnly)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(damaged);
     }
-    TSingleInstance holder(Data(u"lg.instance"_s), Server());
+    TSingleInstance holder(DataFolder(), Server());
     ASSERT_EQ(holder.TryLock(), TSingleInstance::TLockResult::Acquired); // holds, never answers
     auto lg = Start();
     // The prompt's default (Yes) opens the data read-only; nothing is written then.
@@ -144,6 +219,10 @@ TEST_F(LgProgram, ACopyThatDoesNotAnswerLeavesTheDataReadOnly)
         errors += lg->readAllStandardError();
     }
     EXPECT_TRUE(errors.contains("tylko do odczytu")) << errors.toStdString();
+    // The prompt names the process holding the data.
+    EXPECT_TRUE(errors.contains("(proces nr " +
+                                QByteArray::number(QCoreApplication::applicationPid()) + ")"))
+        << errors.toStdString();
     QThread::msleep(300);
     EXPECT_EQ(lg->state(), QProcess::Running);
     lg->terminate();
@@ -151,7 +230,7 @@ TEST_F(LgProgram, ACopyThatDoesNotAnswerLeavesTheDataReadOnly)
     // Not even a damaged data file is moved: it belongs to the copy holding the lock.
     QStringList files = QDir(DataFolder()).entryList(QDir::Files);
     files.removeOne(u"lg.lock"_s); // the company store's lock, taken and dropped at start
-    EXPECT_EQ(files, (QStringList{u"lg.dat"_s, u"lg.instance"_s}));
+    EXPECT_EQ(files, QStringList{u"lg.dat"_s});
     QFile file(Data(u"lg.dat"_s));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), damaged);
@@ -215,6 +294,58 @@ TEST_F(LgProgram, AFlippedBitInTheSavedCompanyIsFoundAndItsJournalKept)
     }
 }
 
+// A company folder lg may not write in (here mounted read-only, which holds for root too) is
+// told at the start; a damaged data file there is said to stay where it is, never to have been
+// moved, and keeps its bytes.
+TEST_F(LgProgram, AReadOnlyCompanyFolderIsToldAtTheStartTruly)
+{
+    struct Case
+    {
+        const char* Name;
+        QByteArray DataFile; // empty: none
+    };
+    const Case cases[] = {{"no data file", {}},
+                          {"a damaged data file", "LG1200VR26_BCK and nothing of a company"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QDir(FHome.filePath(u"data"_s)).removeRecursively();
+        QDir().mkpath(DataFolder());
+        if (!c.DataFile.isEmpty()) {
+            QFile file(Data(u"lg.dat"_s));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.DataFile);
+        }
+        const QStringList before =
+            QDir(DataFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        auto lg = Start(u"unshare"_s, {u"--map-root-user"_s, u"--mount"_s, u"sh"_s, u"-c"_s,
+                                       u"mount --bind -o ro \"$1\" \"$1\" && exec \"$2\""_s,
+                                       u"sh"_s, DataFolder(), kBinaryDir + u"/lg"_s});
+        const QByteArray told =
+            c.DataFile.isEmpty() ? "tylko do odczytu" : "pozostaje na swoim miejscu";
+        QByteArray errors;
+        for (int i = 0; i < 400 && !(errors.contains("tylko do odczytu") && errors.contains(told));
+             ++i) {
+            if (lg->state() != QProcess::Running)
+                break;
+            lg->waitForReadyRead(50);
+            errors += lg->readAllStandardError();
+        }
+        lg->terminate();
+        lg->waitForFinished(10000);
+        errors += lg->readAllStandardError();
+        EXPECT_TRUE(errors.contains("Folder danych firmy " + QFile::encodeName(DataFolder())))
+            << errors.toStdString();
+        EXPECT_TRUE(errors.contains(told)) << errors.toStdString();
+        EXPECT_FALSE(errors.contains("przeniesiony")) << errors.toStdString();
+        EXPECT_EQ(QDir(DataFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+        if (!c.DataFile.isEmpty()) {
+            QFile file(Data(u"lg.dat"_s));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), c.DataFile);
+        }
+    }
+}
+
 // A copy journal naming a file outside the data set renames nothing; the start-up says so.
 TEST_F(LgProgram, ACopyJournalEntryOutsideTheDataSetIsRefusedAndNamed)
 {
@@ -256,7 +387,7 @@ TEST_F(LgProgram, AMissingLibraryIsNamedAndTheProgramEnds)
         EXPECT_EQ(lg->exitCode(), 0);
         const QByteArray errors = lg->readAllStandardError();
         EXPECT_TRUE(errors.contains(c.Message)) << errors.toStdString();
-        EXPECT_FALSE(QFileInfo::exists(Data(u"lg.instance"_s))); // stopped before the guard
+        EXPECT_FALSE(QFileInfo::exists(Server())); // stopped before the guard
     }
 }
 

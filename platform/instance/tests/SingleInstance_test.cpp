@@ -1,12 +1,22 @@
 // The lock and the command socket of a running copy.
 #include "SingleInstance.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
+#include <QLocalServer>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <atomic>
+#include <fcntl.h>
+#include <functional>
+#include <optional>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -17,28 +27,103 @@ namespace {
 struct Paths
 {
     QTemporaryDir Dir;
-    QString Lock() const { return Dir.filePath(u"lg.instance"_s); }
+    QString Folder() const { return Dir.path(); }
     QString Server() const { return Dir.filePath(u"TLG1260VR26"_s); }
 };
 
 TEST(SingleInstance, OneHolderAtATimeUntilItGoes)
 {
     Paths paths;
-    auto first = std::make_unique<TSingleInstance>(paths.Lock(), paths.Server());
+    auto first = std::make_unique<TSingleInstance>(paths.Folder(), paths.Server());
     EXPECT_EQ(first->TryLock(), TSingleInstance::TLockResult::Acquired);
     EXPECT_EQ(first->TryLock(), TSingleInstance::TLockResult::Acquired); // again: still held
-    TSingleInstance second(paths.Lock(), paths.Server());
+    TSingleInstance second(paths.Folder(), paths.Server());
     EXPECT_EQ(second.TryLock(), TSingleInstance::TLockResult::Busy);
     EXPECT_FALSE(second.Listen()); // only the holder answers
     first.reset();
     EXPECT_EQ(second.TryLock(), TSingleInstance::TLockResult::Acquired);
-    EXPECT_EQ(QFile::permissions(paths.Lock()) & QFile::ReadOther, 0);
 }
 
-TEST(SingleInstance, NoLockFileIsUnavailableNotBusy)
+// The lock is the folder's own: whatever happens to the files in it, a second copy stays out,
+// and it learns which process holds the folder.
+TEST(SingleInstance, NoFileInTheFolderLetsASecondHolderIn)
 {
-    TSingleInstance guard(u"/proc/no-such-folder/lg.instance"_s, u"/proc/none"_s);
+    Paths paths;
+    const auto write = [&](const QString& name) {
+        QFile file(paths.Dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    };
+    write(u"lg.instance"_s);
+    TSingleInstance first(paths.Folder(), paths.Server());
+    ASSERT_EQ(first.TryLock(), TSingleInstance::TLockResult::Acquired);
+    const std::pair<const char*, std::function<void()>> mischiefs[] = {
+        {"removed", [&] { QFile::remove(paths.Dir.filePath(u"lg.instance"_s)); }},
+        {"a folder", [&] { QDir(paths.Folder()).mkdir(u"lg.instance"_s); }},
+        {"renamed over",
+         [&] {
+             QDir(paths.Folder()).rmdir(u"lg.instance"_s);
+             write(u"other"_s);
+             QFile::rename(paths.Dir.filePath(u"other"_s), paths.Dir.filePath(u"lg.instance"_s));
+         }},
+        {"unreadable",
+         [&] {
+             QFile::setPermissions(paths.Dir.filePath(u"lg.instance"_s), QFile::Permissions());
+         }},
+    };
+    for (const auto& [name, mischief] : mischiefs) {
+        SCOPED_TRACE(name);
+        mischief();
+        TSingleInstance second(paths.Folder(), paths.Server());
+        EXPECT_EQ(second.TryLock(), TSingleInstance::TLockResult::Busy);
+        EXPECT_FALSE(second.IsLocked());
+        const TSingleInstance::THolder holder = second.Holder();
+        EXPECT_EQ(holder.Pid, QCoreApplication::applicationPid());
+        EXPECT_FALSE(holder.Program.isEmpty());
+    }
+}
+
+// An earlier version locks only its lock file: held, it keeps this version out, and is named;
+// one that cannot be opened leaves the folder's lock to decide.
+TEST(SingleInstance, AnEarlierVersionsLockFileStillCounts)
+{
+    Paths paths;
+    const QString lockFile = paths.Dir.filePath(u"lg.instance"_s);
+    {
+        const int earlier = ::open(QFile::encodeName(lockFile).constData(), O_RDWR | O_CREAT, 0600);
+        ASSERT_GE(earlier, 0);
+        ASSERT_EQ(::flock(earlier, LOCK_EX | LOCK_NB), 0);
+        TSingleInstance guard(paths.Folder(), paths.Server(), u"lg.instance"_s);
+        EXPECT_EQ(guard.TryLock(), TSingleInstance::TLockResult::Busy);
+        EXPECT_EQ(guard.Holder().Pid, QCoreApplication::applicationPid());
+        ::close(earlier);
+        EXPECT_EQ(guard.TryLock(), TSingleInstance::TLockResult::Acquired);
+        TSingleInstance later(paths.Folder(), paths.Server(), u"lg.instance"_s);
+        EXPECT_EQ(later.TryLock(), TSingleInstance::TLockResult::Busy);
+    }
+    ASSERT_TRUE(QFile::remove(lockFile));
+    ASSERT_TRUE(QDir(paths.Folder()).mkdir(u"lg.instance"_s));
+    TSingleInstance guard(paths.Folder(), paths.Server(), u"lg.instance"_s);
+    EXPECT_EQ(guard.TryLock(), TSingleInstance::TLockResult::Acquired);
+}
+
+TEST(SingleInstance, AFolderThatCannotBeOpenedIsUnavailableNotBusy)
+{
+    TSingleInstance guard(u"/proc/no-such-folder"_s, u"/proc/none"_s);
     EXPECT_EQ(guard.TryLock(), TSingleInstance::TLockResult::Unavailable);
+    EXPECT_EQ(guard.Holder().Pid, 0);
+}
+
+// A holder of the lock never removes a socket somebody answers on: it is that copy's.
+TEST(SingleInstance, TheHolderNeverTakesOverAnAnsweringSocket)
+{
+    Paths paths;
+    QLocalServer other;
+    ASSERT_TRUE(other.listen(paths.Server()));
+    TSingleInstance guard(paths.Folder(), paths.Server());
+    ASSERT_EQ(guard.TryLock(), TSingleInstance::TLockResult::Acquired);
+    EXPECT_FALSE(guard.Listen());
+    EXPECT_TRUE(other.isListening());
+    EXPECT_TRUE(QFileInfo::exists(paths.Server()));
 }
 
 TEST(SingleInstance, TheHolderTakesCommandsAndReplacesAStaleSocket)
@@ -54,7 +139,7 @@ TEST(SingleInstance, TheHolderTakesCommandsAndReplacesAStaleSocket)
     std::atomic<bool> listening{false};
     QByteArray received;
     QThread* holder = QThread::create([&] {
-        TSingleInstance guard(paths.Lock(), paths.Server());
+        TSingleInstance guard(paths.Folder(), paths.Server());
         if (guard.TryLock() != TSingleInstance::TLockResult::Acquired || !guard.Listen())
             return;
         QEventLoop loop;
@@ -76,6 +161,66 @@ TEST(SingleInstance, TheHolderTakesCommandsAndReplacesAStaleSocket)
     ASSERT_TRUE(holder->wait(5000));
     delete holder;
     EXPECT_EQ(received, "activate;close;");
+}
+
+// The channels' folder is the user's alone: XDG_RUNTIME_DIR only when it is the user's with mode
+// 0700, else a folder of the user's in the temporary folder, made 0700; one found there that is
+// open to others is refused, never used.
+TEST(PrivateRuntimeFolder, OnlyAFolderOfTheUsersAlone)
+{
+    QTemporaryDir root;
+    const QString tmp = root.filePath(u"tmp"_s);
+    ASSERT_TRUE(QDir().mkpath(tmp));
+    const QByteArray savedTmp = qgetenv("TMPDIR");
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("TMPDIR", QFile::encodeName(tmp));
+    const QString fallback = tmp + u"/ledgerline-"_s + QString::number(::geteuid());
+    const auto folder = [&](const QString& name, mode_t mode) {
+        const QString path = root.filePath(name);
+        QDir().mkpath(path);
+        ::chmod(QFile::encodeName(path).constData(), mode);
+        return path;
+    };
+    const QString own = folder(u"own"_s, 0700);
+    const QString open = folder(u"open"_s, 0755);
+    const QString link = root.filePath(u"link"_s);
+    ASSERT_TRUE(QFile::link(own, link));
+    struct Case
+    {
+        const char* Name;
+        std::optional<QString> Runtime;
+        QString Expected;
+    };
+    const Case cases[] = {
+        {"private runtime folder", own, own}, {"open to others", open, fallback},
+        {"a link", link, fallback},           {"relative", u"own"_s, fallback},
+        {"not set", std::nullopt, fallback},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        if (c.Runtime)
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(*c.Runtime));
+        else
+            qunsetenv("XDG_RUNTIME_DIR");
+        EXPECT_EQ(PrivateRuntimeFolder(), c.Expected);
+        EXPECT_EQ(ProgramChannel(u"TCLV300VAR26_MI"_s), c.Expected + u"/TCLV300VAR26_MI"_s);
+        struct stat st;
+        ASSERT_EQ(::lstat(QFile::encodeName(c.Expected).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0700u);
+    }
+    // The fallback made open to others by someone: no channel at all rather than that one.
+    ::chmod(QFile::encodeName(fallback).constData(), 0777);
+    EXPECT_TRUE(PrivateRuntimeFolder().isEmpty());
+    EXPECT_TRUE(ProgramChannel(u"TCLV300VAR26_MI"_s).isEmpty());
+    EXPECT_FALSE(WindowClassAnswers("TCLV300VAR26_MI"));
+    if (savedTmp.isEmpty())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", savedTmp);
+    if (savedRuntime.isEmpty())
+        qunsetenv("XDG_RUNTIME_DIR");
+    else
+        qputenv("XDG_RUNTIME_DIR", savedRuntime);
 }
 
 } // namespace
