@@ -65,7 +65,7 @@ TInputCheck TSmartListColumn::InputCheck() const
         return FDictionary.GetCount() > 0 ? TInputCheck() : NumberInputCheck(true, false);
     case dtFloat:
     case dtCurr:
-        return NumberInputCheck();
+        return NumberInputCheck(true, true, FDigits);
     default:
         return {};
     }

@@ -416,7 +416,7 @@ TEST_F(KeyboardEntryScenario, NonsenseInNumberFieldsIsRefused)
     TBookWnd& wnd = windows.BookWnd();
     wnd.ObjectId = book->Id();
     wnd.UpdateControls(TObjectBaseWnd::kOwnObject);
-    FUi.AnswerModal([](QDialog& dialog) {
+    FUi.AnswerModal([this](QDialog& dialog) {
         TBookItemWnd& editor = Shown(dialog);
         Type(u"ZAK/1/2026"_s);
         editor.EEventDescription->setText(u"Zakup towarów"_s);
@@ -425,9 +425,13 @@ TEST_F(KeyboardEntryScenario, NonsenseInNumberFieldsIsRefused)
         editor.EAmount->setFocus(Qt::TabFocusReason);
         editor.EAmount->selectAll();
         Type(u"2500N"_s);
+        FUi.AnswerMessage(kIdOk);
         Press(Qt::Key_Return, Qt::ControlModifier);
         EXPECT_TRUE(editor.isVisible()) << "a refused amount is not saved";
-        EXPECT_EQ(editor.EAmount->text(), u"0,00"_s);
+        EXPECT_TRUE(FUi.Questions().back().Text.startsWith(u"Nie zapisano: pole „Kwota”"_s))
+            << FUi.Questions().back().Text.toStdString();
+        EXPECT_EQ(Focused(), editor.EAmount);
+        EXPECT_EQ(editor.EAmount->text(), u"2500N"_s) << "kept for mending";
         EXPECT_TRUE(editor.EAmount->toolTip().contains(u"„2500N” nie jest liczbą"_s))
             << editor.EAmount->toolTip().toStdString();
         editor.EAmount->selectAll();
@@ -461,8 +465,11 @@ TEST_F(KeyboardEntryScenario, NonsenseInNumberFieldsIsRefused)
             EXPECT_EQ(line.GetValues(2).toString(), vat);
             EXPECT_FALSE(TInputGuard::Of(*cell)->Refusal().isEmpty());
             Press(Qt::Key_Tab);
-            EXPECT_EQ(cell->text(), before);
+            EXPECT_EQ(cell->text(), QString::fromUtf16(r.Typed)) << "kept for mending";
             EXPECT_FALSE(cell->toolTip().isEmpty());
+            cell->setFocus();
+            Press(Qt::Key_Escape);
+            EXPECT_EQ(cell->text(), before);
         }
         lines.ListView->FocusCell(0, 1);
         auto* rate = qobject_cast<QLineEdit*>(Focused());
