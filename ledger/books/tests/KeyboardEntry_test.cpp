@@ -16,6 +16,7 @@
 #include "SchemaValidation.h"
 #include "SelectQuery.h"
 #include "ShellServices.h"
+#include "SmartListCellDelegate.h"
 #include "SmartListModel.h"
 #include "SmartListView.h"
 #include "TDateFrame.h"
@@ -490,6 +491,51 @@ TEST_F(KeyboardEntryScenario, NonsenseInNumberFieldsIsRefused)
     ASSERT_EQ(entry.VatRecordObject->Items->GetCount(), 1);
     EXPECT_EQ(entry.VatRecordObject->Items->GetItem(0)->TaxRate.GetValue(), 8.0);
     EXPECT_EQ(entry.VatRecordObject->Items->GetItem(0)->TaxAmount.GetValue(), FloatToCurr(200));
+}
+
+// Shift+Tab in the VAT lines moves back a cell and the next keys land there whole: "3480" typed
+// into the net is 3 480,00, shown so once the cell is left, never "0,00480".
+TEST_F(KeyboardEntryScenario, ShiftTabInTheVatLinesMovesBackAndLosesNoKey)
+{
+    auto book = MakeStoredBook(2026, 1, true);
+    TestBookWindows windows(FUi, FPrinting, FSignature);
+    TBookWnd& wnd = windows.BookWnd();
+    wnd.ObjectId = book->Id();
+    wnd.UpdateControls(TObjectBaseWnd::kOwnObject);
+    FUi.AnswerModal([](QDialog& dialog) {
+        TBookItemWnd& editor = Shown(dialog);
+        TVatItemsFrame& lines = *editor.VatRecordFrame->VatItemsFrame;
+        lines.BAsInBook->setFocus(Qt::TabFocusReason);
+        Press(Qt::Key_Return);
+        EXPECT_EQ(lines.ListView->Items().Count(), 1);
+        const auto* cells = lines.ListView->findChild<SmartListCellDelegate*>();
+        const auto cell = [&](int column) {
+            return cells->EditorAt(lines.ListView->model()->index(0, column));
+        };
+        lines.ListView->FocusCell(0, 2);
+        EXPECT_EQ(Focused(), cell(2));
+        Press(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(Focused(), cell(1)) << "Shift+Tab moves back";
+        Press(Qt::Key_Backtab, Qt::ShiftModifier);
+        auto* net = qobject_cast<QLineEdit*>(Focused());
+        EXPECT_EQ(net, cell(0));
+        if (!net)
+            return 2;
+        net->selectAll();
+        Type(u"3480"_s);
+        EXPECT_EQ(net->text(), u"3480"_s);
+        Press(Qt::Key_Tab);
+        EXPECT_EQ(Focused(), cell(1));
+        const TSmartListItem& line = lines.ListView->Items().Items(0);
+        EXPECT_EQ(net->text(), u"3\u00A0480,00"_s) << "formatted once left";
+        EXPECT_EQ(line.GetValues(0).toString(), u"3\u00A0480,00"_s);
+        EXPECT_EQ(TextToCurrency(line.GetValues(2).toString()),
+                  FloatToCurr(3480 * StrToVatRate(line.GetValues(1).toString()) / 100));
+        editor.BCancelClick();
+        return 2;
+    });
+    wnd.BookItemsFrame->AAddPurchase->trigger();
+    EXPECT_TRUE(FUi.ScriptUsedUp());
 }
 
 // The proportional settlement starts from the entry's own VAT lines; Enter in its cells moves on
