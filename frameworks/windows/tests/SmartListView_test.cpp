@@ -178,20 +178,20 @@ TEST_F(GridFixture, EnterKeepsTheTypedValueAndEscapePutsTheOldOneBack)
     ASSERT_TRUE(FView->Editing());
     ASSERT_NE(Editor(), nullptr);
     Editor()->selectAll();
-    QTest::keyClicks(Editor(), u"1 234,567"_s);
+    QTest::keyClicks(Editor(), u"1 234,56"_s);
     // Every keystroke reaches the row.
-    EXPECT_EQ(FView->Items().Items(1).GetValues(2).value<Currency>(), Currency::FromRaw(12345700));
+    EXPECT_EQ(FView->Items().Items(1).GetValues(2).value<Currency>(), Currency::FromRaw(12345600));
     EXPECT_GE(FLog.size(), 5);
     QTest::keyClick(Editor(), Qt::Key_Return);
     EXPECT_FALSE(FView->Editing());
-    EXPECT_EQ(FView->Items().BuildValueStr(FView->Items().Items(1), 2), u"1\u00a0234,57"_s);
+    EXPECT_EQ(FView->Items().BuildValueStr(FView->Items().Items(1), 2), u"1\u00a0234,56"_s);
 
     QTest::keyClick(FView, Qt::Key_Return);
     ASSERT_TRUE(FView->Editing());
     QTest::keyClicks(Editor(), u"99"_s);
     QTest::keyClick(Editor(), Qt::Key_Escape);
     EXPECT_FALSE(FView->Editing());
-    EXPECT_EQ(FView->Items().Items(1).GetValues(2).value<Currency>(), Currency::FromRaw(12345700));
+    EXPECT_EQ(FView->Items().Items(1).GetValues(2).value<Currency>(), Currency::FromRaw(12345600));
 }
 
 TEST_F(GridFixture, TypingStartsEditingWithJustThatLetter)

@@ -433,6 +433,7 @@ TEST_F(KeyboardEntryScenario, NonsenseInNumberFieldsIsRefused)
             << FUi.Questions().back().Text.toStdString();
         EXPECT_EQ(Focused(), editor.EAmount);
         EXPECT_EQ(editor.EAmount->text(), u"2500N"_s) << "kept for mending";
+        SaveScreenshot(editor, u"entry-editor-refused-amount"_s);
         EXPECT_TRUE(editor.EAmount->toolTip().contains(u"„2500N” nie jest liczbą"_s))
             << editor.EAmount->toolTip().toStdString();
         editor.EAmount->selectAll();
@@ -467,6 +468,8 @@ TEST_F(KeyboardEntryScenario, NonsenseInNumberFieldsIsRefused)
             EXPECT_FALSE(TInputGuard::Of(*cell)->Refusal().isEmpty());
             Press(Qt::Key_Tab);
             EXPECT_EQ(cell->text(), QString::fromUtf16(r.Typed)) << "kept for mending";
+            if (r.Column == 0)
+                SaveScreenshot(editor, u"entry-editor-refused-net"_s);
             EXPECT_FALSE(cell->toolTip().isEmpty());
             cell->setFocus();
             Press(Qt::Key_Escape);
