@@ -191,6 +191,8 @@ void TInputGuard::Restore()
 
 void TInputGuard::UpdateNote()
 {
+    if (!FTold && !FNote)
+        return;
     const QString reason = FTold ? Refusal() : QString();
     QWidget* window = FEdit.window();
     const QWidget* focus = QApplication::focusWidget();
