@@ -450,7 +450,8 @@ TEST_F(KeyboardEntryScenario, NonsenseInNumberFieldsIsRefused)
         {
             int Column;
             const char16_t* Typed;
-        } refused[] = {{0, u"handlowych z Niemiec"}, {1, u"DE811234567"}, {1, u"24"}};
+        } refused[] = {{0, u"handlowych z Niemiec"}, {0, u"12,3,4"}, {0, u"1,234"}, {0, u"1234.56"},
+                       {1, u"DE811234567"},          {1, u"24"}};
         for (const auto& r : refused) {
             SCOPED_TRACE(QString::fromUtf16(r.Typed).toStdString());
             const QString before = line.GetValues(r.Column).toString();
