@@ -71,6 +71,17 @@ TInputCheck TSmartListColumn::InputCheck() const
     }
 }
 
+TInputFormat TSmartListColumn::InputFormat() const
+{
+    if (FInputFormat || (FDataType != dtFloat && FDataType != dtCurr))
+        return FInputFormat;
+    return [digits = FDigits](const QString& text) {
+        return text.trimmed().isEmpty()
+                   ? QString()
+                   : FloatToText(TSmartListViewCommons::StrToDoubleEx(text), digits, true, false);
+    };
+}
+
 int TSmartListColumn::GetIndex() const
 {
     return FModel.GetColumnIndex(*this);

@@ -138,8 +138,9 @@ public:
     // most Digits decimals); none for other columns. A refused text is never stored into the row.
     TInputCheck InputCheck() const;
     void SetInputCheck(TInputCheck value) { FInputCheck = std::move(value); }
-    // How the editor shows a taken text when it is left; none leaves it as typed.
-    const TInputFormat& InputFormat() const { return FInputFormat; }
+    // How the editor shows a taken text when it is left: its own format, else a number column's
+    // (Digits decimals, grouped); none leaves it as typed.
+    TInputFormat InputFormat() const;
     void SetInputFormat(TInputFormat value) { FInputFormat = std::move(value); }
     // Shown in silver in an empty text cell of a grid.
     const QString& Placeholder() const { return FPlaceholder; }

@@ -355,6 +355,12 @@ TEST_F(ControlsFixture, TabGoesFromEditorToEditorAndValuesReachTheEditors)
     QTest::keyClick(amount, Qt::Key_5);
     EXPECT_EQ(amount->text(), u"12,345"_s);
     EXPECT_EQ(FView->Items().Items(0).GetValues(2).value<Currency>(), Currency());
+    // A taken amount shows in the column's form once the editor is left.
+    amount->selectAll();
+    QTest::keyClicks(amount, u"3480"_s);
+    QTest::keyClick(amount, Qt::Key_Tab);
+    EXPECT_EQ(amount->text(), u"3\u00a0480,00"_s);
+    EXPECT_EQ(FView->Items().Items(0).GetValues(2).value<Currency>(), FloatToCurr(3480));
 
     FView->Items().Items(0).SetValues(0, u"Zażółć gęślą jaźń"_s);
     EXPECT_EQ(first->text(), u"Zażółć gęślą jaźń"_s);
