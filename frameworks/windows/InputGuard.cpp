@@ -1,30 +1,121 @@
 #include "InputGuard.h"
 
+#include "MessageBoxes.h"
+
+#include <QApplication>
+#include <QBoxLayout>
 #include <QEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
-#include <QToolTip>
+#include <QStackedWidget>
+#include <QTabWidget>
 
 using namespace Qt::StringLiterals;
 
-TInputGuard::TInputGuard(QLineEdit& edit, TInputCheck check)
-    : QObject(&edit), FEdit(edit), FCheck(std::move(check)), FLastGood(edit.text()),
-      FPalette(edit.palette()), FToolTip(edit.toolTip())
+namespace {
+
+constexpr int kNoteMargin = 4;
+constexpr int kNoteLeastWidth = 320;
+
+QLabel* NewNote(QWidget& window)
+{
+    auto* note = new QLabel(&window);
+    note->setObjectName(u"InputRefusal"_s);
+    note->setWordWrap(true);
+    note->setAutoFillBackground(true);
+    note->setFrameShape(QFrame::Box);
+    note->setMargin(3);
+    note->setAttribute(Qt::WA_TransparentForMouseEvents);
+    note->setFocusPolicy(Qt::NoFocus);
+    QPalette palette = note->palette();
+    palette.setColor(QPalette::Window, QColor(0xFF, 0xF4, 0xF4));
+    palette.setColor(QPalette::WindowText, QColor(0xB0, 0x00, 0x00));
+    note->setPalette(palette);
+    note->hide();
+    return note;
+}
+
+QString Cleaned(QString caption)
+{
+    caption.remove(u'&');
+    caption = caption.trimmed();
+    while (caption.endsWith(u':'))
+        caption.chop(1);
+    return caption.trimmed();
+}
+
+// The label left of widget in layout or one of its nested layouts.
+const QLabel* LabelBeside(const QLayout& layout, const QWidget& widget)
+{
+    if (const auto* form = qobject_cast<const QFormLayout*>(&layout))
+        if (const auto* label =
+                qobject_cast<const QLabel*>(form->labelForField(const_cast<QWidget*>(&widget))))
+            return label;
+    for (int i = 0; i < layout.count(); ++i) {
+        QLayoutItem* item = layout.itemAt(i);
+        if (item->widget() == &widget) {
+            if (const auto* grid = qobject_cast<const QGridLayout*>(&layout)) {
+                int row = 0, column = 0, rows = 0, columns = 0;
+                grid->getItemPosition(i, &row, &column, &rows, &columns);
+                QLayoutItem* left = column > 0 ? grid->itemAtPosition(row, column - 1) : nullptr;
+                return left ? qobject_cast<const QLabel*>(left->widget()) : nullptr;
+            }
+            if (qobject_cast<const QBoxLayout*>(&layout) && i > 0)
+                return qobject_cast<const QLabel*>(layout.itemAt(i - 1)->widget());
+            return nullptr;
+        }
+        if (const QLayout* inner = item->layout())
+            if (const QLabel* label = LabelBeside(*inner, widget))
+                return label;
+    }
+    return nullptr;
+}
+
+// Shows the tab pages and stacked pages that hold widget.
+void BringIntoView(QWidget& widget)
+{
+    for (QWidget* w = &widget; w && !w->isWindow(); w = w->parentWidget()) {
+        QWidget* parent = w->parentWidget();
+        if (auto* stack = qobject_cast<QStackedWidget*>(parent)) {
+            if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))
+                tabs->setCurrentWidget(w);
+            else
+                stack->setCurrentWidget(w);
+        }
+    }
+}
+
+} // namespace
+
+TInputGuard::TInputGuard(QLineEdit& edit, TInputCheck check, TInputFormat format)
+    : QObject(&edit), FEdit(edit), FCheck(std::move(check)), FFormat(std::move(format)),
+      FLastGood(edit.text()), FPalette(edit.palette()), FToolTip(edit.toolTip())
 {
     setObjectName(u"InputGuard"_s);
     connect(&edit, &QLineEdit::textChanged, this, &TInputGuard::TextChanged);
     connect(&edit, &QLineEdit::returnPressed, this, &TInputGuard::Settle);
+    connect(qApp, &QApplication::focusChanged, this, &TInputGuard::UpdateNote);
     edit.installEventFilter(this);
 }
 
-TInputGuard& TInputGuard::Attach(QLineEdit& edit, TInputCheck check)
+TInputGuard::~TInputGuard()
+{
+    delete FNote.data();
+}
+
+TInputGuard& TInputGuard::Attach(QLineEdit& edit, TInputCheck check, TInputFormat format)
 {
     if (TInputGuard* guard = Of(edit)) {
         guard->FCheck = std::move(check);
+        guard->FFormat = std::move(format);
         guard->TextChanged(edit.text());
         return *guard;
     }
-    return *new TInputGuard(edit, std::move(check));
+    return *new TInputGuard(edit, std::move(check), std::move(format));
 }
 
 TInputGuard* TInputGuard::Of(const QWidget& edit)
@@ -34,16 +125,26 @@ TInputGuard* TInputGuard::Of(const QWidget& edit)
 
 QString TInputGuard::Refusal() const
 {
-    return FCheck ? FCheck(FEdit.text()) : QString();
+    return FTyped && FCheck ? FCheck(FEdit.text()) : QString();
+}
+
+const QLabel* TInputGuard::Note() const
+{
+    return FNote && FNote->isVisible() ? FNote.data() : nullptr;
 }
 
 void TInputGuard::TextChanged(const QString& text)
 {
     // A text the program sets (setText clears the modified flag) is the value to return to; one
     // typed becomes it only when the edit is left with it, so "2500N" never falls back to "2500".
-    if (!FEdit.isModified())
+    FTyped = FEdit.isModified();
+    if (!FTyped)
         FLastGood = text;
-    Mark(FEdit.isModified() ? Refusal() : QString());
+    const QString reason = Refusal();
+    Mark(reason);
+    if (reason.isEmpty())
+        FTold = false;
+    UpdateNote();
 }
 
 void TInputGuard::Mark(const QString& reason)
@@ -65,23 +166,112 @@ bool TInputGuard::Settle()
         return true;
     const QString reason = Refusal();
     if (reason.isEmpty()) {
+        if (FTyped && FFormat) {
+            const QString shown = FFormat(FEdit.text());
+            if (shown != FEdit.text()) {
+                FSettling = true;
+                FEdit.setText(shown);
+                FSettling = false;
+            }
+        }
+        FTyped = false;
         FLastGood = FEdit.text();
         return true;
     }
-    FSettling = true;
-    FEdit.setText(FLastGood);
-    FSettling = false;
-    // The hint stays until the next text is typed: a tool tip alone would be gone at once.
-    const QString told = reason + u" Pole zachowuje poprzednią wartość: „%1”."_s.arg(FLastGood);
-    FEdit.setToolTip(told);
-    QToolTip::showText(FEdit.mapToGlobal(QPoint(0, FEdit.height())), told, &FEdit);
+    FTold = true;
+    UpdateNote();
     return false;
+}
+
+void TInputGuard::Restore()
+{
+    FEdit.setText(FLastGood);
+    FEdit.selectAll();
+}
+
+void TInputGuard::UpdateNote()
+{
+    if (!FTold && !FNote)
+        return;
+    const QString reason = FTold ? Refusal() : QString();
+    QWidget* window = FEdit.window();
+    const QWidget* focus = QApplication::focusWidget();
+    if (reason.isEmpty() || !FEdit.isVisible() || window == &FEdit) {
+        if (FNote)
+            FNote->hide();
+        return;
+    }
+    if (FNote && FNote->parentWidget() != window)
+        delete FNote.data();
+    if (!FNote)
+        FNote = NewNote(*window);
+    FNote->setText(reason);
+    const int width =
+        std::min(window->width() - 2 * kNoteMargin, std::max(FEdit.width(), kNoteLeastWidth));
+    const int height = FNote->heightForWidth(width);
+    // Under the edit, else above it, else right of it: inside the window, and never over the
+    // field that is being typed into now.
+    const QRect field(FEdit.mapTo(window, QPoint(0, 0)), FEdit.size());
+    const QRect inside =
+        window->rect().adjusted(kNoteMargin, kNoteMargin, -kNoteMargin, -kNoteMargin);
+    const int x = std::clamp(field.left(), inside.left(),
+                             std::max(inside.left(), inside.right() + 1 - width));
+    // Right of the edit the note may be narrower, down to the least width.
+    const int rightWidth =
+        std::clamp(inside.right() - field.right() - 2, std::min(kNoteLeastWidth, width), width);
+    const QRect candidates[] = {
+        {x, field.bottom() + 2, width, height},
+        {x, field.top() - height - 1, width, height},
+        {field.right() + 3, field.top(), rightWidth, FNote->heightForWidth(rightWidth)},
+    };
+    const bool typingElsewhere = focus && focus != &FEdit && focus->window() == window;
+    const QRect typed =
+        typingElsewhere ? QRect(focus->mapTo(window, QPoint(0, 0)), focus->size()) : QRect();
+    for (const QRect& place : candidates) {
+        if (!inside.contains(place) || (typingElsewhere && place.intersects(typed)))
+            continue;
+        FNote->setFixedSize(place.size());
+        FNote->move(place.topLeft());
+        FNote->show();
+        FNote->raise();
+        return;
+    }
+    FNote->hide();
 }
 
 bool TInputGuard::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == &FEdit && event->type() == QEvent::FocusOut)
+    if (watched != &FEdit)
+        return false;
+    switch (event->type()) {
+    case QEvent::FocusOut:
         Settle();
+        break;
+    case QEvent::KeyPress: {
+        const auto& keyEvent = *static_cast<QKeyEvent*>(event);
+        const int key = keyEvent.key();
+        if (Refusal().isEmpty() || keyEvent.modifiers() != Qt::NoModifier)
+            break;
+        if (key == Qt::Key_Escape) {
+            Restore();
+            return true;
+        }
+        // Enter does not move on from a refused text: the reason shows instead.
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Settle();
+            return true;
+        }
+        break;
+    }
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+        UpdateNote();
+        break;
+    default:
+        break;
+    }
     return false;
 }
 
@@ -91,15 +281,41 @@ QString TakenText(const QLineEdit& edit)
     return !guard || guard->Refusal().isEmpty() ? edit.text() : guard->Value();
 }
 
-bool SettleInputs(QWidget& root)
+QString FieldCaption(const QLineEdit& edit)
 {
-    bool allTaken = true;
-    for (TInputGuard* guard : root.findChildren<TInputGuard*>()) {
-        if (guard->Settle())
-            continue;
-        if (allTaken)
-            static_cast<QLineEdit*>(guard->parent())->setFocus();
-        allTaken = false;
+    if (const TInputGuard* guard = TInputGuard::Of(edit); guard && !guard->Caption.isEmpty())
+        return guard->Caption;
+    const QWidget* window = edit.window();
+    for (const QWidget* w = &edit; w && w != window; w = w->parentWidget()) {
+        for (const QLabel* label : window->findChildren<QLabel*>())
+            if (label->buddy() == w)
+                return Cleaned(label->text());
+        const QWidget* parent = w->parentWidget();
+        if (parent && parent->layout())
+            if (const QLabel* label = LabelBeside(*parent->layout(), *w))
+                return Cleaned(label->text());
     }
-    return allTaken;
+    return {};
+}
+
+bool SettleInputs(QWidget& root, UiServices& ui)
+{
+    TInputGuard* first = nullptr;
+    for (TInputGuard* guard : root.findChildren<TInputGuard*>())
+        if (!guard->Settle() && !first)
+            first = guard;
+    if (!first)
+        return true;
+    QLineEdit& edit = first->Edit();
+    BringIntoView(edit);
+    edit.setFocus();
+    const QString caption = FieldCaption(edit);
+    const QString reason = first->Refusal();
+    ErrorMsg(
+        ui, caption.isEmpty()
+                ? u"Nie zapisano: jedno z pól zawiera tekst, którego nie przyjęto. %1"_s.arg(reason)
+                : u"Nie zapisano: pole „%1” zawiera tekst, którego nie przyjęto. %2"_s.arg(caption,
+                                                                                           reason));
+    first->Settle();
+    return false;
 }

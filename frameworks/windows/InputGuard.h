@@ -4,50 +4,78 @@
 
 #include <QObject>
 #include <QPalette>
+#include <QPointer>
 #include <QString>
 
+class QLabel;
 class QLineEdit;
 class QWidget;
+class UiServices;
 
-// Keeps a line edit to its check. A refused text shows in red with the reason as the edit's hint
-// while it is typed and is never the edit's value; when the edit is left (focus, Enter) or
-// settled it goes back to the text it had before (set by the program, or taken when the edit was
-// last left), and the reason shows beside the edit.
+// Keeps a line edit to its check. A typed text the check refuses stays in the edit, in red, and is
+// never the edit's value: what the window reads meanwhile is the last taken text (set by the
+// program, or taken when the edit was last left). Once the edit is left (focus, Enter) or settled
+// with it, the reason shows in a note beside the edit until the text is mended or Esc gives the
+// edit back its last taken text. A text that is taken shows in the field's format when the edit is
+// left.
 class TInputGuard : public QObject
 {
     Q_OBJECT
 public:
-    // The guard belongs to the edit; a second call replaces the check.
-    static TInputGuard& Attach(QLineEdit& edit, TInputCheck check);
+    // The guard belongs to the edit; a second call replaces the check and the format.
+    static TInputGuard& Attach(QLineEdit& edit, TInputCheck check, TInputFormat format = {});
     static TInputGuard* Of(const QWidget& edit);
+    ~TInputGuard() override;
 
-    // Empty while the edit's text is taken.
+    QLineEdit& Edit() const { return FEdit; }
+    // Empty while the edit's text is taken; the reason while it holds a typed text refused.
     QString Refusal() const;
-    // The text a refused one goes back to.
+    // The last taken text, which a refused one never replaces.
     QString Value() const { return FLastGood; }
-    // Puts a refused text back to the last taken one and shows why; false when it did so.
+    // Takes a text the check allows (shown in the format) and answers true; a refused text stays,
+    // marked, with its reason shown beside the edit, and the answer is false.
     bool Settle();
+    // Gives the edit back the last taken text.
+    void Restore();
+    // The note that tells the reason, while it shows.
+    const QLabel* Note() const;
+
+    // The field's name in the message that stops a save; found from its label when empty.
+    QString Caption;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    TInputGuard(QLineEdit& edit, TInputCheck check);
+    TInputGuard(QLineEdit& edit, TInputCheck check, TInputFormat format);
     void TextChanged(const QString& text);
     void Mark(const QString& reason);
+    // Shows, moves or hides the note as the reason, the focus and the edit's place say.
+    void UpdateNote();
 
     QLineEdit& FEdit;
     TInputCheck FCheck;
+    TInputFormat FFormat;
     QString FLastGood;
+    // The text in the edit was typed and not yet taken.
+    bool FTyped = false;
+    // The reason was told (the edit was left or settled with a refused text).
+    bool FTold = false;
     // The edit's own look, given back once its text is taken again.
     QPalette FPalette;
     QString FToolTip;
     bool FSettling = false;
+    QPointer<QLabel> FNote;
 };
 
 // What a window reads from an edit: the last taken text of a guarded edit, the text of any other.
 QString TakenText(const QLineEdit& edit);
 
-// Settles every guarded edit under root, so a window reads only taken values; false when one
-// held a refused text (it then has the focus and shows why).
-bool SettleInputs(QWidget& root);
+// The name of the field an edit belongs to: its guard's caption, else the label beside it (its
+// buddy, or the one left of it in its layout), without the colon; empty when none is found.
+QString FieldCaption(const QLineEdit& edit);
+
+// Before a window saves: settles every guarded edit under root. When one holds a refused text, the
+// first such field is brought into view with the focus, the user is told which field and why, and
+// the answer is false: nothing is saved from a text that was not taken.
+bool SettleInputs(QWidget& root, UiServices& ui);

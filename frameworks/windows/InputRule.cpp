@@ -1,8 +1,11 @@
 #include "InputRule.h"
 
+#include "DateTimeFormat.h"
 #include "NumberUtils.h"
 
 #include <QLocale>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -43,9 +46,18 @@ bool IsIntegerPart(QStringView text, QChar group)
     return !grouped || digitsInGroup == 3;
 }
 
+// Polish plural of "cyfra" after a count.
+QString Digits(int count)
+{
+    if (count == 1)
+        return u"cyfrę"_s;
+    const int tens = count % 100;
+    return count % 10 >= 2 && count % 10 <= 4 && (tens < 12 || tens > 14) ? u"cyfry"_s : u"cyfr"_s;
+}
+
 } // namespace
 
-bool IsNumberInput(const QString& text, bool negativeAllowed, bool fractionAllowed)
+bool IsNumberInput(const QString& text, bool negativeAllowed, bool fractionAllowed, int maxDecimals)
 {
     QStringView rest = QStringView(text).trimmed();
     if (rest.isEmpty())
@@ -61,24 +73,79 @@ bool IsNumberInput(const QString& text, bool negativeAllowed, bool fractionAllow
     const QStringView fraction = point < 0 ? QStringView() : rest.mid(point + 1);
     if (integer.isEmpty() && fraction.isEmpty())
         return false;
+    if (maxDecimals >= 0 && fraction.size() > maxDecimals)
+        return false;
     for (const QChar c : fraction)
         if (!IsDigit(c))
             return false;
     return IsIntegerPart(integer, separators.Thousand);
 }
 
-TInputCheck NumberInputCheck(bool negativeAllowed, bool fractionAllowed)
+TInputCheck NumberInputCheck(bool negativeAllowed, bool fractionAllowed, int maxDecimals)
 {
-    return [negativeAllowed, fractionAllowed](const QString& text) {
-        if (IsNumberInput(text, negativeAllowed, fractionAllowed))
+    return [negativeAllowed, fractionAllowed, maxDecimals](const QString& text) {
+        if (IsNumberInput(text, negativeAllowed, fractionAllowed, maxDecimals))
             return QString();
-        if (!negativeAllowed && IsNumberInput(text, true, fractionAllowed))
+        const QString trimmed = text.trimmed();
+        const QChar point = LocaleNumberSeparators().Decimal;
+        if (IsNumberInput(text, negativeAllowed, fractionAllowed)) {
+            const int typed = int(trimmed.size() - trimmed.indexOf(point) - 1);
+            return u"„%1” ma %2 %3 po znaku „%4”, a ta wartość mieści najwyżej %5. Nic nie "
+                   u"zostało zaokrąglone: popraw ją albo naciśnij Esc."_s.arg(
+                       trimmed, QString::number(typed), Digits(typed), point,
+                       QString::number(maxDecimals));
+        }
+        if (!negativeAllowed && IsNumberInput(text, true, fractionAllowed, maxDecimals))
             return u"Ta wartość nie może być ujemna."_s;
         if (!fractionAllowed)
             return u"„%1” nie jest liczbą całkowitą. Wpisz ją samymi cyframi, np. %2."_s.arg(
-                text.trimmed(), QLocale().toString(1234));
+                trimmed, QLocale().toString(1234));
         return u"„%1” nie jest liczbą. Wpisz ją cyframi, część ułamkową po znaku „%2”, "
-               u"np. %3."_s.arg(text.trimmed(), LocaleNumberSeparators().Decimal,
-                                QLocale().toString(1234.56, 'f', 2));
+               u"np. %3."_s.arg(trimmed, point, QLocale().toString(1234.56, 'f', 2));
+    };
+}
+
+TInputCheck AmountInputCheck()
+{
+    return NumberInputCheck(true, true, kAmountDecimals);
+}
+
+TInputFormat AmountInputFormat()
+{
+    return [](const QString& text) {
+        return text.trimmed().isEmpty()
+                   ? QString()
+                   : CurrencyToText(TextToCurrency(text), kAmountDecimals, true, false);
+    };
+}
+
+TInputCheck DateInputCheck(std::function<int()> currentYear)
+{
+    return [currentYear = std::move(currentYear)](const QString& text) {
+        const QString trimmed = text.trimmed();
+        if (trimmed.isEmpty())
+            return QString();
+        const TFormatSettings settings = FormatSettingsFromLocale();
+        const int year = currentYear();
+        TDateTime value = 0;
+        if (TryStrToDate(trimmed, settings, value, year))
+            return QString();
+        // Day, month and year in their places, only the calendar has no such day.
+        const QChar separator = settings.DateSeparator.isNull() ? u'/' : settings.DateSeparator;
+        const QStringList parts = trimmed.split(separator);
+        bool numbers = parts.size() == 2 || parts.size() == 3;
+        for (const QString& part : parts) {
+            const QString p = part.trimmed();
+            numbers = numbers && !p.isEmpty() && p.size() <= 4 &&
+                      std::all_of(p.begin(), p.end(), IsDigit);
+        }
+        if (numbers)
+            return u"„%1” nie jest datą: takiego dnia nie ma w kalendarzu. Popraw ją albo "
+                   u"naciśnij Esc."_s.arg(trimmed);
+        QString form;
+        for (const QChar c : settings.ShortDateFormat.toLower())
+            form += c == u'y' ? u'r' : c == u'/' ? separator : c;
+        return u"„%1” nie jest datą. Wpisz ją jako %2, np. %3."_s.arg(
+            trimmed, form, DateToStr(EncodeDate(year, 4, 16), settings));
     };
 }

@@ -8,13 +8,31 @@
 // takes the text, else with the sentence that tells the user why not. Every editor and grid of
 // numbers uses one: a text it refuses never reaches the data (see InputGuard.h).
 using TInputCheck = std::function<QString(const QString& text)>;
+// How a field shows a text its check took, once the field is left ("3480" as "3 480,00").
+using TInputFormat = std::function<QString(const QString& text)>;
 
-// Amounts and quantities written the way the user's regional settings write them: digits, the
-// locale's decimal separator once (where a fraction is allowed), groups of three split by the
-// locale's group separator or a space, a leading minus where allowed; spaces around the number and
-// an empty text (zero) pass. "2500N", "12.50" under a decimal comma and "handlowych z Niemiec" do
-// not.
-TInputCheck NumberInputCheck(bool negativeAllowed = true, bool fractionAllowed = true);
+// The decimals of an amount: what a Currency is shown and stored with.
+inline constexpr int kAmountDecimals = 2;
+
+// Numbers written the way the user's regional settings write them: digits, the locale's decimal
+// separator once (where a fraction is allowed) followed by at most maxDecimals digits (any number
+// when negative), groups of three split by the locale's group separator or a space, a leading
+// minus where allowed; spaces around the number and an empty text (zero) pass. "2500N", "12.50"
+// under a decimal comma, "handlowych z Niemiec" and, for an amount, "1,234" do not: a digit too
+// many is refused, never rounded away.
+TInputCheck NumberInputCheck(bool negativeAllowed = true, bool fractionAllowed = true,
+                             int maxDecimals = -1);
+// An amount: a number with at most kAmountDecimals decimals.
+TInputCheck AmountInputCheck();
+// An amount as the program shows amounts; an empty text stays empty.
+TInputFormat AmountInputFormat();
 
 // The check's own verdict on text.
-bool IsNumberInput(const QString& text, bool negativeAllowed = true, bool fractionAllowed = true);
+bool IsNumberInput(const QString& text, bool negativeAllowed = true, bool fractionAllowed = true,
+                   int maxDecimals = -1);
+
+// A date typed in the user's short date form (TryStrToDate): an impossible day ("31.04.2026")
+// and text that is no date are refused with the reason; an empty text passes (the field's owner
+// decides what an empty date means).
+// currentYear: the year a date typed without one falls in.
+TInputCheck DateInputCheck(std::function<int()> currentYear);

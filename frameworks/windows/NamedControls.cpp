@@ -33,7 +33,7 @@ QLineEdit* NamedAmountEdit(QWidget* parent, const QString& name)
 {
     QLineEdit* edit = NamedEdit(parent, name);
     edit->setAlignment(Qt::AlignRight);
-    TInputGuard::Attach(*edit, NumberInputCheck());
+    TInputGuard::Attach(*edit, AmountInputCheck(), AmountInputFormat());
     return edit;
 }
 

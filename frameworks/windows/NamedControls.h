@@ -33,7 +33,8 @@ QPushButton* NamedButton(QWidget* parent, const QString& name, const QString& te
 QLabel* NamedLabel(QWidget* parent, const QString& name, const QString& text);
 // maxLength 0 leaves the length free.
 QLineEdit* NamedEdit(QWidget* parent, const QString& name, int maxLength = 0);
-// An amount's edit: right-aligned, of any length, taking only numbers (InputGuard.h).
+// An amount's edit: right-aligned, of any length, taking only amounts and showing them formatted
+// once left (InputGuard.h).
 QLineEdit* NamedAmountEdit(QWidget* parent, const QString& name);
 // A button that triggers the action and shows its text.
 QPushButton* ActionButton(QWidget* parent, const QString& name, QAction* action);

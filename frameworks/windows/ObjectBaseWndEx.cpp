@@ -46,8 +46,8 @@ void TObjectBaseWndEx::done(int result)
 {
     // Escape and the title bar arrive as QDialog's rejection: the modal result cancel.
     const int modalResult = result == QDialog::Rejected ? 2 : result;
-    // A refused number goes back to the field's last good value, and the user is told, first.
-    if (modalResult == 1 && !SettleInputs(*this))
+    // Nothing is saved while a field holds a refused text; the user is told which.
+    if (modalResult == 1 && !SettleInputs(*this, Ui()))
         return;
     setResult(modalResult);
     bool canClose = true;

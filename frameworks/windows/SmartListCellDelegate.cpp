@@ -155,13 +155,21 @@ QWidget* SmartListCellDelegate::createEditor(QWidget* parent, const QStyleOption
         edit->setObjectName(u"SmartListEdit"_s);
         edit->setAlignment(column.Alignment() | Qt::AlignVCenter);
         edit->setFrame(false);
-        const TInputCheck check = column.InputCheck();
-        if (check)
-            TInputGuard::Attach(*edit, check);
-        connect(edit, &QLineEdit::textChanged, this, [this, cell, check](const QString& text) {
-            // A refused text stays in the editor, marked, and the row keeps its last good value.
-            if (!FLoading && cell.isValid() && (!check || check(text).isEmpty()))
-                Store(cell, FView.FModel.ValueFromEditText(cell.column(), text));
+        TInputGuard* guard = nullptr;
+        if (const TInputCheck check = column.InputCheck()) {
+            guard = &TInputGuard::Attach(*edit, check, column.InputFormat());
+            guard->Caption = column.Caption();
+        }
+        connect(edit, &QLineEdit::textChanged, this, [this, cell, guard](const QString& text) {
+            if (FLoading || !cell.isValid())
+                return;
+            // A refused text stays in the editor, marked, and the row holds the last taken value,
+            // so nothing is computed from the text typed on the way to it.
+            const bool refused = guard && !guard->Refusal().isEmpty();
+            const QVariant value =
+                FView.FModel.ValueFromEditText(cell.column(), refused ? guard->Value() : text);
+            if (!refused || FView.FModel.Items(cell.row()).GetValues(cell.column()) != value)
+                Store(cell, value);
         });
         editor = edit;
     } else if (column.DataType() == dtText) {
@@ -252,8 +260,10 @@ void SmartListCellDelegate::setEditorData(QWidget* editor, const QModelIndex& in
     editor->setEnabled(item.Enabled());
     FLoading = true;
     if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
+        // A refused text stays for mending while the row holds the last taken value.
+        const TInputGuard* guard = TInputGuard::Of(*edit);
         const QString text = model.EditText(item, index.column());
-        if (edit->text() != text)
+        if (edit->text() != text && !(guard && !guard->Refusal().isEmpty()))
             edit->setText(text);
     } else if (auto* memo = qobject_cast<QPlainTextEdit*>(editor)) {
         if (memo->toPlainText() != value.toString())

@@ -65,10 +65,21 @@ TInputCheck TSmartListColumn::InputCheck() const
         return FDictionary.GetCount() > 0 ? TInputCheck() : NumberInputCheck(true, false);
     case dtFloat:
     case dtCurr:
-        return NumberInputCheck();
+        return NumberInputCheck(true, true, FDigits);
     default:
         return {};
     }
+}
+
+TInputFormat TSmartListColumn::InputFormat() const
+{
+    if (FInputFormat || (FDataType != dtFloat && FDataType != dtCurr))
+        return FInputFormat;
+    return [digits = FDigits](const QString& text) {
+        return text.trimmed().isEmpty()
+                   ? QString()
+                   : FloatToText(TSmartListViewCommons::StrToDoubleEx(text), digits, true, false);
+    };
 }
 
 int TSmartListColumn::GetIndex() const

@@ -134,10 +134,14 @@ public:
     void SetEditButtonPicture(int value) { FEditButtonPicture = value; }
     int Tag() const { return FTag; }
     void SetTag(int value) { FTag = value; }
-    // What the cell's editor takes: its own check, else the number rule of a number column;
-    // none for other columns. A refused text is never stored into the row.
+    // What the cell's editor takes: its own check, else the number rule of a number column (at
+    // most Digits decimals); none for other columns. A refused text is never stored into the row.
     TInputCheck InputCheck() const;
     void SetInputCheck(TInputCheck value) { FInputCheck = std::move(value); }
+    // How the editor shows a taken text when it is left: its own format, else a number column's
+    // (Digits decimals, grouped); none leaves it as typed.
+    TInputFormat InputFormat() const;
+    void SetInputFormat(TInputFormat value) { FInputFormat = std::move(value); }
     // Shown in silver in an empty text cell of a grid.
     const QString& Placeholder() const { return FPlaceholder; }
     void SetPlaceholder(const QString& value)
@@ -167,6 +171,7 @@ private:
     int FEditButtonPicture = -1;
     int FTag = 0;
     TInputCheck FInputCheck;
+    TInputFormat FInputFormat;
     int FDropDownCount = -1;
     QString FPlaceholder;
 };

@@ -1,5 +1,6 @@
 #include "SmartListView.h"
 
+#include "InputGuard.h"
 #include "MessageBoxes.h"
 #include "SmartListCellDelegate.h"
 #include "SmartListHeader.h"
@@ -312,8 +313,11 @@ void TSmartListView::Select(int row, int column)
     if (!CanSelect(cell))
         return;
     const QModelIndex previous = FSelectedCell;
-    if (previous != cell)
+    if (previous != cell) {
         EndEditing();
+        if (FEditingCell.isValid())
+            return;
+    }
     FSelectedCell = cell;
     FHadSelection = true;
     FModel.SetSelected(&ItemOf(cell));
@@ -327,7 +331,7 @@ void TSmartListView::Select(int row, int column)
 void TSmartListView::ClearSelection()
 {
     EndEditing();
-    if (!FSelectedCell.isValid())
+    if (!FSelectedCell.isValid() || FEditingCell.isValid())
         return;
     const QModelIndex previous = FSelectedCell;
     FSelectedCell = QPersistentModelIndex();
@@ -376,8 +380,12 @@ void TSmartListView::EndEditing()
     if (!FEditingCell.isValid())
         return;
     const QModelIndex cell = FEditingCell;
+    QWidget* editor = FDelegate->EditorAt(cell);
+    if (auto* edit = qobject_cast<QLineEdit*>(editor))
+        if (TInputGuard* guard = TInputGuard::Of(*edit); guard && !guard->Settle())
+            return;
     FEditingCell = QPersistentModelIndex();
-    if (QWidget* editor = FDelegate->EditorAt(cell))
+    if (editor)
         closeEditor(editor, QAbstractItemDelegate::NoHint);
     FModel.SetFocusedCell(nullptr, -1);
     setFocus();
@@ -564,6 +572,38 @@ void TSmartListView::TabFrom(const QModelIndex& cell, QObject* sender)
         MoveTo(FindNextEditableRightwards(first));
 }
 
+void TSmartListView::BacktabFrom(const QModelIndex& cell)
+{
+    for (int r = cell.row(), c = cell.column() - 1; r >= 0; --r, c = FModel.ColumnCount() - 1) {
+        for (; c >= 0 && !isRowHidden(r); --c) {
+            const QModelIndex previous = FModel.index(r, c);
+            if (FModel.Columns(c).DataType() != dtActions &&
+                (CanSelect(previous) || CanFocus(previous))) {
+                MoveTo(previous);
+                return;
+            }
+        }
+    }
+    for (QWidget* w = previousInFocusChain(); w && w != this; w = w->previousInFocusChain()) {
+        if (!isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
+            w->isVisible() && w->window() == window()) {
+            w->setFocus(Qt::BacktabFocusReason);
+            return;
+        }
+    }
+}
+
+namespace {
+
+// Shift+Tab arrives as Backtab from a keyboard and as Tab with Shift from some sources.
+bool IsBacktab(const QKeyEvent& event)
+{
+    return event.key() == Qt::Key_Backtab ||
+           (event.key() == Qt::Key_Tab && event.modifiers().testFlag(Qt::ShiftModifier));
+}
+
+} // namespace
+
 bool TSmartListView::EditorKeyPress(const QModelIndex& cell, QKeyEvent& event)
 {
     int key = event.key();
@@ -572,8 +612,8 @@ bool TSmartListView::EditorKeyPress(const QModelIndex& cell, QKeyEvent& event)
         if (key == 0)
             return true;
     }
-    if (OnItemKeyPress && !event.text().isEmpty() && key != Qt::Key_Tab && key != Qt::Key_Return &&
-        key != Qt::Key_Enter) {
+    if (OnItemKeyPress && !event.text().isEmpty() && key != Qt::Key_Tab && key != Qt::Key_Backtab &&
+        key != Qt::Key_Return && key != Qt::Key_Enter) {
         QChar character = event.text().front();
         OnItemKeyPress(*this, ItemOf(cell), cell.column(), character);
         if (character.isNull())
@@ -581,6 +621,15 @@ bool TSmartListView::EditorKeyPress(const QModelIndex& cell, QKeyEvent& event)
     }
     const bool ctrl = event.modifiers() & Qt::ControlModifier;
     const bool editingHere = FEditingCell == cell;
+    if (editingHere && (key == Qt::Key_Tab || key == Qt::Key_Backtab) && !ctrl) {
+        EndEditing();
+        if (FEditingCell.isValid())
+            return true; // a refused text holds the editor
+    }
+    if (IsBacktab(event) && !ctrl) {
+        BacktabFrom(cell);
+        return true;
+    }
     switch (key) {
     case Qt::Key_Tab:
         if (ctrl) {
@@ -588,8 +637,6 @@ bool TSmartListView::EditorKeyPress(const QModelIndex& cell, QKeyEvent& event)
                 OnWantToExit(this);
             return true;
         }
-        if (editingHere)
-            EndEditing();
         TabFrom(cell, this);
         return true;
     case Qt::Key_Return:
@@ -601,6 +648,9 @@ bool TSmartListView::EditorKeyPress(const QModelIndex& cell, QKeyEvent& event)
     case Qt::Key_Escape:
         if (!editingHere)
             return false;
+        if (auto* edit = qobject_cast<QLineEdit*>(FDelegate->EditorAt(cell)))
+            if (TInputGuard* guard = TInputGuard::Of(*edit))
+                guard->Restore();
         RestoreValue();
         EndEditing();
         return true;
@@ -621,6 +671,10 @@ void TSmartListView::keyPressEvent(QKeyEvent* event)
     }
     if (NavigationMode() == nmGrid && cell.isValid()) {
         GridKey(*event);
+        return;
+    }
+    if (cell.isValid() && IsBacktab(*event)) {
+        BacktabFrom(cell);
         return;
     }
     if (cell.isValid() && event->key() == Qt::Key_Tab) {
@@ -697,10 +751,15 @@ void TSmartListView::GridKey(QKeyEvent& event)
         if (ItemsPerPage() >= 0 && row != 0)
             pageTo(ctrl ? 0 : std::max(row - ItemsPerPage(), 0));
         return;
+    case Qt::Key_Backtab:
+        BacktabFrom(selected);
+        return;
     case Qt::Key_Tab:
         if (ctrl) {
             if (OnWantToExit)
                 OnWantToExit(this);
+        } else if (IsBacktab(event)) {
+            BacktabFrom(selected);
         } else {
             TabFrom(selected, this);
         }
@@ -735,9 +794,9 @@ void TSmartListView::TypeIntoSelected(const QString& text)
     if (typed.size() != 1)
         return;
     if (auto* edit = qobject_cast<QLineEdit*>(FDelegate->EditorAt(FEditingCell))) {
-        edit->setText(typed);
-        edit->deselect();
-        edit->setCursorPosition(1);
+        // Typed, not set: the editor's check sees the key as the user's.
+        edit->selectAll();
+        edit->insert(typed);
     }
 }
 

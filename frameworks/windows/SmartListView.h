@@ -102,6 +102,8 @@ public:
     void ClearSelection();
     QModelIndex SelectedCell() const;
     bool StartEditing(const QModelIndex& cell);
+    // Ends in-place editing, unless the editor holds a text its check refuses: that stays in the
+    // open editor for mending (or Esc), its reason shown.
     void EndEditing();
     void RestoreValue();
     bool CanSelect(const QModelIndex& cell) const;
@@ -166,6 +168,9 @@ private:
     void MoveTo(const QModelIndex& cell);
     // Tab from cell: the next editable cell rightwards, then the next row, then the owner.
     void TabFrom(const QModelIndex& cell, QObject* sender);
+    // Shift+Tab from cell: the nearest cell before it that can be selected or focused, on its row
+    // or the rows above, else the control before the list.
+    void BacktabFrom(const QModelIndex& cell);
     void GridKey(QKeyEvent& event);
     void TypeIntoSelected(const QString& text);
     void ApplyColumnSettings();

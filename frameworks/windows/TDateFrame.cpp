@@ -2,6 +2,7 @@
 
 #include "CalendarWnd.h"
 #include "DateTimeFormat.h"
+#include "InputGuard.h"
 #include "UiServices.h"
 
 #include <QDateTime>
@@ -38,7 +39,8 @@ private:
 } // namespace
 
 TTDateFrame::TTDateFrame(UiServices& ui, TCalendarWnd& calendar, QWidget* parent)
-    : QFrame(parent), Date(ValueOfDateTime(ui.Now())), FUi(ui), FCalendar(calendar)
+    : QFrame(parent), Date(ValueOfDateTime(ui.Now())), FUi(ui), FCalendar(calendar),
+      FTakenDate(Date)
 {
     setObjectName(u"TDateFrame"_s);
     // Tab stops on the field alone: the calendar is reached from it with F4 or Alt+Down.
@@ -63,6 +65,8 @@ TTDateFrame::TTDateFrame(UiServices& ui, TCalendarWnd& calendar, QWidget* parent
     BClear->setFocusPolicy(Qt::NoFocus);
     connect(BChange, &QToolButton::clicked, this, &TTDateFrame::BChangeClick);
     connect(BClear, &QToolButton::clicked, this, &TTDateFrame::BClearClick);
+    // The guard sees each change first, so the frame knows whether the text is refused.
+    TInputGuard::Attach(*EDate, DateInputCheck([&ui] { return ui.Now().date().year(); }));
     connect(EDate, &QLineEdit::textChanged, this, &TTDateFrame::EDateChange);
     connect(EDate, &QLineEdit::editingFinished, this, &TTDateFrame::EDateExit);
     UpdateLayout();
@@ -73,6 +77,7 @@ void TTDateFrame::SetDate(TDateTime value)
     {
         FlagScope updating(Updating);
         Date = value;
+        FTakenDate = value;
         EDate->setText(value == 0 ? QString() : DateToStr(value, FormatSettingsFromLocale()));
     }
     UpdateLayout();
@@ -137,7 +142,7 @@ void TTDateFrame::BChangeClick()
         TDateTime date = Date == 0 ? ValueOfDateTime(FUi.Now()) : Date;
         picked = FCalendar.PickDateToEditField(FUi, date, *EDate);
         if (picked)
-            Date = date;
+            Date = FTakenDate = date;
     }
     if (picked)
         FireChange();
@@ -163,10 +168,11 @@ bool TTDateFrame::eventFilter(QObject* watched, QEvent* event)
 
 void TTDateFrame::EDateExit()
 {
-    // What was typed shows as the date it was read as; text that is no date gives way to the
-    // date still in force, so the field never shows what will not be stored.
-    if (!Editable || Updating)
+    // What was typed shows as the date it was read as; a text that is no date stays for mending,
+    // its reason beside it (InputGuard.h), and an empty one gives way to the date in force.
+    if (!Editable || Updating || !TInputGuard::Of(*EDate)->Refusal().isEmpty())
         return;
+    FTakenDate = Date;
     const QString shown = Date == 0 ? QString() : DateToStr(Date, FormatSettingsFromLocale());
     if (EDate->text() != shown) {
         FlagScope updating(Updating);
@@ -183,5 +189,7 @@ void TTDateFrame::EDateChange()
         Date = value;
     else if (ClearVisible && EDate->text().trimmed().isEmpty())
         Date = 0; // a date that may be cleared by its button may be cleared by typing too
+    else if (!TInputGuard::Of(*EDate)->Refusal().isEmpty())
+        Date = FTakenDate; // nothing follows a date typed on the way to one that is none
     FireChange();
 }

@@ -50,4 +50,6 @@ private:
 
     UiServices& FUi;
     TCalendarWnd& FCalendar;
+    // The date last set, picked or left in the field: what a refused text leaves in force.
+    TDateTime FTakenDate;
 };

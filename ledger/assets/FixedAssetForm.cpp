@@ -8,6 +8,7 @@
 #include "FixedAsset.h"
 #include "FixedAssetPrintSettingsForm.h"
 #include "FixedAssetScript.h"
+#include "InputGuard.h"
 #include "NamedControls.h"
 #include "NextDepreciationYearForm.h"
 #include "NumberUtils.h"
@@ -421,7 +422,7 @@ void TFixedAssetWnd::PrintClick(void (TFixedAssetWnd::*action)())
 
 void TFixedAssetWnd::done(int result)
 {
-    if (result == QDialog::Accepted && !ApplyControls(true))
+    if (result == QDialog::Accepted && (!SettleInputs(*this, Ui()) || !ApplyControls(true)))
         return;
     // Checked above; the base restores the backup on any other end.
     ApplyOnOK = false;

@@ -161,11 +161,12 @@ bool CaptureBookScreens(BookWindows& windows, const QString& folder)
         editor.FItem = entries.GetItem(0);
         editor.LoadFromItem(true);
         saved &= SaveWindowPicture(editor, folder, u"book-entry-editor"_s);
-        // An amount typed that is no number: marked while typed, then put back.
+        // An amount typed that is no number: kept, marked, its reason beside it, until Esc.
         editor.EAmount->selectAll();
         editor.EAmount->insert(u"2500N"_s);
-        saved &= SaveWindowPicture(editor, folder, u"book-entry-refused-amount"_s);
         TInputGuard::Of(*editor.EAmount)->Settle();
+        saved &= SaveWindowPicture(editor, folder, u"book-entry-refused-amount"_s);
+        TInputGuard::Of(*editor.EAmount)->Restore();
         editor.BCancelClick();
         TProportionalTaxSettlementWnd& settlement = windows.ProportionalWnd();
         settlement.FBookItem = entries.GetItem(entries.GetCount() > 1 ? 1 : 0);

@@ -161,8 +161,8 @@ void EntryWnd::StoreVatPart(bool validate)
 void EntryWnd::done(int result)
 {
     if (result == 1) {
-        // A refused number goes back to the field's last good value first, and the user is told.
-        if (!SettleInputs(*this) || !StoreEntry(true))
+        // Nothing is saved while a field holds a refused text; the user is told which.
+        if (!SettleInputs(*this, FEntryLogic.Ui()) || !StoreEntry(true))
             return;
     } else {
         FEntryLogic.RestoreItem();

@@ -156,7 +156,7 @@ TProportionalTaxSettlementWnd::TProportionalTaxSettlementWnd(UiServices& ui, QWi
     VatItemsFrame->OnListChanged = [this](TObjectsFrame*) { ValuesChanged(); };
     for (QLineEdit* edit :
          {EVatSettledFraction, EVatSettledAmount, EBookSettledFraction, EBookSettledAmount}) {
-        TInputGuard::Attach(*edit, NumberInputCheck());
+        TInputGuard::Attach(*edit, AmountInputCheck(), AmountInputFormat());
         connect(edit, &QLineEdit::textChanged, this, &TProportionalTaxSettlementWnd::ValuesChanged);
     }
     // Enter in a field or a cell moves on instead of pressing "Dodaj"; Esc is "Anuluj".
@@ -279,7 +279,7 @@ void TProportionalTaxSettlementWnd::ModeClicked()
 
 void TProportionalTaxSettlementWnd::Button1Click()
 {
-    if (SettleInputs(*this) && ReadControls(true))
+    if (SettleInputs(*this, FUi) && ReadControls(true))
         done(1);
 }
 

@@ -106,10 +106,15 @@ void TVatItemsFrame::SetupColumns()
         column.SetAlignment(alignment | Qt::AlignVCenter);
         return column;
     };
-    add(u"Netto"_s, Qt::AlignRight).SetInputCheck(NumberInputCheck());
+    const auto amount = [&](const QString& caption) {
+        TSmartListColumn& column = add(caption, Qt::AlignRight);
+        column.SetInputCheck(AmountInputCheck());
+        column.SetInputFormat(AmountInputFormat());
+    };
+    amount(u"Netto"_s);
     add(u"%"_s, Qt::AlignHCenter).SetInputCheck(VatRateRefusal);
-    add(u"VAT"_s, Qt::AlignRight).SetInputCheck(NumberInputCheck());
-    add(u"Brutto"_s, Qt::AlignRight).SetInputCheck(NumberInputCheck());
+    amount(u"VAT"_s);
+    amount(u"Brutto"_s);
     TSmartListColumn& actions = add({}, Qt::AlignHCenter);
     ListView->SetDataType(actions, dtActions);
     ListView->horizontalHeader()->setVisible(true);

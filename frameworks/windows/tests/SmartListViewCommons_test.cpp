@@ -68,6 +68,36 @@ TEST_F(CommaLocale, NumberInputTakesOnlyNumbersInTheUsersForm)
     EXPECT_FALSE(IsNumberInput(u"12,50"_s));
 }
 
+// An amount holds two decimals: a third is refused with its reason, never rounded away, in the
+// user's own decimal form; a point locale reads the same texts its own way.
+TEST_F(CommaLocale, AmountsHoldTwoDecimalsInTheUsersForm)
+{
+    struct Case
+    {
+        const char16_t* Text;
+        bool Polish, English;
+    };
+    const Case cases[] = {
+        {u"1 234,56", true, false}, {u"1,234", false, true},  {u"0,00480", false, false},
+        {u"1234.56", false, true},  {u"1.234", false, false}, {u"1,234.5", false, true},
+        {u"12,3,4", false, false},  {u"-0,5", true, false},   {u"", true, true},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf16(c.Text);
+        SCOPED_TRACE(text.toStdString());
+        QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+        EXPECT_EQ(AmountInputCheck()(text).isEmpty(), c.Polish);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        EXPECT_EQ(AmountInputCheck()(text).isEmpty(), c.English);
+    }
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    EXPECT_EQ(AmountInputCheck()(u" 1,234 "_s),
+              u"„1,234” ma 3 cyfry po znaku „,”, a ta wartość mieści najwyżej 2. Nic nie zostało "
+              u"zaokrąglone: popraw ją albo naciśnij Esc."_s);
+    EXPECT_EQ(AmountInputFormat()(u"3480"_s), u"3\u00a0480,00"_s);
+    EXPECT_EQ(AmountInputFormat()(u" "_s), QString());
+}
+
 struct IntCase
 {
     const char16_t* text;

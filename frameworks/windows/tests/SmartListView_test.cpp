@@ -178,20 +178,20 @@ TEST_F(GridFixture, EnterKeepsTheTypedValueAndEscapePutsTheOldOneBack)
     ASSERT_TRUE(FView->Editing());
     ASSERT_NE(Editor(), nullptr);
     Editor()->selectAll();
-    QTest::keyClicks(Editor(), u"1 234,567"_s);
+    QTest::keyClicks(Editor(), u"1 234,56"_s);
     // Every keystroke reaches the row.
-    EXPECT_EQ(FView->Items().Items(1).GetValues(2).value<Currency>(), Currency::FromRaw(12345700));
+    EXPECT_EQ(FView->Items().Items(1).GetValues(2).value<Currency>(), Currency::FromRaw(12345600));
     EXPECT_GE(FLog.size(), 5);
     QTest::keyClick(Editor(), Qt::Key_Return);
     EXPECT_FALSE(FView->Editing());
-    EXPECT_EQ(FView->Items().BuildValueStr(FView->Items().Items(1), 2), u"1\u00a0234,57"_s);
+    EXPECT_EQ(FView->Items().BuildValueStr(FView->Items().Items(1), 2), u"1\u00a0234,56"_s);
 
     QTest::keyClick(FView, Qt::Key_Return);
     ASSERT_TRUE(FView->Editing());
     QTest::keyClicks(Editor(), u"99"_s);
     QTest::keyClick(Editor(), Qt::Key_Escape);
     EXPECT_FALSE(FView->Editing());
-    EXPECT_EQ(FView->Items().Items(1).GetValues(2).value<Currency>(), Currency::FromRaw(12345700));
+    EXPECT_EQ(FView->Items().Items(1).GetValues(2).value<Currency>(), Currency::FromRaw(12345600));
 }
 
 TEST_F(GridFixture, TypingStartsEditingWithJustThatLetter)
@@ -347,16 +347,28 @@ TEST_F(ControlsFixture, TabGoesFromEditorToEditorAndValuesReachTheEditors)
     QTest::keyClick(first, Qt::Key_Tab);
     auto* amount = qobject_cast<QLineEdit*>(delegate->EditorAt(FView->model()->index(0, 2)));
     EXPECT_EQ(QApplication::focusWidget(), amount);
-    QTest::keyClicks(amount, u"12,345"_s);
-    EXPECT_EQ(FView->Items().Items(0).GetValues(2).value<Currency>(), Currency::FromRaw(123500));
-    EXPECT_EQ(amount->text(), u"12,345"_s); // the typed text stays as typed
+    QTest::keyClicks(amount, u"12,34"_s);
+    EXPECT_EQ(FView->Items().Items(0).GetValues(2).value<Currency>(), Currency::FromRaw(123400));
+    EXPECT_EQ(amount->text(), u"12,34"_s); // the typed text stays as typed
+    // A digit more than the amount holds is refused, never rounded away: the row holds the value
+    // the editor was opened with.
+    QTest::keyClick(amount, Qt::Key_5);
+    EXPECT_EQ(amount->text(), u"12,345"_s);
+    EXPECT_EQ(FView->Items().Items(0).GetValues(2).value<Currency>(), Currency());
+    // A taken amount shows in the column's form once the editor is left.
+    amount->selectAll();
+    QTest::keyClicks(amount, u"3480"_s);
+    QTest::keyClick(amount, Qt::Key_Tab);
+    EXPECT_EQ(amount->text(), u"3\u00a0480,00"_s);
+    EXPECT_EQ(FView->Items().Items(0).GetValues(2).value<Currency>(), FloatToCurr(3480));
 
     FView->Items().Items(0).SetValues(0, u"Zażółć gęślą jaźń"_s);
     EXPECT_EQ(first->text(), u"Zażółć gęślą jaźń"_s);
 }
 
 // A number cell refuses text that is no number: the row keeps its value, the editor says why
-// and, when left, shows the value again. A whole-number cell refuses a fraction.
+// and keeps the text for mending when left; Esc shows the value again. A whole-number cell
+// refuses a fraction.
 TEST_F(ControlsFixture, NumberCellsRefuseWhatIsNoNumber)
 {
     FWindow.activateWindow();
@@ -386,6 +398,10 @@ TEST_F(ControlsFixture, NumberCellsRefuseWhatIsNoNumber)
         EXPECT_TRUE(cell->toolTip().startsWith(QString::fromUtf16(c.Reason)))
             << cell->toolTip().toStdString();
         FBefore->setFocus();
+        EXPECT_EQ(cell->text(), QString::fromUtf16(c.Typed));
+        EXPECT_EQ(FView->Items().Items(1).GetValues(c.Column), before);
+        cell->setFocus();
+        QTest::keyClick(cell, Qt::Key_Escape);
         EXPECT_EQ(cell->text(), shown);
         EXPECT_EQ(FView->Items().Items(1).GetValues(c.Column), before);
     }

@@ -18,8 +18,10 @@
 #include "TDateFrame.h"
 #include "WindowsTestSupport.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -145,6 +147,39 @@ TEST_F(FixedAssetWindow, TypedDatesAreStoredAndTheFirstWriteOffFollowsThem)
         EXPECT_EQ(asset.DepreciationStart.GetValue(), c.FirstWriteOff);
         FWnd.Object = nullptr;
     }
+}
+
+// An impossible use date is told and kept for mending, never replaced by the date in force: OK
+// stops at the field and names it, and nothing is stored until the date is mended.
+TEST_F(FixedAssetWindow, AnImpossibleUseDateIsToldAndKeptForMending)
+{
+    FWnd.show();
+    QApplication::processEvents();
+    QLineEdit& use = *FWnd.UseDateFrame->EDate;
+    use.setFocus();
+    TypeDate(*FWnd.UseDateFrame, u"31.04.2026"_s);
+    QTest::keyClick(&use, Qt::Key_Tab);
+    EXPECT_EQ(use.text(), u"31.04.2026"_s);
+    EXPECT_EQ(FWnd.UseDateFrame->Date, LastDayOf(2024, 6));
+    const auto* note = FWnd.findChild<QLabel*>(u"InputRefusal"_s);
+    ASSERT_TRUE(note && note->isVisible()) << "the reason shows beside the field";
+    EXPECT_TRUE(note->text().startsWith(u"„31.04.2026” nie jest datą"_s))
+        << note->text().toStdString();
+    EXPECT_TRUE(FWnd.rect().contains(note->geometry()));
+    SaveScreenshot(FWnd, u"asset-use-date-refused"_s);
+    FUi.AnswerMessage(kIdOk);
+    FWnd.done(QDialog::Accepted);
+    ASSERT_EQ(FUi.Questions().size(), 1u);
+    EXPECT_TRUE(FUi.Questions()[0].Text.startsWith(u"Nie zapisano: pole „Przyjęto do używania”"_s))
+        << FUi.Questions()[0].Text.toStdString();
+    EXPECT_TRUE(FWnd.isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), &use);
+    EXPECT_EQ(FAsset->UseDate.GetValue(), LastDayOf(2024, 6));
+    TypeDate(*FWnd.UseDateFrame, u"30.04.2026"_s);
+    EXPECT_FALSE(note->isVisible());
+    EXPECT_TRUE(FWnd.ApplyControls(false));
+    EXPECT_EQ(FAsset->UseDate.GetValue(), EncodeDate(2026, 4, 30));
+    FWnd.done(QDialog::Rejected);
 }
 
 TEST_F(FixedAssetWindow, AFirstWriteOffTheUserTypedStays)

@@ -16,6 +16,7 @@
 #include "SchemaValidation.h"
 #include "SelectQuery.h"
 #include "ShellServices.h"
+#include "SmartListCellDelegate.h"
 #include "SmartListModel.h"
 #include "SmartListView.h"
 #include "TDateFrame.h"
@@ -416,7 +417,7 @@ TEST_F(KeyboardEntryScenario, NonsenseInNumberFieldsIsRefused)
     TBookWnd& wnd = windows.BookWnd();
     wnd.ObjectId = book->Id();
     wnd.UpdateControls(TObjectBaseWnd::kOwnObject);
-    FUi.AnswerModal([](QDialog& dialog) {
+    FUi.AnswerModal([this](QDialog& dialog) {
         TBookItemWnd& editor = Shown(dialog);
         Type(u"ZAK/1/2026"_s);
         editor.EEventDescription->setText(u"Zakup towarów"_s);
@@ -425,9 +426,14 @@ TEST_F(KeyboardEntryScenario, NonsenseInNumberFieldsIsRefused)
         editor.EAmount->setFocus(Qt::TabFocusReason);
         editor.EAmount->selectAll();
         Type(u"2500N"_s);
+        FUi.AnswerMessage(kIdOk);
         Press(Qt::Key_Return, Qt::ControlModifier);
         EXPECT_TRUE(editor.isVisible()) << "a refused amount is not saved";
-        EXPECT_EQ(editor.EAmount->text(), u"0,00"_s);
+        EXPECT_TRUE(FUi.Questions().back().Text.startsWith(u"Nie zapisano: pole „Kwota”"_s))
+            << FUi.Questions().back().Text.toStdString();
+        EXPECT_EQ(Focused(), editor.EAmount);
+        EXPECT_EQ(editor.EAmount->text(), u"2500N"_s) << "kept for mending";
+        SaveScreenshot(editor, u"entry-editor-refused-amount"_s);
         EXPECT_TRUE(editor.EAmount->toolTip().contains(u"„2500N” nie jest liczbą"_s))
             << editor.EAmount->toolTip().toStdString();
         editor.EAmount->selectAll();
@@ -444,7 +450,8 @@ TEST_F(KeyboardEntryScenario, NonsenseInNumberFieldsIsRefused)
         {
             int Column;
             const char16_t* Typed;
-        } refused[] = {{0, u"handlowych z Niemiec"}, {1, u"DE811234567"}, {1, u"24"}};
+        } refused[] = {{0, u"handlowych z Niemiec"}, {0, u"12,3,4"}, {0, u"1,234"}, {0, u"1234.56"},
+                       {1, u"DE811234567"},          {1, u"24"}};
         for (const auto& r : refused) {
             SCOPED_TRACE(QString::fromUtf16(r.Typed).toStdString());
             const QString before = line.GetValues(r.Column).toString();
@@ -461,8 +468,13 @@ TEST_F(KeyboardEntryScenario, NonsenseInNumberFieldsIsRefused)
             EXPECT_EQ(line.GetValues(2).toString(), vat);
             EXPECT_FALSE(TInputGuard::Of(*cell)->Refusal().isEmpty());
             Press(Qt::Key_Tab);
-            EXPECT_EQ(cell->text(), before);
+            EXPECT_EQ(cell->text(), QString::fromUtf16(r.Typed)) << "kept for mending";
+            if (r.Column == 0)
+                SaveScreenshot(editor, u"entry-editor-refused-net"_s);
             EXPECT_FALSE(cell->toolTip().isEmpty());
+            cell->setFocus();
+            Press(Qt::Key_Escape);
+            EXPECT_EQ(cell->text(), before);
         }
         lines.ListView->FocusCell(0, 1);
         auto* rate = qobject_cast<QLineEdit*>(Focused());
@@ -483,6 +495,51 @@ TEST_F(KeyboardEntryScenario, NonsenseInNumberFieldsIsRefused)
     ASSERT_EQ(entry.VatRecordObject->Items->GetCount(), 1);
     EXPECT_EQ(entry.VatRecordObject->Items->GetItem(0)->TaxRate.GetValue(), 8.0);
     EXPECT_EQ(entry.VatRecordObject->Items->GetItem(0)->TaxAmount.GetValue(), FloatToCurr(200));
+}
+
+// Shift+Tab in the VAT lines moves back a cell and the next keys land there whole: "3480" typed
+// into the net is 3 480,00, shown so once the cell is left, never "0,00480".
+TEST_F(KeyboardEntryScenario, ShiftTabInTheVatLinesMovesBackAndLosesNoKey)
+{
+    auto book = MakeStoredBook(2026, 1, true);
+    TestBookWindows windows(FUi, FPrinting, FSignature);
+    TBookWnd& wnd = windows.BookWnd();
+    wnd.ObjectId = book->Id();
+    wnd.UpdateControls(TObjectBaseWnd::kOwnObject);
+    FUi.AnswerModal([](QDialog& dialog) {
+        TBookItemWnd& editor = Shown(dialog);
+        TVatItemsFrame& lines = *editor.VatRecordFrame->VatItemsFrame;
+        lines.BAsInBook->setFocus(Qt::TabFocusReason);
+        Press(Qt::Key_Return);
+        EXPECT_EQ(lines.ListView->Items().Count(), 1);
+        const auto* cells = lines.ListView->findChild<SmartListCellDelegate*>();
+        const auto cell = [&](int column) {
+            return cells->EditorAt(lines.ListView->model()->index(0, column));
+        };
+        lines.ListView->FocusCell(0, 2);
+        EXPECT_EQ(Focused(), cell(2));
+        Press(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(Focused(), cell(1)) << "Shift+Tab moves back";
+        Press(Qt::Key_Backtab, Qt::ShiftModifier);
+        auto* net = qobject_cast<QLineEdit*>(Focused());
+        EXPECT_EQ(net, cell(0));
+        if (!net)
+            return 2;
+        net->selectAll();
+        Type(u"3480"_s);
+        EXPECT_EQ(net->text(), u"3480"_s);
+        Press(Qt::Key_Tab);
+        EXPECT_EQ(Focused(), cell(1));
+        const TSmartListItem& line = lines.ListView->Items().Items(0);
+        EXPECT_EQ(net->text(), u"3\u00A0480,00"_s) << "formatted once left";
+        EXPECT_EQ(line.GetValues(0).toString(), u"3\u00A0480,00"_s);
+        EXPECT_EQ(TextToCurrency(line.GetValues(2).toString()),
+                  FloatToCurr(3480 * StrToVatRate(line.GetValues(1).toString()) / 100));
+        editor.BCancelClick();
+        return 2;
+    });
+    wnd.BookItemsFrame->AAddPurchase->trigger();
+    EXPECT_TRUE(FUi.ScriptUsedUp());
 }
 
 // The proportional settlement starts from the entry's own VAT lines; Enter in its cells moves on

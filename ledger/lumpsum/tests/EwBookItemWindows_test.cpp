@@ -28,9 +28,11 @@
 #include "NumberUtils.h"
 #include "VatRecord.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -237,6 +239,48 @@ TEST_F(EwBookItemWindowScenarios, CancelRestoresAndClosedMonthsAreReadOnly)
 
 // A revenue date typed for a sale moves the VAT dates along; a hidden entry's does not. A
 // hidden entry leaves its health box off; a partnership shows the partner choice.
+// An impossible revenue date typed stays for mending with its reason: saving stops at the field
+// and names it, and the entry keeps its date.
+TEST_F(EwBookItemWindowScenarios, AnImpossibleRevenueDateIsToldAndKept)
+{
+    TestBookWindows books(FUi, FPrinting, FSignature);
+    EwBookItemWindows windows(books, FUi, FPrinting, FSignature);
+    TEwBookItem& entry = NewEntry(6);
+    entry.DocumentSeqNo.SetAsString(u"R/2"_s);
+    FUi.AnswerModal([this](QDialog& dialog) {
+        auto& editor = static_cast<TEwBookItemWnd&>(dialog);
+        editor.show();
+        editor.activateWindow();
+        QApplication::processEvents();
+        QLineEdit& date = *editor.RevenueDateFrame->EDate;
+        date.setFocus();
+        date.selectAll();
+        for (const QChar c : u"31.06.2026"_s) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(&date, &key);
+        }
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(&date, &tab);
+        EXPECT_EQ(date.text(), u"31.06.2026"_s) << "kept, not replaced by the date in force";
+        EXPECT_EQ(editor.RevenueDateFrame->Date, EncodeDate(2026, 6, 3));
+        const auto* note = editor.findChild<QLabel*>(u"InputRefusal"_s);
+        EXPECT_TRUE(note && note->isVisible()) << "the reason shows beside the field";
+        SaveScreenshot(editor, u"lump-sum-entry-refused-date"_s);
+        FUi.AnswerMessage(kIdOk);
+        editor.BSave->click();
+        EXPECT_EQ(editor.result(), 0);
+        editor.BCancel->click();
+        return editor.result();
+    });
+    EXPECT_FALSE(books.Services().EditEwBookItem(entry));
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_TRUE(Messages()[0].startsWith(
+        u"Nie zapisano: pole „Data przychodu” zawiera tekst, którego nie przyjęto. „31.06.2026” "
+        u"nie jest datą"_s))
+        << Messages()[0].toStdString();
+    EXPECT_EQ(entry.RevenueDate.GetValue(), EncodeDate(2026, 6, 3));
+}
+
 TEST_F(EwBookItemWindowScenarios, RevenueDateHiddenEntriesAndPartners)
 {
     TestBookWindows books(FUi, FPrinting, FSignature);

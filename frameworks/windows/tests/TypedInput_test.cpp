@@ -1,0 +1,405 @@
+// What a user types into amount and date fields and grid cells, typed as a user types it: a text
+// the field cannot hold is refused with its reason beside the field and kept for mending, never
+// rounded or put back without a word; a taken amount shows formatted once the field is left;
+// Shift+Tab moves back in a grid and no key is lost.
+#include "InputGuard.h"
+#include "NamedControls.h"
+#include "SmartListCellDelegate.h"
+#include "SmartListView.h"
+#include "TDateFrame.h"
+#include "WindowsTestSupport.h"
+
+#include "CalendarWnd.h"
+#include "Currency.h"
+#include "DateTime.h"
+#include "NumberUtils.h"
+#include "Rounding.h"
+#include "ScriptedUi.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr QChar kGroup = QChar(0x00A0); // Polish settings group digits with a no-break space
+
+QString Grouped(const char16_t* text)
+{
+    return QString::fromUtf16(text).replace(u' ', kGroup);
+}
+
+// A Polish user's window: a field under test between two others, labelled as the windows do.
+class TypedInput : public testing::Test
+{
+protected:
+    TypedInput()
+    {
+        QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+        FUi.SetNow(QDateTime(QDate(2026, 12, 28), QTime(9, 0)));
+        FWindow.resize(720, 220);
+        FGrid = new QGridLayout(&FWindow);
+        FBefore = NamedEdit(&FWindow, u"EBefore"_s);
+        FAfter = NamedEdit(&FWindow, u"EAfter"_s);
+        FGrid->addWidget(new QLabel(u"Opis:"_s, &FWindow), 0, 0);
+        FGrid->addWidget(FBefore, 0, 1);
+        FGrid->addWidget(FAfter, 2, 1);
+        FGrid->setRowStretch(3, 1);
+        FGrid->setColumnStretch(2, 1);
+    }
+    ~TypedInput() override { QLocale::setDefault(QLocale::c()); }
+
+    void Show(QWidget& field)
+    {
+        FWindow.show();
+        FWindow.activateWindow();
+        QApplication::processEvents();
+        field.setFocus();
+    }
+    // Selects the field's text and types over it, then Tab leaves the field.
+    static void TypeOver(QLineEdit& edit, const QString& text)
+    {
+        edit.setFocus();
+        QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty())
+            QTest::keyClick(&edit, Qt::Key_Delete);
+        QTest::keyClicks(&edit, text);
+    }
+    // Keys go where the focus is, as from a keyboard.
+    static void Keys(const QString& text)
+    {
+        for (const QChar c : text)
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    }
+    const QLabel* Note() const { return FWindow.findChild<QLabel*>(u"InputRefusal"_s); }
+    bool NoteShown() const { return Note() && Note()->isVisible(); }
+
+    ScriptedUi FUi;
+    QDialog FWindow;
+    QGridLayout* FGrid;
+    QLineEdit* FBefore;
+    QLineEdit* FAfter;
+};
+
+// Every amount field: what is typed either becomes the value, shown formatted once the field is
+// left, or is refused and stays as typed, red, with the reason beside it, while the window reads
+// the last taken value; Esc gives that back.
+TEST_F(TypedInput, AmountFieldTakesAmountsAndRefusesTheRestWithItsReason)
+{
+    LoadPolishTexts();
+    QLineEdit* amount = NamedAmountEdit(&FWindow, u"EAmount"_s);
+    FGrid->addWidget(new QLabel(u"Kwota:"_s, &FWindow), 1, 0);
+    FGrid->addWidget(amount, 1, 1);
+    QWidget::setTabOrder(amount, FAfter);
+    amount->setText(u"0,00"_s);
+    Show(*amount);
+    const struct
+    {
+        const char16_t* Typed;
+        const char16_t* Shown;  // once left
+        const char16_t* Reason; // the start of the refusal; empty: taken
+    } cases[] = {
+        {u"3480", u"3 480,00", u""},
+        {u"1 234,5", u"1 234,50", u""},
+        {u"-12,3", u"-12,30", u""},
+        {u"0,5", u"0,50", u""},
+        {u"", u"", u""},
+        {u"1,234", u"1,234", u"„1,234” ma 3 cyfry po znaku „,”, a ta wartość mieści najwyżej 2."},
+        {u"0,00480", u"0,00480", u"„0,00480” ma 5 cyfr po znaku „,”"},
+        {u"1234.56", u"1234.56",
+         u"„1234.56” nie jest liczbą. Wpisz ją cyframi, część ułamkową "
+         u"po znaku „,”"},
+        {u"12,3,4", u"12,3,4", u"„12,3,4” nie jest liczbą."},
+        {u"2500N", u"2500N", u"„2500N” nie jest liczbą."},
+    };
+    for (const auto& c : cases) {
+        const QString typed = QString::fromUtf16(c.Typed);
+        const QString reason = QString::fromUtf16(c.Reason);
+        SCOPED_TRACE(typed.toStdString());
+        amount->setText(u"7,00"_s); // the value in force, as the window set it
+        TypeOver(*amount, typed);
+        QTest::keyClick(amount, Qt::Key_Tab);
+        const TInputGuard& guard = *TInputGuard::Of(*amount);
+        EXPECT_EQ(amount->text(), Grouped(c.Shown));
+        if (reason.isEmpty()) {
+            EXPECT_EQ(QApplication::focusWidget(), FAfter);
+            EXPECT_EQ(guard.Refusal(), QString());
+            EXPECT_EQ(TakenText(*amount), Grouped(c.Shown));
+            EXPECT_FALSE(NoteShown());
+            continue;
+        }
+        EXPECT_TRUE(guard.Refusal().startsWith(reason)) << guard.Refusal().toStdString();
+        EXPECT_EQ(TakenText(*amount), u"7,00"_s) << "nothing is read from a refused text";
+        EXPECT_EQ(amount->palette().color(QPalette::Text), QColor(Qt::red));
+        ASSERT_TRUE(NoteShown()) << "the reason shows beside the field, not only as a hint";
+        EXPECT_EQ(Note()->text(), guard.Refusal());
+        const QRect field(amount->mapTo(&FWindow, QPoint()), amount->size());
+        EXPECT_FALSE(Note()->geometry().intersects(field));
+        EXPECT_TRUE(FWindow.rect().contains(Note()->geometry())) << "the note is not cut off";
+        // Esc in the field gives back the value in force and takes the note away.
+        amount->setFocus();
+        QTest::keyClick(amount, Qt::Key_Escape);
+        EXPECT_EQ(amount->text(), u"7,00"_s);
+        EXPECT_EQ(guard.Refusal(), QString());
+        EXPECT_FALSE(NoteShown());
+    }
+    // Mending the text takes it; the note goes with the refusal.
+    TypeOver(*amount, u"1,234"_s);
+    QTest::keyClick(amount, Qt::Key_Tab);
+    ASSERT_TRUE(NoteShown());
+    amount->setFocus();
+    amount->end(false);
+    QTest::keyClick(amount, Qt::Key_Backspace);
+    EXPECT_FALSE(NoteShown());
+    QTest::keyClick(amount, Qt::Key_Tab);
+    EXPECT_EQ(amount->text(), u"1,23"_s);
+    SaveScreenshot(FWindow, u"typed-amount-field"_s);
+}
+
+// A window does not save while a field holds a refused text: Enter does not move on from it, the
+// save names the field and puts the focus back there.
+TEST_F(TypedInput, SaveStopsAtTheFieldThatHoldsARefusedText)
+{
+    LoadPolishTexts();
+    QLineEdit* amount = NamedAmountEdit(&FWindow, u"EAmount"_s);
+    FGrid->addWidget(new QLabel(u"Kwota:"_s, &FWindow), 1, 0);
+    FGrid->addWidget(amount, 1, 1);
+    amount->setText(u"0,00"_s);
+    Show(*amount);
+    TypeOver(*amount, u"1234.56"_s);
+    QTest::keyClick(amount, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), amount);
+    EXPECT_TRUE(NoteShown());
+    SaveScreenshot(FWindow, u"typed-amount-refused"_s);
+    FAfter->setFocus();
+    FUi.AnswerMessage(kIdOk);
+    EXPECT_FALSE(SettleInputs(FWindow, FUi));
+    ASSERT_EQ(FUi.Questions().size(), 1u);
+    EXPECT_TRUE(FUi.Questions()[0].Text.startsWith(
+        u"Nie zapisano: pole „Kwota” zawiera tekst, którego nie przyjęto. „1234.56” nie jest "
+        u"liczbą."_s))
+        << FUi.Questions()[0].Text.toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), amount);
+    EXPECT_EQ(amount->text(), u"1234.56"_s);
+    TypeOver(*amount, u"1234,56"_s);
+    EXPECT_TRUE(SettleInputs(FWindow, FUi));
+    EXPECT_EQ(amount->text(), Grouped(u"1 234,56"));
+}
+
+// A typed date that does not exist stays for mending with its reason, the date in force stays
+// and the save names the field; a real date is taken and shown in the short form.
+TEST_F(TypedInput, DateFieldTellsAnImpossibleDateAndKeepsIt)
+{
+    LoadPolishTexts();
+    TCalendarWnd calendar;
+    auto* frame = new TTDateFrame(FUi, calendar, &FWindow);
+    FGrid->addWidget(new QLabel(u"Przyjęto do używania:"_s, &FWindow), 1, 0);
+    FGrid->addWidget(frame, 1, 1);
+    frame->SetEditable(true);
+    const TDateTime inForce = EncodeDate(2026, 4, 16);
+    Show(*frame->EDate);
+    const struct
+    {
+        const char16_t* Typed;
+        TDateTime Date;         // after leaving the field
+        const char16_t* Shown;  // once left
+        const char16_t* Reason; // empty: taken
+    } cases[] = {
+        {u"30.04.2026", EncodeDate(2026, 4, 30), u"30.04.2026", u""},
+        {u"3.3", EncodeDate(2026, 3, 3), u"03.03.2026", u""},
+        {u"1.6.26", EncodeDate(2026, 6, 1), u"01.06.2026", u""},
+        {u"31.04.2026", inForce, u"31.04.2026",
+         u"„31.04.2026” nie jest datą: takiego dnia nie ma w kalendarzu."},
+        {u"31.06.2026", inForce, u"31.06.2026",
+         u"„31.06.2026” nie jest datą: takiego dnia nie ma w kalendarzu."},
+        {u"29.02.2026", inForce, u"29.02.2026", u"„29.02.2026” nie jest datą: takiego dnia"},
+        {u"2026-04-30", inForce, u"2026-04-30",
+         u"„2026-04-30” nie jest datą. Wpisz ją jako dd.mm.rrrr, np. 16.04.2026."},
+    };
+    for (const auto& c : cases) {
+        const QString reason = QString::fromUtf16(c.Reason);
+        SCOPED_TRACE(QString::fromUtf16(c.Typed).toStdString());
+        frame->SetDate(inForce);
+        TypeOver(*frame->EDate, QString::fromUtf16(c.Typed));
+        QTest::keyClick(frame->EDate, Qt::Key_Tab);
+        EXPECT_EQ(frame->Date, c.Date);
+        EXPECT_EQ(frame->EDate->text(), QString::fromUtf16(c.Shown));
+        const QString refusal = TInputGuard::Of(*frame->EDate)->Refusal();
+        if (reason.isEmpty()) {
+            EXPECT_EQ(refusal, QString());
+            EXPECT_FALSE(NoteShown());
+            continue;
+        }
+        EXPECT_TRUE(refusal.startsWith(reason)) << refusal.toStdString();
+        ASSERT_TRUE(NoteShown());
+        EXPECT_TRUE(FWindow.rect().contains(Note()->geometry()));
+        if (c.Typed == std::u16string_view(u"31.04.2026"))
+            SaveScreenshot(FWindow, u"typed-date-refused"_s);
+        FUi.AnswerMessage(kIdOk);
+        EXPECT_FALSE(SettleInputs(FWindow, FUi));
+        EXPECT_TRUE(FUi.Questions().back().Text.startsWith(
+            u"Nie zapisano: pole „Przyjęto do używania” zawiera tekst"_s))
+            << FUi.Questions().back().Text.toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), frame->EDate);
+        QTest::keyClick(frame->EDate, Qt::Key_Escape);
+        EXPECT_EQ(frame->EDate->text(), u"16.04.2026"_s);
+        EXPECT_FALSE(NoteShown());
+    }
+}
+
+// The editable grid of amounts, as an entry's VAT lines: net, rate, VAT computed from the net at
+// every change, gross.
+class TypedGrid : public TypedInput
+{
+protected:
+    void Build(TNavigationMode mode)
+    {
+        FView = new TSmartListView(FUi, &FWindow);
+        FGrid->addWidget(FView, 1, 0, 1, 2);
+        QWidget::setTabOrder(FBefore, FView);
+        QWidget::setTabOrder(FView, FAfter);
+        FWindow.resize(560, 240);
+        FView->SetNavigationMode(mode);
+        for (const char16_t* caption : {u"Netto", u"%", u"VAT", u"Brutto"}) {
+            TSmartListColumn& column = FView->Columns().AddColumn();
+            column.SetCaption(QString::fromUtf16(caption));
+            column.SetWidth(110);
+            column.SetInputCheck(AmountInputCheck());
+            column.SetInputFormat(AmountInputFormat());
+        }
+        for (int r = 0; r < 2; ++r) {
+            TSmartListItem& item = FView->Items().Add();
+            for (int c = 0; c < 4; ++c)
+                item.SetValues(c, c == 1 ? u"23"_s : u"0,00"_s);
+        }
+        FView->Items().OnValueChanged = [this](SmartListModel&, TSmartListItem& item, int column) {
+            if (column != 0)
+                return;
+            const double net = TextToCurrency(item.GetValues(0).toString()).ToDouble();
+            item.SetValues(2, CurrencyToText(FloatToCurr(net * 0.23), 2, true, false));
+        };
+        Show(*FBefore);
+        FView->OpenEditorsInView();
+    }
+    QLineEdit* Cell(int row, int column) const
+    {
+        auto* delegate = FView->findChild<SmartListCellDelegate*>();
+        return qobject_cast<QLineEdit*>(delegate->EditorAt(FView->model()->index(row, column)));
+    }
+    TSmartListItem& Row(int row) const { return FView->Items().Items(row); }
+
+    TSmartListView* FView = nullptr;
+};
+
+// Shift+Tab moves back through the cells and rows, Tab forward, in a grid of editors and in a
+// grid edited in place, and the key after either lands in the cell it moved to.
+TEST_F(TypedGrid, ShiftTabMovesBackAndNoKeyIsLost)
+{
+    Build(nmControls);
+    Cell(1, 2)->setFocus();
+    QTest::keyClick(Cell(1, 2), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), Cell(1, 1));
+    QTest::keyClick(Cell(1, 1), Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), Cell(1, 0));
+    QTest::keyClick(Cell(1, 0), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), Cell(0, 3)) << "back from a row's start: the row above";
+    QTest::keyClick(Cell(0, 3), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), Cell(1, 0));
+    QLineEdit& net = *Cell(1, 0);
+    net.selectAll();
+    QTest::keyClicks(&net, u"3480"_s);
+    EXPECT_EQ(net.text(), u"3480"_s);
+    QTest::keyClick(&net, Qt::Key_Tab);
+    EXPECT_EQ(net.text(), Grouped(u"3 480,00")) << "a taken amount shows formatted once left";
+    EXPECT_EQ(Row(1).GetValues(0).toString(), Grouped(u"3 480,00"));
+    EXPECT_EQ(Row(1).GetValues(2).toString(), u"800,40"_s);
+    Cell(0, 0)->setFocus();
+    QTest::keyClick(Cell(0, 0), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), FBefore) << "back from the first cell: the field before";
+}
+
+TEST_F(TypedGrid, ShiftTabMovesBackInAGridEditedInPlace)
+{
+    Build(nmGrid);
+    FView->setFocus();
+    FView->Select(1, 2);
+    QTest::keyClick(FView, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(FView->SelectedCell(), FView->model()->index(1, 1));
+    QTest::keyClick(FView, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(FView->SelectedCell(), FView->model()->index(1, 0));
+    // The first key typed on a selected cell starts editing with that key; none is lost.
+    Keys(u"3480"_s);
+    QLineEdit* net = Cell(1, 0);
+    ASSERT_NE(net, nullptr);
+    EXPECT_EQ(net->text(), u"3480"_s);
+    QTest::keyClick(net, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(FView->SelectedCell(), FView->model()->index(0, 3));
+    EXPECT_EQ(Row(1).GetValues(0).toString(), Grouped(u"3 480,00"));
+}
+
+// A refused cell text stays in its editor, red, with its reason beside it, and nothing is computed
+// from the texts typed on the way to it; Esc gives the last taken value back.
+TEST_F(TypedGrid, RefusedCellTextStaysAndNothingIsComputedFromIt)
+{
+    LoadPolishTexts();
+    Build(nmControls);
+    QLineEdit& net = *Cell(0, 0);
+    net.setFocus();
+    net.selectAll();
+    QTest::keyClicks(&net, u"12,3,4"_s);
+    EXPECT_EQ(net.text(), u"12,3,4"_s);
+    EXPECT_EQ(Row(0).GetValues(0).toString(), u"0,00"_s);
+    EXPECT_EQ(Row(0).GetValues(2).toString(), u"0,00"_s) << "no VAT from \"12,3\" on the way";
+    QTest::keyClick(&net, Qt::Key_Tab);
+    EXPECT_EQ(net.text(), u"12,3,4"_s);
+    ASSERT_TRUE(NoteShown());
+    EXPECT_TRUE(Note()->text().startsWith(u"„12,3,4” nie jest liczbą."_s));
+    EXPECT_TRUE(FWindow.rect().contains(Note()->geometry()));
+    SaveScreenshot(FWindow, u"typed-grid-refused"_s);
+    FUi.AnswerMessage(kIdOk);
+    EXPECT_FALSE(SettleInputs(FWindow, FUi));
+    EXPECT_TRUE(FUi.Questions().back().Text.startsWith(u"Nie zapisano: pole „Netto”"_s));
+    QTest::keyClick(&net, Qt::Key_Escape);
+    EXPECT_EQ(net.text(), u"0,00"_s);
+    EXPECT_FALSE(NoteShown());
+    net.selectAll();
+    QTest::keyClicks(&net, u"0,00480"_s);
+    EXPECT_FALSE(TInputGuard::Of(net)->Refusal().isEmpty());
+    EXPECT_EQ(Row(0).GetValues(0).toString(), u"0,00"_s);
+}
+
+TEST_F(TypedGrid, RefusedTextHoldsTheEditorOfAGridEditedInPlace)
+{
+    LoadPolishTexts();
+    Build(nmGrid);
+    FView->setFocus();
+    FView->Select(0, 0);
+    QTest::keyClick(FView, Qt::Key_Return);
+    QLineEdit* net = Cell(0, 0);
+    ASSERT_NE(net, nullptr);
+    net->selectAll();
+    QTest::keyClicks(net, u"1,234"_s);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Tab, Qt::Key_Backtab}) {
+        QTest::keyClick(net, key);
+        ASSERT_EQ(Cell(0, 0), net) << "the editor stays open";
+        EXPECT_EQ(net->text(), u"1,234"_s);
+    }
+    EXPECT_TRUE(NoteShown());
+    EXPECT_EQ(Row(0).GetValues(0).toString(), u"0,00"_s);
+    QTest::keyClick(net, Qt::Key_Escape);
+    EXPECT_EQ(Row(0).GetValues(0).toString(), u"0,00"_s);
+    EXPECT_EQ(FView->SelectedCell(), FView->model()->index(0, 0));
+    EXPECT_FALSE(NoteShown());
+}
+
+} // namespace
