@@ -1120,6 +1120,11 @@ TEST_F(BookWindowScenarios, MarkingsWindowsPresetNothingTheRecordDoesNotHold)
                 v21.FRecord = &record;
                 v21.LoadFromRecord();
                 check(*v21.SpecialVatQualifications_v21Frame);
+                if (c.Qualification == 1024) {
+                    v21.show();
+                    SaveScreenshot(v21, u"special-markings-plain-purchase"_s);
+                    v21.hide();
+                }
                 v21.StoreToRecord();
             }
             EXPECT_EQ(record.SpecialVatQualifications.GetValue(), c.Special);

@@ -114,6 +114,10 @@ TEST_F(JpkV7DeclarationWindow, TheRefundControlsFollowTheExcess)
     // Nothing to refund: no alternative is offered as chosen.
     for (const char* p : {"P_540", "P_55", "P_56", "P_560", "P_58"})
         EXPECT_FALSE(payable.RefundButton(p)->isChecked()) << p;
+    wnd.PGC->setCurrentWidget(wnd.TSOutputTax);
+    SaveScreenshot(wnd, u"JpkV7Declaration_OutputTax"_s);
+    wnd.PGC->setCurrentWidget(wnd.TSPayableTax);
+    SaveScreenshot(wnd, u"JpkV7Declaration_PayableTax_NoRefund"_s);
     EXPECT_FALSE(payable.EFld54->isEnabled());
     EXPECT_FALSE(payable.RefundButton("P_58")->isEnabled());
     EXPECT_FALSE(payable.CBFld59->isEnabled());
@@ -127,6 +131,7 @@ TEST_F(JpkV7DeclarationWindow, TheRefundControlsFollowTheExcess)
     // An amount to refund: the 25-day return to the VAT account is the default.
     Type(wnd, wnd.TSPayableTax, *payable.EFld54, u"300"_s);
     EXPECT_TRUE(payable.RefundButton("P_55")->isChecked());
+    SaveScreenshot(wnd, u"JpkV7Declaration_PayableTax_Refund"_s);
 
     wnd.PGC->setCurrentWidget(wnd.TSPayableTax);
     payable.RefundButton("P_540")->click();
