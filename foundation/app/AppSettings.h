@@ -30,7 +30,7 @@ struct MySettingsValues
     // The JPK_V7 source last chosen: 0 the revenue-and-expense books, 1 the lump-sum records.
     std::int32_t JpkV7BooksKind = 0;
     // The month the period dialogs were last confirmed on, and the books' last month with entries
-    // at that time, each as year × 100 + month (0 for none).
+    // at that time, each as year × 100 + month (0 for none); section "DECLARATIONS".
     std::int32_t ChosenReportMonth = 0, EntriesAtChosenReportMonth = 0;
     std::uint32_t BookItemSalesAccount = 1;
     std::uint32_t BookItemPurchaseAccount = 6;
