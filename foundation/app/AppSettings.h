@@ -27,6 +27,11 @@ struct MySettingsValues
     QString Vat7TaxOffice, Vat7FirstName, Vat7LastName, Vat7Phone, Vat7Email;
     QString JpkPkpirTaxOffice;
     QString JpkV7TaxOffice, JpkV7Phone, JpkV7Email;
+    // The JPK_V7 source last chosen: 0 the revenue-and-expense books, 1 the lump-sum records.
+    std::int32_t JpkV7BooksKind = 0;
+    // The month the period dialogs were last confirmed on, and the books' last month with entries
+    // at that time, each as year × 100 + month (0 for none); section "DECLARATIONS".
+    std::int32_t ChosenReportMonth = 0, EntriesAtChosenReportMonth = 0;
     std::uint32_t BookItemSalesAccount = 1;
     std::uint32_t BookItemPurchaseAccount = 6;
     std::uint32_t BookItemSalesVatQualification = 1;

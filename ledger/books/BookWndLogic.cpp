@@ -168,7 +168,9 @@ bool EntryMatchesSearch(const TBasicDataObject& entry, const QString& text, std:
 
 namespace {
 
-template <typename Month, typename Book> std::vector<MonthAtStart> MonthsAtStartOf(const Book& book)
+// outside: the status of a month before the first month of the book or record.
+template <typename Month, typename Book>
+std::vector<MonthAtStart> MonthsAtStartOf(const Book& book, std::uint32_t outside)
 {
     // By each month's own number: the list need not hold them in order.
     const int count = book.Months ? book.Months->GetCount() : 0;
@@ -176,7 +178,8 @@ template <typename Month, typename Book> std::vector<MonthAtStart> MonthsAtStart
     for (int number = 1; number <= count; ++number)
         if (const Month* month = book.Months->FindMonth(number))
             months[std::size_t(number - 1)] = {month->Status.GetValue() == Month::Open,
-                                               month->Items && month->Items->GetActiveCount() > 0};
+                                               month->Items && month->Items->GetActiveCount() > 0,
+                                               month->Status.GetValue() != outside};
     return months;
 }
 
@@ -184,12 +187,12 @@ template <typename Month, typename Book> std::vector<MonthAtStart> MonthsAtStart
 
 std::vector<MonthAtStart> MonthsAtStart(const TBook& book)
 {
-    return MonthsAtStartOf<TBookMonth>(book);
+    return MonthsAtStartOf<TBookMonth>(book, TBookMonth::OutsideBook);
 }
 
 std::vector<MonthAtStart> MonthsAtStart(const TEwBook& book)
 {
-    return MonthsAtStartOf<TEwBookMonth>(book);
+    return MonthsAtStartOf<TEwBookMonth>(book, TEwBookMonth::NotApplicable);
 }
 
 int StartMonth(const std::vector<MonthAtStart>& months, int bookYear, QDate today, int keptMonth)
@@ -205,6 +208,9 @@ int StartMonth(const std::vector<MonthAtStart>& months, int bookYear, QDate toda
             return i;
     for (int i = 1; i <= count; ++i)
         if (months[std::size_t(i - 1)].Open)
+            return i;
+    for (int i = 1; i <= count; ++i)
+        if (months[std::size_t(i - 1)].InBook)
             return i;
     return 1;
 }

@@ -77,6 +77,11 @@ void EntryWnd::ConnectShared()
     connect(BCancel, &QPushButton::clicked, this, &EntryWnd::BCancelClick);
     connect(CBUndefinedCustomer, &QCheckBox::clicked, this, &EntryWnd::CBUndefinedCustomerClick);
     connect(EKsefNo, &QLineEdit::textChanged, this, &EntryWnd::EKsefNoChange);
+    VatRecordFrame->ContractorVatId = [this] { return CustomerFrame->ENIP->text(); };
+    connect(CustomerFrame->ENIP, &QLineEdit::textChanged, this, [this] {
+        if (!FUpdating)
+            VatRecordFrame->ContractorChanged();
+    });
     WarnOfMistypedIdentifier(FEntryLogic.Ui(), *CustomerFrame->ENIP, TIdentifierKind::Nip);
 }
 

@@ -1,7 +1,9 @@
 #include "NewVatRegisterWnd.h"
 
 #include "BookPickFrames.h"
+#include "ReportPeriodFrames.h"
 
+#include "AppSettings.h"
 #include "Book.h"
 #include "TaxationPeriodFrame.h"
 #include "UiServices.h"
@@ -62,7 +64,7 @@ QGroupBox* BoldGroup(QWidget* parent, const QString& name, const QString& title)
 } // namespace
 
 TNewVatRegisterWnd::TNewVatRegisterWnd(UiServices& ui, TCalendarWnd& calendar, QWidget* parent)
-    : TBaseForm(parent)
+    : TBaseForm(parent), FUi(ui)
 {
     setObjectName(u"NewVatRegisterWnd"_s);
     setWindowTitle(u"Nowy rejestr VAT"_s);
@@ -248,11 +250,17 @@ void TNewVatRegisterWnd::CBTypeSelect()
 void TNewVatRegisterWnd::FormShow()
 {
     LoadBooks();
+    if (!FPeriodShown) {
+        OpenOnDefaultMonth(*TaxationPeriodFrame, Settings(), FUi, FBooks.get(), nullptr);
+        FPeriodShown = true;
+    }
     UpdateControls();
 }
 
 void TNewVatRegisterWnd::BCreateClick()
 {
+    RememberReportMonth(Settings(), ReportMonthEnding(PeriodEnd()),
+                        LastMonthWithEntries(FBooks.get(), nullptr));
     done(kIdOk);
 }
 

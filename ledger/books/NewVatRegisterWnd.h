@@ -79,4 +79,7 @@ protected:
 
 private:
     std::unique_ptr<Lgdataspace::TBooksList> FBooks;
+    UiServices& FUi;
+    // The period opens on the default month once; later showings keep the user's period.
+    bool FPeriodShown = false;
 };

@@ -190,6 +190,20 @@ std::uint32_t SpecialKindsChoice::GetValue() const
     return Checks | GroupA | GroupB;
 }
 
+std::uint32_t SpecialKindsInEffect(const TVatRecord& record)
+{
+    TVatRecord probe(nullptr, 0, true);
+    probe.VatQualification.SetValue(record.VatQualification.GetValue());
+    probe.SpecialVatQualifications.SetValue(~0U);
+    return probe.GetEffectiveSpecialQualifications() | GroupBits(SpecialKindGroup::Check, true);
+}
+
+std::uint32_t SpecialKindsAfterEdit(std::uint32_t shown, std::uint32_t stored,
+                                    std::uint32_t inEffect)
+{
+    return (shown & inEffect) | (stored & ~inEffect);
+}
+
 std::uint32_t ExclusiveCheck(std::uint32_t bits, std::uint32_t clicked, bool checked,
                              std::uint32_t group)
 {

@@ -74,6 +74,15 @@ private:
     bool FForm2021;
 };
 
+// The special-kinds bits that take effect for the record's qualification: the check boxes
+// always, a radio group only where the qualification uses it. A window shows no choice of a
+// group outside them, so a plain purchase shows none of the stored defaults.
+std::uint32_t SpecialKindsInEffect(const Lgdataspace::TVatRecord& record);
+// The bits stored after a window closed with OK: what it showed within the record's effect, and
+// the record's own bits outside it, which nothing shown has changed.
+std::uint32_t SpecialKindsAfterEdit(std::uint32_t shown, std::uint32_t stored,
+                                    std::uint32_t inEffect);
+
 // The bits that stay checked after a box of a group of mutually exclusive boxes was clicked.
 std::uint32_t ExclusiveCheck(std::uint32_t bits, std::uint32_t clicked, bool checked,
                              std::uint32_t group);

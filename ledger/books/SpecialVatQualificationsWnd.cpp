@@ -106,7 +106,9 @@ std::uint32_t SpecialVatQualificationsFrame::GetValue() const
 
 void SpecialVatQualificationsFrame::SetValue(std::uint32_t value)
 {
+    // A group none of whose radios is checked keeps none unless value names one of it.
     SpecialKindsChoice choice(FForm2021);
+    choice.GroupA = choice.GroupB = 0;
     choice.SetValue(GetValue());
     choice.SetValue(value);
     for (const SpecialKind& kind : SpecialKinds()) {
@@ -118,6 +120,18 @@ void SpecialVatQualificationsFrame::SetValue(std::uint32_t value)
         else if (kind.Bit == choice.GroupA || kind.Bit == choice.GroupB)
             control->setChecked(true);
     }
+}
+
+void SpecialVatQualificationsFrame::ShowRecordValue(std::uint32_t value, std::uint32_t inEffect)
+{
+    // A checked radio of a group cannot be unchecked while its group is exclusive.
+    for (QButtonGroup* group : findChildren<QButtonGroup*>()) {
+        group->setExclusive(false);
+        for (QAbstractButton* button : group->buttons())
+            button->setChecked(false);
+        group->setExclusive(true);
+    }
+    SetValue(value & inEffect);
 }
 
 TSpecialVatQualifications_v17Frame::TSpecialVatQualifications_v17Frame(QWidget* parent)
@@ -197,10 +211,13 @@ void TSpecialVatQualifications_v17Wnd::SetValue(std::uint32_t value)
 
 void TSpecialVatQualifications_v17Wnd::Edit(UiServices& ui, TVatRecord& record, QWidget* parent)
 {
-    SetValue(record.SpecialVatQualifications.GetValue());
+    const std::uint32_t stored = record.SpecialVatQualifications.GetValue();
+    const std::uint32_t inEffect = SpecialKindsInEffect(record);
+    SpecialVatQualifications_v17Frame->ShowRecordValue(stored, inEffect);
     const TDynamicPopupScope popup(*this, parent);
     if (ui.RunModal(*this) == 1)
-        record.SpecialVatQualifications.SetValue(GetValue());
+        record.SpecialVatQualifications.SetValue(
+            SpecialKindsAfterEdit(GetValue(), stored, inEffect));
 }
 
 void TSpecialVatQualifications_v17Wnd::showEvent(QShowEvent* event)
@@ -376,7 +393,8 @@ void TSpecialVatQualifications_v21Wnd::LoadFromRecord()
 {
     const TVatRecord& record = *FRecord;
     FLoading = true;
-    SpecialVatQualifications_v21Frame->SetValue(record.SpecialVatQualifications.GetValue());
+    SpecialVatQualifications_v21Frame->ShowRecordValue(record.SpecialVatQualifications.GetValue(),
+                                                       SpecialKindsInEffect(record));
     ProceduresDictionaryFrame->SetValue(record.Procedures.GetValue());
     ProductGroupsDictionaryFrame->SetValue(record.ProductGroups.GetValue());
     SetDocumentBits(1185, record.SalesDocumentOptions.GetValue());
@@ -400,7 +418,9 @@ void TSpecialVatQualifications_v21Wnd::LoadFromRecord()
 void TSpecialVatQualifications_v21Wnd::StoreToRecord()
 {
     TVatRecord& record = *FRecord;
-    record.SpecialVatQualifications.SetValue(SpecialVatQualifications_v21Frame->GetValue());
+    record.SpecialVatQualifications.SetValue(SpecialKindsAfterEdit(
+        SpecialVatQualifications_v21Frame->GetValue(), record.SpecialVatQualifications.GetValue(),
+        SpecialKindsInEffect(record)));
     record.Procedures.SetValue(std::uint32_t(ProceduresDictionaryFrame->GetValue()));
     record.ProductGroups.SetValue(std::uint32_t(ProductGroupsDictionaryFrame->GetValue()));
     record.SalesDocumentOptions.SetValue(DocumentBits(1185));

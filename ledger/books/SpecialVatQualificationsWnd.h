@@ -33,6 +33,8 @@ public:
     virtual std::uint32_t GetValue() const;
     virtual void SetValue(std::uint32_t value);
     QAbstractButton* Control(std::uint32_t bit) const;
+    // Shows the record's bits that take effect and no choice in a group outside them.
+    void ShowRecordValue(std::uint32_t value, std::uint32_t inEffect);
 
 private:
     bool FForm2021;

@@ -8,6 +8,7 @@
 #include "CodeLists.h"
 #include "TDateFrame.h"
 #include "VatRecord.h"
+#include "VatVocabulary.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -41,6 +42,8 @@ TVatRecordFrame::TVatRecordFrame(UiServices& ui, TCalendarWnd& calendar, QWidget
     VatQualificationFrame = new TVatQualificationFrame(this);
     BSpecialVatQualifications = new QPushButton(u"Więcej..."_s, this);
     BSpecialVatQualifications->setObjectName(u"BSpecialVatQualifications"_s);
+    LImportOfServices = Label(u"LImportOfServices"_s, QString(), this);
+    LImportOfServices->setVisible(false);
     VatItemsFrame = new TVatItemsFrame(ui, this);
     VatItemsFrame->setMinimumHeight(140);
     const auto date = [&](const QString& name) {
@@ -67,20 +70,21 @@ TVatRecordFrame::TVatRecordFrame(UiServices& ui, TCalendarWnd& calendar, QWidget
     grid->addWidget(LVatQualification, 1, 0);
     grid->addWidget(VatQualificationFrame, 1, 1, 1, 2);
     grid->addWidget(BSpecialVatQualifications, 1, 3);
-    grid->addWidget(VatItemsFrame, 2, 0, 1, 4);
-    grid->addWidget(LVatDate, 3, 0);
-    grid->addWidget(VatDateFrame, 3, 1);
-    grid->addWidget(LInvoiceDate, 3, 2);
-    grid->addWidget(InvoiceDateFrame, 3, 3);
-    grid->addWidget(LReceptionDate, 4, 0);
-    grid->addWidget(ReceptionDateFrame, 4, 1);
-    grid->addWidget(LDateOfSale, 4, 2);
-    grid->addWidget(DateOfSaleFrame, 4, 3);
-    grid->addWidget(LVatSalesType, 5, 0);
-    grid->addWidget(VatSalesTypeFrame, 5, 1);
-    grid->addWidget(LVatDocumentType, 5, 2);
-    grid->addWidget(VatDocumentTypeFrame, 5, 3);
-    grid->setRowStretch(2, 1);
+    grid->addWidget(LImportOfServices, 2, 1, 1, 3);
+    grid->addWidget(VatItemsFrame, 3, 0, 1, 4);
+    grid->addWidget(LVatDate, 4, 0);
+    grid->addWidget(VatDateFrame, 4, 1);
+    grid->addWidget(LInvoiceDate, 4, 2);
+    grid->addWidget(InvoiceDateFrame, 4, 3);
+    grid->addWidget(LReceptionDate, 5, 0);
+    grid->addWidget(ReceptionDateFrame, 5, 1);
+    grid->addWidget(LDateOfSale, 5, 2);
+    grid->addWidget(DateOfSaleFrame, 5, 3);
+    grid->addWidget(LVatSalesType, 6, 0);
+    grid->addWidget(VatSalesTypeFrame, 6, 1);
+    grid->addWidget(LVatDocumentType, 6, 2);
+    grid->addWidget(VatDocumentTypeFrame, 6, 3);
+    grid->setRowStretch(3, 1);
     for (TTDateFrame* frame : {VatDateFrame, InvoiceDateFrame, ReceptionDateFrame, DateOfSaleFrame})
         frame->setMinimumSize(124, 24);
 
@@ -118,6 +122,33 @@ void TVatRecordFrame::UpdateControls()
     VatSalesTypeFrame->SetEnabled(states.PurchaseFields);
     LDateOfSale->setEnabled(states.DateOfSale);
     DateOfSaleFrame->SetEnabled(states.DateOfSale);
+    ShowImportOfServicesCase();
+}
+
+void TVatRecordFrame::ShowImportOfServicesCase()
+{
+    const QString caption =
+        FRecord ? ImportOfServicesCaption(VatQualificationFrame->GetValue(),
+                                          FRecord->SpecialVatQualifications.GetValue())
+                : QString();
+    LImportOfServices->setText(caption);
+    LImportOfServices->setVisible(!caption.isEmpty());
+}
+
+void TVatRecordFrame::ApplyImportOfServicesDefault()
+{
+    if (!FRecord || !ContractorVatId ||
+        VatQualificationFrame->GetValue() != Stored(VatQualificationCode::ImportUslug))
+        return;
+    TVatRecord& record = *FRecord;
+    record.SpecialVatQualifications.SetValue(
+        ImportOfServicesSpecials(record.SpecialVatQualifications.GetValue(), ContractorVatId()));
+}
+
+void TVatRecordFrame::ContractorChanged()
+{
+    ApplyImportOfServicesDefault();
+    ShowImportOfServicesCase();
 }
 
 void TVatRecordFrame::DoChange()
@@ -128,6 +159,7 @@ void TVatRecordFrame::DoChange()
 
 void TVatRecordFrame::QualificationChanged()
 {
+    ApplyImportOfServicesDefault();
     UpdateControls();
 }
 
@@ -211,6 +243,11 @@ void TVatRecordFrame::CBSkipVatAccountingClick()
 
 void TVatRecordFrame::BSpecialVatQualificationsClick()
 {
-    if (FRecord && EditSpecialMarkings)
-        EditSpecialMarkings(*FRecord, window());
+    if (!FRecord || !EditSpecialMarkings)
+        return;
+    // The markings window shows the choices of the qualification on screen.
+    if (const std::uint32_t shown = VatQualificationFrame->GetValue())
+        FRecord->VatQualification.SetValue(shown);
+    EditSpecialMarkings(*FRecord, window());
+    ShowImportOfServicesCase();
 }

@@ -37,6 +37,9 @@ public:
     virtual void SetDates(double date);
     virtual void RefreshAfterSettlement();
     virtual void KsefNumberChanged();
+    // The entry's contractor changed: an import of services takes the art. 28b marking that
+    // fits the contractor's VAT number.
+    void ContractorChanged();
     void CBSkipVatAccountingClick();
     void BSpecialVatQualificationsClick();
 
@@ -44,12 +47,16 @@ public:
     std::function<void(TVatRecordFrame* sender)> OnChange;
     // The markings windows; the program installs them.
     std::function<void(Lgdataspace::TVatRecord& record, QWidget* parent)> EditSpecialMarkings;
+    // The contractor's VAT number as the entry window shows it; none where there is no contractor.
+    std::function<QString()> ContractorVatId;
 
     QCheckBox* CBSkipVatAccounting;
     QLabel* LVatQualification;
     TVatQualificationFrame* VatQualificationFrame;
     TVatItemsFrame* VatItemsFrame;
     QPushButton* BSpecialVatQualifications;
+    // Which JPK fields an import of services goes to; hidden for other qualifications.
+    QLabel* LImportOfServices;
     QLabel* LVatDate;
     TTDateFrame* VatDateFrame;
     QLabel* LInvoiceDate;
@@ -64,5 +71,8 @@ public:
     TVatDocumentTypeFrame* VatDocumentTypeFrame;
 
 private:
+    void ApplyImportOfServicesDefault();
+    void ShowImportOfServicesCase();
+
     bool FSettingKind = false;
 };

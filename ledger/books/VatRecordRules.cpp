@@ -7,6 +7,7 @@
 #include "EwBookItem.h"
 #include "InvoicingHelpers.h"
 #include "LedgerValues.h"
+#include "RegistryLookups.h"
 #include "VatRecord.h"
 
 using namespace Lgdataspace;
@@ -101,6 +102,27 @@ QString OwningEntryKsefNumber(const TVatRecord& record)
     if (const auto* entry = dynamic_cast<const TEwBookItem*>(record.Owner()))
         return entry->KsefNo.GetValue();
     return {};
+}
+
+bool IsOtherMemberStateVatId(const QString& vatId)
+{
+    const QString country = ViesLookupOf(vatId).CountryCode.toUpper();
+    return !country.isEmpty() && country != u"PL";
+}
+
+std::uint32_t ImportOfServicesSpecials(std::uint32_t specials, const QString& contractorVatId)
+{
+    const std::uint32_t art28b = Stored(SpecialVatQualification::Art28bImportOfServices);
+    return IsOtherMemberStateVatId(contractorVatId) ? specials | art28b : specials & ~art28b;
+}
+
+QString ImportOfServicesCaption(std::uint32_t qualification, std::uint32_t specials)
+{
+    if (qualification != Stored(Q::ImportUslug))
+        return {};
+    if (specials & Stored(SpecialVatQualification::Art28bImportOfServices))
+        return QStringLiteral("Usługa od podatnika VAT z UE, art. 28b: K_29/K_30");
+    return QStringLiteral("Usługa spoza art. 28b: K_27/K_28");
 }
 
 VatPartStates VatPartControlStates(const TVatRecord& record, bool skip, std::uint32_t qualification)

@@ -42,6 +42,16 @@ std::uint32_t DocumentKindForKsefNumber(const QString& ksefNumber, std::uint32_t
 // The KSeF number of the entry that owns the record: a book entry's, else a lump-sum entry's.
 QString OwningEntryKsefNumber(const Lgdataspace::TVatRecord& record);
 
+// A VAT number carrying the prefix of a member state other than Poland ("SE556677889901",
+// "EL123456789", "XI123456789"): its holder is a taxpayer of VAT in another member state.
+bool IsOtherMemberStateVatId(const QString& vatId);
+// The special kinds an import of services starts with for a contractor: a service bought from a
+// taxpayer of VAT in another member state falls under art. 28b, any other does not.
+std::uint32_t ImportOfServicesSpecials(std::uint32_t specials, const QString& contractorVatId);
+// What the VAT part tells of an import of services: which pair of JPK fields it goes to; empty
+// for any other qualification.
+QString ImportOfServicesCaption(std::uint32_t qualification, std::uint32_t specials);
+
 struct VatPartStates
 {
     bool Settled = true;         // qualification, document kind, VAT and invoice dates, lines

@@ -5,6 +5,8 @@
 #include "AppSettings.h"
 #include "Book.h"
 #include "BookPickFrames.h"
+#include "ReportPeriodFrames.h"
+#include "TaxOffices.h"
 #include "TaxationPeriodFrame.h"
 
 #include <QGroupBox>
@@ -18,9 +20,20 @@
 using namespace Lgdataspace;
 using namespace Qt::StringLiterals;
 
+QString Vat7TaxOfficeOf(const MySettingsValues& settings)
+{
+    const QString own = settings.Vat7TaxOffice.trimmed();
+    if (!own.isEmpty() || settings.JpkV7TaxOffice.isEmpty())
+        return own;
+    // The office the JPK_V7 files go to is the one the declaration is addressed to.
+    const std::shared_ptr<const XsdEnumeration> offices = TaxOfficeItems();
+    const qsizetype index = offices->IndexOf(TMultiVar(settings.JpkV7TaxOffice));
+    return index < 0 ? QString() : offices->Item(std::size_t(index)).Description;
+}
+
 TVat7CreateWnd::TVat7CreateWnd(UiServices& ui, TCalendarWnd& calendar, TMySettings& settings,
                                QWidget* parent)
-    : TBaseForm(parent), FSettings(settings)
+    : TBaseForm(parent), FUi(ui), FSettings(settings)
 {
     setObjectName(u"Vat7CreateWnd"_s);
     setWindowTitle(u"Nowa deklaracja VAT7/7K"_s);
@@ -156,7 +169,11 @@ void TVat7CreateWnd::UpdateButtons()
 void TVat7CreateWnd::showEvent(QShowEvent* event)
 {
     LoadBooks();
-    ETaxOffice->setText(FSettings.Vat7TaxOffice);
+    if (!FPeriodShown) {
+        OpenOnDefaultMonth(*TaxationPeriodFrame, FSettings, FUi, FBooks.get(), nullptr);
+        FPeriodShown = true;
+    }
+    ETaxOffice->setText(Vat7TaxOfficeOf(FSettings));
     UpdateButtons();
     TBaseForm::showEvent(event);
 }
@@ -170,6 +187,8 @@ void TVat7CreateWnd::BCreateClick()
         FResultBooks->DeleteItemAt(0);
     for (const TBook* book : checked)
         FResultBooks->CreateItem()->SetId(book->Id());
+    RememberReportMonth(FSettings, ReportMonthEnding(GetDateTo()),
+                        LastMonthWithEntries(FBooks.get(), nullptr));
     accept();
 }
 

@@ -15,10 +15,15 @@ class TCalendarWnd;
 class TMySettings;
 class TTaxationPeriodFrame;
 class UiServices;
+struct MySettingsValues;
 
 namespace Lgdataspace {
 class TBooksList;
 }
+
+// The office a new declaration is addressed to: the one set for the declarations, else the one
+// the JPK_V7 files go to, by its name.
+QString Vat7TaxOfficeOf(const MySettingsValues& settings);
 
 // "Nowa deklaracja VAT7/7K": the period, the books with the VAT settlement, the tax office and
 // the purpose of a new declaration. It computes nothing; its caller reads the choices.
@@ -62,5 +67,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    UiServices& FUi;
     TMySettings& FSettings;
+    // The period opens on the default month once; later showings keep the user's period.
+    bool FPeriodShown = false;
 };

@@ -122,6 +122,23 @@ TEST(TMySettings, SectionsOfANewFileInOrder)
     EXPECT_EQ(ini.ReadSections().first(), u"HEAD"_s);
 }
 
+// The month the period dialogs were last confirmed on and the JPK_V7 source go into the file
+// and come back; a source that is none of the two reads as the books.
+TEST(TMySettings, RemembersThePeriodAndTheJpkV7Source)
+{
+    TMySettings s;
+    s.ChosenReportMonth = 202603;
+    s.EntriesAtChosenReportMonth = 202604;
+    s.JpkV7BooksKind = 1;
+    TMySettings read;
+    read.FromString(s.AsString());
+    EXPECT_EQ(read.ChosenReportMonth, 202603);
+    EXPECT_EQ(read.EntriesAtChosenReportMonth, 202604);
+    EXPECT_EQ(read.JpkV7BooksKind, 1);
+    read.FromString(u"[JPK_V7]\r\nJpkV7BooksKind=5\r\n"_s);
+    EXPECT_EQ(read.JpkV7BooksKind, 0);
+}
+
 TEST(TMySettings, ChecksOnReading)
 {
     TMySettings s;

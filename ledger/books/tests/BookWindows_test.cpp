@@ -77,7 +77,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using namespace Lgdataspace;
@@ -939,6 +941,93 @@ TEST_F(BookWindowScenarios, EntryTypedWithVatIsStored)
     SetShellUi(nullptr);
 }
 
+// An import of services from a contractor with another member state's VAT number starts under
+// art. 28b, and the VAT part says which fields it goes to; cleared under "Więcej...", it goes to
+// the other pair. A Polish contractor's import of services starts outside art. 28b.
+TEST_F(BookWindowScenarios, ImportOfServicesFollowsTheContractorsVatNumber)
+{
+    QTemporaryDir folder;
+    SetShellUi(&FUi);
+    MultiStorage().SingleModeFolder = folder.path();
+    MultiStorage().Mode = TMultiStorageMode::Single;
+    std::uint32_t id = 0;
+    OpenBook(id);
+    TestBookWindows windows(FUi, FPrinting, FSignature);
+    TBookWnd& wnd = windows.BookWnd();
+    wnd.ObjectId = id;
+    wnd.UpdateControls(TObjectBaseWnd::kOwnObject);
+    const struct
+    {
+        const char* DocumentNo;
+        const char16_t* VatId;
+        bool ClearInMarkings;
+        const char16_t* Caption;
+        bool Art28b;
+    } kCases[] = {
+        {"IMP/1", u"SE556677889901", false, u"Usługa od podatnika VAT z UE, art. 28b: K_29/K_30",
+         true},
+        {"IMP/2", u"SE556677889901", true, u"Usługa spoza art. 28b: K_27/K_28", false},
+        {"IMP/3", u"5260250274", false, u"Usługa spoza art. 28b: K_27/K_28", false},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.DocumentNo);
+        FUi.AnswerModal([&](QDialog& dialog) {
+            auto& editor = static_cast<TBookItemWnd&>(dialog);
+            editor.EventDateFrame->SetDate(EncodeDate(2026, 3, 20));
+            editor.EDocumentSeqno->setText(QString::fromUtf8(c.DocumentNo));
+            editor.EEventDescription->setText(u"Licencja oprogramowania"_s);
+            editor.EAmount->setText(u"1000,00"_s);
+            editor.CustomerFrame->EName->setText(u"Leverantör AB"_s);
+            QTest::keyClicks(editor.CustomerFrame->ENIP, QString::fromUtf16(c.VatId));
+            TVatRecordFrame& vat = *editor.VatRecordFrame;
+            EXPECT_FALSE(vat.LImportOfServices->isVisibleTo(&editor));
+            QComboBox& kind = *vat.VatQualificationFrame->CBVatQualification;
+            while (vat.VatQualificationFrame->GetValue() > 64)
+                QTest::keyClick(&kind, Qt::Key_Up);
+            EXPECT_EQ(kind.currentText(), u"import usług"_s);
+            if (c.ClearInMarkings) {
+                EXPECT_EQ(vat.LImportOfServices->text(),
+                          u"Usługa od podatnika VAT z UE, art. 28b: K_29/K_30"_s);
+                vat.BSpecialVatQualifications->click();
+            }
+            EXPECT_TRUE(vat.LImportOfServices->isVisibleTo(&editor));
+            EXPECT_EQ(vat.LImportOfServices->text(), QString::fromUtf16(c.Caption));
+            SaveScreenshot(editor,
+                           u"import-of-services-"_s + QString::fromUtf8(c.DocumentNo).remove(u'/'));
+            editor.BSave->click();
+            return editor.result();
+        });
+        if (c.ClearInMarkings)
+            FUi.AnswerModal([&](QDialog& dialog) {
+                auto& markings = static_cast<TSpecialVatQualifications_v21Wnd&>(dialog);
+                SpecialVatQualificationsFrame& kinds = *markings.SpecialVatQualifications_v21Frame;
+                EXPECT_TRUE(kinds.Control(4)->isChecked());
+                kinds.Control(4)->click();
+                markings.BOK->click();
+                return markings.result();
+            });
+        wnd.BookItemsFrame->AAddPurchase->trigger();
+    }
+
+    TBook stored;
+    stored.SetId(id);
+    stored.Retrieve(0);
+    const TBookItemsList& items = *stored.Months->FindMonth(3)->Items;
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.DocumentNo);
+        const TBookItem* entry = nullptr;
+        for (int i = 0; i < items.GetCount(); ++i)
+            if (items.GetItem(i)->DocumentSeqNo.GetAsString() == QString::fromUtf8(c.DocumentNo))
+                entry = items.GetItem(i);
+        ASSERT_NE(entry, nullptr);
+        const TVatRecord& record = *entry->VatRecordObject;
+        EXPECT_EQ(record.VatQualification.GetValue(), 64u);
+        EXPECT_EQ((record.SpecialVatQualifications.GetValue() & 4) != 0, c.Art28b);
+    }
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+    SetShellUi(nullptr);
+}
+
 // The markings windows: the 2017 form drops the deposit bit; the 2021 form keeps the exclusive
 // boxes exclusive and asks for the correction's due date in a 2022 book only.
 TEST_F(BookWindowScenarios, SpecialMarkingsWindows)
@@ -983,6 +1072,65 @@ TEST_F(BookWindowScenarios, SpecialMarkingsWindows)
         EXPECT_EQ(record.ProductGroups.GetValue(), 512u); // 256 names no group
         v21.setResult(0);
     }
+}
+
+// Both markings windows show the choices a record holds: its radio groups only where its
+// qualification gives them effect, whatever was shown before; OK keeps the stored bits.
+TEST_F(BookWindowScenarios, MarkingsWindowsPresetNothingTheRecordDoesNotHold)
+{
+    TCalendarWnd calendar;
+    TSpecialVatQualifications_v17Wnd v17;
+    TSpecialVatQualifications_v21Wnd v21(FUi, calendar);
+    const struct
+    {
+        const char* Name;
+        std::uint32_t Qualification;
+        std::uint32_t Special;
+        std::vector<std::uint32_t> Checked; // radios of groups A and B
+    } kCases[] = {
+        {"taxed at the buyer, pkt 7 or 8", 512, 16 | 64, {16}},
+        {"plain purchase with the defaults", 1024, 40, {}},
+        {"taxed at the buyer, defaults", 512, 40, {8}},
+        {"other: the stock-taking tax", 2048, 40, {32}},
+        {"import of services", 64, 40 | 4, {}},
+    };
+    constexpr std::uint32_t kRadios[] = {8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096};
+    for (const int year : {2020, 2026}) {
+        for (const auto& c : kCases) {
+            SCOPED_TRACE(std::to_string(year) + ' ' + c.Name);
+            TBook book;
+            book.Year.SetValue(year);
+            TVatRecord& record = *book.Months->FindMonth(2)->Items->CreateItem()->VatRecordObject;
+            record.VatQualification.SetValue(c.Qualification);
+            record.SpecialVatQualifications.SetValue(c.Special);
+            const auto check = [&](const SpecialVatQualificationsFrame& frame) {
+                for (const std::uint32_t bit : kRadios)
+                    EXPECT_EQ(frame.Control(bit)->isChecked(),
+                              std::find(c.Checked.begin(), c.Checked.end(), bit) != c.Checked.end())
+                        << "bit " << bit;
+                EXPECT_EQ(frame.Control(4)->isChecked(), (c.Special & 4) != 0);
+            };
+            if (year == 2020) {
+                FUi.AnswerModal([&](QDialog&) {
+                    check(*v17.SpecialVatQualifications_v17Frame);
+                    return 1;
+                });
+                v17.Edit(FUi, record, nullptr);
+            } else {
+                v21.FRecord = &record;
+                v21.LoadFromRecord();
+                check(*v21.SpecialVatQualifications_v21Frame);
+                if (c.Qualification == 1024) {
+                    v21.show();
+                    SaveScreenshot(v21, u"special-markings-plain-purchase"_s);
+                    v21.hide();
+                }
+                v21.StoreToRecord();
+            }
+            EXPECT_EQ(record.SpecialVatQualifications.GetValue(), c.Special);
+        }
+    }
+    EXPECT_TRUE(FUi.ScriptUsedUp());
 }
 
 // A purchase settled in part: "Rozlicz" without lines is refused, a fraction above 100 % is

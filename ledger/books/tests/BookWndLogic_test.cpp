@@ -209,7 +209,7 @@ TYPED_TEST(SortedMonthReopens, MonthsAndEntriesReadBackInTheirPlaces)
 } // namespace
 
 // The month a book opens on: the kept one, else the current month when open in this year's book,
-// else the last month with entries, else the first open month, else January.
+// else the last month with entries, else the first open month, else the book's first month.
 TEST(BookStartMonth, KeptCurrentLastWithEntriesFirstOpen)
 {
     const QDate today(2026, 3, 5);
@@ -217,6 +217,11 @@ TEST(BookStartMonth, KeptCurrentLastWithEntriesFirstOpen)
         std::vector<MonthAtStart> list(12);
         for (const auto& [month, mark] : marked)
             list[std::size_t(month - 1)] = {mark != 'e', mark != 'o'}; // o open, e entries, b both
+        return list;
+    };
+    const auto fromApril = [](std::vector<MonthAtStart> list) {
+        for (int month = 1; month < 4; ++month)
+            list[std::size_t(month - 1)].InBook = false;
         return list;
     };
     struct Case
@@ -235,6 +240,8 @@ TEST(BookStartMonth, KeptCurrentLastWithEntriesFirstOpen)
         {"last year's book", months({{3, 'o'}, {12, 'b'}}), 2025, 0, 12},
         {"no entries: first open", months({{4, 'o'}, {6, 'o'}}), 2025, 0, 4},
         {"nothing at all", months({}), 2025, 0, 1},
+        {"begun in April, nothing open: its first month", fromApril(months({})), 2026, 0, 4},
+        {"begun in April with entries", fromApril(months({{6, 'e'}})), 2026, 0, 6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -210,4 +210,43 @@ TEST(VatPartStates, MarkingsWindowByPeriod)
     EXPECT_EQ(SpecialMarkingsVersionFor(*ew.VatRecordObject), SpecialMarkingsVersion::Form2021);
 }
 
+// An import of services from a taxpayer of VAT in another member state falls under art. 28b;
+// the prefix decides, read as the VIES lists write the member states (EL, XI), never PL.
+TEST(VatImportOfServices, ArtTwentyEightBByTheContractorsPrefix)
+{
+    const struct
+    {
+        const char* VatId;
+        bool OtherMemberState;
+    } kCases[] = {
+        {"SE556677889901", true},
+        {"se556677889901", true},
+        {" DE 123456789", true},
+        {"EL123456789", true},
+        {"XI123456789", true},
+        {"ATU12345678", true},
+        {"PL5260250274", false},
+        {"5260250274", false},
+        {"GR123456789", false},
+        {"GB123456789", false},
+        {"CHE-123.456.789", false},
+        {"US12-3456789", false},
+        {"SE", false},
+        {"", false},
+    };
+    constexpr std::uint32_t kArt28b = 4, kOthers = 8 | 32;
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.VatId);
+        const QString vatId = QString::fromUtf8(c.VatId);
+        EXPECT_EQ(IsOtherMemberStateVatId(vatId), c.OtherMemberState);
+        // The bit follows the contractor both ways; the other kinds stay.
+        const std::uint32_t expected = kOthers | (c.OtherMemberState ? kArt28b : 0U);
+        EXPECT_EQ(ImportOfServicesSpecials(kOthers, vatId), expected);
+        EXPECT_EQ(ImportOfServicesSpecials(kOthers | kArt28b, vatId), expected);
+    }
+    EXPECT_EQ(ImportOfServicesCaption(64, 4), u"Usługa od podatnika VAT z UE, art. 28b: K_29/K_30");
+    EXPECT_EQ(ImportOfServicesCaption(64, 40), u"Usługa spoza art. 28b: K_27/K_28");
+    EXPECT_TRUE(ImportOfServicesCaption(1024, 4).isEmpty());
+}
+
 } // namespace

@@ -279,6 +279,30 @@ TEST_F(VatRegisterScenarios, DialogTicksTransactionsByKindAndBooksByYear)
     SaveScreenshot(dialog, u"vat-register-dialog"_s);
 }
 
+// In December the dialog opens on April, the book's last month with entries; after a register of
+// March, a new dialog (as after a restart) opens on March, and a dialog shown again keeps the
+// month the user left.
+TEST_F(VatRegisterScenarios, DialogOpensOnTheLastMonthWithEntriesThenOnTheMonthChosen)
+{
+    FUi.SetNow(QDateTime(QDate(2024, 12, 28), QTime(9, 0)));
+    StoreRegisterBook(2024, true, Entries());
+    TNewVatRegisterWnd first(FUi, FCalendar);
+    first.FormShow();
+    EXPECT_FALSE(first.IsQuarterly());
+    EXPECT_EQ(first.PeriodStart(), EncodeDate(2024, 4, 1));
+    EXPECT_EQ(first.PeriodEnd(), EncodeDate(2024, 4, 30));
+    EXPECT_EQ(first.BookCount(), 1);
+    first.TaxationPeriodFrame->CBMonth->setCurrentIndex(2);
+    first.BCreate->click();
+
+    TNewVatRegisterWnd next(FUi, FCalendar);
+    next.FormShow();
+    EXPECT_EQ(next.PeriodStart(), EncodeDate(2024, 3, 1));
+    next.TaxationPeriodFrame->CBMonth->setCurrentIndex(4);
+    next.FormShow();
+    EXPECT_EQ(next.PeriodNumber(), 5);
+}
+
 TEST_F(VatRegisterScenarios, SalesRegisterOfAMonth)
 {
     const std::uint32_t id = StoreRegisterBook(2024, true, Entries());

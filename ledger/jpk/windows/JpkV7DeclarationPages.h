@@ -58,25 +58,25 @@ inline constexpr JpkV7AmountRow kOutputTax[] = {
     {u"13. Dostawa towarów, dla których podatnikiem jest nabywca  zgodnie z art. 17 ust. 1 "
      u"pkt 5 ustawy",
      "P_31", "P_32"},
-    {u"13. Kwota podatku należnego od towarów i usług objętych spisem z natury, o którym mowa "
+    {u"14. Kwota podatku należnego od towarów i usług objętych spisem z natury, o którym mowa "
      u"w art.14 ust. 5 ustawy",
      nullptr, "P_33"},
-    {u"14. Zwrot odliczonej lub zwróconej kwoty wydatkowanej na zakup kas rejestrujących, o "
+    {u"15. Zwrot odliczonej lub zwróconej kwoty wydatkowanej na zakup kas rejestrujących, o "
      u"którym mowa w art. 111 ust. 6 ustawy",
      nullptr, "P_34"},
-    {u"15. Kwota podatku należnego od wewnątrzwspólnotowego nabycia środków transportu, "
+    {u"16. Kwota podatku należnego od wewnątrzwspólnotowego nabycia środków transportu, "
      u"wykazanego w poz. 24, podlegająca wpłacie w terminie, o którym mowa w art.103 ust.3, w "
      u"związku z ust. 4 ustawy",
      nullptr, "P_35"},
-    {u"16. Kwota podatku od wewnątrzwspólnotowego nabycia towarów, o których mowa w art. 103 "
+    {u"17. Kwota podatku od wewnątrzwspólnotowego nabycia towarów, o których mowa w art. 103 "
      u"ust. 5aa ustawy, podlegająca wpłacie w terminach, o których mowa w art. 103 ust. 5a i "
      u"5b ustawy",
      nullptr, "P_36", kJpkV7PageUntil2},
-    {u"16. Wysokość podatku należnego od wewnątrzwspólnotowego nabycia towarów, o których mowa "
+    {u"17. Wysokość podatku należnego od wewnątrzwspólnotowego nabycia towarów, o których mowa "
      u"w art. 103 ust. 5aa ustawy, podlegająca wpłacie w terminie, o którym mowa w art. 103 "
      u"ust. 5a i 5ac ustawy",
      nullptr, "P_36", kJpkV7PageOnly3},
-    {u"17. Wysokość podatku od niezwróconej kaucji pobranej za produkty w opakowaniach na "
+    {u"18. Wysokość podatku od niezwróconej kaucji pobranej za produkty w opakowaniach na "
      u"napoje objęte systemem kaucyjnym, podlegająca wpłacie przez podmiot reprezentujący, o "
      u"którym mowa w art. 17b ustawy",
      nullptr, "P_360", kJpkV7PageOnly3},

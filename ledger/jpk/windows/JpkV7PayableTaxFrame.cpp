@@ -139,10 +139,16 @@ void JpkV7PayableTaxFrame::LoadValues(bool includeFocused)
     for (const Refund& r : Refunds) {
         const bool chosen = declaration.Position(r.Position)->Chosen;
         anySelected = anySelected || chosen;
-        if (!Keeps(r.Button, includeFocused))
-            r.Button->setChecked(chosen);
+        if (Keeps(r.Button, includeFocused))
+            continue;
+        // A radio button that excludes its siblings cannot be unchecked alone.
+        r.Button->setAutoExclusive(false);
+        r.Button->setChecked(chosen);
+        r.Button->setAutoExclusive(true);
     }
-    if (includeFocused && !anySelected)
+    // The 25-day return to the VAT account is the default only of an amount to refund: without
+    // one the page offers no choice the declaration does not hold.
+    if (!anySelected && Data().Amount(u"P_54") > Currency())
         if (QRadioButton* vatAccount = RefundButton("P_55"))
             vatAccount->setChecked(true);
     if (!Keeps(CBFld59, includeFocused))

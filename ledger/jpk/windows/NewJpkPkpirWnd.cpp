@@ -11,6 +11,7 @@
 #include "JpkV7Registers.h"
 #include "MessageBoxes.h"
 #include "NamedControls.h"
+#include "ReportPeriodFrames.h"
 #include "TDateFrame.h"
 #include "UiServices.h"
 
@@ -163,11 +164,7 @@ TNewJpkPkpirWnd::TNewJpkPkpirWnd(UiServices& ui, TCalendarWnd& calendar, TMySett
     connect(BCancel, &QPushButton::clicked, this, &TNewJpkPkpirWnd::BCancelClick);
     SizeJpkParametersTabs(*PageControl, width());
 
-    // The range is set here only: it stays as the user left it while the program runs.
-    const QDate today = ui.Now().date();
-    const TDateTime now = EncodeDate(today.year(), today.month(), today.day());
-    BeginDateFrame->SetDate(FirstDayOfMonth(now));
-    EndDateFrame->SetDate(LastDayOfMonth(now));
+    ShowMonthRange({ui.Now().date().year(), ui.Now().date().month()});
     BeginDateFrame->OnChange = [this](TTDateFrame*) { BeginDateChanged(); };
     EndDateFrame->OnChange = [this](TTDateFrame*) { EndDateChanged(); };
     JpkTaxOfficeFrame->Fill();
@@ -316,6 +313,13 @@ void TNewJpkPkpirWnd::EndDateChanged()
     BooksChanged();
 }
 
+void TNewJpkPkpirWnd::ShowMonthRange(ReportMonth month)
+{
+    const TDateTime first = EncodeDate(month.Year, month.Month, 1);
+    BeginDateFrame->SetDate(first);
+    EndDateFrame->SetDate(LastDayOfMonth(first));
+}
+
 void TNewJpkPkpirWnd::Prepare()
 {
     SelectedBooks = nullptr;
@@ -340,6 +344,14 @@ void TNewJpkPkpirWnd::showEvent(QShowEvent* event)
 {
     if (!Prepared)
         Prepare();
+    // The range opens on the default month once: it stays as the user left it while the
+    // program runs.
+    if (!FPeriodShown) {
+        ShowMonthRange(DefaultReportMonth(FSettings, LastMonthWithEntries(AllBooks.get(), nullptr),
+                                          FUi.Now().date()));
+        BeginDateChanged();
+        FPeriodShown = true;
+    }
     PageControl->setCurrentWidget(TSGeneral);
     UpdateButtons();
     BeginDateFrame->setFocus();
@@ -385,6 +397,11 @@ void TNewJpkPkpirWnd::BNextClick()
             return;
     }
     SaveTaxOffice();
+    // A range of one whole month is the month chosen; a longer one chooses none.
+    const TDateTime from = GetDateFrom();
+    if (from == FirstDayOfMonth(from) && GetDateTo() == LastDayOfMonth(from))
+        RememberReportMonth(FSettings, ReportMonthEnding(from),
+                            LastMonthWithEntries(AllBooks.get(), nullptr));
     done(kIdOk);
 }
 

@@ -15,6 +15,7 @@ class TCalendarWnd;
 class TJpkTaxOfficeFrame;
 class TMySettings;
 class TTDateFrame;
+struct ReportMonth;
 
 // "Nowy JPK-PKPIR": the first window of every JPK_PKPIR attempt. The range, exactly one source
 // book, the tax office and the taxpayer of the header, filled from the first checked book;
@@ -94,6 +95,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // From the first to the last day of the month.
+    void ShowMonthRange(ReportMonth month);
+
     UiServices& FUi;
     TMySettings& FSettings;
+    // The range opens on the default month once; later creations keep the user's range.
+    bool FPeriodShown = false;
 };

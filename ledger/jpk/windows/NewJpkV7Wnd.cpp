@@ -15,6 +15,7 @@
 #include "JpkV7ScopeFrm.h"
 #include "MessageBoxes.h"
 #include "NamedControls.h"
+#include "ReportPeriodFrames.h"
 #include "TDateFrame.h"
 #include "TaxationPeriodFrame.h"
 #include "UiServices.h"
@@ -322,6 +323,9 @@ void TNewJpkV7Wnd::LoadJpkSettings()
 void TNewJpkV7Wnd::SaveJpkSettings()
 {
     FSettings.JpkV7TaxOffice = GetTaxOfficeCode();
+    FSettings.JpkV7BooksKind = GetBooksKind();
+    RememberReportMonth(FSettings, ReportMonthEnding(GetDateTo()),
+                        LastMonthWithEntries(AllBooks.get(), AllEwBooks.get()));
     FSettings.JpkV7Email = TrimJpkV7Text(EEmail->text());
     FSettings.JpkV7Phone = TrimJpkV7Text(EPhone->text());
 }
@@ -383,6 +387,11 @@ void TNewJpkV7Wnd::showEvent(QShowEvent* event)
 {
     if (!Prepared)
         Prepare();
+    if (!FPeriodShown) {
+        SetBooksKind(FSettings.JpkV7BooksKind);
+        OpenOnDefaultMonth(*TaxationPeriodFrame, FSettings, FUi, AllBooks.get(), AllEwBooks.get());
+        FPeriodShown = true;
+    }
     PageControl->setCurrentWidget(TSGeneral);
     UpdateControls();
     TBaseForm::showEvent(event);

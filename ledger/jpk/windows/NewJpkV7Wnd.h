@@ -104,5 +104,8 @@ private:
 
     void CheckYear(int year);
     bool FUpdating = false;
+    // The period and the source open on their defaults at the first showing; later showings
+    // keep the user's.
+    bool FPeriodShown = false;
     TMySettings& FSettings;
 };

@@ -11,6 +11,7 @@
 #include "JpkV7Registers.h"
 #include "MessageBoxes.h"
 #include "NamedControls.h"
+#include "ReportPeriodFrames.h"
 #include "TaxationPeriodFrame.h"
 #include "UiServices.h"
 
@@ -223,6 +224,10 @@ void TNewJpkVatWnd::showEvent(QShowEvent* event)
 {
     if (!Prepared)
         Prepare();
+    if (!FPeriodShown) {
+        OpenOnDefaultMonth(*TaxationPeriodFrame, FSettings, FUi, AllBooks.get(), nullptr);
+        FPeriodShown = true;
+    }
     PageControl->setCurrentWidget(TSGeneral);
     UpdateControls();
     TBaseForm::showEvent(event);
@@ -243,6 +248,8 @@ void TNewJpkVatWnd::BCreateClick()
     for (const TBook* book : checked)
         ids.push_back(book->Id());
     HandOverIds(SelectedBooks, ids);
+    RememberReportMonth(FSettings, ReportMonthEnding(GetDateTo()),
+                        LastMonthWithEntries(AllBooks.get(), nullptr));
     done(kIdOk);
 }
 

@@ -75,4 +75,6 @@ private:
     JpkTaxpayerEdits TaxpayerEdits() const;
 
     TMySettings& FSettings;
+    // The period opens on the default month at the first showing; later ones keep the user's.
+    bool FPeriodShown = false;
 };

@@ -277,6 +277,21 @@ TEST_F(EwBookWindowScenarios, OpensTodaysMonthWithItsButtons)
     SaveScreenshot(*wnd, u"ew-book-window-vat-view"_s);
 }
 
+// A record begun in April with nothing booked yet opens on April, never on a month before it.
+TEST_F(EwBookWindowScenarios, ANewRecordOpensOnItsFirstMonth)
+{
+    TEwBook record;
+    record.Year.SetValue(2026);
+    record.FirstMonth.SetValue(4);
+    for (int month = 1; month < 4; ++month)
+        record.Months->FindMonth(month)->Status.SetValue(TEwBookMonth::NotApplicable);
+    record.Insert();
+    StoreWholeEwBook(record);
+    auto wnd = OpenRecord(record.Id());
+    EXPECT_EQ(wnd->SelectedMonthNumber(), 4);
+    EXPECT_EQ(wnd->windowTitle(), u"Ewidencja ryczałtu za miesiąc kwiecień 2026 r."_s);
+}
+
 TEST_F(EwBookWindowScenarios, MonthStatusChangesAreStoredAtOnce)
 {
     const std::uint32_t id = StoreRecord();

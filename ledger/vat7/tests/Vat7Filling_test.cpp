@@ -208,6 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
         TargetCase{V::V16, E(64, 23, 4), {{27, 'n'}, {28, 't'}, {44, 'n'}, {45, 't'}}},
         TargetCase{V::V17, E(64, 23, 4), {{29, 'n'}, {30, 't'}, {45, 'n'}, {46, 't'}}},
         TargetCase{V::V18, E(64), {{27, 'n'}, {28, 't'}, {45, 'n'}, {46, 't'}}},
+        TargetCase{V::V18, E(64, 23, 4), {{29, 'n'}, {30, 't'}, {45, 'n'}, {46, 't'}}},
         TargetCase{V::V18, Related(E(64, 23, 4), 2), {{29, 'n'}, {30, 't'}}},
         TargetCase{V::Oldest, E(128), {{41, 'n'}}}, TargetCase{V::V17, E(128), {{31, 'n'}}},
         TargetCase{V::Oldest, E(256), {{49, 'n'}, {50, 't'}}},

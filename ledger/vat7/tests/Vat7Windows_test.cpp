@@ -390,6 +390,53 @@ TEST_F(Vat7Windows, CommandMakesTheFormOfThePeriodFromTheChosenBooks)
     EXPECT_EQ(v15.OthersFrame->FDeclaration, nullptr);
 }
 
+// In December the dialog opens on April, the books' last month with entries, addressed to the
+// office the JPK_V7 files go to when the declarations have none of their own; after a
+// declaration of March a new dialog (as after a restart) opens on March.
+TEST_F(Vat7Windows, CreateDialogOpensOnTheLastMonthWithEntriesAndTheJpkOffice)
+{
+    FUi.SetNow(QDateTime(QDate(2026, 12, 28), QTime(9, 0)));
+    const auto readBooks = [] {
+        auto books = std::make_unique<TBooksList>();
+        TBook& book = *books->CreateItem();
+        book.SetId(1);
+        book.Year.SetValue(2026);
+        book.VatTaxable.SetValue(true);
+        for (const int month : {1, 4})
+            book.Months->FindMonth(month)->Items->CreateItem();
+        return books;
+    };
+    FSettings.Vat7TaxOffice.clear();
+    FSettings.JpkV7TaxOffice = u"0202"_s;
+    TBooksList chosen;
+    {
+        TVat7CreateWnd dialog(FUi, FCalendar, FSettings);
+        dialog.ReadBooks = readBooks;
+        dialog.FResultBooks = &chosen;
+        dialog.show();
+        EXPECT_EQ(dialog.GetDateFrom(), EncodeDate(2026, 4, 1));
+        EXPECT_EQ(dialog.GetDateTo(), EncodeDate(2026, 4, 30));
+        EXPECT_EQ(dialog.BooksFrame->CheckedBooks().size(), 1u);
+        EXPECT_EQ(dialog.ETaxOffice->text(), u"URZĄD SKARBOWY W BOLESŁAWCU"_s);
+        SaveScreenshot(dialog, u"Vat7CreateWnd_LastMonth"_s);
+        dialog.TaxationPeriodFrame->CBMonth->setCurrentIndex(2);
+        dialog.BCreate->click();
+        dialog.hide();
+    }
+    ASSERT_EQ(chosen.GetCount(), 1);
+    TVat7CreateWnd next(FUi, FCalendar, FSettings);
+    next.ReadBooks = readBooks;
+    next.show();
+    EXPECT_EQ(next.GetDateFrom(), EncodeDate(2026, 3, 1));
+    next.hide();
+    // The declarations' own office stays theirs.
+    FSettings.Vat7TaxOffice = u"Urząd Skarbowy w Gdyni"_s;
+    next.show();
+    EXPECT_EQ(next.ETaxOffice->text(), u"Urząd Skarbowy w Gdyni"_s);
+    EXPECT_EQ(next.GetDateFrom(), EncodeDate(2026, 3, 1));
+    next.hide();
+}
+
 // From October 2020 the declaration is the declaration part of JPK_V7: the dialog says so for
 // such a period and offers the JPK_V7 window; an earlier period keeps the VAT-7 as it was.
 TEST_F(Vat7Windows, PeriodsFiledThroughJpkV7OfferItsWindow)

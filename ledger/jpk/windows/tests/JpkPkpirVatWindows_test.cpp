@@ -79,6 +79,15 @@ std::vector<std::uint32_t> Ids(const TBooksList& books)
     return ids;
 }
 
+// A book of 2026 with entries in January and April, its last month with entries.
+std::unique_ptr<TBooksList> BooksUpToApril()
+{
+    auto books = MakeBooks({{7, 2026, true, "Sklep 2026"}});
+    for (const int month : {1, 4})
+        books->GetItem(0)->Months->FindMonth(month)->Items->CreateItem();
+    return books;
+}
+
 // ---- The JPK_PKPIR window.
 
 class NewJpkPkpirWindow : public RecordListTest
@@ -212,6 +221,37 @@ TEST_F(NewJpkPkpirWindow, NextChecksTheRangeTheBookTheOfficeAndTheTaxpayer)
     EXPECT_TRUE(FUi.ScriptUsedUp());
 }
 
+// In December the window opens on April, the book's last month with entries; after a file of
+// March a new window (as after a restart) opens on March.
+TEST_F(NewJpkPkpirWindow, OpensOnTheLastMonthWithEntriesThenOnTheMonthChosen)
+{
+    FUi.SetNow(QDateTime(QDate(2026, 12, 28), QTime(9, 0)));
+    FSettings.JpkPkpirTaxOffice = u"1471"_s;
+    TBooksList handed;
+    {
+        TNewJpkPkpirWnd first(FUi, FCalendar, FSettings);
+        first.ReadBooks = BooksUpToApril;
+        first.Prepare();
+        first.SetSelectedBooks(&handed);
+        first.show();
+        EXPECT_EQ(first.GetDateFrom(), EncodeDate(2026, 4, 1));
+        EXPECT_EQ(first.GetDateTo(), EncodeDate(2026, 4, 30));
+        EXPECT_EQ(Ids(first.BooksFrame->CheckedBooks()), std::vector<std::uint32_t>{7});
+        first.BeginDateFrame->SetDate(EncodeDate(2026, 3, 1));
+        first.EndDateFrame->SetDate(EncodeDate(2026, 3, 31));
+        first.BNext->click();
+        EXPECT_EQ(first.result(), kIdOk);
+        first.hide();
+    }
+    TNewJpkPkpirWnd next(FUi, FCalendar, FSettings);
+    next.ReadBooks = BooksUpToApril;
+    next.Prepare();
+    next.show();
+    EXPECT_EQ(next.GetDateFrom(), EncodeDate(2026, 3, 1));
+    EXPECT_EQ(next.GetDateTo(), EncodeDate(2026, 3, 31));
+    next.hide();
+}
+
 // A second creation keeps the range, selects the office of the last Next and fills the taxpayer
 // anew from the book: edits of the last run are gone.
 TEST_F(NewJpkPkpirWindow, ASecondCreationStartsFromTheBookAndTheSavedOffice)
@@ -303,6 +343,33 @@ TEST_F(NewJpkVatWindow, TheVatBooksOfThePeriodsYearAreCheckedAndAllHandedOver)
     FWnd.BCreate->click();
     EXPECT_EQ(FWnd.result(), kIdOk);
     EXPECT_EQ(Ids(FBooks), (std::vector<std::uint32_t>{1, 2}));
+}
+
+// In December the window opens on April, the books' last month with entries; after a file of
+// March a new window (as after a restart) opens on March.
+TEST_F(NewJpkVatWindow, OpensOnTheLastMonthWithEntriesThenOnTheMonthChosen)
+{
+    FUi.SetNow(QDateTime(QDate(2026, 12, 28), QTime(9, 0)));
+    {
+        TNewJpkVatWnd first(FUi, FCalendar, FSettings);
+        first.ReadBooks = BooksUpToApril;
+        first.Prepare();
+        first.SetSelectedBooks(&FBooks);
+        first.show();
+        EXPECT_EQ(first.GetDateFrom(), EncodeDate(2026, 4, 1));
+        EXPECT_EQ(Ids(first.BooksFrame->CheckedBooks()), std::vector<std::uint32_t>{7});
+        first.TaxationPeriodFrame->CBMonth->setCurrentIndex(2);
+        first.BCreate->click();
+        EXPECT_EQ(first.result(), kIdOk);
+        first.hide();
+    }
+    TNewJpkVatWnd next(FUi, FCalendar, FSettings);
+    next.ReadBooks = BooksUpToApril;
+    next.Prepare();
+    next.show();
+    EXPECT_EQ(next.GetDateFrom(), EncodeDate(2026, 3, 1));
+    EXPECT_EQ(next.GetPeriodNo(), 3);
+    next.hide();
 }
 
 TEST_F(NewJpkVatWindow, NoCheckedBookDisablesCreate)

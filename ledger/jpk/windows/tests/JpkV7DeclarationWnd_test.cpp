@@ -3,6 +3,7 @@
 // "Pouczenia" reach the declaration as the file needs them.
 #include "JpkV7AmountsFrame.h"
 #include "JpkV7DeclarationData.h"
+#include "JpkV7DeclarationPages.h"
 #include "JpkV7DeclarationWnd.h"
 #include "JpkV7OthersFrame.h"
 #include "JpkV7PayableTaxFrame.h"
@@ -110,8 +111,13 @@ TEST_F(JpkV7DeclarationWindow, TheRefundControlsFollowTheExcess)
     Declaration<JpkV7Schema::V3> d;
     Open(wnd, d.Element());
     JpkV7PayableTaxFrame& payable = *wnd.PayableTaxFrame;
-    // No alternative chosen: the 25-day return to the VAT account is offered.
-    EXPECT_TRUE(payable.RefundButton("P_55")->isChecked());
+    // Nothing to refund: no alternative is offered as chosen.
+    for (const char* p : {"P_540", "P_55", "P_56", "P_560", "P_58"})
+        EXPECT_FALSE(payable.RefundButton(p)->isChecked()) << p;
+    wnd.PGC->setCurrentWidget(wnd.TSOutputTax);
+    SaveScreenshot(wnd, u"JpkV7Declaration_OutputTax"_s);
+    wnd.PGC->setCurrentWidget(wnd.TSPayableTax);
+    SaveScreenshot(wnd, u"JpkV7Declaration_PayableTax_NoRefund"_s);
     EXPECT_FALSE(payable.EFld54->isEnabled());
     EXPECT_FALSE(payable.RefundButton("P_58")->isEnabled());
     EXPECT_FALSE(payable.CBFld59->isEnabled());
@@ -122,6 +128,10 @@ TEST_F(JpkV7DeclarationWindow, TheRefundControlsFollowTheExcess)
     EXPECT_TRUE(payable.CBFld59->isEnabled());
     EXPECT_FALSE(payable.EFld60->isEnabled());
     EXPECT_FALSE(payable.EFld61->isEnabled());
+    // An amount to refund: the 25-day return to the VAT account is the default.
+    Type(wnd, wnd.TSPayableTax, *payable.EFld54, u"300"_s);
+    EXPECT_TRUE(payable.RefundButton("P_55")->isChecked());
+    SaveScreenshot(wnd, u"JpkV7Declaration_PayableTax_Refund"_s);
 
     wnd.PGC->setCurrentWidget(wnd.TSPayableTax);
     payable.RefundButton("P_540")->click();
@@ -245,6 +255,29 @@ TEST_F(JpkV7DeclarationWindow, EachVersionShowsItsOwnPositions)
     Type(v1, v1.TSOutputTax, *v1.OutputTaxFrame->Edit("P_20"), u"230"_s);
     EXPECT_EQ(d.Data().Amount("P_38"), Zl(230));
     EXPECT_EQ(v1.PayableTaxFrame->EFld51->text(), u"230"_s);
+}
+
+// The output-tax page numbers its rows as the form does: 1 to the last, each number once ("2a",
+// "3a" belong to the row above them).
+TEST(JpkV7DeclarationPages, OutputRowsAreNumberedInSequence)
+{
+    for (const JpkV7Schema schema : {JpkV7Schema::V1, JpkV7Schema::V2, JpkV7Schema::V3}) {
+        SCOPED_TRACE(int(schema));
+        std::vector<int> numbers;
+        for (const JpkV7AmountRow& row : jpkv7page::kOutputTax) {
+            if (!JpkV7PageHas(row.Versions, schema))
+                continue;
+            const QString caption = QString::fromUtf16(row.Caption);
+            const qsizetype dot = caption.indexOf(u'.');
+            bool whole = false;
+            const int number = caption.left(dot).toInt(&whole);
+            if (dot > 0 && whole)
+                numbers.push_back(number);
+        }
+        ASSERT_FALSE(numbers.empty());
+        for (std::size_t i = 0; i < numbers.size(); ++i)
+            EXPECT_EQ(numbers[i], int(i) + 1) << "row " << i;
+    }
 }
 
 } // namespace

@@ -112,6 +112,57 @@ TEST_F(NewJpkV7Window, TheBooksOfThePeriodsYearAreCheckedAndHandedOverById)
     EXPECT_EQ(FWnd.GetPeriodNo(), 5);
 }
 
+// In December the window opens on April, the last month with entries of the books and records;
+// after a file of March made from the lump-sum records, a new window (as after a restart) opens
+// on March with the records as its source.
+TEST_F(NewJpkV7Window, OpensOnTheLastMonthWithEntriesThenOnTheMonthAndSourceChosen)
+{
+    FUi.SetNow(QDateTime(QDate(2026, 12, 28), QTime(9, 0)));
+    const auto readBooks = [] {
+        auto books = std::make_unique<TBooksList>();
+        TBook& book = *books->CreateItem();
+        book.SetId(5);
+        book.Year.SetValue(2026);
+        book.VatTaxable.SetValue(true);
+        for (const int month : {1, 4})
+            book.Months->FindMonth(month)->Items->CreateItem();
+        return books;
+    };
+    const auto readRecords = [] {
+        auto records = std::make_unique<TEwBooksList>();
+        TEwBook& record = *records->CreateItem();
+        record.SetId(12);
+        record.Year.SetValue(2026);
+        record.Months->FindMonth(2)->Items->CreateItem();
+        return records;
+    };
+    {
+        TNewJpkV7Wnd first(FUi, FCalendar, FSettings);
+        first.ReadBooks = readBooks;
+        first.ReadEwBooks = readRecords;
+        first.Prepare();
+        first.SetSelectedLists(&FBooks, &FEwBooks);
+        first.show();
+        EXPECT_EQ(first.GetDateFrom(), EncodeDate(2026, 4, 1));
+        EXPECT_EQ(first.GetBooksKind(), 0);
+        first.TaxationPeriodFrame->CBMonth->setCurrentIndex(2);
+        first.SBEwBooks->click();
+        ASSERT_TRUE(first.BCreate->isEnabled());
+        first.BCreate->click();
+        EXPECT_EQ(first.result(), 1);
+        first.hide();
+    }
+    TNewJpkV7Wnd next(FUi, FCalendar, FSettings);
+    next.ReadBooks = readBooks;
+    next.ReadEwBooks = readRecords;
+    next.Prepare();
+    next.show();
+    EXPECT_EQ(next.GetDateFrom(), EncodeDate(2026, 3, 1));
+    EXPECT_EQ(next.GetBooksKind(), 1);
+    EXPECT_TRUE(next.EwBooksFrame->isVisible());
+    next.hide();
+}
+
 TEST_F(NewJpkV7Window, LumpSumRecordsStartIn2026)
 {
     SetPeriod(2025, 1);
