@@ -420,17 +420,20 @@ void TSelectResultFrame::PlaceSumCells()
             break;
         }
     }
-    // A sum whose column lies beyond the visible part of the list waits at the strip's edge, in
-    // column order, so that every sum can be read whatever the list is scrolled to.
-    int limit = SumPanel->width();
+    // A sum whose column lies wholly beyond the visible part of the list waits at the strip's
+    // edge, in column order (the sums beside it move aside for it), so that every sum can be
+    // read whatever the list is scrolled to; a column partly in view keeps its sum under it.
+    const int right = SumPanel->width();
+    int limit = right;
     for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
-        if ((*it)->x() + (*it)->width() > limit)
-            (*it)->move(limit - (*it)->width(), 0);
-        limit = (*it)->x();
+        QLabel* label = *it;
+        if (label->x() + label->width() > limit && (label->x() >= right || limit < right))
+            label->move(limit - label->width(), 0);
+        limit = label->x();
     }
     limit = 0;
     for (QLabel* label : placed) {
-        if (label->x() < limit)
+        if (label->x() < limit && (label->x() + label->width() <= 0 || limit > 0))
             label->move(limit, 0);
         limit = label->x() + label->width();
     }

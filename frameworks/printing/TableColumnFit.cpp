@@ -117,12 +117,12 @@ void TableColumnFit::AddCell(const QString& text, TextHold hold, int colspan, in
     }
 }
 
-bool TableColumnFit::HoldsWholeValues(double totalMm) const
+double TableColumnFit::WholeValuesMm() const
 {
     double needed = 0;
     for (std::size_t c = 0; c < FWhole.size(); ++c)
         needed += std::max(FWhole[c], FWordNeeds[c].empty() ? 0.0 : FFloorMm);
-    return needed <= totalMm;
+    return needed;
 }
 
 std::vector<double> TableColumnFit::Fit(std::span<const double> weights, double totalMm) const

@@ -75,9 +75,9 @@ public:
     // cannot, the widest words break first, and whole values only on a page too narrow for them
     // all.
     std::vector<double> Fit(std::span<const double> weights, double totalMm) const;
-    // Whether totalMm holds every whole value and leaves each column of free text room for a
-    // few letters.
-    bool HoldsWholeValues(double totalMm) const;
+    // The width every whole value asks for, with room for a few letters in each column of free
+    // text.
+    double WholeValuesMm() const;
 
 private:
     const PrintedTextMeter& FMeter;

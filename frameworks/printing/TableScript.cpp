@@ -4,6 +4,7 @@
 
 #include <QStringView>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -314,7 +315,7 @@ void FitTableScriptColumns(TTableScriptParams& params, std::span<const TextHold>
             weights[c] = params.ColWidths[c];
     const std::size_t rows = std::size_t(cellCount) / columns;
     const std::vector<double> resolutions = PrintoutResolutions();
-    for (std::int32_t size = std::max(params.FontSize, 1);; --size) {
+    for (std::int32_t size = std::max(params.FontSize, 1);;) {
         const PrintedTextMeter meter(params.FontName, size, resolutions);
         const PrintedTextMeter bold(params.FontName, size, resolutions, true);
         TableColumnFit fit(meter, columns, 2 * kCellPaddingPt * kMmPerPoint + params.BorderWidth,
@@ -328,8 +329,12 @@ void FitTableScriptColumns(TTableScriptParams& params, std::span<const TextHold>
                             : c < holds.size() ? holds[c]
                                                : TextHold::Words);
         }
-        if (size > 1 && !fit.HoldsWholeValues(totalMm))
+        if (const double needed = fit.WholeValuesMm(); size > 1 && needed > totalMm) {
+            // Widths grow with the size: the next try goes straight to about the size that
+            // fits, which spares measuring a long register at every size on the way.
+            size = std::clamp(std::int32_t(std::floor(size * totalMm / needed)), 1, size - 1);
             continue;
+        }
         params.FontSize = size;
         params.ColWidths = fit.Fit(weights, totalMm);
         return;
