@@ -396,7 +396,7 @@ void TSelectResultFrame::PlaceSumCells()
     const int origin = List->viewport()->mapTo(this, QPoint(0, 0)).x();
     for (QLabel* label : FSumLabels)
         label->hide();
-    int firstSum = SumPanel->width();
+    std::vector<QLabel*> placed; // in column order
     for (int c = 0; c < FHeader->count(); ++c) {
         const int id = FGrid.ColumnIdAt(c);
         for (std::size_t k = 0; k < FGrid.SumCells.size() && k < FSumLabels.size(); ++k) {
@@ -416,10 +416,28 @@ void TSelectResultFrame::PlaceSumCells()
             label->setGeometry(origin + FHeader->sectionViewportPosition(c), 0,
                                FHeader->sectionSize(c), SumPanel->height());
             label->show();
-            firstSum = std::min(firstSum, label->x());
+            placed.push_back(label);
             break;
         }
     }
+    // A sum whose column lies wholly beyond the visible part of the list waits at the strip's
+    // edge, in column order (the sums beside it move aside for it), so that every sum can be
+    // read whatever the list is scrolled to; a column partly in view keeps its sum under it.
+    const int right = SumPanel->width();
+    int limit = right;
+    for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
+        QLabel* label = *it;
+        if (label->x() + label->width() > limit && (label->x() >= right || limit < right))
+            label->move(limit - label->width(), 0);
+        limit = label->x();
+    }
+    limit = 0;
+    for (QLabel* label : placed) {
+        if (label->x() < limit && (label->x() + label->width() <= 0 || limit > 0))
+            label->move(limit, 0);
+        limit = label->x() + label->width();
+    }
+    const int firstSum = placed.empty() ? SumPanel->width() : placed.front()->x();
     // The caption fills the strip up to the first sum, unless that leaves it no room.
     const int captionWidth = firstSum - 4;
     FSumsCaption->setVisible(!FSumsCaption->text().isEmpty() &&

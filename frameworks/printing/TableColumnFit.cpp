@@ -1,6 +1,9 @@
 #include "TableColumnFit.h"
 
+#include "AppPrinter.h"
 #include "Canvas.h"
+
+#include <QPrinter>
 
 #include <QRegularExpression>
 
@@ -21,8 +24,13 @@ constexpr double kWidthSlack = 1.03;
 
 } // namespace
 
+std::vector<double> PrintoutResolutions()
+{
+    return {96, 300, double(ApplicationPrinter().resolution())};
+}
+
 PrintedTextMeter::PrintedTextMeter(const QString& face, double points,
-                                   std::span<const double> resolutions)
+                                   std::span<const double> resolutions, bool bold)
 {
     for (const double dpi : resolutions) {
         if (dpi <= 0)
@@ -33,7 +41,10 @@ PrintedTextMeter::PrintedTextMeter(const QString& face, double points,
         device->Dpi = dpi;
         FontSpec font;
         font.Face = face;
-        font.Height = std::max(1, int(points * dpi / 72));
+        // Rounded to whole pixels as the renderer converts its font sizes.
+        font.Height = std::max(1, int(std::trunc(points * dpi / 72 + 0.5)));
+        if (bold)
+            font.Weight = 700;
         device->Surface->SelectFont(font);
         FDevices.push_back(std::move(device));
     }
@@ -63,14 +74,15 @@ double PrintedTextMeter::LineHeightMm() const
 }
 
 TableColumnFit::TableColumnFit(const PrintedTextMeter& meter, std::size_t columns,
-                               double cellExtraMm)
-    : FMeter(meter), FCellExtraMm(cellExtraMm),
+                               double cellExtraMm, const PrintedTextMeter* boldMeter)
+    : FMeter(meter), FBoldMeter(boldMeter), FRowMeter(&meter), FCellExtraMm(cellExtraMm),
       FFloorMm(meter.WidthMm(u"MMM"_s) + cellExtraMm + kRoundingMm), FWhole(columns, 0.0),
       FWordNeeds(columns), FCoveredRows(columns, 0)
 {}
 
-void TableColumnFit::BeginRow()
+void TableColumnFit::BeginRow(bool bold)
 {
+    FRowMeter = bold && FBoldMeter ? FBoldMeter : &FMeter;
     for (int& rows : FCoveredRows)
         if (rows > 0)
             --rows;
@@ -89,13 +101,28 @@ void TableColumnFit::AddCell(const QString& text, TextHold hold, int colspan, in
     if (span != 1 || first >= FWhole.size() || text.isEmpty())
         return;
     const double extra = FCellExtraMm + kRoundingMm;
+    const auto need = [&](const QString& piece) {
+        return FRowMeter->WidthMm(piece) * kWidthSlack + extra;
+    };
     if (hold == TextHold::Whole) {
-        FWhole[first] = std::max(FWhole[first], FMeter.WidthMm(text) * kWidthSlack + extra);
+        FWhole[first] = std::max(FWhole[first], need(text));
         return;
     }
     static const QRegularExpression kBreaks(u"[ \r\n]"_s);
-    for (const QString& word : text.split(kBreaks, Qt::SkipEmptyParts))
-        FWordNeeds[first].insert(std::ceil((FMeter.WidthMm(word) * kWidthSlack + extra) * 10) / 10);
+    for (const QString& word : text.split(kBreaks, Qt::SkipEmptyParts)) {
+        if (hold == TextHold::WholeWords)
+            FWhole[first] = std::max(FWhole[first], need(word));
+        else
+            FWordNeeds[first].insert(std::ceil(need(word) * 10) / 10);
+    }
+}
+
+double TableColumnFit::WholeValuesMm() const
+{
+    double needed = 0;
+    for (std::size_t c = 0; c < FWhole.size(); ++c)
+        needed += std::max(FWhole[c], FWordNeeds[c].empty() ? 0.0 : FFloorMm);
+    return needed;
 }
 
 std::vector<double> TableColumnFit::Fit(std::span<const double> weights, double totalMm) const

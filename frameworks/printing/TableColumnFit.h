@@ -19,7 +19,8 @@ class Canvas;
 class PrintedTextMeter
 {
 public:
-    PrintedTextMeter(const QString& face, double points, std::span<const double> resolutions);
+    PrintedTextMeter(const QString& face, double points, std::span<const double> resolutions,
+                     bool bold = false);
     ~PrintedTextMeter();
     PrintedTextMeter(const PrintedTextMeter&) = delete;
     PrintedTextMeter& operator=(const PrintedTextMeter&) = delete;
@@ -39,12 +40,18 @@ private:
     mutable QHash<QString, double> FWidths; // a month repeats its dates and amounts
 };
 
+// The resolutions a printout is laid out at: the screen's preview, PDF files (at their usual
+// 300 dpi) and the application printer.
+std::vector<double> PrintoutResolutions();
+
 // How a column keeps a text from breaking: a whole value (a date, a number, an amount) never
-// breaks; the words of a caption or of free text only when the page cannot hold them all.
+// breaks; the words of free text only when the page cannot hold them all; a caption held by its
+// words breaks at its spaces, never inside a word.
 enum class TextHold
 {
     Whole,
-    Words
+    Words,
+    WholeWords
 };
 
 // The narrowest unbroken width each column of a table asks for, from its cells row by row. Cells
@@ -56,9 +63,11 @@ class TableColumnFit
 public:
     // cellExtraMm: what a cell adds to its text (padding and border). Every column keeps room
     // for a few letters and half its weight's share, as far as the weight gives it that much.
-    TableColumnFit(const PrintedTextMeter& meter, std::size_t columns, double cellExtraMm);
+    // boldMeter measures the rows begun bold; without one they are measured as the others.
+    TableColumnFit(const PrintedTextMeter& meter, std::size_t columns, double cellExtraMm,
+                   const PrintedTextMeter* boldMeter = nullptr);
 
-    void BeginRow();
+    void BeginRow(bool bold = false);
     void AddCell(const QString& text, TextHold hold, int colspan = 1, int rowspan = 1);
 
     // Widths in percent of totalMm, adding up to 100: the weights share the width out, but a
@@ -66,9 +75,14 @@ public:
     // cannot, the widest words break first, and whole values only on a page too narrow for them
     // all.
     std::vector<double> Fit(std::span<const double> weights, double totalMm) const;
+    // The width every whole value asks for, with room for a few letters in each column of free
+    // text.
+    double WholeValuesMm() const;
 
 private:
     const PrintedTextMeter& FMeter;
+    const PrintedTextMeter* FBoldMeter;
+    const PrintedTextMeter* FRowMeter; // the meter of the row being added
     double FCellExtraMm;
     double FFloorMm;
     std::vector<double> FWhole;               // per column: its widest whole value

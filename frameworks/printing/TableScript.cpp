@@ -4,6 +4,7 @@
 
 #include <QStringView>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -12,6 +13,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kSheetNameBytes = 30;
+constexpr double kMmPerPoint = 25.4 / 72;
+constexpr double kCellPaddingPt = 2; // the table's cellpadding, each side
 
 constexpr std::array kFieldKeys = {u"#pagenum#", u"#pagecount#", u"#date#", u"#time#",
                                    u"#datetime#"};
@@ -164,9 +167,10 @@ void WriteTypeset(const Table& t, TScriptLines& out)
     if (!t.Title.isEmpty())
         out.append("<p fontbold=\"on\" textalign=\"center\">" + t.Title + "</p>");
     const QByteArray border = QByteArray::number(p.BorderWidth, 'f', 2) + "mm";
-    out.append("<table transparent=\"on\" cellpadding=\"2pt\" border-right=\"" + border +
-               "\" border-top=\"" + border + "\" cellborder-bottom=\"" + border +
-               "\" cellborder-left=\"" + border + "\"><columns>");
+    out.append("<table transparent=\"on\" cellpadding=\"" + QByteArray::number(kCellPaddingPt) +
+               "pt\" border-right=\"" + border + "\" border-top=\"" + border +
+               "\" cellborder-bottom=\"" + border + "\" cellborder-left=\"" + border +
+               "\"><columns>");
     for (std::uint32_t col = 0; col < p.ColCount; ++col)
         out.append("<col width=\"" + Percent(t.Widths[col]) + "%\" textalign=\"" +
                    AlignWord(t.Aligns[col]) + "\" />");
@@ -294,4 +298,45 @@ bool MakeTableScript(const TTableScriptParams& params)
         break;
     }
     return true;
+}
+
+void FitTableScriptColumns(TTableScriptParams& params, std::span<const TextHold> holds)
+{
+    const qsizetype cellCount = params.Fields ? params.Fields->size() : 0;
+    const double totalMm =
+        double(params.PageWidth) - params.PageMargins.left() - params.PageMargins.right();
+    if ((params.OutputForm != tsTypeset && params.OutputForm != tsPDF) || params.ColCount == 0 ||
+        cellCount == 0 || cellCount % params.ColCount != 0 || !(totalMm > 0))
+        return;
+    const std::size_t columns = params.ColCount;
+    std::vector<double> weights(columns, 1.0);
+    for (std::size_t c = 0; c < columns && c < params.ColWidths.size(); ++c)
+        if (params.ColWidths[c] > 0)
+            weights[c] = params.ColWidths[c];
+    const std::size_t rows = std::size_t(cellCount) / columns;
+    const std::vector<double> resolutions = PrintoutResolutions();
+    for (std::int32_t size = std::max(params.FontSize, 1);;) {
+        const PrintedTextMeter meter(params.FontName, size, resolutions);
+        const PrintedTextMeter bold(params.FontName, size, resolutions, true);
+        TableColumnFit fit(meter, columns, 2 * kCellPaddingPt * kMmPerPoint + params.BorderWidth,
+                           &bold);
+        for (std::size_t row = 0; row < rows; ++row) {
+            const bool heading = row == 0 && params.HasHeadingRow;
+            fit.BeginRow(heading || (row + 1 == rows && params.HasSummary));
+            for (std::size_t c = 0; c < columns; ++c)
+                fit.AddCell((*params.Fields)[qsizetype(row * columns + c)],
+                            heading            ? TextHold::WholeWords
+                            : c < holds.size() ? holds[c]
+                                               : TextHold::Words);
+        }
+        if (const double needed = fit.WholeValuesMm(); size > 1 && needed > totalMm) {
+            // Widths grow with the size: the next try goes straight to about the size that
+            // fits, which spares measuring a long register at every size on the way.
+            size = std::clamp(std::int32_t(std::floor(size * totalMm / needed)), 1, size - 1);
+            continue;
+        }
+        params.FontSize = size;
+        params.ColWidths = fit.Fit(weights, totalMm);
+        return;
+    }
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "TableColumnFit.h"
 #include "TypesetterScriptBase.h"
 
 #include <QRect>
 #include <QStringList>
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 // The form a table is written in.
@@ -56,3 +58,12 @@ void InitTableScriptParams(TTableScriptParams& params);
 // Appends the table as a whole document to params.Output. False, writing nothing, when there
 // are no columns, no output list or an incomplete last row.
 bool MakeTableScript(const TTableScriptParams& params);
+
+// Fits the columns of a printed table (renderer markup) to its cells in its font, as the book's
+// month printouts are fitted: a column is never narrower than its cells held Whole (holds, one
+// per column; Words where none is given) and the words of the heading row, and ColWidths share
+// the rest out as weights. When the page holds the whole values only at a smaller font, the font
+// size goes down a point at a time (to 1 pt). ColWidths become percent of the width (the markup
+// then carries hundredths of a percent, which the renderer takes as proportions like any other).
+// A table of another form, or without cells, stays as it is.
+void FitTableScriptColumns(TTableScriptParams& params, std::span<const TextHold> holds);

@@ -36,7 +36,7 @@ constexpr ColumnRow kBookColumns[] = {
     {R::Goods, u". Zakup towarów i materiałów", A::Right, 0.07, true, false, true},
     {R::IncidentalCosts, u". Koszty uboczne zakupu", A::Right, 0.07, true, false, true},
     {R::Salaries, u". Wynagrodzenia", A::Right, 0.07, true, false, true},
-    {R::OtherExpenses, u". Inne wydatki", A::Right, 0.07, true, false, true},
+    {R::OtherExpenses, u". Pozostałe wydatki", A::Right, 0.07, true, false, true},
     {R::TotalExpenses, u". Razem wydatki", A::Right, 0.07, true, false, true},
     {R::FreeColumn, u".", A::Right, 0.07, false, false, true},
     {R::Research, u". Dział. b.r.", A::Right, 0.07, true, false, true},

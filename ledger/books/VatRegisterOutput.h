@@ -65,4 +65,6 @@ public:
 private:
     VatRegisterRowTest FIsRowSummed;
     bool FSelectedOnly = false; // of the table being written
+    // How each written column's cells may break, the ordinal first (print, preview and PDF).
+    std::vector<TextHold> FHolds;
 };

@@ -77,6 +77,10 @@ TVatRegisterWnd::TVatRegisterWnd(UiServices& ui, PrintingServices& printing,
     PdfAsGraphics = true;
 
     Query->SetQueryId(29);
+    // The rows keep the order the register is built in (book, month, entry) until the user
+    // sorts by a column: a new query's order would have the grid sort them by document number,
+    // so that "FK 1/04" came before "FV 1/04" whatever their dates.
+    Query->SetOrderMode(0);
     Query->OnBeforeExecute = [this](TSelectQuery& query) { SetQueryParams(query); };
     Query->OnAfterExecute = [this](TSelectQuery& query) { PrepareResult(query); };
 
@@ -110,12 +114,17 @@ TVatRegisterWnd::TVatRegisterWnd(UiServices& ui, PrintingServices& printing,
         const qlonglong position = value.toLongLong();
         return position > 0 ? QString::number(position) : u"-"_s;
     };
-    // The result gives the rate as a text column; it sorts by its number.
+    // The result gives the rate as a text column; it sorts by its number. Rows of equal values
+    // keep the book's order, so that a register sorted by date reads day by day as booked.
     grid.OnCompareRecords = [&grid](const TSelectRecord& a, const TSelectRecord& b, int& r) {
+        const TSelectResult& result = *grid.Result();
         const int c = grid.SortColumnIndex;
-        const int type = int(grid.Result()->GetColumnType(c));
+        const int type = int(result.GetColumnType(c));
         r = CompareDBTextValues(a.ValueView(c), b.ValueView(c),
                                 grid.SortColumnId == int(kVatRateColumn) ? 4 : type);
+        if (const int position = result.FindColumn(kBookItemPosColumn); r == 0 && position >= 0)
+            r = CompareDBTextValues(a.ValueView(position), b.ValueView(position),
+                                    int(result.GetColumnType(position)));
     };
 
     PopupMenu = new QMenu(this);

@@ -132,9 +132,7 @@ void PagedMonthScript<Entry>::FitCell(const QString& text, TextHold hold, QByteA
 template <typename Entry> void PagedMonthScript<Entry>::FitColumns()
 {
     FColumnWidths.clear();
-    // The screen's preview, PDF files (at their usual 300 dpi) and the printer.
-    const double resolutions[] = {96, 300, double(ApplicationPrinter().resolution())};
-    const PrintedTextMeter meter(FFontName, FBaseFontSize, resolutions);
+    const PrintedTextMeter meter(FFontName, FBaseFontSize, PrintoutResolutions());
     // The cells' padding (0.15 of a line each side) and their left border.
     FFit =
         std::make_unique<TableColumnFit>(meter, Columns().size(), 0.3 * meter.LineHeightMm() + 0.1);

@@ -11,6 +11,8 @@
 #include <QStandardPaths>
 #include <QXmlStreamReader>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -297,4 +299,62 @@ TEST_F(TableScript, OneRowIsHeadingAndSum)
     P.HasHeadingRow = false;
     P.HasSummary = false;
     EXPECT_TRUE(Make(tsTypeset).contains("<tcell >a</tcell>"_ba));
+}
+
+// A printed table fitted to its cells: whole values and the heading's words get their widths,
+// free text the rest; a page too narrow at the chosen size takes a smaller font rather than
+// breaking a number. Other forms keep their widths.
+TEST_F(TableScript, FittedColumnsHoldWholeValuesAndCaptionWords)
+{
+    const QString number = u"KOR/FZ/00123/04/2026"_s;
+    const QString amount = UnbreakableText(u"123 456,78"_s);
+    Cells = {u"Nr dokumentu"_s,
+             u"Kontrahent"_s,
+             u"Wartość brutto"_s,
+             number,
+             u"Hurtownia Łódź sp. z o.o."_s,
+             amount};
+    P.ColCount = 3;
+    P.HasHeadingRow = true;
+    const TextHold holds[] = {TextHold::Whole, TextHold::Words, TextHold::Whole};
+    struct Case
+    {
+        const char* Name;
+        TTableScriptType Form;
+        std::int32_t PageWidth;
+        bool Shrinks;
+    };
+    for (const Case& c :
+         {Case{"a page that holds them", tsTypeset, 210, false},
+          Case{"PDF as printed", tsPDF, 210, false}, Case{"a narrow page", tsTypeset, 70, true}}) {
+        SCOPED_TRACE(c.Name);
+        P.OutputForm = c.Form;
+        P.FontSize = 10;
+        P.PageWidth = c.PageWidth;
+        P.PageMargins = QRect(QPoint(10, 10), QPoint(10, 10));
+        P.ColWidths = {0.2, 0.6, 0.2};
+        FitTableScriptColumns(P, holds);
+        EXPECT_EQ(P.FontSize < 10, c.Shrinks) << P.FontSize;
+        EXPECT_GE(P.FontSize, 1);
+        ASSERT_EQ(P.ColWidths.size(), 3u);
+        const double total = c.PageWidth - 20;
+        const PrintedTextMeter meter(P.FontName, P.FontSize, PrintoutResolutions());
+        const PrintedTextMeter bold(P.FontName, P.FontSize, PrintoutResolutions(), true);
+        EXPECT_NEAR(P.ColWidths[0] + P.ColWidths[1] + P.ColWidths[2], 100, 1e-6);
+        EXPECT_GE(P.ColWidths[0] * total / 100, meter.WidthMm(number));
+        EXPECT_GE(P.ColWidths[2] * total / 100, meter.WidthMm(amount));
+        EXPECT_GE(P.ColWidths[2] * total / 100, bold.WidthMm(u"brutto"_s));
+        EXPECT_GE(P.ColWidths[0] * total / 100, bold.WidthMm(u"dokumentu"_s));
+        // The markup keeps the fitted shares to a hundredth of a percent.
+        const TScriptLines typeset = Make(c.Form);
+        const qsizetype firstCol = typeset.indexOf("</columns>"_ba) - 3;
+        EXPECT_TRUE(typeset[firstCol].contains(
+            "width=\"" + QByteArray::number(std::int64_t(std::floor(P.ColWidths[0] * 100))) +
+            "%\""))
+            << typeset[firstCol].toStdString();
+    }
+    P.OutputForm = tsHTML;
+    P.ColWidths = {0.2, 0.6, 0.2};
+    FitTableScriptColumns(P, holds);
+    EXPECT_EQ(P.ColWidths, TTableScriptColWidths({0.2, 0.6, 0.2}));
 }

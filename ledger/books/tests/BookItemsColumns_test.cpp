@@ -1,10 +1,12 @@
 // The entry grid's column layouts by view and year, and the search fields of each view.
+#include "BookAccounts.h"
 #include "BookItemsColumns.h"
 
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 using namespace Qt::StringLiterals;
@@ -43,6 +45,36 @@ TEST(BookItemsColumns, BookViewNumbersItsColumnsByTheFormOfTheYear)
     EXPECT_EQ(map[ColumnRole::KsefNo], -1);
     EXPECT_EQ(map[ColumnRole::ContractorId], -1);
     EXPECT_EQ(map[ColumnRole::Remarks], 18);
+}
+
+// The grid names a booking column as the account choice of the editor and the settings does:
+// "pozostałe wydatki (13)" is the grid's "13. Pozostałe wydatki".
+TEST(BookItemsColumns, BookViewNamesBookingColumnsAsTheAccountChoice)
+{
+    const struct
+    {
+        std::uint32_t Account;
+        ColumnRole Role;
+    } alike[] = {{1, ColumnRole::Sales},
+                 {2, ColumnRole::OtherRevenue},
+                 {4, ColumnRole::IncidentalCosts},
+                 {5, ColumnRole::Salaries},
+                 {6, ColumnRole::OtherExpenses}};
+    for (const int year : {2025, 2026}) {
+        SCOPED_TRACE(year);
+        const std::vector<BookItemsColumn> layout =
+            BookItemsColumnLayout(BookItemsView::Book, year);
+        const std::vector<BookAccountItem> accounts = BookAccountItems(year);
+        for (const auto& a : alike) {
+            const BookAccountItem& item = accounts[std::size_t(BookAccountIndex(a.Account))];
+            const auto column =
+                std::find_if(layout.begin(), layout.end(),
+                             [&](const BookItemsColumn& c) { return c.Role == a.Role; });
+            ASSERT_NE(column, layout.end());
+            const QString words = column->Caption.section(u". "_s, 1);
+            EXPECT_EQ(u"%1 (%2)"_s.arg(words.toLower()).arg(column->Number), item.Caption);
+        }
+    }
 }
 
 TEST(BookItemsColumns, VatAndLumpSumViews)

@@ -8,6 +8,8 @@
 #include "PdfVatRegisterWnd.h"
 #include "PrintVatRegisterFormatWnd.h"
 #include "PrintVatRegisterWnd.h"
+#include "TableColumnFit.h"
+#include "TypesetterScriptBase.h"
 #include "VatRegisterLayout.h"
 #include "VatRegisterWnd.h"
 #include "WindowsTestSupport.h"
@@ -29,8 +31,10 @@
 #include "ToolRun.h"
 #include "XlsReportWnd.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QProcess>
@@ -66,6 +70,8 @@ struct Entry
     std::uint32_t Qualification; // 1 domestic sales, 1024 other acquisitions
     std::uint32_t SalesType;     // purchases: 1 taxed, 2 exempt
     std::vector<Line> Lines;
+    int Day = 10; // of every date of the entry and its VAT record
+    const char16_t* VatId = u"5260001234";
 };
 
 constexpr std::int64_t kGrosz = 100; // currency units of one grosz
@@ -94,11 +100,11 @@ std::uint32_t StoreRegisterBook(int year, bool vatTaxable, const std::vector<Ent
         TBookItem& item = *month.Items->CreateItem();
         item.SetInserted(true);
         item.Account.SetValue(e.Qualification == 1 ? 1u : 6u);
-        item.EventDate.SetValue(EncodeDate(year, e.Month, 10));
+        item.EventDate.SetValue(EncodeDate(year, e.Month, e.Day));
         item.DocumentSeqNo.SetAsString(QString::fromUtf16(e.Number));
         item.CustomerObject->Name.SetAsString(QString::fromUtf16(e.Customer));
         item.CustomerObject->Address.SetAsString(u"ul. Długa 1, 00-001 Warszawa"_s);
-        item.CustomerObject->VatId.SetAsString(u"5260001234"_s);
+        item.CustomerObject->VatId.SetAsString(QString::fromUtf16(e.VatId));
         TVatRecord& vat = *item.VatRecordObject;
         for (TDateProperty* d :
              {&vat.VatDate, &vat.InvoiceDate, &vat.DateOfSale, &vat.ReceptionDate})
@@ -193,6 +199,35 @@ protected:
         return texts;
     }
 
+    // The register's PDF as the window saves it, read back by pdftotext -layout.
+    QString PdfText()
+    {
+        TempDir dir;
+        FPrinting.SavePaths.push_back(QFile::encodeName(dir.File(u"recorded.pdf"_s)));
+        FWindow->PdfAction->trigger();
+        EXPECT_TRUE(FPrinting.LastParams.AsGraphics);
+        ScriptedUi ui;
+        DocumentOutput output(ui, nullptr);
+        TPDFParams params = FPrinting.LastParams;
+        params.AskForPath = false;
+        TScriptLines markup;
+        for (const QString& line : FPrinting.LastScript)
+            markup << line.toUtf8();
+        const QString pdf = dir.File(u"register.pdf"_s);
+        EXPECT_TRUE(output.SaveDocumentToPDF(markup, pdf, params, false));
+        EXPECT_GT(EmbeddedPdfFonts(pdf), 0);
+        if (!FPictureName.isEmpty()) {
+            // A picture of the first page beside the windows' screenshots, for a look.
+            const QString folder = QStringLiteral(LG_BINARY_DIR "/screenshots");
+            QDir().mkpath(folder);
+            RunExternalTool(u"pdftoppm"_s, {u"-png"_s, u"-r"_s, u"100"_s, u"-singlefile"_s, pdf,
+                                            folder + u'/' + FPictureName});
+        }
+        const ToolRun text = RunExternalTool(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
+        EXPECT_TRUE(text.Succeeded()) << text.Complaint().toStdString();
+        return QString::fromUtf8(text.Out);
+    }
+
     // Saves the register as HTML through the export window, as the user fills it in.
     QString SaveHtml(bool selectedOnly)
     {
@@ -217,6 +252,7 @@ protected:
     FakePrinting FPrinting;
     TCalendarWnd FCalendar;
     QTemporaryDir FDir;
+    QString FPictureName; // where PdfText leaves a picture of the first page, when set
     std::unique_ptr<TNewVatRegisterWnd> FDialog;
     std::unique_ptr<TVatRegisterWnd> FWindow;
 };
@@ -315,7 +351,8 @@ TEST_F(VatRegisterScenarios, SalesRegisterOfAMonth)
     EXPECT_EQ(Grid().ShownColumnCount(), 13);
     EXPECT_EQ(Column(482), QStringList({u"FV/1/03/2024"_s, u"FV/1/03/2024"_s, u"FV/2/03/2024"_s,
                                         u"FV/3/03/2024"_s}));
-    EXPECT_EQ(Column(488), QStringList({u"8%"_s, u"23%"_s, u"zw."_s, u"23%"_s}));
+    // The lines of a record in the record's order.
+    EXPECT_EQ(Column(488), QStringList({u"23%"_s, u"8%"_s, u"zw."_s, u"23%"_s}));
     // Both lines of a record repeat the record's totals.
     EXPECT_EQ(Column(492)[0], Column(492)[1]);
     // The period's totals show whatever is selected; the sum panel adds the selected rows.
@@ -351,6 +388,84 @@ TEST_F(VatRegisterScenarios, SalesRegisterOfAMonth)
     ASSERT_NE(caption, nullptr);
     EXPECT_TRUE(caption->isVisible());
     EXPECT_EQ(caption->text(), u"Suma zaznaczonych:"_s);
+}
+
+// The register lists a month as it was booked, not by document number ("FK" before "FV");
+// sorted by a date column it reads day by day, documents of one day in the book's order, and
+// the printout follows the list.
+TEST_F(VatRegisterScenarios, RowsComeAsBookedAndSortByDateInTheBooksOrder)
+{
+    const std::vector<Entry> entries{
+        {4, u"FV 1/04/2024", u"Hurtownia Łódź", 1, 1, {{23, 1000, 230}}, 2},
+        {4, u"FV 2/04/2024", u"Szkoła Żak", 1, 1, {{23, 2000, 460}}, 3},
+        {4, u"FV 10/04/2024", u"Apteka Źródło", 1, 1, {{23, 3000, 690}}, 3},
+        {4, u"FV 3/04/2024", u"Paliwa Ślęża", 1, 1, {{23, 4000, 920}}, 9},
+        {4, u"FK 1/04/2024", u"Hurtownia Łódź", 1, 1, {{23, -500, -115}}, 5},
+    };
+    StoreRegisterBook(2024, true, entries);
+    Choose(0, 4);
+    Build();
+    EXPECT_EQ(Column(482), QStringList({u"FV 1/04/2024"_s, u"FV 2/04/2024"_s, u"FV 10/04/2024"_s,
+                                        u"FV 3/04/2024"_s, u"FK 1/04/2024"_s}));
+    const QStringList byDate{u"FV 1/04/2024"_s, u"FV 2/04/2024"_s, u"FV 10/04/2024"_s,
+                             u"FK 1/04/2024"_s, u"FV 3/04/2024"_s};
+    for (const std::uint32_t dateColumn : {483u, 498u}) {
+        SCOPED_TRACE(dateColumn);
+        Grid().SortByColumn(int(dateColumn));
+        EXPECT_EQ(Column(482), byDate);
+        Grid().SetSort(482, true); // away, for the next date column
+    }
+    Grid().SortByColumn(483);
+    FWindow->BPrint->click();
+    const QString script = FPrinting.LastScript.join(u'\n');
+    qsizetype at = 0;
+    for (const QString& number : byDate) {
+        const qsizetype next =
+            script.indexOf(QString::fromUtf8(StrForRender(UnbreakableText(number))), at);
+        EXPECT_GT(next, at) << number.toStdString();
+        at = next;
+    }
+}
+
+// At the window's own size the list is wider than the window; the sums of the selection stay in
+// the strip under it all the same, and stand under their columns once those are in view.
+TEST_F(VatRegisterScenarios, SelectionSumsStayInsideTheWindowAtItsSize)
+{
+    StoreRegisterBook(2024, true, Entries());
+    Choose(1, 1, true, true); // the purchase register with positions: the widest
+    Build();
+    FWindow->ASelectAll->trigger();
+    FWindow->show();
+    ASSERT_EQ(FWindow->size(), QSize(946, 448));
+    QApplication::processEvents();
+    TSelectResultFrame& frame = *FWindow->SelectResultFrame;
+    QScrollBar& scroll = *frame.List->horizontalScrollBar();
+    ASSERT_GT(scroll.maximum(), 0);
+    SaveScreenshot(*FWindow, u"vat-register-purchases-default-size"_s);
+    const auto boxes = frame.SumPanel->findChildren<QLabel*>(u"SumCell"_s);
+    ASSERT_EQ(boxes.size(), 3);
+    for (const int at : {0, scroll.maximum() / 2, scroll.maximum()}) {
+        SCOPED_TRACE(at);
+        scroll.setValue(at);
+        QApplication::processEvents();
+        int left = 0;
+        for (const QLabel* box : boxes) {
+            EXPECT_TRUE(box->isVisible());
+            EXPECT_GE(box->x(), left);
+            EXPECT_LE(box->geometry().right(), frame.SumPanel->width() - 1);
+            left = box->geometry().right();
+        }
+    }
+    // Scrolled to the end the amounts are in view: each sum under its column.
+    const QHeaderView& header = *frame.List->horizontalHeader();
+    const int origin = frame.List->viewport()->mapTo(&frame, QPoint(0, 0)).x();
+    for (int k = 0; k < 3; ++k) {
+        int section = 0;
+        while (section < header.count() &&
+               Grid().ColumnIdAt(section) != int(kVatLineAmountColumns[k]))
+            ++section;
+        EXPECT_EQ(boxes[k]->x(), origin + header.sectionViewportPosition(section)) << k;
+    }
 }
 
 TEST_F(VatRegisterScenarios, PurchaseRegisterOfAQuarterLeavesExemptSalesOutOfTheSums)
@@ -413,7 +528,7 @@ TEST_F(VatRegisterScenarios, SavedHtmlOfSelectedRowsCoversOnlyThem)
     StoreRegisterBook(2024, true, Entries());
     Choose(0, 3);
     Build();
-    Grid().SetRowSelected(0, true); // 8 %
+    Grid().SetRowSelected(1, true); // 8 %
     Grid().SetRowSelected(3, true); // 23 %
     const QString path = SaveHtml(true);
     EXPECT_EQ(HtmlTexts(path, u"(//table)[1]//tr/td[1]/text()"_s),
@@ -459,28 +574,67 @@ TEST_F(VatRegisterScenarios, PdfCarriesTheRegistersTextUnderItsPages)
     StoreRegisterBook(2024, true, Entries());
     Choose(0, 3);
     Build();
-    TempDir dir;
-    FPrinting.SavePaths.push_back(QFile::encodeName(dir.File(u"recorded.pdf"_s)));
-    FWindow->PdfAction->trigger();
-    ASSERT_TRUE(FPrinting.LastParams.AsGraphics);
-
-    ScriptedUi ui;
-    DocumentOutput output(ui, nullptr);
-    TPDFParams params = FPrinting.LastParams;
-    params.AskForPath = false;
-    TScriptLines markup;
-    for (const QString& line : FPrinting.LastScript)
-        markup << line.toUtf8();
-    const QString pdf = dir.File(u"register.pdf"_s);
-    ASSERT_TRUE(output.SaveDocumentToPDF(markup, pdf, params, false));
-    const ToolRun text = RunExternalTool(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
-    ASSERT_TRUE(text.Succeeded()) << text.Complaint().toStdString();
-    const QString page = QString::fromUtf8(text.Out);
-    for (const QString& figure : {u"Rejestr sprzedaży VAT marzec 2024"_s, u"Hurtownia Łódź"_s,
+    const QString page = PdfText();
+    // The names may wrap at their spaces: the figures take the width first.
+    for (const QString& figure : {u"Rejestr sprzedaży VAT marzec 2024"_s, u"Hurtownia"_s, u"Łódź"_s,
                                   u"Szkoła Żak"_s, u"5260001234"_s, u"177,00"_s, u"360,00"_s,
                                   u"29,30"_s, u"389,30"_s, u"Podsumowanie wg stawek:"_s})
         EXPECT_TRUE(page.contains(figure)) << figure.toStdString() << "\n" << page.toStdString();
-    EXPECT_GT(EmbeddedPdfFonts(pdf), 0);
+}
+
+// Long document numbers, foreign VAT numbers and large amounts on the printed register: every
+// one reads whole on the page (a number broken over two lines reads as two), and so does every
+// word of the column captions; names and addresses may wrap at their spaces.
+TEST_F(VatRegisterScenarios, PrintedRegistersKeepNumbersAndCaptionWordsWhole)
+{
+    const std::vector<Entry> entries{
+        {4, u"INV-2026-0419", u"Hurtownia Łódź", 1, 1, {{23, 12345678, 2839506}}, 2},
+        {4, u"FS 77/04/2026", u"Szkoła Żak", 1, 1, {{8, 5000, 400}}, 3, u"SE556677889901"},
+        {4, u"PAL/0415/2026", u"Paliwa Ślęża", 1024, 1, {{23, 9876543, 2271604}}, 4},
+        {4,
+         u"KOR/FZ/00123/04/2026",
+         u"Apteka Źródło",
+         1024,
+         3,
+         {{8, 4000, 320}},
+         5,
+         u"DE123456789"},
+    };
+    struct Case
+    {
+        const char* Name;
+        int KindIndex;
+        QStringList Values;
+    };
+    const Case cases[] = {
+        {"sales",
+         0,
+         {u"INV-2026-0419"_s, u"FS 77/04/2026"_s, u"SE556677889901"_s, u"5260001234"_s,
+          u"02.04.2026"_s, u"03.04.2026"_s, u"123 456,78"_s, u"28 395,06"_s, u"151 851,84"_s,
+          u"123 506,78"_s, u"Stawka"_s, u"wystawienia"_s, u"sprzedaży"_s, u"Kontrahent"_s,
+          u"brutto"_s}},
+        {"purchases",
+         1,
+         {u"PAL/0415/2026"_s, u"KOR/FZ/00123/04/2026"_s, u"DE123456789"_s, u"98 765,43"_s,
+          u"121 481,47"_s, u"04.04.2026"_s, u"Stawka"_s, u"otrzymania"_s, u"rozliczenia"_s,
+          u"Sprzedaż"_s, u"opodatk."_s, u"zwoln."_s}},
+    };
+    StoreRegisterBook(2026, true, entries);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        FUi.SetNow(QDateTime(QDate(2026, 4, 20), QTime(10, 0)));
+        FPictureName = u"vat-register-printout-"_s + QString::fromLatin1(c.Name);
+        Choose(c.KindIndex, 4);
+        FDialog->TaxationPeriodFrame->EYearM->setValue(2026);
+        Build();
+        ASSERT_EQ(Grid().RowCount(), 2);
+        QString page = PdfText();
+        // The table only: the summary by rate repeats some captions.
+        page = page.left(page.indexOf(u"Podsumowanie wg stawek:"_s));
+        page.replace(QChar(0x00A0), u' ').replace(QChar(0x202F), u' ');
+        for (const QString& value : c.Values)
+            EXPECT_TRUE(page.contains(value)) << value.toStdString() << "\n" << page.toStdString();
+    }
 }
 
 TEST_F(VatRegisterScenarios, SpreadsheetExportGetsNoneOfTheAdditions)
