@@ -10,8 +10,8 @@ class TObjectsCheckFrame;
 class TSmartListItem;
 
 // What the lists that open their objects in a window share (equipment items, fixed assets,
-// employees, settlement months): read-only columns, a click on a row opens its object, the row
-// under the pointer is tinted, the pick button is hidden, deleting the checked rows asks first,
+// employees, settlement months): read-only columns, a click on a row or Enter opens its object, the
+// row under the pointer is tinted, the pick button is hidden, deleting the checked rows asks first,
 // and the columns keep their shares of the width as the frame resizes.
 struct RecordListColumn
 {
