@@ -73,6 +73,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -823,6 +824,62 @@ TEST_F(BookWindowScenarios, BooksListCreatesAndOpensBooks)
     EXPECT_TRUE(windows.BookWnd().AZUS->isEnabled());
     EXPECT_TRUE(windows.BookWnd().AAnnualReport->isEnabled());
     EXPECT_EQ(windows.MakeBooksList(1)->GetBookType(), 1);
+}
+
+// Opened at its own size, the list has the keyboard with a row selected, so Down and Enter work
+// at once; every caption and figure shows whole, also once the window is made narrower.
+TEST_F(BookWindowScenarios, BooksListTakesTheKeyboardAndShowsWholeFiguresAndCaptions)
+{
+    StoreBook(FDb.Store, 2025, {TestEntry(4, 1, 1234567890), TestEntry(4, 6, 7654321)});
+    std::uint32_t id = 0;
+    auto bookWnd = OpenBook(id);
+    TCalendarWnd calendar;
+    TPartnerWnd partnerWnd(FUi, calendar);
+    TBookPropertiesWnd properties(FUi, calendar, partnerWnd);
+    TBooksListWnd list(*bookWnd, properties, FUi, FPrinting);
+    list.RefreshList();
+    list.show();
+    QApplication::setActiveWindow(&list);
+    QTableView& view = *list.SelectResultFrame->List;
+    SelectResultGrid& grid = list.SelectResultFrame->Grid();
+    ASSERT_EQ(grid.RowCount(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), &view);
+    EXPECT_TRUE(grid.IsRowSelected(0));
+    QTest::keyClick(&view, Qt::Key_Down);
+    EXPECT_TRUE(grid.IsRowSelected(1));
+    EXPECT_FALSE(grid.IsRowSelected(0));
+
+    const auto expectWhole = [&](const char* when) {
+        const TFilterHeader& header = list.SelectResultFrame->Header();
+        const QFontMetrics figures(view.font());
+        for (int c = 0; c < header.count(); ++c) {
+            if (header.isSectionHidden(c))
+                continue;
+            EXPECT_GE(header.sectionSize(c), header.CaptionWidth(c)) << when << " column " << c;
+            for (int row = 0; row < grid.RowCount(); ++row) {
+                const QString text = grid.CellText(row, c).toString();
+                EXPECT_GT(header.sectionSize(c), figures.horizontalAdvance(text))
+                    << when << " " << text.toStdString();
+            }
+        }
+    };
+    expectWhole("opened");
+    SaveScreenshot(list, u"books-list-default-size"_s);
+    // The grid lays its columns out again once a burst of resizes has ended.
+    QTimer& settled = *list.SelectResultFrame->ResizeTimer;
+    settled.setInterval(0);
+    list.resize(560, 384);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !settled.isActive(); }));
+    expectWhole("narrowed");
+    SaveScreenshot(list, u"books-list-narrowed"_s);
+
+    // Enter opens the selected book.
+    FUi.AnswerModal([](QDialog& dialog) {
+        EXPECT_EQ(static_cast<TBookWnd&>(dialog).FBook->Year.GetValue(), 2026);
+        return 2;
+    });
+    QTest::keyClick(&view, Qt::Key_Return);
+    EXPECT_TRUE(FUi.ScriptUsedUp());
 }
 
 TEST_F(BookWindowScenarios, NewInternalReceiptBookedIntoTheMonth)
