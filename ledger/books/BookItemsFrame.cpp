@@ -250,7 +250,8 @@ void TBookItemsFrame::SetEwBookItems(Lgdataspace::TEwBookItemsList* items)
 
 bool TBookItemsFrame::eventFilter(QObject* watched, QEvent* event)
 {
-    // A click selects a row; a double click or Enter opens its entry, Insert adds one.
+    // A click selects a row; a double click or Enter opens its entry, Insert adds one, Delete
+    // deletes it.
     if (watched == ListView->viewport() && event->type() == QEvent::MouseButtonDblClick) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const QModelIndex cell = ListView->indexAt(mouse->position().toPoint());
@@ -263,6 +264,10 @@ bool TBookItemsFrame::eventFilter(QObject* watched, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Insert && key->modifiers() == Qt::NoModifier) {
             NewItemClick();
+            return true;
+        }
+        if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier) {
+            RunShowingFailures(FUi, [&] { DeleteKeyPressed(); });
             return true;
         }
         const QModelIndex current = ListView->currentIndex();
@@ -587,20 +592,40 @@ void TBookItemsFrame::MoveChecked(int step)
 
 void TBookItemsFrame::DeleteChecked()
 {
-    std::vector<TBasicDataObject*> entries;
+    std::vector<int> rows;
     for (int row = 0; row < ListView->Count(); ++row)
         if (ListView->Items().Items(row).GetChecked())
-            if (TBasicDataObject* entry = RowObject(row))
-                entries.push_back(entry);
+            rows.push_back(row);
+    DeleteRows(rows);
+}
+
+void TBookItemsFrame::DeleteKeyPressed()
+{
+    int checked = 0;
+    CheckedRow(checked);
+    const QModelIndex current = ListView->currentIndex();
+    if (checked == 0 && current.isValid() && RowObject(current.row())) {
+        if (FLogic.States(RowCount(), 1, current.row()).Delete)
+            DeleteRows({current.row()});
+    } else if (BDelete->isEnabled()) {
+        DeleteChecked();
+    }
+}
+
+void TBookItemsFrame::DeleteRows(const std::vector<int>& rows)
+{
+    std::vector<TBasicDataObject*> entries;
+    for (int row : rows)
+        if (TBasicDataObject* entry = RowObject(row))
+            entries.push_back(entry);
     {
         TWaitCursor wait(FUi);
         if (!FLogic.DeleteEntries(entries, true))
             return;
     }
     FUpdating = true;
-    for (int row = ListView->Count() - 1; row >= 0; --row)
-        if (ListView->Items().Items(row).GetChecked())
-            ListView->Items().Delete(ListView->Items().Items(row));
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row)
+        ListView->Items().Delete(ListView->Items().Items(*row));
     FUpdating = false;
     RefreshPositionTexts();
     UpdateButtons();

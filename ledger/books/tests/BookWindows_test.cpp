@@ -392,6 +392,37 @@ TEST_F(BookWindowScenarios, DeletingCheckedRowsRenumbersAndSums)
     ASSERT_EQ(FServices.Unbooked.size(), 1u);
 }
 
+// The Delete key does what "Usuń" does: with rows checked it deletes them, else the highlighted
+// entry, after the same question; No keeps the entry.
+TEST_F(BookWindowScenarios, DeleteKeyDeletesTheHighlightedEntry)
+{
+    std::uint32_t id = 0;
+    auto wnd = OpenBook(id);
+    wnd->show();
+    TBookItemsFrame& grid = *wnd->BookItemsFrame;
+    grid.ListView->setFocus();
+    grid.ListView->setCurrentIndex(grid.ListView->model()->index(2, 2));
+    const QString third = grid.RowTexts(2)[4];
+    FUi.AnswerMessage(kIdNo);
+    QTest::keyClick(grid.ListView, Qt::Key_Delete);
+    ASSERT_EQ(FUi.Questions().size(), 1u);
+    EXPECT_EQ(FUi.Questions()[0].Text, u"Na pewno usunąć zaznaczone elementy?"_s);
+    EXPECT_EQ(grid.RowCount(), 6);
+    FUi.AnswerMessage(kIdYes);
+    QTest::keyClick(grid.ListView, Qt::Key_Delete);
+    ASSERT_EQ(grid.RowCount(), 5);
+    for (int row = 0; row < grid.RowCount(); ++row)
+        EXPECT_NE(grid.RowTexts(row)[4], third);
+    EXPECT_EQ(grid.RowTexts(2)[1], u"3"_s);
+
+    grid.SetChecked(0, true);
+    grid.SetChecked(1, true);
+    FUi.AnswerMessage(kIdYes);
+    QTest::keyClick(grid.ListView, Qt::Key_Delete);
+    EXPECT_EQ(grid.RowCount(), 3);
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+}
+
 // Each edit of the grid, as the first one after the window read the book, stores what it changed
 // and nothing else: a January entry changed in the store behind the open window keeps that
 // change through an edit of March.
