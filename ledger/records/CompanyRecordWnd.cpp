@@ -9,6 +9,7 @@
 #include "WaitCursor.h"
 
 #include <QKeyEvent>
+#include <QPushButton>
 
 #include <exception>
 
@@ -61,11 +62,24 @@ void TCompanyRecordWnd::done(int result)
     TObjectBaseWndEx::done(result);
 }
 
+void TCompanyRecordWnd::showEvent(QShowEvent* event)
+{
+    // No button is the window's default, nor shown as one: Enter that no control takes must not
+    // close the record.
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+    TObjectBaseWndEx::showEvent(event);
+}
+
 void TCompanyRecordWnd::keyPressEvent(QKeyEvent* event)
 {
-    // Enter that no control took (a search phrase, a list without rows) presses no button: the
-    // window's default would close it.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // A focused button takes Enter as a press; anywhere else it does nothing.
+        auto* button = qobject_cast<QAbstractButton*>(focusWidget());
+        if (button && !button->isCheckable() && button->isEnabled())
+            button->click();
         event->accept();
         return;
     }

@@ -26,6 +26,7 @@ public:
 protected:
     // The list whose changes are stored as they happen; each derived window names its own.
     void StoreChangesOf(RecordListFrame& list);
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

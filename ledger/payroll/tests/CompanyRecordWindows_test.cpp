@@ -262,6 +262,21 @@ TEST_P(CompanyRecordWindows, EscapeWithNothingUnsavedClosesWithoutAsking)
     EXPECT_TRUE(FUi.ScriptUsedUp());
 }
 
+TEST_P(CompanyRecordWindows, EnterPressesOnlyAFocusedButton)
+{
+    for (const QPushButton* button : FWnd->findChildren<QPushButton*>())
+        EXPECT_FALSE(button->isDefault()) << button->objectName().toStdString();
+    // Enter in the search phrase searches; the record stays open.
+    List().ESearchPhrase->setFocus();
+    QTest::keyClicks(List().ESearchPhrase, u"nic"_s);
+    Key(Qt::Key_Return);
+    EXPECT_TRUE(FWnd->isVisible());
+    FWnd->BCancel->setFocus();
+    Key(Qt::Key_Return);
+    EXPECT_FALSE(FWnd->isVisible());
+    EXPECT_EQ(FUi.CloseQuestions(), 0);
+}
+
 TEST_P(CompanyRecordWindows, AChangeThatCouldNotBeStoredIsNamedAndKeptByDefault)
 {
     // A record handed out read-only cannot store what its object's window saved.
