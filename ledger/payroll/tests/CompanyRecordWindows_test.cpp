@@ -34,6 +34,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -251,6 +252,26 @@ TEST_P(CompanyRecordWindows, WhatItsWindowSavedOutlivesEnterAndCancel)
     EXPECT_FALSE(FWnd->isVisible());
     EXPECT_EQ(FUi.CloseQuestions(), 0);
     EXPECT_EQ(GetParam().StoredNames(), QStringList{u"Zmieniony"_s});
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+}
+
+TEST_P(CompanyRecordWindows, DeletingAndAddingAreStoredAsTheyHappen)
+{
+    AnswerSaved(u"Pierwszy"_s);
+    QTest::mouseClick(List().BAdd, Qt::LeftButton);
+    AnswerSaved(u"Drugi"_s);
+    QTest::mouseClick(List().BAdd, Qt::LeftButton);
+    ASSERT_EQ(List().GetCount(), 2);
+    List().ListView->Items().Items(0).SetChecked(true);
+    List().BDelete->click(); // its question answered Yes
+    EXPECT_EQ(GetParam().StoredNames(), QStringList{u"Drugi"_s});
+    AnswerSaved(u"Trzeci"_s);
+    QTest::mouseClick(List().BAdd, Qt::LeftButton);
+    EXPECT_EQ(GetParam().StoredNames(), (QStringList{u"Drugi"_s, u"Trzeci"_s}));
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(FWnd->isVisible());
+    EXPECT_EQ(FUi.CloseQuestions(), 0);
+    EXPECT_EQ(GetParam().StoredNames(), (QStringList{u"Drugi"_s, u"Trzeci"_s}));
     EXPECT_TRUE(FUi.ScriptUsedUp());
 }
 
