@@ -5,11 +5,11 @@
 #include "Exception.h"
 #include "MessageBoxes.h"
 #include "RecordListFrame.h"
+#include "RecordLists.h"
 #include "UiServices.h"
 #include "WaitCursor.h"
 
 #include <QKeyEvent>
-#include <QPushButton>
 
 #include <exception>
 
@@ -64,24 +64,13 @@ void TCompanyRecordWnd::done(int result)
 
 void TCompanyRecordWnd::showEvent(QShowEvent* event)
 {
-    // No button is the window's default, nor shown as one: Enter that no control takes must not
-    // close the record.
-    for (QPushButton* button : findChildren<QPushButton*>()) {
-        button->setAutoDefault(false);
-        button->setDefault(false);
-    }
+    // Before the dialog picks a default among its buttons as it is shown.
+    DropDefaultButtons(*this);
     TObjectBaseWndEx::showEvent(event);
 }
 
 void TCompanyRecordWnd::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        // A focused button takes Enter as a press; anywhere else it does nothing.
-        auto* button = qobject_cast<QAbstractButton*>(focusWidget());
-        if (button && !button->isCheckable() && button->isEnabled())
-            button->click();
-        event->accept();
-        return;
-    }
-    TObjectBaseWndEx::keyPressEvent(event);
+    if (!TakeEnterKey(*this, *event))
+        TObjectBaseWndEx::keyPressEvent(event);
 }

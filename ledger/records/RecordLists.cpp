@@ -4,8 +4,10 @@
 #include "SmartListModel.h"
 #include "SmartListView.h"
 
+#include <QAbstractButton>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -112,4 +114,23 @@ void SetUpRecordSearch(TObjectsCheckFrame& frame, RecordSearchMatch match)
 bool ContainsPhrase(const QString& text, const QString& phrase)
 {
     return !text.isEmpty() && !phrase.isEmpty() && text.contains(phrase, Qt::CaseInsensitive);
+}
+
+void DropDefaultButtons(QWidget& window)
+{
+    for (QPushButton* button : window.findChildren<QPushButton*>()) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+}
+
+bool TakeEnterKey(QWidget& window, QKeyEvent& event)
+{
+    if (event.key() != Qt::Key_Return && event.key() != Qt::Key_Enter)
+        return false;
+    auto* button = qobject_cast<QAbstractButton*>(window.focusWidget());
+    if (button && !button->isCheckable() && button->isEnabled())
+        button->click();
+    event.accept();
+    return true;
 }

@@ -17,6 +17,7 @@
 #include "TDateFrame.h"
 #include "WindowsTestSupport.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -289,6 +290,31 @@ TEST_F(EmployeeWindows, IncidentalItemsFollowAndCancelRestores)
     FMonthWnd.done(QDialog::Rejected);
     EXPECT_EQ(april.RetirementEmployee.GetValue(), Currency());
     EXPECT_EQ(april.Items->GetActiveCount(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// Enter in a field of the month window never presses "Dodaj": an empty incidental item would
+// join the month.
+TEST_F(EmployeeWindows, EnterInTheMonthWindowAddsNoItem)
+{
+    TEmployeeContributionYear& year = AddYear(2024);
+    TEmployeeContributionMonth& april = *FindMonthItem(*year.Months, 4);
+    FMonthWnd.Object = &april;
+    FMonthWnd.BeginEdit(true);
+    FMonthWnd.PageControl->setCurrentIndex(0);
+    FMonthWnd.show();
+    QApplication::setActiveWindow(&FMonthWnd);
+    for (QWidget* field : std::initializer_list<QWidget*>{
+             FMonthWnd.EAmount, FMonthWnd.IncidentalSalaryItemsFrame->ListView}) {
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+    EXPECT_EQ(FMonthWnd.IncidentalSalaryItemsFrame->GetCount(), 0);
+    EXPECT_EQ(april.Items->GetActiveCount(), 0);
+    FMonthWnd.done(QDialog::Rejected);
 }
 
 } // namespace
