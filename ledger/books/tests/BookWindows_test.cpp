@@ -70,6 +70,7 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -390,6 +391,36 @@ TEST_F(BookWindowScenarios, DeletingCheckedRowsRenumbersAndSums)
     EXPECT_EQ(grid.RowTexts(0)[1], u"1"_s);
     EXPECT_NE(grid.SumTexts()[9], before);
     ASSERT_EQ(FServices.Unbooked.size(), 1u);
+}
+
+// A book window that is not maximised wraps the grid's captions between words and never cuts
+// a word: each column is at least as wide as its caption's longest word.
+TEST_F(BookWindowScenarios, NoCaptionWordIsCutInANarrowWindow)
+{
+    std::uint32_t id = 0;
+    auto wnd = OpenBook(id);
+    wnd->resize(900, 600);
+    wnd->show();
+    TBookItemsFrame& grid = *wnd->BookItemsFrame;
+    QHeaderView& header = *grid.ListView->horizontalHeader();
+    const QFontMetrics captions(header.font());
+    // The wrapped captions leave three pixels free on each side.
+    const int margins = 6;
+    SmartListModel& columns = grid.ListView->Columns();
+    for (int c = 0; c < columns.ColumnCount(); ++c)
+        for (const QString& word : columns.Columns(c).Caption().split(u' ', Qt::SkipEmptyParts))
+            EXPECT_GE(header.sectionSize(c), captions.horizontalAdvance(word) + margins)
+                << word.toStdString();
+    // Nor a line of a wrapped caption cut off at the header's top or bottom.
+    for (int c = 0; c < columns.ColumnCount(); ++c) {
+        const QRect box(0, 0, header.sectionSize(c) - margins, 1 << 16);
+        const QString caption = columns.Columns(c).Caption();
+        EXPECT_GE(header.height(), captions.boundingRect(box, Qt::TextWordWrap, caption).height())
+            << caption.toStdString();
+    }
+    // The rows start below the header.
+    EXPECT_GE(grid.ListView->viewport()->geometry().top(), header.geometry().bottom());
+    SaveScreenshot(*wnd, u"book-window-900"_s);
 }
 
 // The Delete key does what "Usuń" does: with rows checked it deletes them, else the highlighted
