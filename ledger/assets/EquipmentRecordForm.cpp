@@ -36,6 +36,7 @@ TEquipmentRecordWnd::TEquipmentRecordWnd(UiServices& ui, PrintingServices& print
     ItemsFrame->AddSearchField(443, u"Nr dowodu"_s);
     ItemsFrame->AddSearchField(444, u"Nazwa"_s);
     SetUpRecordSearch(*ItemsFrame, &TEquipmentRecordWnd::MatchSearch);
+    StoreChangesOf(*ItemsFrame);
     auto* bottom = new QHBoxLayout;
     AddPrintoutButtons(this, *bottom, u"Drukuj"_s, {BPrinter, BPreview, BPrint, BPdf});
     BExport = NamedButton(this, u"BExport"_s, u"Eksportuj..."_s);

@@ -66,3 +66,9 @@ TBaseForm* TEquipmentRecordItemsFrame::WindowFor(TDataObject& object)
     FItemWnd.LoadControls();
     return &FItemWnd;
 }
+
+QString TEquipmentRecordItemsFrame::ObjectCaption(const TDataObject& object) const
+{
+    const auto* item = dynamic_cast<const TEquipmentRecordItem*>(&object);
+    return item ? item->Name.GetValue() : QString();
+}

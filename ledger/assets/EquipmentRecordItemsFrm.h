@@ -18,6 +18,7 @@ public:
 
     void FillItem(TSmartListItem& item) override;
     void SetupColumns() override;
+    QString ObjectCaption(const TDataObject& object) const override;
     // Takes only an items list or none.
     void SetList(TBasicObjectList* list) override;
 

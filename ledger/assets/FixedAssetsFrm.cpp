@@ -97,3 +97,9 @@ TBaseForm* TFixedAssetsFrame::WindowFor(TDataObject& object)
     FAssetWnd.BeginEdit(true);
     return &FAssetWnd;
 }
+
+QString TFixedAssetsFrame::ObjectCaption(const TDataObject& object) const
+{
+    const auto* asset = dynamic_cast<const TFixedAsset*>(&object);
+    return asset ? asset->Name.GetValue() : QString();
+}

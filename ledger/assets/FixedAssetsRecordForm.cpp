@@ -39,6 +39,7 @@ TFixedAssetsRecordWnd::TFixedAssetsRecordWnd(UiServices& ui, PrintingServices& p
     FixedAssetsFrame->AddSearchField(825, u"Nazwa / opis"_s);
     FixedAssetsFrame->AddSearchField(826, u"Symbol KŚT"_s);
     SetUpRecordSearch(*FixedAssetsFrame, &TFixedAssetsRecordWnd::MatchSearch);
+    StoreChangesOf(*FixedAssetsFrame);
     auto* bottom = new QHBoxLayout;
     AddPrintoutButtons(this, *bottom, u"Drukuj..."_s, {BPrinter, BPreview, BPrint, BPdf});
     bottom->addStretch();

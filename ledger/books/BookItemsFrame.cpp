@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -31,6 +32,11 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr std::uint32_t kHoverColour = 0x0066B3FF;
+// The book's numbered captions are long: at least this many lines, more when a narrow column
+// needs them; the other views' are one line.
+constexpr int kBookCaptionLines = 3;
+// What the header leaves free on each side of a wrapped caption.
+constexpr int kHeaderTextMargin = 3;
 
 QAction* MakeAction(QWidget* owner, const char* name, const QString& caption)
 {
@@ -250,7 +256,8 @@ void TBookItemsFrame::SetEwBookItems(Lgdataspace::TEwBookItemsList* items)
 
 bool TBookItemsFrame::eventFilter(QObject* watched, QEvent* event)
 {
-    // A click selects a row; a double click or Enter opens its entry, Insert adds one.
+    // A click selects a row; a double click or Enter opens its entry, Insert adds one, Delete
+    // deletes it.
     if (watched == ListView->viewport() && event->type() == QEvent::MouseButtonDblClick) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const QModelIndex cell = ListView->indexAt(mouse->position().toPoint());
@@ -263,6 +270,10 @@ bool TBookItemsFrame::eventFilter(QObject* watched, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Insert && key->modifiers() == Qt::NoModifier) {
             NewItemClick();
+            return true;
+        }
+        if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier) {
+            RunShowingFailures(FUi, [&] { DeleteKeyPressed(); });
             return true;
         }
         const QModelIndex current = ListView->currentIndex();
@@ -298,8 +309,8 @@ void TBookItemsFrame::CreateColumns()
             column.SetAlignment(AlignmentOf(c.Align));
         }
     }
-    // The book's numbered captions are long; the other views' are one line.
-    ListView->Header().SetTextLines(FLogic.ViewMode() == BookItemsView::Book ? 3 : 1);
+    ListView->Header().SetTextLines(FLogic.ViewMode() == BookItemsView::Book ? kBookCaptionLines
+                                                                             : 1);
     CBSearchField->clear();
     for (const BookItemsSearchField& f : FLogic.SearchFields())
         CBSearchField->addItem(f.Caption, f.PropertyId);
@@ -316,8 +327,37 @@ void TBookItemsFrame::ApplyColumnWidths()
     const int scroll =
         ListView->verticalScrollBar()->isVisible() ? ListView->verticalScrollBar()->width() : 0;
     const int width = std::max(ListView->viewport()->width(), 600) - scroll;
-    for (std::size_t i = 0; i < layout.size(); ++i)
-        model.Columns(int(i)).SetWidth(int(std::lround(layout[i].Width * width)));
+    // The captions wrap between words: no column is narrower than its caption's longest word, so
+    // a window that is not maximised scrolls instead of cutting a word ("darzenia").
+    SmartListHeader& header = ListView->Header();
+    const QFontMetrics captions(header.font());
+    // The header's text margins on both sides and a grid line.
+    const int padding = 2 * kHeaderTextMargin + 2;
+    for (std::size_t i = 0; i < layout.size(); ++i) {
+        TSmartListColumn& column = model.Columns(int(i));
+        int longestWord = 0;
+        for (const QString& word : column.Caption().split(u' ', Qt::SkipEmptyParts))
+            longestWord = std::max(longestWord, captions.horizontalAdvance(word));
+        column.SetWidth(std::max(int(std::lround(layout[i].Width * width)),
+                                 longestWord > 0 ? longestWord + padding : 0));
+    }
+    // ... and a wrapped header has as many lines as its longest caption needs.
+    if (header.TextLines() > 1) {
+        int lines = kBookCaptionLines;
+        for (std::size_t i = 0; i < layout.size(); ++i) {
+            const TSmartListColumn& column = model.Columns(int(i));
+            const QRect box(0, 0, std::max(column.Width() - 2 * kHeaderTextMargin, 1), 1 << 16);
+            const int height =
+                captions.boundingRect(box, Qt::AlignCenter | Qt::TextWordWrap, column.Caption())
+                    .height();
+            lines = std::max(lines, (height + captions.lineSpacing() - 1) / captions.lineSpacing());
+        }
+        if (lines != header.TextLines()) {
+            header.SetTextLines(lines);
+            // The rows start below the header's new height.
+            QMetaObject::invokeMethod(ListView, "updateGeometries");
+        }
+    }
     ArrangeSumCells();
 }
 
@@ -587,20 +627,40 @@ void TBookItemsFrame::MoveChecked(int step)
 
 void TBookItemsFrame::DeleteChecked()
 {
-    std::vector<TBasicDataObject*> entries;
+    std::vector<int> rows;
     for (int row = 0; row < ListView->Count(); ++row)
         if (ListView->Items().Items(row).GetChecked())
-            if (TBasicDataObject* entry = RowObject(row))
-                entries.push_back(entry);
+            rows.push_back(row);
+    DeleteRows(rows);
+}
+
+void TBookItemsFrame::DeleteKeyPressed()
+{
+    int checked = 0;
+    CheckedRow(checked);
+    const QModelIndex current = ListView->currentIndex();
+    if (checked == 0 && current.isValid() && RowObject(current.row())) {
+        if (FLogic.States(RowCount(), 1, current.row()).Delete)
+            DeleteRows({current.row()});
+    } else if (BDelete->isEnabled()) {
+        DeleteChecked();
+    }
+}
+
+void TBookItemsFrame::DeleteRows(const std::vector<int>& rows)
+{
+    std::vector<TBasicDataObject*> entries;
+    for (int row : rows)
+        if (TBasicDataObject* entry = RowObject(row))
+            entries.push_back(entry);
     {
         TWaitCursor wait(FUi);
         if (!FLogic.DeleteEntries(entries, true))
             return;
     }
     FUpdating = true;
-    for (int row = ListView->Count() - 1; row >= 0; --row)
-        if (ListView->Items().Items(row).GetChecked())
-            ListView->Items().Delete(ListView->Items().Items(row));
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row)
+        ListView->Items().Delete(ListView->Items().Items(*row));
     FUpdating = false;
     RefreshPositionTexts();
     UpdateButtons();

@@ -101,6 +101,9 @@ private:
     void Run(TBasicDataObject* (BookItemsFrameLogic::*add)());
     void MoveChecked(int step);
     void DeleteChecked();
+    // The Delete key: the checked entries, else the highlighted one, as "Usuń" deletes them.
+    void DeleteKeyPressed();
+    void DeleteRows(const std::vector<int>& rows);
     void SortClick();
     void Search(bool next);
     int CheckedRow(int& count) const;

@@ -18,10 +18,12 @@
 #include "WaitCursor.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -135,6 +137,9 @@ TBooksListWnd::TBooksListWnd(TBookWnd& bookWnd, TBookPropertiesWnd& propertiesWn
         SelectResultFrame->List, &QWidget::customContextMenuRequested, this,
         [this](const QPoint& at) { PopupMenu->popup(SelectResultFrame->List->mapToGlobal(at)); });
 
+    grid.OnRowsChanged = [this] { FitColumns(); };
+    connect(SelectResultFrame->ResizeTimer, &QTimer::timeout, this, [this] { FitColumns(); });
+
     BookTypeFrame->SetValue(1);
     BookTypeFrame->OnChange = [this](TStaticDictionaryListFrame*) { BookTypeChanged(); };
     Query->OnBeforeExecute = [this](TSelectQuery&) { ConfigureQuery(); };
@@ -155,6 +160,52 @@ TBooksListWnd::TBooksListWnd(TBookWnd& bookWnd, TBookPropertiesWnd& propertiesWn
 }
 
 TBooksListWnd::~TBooksListWnd() = default;
+
+void TBooksListWnd::FitColumns()
+{
+    TSelectResultFrame& frame = *SelectResultFrame;
+    SelectResultGrid& grid = frame.Grid();
+    const TFilterHeader& header = frame.Header();
+    const int count = header.count();
+    const int usable = frame.UsableWidth();
+    if (count == 0 || usable <= 0)
+        return;
+    // The cell draws a blank beside its text, inside the grid lines.
+    const QFontMetrics metrics(frame.List->font());
+    std::vector<int> widths(std::size_t(count), 1);
+    int first = -1;
+    int total = 0;
+    for (int c = 0; c < count; ++c) {
+        if (header.isSectionHidden(c))
+            continue;
+        if (first < 0)
+            first = c;
+        int width = header.CaptionWidth(c);
+        for (int row = 0; row < grid.RowCount(); ++row)
+            width = std::max(
+                width, metrics.horizontalAdvance(grid.CellText(row, c).toString() + u"  "_s) + 2);
+        widths[std::size_t(c)] = width;
+        total += width;
+    }
+    if (first >= 0 && total < usable)
+        widths[std::size_t(first)] += usable - total;
+    grid.ColumnProportions.clear();
+    for (int width : widths)
+        grid.ColumnProportions.push_back(double(width) / usable);
+    frame.ApplyColumnProportions();
+}
+
+void TBooksListWnd::showEvent(QShowEvent* event)
+{
+    TObjectListBaseWndEx::showEvent(event);
+    FitColumns();
+    SelectResultGrid& grid = SelectResultFrame->Grid();
+    if (grid.SelectedCount() == 0 && grid.RowCount() > 0) {
+        grid.SelectRow(0);
+        UpdateActionStates();
+    }
+    SelectResultFrame->List->setFocus(Qt::OtherFocusReason);
+}
 
 void TBooksListWnd::SetEwBookWindows(TObjectBaseWnd* recordWnd,
                                      std::function<bool(TEwBook&, QWidget*)> properties)

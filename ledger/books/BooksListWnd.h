@@ -59,8 +59,16 @@ public:
     QAction* popAddBook;
     QAction* popAddEwBook;
 
+protected:
+    // The list takes the keyboard, with a row selected, so that Down and Enter work at once.
+    void showEvent(QShowEvent* event) override;
+
 private:
     static bool HasRecordsOfKind(int kind);
+    // Each column as wide as its caption and its longest text, the first (the company's name)
+    // taking what is left of the list's width: the figures fit the window before anything has to
+    // scroll, and a narrower window scrolls instead of cutting them.
+    void FitColumns();
 
     TBookWnd& FBookWnd;
     TBookPropertiesWnd& FPropertiesWnd;

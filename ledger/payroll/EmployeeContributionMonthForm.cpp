@@ -9,12 +9,14 @@
 #include "MessageBoxes.h"
 #include "NamedControls.h"
 #include "NumberUtils.h"
+#include "RecordLists.h"
 #include "Salary.h"
 #include "StringList.h"
 #include "TDateFrame.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -323,7 +325,14 @@ void TEmployeeContributionMonthWnd::MakePrintScript(TStringList& script)
 
 void TEmployeeContributionMonthWnd::showEvent(QShowEvent* event)
 {
+    DropDefaultButtons(*this);
     TEmbeddedObjectBaseWnd::showEvent(event);
     PageControl->setCurrentIndex(0);
     EAmount->setFocus();
+}
+
+void TEmployeeContributionMonthWnd::keyPressEvent(QKeyEvent* event)
+{
+    if (!TakeEnterKey(*this, *event))
+        TEmbeddedObjectBaseWnd::keyPressEvent(event);
 }

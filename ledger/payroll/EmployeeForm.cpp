@@ -8,6 +8,7 @@
 #include "EmploymentTypeFrm.h"
 #include "NamedControls.h"
 #include "NumberUtils.h"
+#include "RecordLists.h"
 #include "Rounding.h"
 #include "Salary.h"
 #include "TDateFrame.h"
@@ -20,6 +21,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -424,6 +426,13 @@ void TEmployeeWnd::done(int result)
 
 void TEmployeeWnd::showEvent(QShowEvent* event)
 {
+    DropDefaultButtons(*this);
     TEmbeddedObjectBaseWnd::showEvent(event);
     PageControl->setCurrentIndex(0);
+}
+
+void TEmployeeWnd::keyPressEvent(QKeyEvent* event)
+{
+    if (!TakeEnterKey(*this, *event))
+        TEmbeddedObjectBaseWnd::keyPressEvent(event);
 }

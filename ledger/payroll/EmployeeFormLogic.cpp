@@ -1,6 +1,7 @@
 #include "EmployeeFormLogic.h"
 
 #include "EmployeeContributionYear.h"
+#include "IdentifierCheck.h"
 #include "MessageBoxes.h"
 #include "Salary.h"
 
@@ -51,4 +52,28 @@ bool EmployeeFormLogic::ConfirmDeleteYear() const
     return ConfirmMsg(FUi, u"Czy na pewno chcesz usunąć wybrany rok rozliczeniowy? Nie zaleca "
                            u"się dokonywać tej operacji o ile nie jest to rzeczywiście "
                            u"niezbędne!"_s);
+}
+
+TDateTime EmployeeFormLogic::PeselBirthDate(const QString& pesel)
+{
+    const std::optional<QString> digits = IdentifierDigits(TIdentifierKind::Pesel, pesel);
+    if (!digits || !IsValidIdentifier(TIdentifierKind::Pesel, *digits))
+        return 0;
+    const auto number = [&](int at) { return digits->mid(at, 2).toInt(); };
+    // Each century adds 20 to the month: 1900s from 1, 2000s from 21, ... 1800s from 81.
+    const int coded = number(2);
+    const int century = coded > 80 ? 1800 : 1900 + 100 * (coded / 20);
+    TDateTime date = 0;
+    if (!TryEncodeDate(century + number(0), coded % 20, number(4), date))
+        return 0;
+    return date;
+}
+
+TDateTime EmployeeFormLogic::BirthDateAfterPesel(TDateTime shown, TDateTime offeredLast,
+                                                 const QString& pesel)
+{
+    const TDateTime offered = PeselBirthDate(pesel);
+    if (offered == 0 || (shown != 0 && shown != offeredLast))
+        return shown;
+    return offered;
 }

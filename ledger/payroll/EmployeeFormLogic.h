@@ -1,5 +1,9 @@
 #pragma once
 
+#include "DateTime.h"
+
+#include <QString>
+
 class UiServices;
 
 namespace Lgdataspace {
@@ -9,8 +13,8 @@ class TSalary;
 } // namespace Lgdataspace
 
 // The rules of the employee window that need no window: which salary settings apply to an
-// employment type, the defaults a change of type brings, and the settlement years added and
-// deleted.
+// employment type, the defaults a change of type brings, the settlement years added and
+// deleted, and the date of birth a PESEL offers.
 class EmployeeFormLogic
 {
 public:
@@ -33,6 +37,14 @@ public:
     Lgdataspace::TEmployeeContributionYear*
     AddYear(Lgdataspace::TEmployeeContributionYearsList& years, int year) const;
     bool ConfirmDeleteYear() const;
+
+    // The date of birth a PESEL carries (its first six digits, the month telling the century);
+    // the empty date 0 when the text is no valid PESEL or names no real day.
+    static TDateTime PeselBirthDate(const QString& pesel);
+    // The date of birth once the PESEL became pesel: the PESEL's date when the shown date is
+    // empty or is still the one offered last; a date typed otherwise stays.
+    static TDateTime BirthDateAfterPesel(TDateTime shown, TDateTime offeredLast,
+                                         const QString& pesel);
 
 private:
     UiServices& FUi;

@@ -1,6 +1,8 @@
 #include "EmployeeFrm.h"
 
+#include "DateTimeFormat.h"
 #include "Employee.h"
+#include "EmployeeFormLogic.h"
 #include "IdentifierEdit.h"
 #include "TDateFrame.h"
 
@@ -37,8 +39,15 @@ TEmployeeFrame::TEmployeeFrame(UiServices& ui, TCalendarWnd& calendar, QWidget* 
     BirthDateFrame->setObjectName(u"BirthDateFrame"_s);
     BirthDateFrame->setMinimumSize(140, 24);
     BirthDateFrame->SetClearVisible(true);
+    BirthDateFrame->SetEditable(true);
+    BirthDateFrame->OnChange = [this](TTDateFrame*) { ShowPeselBirthDate(); };
+    LPeselBirthDate = new QLabel(this);
+    LPeselBirthDate->setObjectName(u"LPeselBirthDate"_s);
+    LPeselBirthDate->setVisible(false);
     form->addWidget(new QLabel(u"Data urodzenia:"_s, this), row, 0);
-    form->addWidget(BirthDateFrame, row++, 1);
+    form->addWidget(BirthDateFrame, row, 1);
+    form->addWidget(LPeselBirthDate, row++, 2, 1, 2);
+    connect(EPesel, &QLineEdit::textEdited, this, &TEmployeeFrame::EPeselEdited);
     column = 0;
     EState = edit(u"EState"_s, u"Kraj:"_s);
     EVoivodship = edit(u"EVoivodship"_s, u"Województwo:"_s);
@@ -70,6 +79,30 @@ void TEmployeeFrame::ShowValues()
     EZip->setText(e.Zip.GetValue());
     EPost->setText(e.Post.GetValue());
     BirthDateFrame->SetDate(e.BirthDate.GetValue());
+    FOfferedBirthDate = EmployeeFormLogic::PeselBirthDate(EPesel->text());
+    ShowPeselBirthDate();
+}
+
+void TEmployeeFrame::EPeselEdited()
+{
+    const TDateTime date = EmployeeFormLogic::BirthDateAfterPesel(
+        BirthDateFrame->Date, FOfferedBirthDate, EPesel->text());
+    if (date != BirthDateFrame->Date) {
+        BirthDateFrame->SetDate(date);
+        FOfferedBirthDate = date;
+    }
+    ShowPeselBirthDate();
+}
+
+void TEmployeeFrame::ShowPeselBirthDate()
+{
+    const TDateTime offered = EmployeeFormLogic::PeselBirthDate(EPesel->text());
+    const bool differs =
+        offered != 0 && BirthDateFrame->Date != 0 && BirthDateFrame->Date != offered;
+    LPeselBirthDate->setText(
+        differs ? u"PESEL wskazuje: %1"_s.arg(DateToStr(offered, FormatSettingsFromLocale()))
+                : QString());
+    LPeselBirthDate->setVisible(differs);
 }
 
 void TEmployeeFrame::StoreValues()

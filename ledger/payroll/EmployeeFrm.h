@@ -1,7 +1,11 @@
 #pragma once
 
+#include "DateTime.h"
 #include <QFrame>
 
+#include <QString>
+
+class QLabel;
 class QLineEdit;
 class TCalendarWnd;
 class TTDateFrame;
@@ -11,7 +15,9 @@ namespace Lgdataspace {
 class TEmployee;
 }
 
-// The employee's personal data and address.
+// The employee's personal data and address. The date of birth is typed or picked; a PESEL typed
+// fills it when it is empty or came from the previous PESEL, and a date that differs from the
+// PESEL's is kept with the PESEL's date shown beside it.
 class TEmployeeFrame : public QFrame
 {
     Q_OBJECT
@@ -19,6 +25,7 @@ public:
     TEmployeeFrame(UiServices& ui, TCalendarWnd& calendar, QWidget* parent = nullptr);
     virtual void ShowValues();
     virtual void StoreValues();
+    void EPeselEdited();
 
     // Set by the window; not owned.
     Lgdataspace::TEmployee* FEmployee = nullptr;
@@ -37,4 +44,11 @@ public:
     QLineEdit* EZip;
     QLineEdit* EPost;
     TTDateFrame* BirthDateFrame;
+    QLabel* LPeselBirthDate;
+
+private:
+    void ShowPeselBirthDate();
+
+    // The date of birth a PESEL offered last: the shown date follows the PESEL while it is this.
+    TDateTime FOfferedBirthDate = 0;
 };

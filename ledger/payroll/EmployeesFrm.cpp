@@ -97,3 +97,9 @@ void TEmployeesFrame::CBShowArchivalClick()
     FHideArchival = !CBShowArchival->isChecked();
     RefreshList();
 }
+
+QString TEmployeesFrame::ObjectCaption(const TDataObject& object) const
+{
+    const auto* employee = dynamic_cast<const TEmployee*>(&object);
+    return employee ? employee->GetFullName() : QString();
+}

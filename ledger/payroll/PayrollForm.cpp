@@ -27,6 +27,7 @@ TPayrollWnd::TPayrollWnd(UiServices& ui, PrintingServices& printing, SignaturePr
     EmployeesFrame->AddSearchField(915, u"PESEL"_s);
     EmployeesFrame->AddSearchField(914, u"NIP"_s);
     SetUpRecordSearch(*EmployeesFrame, &TPayrollWnd::MatchSearch);
+    StoreChangesOf(*EmployeesFrame);
     // The month's pay is reached through the employee; the way there is said where it starts.
     LPayrollHint = new QLabel(u"Wynagrodzenie za miesiąc: otwórz pracownika, na zakładce "
                               u"„ZUS / PIT” wybierz rok (nowy: „Dodaj\u00A0kolejny\u00A0rok...”), "

@@ -1,7 +1,17 @@
 #include "CompanyRecordWnd.h"
 
+#include "DataObject.h"
+#include "EditSessions.h"
+#include "Exception.h"
 #include "MessageBoxes.h"
+#include "RecordListFrame.h"
+#include "RecordLists.h"
 #include "UiServices.h"
+#include "WaitCursor.h"
+
+#include <QKeyEvent>
+
+#include <exception>
 
 using namespace Qt::StringLiterals;
 
@@ -10,9 +20,57 @@ TCompanyRecordWnd::TCompanyRecordWnd(UiServices& ui, PrintingServices& printing,
     : TObjectBaseWndEx(ui, printing, signature, parent)
 {}
 
+void TCompanyRecordWnd::UpdateControls(int mode)
+{
+    FUnsaved.clear();
+    TObjectBaseWndEx::UpdateControls(mode);
+}
+
+void TCompanyRecordWnd::StoreChangesOf(RecordListFrame& list)
+{
+    list.OnChanged = [this](const QString& change) { StoreChange(change); };
+}
+
+void TCompanyRecordWnd::StoreChange(const QString& change)
+{
+    // Named first: a store that fails leaves the change to be asked about.
+    if (!FUnsaved.contains(change))
+        FUnsaved << change;
+    if (!Object || Object->ReadOnly())
+        return;
+    try {
+        TWaitCursor wait(Ui());
+        // The whole record goes: whatever an earlier failure left unstored goes with it.
+        if (SaveInEditSession([this] { return SaveObject(false); }))
+            FUnsaved.clear();
+    } catch (const Exception& e) {
+        ErrorMsg(Ui(), e.Message());
+    } catch (const std::exception& e) {
+        ErrorMsg(Ui(), QString::fromLocal8Bit(e.what()));
+    }
+}
+
 void TCompanyRecordWnd::done(int result)
 {
-    if (result != 1 && !ConfirmMsg(Ui(), u"Na pewno odrzucić zmiany?"_s))
+    if (result != QDialog::Accepted && !FUnsaved.isEmpty() &&
+        MsgBox(Ui(),
+               u"Nie udało się zapisać tych zmian: %1.\n\nZamknąć okno i odrzucić je?"_s.arg(
+                   FUnsaved.join(u", "_s)),
+               MessageFlags::kYesNo | MessageFlags::kIconWarning | MessageFlags::kDefaultButton2) !=
+            kIdYes)
         return;
     TObjectBaseWndEx::done(result);
+}
+
+void TCompanyRecordWnd::showEvent(QShowEvent* event)
+{
+    // Before the dialog picks a default among its buttons as it is shown.
+    DropDefaultButtons(*this);
+    TObjectBaseWndEx::showEvent(event);
+}
+
+void TCompanyRecordWnd::keyPressEvent(QKeyEvent* event)
+{
+    if (!TakeEnterKey(*this, *event))
+        TObjectBaseWndEx::keyPressEvent(event);
 }

@@ -2,8 +2,15 @@
 
 #include "ObjectBaseWndEx.h"
 
-// The base of the windows of the company-wide records (object 1 of their class): closing
-// other than with "Zapisz" asks first.
+#include <QStringList>
+
+class RecordListFrame;
+
+// The base of the windows of the company-wide records (object 1 of their class), whose objects
+// are edited in windows of their own. What such a window accepts, and what the list adds,
+// deletes or moves, is stored at once, so that closing the record can never drop it; closing
+// other than with "Zapisz" asks only when a change could not be stored, naming it, and keeps it
+// unless the user says otherwise. Enter opens a list's row and never presses a button by default.
 class TCompanyRecordWnd : public TObjectBaseWndEx
 {
     Q_OBJECT
@@ -11,5 +18,19 @@ public:
     TCompanyRecordWnd(UiServices& ui, PrintingServices& printing, SignaturePrompts& signature,
                       QWidget* parent = nullptr);
 
+    void UpdateControls(int mode) override;
     void done(int result) override;
+    // The changes not stored yet, as the question names them.
+    const QStringList& UnsavedChanges() const { return FUnsaved; }
+
+protected:
+    // The list whose changes are stored as they happen; each derived window names its own.
+    void StoreChangesOf(RecordListFrame& list);
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void StoreChange(const QString& change);
+
+    QStringList FUnsaved;
 };

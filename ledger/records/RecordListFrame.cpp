@@ -1,8 +1,13 @@
 #include "RecordListFrame.h"
 
 #include "BaseForm.h"
+#include "ObjectList.h"
 #include "RecordLists.h"
 #include "UiServices.h"
+
+#include <QString>
+
+using namespace Qt::StringLiterals;
 
 RecordListFrame::RecordListFrame(UiServices& ui, Rows rows, QWidget* parent)
     : TObjectsCheckFrame(ui, parent), FRows(rows)
@@ -21,7 +26,14 @@ bool RecordListFrame::OpenObject(TDataObject& object)
     if (!form)
         return false;
     const TDynamicPopupScope popup(*form, window());
-    return Ui().RunModal(*form) == QDialog::Accepted;
+    if (Ui().RunModal(*form) != QDialog::Accepted)
+        return false;
+    // A new object is told once it has joined the list.
+    if (Objects && Objects->IndexOf(&object) >= 0) {
+        const QString caption = ObjectCaption(object);
+        Changed(caption.isEmpty() ? u"zmieniona pozycja"_s : u"„"_s + caption + u"”"_s);
+    }
+    return true;
 }
 
 bool RecordListFrame::DoEditNew(TDataObject& object)
@@ -32,11 +44,36 @@ bool RecordListFrame::DoEditNew(TDataObject& object)
     return true;
 }
 
+void RecordListFrame::DoObjectAdded(TDataObject& object)
+{
+    TObjectsCheckFrame::DoObjectAdded(object);
+    const QString caption = ObjectCaption(object);
+    Changed(caption.isEmpty() ? u"nowa pozycja"_s : u"nowa pozycja „"_s + caption + u"”"_s);
+}
+
 void RecordListFrame::DoListChanged()
 {
     if (FRows == Rows::Numbered)
         RefillItems();
     TObjectsCheckFrame::DoListChanged();
+    Changed(u"usunięte pozycje"_s);
+}
+
+void RecordListFrame::DoObjectsExchanged(TDataObject& a, TDataObject& b)
+{
+    TObjectsCheckFrame::DoObjectsExchanged(a, b);
+    Changed(u"kolejność pozycji"_s);
+}
+
+QString RecordListFrame::ObjectCaption(const TDataObject&) const
+{
+    return {};
+}
+
+void RecordListFrame::Changed(const QString& change)
+{
+    if (OnChanged)
+        OnChanged(change);
 }
 
 void RecordListFrame::EditItem(TSmartListItem& item)

@@ -4,6 +4,10 @@
 #include "SmartListModel.h"
 #include "SmartListView.h"
 
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -12,6 +16,49 @@ namespace {
 
 constexpr std::uint32_t kHoverColor = 0xFFB366;
 
+// Enter opens the current row when the key goes up, and only after it went down here: the
+// window it opens never gets a part of the keystroke (a press would reach its default button),
+// and the release of an Enter that closed another window opens nothing. The list keeps the key
+// to itself, so that it never reaches a button of the window around it.
+class OpenRowOnEnter : public QObject
+{
+public:
+    OpenRowOnEnter(TSmartListView& view, std::function<void(TSmartListItem&)> open)
+        : QObject(&view), FView(view), FOpen(std::move(open))
+    {
+        view.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
+            return false;
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if ((key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter) ||
+            (key.modifiers() & ~Qt::KeypadModifier))
+            return false;
+        if (key.isAutoRepeat())
+            return true;
+        if (type == QEvent::KeyPress) {
+            FPressed = true;
+            return true;
+        }
+        if (!FPressed)
+            return true;
+        FPressed = false;
+        const QModelIndex current = FView.currentIndex();
+        if (current.isValid() && current.row() < FView.Count())
+            FOpen(FView.Items().Items(current.row()));
+        return true;
+    }
+
+private:
+    TSmartListView& FView;
+    std::function<void(TSmartListItem&)> FOpen;
+    bool FPressed = false;
+};
+
 } // namespace
 
 void SetUpRecordList(TObjectsCheckFrame& frame, std::function<void(TSmartListItem&)> open)
@@ -19,6 +66,7 @@ void SetUpRecordList(TObjectsCheckFrame& frame, std::function<void(TSmartListIte
     frame.SBPick->setVisible(false);
     frame.ConfirmDeleteChecked = true;
     TSmartListView& view = *frame.ListView;
+    new OpenRowOnEnter(view, open);
     view.OnItemClick = [open = std::move(open)](TSmartListView&, TSmartListItem& item) {
         open(item);
     };
@@ -55,6 +103,9 @@ void SetUpRecordColumns(TObjectsCheckFrame& frame, const std::vector<RecordListC
 void SetUpRecordSearch(TObjectsCheckFrame& frame, RecordSearchMatch match)
 {
     frame.SetSearchVisible(true);
+    // Enter in the phrase searches, as the button beside it does.
+    QObject::connect(frame.ESearchPhrase, &QLineEdit::returnPressed, &frame,
+                     [&frame] { frame.SBSearchItemClick(); });
     frame.OnSearchItem = [match](TObjectsCheckFrame*, TBasicDataObject& object, int field,
                                  const QString& phrase,
                                  bool& found) { found = match(object, phrase, field); };
@@ -63,4 +114,23 @@ void SetUpRecordSearch(TObjectsCheckFrame& frame, RecordSearchMatch match)
 bool ContainsPhrase(const QString& text, const QString& phrase)
 {
     return !text.isEmpty() && !phrase.isEmpty() && text.contains(phrase, Qt::CaseInsensitive);
+}
+
+void DropDefaultButtons(QWidget& window)
+{
+    for (QPushButton* button : window.findChildren<QPushButton*>()) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+}
+
+bool TakeEnterKey(QWidget& window, QKeyEvent& event)
+{
+    if (event.key() != Qt::Key_Return && event.key() != Qt::Key_Enter)
+        return false;
+    auto* button = qobject_cast<QAbstractButton*>(window.focusWidget());
+    if (button && !button->isCheckable() && button->isEnabled())
+        button->click();
+    event.accept();
+    return true;
 }

@@ -5,13 +5,15 @@
 #include <functional>
 #include <vector>
 
+class QKeyEvent;
+class QWidget;
 class TBasicDataObject;
 class TObjectsCheckFrame;
 class TSmartListItem;
 
 // What the lists that open their objects in a window share (equipment items, fixed assets,
-// employees, settlement months): read-only columns, a click on a row opens its object, the row
-// under the pointer is tinted, the pick button is hidden, deleting the checked rows asks first,
+// employees, settlement months): read-only columns, a click on a row or Enter opens its object, the
+// row under the pointer is tinted, the pick button is hidden, deleting the checked rows asks first,
 // and the columns keep their shares of the width as the frame resizes.
 struct RecordListColumn
 {
@@ -32,3 +34,11 @@ void SetUpRecordSearch(TObjectsCheckFrame& frame, RecordSearchMatch match);
 
 // Matches a phrase inside a text without regard to case; an empty text or phrase never does.
 bool ContainsPhrase(const QString& text, const QString& phrase);
+
+// The windows of the records and their objects have no default button: an Enter meant for a
+// field or a list must never close the window or press "Dodaj" (an empty object would join the
+// list). Their buttons press on a click, Space, or Enter while focused.
+void DropDefaultButtons(QWidget& window);
+// Enter in such a window: a focused button takes it as a press, anywhere else it does nothing.
+// True when the key was Enter.
+bool TakeEnterKey(QWidget& window, QKeyEvent& event);

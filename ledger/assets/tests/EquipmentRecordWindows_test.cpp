@@ -166,13 +166,13 @@ TEST_F(EquipmentWindows, AddEditAndSearch)
     EXPECT_TRUE(FUi.ScriptUsedUp());
 }
 
-TEST_F(EquipmentWindows, CloseAsksBeforeDroppingChanges)
+TEST_F(EquipmentWindows, CloseWithNothingUnsavedAsksNothing)
 {
     Open();
-    FUi.AnswerMessage(kIdNo);
     FWnd.BCancelClick();
-    EXPECT_EQ(FUi.Questions().back().Text, u"Na pewno odrzucić zmiany?"_s);
+    EXPECT_TRUE(FUi.Questions().empty());
     // Saving a caller's record stores nothing here but still ends in a commit.
+    Open();
     FWnd.BSaveClick();
     EXPECT_EQ(FDb.Commits, 1);
     EXPECT_TRUE(FUi.ScriptUsedUp());

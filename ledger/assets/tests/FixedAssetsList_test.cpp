@@ -93,11 +93,11 @@ TEST_F(FixedAssetsRecord, RowsSearchAndAdding)
     EXPECT_EQ(frame.GetCheckedCount(), 0);
     SaveScreenshot(FWnd, u"FixedAssetsRecordWnd"_s);
 
-    FUi.AnswerMessage(kIdNo);
-    FWnd.BCancelClick();
-    EXPECT_EQ(FUi.Questions().back().Text, u"Na pewno odrzucić zmiany?"_s);
-    FWnd.BSaveClick();
+    // What the asset's window saved was stored at once: closing has nothing to ask.
     EXPECT_EQ(FDb.Commits, 1);
+    const std::size_t asked = FUi.Questions().size();
+    FWnd.BCancelClick();
+    EXPECT_EQ(FUi.Questions().size(), asked);
     EXPECT_TRUE(FUi.ScriptUsedUp());
 }
 

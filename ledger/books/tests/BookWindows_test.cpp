@@ -70,9 +70,11 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -391,6 +393,67 @@ TEST_F(BookWindowScenarios, DeletingCheckedRowsRenumbersAndSums)
     EXPECT_EQ(grid.RowTexts(0)[1], u"1"_s);
     EXPECT_NE(grid.SumTexts()[9], before);
     ASSERT_EQ(FServices.Unbooked.size(), 1u);
+}
+
+// A book window that is not maximised wraps the grid's captions between words and never cuts
+// a word: each column is at least as wide as its caption's longest word.
+TEST_F(BookWindowScenarios, NoCaptionWordIsCutInANarrowWindow)
+{
+    std::uint32_t id = 0;
+    auto wnd = OpenBook(id);
+    wnd->resize(900, 600);
+    wnd->show();
+    TBookItemsFrame& grid = *wnd->BookItemsFrame;
+    QHeaderView& header = *grid.ListView->horizontalHeader();
+    const QFontMetrics captions(header.font());
+    // The wrapped captions leave three pixels free on each side.
+    const int margins = 6;
+    SmartListModel& columns = grid.ListView->Columns();
+    for (int c = 0; c < columns.ColumnCount(); ++c)
+        for (const QString& word : columns.Columns(c).Caption().split(u' ', Qt::SkipEmptyParts))
+            EXPECT_GE(header.sectionSize(c), captions.horizontalAdvance(word) + margins)
+                << word.toStdString();
+    // Nor a line of a wrapped caption cut off at the header's top or bottom.
+    for (int c = 0; c < columns.ColumnCount(); ++c) {
+        const QRect box(0, 0, header.sectionSize(c) - margins, 1 << 16);
+        const QString caption = columns.Columns(c).Caption();
+        EXPECT_GE(header.height(), captions.boundingRect(box, Qt::TextWordWrap, caption).height())
+            << caption.toStdString();
+    }
+    // The rows start below the header.
+    EXPECT_GE(grid.ListView->viewport()->geometry().top(), header.geometry().bottom());
+    SaveScreenshot(*wnd, u"book-window-900"_s);
+}
+
+// The Delete key does what "Usuń" does: with rows checked it deletes them, else the highlighted
+// entry, after the same question; No keeps the entry.
+TEST_F(BookWindowScenarios, DeleteKeyDeletesTheHighlightedEntry)
+{
+    std::uint32_t id = 0;
+    auto wnd = OpenBook(id);
+    wnd->show();
+    TBookItemsFrame& grid = *wnd->BookItemsFrame;
+    grid.ListView->setFocus();
+    grid.ListView->setCurrentIndex(grid.ListView->model()->index(2, 2));
+    const QString third = grid.RowTexts(2)[4];
+    FUi.AnswerMessage(kIdNo);
+    QTest::keyClick(grid.ListView, Qt::Key_Delete);
+    ASSERT_EQ(FUi.Questions().size(), 1u);
+    EXPECT_EQ(FUi.Questions()[0].Text, u"Na pewno usunąć zaznaczone elementy?"_s);
+    EXPECT_EQ(grid.RowCount(), 6);
+    FUi.AnswerMessage(kIdYes);
+    QTest::keyClick(grid.ListView, Qt::Key_Delete);
+    ASSERT_EQ(grid.RowCount(), 5);
+    for (int row = 0; row < grid.RowCount(); ++row)
+        EXPECT_NE(grid.RowTexts(row)[4], third);
+    EXPECT_EQ(grid.RowTexts(2)[1], u"3"_s);
+
+    grid.SetChecked(0, true);
+    grid.SetChecked(1, true);
+    FUi.AnswerMessage(kIdYes);
+    QTest::keyClick(grid.ListView, Qt::Key_Delete);
+    EXPECT_EQ(grid.RowCount(), 3);
+    EXPECT_TRUE(FUi.ScriptUsedUp());
 }
 
 // Each edit of the grid, as the first one after the window read the book, stores what it changed
@@ -825,6 +888,62 @@ TEST_F(BookWindowScenarios, BooksListCreatesAndOpensBooks)
     EXPECT_TRUE(windows.BookWnd().AZUS->isEnabled());
     EXPECT_TRUE(windows.BookWnd().AAnnualReport->isEnabled());
     EXPECT_EQ(windows.MakeBooksList(1)->GetBookType(), 1);
+}
+
+// Opened at its own size, the list has the keyboard with a row selected, so Down and Enter work
+// at once; every caption and figure shows whole, also once the window is made narrower.
+TEST_F(BookWindowScenarios, BooksListTakesTheKeyboardAndShowsWholeFiguresAndCaptions)
+{
+    StoreBook(FDb.Store, 2025, {TestEntry(4, 1, 1234567890), TestEntry(4, 6, 7654321)});
+    std::uint32_t id = 0;
+    auto bookWnd = OpenBook(id);
+    TCalendarWnd calendar;
+    TPartnerWnd partnerWnd(FUi, calendar);
+    TBookPropertiesWnd properties(FUi, calendar, partnerWnd);
+    TBooksListWnd list(*bookWnd, properties, FUi, FPrinting);
+    list.RefreshList();
+    list.show();
+    QApplication::setActiveWindow(&list);
+    QTableView& view = *list.SelectResultFrame->List;
+    SelectResultGrid& grid = list.SelectResultFrame->Grid();
+    ASSERT_EQ(grid.RowCount(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), &view);
+    EXPECT_TRUE(grid.IsRowSelected(0));
+    QTest::keyClick(&view, Qt::Key_Down);
+    EXPECT_TRUE(grid.IsRowSelected(1));
+    EXPECT_FALSE(grid.IsRowSelected(0));
+
+    const auto expectWhole = [&](const char* when) {
+        const TFilterHeader& header = list.SelectResultFrame->Header();
+        const QFontMetrics figures(view.font());
+        for (int c = 0; c < header.count(); ++c) {
+            if (header.isSectionHidden(c))
+                continue;
+            EXPECT_GE(header.sectionSize(c), header.CaptionWidth(c)) << when << " column " << c;
+            for (int row = 0; row < grid.RowCount(); ++row) {
+                const QString text = grid.CellText(row, c).toString();
+                EXPECT_GT(header.sectionSize(c), figures.horizontalAdvance(text))
+                    << when << " " << text.toStdString();
+            }
+        }
+    };
+    expectWhole("opened");
+    SaveScreenshot(list, u"books-list-default-size"_s);
+    // The grid lays its columns out again once a burst of resizes has ended.
+    QTimer& settled = *list.SelectResultFrame->ResizeTimer;
+    settled.setInterval(0);
+    list.resize(560, 384);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !settled.isActive(); }));
+    expectWhole("narrowed");
+    SaveScreenshot(list, u"books-list-narrowed"_s);
+
+    // Enter opens the selected book.
+    FUi.AnswerModal([](QDialog& dialog) {
+        EXPECT_EQ(static_cast<TBookWnd&>(dialog).FBook->Year.GetValue(), 2026);
+        return 2;
+    });
+    QTest::keyClick(&view, Qt::Key_Return);
+    EXPECT_TRUE(FUi.ScriptUsedUp());
 }
 
 TEST_F(BookWindowScenarios, NewInternalReceiptBookedIntoTheMonth)

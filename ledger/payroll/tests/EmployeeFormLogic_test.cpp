@@ -185,3 +185,42 @@ TEST_F(EmployeeRules, ADeleteAndACalculationGoOnlyAfterAYes)
 }
 
 } // namespace
+
+namespace {
+
+TEST(PeselBirthDate, TheMonthTellsTheCentury)
+{
+    struct Case
+    {
+        const char* Pesel;
+        TDateTime Date;
+    };
+    const Case cases[] = {
+        {"85031212343", EncodeDate(1985, 3, 12)},
+        {"03270112341", EncodeDate(2003, 7, 1)},
+        {"99923112347", EncodeDate(1899, 12, 31)},
+        {"850312 12343", EncodeDate(1985, 3, 12)}, // blanks as typed
+        {"85031212344", 0},                        // a wrong check digit
+        {"85023012346", 0},                        // 30 February
+        {"8503121234", 0},                         // a digit short
+        {"", 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(EmployeeFormLogic::PeselBirthDate(QString::fromLatin1(c.Pesel)), c.Date)
+            << c.Pesel;
+}
+
+TEST(PeselBirthDate, ADateTypedOtherwiseStays)
+{
+    const TDateTime offered = EncodeDate(1985, 3, 12);
+    const TDateTime fromNew = EncodeDate(1988, 7, 15);
+    const TDateTime typed = EncodeDate(1990, 1, 1);
+    const QString pesel = u"88071512349"_s;
+    EXPECT_EQ(EmployeeFormLogic::BirthDateAfterPesel(0, 0, pesel), fromNew);
+    EXPECT_EQ(EmployeeFormLogic::BirthDateAfterPesel(offered, offered, pesel), fromNew);
+    EXPECT_EQ(EmployeeFormLogic::BirthDateAfterPesel(typed, offered, pesel), typed);
+    // A PESEL half typed or mistyped leaves the date alone.
+    EXPECT_EQ(EmployeeFormLogic::BirthDateAfterPesel(offered, offered, u"8807"_s), offered);
+}
+
+} // namespace

@@ -17,6 +17,7 @@
 #include "TDateFrame.h"
 #include "WindowsTestSupport.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -175,6 +176,60 @@ TEST_F(EmployeeWindows, AMistypedPeselIsWarnedAbout)
     EXPECT_TRUE(FUi.ScriptUsedUp());
 }
 
+TEST_F(EmployeeWindows, BirthDateIsTypedAndOfferedByThePesel)
+{
+    Open();
+    TEmployeeFrame& frame = *FWnd.EmployeeFrame;
+    TTDateFrame& birth = *frame.BirthDateFrame;
+    // An empty date takes the PESEL's, and follows the PESEL while it is the PESEL's.
+    QTest::keyClicks(frame.EPesel, u"85031212343"_s);
+    EXPECT_EQ(birth.Date, EncodeDate(1985, 3, 12));
+    frame.EPesel->clear();
+    QTest::keyClicks(frame.EPesel, u"88071512349"_s);
+    EXPECT_EQ(birth.Date, EncodeDate(1988, 7, 15));
+    EXPECT_FALSE(frame.LPeselBirthDate->isVisibleTo(&FWnd));
+
+    // Typed like any date; a PESEL typed afterwards keeps it and shows its own date beside it.
+    birth.EDate->selectAll();
+    QTest::keyClicks(birth.EDate, u"01.02.1990"_s);
+    EXPECT_EQ(birth.Date, EncodeDate(1990, 2, 1));
+    frame.EPesel->clear();
+    QTest::keyClicks(frame.EPesel, u"85031212343"_s);
+    EXPECT_EQ(birth.Date, EncodeDate(1990, 2, 1));
+    EXPECT_TRUE(frame.LPeselBirthDate->isVisibleTo(&FWnd));
+    EXPECT_EQ(frame.LPeselBirthDate->text(), u"PESEL wskazuje: 12.03.1985"_s);
+    SaveScreenshot(FWnd, u"EmployeeWnd-birth-date"_s);
+    FWnd.done(QDialog::Accepted);
+    EXPECT_EQ(FEmployee->BirthDate.GetValue(), EncodeDate(1990, 2, 1));
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+}
+
+// Enter opens the highlighted month; no part of the keystroke reaches the month's window (its
+// "Dodaj" would add an empty item), nor does the release of an Enter pressed elsewhere open one.
+TEST_F(EmployeeWindows, EnterOpensTheHighlightedMonthWithNothingAdded)
+{
+    TEmployeeContributionYear& year = AddYear(2024);
+    Open();
+    FWnd.PageControl->setCurrentIndex(2);
+    FWnd.show();
+    TEmployeeContributionMonthsFrame& months = *FWnd.ContributionMonthsFrame;
+    months.ListView->setFocus();
+    months.ListView->setCurrentIndex(months.ListView->model()->index(3, 0));
+    QTest::keyRelease(months.ListView, Qt::Key_Return);
+    FUi.AnswerModal([](QDialog& dialog) {
+        auto& month = dynamic_cast<TEmployeeContributionMonthWnd&>(dialog);
+        EXPECT_EQ(month.windowTitle(), u"Składniki wynagrodzenia za miesiąc kwiecień 2024r."_s);
+        EXPECT_EQ(month.IncidentalSalaryItemsFrame->GetCount(), 0);
+        month.done(QDialog::Accepted);
+        return month.result();
+    });
+    QTest::keyClick(months.ListView, Qt::Key_Return);
+    EXPECT_TRUE(FWnd.isVisible());
+    const TEmployeeContributionMonth& april = *FindMonthItem(*year.Months, 4);
+    EXPECT_EQ(april.Items->GetCount(), 0);
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+}
+
 // 5,000.00 gross on an employment contract paid in March 2024 (rates of the social insurance
 // act art. 22 and the FP/FGŚP acts for 2024; tax 12 % less 300.00; health 9 %): employee
 // 488.00 + 75.00 + 122.50, health 388.31, advance 188, net 3,738.19; employer 488.00 + 325.00 +
@@ -235,6 +290,31 @@ TEST_F(EmployeeWindows, IncidentalItemsFollowAndCancelRestores)
     FMonthWnd.done(QDialog::Rejected);
     EXPECT_EQ(april.RetirementEmployee.GetValue(), Currency());
     EXPECT_EQ(april.Items->GetActiveCount(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// Enter in a field of the month window never presses "Dodaj": an empty incidental item would
+// join the month.
+TEST_F(EmployeeWindows, EnterInTheMonthWindowAddsNoItem)
+{
+    TEmployeeContributionYear& year = AddYear(2024);
+    TEmployeeContributionMonth& april = *FindMonthItem(*year.Months, 4);
+    FMonthWnd.Object = &april;
+    FMonthWnd.BeginEdit(true);
+    FMonthWnd.PageControl->setCurrentIndex(0);
+    FMonthWnd.show();
+    QApplication::setActiveWindow(&FMonthWnd);
+    for (QWidget* field : std::initializer_list<QWidget*>{
+             FMonthWnd.EAmount, FMonthWnd.IncidentalSalaryItemsFrame->ListView}) {
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+    EXPECT_EQ(FMonthWnd.IncidentalSalaryItemsFrame->GetCount(), 0);
+    EXPECT_EQ(april.Items->GetActiveCount(), 0);
+    FMonthWnd.done(QDialog::Rejected);
 }
 
 } // namespace
