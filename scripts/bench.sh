@@ -32,8 +32,10 @@ except (OSError, ValueError) as e:
 if not rows:
     print("nothing measured")
 for row in rows:
-    if row.get("error_occurred"):
-        print("%s: %s" % (row.get("name", "?"), row.get("error_message", "error")))
+    # Newer Google Benchmark releases also mark a benchmark skipped without an error.
+    if row.get("error_occurred") or row.get("skipped"):
+        print("%s: %s" % (row.get("name", "?"),
+                          row.get("error_message") or row.get("skip_message") or "skipped"))
 PY
 }
 

@@ -7,6 +7,11 @@
 // is an install step missing and the test fails.
 bool SkipsAllowed();
 
+// What a missing prerequisite makes of the test (a fatal failure, or a skip when allowed), and
+// the note that says so.
+testing::TestPartResult::Type MissingPrerequisiteResult();
+const char* MissingPrerequisiteNote();
+
 // In a test body or SetUp: unless condition holds, the test fails naming what is missing (or is
 // skipped, when skips are allowed), and the function returns. Further text may be streamed in.
 #define LG_REQUIRE(condition, missing)                                                             \
@@ -14,8 +19,6 @@ bool SkipsAllowed();
     case 0:                                                                                        \
     default:                                                                                       \
         if (condition) {                                                                           \
-        } else if (SkipsAllowed())                                                                 \
-            GTEST_SKIP() << "missing: " << (missing) << " (skipped, LG_ALLOW_SKIPS=1) ";           \
-        else                                                                                       \
-            FAIL() << "missing: " << (missing)                                                     \
-                   << " (scripts/setup.sh installs it; LG_ALLOW_SKIPS=1 skips instead) "
+        } else                                                                                     \
+            return GTEST_MESSAGE_("", MissingPrerequisiteResult())                                 \
+                   << "missing: " << (missing) << MissingPrerequisiteNote()
