@@ -67,8 +67,8 @@ def checked(path):
     name = posixpath.basename(path)
     if path.startswith('schemas/') or '/corpus/' in '/' + path:
         return False
-    if path == 'tools/tests/check_paths_test.py':
-        return False  # its cases are the paths this check refuses
+    if path in ('tools/check_paths.py', 'tools/tests/check_paths_test.py'):
+        return False  # they spell the paths this check refuses
     if name == 'CMakeLists.txt' or name.endswith(('.cmake', '.sh', '.py')):
         return True
     if path.startswith(('scripts/', 'tools/', 'bench/', 'fuzz/', 'tests/', '.ci/')):
