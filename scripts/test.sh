@@ -2,9 +2,13 @@
 # Sets up, builds and runs every test: the normal build (with the benchmarks built, not run), the
 # fuzz targets once over their seeds, then the sanitizer build with leak checking. LG_SANITIZE=0
 # skips the sanitizer build, LG_FUZZ=0 the fuzz targets. Every step runs; the exit status says
-# whether any failed.
+# whether any failed. Everything a test needs is installed first, so a test that skips or does
+# not run is a failure; the normal build's tests run in the users' Polish locale, the sanitizer
+# build's in the C locale.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+# A missing tool or file fails its test here (a developer's own runs may ask to skip instead).
+unset LG_ALLOW_SKIPS
 "$root/scripts/setup.sh"
 jobs=${LG_JOBS:-$(nproc)}
 # Two builds and the compiler cache need several GB; say what there is, a full disk fails late.
@@ -45,7 +49,11 @@ for test in json.load(sys.stdin)["tests"]:
         wait -n -p pid || rc=$?
         name=${running[$pid]}
         unset "running[$pid]"
-        if [ "$rc" != 0 ]; then
+        if [ "$rc" = 0 ] && grep -q '^\[  SKIPPED \] [^0-9]' "$dir/shuffled/$name.log"; then
+            echo "shuffled: $name skipped tests, log $dir/shuffled/$name.log:"
+            grep -E -A 2 '^\[  SKIPPED \] [^0-9]|: Skipped$' "$dir/shuffled/$name.log" | head -n 40
+            failed=1
+        elif [ "$rc" != 0 ]; then
             echo "shuffled: $name FAILED (exit $rc), log $dir/shuffled/$name.log:"
             grep -E '^Note: Randomizing' "$dir/shuffled/$name.log" || true
             # Each failure's own lines first: the tail alone often shows only later passing tests.
@@ -58,15 +66,31 @@ for test in json.load(sys.stdin)["tests"]:
     return "$failed"
 }
 
+# The tests CTest reports as not run (skipped, disabled or missing): each named, false if any.
+all_ran() {
+    python3 - "$1" <<'PY'
+import sys
+import xml.etree.ElementTree as ET
+cases = ET.parse(sys.argv[1]).getroot().iter("testcase")
+idle = [c.get("name") for c in cases if c.get("status") not in ("run", "fail")]
+for name in idle:
+    print("not run: " + name)
+sys.exit(1 if idle else 0)
+PY
+}
+
+# run_suite locale folder [cmake options]: builds, then runs the tests in that locale.
 run_suite() {
-    local dir=$1
-    shift
+    local locale=$1 dir=$2
+    shift 2
     # Explicit, since start.sh may have switched the tests off in the same build folder.
     "$root/scripts/build.sh" "$dir" -DLG_BUILD_TESTS=ON "$@" || return
     local rc=0
-    (cd "$dir" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$jobs" \
-        --timeout 600) || rc=1
-    QT_QPA_PLATFORM=offscreen run_shuffled "$dir" || rc=1
+    echo "tests in the locale $locale"
+    (cd "$dir" && LC_ALL=$locale QT_QPA_PLATFORM=offscreen ctest --output-on-failure \
+        --parallel "$jobs" --timeout 600 --output-junit ctest-results.xml) || rc=1
+    all_ran "$dir/ctest-results.xml" || rc=1
+    LC_ALL=$locale QT_QPA_PLATFORM=offscreen run_shuffled "$dir" || rc=1
     return "$rc"
 }
 
@@ -80,8 +104,9 @@ step() {
 }
 
 step layers python3 "$root/tools/check_layers.py"
+step paths python3 "$root/tools/check_paths.py"
 step format "$root/tools/check_format.sh"
-step tests run_suite "$root/build" -DLG_BUILD_BENCH=ON -DLG_WERROR=ON
+step tests run_suite pl_PL.UTF-8 "$root/build" -DLG_BUILD_BENCH=ON -DLG_WERROR=ON
 # The benchmarks as scripts/bench.sh builds them: release, without the tests.
 step bench-build "$root/scripts/bench.sh" --build-only
 if [ "${LG_FUZZ:-1}" != 0 ]; then
@@ -95,7 +120,7 @@ if [ "${LG_SANITIZE:-1}" != 0 ]; then
     ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0 \
     LSAN_OPTIONS=suppressions=$root/scripts/leak-suppressions.txt:print_suppressions=0 \
     UBSAN_OPTIONS=print_stacktrace=1 \
-        step sanitizer-tests run_suite "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DLG_SANITIZE=ON -DLG_WERROR=ON \
+        step sanitizer-tests run_suite C.UTF-8 "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DLG_SANITIZE=ON -DLG_WERROR=ON \
             "-DCMAKE_CXX_FLAGS_DEBUG=-g1" "-DCMAKE_C_FLAGS_DEBUG=-g1"
 fi
 if [ ${#failed[@]} -gt 0 ]; then

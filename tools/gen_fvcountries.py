@@ -15,7 +15,7 @@ import re
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-SCHEMA = os.path.join(ROOT, '..', 'shared', 'schemas', 'edeklaracje', '2023-09-06',
+SCHEMA = os.path.join(ROOT, 'schemas', 'edeklaracje', '2023-09-06',
                       'KodyKrajow_v13-0E.xsd')
 ISO = '/usr/share/iso-codes/json/iso_3166-1.json'
 # Polish, English, German, Dutch.

@@ -3,8 +3,8 @@
 
     tools/gen_taxoffices.py [--check] --out TaxOfficeTable.h schema.xsd [schema.xsd ...]
 
-Every schema given must hold the same rows, so one table serves them all. The build passes the
-copy kept in ledger/taxoffices/data; a test passes every official version to tell that the table
+Every schema given must hold the same rows, so one table serves them all. The build passes
+version 8-0E from schemas/edeklaracje; a test passes every official version to tell that the table
 still serves them. With --check nothing is written: the exit code is 1 when the file differs."""
 
 import argparse

@@ -1,14 +1,19 @@
 #include "FakePeer.h"
 #include "Golden.h"
+#include "Prerequisites.h"
 #include "TempDir.h"
 #include "ToolRun.h"
 
 #include <QDir>
 #include <QTcpSocket>
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
 
 TEST(TestSupport, XdgHomeIsTemporaryAndRestored)
 {
@@ -75,4 +80,57 @@ TEST(TestSupport, XmllintComplainsOfMalformedXmlOnly)
     // Without xmllint nothing is found well formed.
     const ScopedEnv noTools("PATH", QByteArray("/nonexistent"));
     EXPECT_TRUE(XmllintComplaints("<a/>").contains(QStringLiteral("cannot be started")));
+}
+
+namespace {
+
+void RequireWhatIsMissing()
+{
+    LG_REQUIRE(false, "the tool") << "as the test says";
+}
+
+void RequireWhatIsThere()
+{
+    LG_REQUIRE(true, "the tool");
+}
+
+// What the requirement reports, as the test's results would hold it.
+std::vector<testing::TestPartResult> Reported(void (*require)())
+{
+    testing::TestPartResultArray results;
+    {
+        const testing::ScopedFakeTestPartResultReporter reporter(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+        require();
+    }
+    std::vector<testing::TestPartResult> all;
+    for (int i = 0; i < results.size(); ++i)
+        all.push_back(results.GetTestPartResult(i));
+    return all;
+}
+
+} // namespace
+
+// A missing tool fails the test; it is skipped only when the developer asks for skips.
+TEST(TestSupport, AMissingPrerequisiteFailsUnlessSkipsAreAskedFor)
+{
+    struct Case
+    {
+        std::optional<QByteArray> AllowSkips;
+        bool Skipped;
+    };
+    const Case cases[] = {{std::nullopt, false}, {"0", false}, {"", false}, {"1", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.AllowSkips.value_or("(unset)").toStdString());
+        const ScopedEnv allow("LG_ALLOW_SKIPS", c.AllowSkips);
+        const std::vector<testing::TestPartResult> missing = Reported(RequireWhatIsMissing);
+        ASSERT_EQ(missing.size(), 1u);
+        const testing::TestPartResult& result = missing.front();
+        EXPECT_EQ(result.skipped(), c.Skipped);
+        EXPECT_EQ(result.fatally_failed(), !c.Skipped);
+        const std::string message = result.message();
+        EXPECT_NE(message.find("missing: the tool"), std::string::npos) << message;
+        EXPECT_NE(message.find("as the test says"), std::string::npos) << message;
+        EXPECT_TRUE(Reported(RequireWhatIsThere).empty());
+    }
 }

@@ -15,6 +15,18 @@ QString ToolRun::Complaint() const
     return messages.isEmpty() ? u"exit code %1"_s.arg(ExitCode) : messages;
 }
 
+QProcessEnvironment CLocaleEnvironment()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : env.keys())
+        if (name.startsWith(u"LC_"_s))
+            env.remove(name);
+    env.remove(u"LANGUAGE"_s);
+    env.insert(u"LANG"_s, u"C.UTF-8"_s);
+    env.insert(u"LC_ALL"_s, u"C.UTF-8"_s);
+    return env;
+}
+
 ToolRun RunExternalTool(const QString& program, const QStringList& args, int timeoutMs)
 {
     ToolRun run;

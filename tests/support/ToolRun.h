@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +23,10 @@ struct ToolRun
     // the tool's messages, or its exit code.
     QString Complaint() const;
 };
+
+// This process's environment in the C locale, for an outside program whose numbers or dates a
+// test reads as text: in the users' locale LibreOffice writes 1234.5 as "1234,5".
+QProcessEnvironment CLocaleEnvironment();
 
 ToolRun RunExternalTool(const QString& program, const QStringList& args, int timeoutMs = 120000);
 

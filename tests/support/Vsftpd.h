@@ -37,7 +37,9 @@ public:
     // "pub" as a path of this process.
     QString PubPath() const;
 
+    // Installed, and this process runs as root.
     static bool Available();
+    static constexpr char kRequirement[] = "vsftpd (/usr/sbin/vsftpd) and a test run as root";
 
 private:
     TempDir FDir;

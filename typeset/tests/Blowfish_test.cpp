@@ -1,6 +1,7 @@
 #include "Blowfish.h"
 
 #include "Exception.h"
+#include "Prerequisites.h"
 
 #include <QFile>
 #include <QProcess>
@@ -59,8 +60,7 @@ TEST(Blowfish, MatchesReferenceVectors)
 
 TEST(Blowfish, AgreesWithPycryptodome)
 {
-    if (!QFile::exists(u"/usr/bin/python3"_s))
-        GTEST_SKIP() << "no python3";
+    LG_REQUIRE(QFile::exists(u"/usr/bin/python3"_s), "/usr/bin/python3");
     struct Case
     {
         std::string Key;
@@ -84,8 +84,7 @@ TEST(Blowfish, AgreesWithPycryptodome)
                       QString::fromLatin1(QByteArray::fromStdString(c.Plain).toHex())});
         ASSERT_TRUE(python.waitForFinished(60000));
         const QByteArray error = python.readAllStandardError();
-        if (error.contains("ModuleNotFoundError"))
-            GTEST_SKIP() << "pycryptodome is not available";
+        LG_REQUIRE(!error.contains("ModuleNotFoundError"), "pycryptodome (python3-pycryptodome)");
         ASSERT_EQ(python.exitCode(), 0) << error.toStdString();
         CBlowFish cipher = Keyed(c.Key);
         EXPECT_EQ(Encode(cipher, Bytes(c.Plain)),

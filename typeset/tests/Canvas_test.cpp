@@ -4,6 +4,7 @@
 #include "ContextBitmap.h"
 #include "Document.h"
 #include "ItemKinds.h"
+#include "Prerequisites.h"
 #include "TypesetLibrary.h"
 #include "Typesetter.h"
 
@@ -30,8 +31,7 @@ protected:
 
     void SetUp() override
     {
-        if (QFontDatabase::applicationFontFamilies(0).isEmpty())
-            GTEST_SKIP() << "no font to measure with";
+        LG_REQUIRE(!QFontDatabase::applicationFontFamilies(0).isEmpty(), kFontFile);
         FImage.fill(Qt::white);
         TDocument::SetDevice(nullptr);
         TDocument::SetCanvas(&FCanvas);

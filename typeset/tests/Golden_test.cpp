@@ -4,6 +4,7 @@
 // Colours are written in lower case: the markup reads only lower-case hexadecimal digits.
 
 #include "Document.h"
+#include "Prerequisites.h"
 #include "TestFont.h"
 #include "Typesetter.h"
 
@@ -73,8 +74,7 @@ class GoldenPages : public testing::Test
 protected:
     void SetUp() override
     {
-        if (!RegisterTestFont())
-            GTEST_SKIP() << "no font to draw with";
+        LG_REQUIRE(RegisterTestFont(), "the font to draw with (fonts-liberation2)");
     }
 };
 

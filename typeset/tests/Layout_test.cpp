@@ -9,6 +9,7 @@
 #include "GlyphsBuffer.h"
 #include "ItemKinds.h"
 #include "LayoutHelpers.h"
+#include "Prerequisites.h"
 #include "SpacedText.h"
 #include "Typesetter.h"
 
@@ -36,8 +37,7 @@ class Layout : public testing::Test
 protected:
     void SetUp() override
     {
-        if (!RegisterTestFont())
-            GTEST_SKIP() << "no font to measure with";
+        LG_REQUIRE(RegisterTestFont(), "the font to measure with (fonts-liberation2)");
         FImage.fill(Qt::white);
         FCanvas.SelectFont({QString::fromLatin1(kFace), 20});
         FLine = FCanvas.TextExtent(u"XYZxyz"_s).height();

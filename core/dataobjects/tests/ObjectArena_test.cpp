@@ -1,4 +1,5 @@
 #include "ObjectArena.h"
+#include "Prerequisites.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -31,8 +32,7 @@ class ObjectArena : public testing::Test
 protected:
     void SetUp() override
     {
-        if (!TObjectArena::kEnabled)
-            GTEST_SKIP() << "the address sanitizer watches every object on the heap";
+        LG_REQUIRE(TObjectArena::kEnabled, "the arena (a build without the address sanitizer)");
     }
 };
 

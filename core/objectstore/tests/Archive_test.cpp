@@ -1,5 +1,6 @@
 #include "DBStorageCore.h"
 
+#include "Prerequisites.h"
 #include "StoreTestModel.h"
 #include "Stream.h"
 #include "TempDir.h"
@@ -365,8 +366,7 @@ TEST(Archive, ClaimedLastIdsCostNoMemoryUntilIdsAreRead)
 // Sized to each claim, the sections before the damaged one would take 420 MB apiece.
 TEST(Archive, DamageAfterClaimedLastIdsFailsWithoutTheirMemory)
 {
-    if (!ResetPeakRss())
-        GTEST_SKIP() << "the peak-memory mark cannot be reset here";
+    LG_REQUIRE(ResetPeakRss(), "a peak-memory mark that can be reset (/proc/self/clear_refs)");
     const long before = PeakRssKiB();
     TTestStore store;
     EXPECT_THROW(Load(store, ArchiveClaimingTheLimit(NoteRecord(3, "c"), "XX100VAR26")),
@@ -418,8 +418,7 @@ QByteArray ArchiveNearTheLimit()
 TEST(Archive, KeysNearTheLimitLoadInLittleMemory)
 {
     const QByteArray bytes = ArchiveNearTheLimit();
-    if (!ResetPeakRss())
-        GTEST_SKIP() << "the peak-memory mark cannot be reset here";
+    LG_REQUIRE(ResetPeakRss(), "a peak-memory mark that can be reset (/proc/self/clear_refs)");
     const long before = PeakRssKiB();
     TTestStore store;
     Load(store, bytes);

@@ -1,8 +1,10 @@
 // Table printouts in their three forms: goldens, validity as XHTML, the spreadsheet as an office
 // suite reads it, and the rules of widths, alignments, sheet names, headers and footers.
+#include "Prerequisites.h"
 #include "PrintingTestEnvironment.h"
 #include "TableScript.h"
 #include "TempDir.h"
+#include "ToolRun.h"
 
 #include "Golden.h"
 
@@ -125,8 +127,7 @@ TEST_F(TableScript, GoldenForms)
 
 TEST_F(TableScript, XhtmlIsValidTransitional)
 {
-    if (!QFile::exists(QLatin1String(kXhtmlDtd)))
-        GTEST_SKIP() << "no XHTML DTD installed";
+    LG_REQUIRE(QFile::exists(QLatin1String(kXhtmlDtd)), kXhtmlDtd);
     UseInvoiceList();
     TempDir dir;
     const QString file = dir.Write(u"t.html"_s, Text(Make(tsHTML)));
@@ -141,12 +142,13 @@ TEST_F(TableScript, XhtmlIsValidTransitional)
 TEST_F(TableScript, SpreadsheetOpensInLibreOffice)
 {
     const QString soffice = QStandardPaths::findExecutable(u"soffice"_s);
-    if (soffice.isEmpty())
-        GTEST_SKIP() << "no LibreOffice installed";
+    LG_REQUIRE(!soffice.isEmpty(), "LibreOffice (soffice)");
     UseInvoiceList();
     TempDir dir;
     const QString file = dir.Write(u"t.xml"_s, Text(Make(tsXLS)));
     QProcess office;
+    // Numbers and dates as the checks below spell them, in any locale the tests run in.
+    office.setProcessEnvironment(CLocaleEnvironment());
     office.start(soffice,
                  {u"-env:UserInstallation=file://"_s + dir.File(u"profile"_s), u"--headless"_s,
                   u"--infilter=MS Excel 2003 XML"_s, u"--convert-to"_s,

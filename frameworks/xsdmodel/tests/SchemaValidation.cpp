@@ -61,9 +61,7 @@ void PrepareLibxml(const QString& catalog)
 
 QString SchemasDir()
 {
-    const QByteArray fromEnv = qgetenv("LG_SCHEMAS_DIR");
-    return QDir::cleanPath(fromEnv.isEmpty() ? QStringLiteral(LG_SCHEMAS_DIR)
-                                             : QString::fromLocal8Bit(fromEnv));
+    return QDir::cleanPath(QStringLiteral(LG_SCHEMAS_DIR));
 }
 
 testing::AssertionResult ValidatesAgainstSchema(const QByteArray& document, const QString& schema)

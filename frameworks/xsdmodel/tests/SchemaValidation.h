@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 // Validates a document against an official schema with libxml2, offline: the schema's imports
-// resolve through the catalog of the shared schemas folder, and nothing is fetched from the
+// resolve through the catalog of the repository's schemas folder, and nothing is fetched from the
 // network. schema is relative to that folder ("jpk/Schemat_JPK_V7M(3)_v1-0E.xsd") or absolute (a
 // wrapper schema that imports official ones by their published address). The failure
 // message holds libxml2's complaints.
 testing::AssertionResult ValidatesAgainstSchema(const QByteArray& document, const QString& schema);
 
-// The shared schemas folder (LG_SCHEMAS_DIR in the environment overrides the built-in one).
+// The repository's schemas folder.
 QString SchemasDir();

@@ -8,9 +8,11 @@
 #include "GuiLingo.h"
 #include "LanguageTexts.h"
 #include "LedgerTestSupport.h"
+#include "Prerequisites.h"
 #include "PrintingTestEnvironment.h"
 #include "TempDir.h"
 #include "TextcodecCore.h"
+#include "ToolRun.h"
 
 #include <QLocale>
 #include <QProcess>
@@ -83,13 +85,14 @@ TEST_F(EquipmentExport, SpreadsheetCells)
 TEST_F(EquipmentExport, SpreadsheetOpensInLibreOffice)
 {
     const QString soffice = QStandardPaths::findExecutable(u"soffice"_s);
-    if (soffice.isEmpty())
-        GTEST_SKIP() << "no LibreOffice installed";
+    LG_REQUIRE(!soffice.isEmpty(), "LibreOffice (soffice)");
     TScriptLines lines;
     ASSERT_TRUE(MakeEquipmentTable(FRecord, tsXLS, lines));
     const QString file = FDir.File(u"wyposazenie.xls"_s);
     WriteExportLines(file, lines);
     QProcess office;
+    // Numbers and dates as the checks below spell them, in any locale the tests run in.
+    office.setProcessEnvironment(CLocaleEnvironment());
     office.start(soffice,
                  {u"-env:UserInstallation=file://"_s + FDir.File(u"profile"_s), u"--headless"_s,
                   u"--infilter=MS Excel 2003 XML"_s, u"--convert-to"_s,
@@ -111,8 +114,7 @@ TEST_F(EquipmentExport, SpreadsheetOpensInLibreOffice)
 
 TEST_F(EquipmentExport, HtmlIsValidXhtml)
 {
-    if (!QFile::exists(QLatin1String(kXhtmlDtd)))
-        GTEST_SKIP() << "no XHTML DTD installed";
+    LG_REQUIRE(QFile::exists(QLatin1String(kXhtmlDtd)), kXhtmlDtd);
     TScriptLines lines;
     ASSERT_TRUE(MakeEquipmentTable(FRecord, tsHTML, lines));
     const QString file = FDir.File(u"wyposazenie.html"_s);

@@ -9,8 +9,10 @@
 #include "DateTime.h"
 #include "EquipmentRecordExport.h"
 #include "Golden.h"
+#include "Prerequisites.h"
 #include "TempDir.h"
 #include "TextcodecCore.h"
+#include "ToolRun.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -156,13 +158,14 @@ TEST_F(BookPageExport, HtmlPageReadsBackWithTheMonthTotals)
 TEST_F(BookPageExport, SpreadsheetOpensInLibreOffice)
 {
     const QString soffice = QStandardPaths::findExecutable(u"soffice"_s);
-    if (soffice.isEmpty())
-        GTEST_SKIP() << "no LibreOffice installed";
+    LG_REQUIRE(!soffice.isEmpty(), "LibreOffice (soffice)");
     TScriptLines lines;
     ASSERT_TRUE(MakeBookPageTable(*FMonth, tsXLS, lines));
     EXPECT_TRUE(lines.join().contains("2024-01-31T00:00:00.000"));
     const QString file = Write(u"strona.xls"_s, lines);
     QProcess office;
+    // Numbers and dates as the checks below spell them, in any locale the tests run in.
+    office.setProcessEnvironment(CLocaleEnvironment());
     office.start(soffice,
                  {u"-env:UserInstallation=file://"_s + FDir.File(u"profile"_s), u"--headless"_s,
                   u"--infilter=MS Excel 2003 XML"_s, u"--convert-to"_s,

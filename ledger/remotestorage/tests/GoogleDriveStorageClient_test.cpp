@@ -600,8 +600,11 @@ TEST_F(GoogleDrive, SettingsKeepTheThreeOptions)
 // Without a Secret Service the session is not kept anywhere.
 TEST_F(GoogleDrive, WithoutASecretServiceNoSessionIsStored)
 {
-    if (SecretServiceStore::Available())
-        GTEST_SKIP() << "a Secret Service answers here";
+    // No session bus, so no Secret Service, whatever this machine runs.
+    const TempDir runtime;
+    const ScopedEnv bus("DBUS_SESSION_BUS_ADDRESS", std::nullopt);
+    const ScopedEnv runtimeDir("XDG_RUNTIME_DIR", QFile::encodeName(runtime.Path()));
+    ASSERT_FALSE(SecretServiceStore::Available());
     const QDateTime before = QFileInfo(EncryptedFileStore::DefaultPath()).lastModified();
     SignIn();
     EXPECT_FALSE(Client().StoreRefreshToken());

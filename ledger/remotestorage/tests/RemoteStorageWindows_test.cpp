@@ -24,6 +24,7 @@
 #include "LgDataObjectFactory.h"
 #include "MultiStorage.h"
 #include "ObjectFactory.h"
+#include "Prerequisites.h"
 #include "ProgramServices.h"
 #include "ScriptedUi.h"
 #include "ShellServices.h"
@@ -563,8 +564,7 @@ TEST_F(FtpWindow, PromptsAbortsAndErrorsLeaveItUsable)
 // offered for a restore, and the window goes on working.
 TEST_F(FtpWindow, ACutOrRefusedUploadLeavesNoArchiveAndSaysSo)
 {
-    if (!Vsftpd::Available())
-        GTEST_SKIP() << "vsftpd runs only as root";
+    LG_REQUIRE(Vsftpd::Available(), Vsftpd::kRequirement);
     struct Case
     {
         const char* Name;

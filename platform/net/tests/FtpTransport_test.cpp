@@ -2,6 +2,7 @@
 // whose CA is made for the test, and the listing parser over the forms servers write.
 #include "ChosenCertificate.h"
 #include "FtpTransport.h"
+#include "Prerequisites.h"
 #include "TlsPeer.h"
 #include "Vsftpd.h"
 
@@ -213,8 +214,7 @@ TEST_F(FtpServer, RefusesABadLoginAndStopsATransferOnRequest)
 
 TEST_F(FtpServer, TlsVerifiesTheServerAndResumesItsSession)
 {
-    if (!Vsftpd::Available())
-        GTEST_SKIP() << "vsftpd runs only as root";
+    LG_REQUIRE(Vsftpd::Available(), Vsftpd::kRequirement);
     for (const bool implicitTls : {false, true}) {
         SCOPED_TRACE(implicitTls);
         Vsftpd::Options tls;
@@ -255,8 +255,7 @@ TEST_F(FtpServer, TlsVerifiesTheServerAndResumesItsSession)
 // or its CA's), the trust store plays no part, and any other certificate is refused still.
 TEST_F(FtpServer, AnAccountTrustsTheOneCertificateItChose)
 {
-    if (!Vsftpd::Available())
-        GTEST_SKIP() << "vsftpd runs only as root";
+    LG_REQUIRE(Vsftpd::Available(), Vsftpd::kRequirement);
     Vsftpd server{Vsftpd::Options()};
     TempDir other;
     MakeTestCertificates(other.Path());

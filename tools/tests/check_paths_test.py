@@ -1,0 +1,83 @@
+#!/usr/bin/env python3
+"""tools/check_paths.py over a small tree: each line of each case is found or passed as it says."""
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+CHECK = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), 'check_paths.py')
+
+# file -> its lines, each with whether the check must name it. "OUT" lines leave the checkout.
+CASES = {
+    'a/b/CMakeLists.txt': [
+        ('set(S ${PROJECT_SOURCE_DIR}/../shared/schemas)', True),
+        ('set(S ${CMAKE_SOURCE_DIR}/schemas)', False),
+        ('set(D ${CMAKE_CURRENT_SOURCE_DIR}/../../tools)', False),
+        ('set(D ${CMAKE_CURRENT_SOURCE_DIR}/../../../shared)', True),
+        ('add_subdirectory(../../../shared/x)', True),
+        ('add_subdirectory(../c)', False),
+        ('set(F /usr/share/fonts/truetype/x.ttf)', False),
+        ('set(W /work/shared/schemas)', True),
+        ('# ${PROJECT_SOURCE_DIR}/../in/a/comment', False),
+    ],
+    'scripts/run.sh': [
+        ('root=$(cd "$(dirname "$0")/.." && pwd)', False),
+        ('cat "$root/schemas/SOURCES.md"', False),
+        ('cat "$root/../shared/schemas/SOURCES.md"', True),
+        ('ls "$(dirname "$0")/../../shared"', True),
+        ('ls /tmp/x /proc/self/exe /var/run/vsftpd', False),
+        ('cd ~/lg', True),
+    ],
+    'tools/gen.py': [
+        ('import os', False),
+        ('ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))', False),
+        ("GOOD = os.path.join(ROOT, 'schemas', 'jpk')", False),
+        ("BAD = os.path.join(ROOT, '..', 'shared',", True),
+        ("                   'schemas')", False),
+        ('from pathlib import Path', False),
+        ("UP = Path(__file__).resolve().parents[1] / '..' / 'shared'", True),
+    ],
+    'tests/peers/peer.py': [
+        ("SCHEMAS = '/home/me/schemas'", True),
+        ("PYTHON = '/usr/bin/python3'", False),
+        ("ROUTE = '/v2/sessions/online'", False),
+    ],
+    'm/tests/Thing_test.cpp': [
+        ('const char* a = LG_SCHEMAS_DIR "/../../shared/x.xsd";', True),
+        ('const char* b = LG_TEST_DATA "/../golden.txt";', False),
+        ('const char* c = "/home/u/demo.cer"; // made up, not read', False),
+    ],
+    'fuzz/corpus/names/seed': [('../../../../etc/passwd', False)],
+    'docs/notes.md': [('../shared/schemas', False)],
+}
+
+
+class CheckPaths(unittest.TestCase):
+    def run_check(self, root):
+        return subprocess.run([sys.executable, CHECK, root], capture_output=True, text=True)
+
+    def test_names_every_path_outside_and_only_those(self):
+        with tempfile.TemporaryDirectory() as root:
+            expected = set()
+            for path, lines in CASES.items():
+                os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
+                with open(os.path.join(root, path), 'w', encoding='utf-8') as f:
+                    f.write('\n'.join(text for text, _ in lines) + '\n')
+                expected |= {'%s:%d' % (path, n) for n, (_, out) in enumerate(lines, 1) if out}
+            result = self.run_check(root)
+            found = {line.split(': ', 1)[0] for line in result.stdout.splitlines() if ': names ' in line}
+            self.assertEqual(found, expected, result.stdout)
+            self.assertEqual(result.returncode, 1)
+
+    def test_a_clean_tree_passes_and_an_empty_one_fails(self):
+        with tempfile.TemporaryDirectory() as root:
+            self.assertEqual(self.run_check(root).returncode, 2)
+            with open(os.path.join(root, 'CMakeLists.txt'), 'w') as f:
+                f.write('set(S ${CMAKE_SOURCE_DIR}/schemas)\n')
+            result = self.run_check(root)
+            self.assertEqual(result.returncode, 0, result.stdout)
+
+
+if __name__ == '__main__':
+    unittest.main()
