@@ -59,6 +59,12 @@ bool IsDamagedArchive(const std::function<void()>& read)
     }
 }
 
+QString SettingsArchiveErrorKey(TSettingsArchiveCheck check)
+{
+    return check == TSettingsArchiveCheck::Incomplete ? u"ErrorIncompleteSettingsArchive"_s
+                                                      : u"ErrorInvalidSettingsArchive"_s;
+}
+
 } // namespace
 
 TBackupWnd::TBackupWnd(UiServices& ui, QWidget* parent) : TBaseForm(parent), FUi(ui)
@@ -228,9 +234,7 @@ void TBackupWnd::BBackupClick()
             Dbstorage::LgDBStorage().SaveCopyToFile(path, CBCompress->isChecked());
         } else {
             // The settings alone: a file there before is replaced whole, not merged.
-            TMemoryStream image;
-            Settings().SaveToStream(image);
-            AtomicWriteFile(path, image.Bytes());
+            AtomicWriteFile(path, SettingsArchiveOf(Settings()));
         }
     }
     NotifyMsg(FUi, LanguageText(u"BACKUPWND", u"CreatedSuccessfully"));
@@ -254,6 +258,7 @@ void TBackupWnd::SBSourceFileClick()
     const int kind = ArchiveKindOfFile(file);
     TDateTime when = 0;
     bool valid = true;
+    QString error = u"ErrorInvalidArchive"_s;
     if (kind == 1) {
         Dbstorage::TArchiveInformation information;
         valid = !IsDamagedArchive(
@@ -261,7 +266,9 @@ void TBackupWnd::SBSourceFileClick()
         when = information.SaveTime;
     } else {
         const QByteArray bytes = ReadWholeFile(file);
-        valid = IsSettingsArchive(bytes);
+        const TSettingsArchiveCheck check = CheckSettingsArchive(bytes);
+        valid = check == TSettingsArchiveCheck::Whole;
+        error = SettingsArchiveErrorKey(check);
         when = SettingsArchiveDateTime(bytes);
     }
     if (!valid) {
@@ -272,8 +279,7 @@ void TBackupWnd::SBSourceFileClick()
         ESourceFile->clear();
         UpdateControls();
         ArrowCursor arrow(FUi);
-        ErrorMsg(FUi, LanguageText(u"BACKUPWND", kind == 1 ? u"ErrorInvalidArchive"
-                                                           : u"ErrorInvalidSettingsArchive"));
+        ErrorMsg(FUi, LanguageText(u"BACKUPWND", error));
         return;
     }
     SourceKind = kind;
@@ -311,9 +317,10 @@ void TBackupWnd::BRestoreClick()
         {
             WaitCursor cursor(FUi);
             const QByteArray bytes = ReadWholeFile(file);
-            if (!IsSettingsArchive(bytes)) {
+            if (const TSettingsArchiveCheck check = CheckSettingsArchive(bytes);
+                check != TSettingsArchiveCheck::Whole) {
                 ArrowCursor arrow(FUi);
-                ErrorMsg(FUi, LanguageText(u"BACKUPWND", u"ErrorInvalidSettingsArchive"));
+                ErrorMsg(FUi, LanguageText(u"BACKUPWND", SettingsArchiveErrorKey(check)));
                 return;
             }
             if (OnBeforeSettingsRestore)
