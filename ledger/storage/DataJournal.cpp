@@ -131,7 +131,7 @@ QByteArray TDataJournal::Record(const QByteArray& payload)
 }
 
 TJournalContent TDataJournal::Parse(const QByteArray& bytes, const TDataFileIdentity& base,
-                                   const TDataFileIdentity& wholeFile)
+                                    const TDataFileIdentity& wholeFile)
 {
     TJournalContent content;
     if (bytes.isEmpty())
@@ -192,7 +192,7 @@ TJournalContent TDataJournal::Parse(const QByteArray& bytes, const TDataFileIden
 }
 
 TJournalContent TDataJournal::Read(const QString& path, const TDataFileIdentity& base,
-                                  const TDataFileIdentity& wholeFile)
+                                   const TDataFileIdentity& wholeFile)
 {
     QFile file(path);
     if (!file.exists())

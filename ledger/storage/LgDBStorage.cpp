@@ -345,8 +345,7 @@ TJournalReplay TLgDBStorage::ReplayJournal(const QString& dataFile, bool readOnl
                 : UnreadEditSentence(replay.Records + 1, content.DamagedAt, content.DamagedIsLast);
         replay.Message =
             u"Dziennik zmian %1 jest uszkodzony (%2). Wczytano zmiany zapisane przed "
-            u"uszkodzeniem (%3). "_s
-                .arg(path, applyFailed ? failure : u"błędna suma kontrolna"_s)
+            u"uszkodzeniem (%3). "_s.arg(path, applyFailed ? failure : u"błędna suma kontrolna"_s)
                 .arg(replay.Records) +
             (unread.isEmpty() ? u"Dalszej części nie można odczytać. "_s : unread) +
             MovedAsideSentence(replay.MovedTo);

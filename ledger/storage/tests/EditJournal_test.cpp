@@ -18,8 +18,8 @@
 #include <functional>
 #include <optional>
 #include <random>
-#include <string_view>
 #include <signal.h>
+#include <string_view>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -311,8 +311,8 @@ TEST_F(EditJournalTest, ADamagedLastRecordIsNamedAndTheJournalKept)
         ASSERT_FALSE(replay.MovedTo.isEmpty());
         EXPECT_EQ(QFile(replay.MovedTo).size(), damaged.size());
         EXPECT_EQ(Dir.Read(QFileInfo(replay.MovedTo).fileName()), damaged);
-        EXPECT_TRUE(replay.Message.contains(u"zmiany nr 2 (zapisanej w dzienniku od bajtu %1)"_s
-                                                .arg(second)))
+        EXPECT_TRUE(replay.Message.contains(
+            u"zmiany nr 2 (zapisanej w dzienniku od bajtu %1)"_s.arg(second)))
             << replay.Message.toStdString();
         EXPECT_TRUE(replay.Message.contains(u"ostatnia zapisana zmiana"_s));
         ASSERT_TRUE(QFile::remove(replay.MovedTo));
@@ -412,7 +412,8 @@ TEST_F(EditJournalTest, AJournalOfTheFirstFormReplaysAgainstTheWholeFile)
         replay = loaded.ReplayJournal(Path, false);
         EXPECT_EQ(Sections(loaded), compacted);
         EXPECT_EQ(replay.End, TJournalEnd::Foreign);
-        EXPECT_TRUE(replay.Message.contains(u"Nie da się ustalić"_s)) << replay.Message.toStdString();
+        EXPECT_TRUE(replay.Message.contains(u"Nie da się ustalić"_s))
+            << replay.Message.toStdString();
         EXPECT_EQ(Dir.Read(QFileInfo(replay.MovedTo).fileName()), journalNow);
         return;
     }
