@@ -59,12 +59,6 @@ bool IsDamagedArchive(const std::function<void()>& read)
     }
 }
 
-QString SettingsArchiveErrorKey(TSettingsArchiveCheck check)
-{
-    return check == TSettingsArchiveCheck::Incomplete ? u"ErrorIncompleteSettingsArchive"_s
-                                                      : u"ErrorInvalidSettingsArchive"_s;
-}
-
 } // namespace
 
 TBackupWnd::TBackupWnd(UiServices& ui, QWidget* parent) : TBaseForm(parent), FUi(ui)
@@ -258,7 +252,7 @@ void TBackupWnd::SBSourceFileClick()
     const int kind = ArchiveKindOfFile(file);
     TDateTime when = 0;
     bool valid = true;
-    QString error = u"ErrorInvalidArchive"_s;
+    bool incomplete = false;
     if (kind == 1) {
         Dbstorage::TArchiveInformation information;
         valid = !IsDamagedArchive(
@@ -268,7 +262,7 @@ void TBackupWnd::SBSourceFileClick()
         const QByteArray bytes = ReadWholeFile(file);
         const TSettingsArchiveCheck check = CheckSettingsArchive(bytes);
         valid = check == TSettingsArchiveCheck::Whole;
-        error = SettingsArchiveErrorKey(check);
+        incomplete = check == TSettingsArchiveCheck::Incomplete;
         when = SettingsArchiveDateTime(bytes);
     }
     if (!valid) {
@@ -279,7 +273,9 @@ void TBackupWnd::SBSourceFileClick()
         ESourceFile->clear();
         UpdateControls();
         ArrowCursor arrow(FUi);
-        ErrorMsg(FUi, LanguageText(u"BACKUPWND", error));
+        ErrorMsg(FUi, LanguageText(u"BACKUPWND", kind == 1    ? u"ErrorInvalidArchive"
+                                                 : incomplete ? u"ErrorIncompleteSettingsArchive"
+                                                              : u"ErrorInvalidSettingsArchive"));
         return;
     }
     SourceKind = kind;
@@ -320,7 +316,9 @@ void TBackupWnd::BRestoreClick()
             if (const TSettingsArchiveCheck check = CheckSettingsArchive(bytes);
                 check != TSettingsArchiveCheck::Whole) {
                 ArrowCursor arrow(FUi);
-                ErrorMsg(FUi, LanguageText(u"BACKUPWND", SettingsArchiveErrorKey(check)));
+                ErrorMsg(FUi, LanguageText(u"BACKUPWND", check == TSettingsArchiveCheck::Incomplete
+                                                             ? u"ErrorIncompleteSettingsArchive"
+                                                             : u"ErrorInvalidSettingsArchive"));
                 return;
             }
             if (OnBeforeSettingsRestore)
