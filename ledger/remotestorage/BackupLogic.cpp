@@ -108,16 +108,17 @@ bool HoldsEverySectionAlwaysWritten(const TDBSafeMemIniFile& archive, const QByt
 
 TSettingsArchiveCheck CheckSettingsArchive(const QByteArray& bytes)
 {
-    if (bytes.isEmpty() || bytes.contains('\0'))
+    const qsizetype seal = SealStart(bytes);
+    const bool sealed = seal >= 0 && bytes.mid(seal) == SealOf(bytes.left(seal));
+    // A value may carry a NUL byte; only in bytes of unknown origin does it mean no text file.
+    if (bytes.isEmpty() || (!sealed && bytes.contains('\0')))
         return TSettingsArchiveCheck::NotSettings;
     TDBSafeMemIniFile ini;
     ini.SetBytes(bytes);
     if (!ini.ValueExists(u"GENERAL"_s, u"View"_s) || !ini.SectionExists(u"COMPANY"_s))
         return TSettingsArchiveCheck::NotSettings;
-    const qsizetype seal = SealStart(bytes);
     if (seal >= 0)
-        return bytes.mid(seal) == SealOf(bytes.left(seal)) ? TSettingsArchiveCheck::Whole
-                                                           : TSettingsArchiveCheck::Incomplete;
+        return sealed ? TSettingsArchiveCheck::Whole : TSettingsArchiveCheck::Incomplete;
     return HoldsEverySectionAlwaysWritten(ini, bytes) ? TSettingsArchiveCheck::Whole
                                                       : TSettingsArchiveCheck::Incomplete;
 }

@@ -685,6 +685,15 @@ TEST(BackupRules, OnlyWholeSettingsArchivesRestore)
          Check::Incomplete},
         {"the settings file without its last line",
          plain.left(plain.lastIndexOf('\n', plain.size() - 2) + 1), Check::Incomplete},
+        {"sealed, a value with a NUL in it",
+         [] {
+             TMySettings odd;
+             odd.CompanyFullName = u"Zakład"_s + QChar(0) + u"Ślusarski"_s;
+             const QByteArray archive = SettingsArchiveOf(odd);
+             EXPECT_TRUE(archive.contains('\0'));
+             return archive;
+         }(),
+         Check::Whole},
         {"empty", QByteArray(), Check::NotSettings},
         {"no company", "[GENERAL]\r\nView=1\r\n", Check::NotSettings},
     };
