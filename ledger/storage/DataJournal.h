@@ -26,7 +26,7 @@ struct TDataFileIdentity
 enum class TJournalEnd
 {
     Clean,     // every byte belonged to a whole record (or there was no journal)
-    TornTail,  // the last record was cut short or garbled: dropped, as a crash mid-append leaves
+    TornTail,  // the last record was cut short, as a stop mid-append leaves it: dropped
     Damaged,   // a whole record failed its check: the records before it were read
     Foreign,   // written against another data file: nothing was read
     Unreadable // the header or the file itself could not be read: nothing was read
