@@ -9,6 +9,7 @@
 #include "ObjectFactory.h"
 #include "Properties.h"
 #include "Stream.h"
+#include "ZipStreams.h"
 
 #include <QDir>
 #include <QFile>
@@ -111,6 +112,7 @@ struct Archive
         UseFactory(); // before any child forks
         path = dir.filePath(QStringLiteral("company.dat"));
         zpath = dir.filePath(QStringLiteral("company.z"));
+        zipPath = dir.filePath(QStringLiteral("company.bck"));
         bench::ChildReport report;
         std::string error;
         const bool made = bench::RunInChild(
@@ -128,6 +130,9 @@ struct Archive
                           uLong(archive.size()), 6);
                 z.resize(qsizetype(zSize));
                 TMemoryStream(z).SaveToFile(zpath);
+                TMemoryStream zipped(archive);
+                ZipStreamInPlace(zipped);
+                zipped.SaveToFile(zipPath);
                 c.Counter("size", double(archive.size()));
             },
             report, error);
@@ -140,6 +145,7 @@ struct Archive
     QTemporaryDir dir;
     QString path;
     QString zpath;
+    QString zipPath; // the archive as a zipped backup
     qsizetype size = 0;
 };
 
@@ -199,6 +205,22 @@ void BM_ReadAndInflate(benchmark::State& state)
 }
 
 // The data-object core's share of a load: making the million flat objects alone.
+// Choosing a zipped backup reads its header: the cost must not grow with the archive inside.
+void BM_ReadArchiveInformation(benchmark::State& state)
+{
+    const Archive& d = Data();
+    bench::RunFresh(state, [&](bench::FreshCase& c) {
+        Store store;
+        Dbstorage::TArchiveInformation information;
+        c.Start();
+        store.ReadArchiveInformation(d.zipPath, information);
+        c.Stop();
+        if (information.ArchiveSign.isEmpty())
+            return c.Fail("no header");
+        c.Counter("peak_growth_MiB", c.PeakGrowthMiB());
+    });
+}
+
 void BM_CreateObjects(benchmark::State& state)
 {
     Data();
@@ -261,6 +283,7 @@ void BM_SelectByIndex(benchmark::State& state)
 BENCHMARK(BM_Save)->Apply(bench::InFreshProcesses);
 BENCHMARK(BM_Load)->Apply(bench::InFreshProcesses);
 BENCHMARK(BM_ReadAndInflate)->Apply(bench::InFreshProcesses);
+BENCHMARK(BM_ReadArchiveInformation)->Apply(bench::InFreshProcesses);
 BENCHMARK(BM_CreateObjects)->Apply(bench::InFreshProcesses);
 BENCHMARK(BM_RetrieveById)->Apply(bench::InFreshProcesses);
 BENCHMARK(BM_SelectByIndex)->Apply(bench::InFreshProcesses);

@@ -1,5 +1,6 @@
 // The archive reader on arbitrary bytes, plain or zip-wrapped: it may refuse, never crash, and a
-// refused load leaves the store as it was.
+// refused load leaves the store as it was. The head of a zipped archive, read alone as the
+// choice of an archive reads it, is the start of its whole content.
 #include "DBStorageCore.h"
 #include "ObjectFactory.h"
 #include "Properties.h"
@@ -9,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -72,8 +74,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Store store;
     TMemoryStream stream(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     try {
-        if (IsZipStream(stream))
+        if (IsZipStream(stream)) {
+            // The head read without the rest is the start of what the whole read gives.
+            std::optional<QByteArray> head;
+            try {
+                head = UnzipFirstEntryHead(stream, 64);
+            } catch (const Exception&) {
+            }
             UnzipStreamInPlace(stream);
+            if (head && *head != stream.Bytes().left(64))
+                std::abort();
+            stream.SetPosition(0);
+        }
         store.LoadFromStream(stream);
     } catch (const Exception&) {
         if (store.GetObjectCount(1) != 0)

@@ -53,7 +53,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         content.Records.append(bytes.mid(8));
         content.DataSign = Dbstorage::kLedgerDataVersionSign;
     } else {
-        content = Dbstorage::TDataJournal::Parse(bytes, NamedBase(bytes));
+        // Both forms of header name the data file at the same place.
+        const Dbstorage::TDataFileIdentity named = NamedBase(bytes);
+        content = Dbstorage::TDataJournal::Parse(bytes, named, named);
+        // A journal marked as folded into another data file gives that file nothing.
+        const Dbstorage::TDataFileIdentity folded = NamedBase(bytes.mid(12));
+        const Dbstorage::TJournalContent other =
+            Dbstorage::TDataJournal::Parse(bytes, folded, folded);
+        if (other.Folded && (!other.Records.isEmpty() || other.ValidLength != 0))
+            std::abort();
     }
     if (content.ValidLength > bytes.size())
         std::abort();

@@ -658,18 +658,22 @@ static void Unwrap(TMemoryStream& stream)
     stream.SetPosition(0);
 }
 
-static TMemoryStream ReadArchiveFile(const QString& fileName)
+// The first size bytes of a file's archive, unwrapped when zipped: a large archive is not
+// inflated whole to read its header.
+static TMemoryStream ReadArchiveHead(const QString& fileName, qint64 size)
 {
     TMemoryStream stream;
     stream.LoadFromFile(fileName);
-    Unwrap(stream);
+    if (IsZipStream(stream))
+        return TMemoryStream(UnzipFirstEntryHead(stream, size));
+    stream.SetPosition(0);
     return stream;
 }
 
 void TDBStorageCore::ReadArchiveInformation(const QString& fileName,
                                             TArchiveInformation& information)
 {
-    TMemoryStream stream = ReadArchiveFile(fileName);
+    TMemoryStream stream = ReadArchiveHead(fileName, kArchiveHeaderSize + ReservedHeaderBytes());
     TArchiveInformation read;
     ReadArchiveHeader(stream, read);
     information = read;

@@ -73,3 +73,9 @@ void UnzipStreamInPlace(TStream& stream)
     TMemoryStream copy(WholeContent(stream));
     UnzipFirstEntry(copy, stream);
 }
+
+QByteArray UnzipFirstEntryHead(TStream& zipStream, qint64 count)
+{
+    const ZipReader reader(WholeContent(zipStream));
+    return reader.Count() > 0 ? reader.ReadHead(0, count) : QByteArray();
+}

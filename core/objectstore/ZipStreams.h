@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+
 class TStream;
 
 // A whole stream as the single deflated entry of a zip archive, and back. Readers test the first
@@ -16,3 +18,6 @@ void ZipStreamInPlace(TStream& stream, bool deflate = true);
 // archive throws EZipException (the target may then be empty). The target ends at position 0.
 void UnzipFirstEntry(TStream& zipStream, TStream& target);
 void UnzipStreamInPlace(TStream& stream);
+// The first count bytes of the first entry (fewer when it is shorter, none without an entry),
+// inflated only that far. A damaged archive throws EZipException.
+QByteArray UnzipFirstEntryHead(TStream& zipStream, qint64 count);

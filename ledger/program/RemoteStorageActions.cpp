@@ -172,9 +172,8 @@ bool StoreDatabaseToStream(TRemoteFileStorageClient*, TStream* stream)
 
 bool StoreSettingsToStream(TRemoteFileStorageClient*, TStream* stream)
 {
-    TMemoryStream image;
-    Settings().SaveToStream(image);
-    stream->WriteBuffer(image.Memory(), image.Size());
+    const QByteArray archive = SettingsArchiveOf(Settings());
+    stream->WriteBuffer(archive.constData(), archive.size());
     return true;
 }
 
@@ -208,9 +207,12 @@ bool RestoreSettingsFromStream(TRemoteFileStorageClient*, TRemoteFile*, TStream*
 {
     stream->SetPosition(0);
     const QByteArray bytes = stream->ReadAll();
-    if (!IsSettingsArchive(bytes))
+    if (const TSettingsArchiveCheck check = CheckSettingsArchive(bytes);
+        check != TSettingsArchiveCheck::Whole)
         throw EInvalidArchive(
-            LanguageText(u"LG1260VR26", u"ErrorRemoteFileStorageSettingsArchive"));
+            LanguageText(u"LG1260VR26", check == TSettingsArchiveCheck::Incomplete
+                                            ? u"ErrorRemoteFileStorageSettingsArchiveIncomplete"
+                                            : u"ErrorRemoteFileStorageSettingsArchive"));
     if (!ConfirmMsg(ShellUi(),
                     LanguageText(u"LG1260VR26", u"RemoteFileStorageSettingsRestorePrompt")))
         return false;

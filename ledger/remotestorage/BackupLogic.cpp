@@ -4,12 +4,15 @@
 #include "DBSafeIniFiles.h"
 #include "Exception.h"
 #include "FileUtils.h"
+#include "Hash.h"
 #include "Stream.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -58,19 +61,93 @@ TDateTime SettingsArchiveDateTime(const QByteArray& bytes)
     return 0;
 }
 
-bool IsSettingsArchive(const QByteArray& bytes)
+namespace {
+
+constexpr char kSealSection[] = "SETTINGSARCHIVE";
+
+QByteArray SealOf(const QByteArray& text)
 {
-    if (bytes.isEmpty() || bytes.contains('\0'))
+    return "[" + QByteArray(kSealSection) + "]\r\nLength=" + QByteArray::number(text.size()) +
+           "\r\nSha256=" + Sha256Hex(text) + "\r\n";
+}
+
+// Where the seal's section starts (it is the last), or -1.
+qsizetype SealStart(const QByteArray& bytes)
+{
+    const QByteArray head = "[" + QByteArray(kSealSection) + "]";
+    for (qsizetype at = bytes.lastIndexOf(head); at >= 0;
+         at = at > 0 ? bytes.lastIndexOf(head, at - 1) : -1)
+        if (at == 0 || bytes[at - 1] == '\n')
+            return at;
+    return -1;
+}
+
+// An archive without a seal: a cut one lacks the sections written last or ends mid-line.
+bool HoldsEverySectionAlwaysWritten(const TDBSafeMemIniFile& archive, const QByteArray& bytes)
+{
+    if (!bytes.endsWith('\n'))
         return false;
+    TMySettings defaults;
+    TMemoryStream stream;
+    defaults.SaveToStream(stream);
+    TDBSafeMemIniFile written;
+    written.SetBytes(stream.Bytes());
+    const QStringList sections = written.ReadSections();
+    for (const QString& section : sections)
+        if (!archive.SectionExists(section))
+            return false;
+    if (sections.isEmpty())
+        return true;
+    const QStringList lastKeys = written.ReadSection(sections.last());
+    return std::all_of(lastKeys.cbegin(), lastKeys.cend(), [&](const QString& key) {
+        return archive.ValueExists(sections.last(), key);
+    });
+}
+
+} // namespace
+
+TSettingsArchiveCheck CheckSettingsArchive(const QByteArray& bytes)
+{
+    const qsizetype seal = SealStart(bytes);
+    const bool sealed = seal >= 0 && bytes.mid(seal) == SealOf(bytes.left(seal));
+    // A value may carry a NUL byte; only in bytes of unknown origin does it mean no text file.
+    if (bytes.isEmpty() || (!sealed && bytes.contains('\0')))
+        return TSettingsArchiveCheck::NotSettings;
     TDBSafeMemIniFile ini;
     ini.SetBytes(bytes);
-    return ini.ValueExists(u"GENERAL"_s, u"View"_s) && ini.SectionExists(u"COMPANY"_s);
+    if (!ini.ValueExists(u"GENERAL"_s, u"View"_s) || !ini.SectionExists(u"COMPANY"_s))
+        return TSettingsArchiveCheck::NotSettings;
+    if (seal >= 0)
+        return sealed ? TSettingsArchiveCheck::Whole : TSettingsArchiveCheck::Incomplete;
+    return HoldsEverySectionAlwaysWritten(ini, bytes) ? TSettingsArchiveCheck::Whole
+                                                      : TSettingsArchiveCheck::Incomplete;
+}
+
+bool IsSettingsArchive(const QByteArray& bytes)
+{
+    return CheckSettingsArchive(bytes) == TSettingsArchiveCheck::Whole;
+}
+
+QByteArray SettingsArchiveOf(TAppSettingsBase& settings)
+{
+    TMemoryStream stream;
+    settings.SaveToStream(stream);
+    QByteArray text = stream.Bytes();
+    if (!text.isEmpty() && !text.endsWith('\n'))
+        text += "\r\n";
+    return text + SealOf(text);
 }
 
 void RestoreSettingsArchive(const QByteArray& bytes)
 {
-    if (!IsSettingsArchive(bytes))
+    switch (CheckSettingsArchive(bytes)) {
+    case TSettingsArchiveCheck::Whole:
+        break;
+    case TSettingsArchiveCheck::NotSettings:
         throw EInvalidOperation(u"Not a settings file of the program."_s);
+    case TSettingsArchiveCheck::Incomplete:
+        throw EInvalidOperation(u"The settings archive is incomplete or damaged."_s);
+    }
     // Read aside first: the settings in use are replaced only by what loaded whole.
     TMemoryStream stream(bytes);
     TMySettings().LoadFromStream(stream);

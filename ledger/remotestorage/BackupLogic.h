@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QString>
 
+class TAppSettingsBase;
+
 // The rules of the local backup window, without widgets.
 
 // 2 for a settings archive (the extension is exactly ".ini"), else 1 (a database archive).
@@ -21,11 +23,26 @@ QString SuggestedBackupPath(const QString& currentText, const QString& dataFolde
 // text of 10, 16 or 19 characters; 0 for anything else.
 TDateTime SettingsArchiveDateTime(const QByteArray& bytes);
 
-// Whether bytes are settings as this program writes them: INI text without NUL bytes, with the
-// view mode in "GENERAL" and a "COMPANY" section. Anything else (an empty file, a picture, a
-// database archive under a settings name) must not reset the settings.
+// What bytes offered as a settings archive are. Settings as this program writes them are INI
+// text without NUL bytes, with the view mode in "GENERAL" and a "COMPANY" section; anything else
+// (an empty file, a picture, a database archive under a settings name) is no settings archive.
+// Settings are whole when their seal (see SettingsArchiveOf) fits the text before it; or,
+// without a seal (older archives, a copy of the settings file), when they hold every section the
+// settings always write, the last of them with every key, and end with a line end. A restore
+// takes only whole settings: one that resets what a cut file lacks loses the user's settings.
+enum class TSettingsArchiveCheck
+{
+    Whole,
+    NotSettings,
+    Incomplete
+};
+TSettingsArchiveCheck CheckSettingsArchive(const QByteArray& bytes);
 bool IsSettingsArchive(const QByteArray& bytes);
 
-// The program's settings replaced by an archive's, all or nothing: bytes that are no settings
-// archive (EInvalidOperation) or that fail to load throw with the settings as they were.
+// The program's settings as an archive: their INI text, then the seal, a last section with the
+// length and SHA-256 of the text before it, by which a restore proves the archive whole.
+QByteArray SettingsArchiveOf(TAppSettingsBase& settings);
+
+// The program's settings replaced by an archive's, all or nothing: bytes that are no whole
+// settings archive (EInvalidOperation) or that fail to load throw with the settings as they were.
 void RestoreSettingsArchive(const QByteArray& bytes);

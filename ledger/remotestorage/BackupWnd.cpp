@@ -228,9 +228,7 @@ void TBackupWnd::BBackupClick()
             Dbstorage::LgDBStorage().SaveCopyToFile(path, CBCompress->isChecked());
         } else {
             // The settings alone: a file there before is replaced whole, not merged.
-            TMemoryStream image;
-            Settings().SaveToStream(image);
-            AtomicWriteFile(path, image.Bytes());
+            AtomicWriteFile(path, SettingsArchiveOf(Settings()));
         }
     }
     NotifyMsg(FUi, LanguageText(u"BACKUPWND", u"CreatedSuccessfully"));
@@ -254,6 +252,7 @@ void TBackupWnd::SBSourceFileClick()
     const int kind = ArchiveKindOfFile(file);
     TDateTime when = 0;
     bool valid = true;
+    bool incomplete = false;
     if (kind == 1) {
         Dbstorage::TArchiveInformation information;
         valid = !IsDamagedArchive(
@@ -261,7 +260,9 @@ void TBackupWnd::SBSourceFileClick()
         when = information.SaveTime;
     } else {
         const QByteArray bytes = ReadWholeFile(file);
-        valid = IsSettingsArchive(bytes);
+        const TSettingsArchiveCheck check = CheckSettingsArchive(bytes);
+        valid = check == TSettingsArchiveCheck::Whole;
+        incomplete = check == TSettingsArchiveCheck::Incomplete;
         when = SettingsArchiveDateTime(bytes);
     }
     if (!valid) {
@@ -272,8 +273,9 @@ void TBackupWnd::SBSourceFileClick()
         ESourceFile->clear();
         UpdateControls();
         ArrowCursor arrow(FUi);
-        ErrorMsg(FUi, LanguageText(u"BACKUPWND", kind == 1 ? u"ErrorInvalidArchive"
-                                                           : u"ErrorInvalidSettingsArchive"));
+        ErrorMsg(FUi, LanguageText(u"BACKUPWND", kind == 1    ? u"ErrorInvalidArchive"
+                                                 : incomplete ? u"ErrorIncompleteSettingsArchive"
+                                                              : u"ErrorInvalidSettingsArchive"));
         return;
     }
     SourceKind = kind;
@@ -311,9 +313,12 @@ void TBackupWnd::BRestoreClick()
         {
             WaitCursor cursor(FUi);
             const QByteArray bytes = ReadWholeFile(file);
-            if (!IsSettingsArchive(bytes)) {
+            if (const TSettingsArchiveCheck check = CheckSettingsArchive(bytes);
+                check != TSettingsArchiveCheck::Whole) {
                 ArrowCursor arrow(FUi);
-                ErrorMsg(FUi, LanguageText(u"BACKUPWND", u"ErrorInvalidSettingsArchive"));
+                ErrorMsg(FUi, LanguageText(u"BACKUPWND", check == TSettingsArchiveCheck::Incomplete
+                                                             ? u"ErrorIncompleteSettingsArchive"
+                                                             : u"ErrorInvalidSettingsArchive"));
                 return;
             }
             if (OnBeforeSettingsRestore)

@@ -20,11 +20,15 @@ namespace Dbstorage {
 
 namespace {
 
-constexpr char kMagic[] = "LGJOURNAL1";
+constexpr char kMagic[] = "LGJOURNAL2";
+constexpr char kFirstMagic[] = "LGJOURNAL1";
 constexpr int kMagicSize = 10;
 constexpr int kSignSize = 10;
-// magic, data sign, base size (8), base CRC (4), header CRC (4)
-constexpr int kHeaderSize = kMagicSize + kSignSize + 8 + 4 + 4;
+constexpr int kIdentitySize = 8 + 4; // size, CRC
+// magic, data sign, base identity, folded identity (size -1: none), header CRC
+constexpr int kHeaderSize = kMagicSize + kSignSize + 2 * kIdentitySize + 4;
+// The first form: magic, data sign, the whole data file's identity, header CRC.
+constexpr int kFirstHeaderSize = kMagicSize + kSignSize + kIdentitySize + 4;
 constexpr int kRecordHeadSize = 8;
 
 std::uint32_t Crc32(const char* data, qint64 size)
@@ -61,6 +65,32 @@ QString SystemReason()
     throw EInOutError(u"Cannot write the journal %1: %2"_s.arg(path, reason));
 }
 
+// 0 for no journal header.
+int HeaderSizeOf(const char* data, qint64 size)
+{
+    if (size < kMagicSize)
+        return 0;
+    if (std::memcmp(data, kMagic, kMagicSize) == 0)
+        return kHeaderSize;
+    return std::memcmp(data, kFirstMagic, kMagicSize) == 0 ? kFirstHeaderSize : 0;
+}
+
+TDataFileIdentity IdentityAt(const char* at)
+{
+    return {qint64(Get<std::uint64_t>(at)), Get<std::uint32_t>(at + 8)};
+}
+
+void PutIdentity(QByteArray& out, const TDataFileIdentity& identity)
+{
+    Put<std::uint64_t>(out, std::uint64_t(identity.Size));
+    Put<std::uint32_t>(out, identity.Crc);
+}
+
+bool Names(const TDataFileIdentity& written, const TDataFileIdentity& file)
+{
+    return file.Size >= 0 && written == file;
+}
+
 } // namespace
 
 TDataFileIdentity TDataFileIdentity::Of(const QByteArray& bytes)
@@ -79,12 +109,13 @@ QString TDataJournal::PathFor(const QString& dataFile)
     return info.dir().filePath(info.completeBaseName() + u".jnl"_s);
 }
 
-QByteArray TDataJournal::Header(const TDataFileIdentity& base, const QByteArray& dataSign)
+QByteArray TDataJournal::Header(const TDataFileIdentity& base, const QByteArray& dataSign,
+                                const TDataFileIdentity& folded)
 {
     QByteArray header(kMagic, kMagicSize);
     header.append(dataSign.left(kSignSize).leftJustified(kSignSize, ' '));
-    Put<std::uint64_t>(header, std::uint64_t(base.Size));
-    Put<std::uint32_t>(header, base.Crc);
+    PutIdentity(header, base);
+    PutIdentity(header, folded.Size >= 0 ? folded : TDataFileIdentity{});
     Put<std::uint32_t>(header, Crc32(header.constData(), header.size()));
     return header;
 }
@@ -99,26 +130,31 @@ QByteArray TDataJournal::Record(const QByteArray& payload)
     return record;
 }
 
-TJournalContent TDataJournal::Parse(const QByteArray& bytes, const TDataFileIdentity& base)
+TJournalContent TDataJournal::Parse(const QByteArray& bytes, const TDataFileIdentity& base,
+                                    const TDataFileIdentity& wholeFile)
 {
     TJournalContent content;
     if (bytes.isEmpty())
         return content;
     const char* data = bytes.constData();
-    if (bytes.size() < kHeaderSize || std::memcmp(data, kMagic, kMagicSize) != 0 ||
-        Get<std::uint32_t>(data + kHeaderSize - 4) != Crc32(data, kHeaderSize - 4)) {
+    const int headerSize = HeaderSizeOf(data, bytes.size());
+    if (headerSize == 0 || bytes.size() < headerSize ||
+        Get<std::uint32_t>(data + headerSize - 4) != Crc32(data, headerSize - 4)) {
         // The header is written whole by a rename: a bad one is damage, not a torn write.
         content.End = TJournalEnd::Unreadable;
         return content;
     }
-    const TDataFileIdentity written{qint64(Get<std::uint64_t>(data + kMagicSize + kSignSize)),
-                                    Get<std::uint32_t>(data + kMagicSize + kSignSize + 8)};
-    if (!(written == base)) {
-        content.End = TJournalEnd::Foreign;
+    const char* identities = data + kMagicSize + kSignSize;
+    const bool first = headerSize == kFirstHeaderSize;
+    if (!Names(IdentityAt(identities), first ? wholeFile : base)) {
+        if (!first && Names(IdentityAt(identities + kIdentitySize), base))
+            content.Folded = true;
+        else if (bytes.size() > headerSize)
+            content.End = TJournalEnd::Foreign; // a bare header holds no edit, whoever it names
         return content;
     }
     content.DataSign = bytes.mid(kMagicSize, kSignSize);
-    qint64 position = kHeaderSize;
+    qint64 position = headerSize;
     content.ValidLength = position;
     const qint64 size = bytes.size();
     while (position < size) {
@@ -135,11 +171,17 @@ TJournalContent TDataJournal::Parse(const QByteArray& bytes, const TDataFileIden
             content.End = length > kMaxRecordSize && left - kRecordHeadSize > kMaxRecordSize
                               ? TJournalEnd::Damaged
                               : TJournalEnd::TornTail;
+            if (content.End == TJournalEnd::Damaged)
+                content.DamagedAt = position;
             break;
         }
         const qint64 end = position + kRecordHeadSize + length;
         if (Crc32(data + position + kRecordHeadSize, length) != crc) {
-            content.End = end == size ? TJournalEnd::TornTail : TJournalEnd::Damaged;
+            // Every byte of the record is there, so no append was cut short: this is damage,
+            // the last record included.
+            content.End = TJournalEnd::Damaged;
+            content.DamagedAt = position;
+            content.DamagedIsLast = end == size;
             break;
         }
         content.Records.append(bytes.mid(position + kRecordHeadSize, length));
@@ -149,7 +191,8 @@ TJournalContent TDataJournal::Parse(const QByteArray& bytes, const TDataFileIden
     return content;
 }
 
-TJournalContent TDataJournal::Read(const QString& path, const TDataFileIdentity& base)
+TJournalContent TDataJournal::Read(const QString& path, const TDataFileIdentity& base,
+                                   const TDataFileIdentity& wholeFile)
 {
     QFile file(path);
     if (!file.exists())
@@ -159,7 +202,7 @@ TJournalContent TDataJournal::Read(const QString& path, const TDataFileIdentity&
         content.End = TJournalEnd::Unreadable;
         return content;
     }
-    return Parse(file.readAll(), base);
+    return Parse(file.readAll(), base, wholeFile);
 }
 
 void TDataJournal::Open(const QString& path, const TDataFileIdentity& base,
@@ -169,24 +212,60 @@ void TDataJournal::Open(const QString& path, const TDataFileIdentity& base,
     if (validLength <= 0)
         AtomicWriteFile(path, Header(base, dataSign));
     const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_WRONLY | O_CLOEXEC);
+    const int fd = ::open(name.constData(), O_RDWR | O_CLOEXEC);
     if (fd < 0)
         RaiseIo(path, SystemReason());
     struct stat status
     {
     };
     const qint64 length = validLength > 0 ? validLength : qint64(kHeaderSize);
+    char magic[kMagicSize] = {};
+    errno = 0;
     // A torn tail is cut off before anything follows it: it must stay the last record.
-    if (::fstat(fd, &status) != 0 ||
+    if (::fstat(fd, &status) != 0 || ::pread(fd, magic, kMagicSize, 0) != kMagicSize ||
+        HeaderSizeOf(magic, kMagicSize) == 0 || HeaderSizeOf(magic, kMagicSize) > length ||
         (status.st_size != length && (::ftruncate(fd, length) != 0 || ::fdatasync(fd) != 0)) ||
         ::lseek(fd, length, SEEK_SET) != length) {
-        const QString reason = SystemReason();
+        const QString reason = errno != 0 ? SystemReason() : u"no journal header"_s;
         ::close(fd);
         RaiseIo(path, reason);
     }
     FFd = fd;
     FSize = length;
+    FHeaderSize = HeaderSizeOf(magic, kMagicSize);
+    FBase = base;
     FPath = path;
+}
+
+void TDataJournal::MarkFolded(const TDataFileIdentity& folded)
+{
+    if (FFd < 0)
+        RaiseIo(FPath, u"not open"_s);
+    QByteArray bytes(FSize, Qt::Uninitialized);
+    for (qint64 done = 0; done < FSize;) {
+        const ssize_t n = ::pread(FFd, bytes.data() + done, size_t(FSize - done), done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            const QString reason = n < 0 ? SystemReason() : u"shorter than written"_s;
+            Close();
+            RaiseIo(FPath, reason);
+        }
+        done += n;
+    }
+    const QByteArray sign = bytes.mid(kMagicSize, kSignSize);
+    const TDataFileIdentity base = FBase;
+    const QByteArray marked = Header(base, sign, folded) + bytes.mid(FHeaderSize);
+    const QString path = FPath;
+    const qint64 size = FSize;
+    try {
+        AtomicWriteFile(path, marked);
+    } catch (const Exception& e) {
+        // The journal on disk is as it was: it takes the next commits as before.
+        Open(path, base, sign, size);
+        RaiseIo(path, e.Message());
+    }
+    Open(path, base, sign, marked.size());
 }
 
 void TDataJournal::Close()
@@ -195,6 +274,7 @@ void TDataJournal::Close()
         ::close(FFd);
     FFd = -1;
     FSize = 0;
+    FHeaderSize = 0;
 }
 
 void TDataJournal::Append(const QByteArray& payload)

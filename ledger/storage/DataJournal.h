@@ -10,8 +10,10 @@
 
 namespace Dbstorage {
 
-// Which data file a journal belongs to: its size and CRC-32. A journal written against another
-// file (one replaced since, or a compaction cut short after its rename) is never replayed.
+// Which data file a journal belongs to: the size and CRC-32 of the archive it holds (for the
+// checked form, the content of its one entry, which the zip's own CRC covers), so that damage to
+// the zip's names, times or flags that leaves the archive whole does not part the journal from
+// it. A journal written against another archive is never replayed.
 struct TDataFileIdentity
 {
     qint64 Size = -1;
@@ -24,8 +26,8 @@ struct TDataFileIdentity
 enum class TJournalEnd
 {
     Clean,     // every byte belonged to a whole record (or there was no journal)
-    TornTail,  // the last record was cut short or garbled: dropped, as a crash mid-append leaves
-    Damaged,   // a record before the end failed its check: the records before it were read
+    TornTail,  // the last record was cut short, as a stop mid-append leaves it: dropped
+    Damaged,   // a whole record failed its check: the records before it were read
     Foreign,   // written against another data file: nothing was read
     Unreadable // the header or the file itself could not be read: nothing was read
 };
@@ -35,12 +37,20 @@ struct TJournalContent
     QByteArray DataSign;    // the data version its objects are written in
     QByteArrayList Records; // the payloads of the whole records, in order
     TJournalEnd End = TJournalEnd::Clean;
-    qint64 ValidLength = 0; // bytes up to the end of the last whole record (0: no header)
+    qint64 ValidLength = 0; // bytes up to the end of the last whole record (0: start anew)
+    // Damaged: where the record that could not be read starts, and whether it is the last one.
+    qint64 DamagedAt = -1;
+    bool DamagedIsLast = false;
+    // The data file already holds every record: a compaction wrote it and was stopped before it
+    // started the new journal. Nothing is read; the journal is started anew.
+    bool Folded = false;
 };
 
 // The journal beside a data file ("lg.dat" -> "lg.jnl"): a header naming the data file it
-// belongs to, then one record per commit: length, CRC-32, the payload. Records are only ever
-// appended, each flushed with fdatasync before the commit returns.
+// belongs to (and, while a compaction replaces that file, the one that takes its records in),
+// then one record per commit: length, CRC-32, the payload. Records are only ever appended, each
+// flushed with fdatasync before the commit returns. Journals of the first form name the data
+// file by the size and CRC-32 of the whole file; they are read against that identity.
 class TDataJournal
 {
 public:
@@ -53,19 +63,29 @@ public:
 
     static QString PathFor(const QString& dataFile);
 
-    // Reads what the file holds for the data file of identity base; a missing or empty file is
-    // a clean, empty journal. Never throws.
-    static TJournalContent Read(const QString& path, const TDataFileIdentity& base);
+    // Reads what the file holds for the data file of identity base (wholeFile: the identity of
+    // the file's bytes, for journals of the first form); a missing or empty file, or a bare
+    // header of another data file, is a clean, empty journal. Never throws.
+    static TJournalContent Read(const QString& path, const TDataFileIdentity& base,
+                                const TDataFileIdentity& wholeFile = {});
     // The same over bytes already in memory.
-    static TJournalContent Parse(const QByteArray& bytes, const TDataFileIdentity& base);
+    static TJournalContent Parse(const QByteArray& bytes, const TDataFileIdentity& base,
+                                 const TDataFileIdentity& wholeFile = {});
 
     // Takes over the file for appending: a journal of length validLength (0 or less: a new,
-    // empty one is written, atomically) for the data file of identity base. Throws
-    // EInOutError.
+    // empty one is written, atomically) for the data file of identity base (the archive's, even
+    // where an existing journal of the first form names the file otherwise). Throws EInOutError.
     void Open(const QString& path, const TDataFileIdentity& base, const QByteArray& dataSign,
               qint64 validLength);
     void Close();
     bool IsOpen() const { return FFd >= 0; }
+    bool HasRecords() const { return FFd >= 0 && FSize > FHeaderSize; }
+    // Before the data file is replaced by one of identity folded that holds every record: the
+    // journal is rewritten, atomically, in the current form with the mark that folded has its
+    // records, and stays open. A stop before the new journal is started then neither loses nor
+    // repeats them. Throws EInOutError; the journal on disk is then as it was, and stays open
+    // unless it can no longer be read.
+    void MarkFolded(const TDataFileIdentity& folded);
     // Appends one record and flushes it; on failure the journal is cut back to where it was,
     // so no half record stays behind, and EInOutError is thrown.
     void Append(const QByteArray& payload);
@@ -73,12 +93,15 @@ public:
     const QString& Path() const { return FPath; }
 
     // The header and record forms, for tests and the fuzz target.
-    static QByteArray Header(const TDataFileIdentity& base, const QByteArray& dataSign);
+    static QByteArray Header(const TDataFileIdentity& base, const QByteArray& dataSign,
+                             const TDataFileIdentity& folded = {});
     static QByteArray Record(const QByteArray& payload);
 
 private:
     int FFd = -1;
     qint64 FSize = 0;
+    qint64 FHeaderSize = 0;
+    TDataFileIdentity FBase;
     QString FPath;
 };
 

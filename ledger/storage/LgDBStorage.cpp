@@ -172,18 +172,21 @@ void TLgDBStorage::LoadFromFile(const QString& fileName)
 {
     TMemoryStream stream;
     stream.LoadFromFile(fileName);
-    const TDataFileIdentity identity = TDataFileIdentity::Of(stream.Bytes());
+    const TDataFileIdentity wholeFile = TDataFileIdentity::Of(stream.Bytes());
     const bool checked = IsZipStream(stream);
     LoadArchiveStream(stream);
-    KeepDataFileIdentity(fileName, identity, stream.Size(), checked);
+    KeepDataFileIdentity(fileName, checked ? TDataFileIdentity::Of(stream.Bytes()) : wholeFile,
+                         stream.Size(), checked, wholeFile);
     FJournalValidLength = 0;
     FCompactOnAttach = false;
 }
 
 void TLgDBStorage::KeepDataFileIdentity(const QString& fileName, const TDataFileIdentity& identity,
-                                        qint64 archiveSize, bool checked)
+                                        qint64 archiveSize, bool checked,
+                                        const TDataFileIdentity& wholeFile)
 {
     FLoadedIdentity = identity;
+    FLoadedFileIdentity = wholeFile;
     FLoadedPath = ProtectionKey(fileName);
     FLoadedArchiveSize = archiveSize;
     FLoadedChecked = checked;
@@ -211,7 +214,8 @@ void TLgDBStorage::SaveToFile(const QString& fileName, bool compress)
     SaveToStream(stream, compress);
     stream.SaveToFile(fileName);
     if (!compress) {
-        KeepDataFileIdentity(fileName, TDataFileIdentity::Of(stream.Bytes()), stream.Size(), false);
+        const TDataFileIdentity identity = TDataFileIdentity::Of(stream.Bytes());
+        KeepDataFileIdentity(fileName, identity, stream.Size(), false, identity);
         FJournalValidLength = 0;
     }
 }
@@ -232,20 +236,59 @@ void TLgDBStorage::WriteDataFile(const QString& fileName)
     TMemoryStream stream;
     SaveToStream(stream, false);
     const qint64 archiveSize = stream.Size();
+    const TDataFileIdentity identity = TDataFileIdentity::Of(stream.Bytes());
     // Stored, not deflated: the check costs a CRC, where deflating a large company took seconds
     // on every compaction.
     ZipStreamInPlace(stream, false);
+    // Until the new journal is started, the old one must not pass for one of another data file.
+    if (FJournal.HasRecords()) {
+        FJournal.MarkFolded(identity);
+        CompactionStep(TCompactionStep::JournalMarked);
+    }
     AtomicWriteFile(fileName, stream.Bytes());
-    KeepDataFileIdentity(fileName, TDataFileIdentity::Of(stream.Bytes()), archiveSize, true);
+    KeepDataFileIdentity(fileName, identity, archiveSize, true);
+    if (FJournal.IsOpen()) {
+        // It belongs to the file just replaced: until a new one is started, commits rewrite
+        // the data file.
+        FJournal.Close();
+        CompactionStep(TCompactionStep::DataFileWritten);
+    }
+}
+
+void TLgDBStorage::CompactionStep(TCompactionStep step)
+{
+    if (OnCompactionStep)
+        OnCompactionStep(step);
 }
 
 // --- the journal
+
+namespace {
+
+QString MovedAsideSentence(const QString& movedTo)
+{
+    return movedTo.isEmpty() ? u"Nie udało się odłożyć dziennika; zostanie zastąpiony."_s
+                             : u"Dziennik odłożono jako %1."_s.arg(movedTo);
+}
+
+// Which edit could not be read, as far as the journal tells: its number in the journal, where
+// its record starts and whether any came after it.
+QString UnreadEditSentence(int number, qint64 at, bool last)
+{
+    QString text = u"Nie udało się odczytać zmiany nr %1"_s.arg(number);
+    if (at >= 0)
+        text += u" (zapisanej w dzienniku od bajtu %1)"_s.arg(at);
+    return text + (last ? u"; była to ostatnia zapisana zmiana. "_s
+                        : u"; dalszej części dziennika nie można odczytać. "_s);
+}
+
+} // namespace
 
 TJournalReplay TLgDBStorage::ReplayJournal(const QString& dataFile, bool readOnly)
 {
     TJournalReplay replay;
     const QString path = TDataJournal::PathFor(dataFile);
-    TJournalContent content = TDataJournal::Read(path, FLoadedIdentity);
+    TJournalContent content = TDataJournal::Read(path, FLoadedIdentity, FLoadedFileIdentity);
     replay.End = content.End;
     if (!content.Records.isEmpty() && !LgDataObjectFactory()->IsKnownVersion(content.DataSign)) {
         replay.End = TJournalEnd::Unreadable;
@@ -272,34 +315,42 @@ TJournalReplay TLgDBStorage::ReplayJournal(const QString& dataFile, bool readOnl
     case TJournalEnd::TornTail:
         break;
     case TJournalEnd::Foreign:
-        // Left by a compaction cut short after its rename (its edits are in the data file
-        // already), or beside a data file that is not the one it was written for: its edits
-        // cannot be told apart from lost ones, so the user learns of it and it is kept.
+        // Beside a data file that is not the one it was written for, nor one a compaction
+        // folded it into (a copy put back by hand, a file of an earlier version of the journal
+        // whose bytes changed): whether its edits are in the data file cannot be told, so the
+        // user learns of it and it is kept.
         replay.MovedTo = MoveAside(path);
         FJournalValidLength = 0;
         FCompactOnAttach = replay.MovedTo.isEmpty();
         replay.Message =
-            u"Dziennik zmian %1 nie pasuje do pliku danych %2 (został zapisany dla innej jego "
-            u"wersji), więc jego zmian nie wczytano. Mogą już być w pliku danych; jeśli "
-            u"czegoś brakuje, zachowaj dziennik i skontaktuj się z pomocą techniczną. "_s.arg(
-                path, dataFile) +
-            (replay.MovedTo.isEmpty() ? u"Nie udało się odłożyć dziennika; zostanie zastąpiony."_s
-                                      : u"Dziennik odłożono jako %1."_s.arg(replay.MovedTo));
+            u"Dziennik zmian %1 nie należy do pliku danych %2 (został zapisany dla pliku o innej "
+            u"zawartości), więc jego zmian nie wczytano. Nie da się ustalić, czy plik danych je "
+            u"zawiera; jeśli czegoś brakuje, zachowaj dziennik i skontaktuj się z pomocą "
+            u"techniczną. "_s.arg(path, dataFile) +
+            MovedAsideSentence(replay.MovedTo);
         break;
     case TJournalEnd::Damaged:
-    case TJournalEnd::Unreadable:
+    case TJournalEnd::Unreadable: {
         replay.MovedTo = MoveAside(path);
         FJournalValidLength = 0;
         // The records read so far now live only in memory: the data file takes them in.
         FCompactOnAttach = replay.Records > 0 || replay.MovedTo.isEmpty();
+        const bool applyFailed = !failure.isEmpty();
+        const QString unread =
+            replay.End != TJournalEnd::Damaged ? QString()
+            : applyFailed
+                ? UnreadEditSentence(replay.Records + 1, -1,
+                                     replay.Records + 1 == content.Records.size() &&
+                                         content.End == TJournalEnd::Clean)
+                : UnreadEditSentence(replay.Records + 1, content.DamagedAt, content.DamagedIsLast);
         replay.Message =
             u"Dziennik zmian %1 jest uszkodzony (%2). Wczytano zmiany zapisane przed "
-            u"uszkodzeniem (%3); dalszej części nie można odczytać. "_s
-                .arg(path, failure.isEmpty() ? u"błędna suma kontrolna"_s : failure)
+            u"uszkodzeniem (%3). "_s.arg(path, applyFailed ? failure : u"błędna suma kontrolna"_s)
                 .arg(replay.Records) +
-            (replay.MovedTo.isEmpty() ? u"Nie udało się odłożyć dziennika; zostanie zastąpiony."_s
-                                      : u"Dziennik odłożono jako %1."_s.arg(replay.MovedTo));
+            (unread.isEmpty() ? u"Dalszej części nie można odczytać. "_s : unread) +
+            MovedAsideSentence(replay.MovedTo);
         break;
+    }
     }
     return replay;
 }
@@ -367,8 +418,8 @@ void TLgDBStorage::Compact()
     CheckNotProtected(FDataFile);
     WriteDataFile(FDataFile);
     FChanges.ClearDurable();
-    // Renamed over the old journal: a crash before this point leaves one of the old data file,
-    // which the next load recognises as foreign and moves aside with a word to the user.
+    // Renamed over the old journal: a stop before this point leaves the old one, which names the
+    // new data file as the one that holds its records, so the next load replays nothing.
     FJournal.Open(TDataJournal::PathFor(FDataFile), FLoadedIdentity, GetDataVersionSign(), 0);
 }
 

@@ -50,6 +50,13 @@ public:
 inline constexpr char kLedgerDataVersionSign[] = "LG1260VR26";
 inline constexpr char kLedgerArchiveVersionSign[] = "LG1200VR26_BCK";
 
+// The steps of a compaction after which the files stand in a new state.
+enum class TCompactionStep
+{
+    JournalMarked,  // the journal says that the new data file holds its records
+    DataFileWritten // the new data file is in place; the new journal is not yet
+};
+
 // What the replay of the journal beside a data file found.
 struct TJournalReplay
 {
@@ -98,7 +105,8 @@ public:
     // read-only copy only reads; otherwise a torn tail is cut off when the journal is attached,
     // and a journal that does not belong to the data file or is damaged is moved aside with a
     // message, never removed (the records of a damaged one before the damage are kept and the
-    // data file rewritten).
+    // data file rewritten). One whose records a compaction already put into the data file, or
+    // one without records, is started anew in silence.
     TJournalReplay ReplayJournal(const QString& dataFile, bool readOnly);
     // From now on every commit appends what changed to the data file's journal.
     void AttachJournal(const QString& dataFile);
@@ -109,8 +117,11 @@ public:
     // data file when the journal cannot take them. Waits for the outermost edit session. Throws
     // what the file layer throws; the changes then stay pending for the next try.
     void CommitChanges();
-    // Rewrites the data file whole, atomically, and starts an empty journal.
+    // Rewrites the data file whole, atomically, and starts an empty journal. A stop at any point
+    // leaves files that load to the same state, without a word to the user.
     void Compact();
+    // Called after each step of a compaction; a test stops it there by throwing, as a kill would.
+    std::function<void(TCompactionStep)> OnCompactionStep;
     // A whole copy of the company for a backup or a remote store, taken from memory. The data
     // file takes in its journal first, so that it is whole as well; when that fails the journal
     // stays beside it (the next load replays it) and the copy is made all the same.
@@ -153,11 +164,16 @@ private:
     TDataJournal FJournal;
     QString FDataFile;
     void KeepDataFileIdentity(const QString& fileName, const TDataFileIdentity& identity,
-                              qint64 archiveSize, bool checked);
+                              qint64 archiveSize, bool checked,
+                              const TDataFileIdentity& wholeFile = {});
+    void CompactionStep(TCompactionStep step);
 
-    // The data file as the last load or compaction left it: its bytes' identity, the size of
-    // the archive inside, and whether it was in the checked form.
+    // The data file as the last load or compaction left it: its archive's identity, the
+    // identity of the whole file (journals of the first form name the file by it; unknown for
+    // files this store wrote itself), the size of the archive inside, and whether it was in the
+    // checked form.
     TDataFileIdentity FLoadedIdentity;
+    TDataFileIdentity FLoadedFileIdentity;
     QString FLoadedPath;
     qint64 FLoadedArchiveSize = 0;
     bool FLoadedChecked = false;

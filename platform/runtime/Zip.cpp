@@ -230,3 +230,27 @@ QByteArray ZipReader::Read(qsizetype index, qint64 maxSize) const
         Fail(what, u"%1 of %2 bytes"_s.arg(bytes.size()).arg(expected));
     return bytes;
 }
+
+QByteArray ZipReader::ReadHead(qsizetype index, qint64 count) const
+{
+    const zip_stat_t st = d->Stat(index);
+    const QString what = u"%1, entry \"%2\""_s.arg(d->What, QString::fromUtf8(st.name));
+    EntryHandle entry(zip_fopen_index(d->Archive.get(), zip_uint64_t(index), 0));
+    if (!entry)
+        Fail(what, ArchiveError(d->Archive.get()));
+    const qint64 wanted = std::clamp<qint64>(count, 0, qint64(st.size));
+    QByteArray bytes(qsizetype(wanted), Qt::Uninitialized);
+    qint64 done = 0;
+    while (done < wanted) {
+        const zip_int64_t n =
+            zip_fread(entry.get(), bytes.data() + done, zip_uint64_t(wanted - done));
+        if (n < 0)
+            Fail(what, QString::fromUtf8(zip_file_strerror(entry.get())));
+        if (n == 0)
+            break;
+        done += n;
+    }
+    if (done != wanted)
+        Fail(what, u"%1 of %2 bytes"_s.arg(done).arg(wanted));
+    return bytes;
+}

@@ -45,6 +45,9 @@ public:
     QString SafePath(qsizetype index) const;
     // The entry's bytes, checked against the stored size and CRC.
     QByteArray Read(qsizetype index, qint64 maxSize = kDefaultMaxEntrySize) const;
+    // The entry's first count bytes (all of a shorter entry), inflated only so far: nothing
+    // after them is read, so the CRC over the whole entry is not checked.
+    QByteArray ReadHead(qsizetype index, qint64 count) const;
 
 private:
     struct Private;

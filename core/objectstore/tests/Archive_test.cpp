@@ -4,6 +4,7 @@
 #include "StoreTestModel.h"
 #include "Stream.h"
 #include "TempDir.h"
+#include "Zip.h"
 #include "ZipStreams.h"
 
 #include <QFile>
@@ -580,6 +581,34 @@ TEST(Archive, ShortOrDamagedFilesRaiseFromInformationAndLoad)
     const QString badZip = dir.Write(u"bad.zip"_s, QByteArray("PK\x03\x04garbage"));
     EXPECT_THROW(store.LoadFromFile(badZip), EZipException);
     EXPECT_THROW(store.ReadArchiveInformation(badZip, info), EZipException);
+}
+
+// Choosing an archive reads its header alone: a large one is not inflated whole for it, so that
+// a damaged tail, which the load then finds, does not hide the header either.
+TEST(Archive, TheInformationOfAZippedArchiveComesFromItsHeadAlone)
+{
+    TempDir dir;
+    TTestStore store;
+    FillSample(store);
+    TMemoryStream saved;
+    store.SaveToStream(saved, false);
+    QByteArray archive = saved.Bytes();
+    for (int i = 0; archive.size() < (4 << 20); ++i)
+        archive += QByteArray::number(qint64(i) * 2654435761u % 1000003);
+    QByteArray zipped = ZipSingleEntry(u"lg.dat"_s, archive);
+    const qsizetype directory = zipped.indexOf("PK\x01\x02");
+    zipped[directory - 100] = char(zipped[directory - 100] ^ 0x55);
+    const QString path = dir.Write(u"duze.bck"_s, zipped);
+
+    TArchiveInformation information;
+    ASSERT_NO_THROW(store.ReadArchiveInformation(path, information));
+    EXPECT_EQ(information.ArchiveSign, saved.Bytes().left(kArchiveSignSize));
+    TArchiveInformation whole;
+    store.ReadArchiveInformation(dir.Write(u"cale.bck"_s, ZipSingleEntry(u"a"_s, saved.Bytes())),
+                                 whole);
+    EXPECT_EQ(information.SaveTime, whole.SaveTime);
+    TTestStore loaded;
+    EXPECT_THROW(loaded.LoadFromFile(path), EZipException);
 }
 
 TEST(Archive, SaveReplacesTheFileWhole)

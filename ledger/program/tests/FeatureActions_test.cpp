@@ -846,6 +846,8 @@ TEST_F(RemoteRestore, SettingsComeBackOnlyFromASettingsArchiveAndAreOnDiskWhenRe
         {"a picture", QByteArray("\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR", 16)},
         {"a database archive", database.Bytes()},
         {"INI text of another program", QByteArray("[GENERAL]\r\nView=1\r\n")},
+        {"settings cut short", settings.Bytes().left(settings.Size() / 3)},
+        {"three lines of settings", QByteArray("[GENERAL]\r\nView=1\r\n[COMPANY]\r\n")},
     };
     for (const auto& [what, bytes] : refused) {
         SCOPED_TRACE(what);

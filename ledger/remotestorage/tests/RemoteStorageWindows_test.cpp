@@ -53,6 +53,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+#include <vector>
+
 using namespace Qt::StringLiterals;
 using namespace Remotefilestorage;
 
@@ -650,6 +654,72 @@ TEST(BackupRules, NameKindAndDateOfArchives)
         EXPECT_EQ(SettingsArchiveDateTime(text), value) << text;
 }
 
+// A restore resets every setting the archive lacks: only a whole one may be taken. The program
+// seals what it writes; a settings file without a seal (the program's own, an archive of an
+// earlier version) is whole when nothing written last is missing.
+TEST(BackupRules, OnlyWholeSettingsArchivesRestore)
+{
+    TMySettings settings;
+    settings.CompanyCity = u"Toruń"_s;
+    settings.ReportFontSize = 9;
+    const QByteArray sealed = SettingsArchiveOf(settings);
+    TMemoryStream stream;
+    settings.SaveToStream(stream);
+    const QByteArray plain = stream.Bytes();
+    const qsizetype seal = sealed.lastIndexOf("[SETTINGSARCHIVE]");
+    ASSERT_GT(seal, 0);
+    ASSERT_TRUE(sealed.startsWith(plain));
+
+    using Check = TSettingsArchiveCheck;
+    std::vector<std::tuple<std::string, QByteArray, Check>> cases = {
+        {"sealed", sealed, Check::Whole},
+        {"the settings file", plain, Check::Whole},
+        {"sealed, its seal cut off whole", sealed.left(seal), Check::Whole},
+        {"three lines", "[GENERAL]\r\nView=1\r\n[COMPANY]\r\n", Check::Incomplete},
+        {"sealed, the seal cut", sealed.left(sealed.size() - 3), Check::Incomplete},
+        {"sealed, the seal's last line gone", sealed.left(sealed.lastIndexOf("Sha256")),
+         Check::Incomplete},
+        {"sealed, one value changed",
+         QByteArray(sealed).replace("ReportFontSize=9", "ReportFontSize=8"), Check::Incomplete},
+        {"sealed, the last section's keys gone", sealed.left(plain.lastIndexOf("MarginBottom")),
+         Check::Incomplete},
+        {"the settings file without its last line",
+         plain.left(plain.lastIndexOf('\n', plain.size() - 2) + 1), Check::Incomplete},
+        {"sealed, a value with a NUL in it",
+         [] {
+             TMySettings odd;
+             odd.CompanyFullName = u"Zakład"_s + QChar(0) + u"Ślusarski"_s;
+             const QByteArray archive = SettingsArchiveOf(odd);
+             EXPECT_TRUE(archive.contains('\0'));
+             return archive;
+         }(),
+         Check::Whole},
+        {"empty", QByteArray(), Check::NotSettings},
+        {"no company", "[GENERAL]\r\nView=1\r\n", Check::NotSettings},
+    };
+    for (const int percent : {5, 10, 20, 30, 40, 50, 75, 90, 99}) {
+        cases.emplace_back("sealed cut at " + std::to_string(percent) + " %",
+                           sealed.left(sealed.size() * percent / 100), Check::Incomplete);
+        cases.emplace_back("the settings file cut at " + std::to_string(percent) + " %",
+                           plain.left(plain.size() * percent / 100), Check::Incomplete);
+    }
+    RecreateSettings();
+    Settings().CompanyCity = u"Gdynia"_s;
+    for (const auto& [what, bytes, expected] : cases) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(CheckSettingsArchive(bytes), expected);
+        EXPECT_EQ(IsSettingsArchive(bytes), expected == Check::Whole);
+        if (expected != Check::Whole) {
+            EXPECT_THROW(RestoreSettingsArchive(bytes), EInvalidOperation);
+            EXPECT_EQ(Settings().CompanyCity, u"Gdynia"_s);
+        }
+    }
+    RestoreSettingsArchive(sealed);
+    EXPECT_EQ(Settings().CompanyCity, u"Toruń"_s);
+    EXPECT_EQ(Settings().ReportFontSize, 9);
+    RecreateSettings();
+}
+
 TEST_F(RemoteWindows, BackupWindowWritesArchivesAndForgetsARejectedOne)
 {
     TBackupWnd window{FUi};
@@ -677,9 +747,11 @@ TEST_F(RemoteWindows, BackupWindowWritesArchivesAndForgetsARejectedOne)
     EXPECT_TRUE(window.BRestore->isEnabled());
     // The program's settings file carries no creation time; one that does shows it.
     EXPECT_TRUE(window.LArchiveDateTime->text().endsWith(u"???"_s));
+    TMemoryStream settingsText;
+    Settings().SaveToStream(settingsText);
     const QString dated =
-        FDir.Write(u"datowane.ini"_s, "[HEAD]\r\nCreationDateTime=2026-03-01 08:15:00\r\n"
-                                      "[GENERAL]\r\nView=1\r\n[COMPANY]\r\nCity=Kraków\r\n");
+        FDir.Write(u"datowane.ini"_s,
+                   "[HEAD]\r\nCreationDateTime=2026-03-01 08:15:00\r\n" + settingsText.Bytes());
     FUi.AnswerOpenFile(FileDialogResult{{dated}, 1});
     window.SBSourceFile->click();
     EXPECT_TRUE(window.LArchiveDateTime->text().endsWith(u"01-03-2026 08:15"_s));
@@ -699,6 +771,19 @@ TEST_F(RemoteWindows, BackupWindowWritesArchivesAndForgetsARejectedOne)
         FUi.AnswerMessage(kIdOk);
         window.SBSourceFile->click();
         EXPECT_TRUE(FUi.Questions().back().Text.contains(u"nie jest archiwum ustawień"_s));
+        EXPECT_EQ(window.SourceKind, 0);
+        EXPECT_FALSE(window.BRestore->isEnabled());
+    }
+    // Settings cut short, or a few lines of them, would reset all they lack: refused, and said so.
+    const QByteArray written = FDir.Read(u"ustawienia.ini"_s);
+    const QByteArray incomplete[] = {written.left(written.size() / 3),
+                                     "[GENERAL]\r\nView=1\r\n[COMPANY]\r\n"};
+    for (const QByteArray& bytes : incomplete) {
+        FUi.AnswerOpenFile(FileDialogResult{{FDir.Write(u"ucięte.ini"_s, bytes)}, 1});
+        FUi.AnswerMessage(kIdOk);
+        window.SBSourceFile->click();
+        EXPECT_TRUE(FUi.Questions().back().Text.contains(u"jest niekompletne lub uszkodzone"_s))
+            << FUi.Questions().back().Text.toStdString();
         EXPECT_EQ(window.SourceKind, 0);
         EXPECT_FALSE(window.BRestore->isEnabled());
     }

@@ -10,13 +10,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <random>
 #include <signal.h>
+#include <string_view>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -220,11 +223,7 @@ TEST_F(EditJournalTest, ATornLastRecordIsDroppedAndTheJournalGoesOnAfterIt)
         EXPECT_EQ(replay.End, cut == whole ? TJournalEnd::Clean : TJournalEnd::TornTail);
         EXPECT_TRUE(replay.Message.isEmpty());
     }
-    // Garbage in place of the last record's tail is torn as well.
-    QByteArray garbled = bytes;
-    garbled[garbled.size() - 1] = char(garbled.back() ^ 0x5a);
-    Dir.Write(u"lg.jnl"_s, garbled);
-    EXPECT_EQ(Reloaded(), first);
+    Dir.Write(u"lg.jnl"_s, bytes.left(bytes.size() - 1));
 
     // The next session cuts the torn tail off before it appends.
     TLgDBStorage next;
@@ -276,6 +275,50 @@ TEST_F(EditJournalTest, ADamagedRecordStopsTheReplayMovesTheJournalAsideAndSaysS
     EXPECT_EQ(Reloaded(), first);
 }
 
+// A last record whose every byte is there was not cut short by a stop: a flipped bit in it is
+// damage. The edit is named to the user and the journal kept whole, never cut in silence.
+TEST_F(EditJournalTest, ADamagedLastRecordIsNamedAndTheJournalKept)
+{
+    Edit(Store, 0);
+    Store.CommitChanges();
+    const QByteArray first = Sections(Store);
+    const qint64 second = JournalSize();
+    Edit(Store, 1);
+    Store.CommitChanges();
+    Store.DetachJournal();
+    const QByteArray bytes = Dir.Read(u"lg.jnl"_s);
+    const std::pair<const char*, qint64> flips[] = {
+        {"length", second},
+        {"check", second + 4},
+        {"payload", second + 8 + (bytes.size() - second - 8) / 2},
+        {"last byte", bytes.size() - 1},
+    };
+    for (const auto& [where, offset] : flips) {
+        SCOPED_TRACE(where);
+        QByteArray damaged = bytes;
+        damaged[offset] = char(damaged[offset] ^ 0x04);
+        Dir.Write(u"lg.jnl"_s, damaged);
+        TJournalReplay replay;
+        EXPECT_EQ(Reloaded(&replay), first);
+        if (std::string_view(where) == "length") {
+            // A length past the end is what a stop mid-append leaves: torn, nothing to tell.
+            EXPECT_EQ(replay.End, TJournalEnd::TornTail);
+            EXPECT_TRUE(replay.Message.isEmpty());
+            continue;
+        }
+        EXPECT_EQ(replay.End, TJournalEnd::Damaged);
+        EXPECT_EQ(replay.Records, 1);
+        ASSERT_FALSE(replay.MovedTo.isEmpty());
+        EXPECT_EQ(QFile(replay.MovedTo).size(), damaged.size());
+        EXPECT_EQ(Dir.Read(QFileInfo(replay.MovedTo).fileName()), damaged);
+        EXPECT_TRUE(replay.Message.contains(
+            u"zmiany nr 2 (zapisanej w dzienniku od bajtu %1)"_s.arg(second)))
+            << replay.Message.toStdString();
+        EXPECT_TRUE(replay.Message.contains(u"ostatnia zapisana zmiana"_s));
+        ASSERT_TRUE(QFile::remove(replay.MovedTo));
+    }
+}
+
 TEST_F(EditJournalTest, AJournalOfAnotherDataFileIsNeverReplayedNorRemoved)
 {
     Edit(Store, 0);
@@ -295,18 +338,95 @@ TEST_F(EditJournalTest, AJournalOfAnotherDataFileIsNeverReplayedNorRemoved)
     ASSERT_FALSE(replay.MovedTo.isEmpty());
     EXPECT_EQ(Dir.Read(QFileInfo(replay.MovedTo).fileName()), journal);
     EXPECT_TRUE(replay.Message.contains(replay.MovedTo)) << replay.Message.toStdString();
+    EXPECT_FALSE(replay.Message.contains(u"Mogą już być"_s));
+    // A bare header holds no edit: nothing to keep or tell.
+    Dir.Write(u"lg.jnl"_s, TDataJournal::Header({123, 456}, kLedgerDataVersionSign));
+    EXPECT_EQ(Reloaded(&replay), Sections(other));
+    EXPECT_EQ(replay.End, TJournalEnd::Clean);
+    EXPECT_TRUE(replay.Message.isEmpty());
 }
 
-// The data file carries the zip's CRC over its archive: a flipped bit anywhere either leaves the
-// content as it was (a byte no reader needs, such as the entry's name), or the file is refused
-// and goes aside whole together with its journal. Either way the journal no longer fits the
-// damaged bytes, and its edits are kept and announced, never dropped in silence.
+namespace {
+
+// The journal's first form: the header named the data file by its whole bytes.
+QByteArray FirstFormJournal(const QByteArray& journal, const QByteArray& dataFile)
+{
+    constexpr int kCurrentHeader = 48;
+    QByteArray header = "LGJOURNAL1" + journal.mid(10, 10);
+    const TDataFileIdentity whole = TDataFileIdentity::Of(dataFile);
+    const auto put = [&header](auto value) {
+        const auto le = qToLittleEndian(value);
+        header.append(reinterpret_cast<const char*>(&le), sizeof le);
+    };
+    put(std::uint64_t(whole.Size));
+    put(whole.Crc);
+    put(TDataFileIdentity::Of(header).Crc);
+    return header + journal.mid(kCurrentHeader);
+}
+
+} // namespace
+
+// Journals written before the data file was named by its archive still replay while the file's
+// bytes are as they were; once they are not, the user is told that nobody can say whether the
+// edits are in it.
+TEST_F(EditJournalTest, AJournalOfTheFirstFormReplaysAgainstTheWholeFile)
+{
+    Store.Compact();
+    const QByteArray compacted = Sections(Store);
+    for (int step = 0; step < 3; ++step) {
+        Edit(Store, step);
+        Store.CommitChanges();
+    }
+    Store.DetachJournal();
+    const QByteArray data = Dir.Read(u"lg.dat"_s);
+    Dir.Write(u"lg.jnl"_s, FirstFormJournal(Dir.Read(u"lg.jnl"_s), data));
+    TJournalReplay replay;
+    EXPECT_EQ(Reloaded(&replay, true), Sections(Store));
+    const int records = replay.Records;
+    EXPECT_GT(records, 0);
+
+    // It takes further commits, which the next load replays as well.
+    TLgDBStorage next;
+    next.LoadDataFile(Path);
+    next.ReplayJournal(Path, false);
+    next.AttachJournal(Path);
+    Edit(next, 0);
+    next.CommitChanges();
+    EXPECT_EQ(Reloaded(&replay, true), Sections(next));
+    EXPECT_EQ(replay.Records, records + 1);
+
+    // A flipped bit that leaves the archive whole (the first such in the central directory).
+    const QByteArray journalNow = Dir.Read(u"lg.jnl"_s);
+    for (qsizetype offset = data.lastIndexOf("PK\x01\x02"); offset < data.size(); ++offset) {
+        QByteArray touched = data;
+        touched[offset] = char(touched[offset] ^ 0x01);
+        Dir.Write(u"lg.dat"_s, touched);
+        TLgDBStorage loaded;
+        try {
+            loaded.LoadFromFile(Path);
+        } catch (const Exception&) {
+            continue;
+        }
+        SCOPED_TRACE(offset);
+        Dir.Write(u"lg.jnl"_s, journalNow);
+        replay = loaded.ReplayJournal(Path, false);
+        EXPECT_EQ(Sections(loaded), compacted);
+        EXPECT_EQ(replay.End, TJournalEnd::Foreign);
+        EXPECT_TRUE(replay.Message.contains(u"Nie da się ustalić"_s))
+            << replay.Message.toStdString();
+        EXPECT_EQ(Dir.Read(QFileInfo(replay.MovedTo).fileName()), journalNow);
+        return;
+    }
+    ADD_FAILURE() << "no bit of the central directory left the archive readable";
+}
+
+// The data file carries the zip's CRC over its archive, and the journal names the archive:
+// a flipped bit anywhere either leaves the archive as it was (a byte no reader needs, such as
+// the entry's name or a flag), and the journal replays on it; or the file is refused and goes
+// aside whole together with its journal. No committed edit is dropped either way.
 TEST_F(EditJournalTest, AFlippedBitInTheDataFileNeverLoadsChangedContent)
 {
     Store.Compact();
-    TLgDBStorage base;
-    base.LoadFromFile(Path);
-    const QByteArray baseSections = Sections(base);
     for (int step = 0; step < 6; ++step) {
         Edit(Store, step);
         Store.CommitChanges();
@@ -314,15 +434,30 @@ TEST_F(EditJournalTest, AFlippedBitInTheDataFileNeverLoadsChangedContent)
     Store.DetachJournal();
     const QByteArray data = Dir.Read(u"lg.dat"_s);
     const QByteArray journal = Dir.Read(u"lg.jnl"_s);
+    const QByteArray edited = Sections(Store);
     ASSERT_TRUE(data.startsWith("PK\x03\x04"));
-    ASSERT_EQ(Reloaded(), Sections(Store));
+    TJournalReplay whole;
+    ASSERT_EQ(Reloaded(&whole), edited);
 
+    // Every bit of the local header's flags, three of each byte of the central directory, then
+    // bits at random.
+    std::vector<std::pair<qsizetype, int>> flips;
+    const qsizetype directory = data.lastIndexOf("PK\x01\x02");
+    ASSERT_GT(directory, 0);
+    for (qsizetype offset : {qsizetype(6), qsizetype(7)})
+        for (int bit = 0; bit < 8; ++bit)
+            flips.emplace_back(offset, bit);
+    for (qsizetype offset = directory; offset < data.size(); ++offset)
+        for (int bit : {0, 3, 7})
+            flips.emplace_back(offset, bit);
     std::mt19937 random(86);
+    for (int trial = 0; trial < 300; ++trial)
+        flips.emplace_back(std::uniform_int_distribution<qsizetype>(0, data.size() - 1)(random),
+                           std::uniform_int_distribution<int>(0, 7)(random));
+
     int refused = 0;
-    constexpr int kTrials = 300;
-    for (int trial = 0; trial < kTrials; ++trial) {
-        const auto offset = std::uniform_int_distribution<qsizetype>(0, data.size() - 1)(random);
-        const int bit = std::uniform_int_distribution<int>(0, 7)(random);
+    int replayed = 0;
+    for (const auto& [offset, bit] : flips) {
         SCOPED_TRACE(testing::Message() << "offset " << offset << " bit " << bit);
         QByteArray damaged = data;
         damaged[offset] = char(damaged[offset] ^ (1 << bit));
@@ -341,14 +476,76 @@ TEST_F(EditJournalTest, AFlippedBitInTheDataFileNeverLoadsChangedContent)
             EXPECT_FALSE(QFileInfo::exists(path) || QFileInfo::exists(trialDir.File(u"lg.jnl"_s)));
             continue;
         }
-        EXPECT_EQ(Sections(loaded), baseSections);
+        ++replayed;
         const TJournalReplay replay = loaded.ReplayJournal(path, false);
-        EXPECT_EQ(replay.End, TJournalEnd::Foreign);
-        EXPECT_EQ(trialDir.Read(QFileInfo(replay.MovedTo).fileName()), journal);
-        EXPECT_FALSE(replay.Message.isEmpty());
+        EXPECT_EQ(replay.End, TJournalEnd::Clean);
+        EXPECT_EQ(replay.Records, whole.Records);
+        EXPECT_TRUE(replay.Message.isEmpty()) << replay.Message.toStdString();
+        EXPECT_EQ(Sections(loaded), edited);
+        EXPECT_EQ(trialDir.Read(u"lg.jnl"_s), journal);
     }
+    EXPECT_GT(replayed, 0);
     // Only the few bytes of names, times and flags may change without harm.
-    EXPECT_GT(refused, kTrials * 3 / 4);
+    EXPECT_GT(refused, int(flips.size()) / 2);
+}
+
+// A compaction writes the new data file and then starts a new journal. Stopped after any of its
+// steps, as a kill would stop it, the files load to every committed edit, each taken in once,
+// without a word to the user, and take the next commits.
+TEST(EditJournalCompaction, AStopAfterAnyStepLoadsEveryEditOnceWithoutAWord)
+{
+    UseLedgerFactory();
+    const std::pair<const char*, std::optional<TCompactionStep>> stops[] = {
+        {"journal marked", TCompactionStep::JournalMarked},
+        {"data file written", TCompactionStep::DataFileWritten},
+        {"not stopped", std::nullopt},
+    };
+    for (const auto& [what, stop] : stops) {
+        SCOPED_TRACE(what);
+        TempDir dir;
+        const QString path = dir.File(u"lg.dat"_s);
+        QByteArray edited;
+        {
+            TLgDBStorage store;
+            StoreBook(store, 2024, {{1, 1, 100}, {3, 6, 300, 5, 1024, 1}});
+            store.SaveToFile(path, false);
+            store.AttachJournal(path);
+            for (int step = 0; step < 4; ++step) {
+                Edit(store, step);
+                store.CommitChanges();
+            }
+            edited = Sections(store);
+            std::vector<TCompactionStep> reached;
+            store.OnCompactionStep = [&, stop = stop](TCompactionStep step) {
+                reached.push_back(step);
+                if (step == stop)
+                    throw EInOutError(u"stopped"_s);
+            };
+            try {
+                store.Compact();
+            } catch (const EInOutError&) {
+            }
+            EXPECT_EQ(reached.size(), stop == TCompactionStep::JournalMarked ? 1u : 2u);
+        }
+        TLgDBStorage loaded;
+        ASSERT_NO_THROW(loaded.LoadDataFile(path));
+        const TJournalReplay replay = loaded.ReplayJournal(path, false);
+        EXPECT_EQ(Sections(loaded), edited);
+        EXPECT_EQ(replay.End, TJournalEnd::Clean);
+        // Replayed on the old data file, or not at all on the one that holds them.
+        EXPECT_EQ(replay.Records > 0, stop == TCompactionStep::JournalMarked);
+        EXPECT_TRUE(replay.Message.isEmpty()) << replay.Message.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(dir.File(u"lg.jnl_bck"_s)));
+
+        loaded.AttachJournal(path);
+        Edit(loaded, 4);
+        loaded.CommitChanges();
+        TLgDBStorage again;
+        again.LoadDataFile(path);
+        const TJournalReplay next = again.ReplayJournal(path, true);
+        EXPECT_EQ(Sections(again), Sections(loaded));
+        EXPECT_TRUE(next.Message.isEmpty());
+    }
 }
 
 // Files of earlier versions are plain; they load as ever and are rewritten in the checked form
@@ -541,6 +738,7 @@ TEST(EditJournalCrash, EveryCommittedEditSurvivesAKillAndNoneIsHalf)
         const TJournalReplay replay = loaded.ReplayJournal(path, false);
         EXPECT_NE(replay.End, TJournalEnd::Damaged);
         EXPECT_NE(replay.End, TJournalEnd::Unreadable);
+        EXPECT_TRUE(replay.Message.isEmpty()) << replay.Message.toStdString();
         const QByteArray state = Sections(loaded);
         const bool atDone = state == states[std::size_t(done)];
         const bool oneMore = done < kSteps && state == states[std::size_t(done) + 1];

@@ -150,6 +150,36 @@ TEST(Zip, DamagedDataFailsTheCrcCheck)
     EXPECT_THROW(ZipReader::FromFile(dir.File(u"missing.zip"_s)), EFOpenError);
 }
 
+// The head of an entry is inflated only as far as it goes: damage after it, or the bulk of an
+// entry that inflates far, is never reached.
+TEST(Zip, TheHeadOfAnEntryIsReadWithoutTheRest)
+{
+    const QByteArray content = SampleContent();
+    QByteArray damaged = ZipSingleEntry(u"lg.dat"_s, content);
+    const qsizetype directory = damaged.indexOf("PK\x01\x02");
+    damaged[directory - 40] = char(damaged[directory - 40] ^ 0x55);
+    const QByteArray bomb = ZipSingleEntry(u"lg.dat"_s, QByteArray(64 << 20, 'z'));
+    EXPECT_THROW(ZipReader(damaged).Read(0), EZipException);
+    EXPECT_THROW(ZipReader(bomb).Read(0), EZipException);
+    const struct
+    {
+        const char* What;
+        QByteArray Archive;
+        qint64 Count;
+        QByteArray Head;
+    } cases[] = {
+        {"damaged tail", damaged, 64, content.left(64)},
+        {"inflating far", bomb, 64, QByteArray(64, 'z')},
+        {"shorter than asked", ZipSingleEntry(u"a"_s, "abc"), 64, "abc"},
+        {"nothing asked", damaged, 0, {}},
+        {"stored", ZipSingleEntry(u"a"_s, content, false), 10, content.left(10)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        EXPECT_EQ(ZipReader(c.Archive).ReadHead(0, c.Count), c.Head);
+    }
+}
+
 // An entry that inflates far beyond what any archive of ours packs is refused before it is
 // inflated, by the sizes it declares; one that declares little and inflates to more is stopped
 // as soon as it passes its claim. Small entries and ordinary data inflate as they are.
