@@ -115,6 +115,7 @@ TEST_F(RecordWindows, ContractorListAddressFilterOpensEmpty)
     auto* address = static_cast<TListFilterWnd*>(list.AddressFilter->GetFilterWnd());
     EXPECT_EQ(address->CBDictionary->currentText(), QString());
     EXPECT_EQ(address->GetValue(0), QString());
+    SaveScreenshot(list, u"CustomersListWnd-opened"_s);
     StoreContractor(Db, u"Gamma"_s, u"333"_s);
     list.RunQuery();
     list.ReloadResults();
