@@ -19,8 +19,18 @@ namespace Calcframe {
 
 namespace {
 
-// The calculators' mark: a calculator face in the suite's navy.
-QPixmap Logo()
+QLabel* Centred(QWidget* parent, const QString& name, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    return label;
+}
+
+} // namespace
+
+QPixmap CalculatorsLogo()
 {
     QPixmap pixmap(64, 64);
     pixmap.fill(Qt::transparent);
@@ -38,17 +48,6 @@ QPixmap Logo()
     return pixmap;
 }
 
-QLabel* Centred(QWidget* parent, const QString& name, const QString& text)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    return label;
-}
-
-} // namespace
-
 TAboutWnd::TAboutWnd(UiServices& ui, TLicenceWnd& licence, QWidget* parent)
     : TBaseForm(parent), FUi(ui), FLicence(licence)
 {
@@ -58,7 +57,7 @@ TAboutWnd::TAboutWnd(UiServices& ui, TLicenceWnd& licence, QWidget* parent)
 
     auto* image = new QLabel(this);
     image->setObjectName(u"Image1"_s);
-    image->setPixmap(Logo());
+    image->setPixmap(CalculatorsLogo());
     image->setFixedSize(64, 64);
 
     const TMyApplication& app = MyApp();

@@ -4,8 +4,8 @@
 
 class QWidget;
 
-// What a calculator's print buttons ask of the printing: the application printer, its set-up
-// and the shared preview. Tests install a recording stand-in.
+// What a calculator's print buttons ask of the printing: the application printer, its set-up,
+// the shared preview and the PDF file. Tests install a recording stand-in.
 class CalcPrintServices
 {
 public:
@@ -14,4 +14,7 @@ public:
     // 1 when the user asked to print from the preview.
     virtual int Preview(TScriptLines& document) = 0;
     virtual void PrinterSetup(QWidget* owner) = 0;
+    // Asks where, writes the PDF there, opens it and tells the user the file's path; nothing
+    // when the user cancels.
+    virtual void SavePdf(const TScriptLines& document) = 0;
 };

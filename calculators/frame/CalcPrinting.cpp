@@ -2,6 +2,7 @@
 
 #include "AppPrinter.h"
 #include "DocumentPreview.h"
+#include "MessageBoxes.h"
 #include "PreviewProgressWnd.h"
 #include "PrintPreviewWnd.h"
 #include "PrintRangeWnd.h"
@@ -33,4 +34,16 @@ void CalcPrinting::PrinterSetup(QWidget* owner)
 {
     QPrintDialog dialog(&ApplicationPrinter(), owner);
     FUi.RunModal(dialog);
+}
+
+void CalcPrinting::SavePdf(const TScriptLines& document)
+{
+    // The page of the application printer, as the main program's printouts are saved.
+    TPDFParams params;
+    InitPDFParamsFromPrinter(params);
+    params.AskForPath = true;
+    if (!FOutput->SaveDocumentToPDF(document, {}, params, true))
+        return;
+    FUi.ShellOpen(params.UsersPath);
+    FileSavedMsg(FUi, params.UsersPath);
 }

@@ -21,6 +21,7 @@ public:
     void Print(const TScriptLines& document) override;
     int Preview(TScriptLines& document) override;
     void PrinterSetup(QWidget* owner) override;
+    void SavePdf(const TScriptLines& document) override;
 
 private:
     UiServices& FUi;

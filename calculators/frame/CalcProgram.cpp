@@ -12,12 +12,16 @@
 #include "LicenceForm.h"
 #include "MessageBoxes.h"
 #include "NumberUtils.h"
+#include "QtTexts.h"
 #include "QtUiServices.h"
 #include "SharedLibraries.h"
 #include "WindowPictures.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLocale>
+#include <QPrintDialog>
+#include <QPushButton>
 #include <QTimer>
 
 CalcEnvironment::CalcEnvironment(UiServices& ui) : Ui(ui)
@@ -50,12 +54,31 @@ QList<std::pair<QString, QString>> NamedInputs(const QList<QByteArray>& argument
     return inputs;
 }
 
-// What the programs' tests ask of the running program: "print" (the named inputs, the result
-// calculated and printed; answers the result shown, empty when nothing was printed) and "blank"
-// (the texts missing in its windows, BlankTexts, joined by ";").
-void AddTestCommands(CalcCommandServer& commands, CalcMainWindow* calculator)
+// The caption and the buttons' texts of the printer set-up dialog, as the user would meet it.
+QStringList PrinterDialogTexts(QWidget* owner)
 {
-    if (calculator)
+    QPrintDialog dialog(&ApplicationPrinter(), owner);
+    QStringList texts{dialog.windowTitle()};
+    for (const QPushButton* button : dialog.findChildren<QPushButton*>())
+        if (button->isVisibleTo(&dialog))
+            texts << button->text();
+    return texts;
+}
+
+// What the programs' tests ask of the running program: "print" (the named inputs, the result
+// calculated and printed; answers the result shown, empty when nothing was printed), "blank"
+// (the texts missing in its windows, BlankTexts, joined by ";"), "printer" (the printer set-up
+// dialog's caption and buttons, PrinterDialogTexts, joined by ";") and "icon" (1 when the main
+// window has an icon).
+void AddTestCommands(CalcCommandServer& commands, QWidget* window)
+{
+    commands.AddTestCommand("printer", [window](const QList<QByteArray>&) {
+        return PrinterDialogTexts(window).join(u';').toUtf8();
+    });
+    commands.AddTestCommand("icon", [window](const QList<QByteArray>&) {
+        return QByteArray(window->windowIcon().isNull() ? "0" : "1");
+    });
+    if (auto* calculator = qobject_cast<CalcMainWindow*>(window))
         commands.AddTestCommand("print", [calculator](const QList<QByteArray>& arguments) {
             return calculator->CalculateAndPrint(NamedInputs(arguments)).toUtf8();
         });
@@ -104,7 +127,7 @@ int Run(QApplication& application, QtUiServices& ui, const CalcProgramSpec& spec
         [window] { window->close(); });
     commands.SetLauncher(CalcLauncherOf(QCoreApplication::arguments()));
     if (PrintsToFile())
-        AddTestCommands(commands, qobject_cast<CalcMainWindow*>(window));
+        AddTestCommands(commands, window);
     mainWindow->show();
     // LG_SCREENS_DIR: pictures of the windows there, and the program ends.
     if (const QString screens = qEnvironmentVariable("LG_SCREENS_DIR"); !screens.isEmpty()) {
@@ -138,6 +161,9 @@ void RunShowingErrors(UiServices& ui, const std::function<void()>& run)
 int RunCalculator(int argc, char** argv, const CalcProgramSpec& spec)
 {
     QApplication application(argc, argv);
+    // Qt's own dialogs (printer set-up, file choice) speak Polish, as the calculator does.
+    InstallQtPolishTexts();
+    QApplication::setWindowIcon(QIcon(Calcframe::CalculatorsLogo()));
     QtUiServices ui(spec.FixedTitle.isEmpty() ? MyApp().Title() : spec.FixedTitle);
     RunShowingErrors(ui, [&] { Run(application, ui, spec); });
     return 0;

@@ -23,15 +23,18 @@ TPrintResultsFrame::TPrintResultsFrame(CalcPrintServices& print, QWidget* parent
     FPrinterButton = button(u"BPrinter"_s, u"Drukarka..."_s);
     FPreviewButton = button(u"BPreview"_s, u"Podgląd..."_s);
     FPrintButton = button(u"BPrint"_s, u"Drukuj..."_s);
+    FPdfButton = button(u"BPdf"_s, u"PDF..."_s);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addStretch(1);
     layout->addWidget(FPrinterButton);
     layout->addWidget(FPreviewButton);
     layout->addWidget(FPrintButton);
+    layout->addWidget(FPdfButton);
     connect(FPrintButton, &QPushButton::clicked, this, &TPrintResultsFrame::BPrintClick);
     connect(FPreviewButton, &QPushButton::clicked, this, &TPrintResultsFrame::BPreviewClick);
     connect(FPrinterButton, &QPushButton::clicked, this, &TPrintResultsFrame::BPrinterClick);
+    connect(FPdfButton, &QPushButton::clicked, this, &TPrintResultsFrame::BPdfClick);
     QFrame::setEnabled(false);
 }
 
@@ -40,6 +43,7 @@ void TPrintResultsFrame::SetEnabled(bool value)
     FPrinterButton->setEnabled(value);
     FPreviewButton->setEnabled(value);
     FPrintButton->setEnabled(value);
+    FPdfButton->setEnabled(value);
     QFrame::setEnabled(value);
 }
 
@@ -58,6 +62,11 @@ void TPrintResultsFrame::BPreviewClick()
 {
     if (FPrint.Preview(FDocument) == 1)
         BPrintClick();
+}
+
+void TPrintResultsFrame::BPdfClick()
+{
+    FPrint.SavePdf(FDocument);
 }
 
 void TPrintResultsFrame::BPrinterClick()

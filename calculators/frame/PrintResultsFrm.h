@@ -9,7 +9,7 @@ class QPushButton;
 
 namespace Calcframe {
 
-// Print, preview and printer set-up of the calculator's last result. The document is the
+// Print, preview, printer set-up and PDF file of the calculator's last result. The document is the
 // renderer markup of that result; any change of an input clears it, so nothing printed ever
 // disagrees with the inputs on screen.
 class TPrintResultsFrame : public QFrame
@@ -26,6 +26,7 @@ public:
     void BPrintClick();
     void BPreviewClick();
     void BPrinterClick();
+    void BPdfClick();
 
 private:
     CalcPrintServices& FPrint;
@@ -33,6 +34,7 @@ private:
     QPushButton* FPrintButton = nullptr;
     QPushButton* FPreviewButton = nullptr;
     QPushButton* FPrinterButton = nullptr;
+    QPushButton* FPdfButton = nullptr;
 };
 
 } // namespace Calcframe

@@ -1,5 +1,6 @@
 #include "InterestCalcWnd.h"
 
+#include "CalcDateField.h"
 #include "CalcProgram.h"
 #include "CalcRounding.h"
 #include "CalendarWnd.h"
@@ -11,6 +12,7 @@
 #include "NumberUtils.h"
 #include "PrintResultsFrm.h"
 #include "RateTableFiles.h"
+#include "TDateFrame.h"
 #include "UiServices.h"
 
 #include <QCloseEvent>
@@ -33,40 +35,12 @@
 using namespace Qt::StringLiterals;
 using namespace Vartaxcalc;
 
-namespace {
-
-QString ShortDate(TDateTime value)
-{
-    return QLocale().toString(DateOfValue(value), QLocale::ShortFormat);
-}
-
-// A read-only date field with its "..." button.
-QHBoxLayout* DateRow(QWidget* parent, QLineEdit*& edit, const QString& editName,
-                     QPushButton*& button, const QString& buttonName)
-{
-    edit = Named(new QLineEdit(parent), editName);
-    edit->setReadOnly(true);
-    edit->setFocusPolicy(Qt::ClickFocus);
-    button = Named(new QPushButton(u"..."_s, parent), buttonName);
-    button->setFixedWidth(28);
-    auto* row = new QHBoxLayout;
-    row->addWidget(edit, 1);
-    row->addWidget(button);
-    return row;
-}
-
-} // namespace
-
 InterestCalcWnd::InterestCalcWnd(CalcEnvironment& environment, int calcId,
                                  std::vector<std::uint8_t> tables, QWidget* parent)
     : CalcMainWindow(environment, calcId, parent), FTables(std::move(tables)),
       FCalendar(std::make_unique<TCalendarWnd>()),
       FEditor(std::make_unique<TInterestRatesWnd>(environment.Ui))
-{
-    const QDateTime now = environment.Ui.Now();
-    FFirstDayValue = ValueOfDate(now.date());
-    FLastDayValue = FFirstDayValue;
-}
+{}
 
 InterestCalcWnd::~InterestCalcWnd() = default;
 
@@ -76,13 +50,18 @@ void InterestCalcWnd::Build(const QString& resultCaption,
     auto* dataBox = Named(new QGroupBox(u"Dane:"_s, this), u"GBData"_s);
     dataBox->setStyleSheet(
         u"QGroupBox { font-weight: bold; } QGroupBox * { font-weight: normal; }"_s);
-    QPushButton* firstDayButton = nullptr;
-    QPushButton* lastDayButton = nullptr;
+    UiServices& ui = Environment().Ui;
+    FFirstDay = NewCalcDateField(ui, *FCalendar, dataBox, u"EFirstDay"_s, u"BFirstDay"_s);
+    FLastDay = NewCalcDateField(ui, *FCalendar, dataBox, u"ELastDay"_s, u"BLastDay"_s);
+    const TDateTime today = ValueOfDate(ui.Now().date());
     auto* form = new QFormLayout(dataBox);
-    form->addRow(u"Pierwszy dzień:"_s,
-                 DateRow(dataBox, FFirstDay, u"EFirstDay"_s, firstDayButton, u"BFirstDay"_s));
-    form->addRow(u"Ostatni dzień:"_s,
-                 DateRow(dataBox, FLastDay, u"ELastDay"_s, lastDayButton, u"BLastDay"_s));
+    for (const auto& [caption, field] :
+         {std::pair{u"Pierwszy dzień:"_s, FFirstDay}, {u"Ostatni dzień:"_s, FLastDay}}) {
+        field->SetDate(today);
+        // A date changed, typed or picked: the printout no longer matches.
+        field->OnChange = [this](TTDateFrame*) { ClearPrintout(); };
+        form->addRow(caption, field);
+    }
     FAmount = Named(new QLineEdit(dataBox), u"EAmount"_s);
     form->addRow(u"Zobowiązanie:"_s, FAmount);
     if (extraData)
@@ -133,8 +112,6 @@ void InterestCalcWnd::Build(const QString& resultCaption,
     setMaximumWidth(406);
     resize(406, 453);
 
-    connect(firstDayButton, &QPushButton::clicked, this, &InterestCalcWnd::BFirstDayClick);
-    connect(lastDayButton, &QPushButton::clicked, this, &InterestCalcWnd::BLastDayClick);
     connect(result.Calculate, &QPushButton::clicked, this, &InterestCalcWnd::BCalcClick);
     connect(FAmount, &QLineEdit::returnPressed, this, &InterestCalcWnd::BCalcClick);
     connect(FAmount, &QLineEdit::textChanged, this, &InterestCalcWnd::ClearPrintout);
@@ -165,20 +142,16 @@ void InterestCalcWnd::SizeColumns()
 void InterestCalcWnd::FormShow()
 {
     FAmount->setFocus();
-    FFirstDay->setText(ShortDate(FFirstDayValue));
-    FLastDay->setText(ShortDate(FLastDayValue));
 }
 
-void InterestCalcWnd::BFirstDayClick()
+TDateTime InterestCalcWnd::FirstDayValue() const
 {
-    if (FCalendar->PickDateToEditField(Environment().Ui, FFirstDayValue, *FFirstDay))
-        ClearPrintout();
+    return FFirstDay->Date;
 }
 
-void InterestCalcWnd::BLastDayClick()
+TDateTime InterestCalcWnd::LastDayValue() const
 {
-    if (FCalendar->PickDateToEditField(Environment().Ui, FLastDayValue, *FLastDay))
-        ClearPrintout();
+    return FLastDay->Date;
 }
 
 void InterestCalcWnd::ShowRatesTable(std::uint8_t kind)
@@ -200,8 +173,8 @@ void InterestCalcWnd::BCalcClick()
     if (!CheckOtherInputs())
         return;
     CInterestCalculation calculation;
-    calculation.FirstDay.Set(FFirstDayValue);
-    calculation.LastDay.Set(FLastDayValue);
+    calculation.FirstDay.Set(FirstDayValue());
+    calculation.LastDay.Set(LastDayValue());
     calculation.Capital = capital;
     calculation.LeapYears = false;
     if (calculation.FirstDay > calculation.LastDay) {

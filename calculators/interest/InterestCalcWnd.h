@@ -15,6 +15,7 @@ class QPushButton;
 class QTreeWidget;
 class TCalendarWnd;
 class TInterestRatesWnd;
+class TTDateFrame;
 
 namespace Vartaxcalc {
 class CInterestCalculation;
@@ -33,8 +34,6 @@ public:
     ~InterestCalcWnd() override;
 
     void BCalcClick();
-    void BFirstDayClick();
-    void BLastDayClick();
     void FormShow();
     // Sets the editor to a table kind and shows it.
     virtual void ShowRatesTable(std::uint8_t kind);
@@ -61,8 +60,9 @@ protected:
     // Escape goes through the same close.
     void reject() override { close(); }
 
-    TDateTime FirstDayValue() const { return FFirstDayValue; }
-    TDateTime LastDayValue() const { return FLastDayValue; }
+    // The dates in force: typed or picked.
+    TDateTime FirstDayValue() const;
+    TDateTime LastDayValue() const;
 
     QLineEdit* FAmount = nullptr;
 
@@ -70,12 +70,10 @@ private:
     void SizeColumns();
 
     std::vector<std::uint8_t> FTables;
-    TDateTime FFirstDayValue = 0;
-    TDateTime FLastDayValue = 0;
     std::unique_ptr<TCalendarWnd> FCalendar;
     std::unique_ptr<TInterestRatesWnd> FEditor;
-    QLineEdit* FFirstDay = nullptr;
-    QLineEdit* FLastDay = nullptr;
+    TTDateFrame* FFirstDay = nullptr;
+    TTDateFrame* FLastDay = nullptr;
     QLabel* FInterestDue = nullptr;
     QTreeWidget* FList = nullptr;
 };

@@ -1,11 +1,13 @@
 #include "InterestRatesWnd.h"
 
+#include "CalcDateField.h"
 #include "CalendarWnd.h"
 #include "InterestRates.h"
 #include "MessageBoxes.h"
 #include "NamedControls.h"
 #include "NumberUtils.h"
 #include "RateTableFiles.h"
+#include "TDateFrame.h"
 #include "UiServices.h"
 
 #include <QComboBox>
@@ -27,11 +29,6 @@ using namespace Qt::StringLiterals;
 using namespace Vartaxcalc;
 
 namespace {
-
-QString DashedDate(TDateTime value)
-{
-    return DateOfValue(value).toString(u"dd-MM-yyyy"_s);
-}
 
 QString DashedDate(const CCalcDate& date)
 {
@@ -73,22 +70,15 @@ TInterestRatesWnd::TInterestRatesWnd(UiServices& ui, QWidget* parent)
     tableLayout->addLayout(tableButtons);
 
     auto* itemBox = Named(new QGroupBox(u"Zaznaczona pozycja:"_s, this), u"GroupBox1"_s);
-    FFirstDay = Named(new QLineEdit(itemBox), u"EFirstDay"_s);
-    FFirstDay->setReadOnly(true);
-    FFirstDay->setFocusPolicy(Qt::ClickFocus);
-    FFirstDayButton = Named(new QPushButton(u"..."_s, itemBox), u"BFirstDay"_s);
-    FFirstDayButton->setFixedWidth(28);
+    FFirstDay = NewCalcDateField(FUi, *FCalendar, itemBox, u"EFirstDay"_s, u"BFirstDay"_s);
     FRate = Named(new QLineEdit(itemBox), u"ERate"_s);
     FBasePeriod = Named(new QComboBox(itemBox), u"CBBasePeriod"_s);
     FBasePeriod->addItems({u"dzień"_s, u"rok"_s});
     FBasePeriod->setCurrentIndex(1);
     FSave = Named(new QPushButton(u"Zapisz"_s, itemBox), u"BSave"_s);
     FBasePeriodLabel = Named(new QLabel(u"Okres bazowy:"_s, itemBox), u"LBasePeriod"_s);
-    auto* firstDayRow = new QHBoxLayout;
-    firstDayRow->addWidget(FFirstDay, 1);
-    firstDayRow->addWidget(FFirstDayButton);
     auto* itemForm = new QFormLayout(itemBox);
-    itemForm->addRow(u"Pierwszy dzień:"_s, firstDayRow);
+    itemForm->addRow(u"Pierwszy dzień:"_s, FFirstDay);
     itemForm->addRow(u"Stawka (%):"_s, FRate);
     itemForm->addRow(FBasePeriodLabel, FBasePeriod);
     itemForm->addRow(FSave);
@@ -109,7 +99,6 @@ TInterestRatesWnd::TInterestRatesWnd(UiServices& ui, QWidget* parent)
             &TInterestRatesWnd::ListViewSelectItem);
     connect(ok, &QPushButton::clicked, this, &TInterestRatesWnd::BOKClick);
     connect(FSave, &QPushButton::clicked, this, &TInterestRatesWnd::BSaveClick);
-    connect(FFirstDayButton, &QPushButton::clicked, this, &TInterestRatesWnd::BFirstDayClick);
     connect(FDelete, &QPushButton::clicked, this, &TInterestRatesWnd::BDeleteClick);
     connect(add, &QPushButton::clicked, this, &TInterestRatesWnd::BAddClick);
     connect(restore, &QPushButton::clicked, this, &TInterestRatesWnd::BDefaultClick);
@@ -126,8 +115,7 @@ void TInterestRatesWnd::showEvent(QShowEvent* event)
 
 void TInterestRatesWnd::ResetEditFields()
 {
-    FPickedFirstDay = ValueOfDate(FUi.Now().date());
-    FFirstDay->setText(DashedDate(FPickedFirstDay));
+    FFirstDay->SetDate(ValueOfDate(FUi.Now().date()));
     FRate->setText(FloatToText(10, 4, true, false));
 }
 
@@ -180,14 +168,14 @@ void TInterestRatesWnd::UpdateSelectionControls()
     if (rate && !FList->currentItem()->isSelected())
         rate = nullptr;
     if (rate) {
-        FPickedFirstDay = rate->FirstDay.ToDateTime();
-        FFirstDay->setText(DashedDate(FPickedFirstDay));
+        FFirstDay->SetDate(rate->FirstDay.ToDateTime());
         FRate->setText(FloatToText(rate->Rate * 100, 4, true, false));
         FBasePeriod->setCurrentIndex(rate->BasePeriod == CInterestRate::PerDay ? 0 : 1);
     }
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             FDelete, FFirstDay, FFirstDayButton, FRate, FBasePeriod, FSave, FBasePeriodLabel})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{FDelete, FRate, FBasePeriod, FSave, FBasePeriodLabel})
         control->setEnabled(rate != nullptr);
+    FFirstDay->SetEnabled(rate != nullptr);
 }
 
 void TInterestRatesWnd::ListViewSelectItem()
@@ -198,11 +186,6 @@ void TInterestRatesWnd::ListViewSelectItem()
 void TInterestRatesWnd::BOKClick()
 {
     accept();
-}
-
-void TInterestRatesWnd::BFirstDayClick()
-{
-    FCalendar->PickDateToEditField(FUi, FPickedFirstDay, *FFirstDay);
 }
 
 void TInterestRatesWnd::BSaveClick()
@@ -221,7 +204,7 @@ void TInterestRatesWnd::BSaveClick()
         FRate->setFocus();
         return;
     }
-    rate->FirstDay.Set(DateOf(FPickedFirstDay));
+    rate->FirstDay.Set(DateOf(FFirstDay->Date));
     rate->Rate = newRate;
     if (FBasePeriod->currentIndex() == 0 || FBasePeriod->currentIndex() == 1)
         rate->BasePeriod = std::uint8_t(FBasePeriod->currentIndex());

@@ -13,6 +13,7 @@ class QLineEdit;
 class QPushButton;
 class QTreeWidget;
 class TCalendarWnd;
+class TTDateFrame;
 class UiServices;
 
 // The modal editor of one rate table in memory: add, delete and change periods, or put the
@@ -36,7 +37,6 @@ public:
     void ListViewSelectItem();
     void BOKClick();
     void BSaveClick();
-    void BFirstDayClick();
     void BDeleteClick();
     void BAddClick();
     void BDefaultClick();
@@ -47,13 +47,12 @@ protected:
 private:
     UiServices& FUi;
     std::uint8_t FKind = 0;
-    TDateTime FPickedFirstDay = 0;
     std::unique_ptr<TCalendarWnd> FCalendar;
     QGroupBox* FTableBox = nullptr;
     QTreeWidget* FList = nullptr;
     QPushButton* FDelete = nullptr;
-    QLineEdit* FFirstDay = nullptr;
-    QPushButton* FFirstDayButton = nullptr;
+    // The period's first day, typed or picked.
+    TTDateFrame* FFirstDay = nullptr;
     QLineEdit* FRate = nullptr;
     QComboBox* FBasePeriod = nullptr;
     QPushButton* FSave = nullptr;

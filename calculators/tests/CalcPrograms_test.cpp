@@ -270,6 +270,23 @@ TEST_P(CalcProgramsTest, NoWindowShowsAnEmptyText)
     EXPECT_TRUE(empty.isEmpty()) << empty.join(u' ').toStdString();
 }
 
+// Every calculator's windows carry its icon, and Qt's own printer set-up dialog ("Drukarka...")
+// speaks Polish, as the calculator does.
+TEST_P(CalcProgramsTest, QtDialogsSpeakPolishAndWindowsHaveTheIcon)
+{
+    const TCalcType type = GetParam();
+    RunningCalc calc(type);
+    ASSERT_TRUE(calc.Running()) << calc.Errors().toStdString();
+    EXPECT_EQ(Ask(type, "icon"), u"1"_s);
+    const std::optional<QString> printer = Ask(type, "printer");
+    ASSERT_TRUE(printer.has_value());
+    const QStringList texts = printer->split(u';');
+    ASSERT_FALSE(texts.isEmpty());
+    EXPECT_EQ(texts.first(), u"Drukowanie"_s) << printer->toStdString();
+    for (const QString& polish : {u"Wy&drukuj"_s, u"Anuluj"_s, u"&Opcje >>"_s})
+        EXPECT_TRUE(texts.contains(polish)) << printer->toStdString();
+}
+
 // A first start in an empty home: the interest calculators find the rate tables shipped beside
 // them, start without a warning and keep them as the user's tables.
 TEST(CalcProgramsAloneTest, AFirstStartNeedsNoFileOfTheUsers)

@@ -1,5 +1,6 @@
 #include "CLV300VAR26_CR.h"
 
+#include "CalcDateField.h"
 #include "CalcProgram.h"
 #include "CalendarWnd.h"
 #include "CurrExchangeScript.h"
@@ -15,6 +16,7 @@
 #include "NumberUtils.h"
 #include "PrintResultsFrm.h"
 #include "Rounding.h"
+#include "TDateFrame.h"
 #include "UiServices.h"
 
 #include <QColor>
@@ -77,11 +79,8 @@ TCLV300VAR26_CR::TCLV300VAR26_CR(CalcEnvironment& environment, QWidget* parent)
     auto* rate = Group(u"Kurs wymiany:"_s, u"GroupBox2"_s, this);
     FNBPRate = Named(new QRadioButton(u"NBP z dnia:*"_s, rate), u"RBNBPRate"_s);
     FNBPRate->setChecked(true);
-    FNBPRateDate = Named(new QLineEdit(rate), u"ENBPRateDate"_s);
-    FNBPRateDate->setReadOnly(true);
-    FNBPRateDate->setFixedWidth(90);
-    FNBPRateDateButton = Named(new QToolButton(rate), u"SBNBPRateDate"_s);
-    FNBPRateDateButton->setText(u"..."_s);
+    FNBPRateDate = NewCalcDateField(ui, *FCalendar, rate, u"ENBPRateDate"_s, u"SBNBPRateDate"_s);
+    FNBPRateDate->setFixedWidth(112);
     FNBPRateLabel = Named(new QLabel(rate), u"LNBPRate"_s);
     FCustomRate = Named(new QRadioButton(u"Dowolny:"_s, rate), u"RBCustomRate"_s);
     FCustomRateEdit = Named(new QLineEdit(rate), u"ECustomRate"_s);
@@ -96,8 +95,7 @@ TCLV300VAR26_CR::TCLV300VAR26_CR(CalcEnvironment& environment, QWidget* parent)
     note->setWordWrap(true);
     auto* rateLayout = new QGridLayout(rate);
     rateLayout->addWidget(FNBPRate, 0, 0);
-    rateLayout->addWidget(FNBPRateDate, 0, 1);
-    rateLayout->addWidget(FNBPRateDateButton, 0, 2);
+    rateLayout->addWidget(FNBPRateDate, 0, 1, 1, 2);
     rateLayout->addWidget(FNBPRateLabel, 0, 3);
     rateLayout->addWidget(FCustomRate, 1, 0);
     rateLayout->addWidget(FCustomRateEdit, 1, 1);
@@ -144,7 +142,13 @@ TCLV300VAR26_CR::TCLV300VAR26_CR(CalcEnvironment& environment, QWidget* parent)
         connect(button, &QRadioButton::clicked, this, &TCLV300VAR26_CR::RBFromPLNClick);
     for (QRadioButton* button : {FNBPRate, FCustomRate})
         connect(button, &QRadioButton::clicked, this, &TCLV300VAR26_CR::RBNBPRateClick);
-    connect(FNBPRateDateButton, &QToolButton::clicked, this, &TCLV300VAR26_CR::SBNBPRateDateClick);
+    // A typed date counts once the field is left (or Enter pressed), a picked one at once: the
+    // rates are fetched for the date the user meant, not for every keystroke on the way.
+    FNBPRateDate->OnChange = [this](TTDateFrame*) { ClearPrintout(); };
+    connect(FNBPRateDate->EDate, &QLineEdit::editingFinished, this,
+            &TCLV300VAR26_CR::NBPRateDateChanged);
+    connect(FNBPRateDate->BChange, &QToolButton::clicked, this,
+            &TCLV300VAR26_CR::NBPRateDateChanged);
     for (QLineEdit* edit : {FInputAmount, FCustomRateEdit, FResultAmount})
         connect(edit, &QLineEdit::textChanged, this, &TCLV300VAR26_CR::ClearPrintout);
     connect(calculate, &QPushButton::clicked, this, &TCLV300VAR26_CR::BCalculateClick);
@@ -162,7 +166,7 @@ void TCLV300VAR26_CR::showEvent(QShowEvent* event)
 void TCLV300VAR26_CR::FormShow()
 {
     FCurrency->SetCurrency(kEuro);
-    FNBPRateDate->clear();
+    FNBPRateDate->SetDate(0);
     FCustomRateEdit->clear();
     FNBPRateLabel->setText(u"???"_s);
     FInputAmount->setText(CurrencyToText(Currency(), 2, true, false));
@@ -173,10 +177,8 @@ void TCLV300VAR26_CR::FormShow()
 void TCLV300VAR26_CR::UpdateControls()
 {
     const bool nbp = FNBPRate->isChecked();
-    for (QWidget* control :
-         {static_cast<QWidget*>(FNBPRateDate), static_cast<QWidget*>(FNBPRateDateButton),
-          static_cast<QWidget*>(FNBPRateLabel)})
-        control->setEnabled(nbp);
+    FNBPRateDate->SetEnabled(nbp);
+    FNBPRateLabel->setEnabled(nbp);
     FCustomRateEdit->setEnabled(!nbp);
     FCustomDenominator->setEnabled(!nbp);
     const QString pln = u"Wartość w PLN:"_s;
@@ -233,7 +235,7 @@ void TCLV300VAR26_CR::CurrencyChanged()
                                             QString::number(currency->Denominator.GetValue()));
             if (FRateDate == 0) {
                 FRateDate = ValueOf(ui.Now());
-                FNBPRateDate->setText(DateToStr(std::floor(FRateDate), FormatSettingsFromLocale()));
+                FNBPRateDate->SetDate(std::floor(FRateDate));
             }
         }
     }
@@ -241,12 +243,13 @@ void TCLV300VAR26_CR::CurrencyChanged()
     ClearPrintout();
 }
 
-void TCLV300VAR26_CR::SBNBPRateDateClick()
+void TCLV300VAR26_CR::NBPRateDateChanged()
 {
-    UiServices& ui = Environment().Ui;
-    TDateTime picked = FRateDate != 0 ? FRateDate : ValueOf(ui.Now());
-    if (!FCalendar->PickDateToEditField(ui, picked, *FNBPRateDate))
+    // The field shows today until a date is given; only another day fetches other rates.
+    const TDateTime picked = FNBPRateDate->Date;
+    if (picked == 0 || std::floor(picked) == std::floor(FRateDate))
         return;
+    UiServices& ui = Environment().Ui;
     FRateDate = picked;
     FNBPRateLabel->setText(u"???"_s);
     {
@@ -287,6 +290,9 @@ void TCLV300VAR26_CR::BCalculateClick()
 void TCLV300VAR26_CR::Calculate()
 {
     UiServices& ui = Environment().Ui;
+    // A date typed and not yet left still counts.
+    if (FNBPRate->isChecked())
+        NBPRateDateChanged();
     const Currency amount = FloatToCurr(RoundToDecimals(TextToFloat(FInputAmount->text()), 4));
     FInputAmount->setText(CurrencyToText(amount, ResultDecimals(amount), true, false));
     if (amount <= Currency()) {

@@ -15,6 +15,7 @@ class QToolButton;
 class TCalendarWnd;
 class TCurrencyFrame;
 class TCurrencySelectWnd;
+class TTDateFrame;
 
 // The currency calculator's main window: an amount from PLN into a foreign currency or back, at
 // the central bank's average rate of a day or at a rate of the user's own.
@@ -32,7 +33,8 @@ public:
     void FormShow();
     void RBFromPLNClick();
     void RBNBPRateClick();
-    void SBNBPRateDateClick();
+    // The rate date typed or picked: the rates of that day.
+    void NBPRateDateChanged();
     void BCalculateClick();
 
     TCurrencySelectWnd& CurrencyPicker() { return *FPicker; }
@@ -51,8 +53,7 @@ private:
     QRadioButton* FFromForeign = nullptr;
     TCurrencyFrame* FCurrency = nullptr;
     QRadioButton* FNBPRate = nullptr;
-    QLineEdit* FNBPRateDate = nullptr;
-    QToolButton* FNBPRateDateButton = nullptr;
+    TTDateFrame* FNBPRateDate = nullptr;
     QLabel* FNBPRateLabel = nullptr;
     QRadioButton* FCustomRate = nullptr;
     QLineEdit* FCustomRateEdit = nullptr;

@@ -80,12 +80,17 @@ void TListFilterWnd::SetItems(const QStringList& list)
     const QString text = CBDictionary->currentText();
     CBDictionary->clear();
     CBDictionary->addItems(list);
-    if (hadChoice && GetChecked()) {
+    if (IsEditable()) {
+        // A typed phrase is the user's: the values offered never replace it, and an empty one
+        // stays empty (the box would show the first value it is given).
+        CBDictionary->setCurrentIndex(-1);
+        CBDictionary->setEditText(text);
+    } else if (hadChoice && GetChecked()) {
         // The choice survives a reload without telling the grid.
         auto onChange = std::exchange(OnChange, nullptr);
         SetValue(text);
         OnChange = std::move(onChange);
-    } else if (!list.isEmpty() && !IsEditable()) {
+    } else if (!list.isEmpty()) {
         CBDictionary->setCurrentIndex(0);
     }
     Updating = false;

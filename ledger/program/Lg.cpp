@@ -18,6 +18,7 @@
 #include "ProgramActions.h"
 #include "ProgramServices.h"
 #include "ProgramUi.h"
+#include "QtTexts.h"
 #include "RecordsActions.h"
 #include "RemoteStorageActions.h"
 #include "ScreenCapture.h"

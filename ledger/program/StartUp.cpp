@@ -40,9 +40,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 #include <memory>
 
@@ -298,17 +295,6 @@ bool InitializeApplication(bool full)
         SetStatus(LanguageText(u"INIT", u"LoadingDatabase"));
     LoadDatabase();
     return true;
-}
-
-bool InstallQtPolishTexts()
-{
-    static QTranslator texts;
-    if (!texts.isEmpty())
-        return true;
-    if (!texts.load(QLocale(QLocale::Polish, QLocale::Poland), u"qtbase"_s, u"_"_s,
-                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        return false;
-    return QCoreApplication::installTranslator(&texts);
 }
 
 TSplashWnd* SplashWnd()

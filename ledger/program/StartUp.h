@@ -25,10 +25,6 @@ void RegisterProgramFactories();
 // the reload after a company switch (settings and database of the now current company).
 bool InitializeApplication(bool full);
 
-// Qt's own texts (buttons of its dialogs, the file dialogs) in Polish, as the program's are; false
-// when the system has no Qt translations.
-bool InstallQtPolishTexts();
-
 // The splash window of the full start-up until CloseSplashWnd; null otherwise.
 TSplashWnd* SplashWnd();
 void CloseSplashWnd();

@@ -87,9 +87,11 @@ TCustomersListWnd::TCustomersListWnd(UiServices& ui, PrintingServices& printing,
 
     auto* filterRow = new QHBoxLayout(FiltersPanel);
     filterRow->setContentsMargins(0, 0, 0, 0);
-    filterRow->addWidget(NameFilter);
-    filterRow->addWidget(AddressFilter);
-    filterRow->addWidget(NipFilter);
+    // Each filter as wide as its column's share of the grid: an address is typed in whole.
+    for (const auto& [frame, share] : {std::pair{static_cast<QWidget*>(NameFilter), 35},
+                                       {static_cast<QWidget*>(AddressFilter), 40},
+                                       {static_cast<QWidget*>(NipFilter), 20}})
+        filterRow->addWidget(frame, share);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(BAdd);
     buttons->addWidget(BMenu);

@@ -16,6 +16,21 @@ using namespace Qt::StringLiterals;
 
 namespace Remotefilestorage {
 
+namespace {
+
+// The fingerprint in lines of eight bytes: whole, its 95 characters would run past the window's
+// edge, and the label would break them anywhere.
+QString FingerprintLines(const QString& fingerprint)
+{
+    constexpr qsizetype kLine = 8 * 3; // "AB:" per byte
+    QStringList lines;
+    for (qsizetype at = 0; at < fingerprint.size(); at += kLine)
+        lines << fingerprint.mid(at, kLine - 1);
+    return lines.join(u'\n');
+}
+
+} // namespace
+
 TrustedCertificateField::TrustedCertificateField(UiServices& ui, QWidget* parent)
     : QWidget(parent), FUi(ui)
 {
@@ -51,7 +66,8 @@ void TrustedCertificateField::ShowStored()
 {
     const std::optional<ChosenCertificate> chosen = ChosenCertificate::FromStored(FStored);
     LTrustedCertificateValue->setText(
-        chosen ? u"%1\nSHA-256: %2"_s.arg(chosen->Subject(), chosen->Sha256Fingerprint())
+        chosen ? u"%1\nSHA-256:\n%2"_s.arg(chosen->Subject(),
+                                           FingerprintLines(chosen->Sha256Fingerprint()))
                : u"brak (certyfikat serwera sprawdzany jest w systemowym magazynie zaufanych "
                  u"certyfikatów)"_s);
     BForgetCertificate->setEnabled(chosen.has_value());

@@ -18,7 +18,7 @@ struct CalcTestGround
     CalcTestGround() { SetUpCalcTests(); }
 };
 
-// The printing of a test: records what was printed and previewed.
+// The printing of a test: records what was printed, previewed and saved as PDF.
 class QWidget;
 
 class RecordingPrint : public CalcPrintServices
@@ -31,8 +31,10 @@ public:
         return PreviewResult;
     }
     void PrinterSetup(QWidget*) override { ++SetUps; }
+    void SavePdf(const TScriptLines& document) override { Saved.push_back(document); }
 
     std::vector<TScriptLines> Printed;
+    std::vector<TScriptLines> Saved;
     std::vector<TScriptLines> Previewed;
     int PreviewResult = 2;
     int SetUps = 0;

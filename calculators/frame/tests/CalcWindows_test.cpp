@@ -14,6 +14,7 @@
 #include "ScriptedUi.h"
 #include "TempDir.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -34,17 +35,25 @@ QPushButton* Button(QWidget& parent, const char16_t* name)
     return parent.findChild<QPushButton*>(QString::fromUtf16(name));
 }
 
+constexpr const char16_t* kPrintButtons[] = {u"BPrint", u"BPreview", u"BPrinter", u"BPdf"};
+
 TEST(PrintResultsFrameTest, PrintsOnlyADocumentThatMatchesTheInputs)
 {
     RecordingPrint print;
     TPrintResultsFrame frame(print);
-    for (const char16_t* name : {u"BPrint", u"BPreview", u"BPrinter"})
+    for (const char16_t* name : kPrintButtons) {
+        ASSERT_NE(Button(frame, name), nullptr) << QString::fromUtf16(name).toStdString();
         EXPECT_FALSE(Button(frame, name)->isEnabled()) << QString::fromUtf16(name).toStdString();
+    }
 
     frame.Document() = {"<document>", "</document>"};
     frame.SetEnabled(true);
-    for (const char16_t* name : {u"BPrint", u"BPreview", u"BPrinter"})
+    for (const char16_t* name : kPrintButtons)
         EXPECT_TRUE(Button(frame, name)->isEnabled());
+    Button(frame, u"BPdf")->click();
+    ASSERT_EQ(print.Saved.size(), 1u);
+    EXPECT_EQ(print.Saved[0], frame.Document());
+    EXPECT_TRUE(print.Printed.empty());
 
     Button(frame, u"BPreview")->click(); // cancelled preview: nothing printed
     EXPECT_EQ(print.Previewed.size(), 1u);
@@ -58,7 +67,7 @@ TEST(PrintResultsFrameTest, PrintsOnlyADocumentThatMatchesTheInputs)
 
     frame.ClearDocument();
     EXPECT_TRUE(frame.Document().isEmpty());
-    for (const char16_t* name : {u"BPrint", u"BPreview", u"BPrinter"})
+    for (const char16_t* name : kPrintButtons)
         EXPECT_FALSE(Button(frame, name)->isEnabled());
 }
 
@@ -135,6 +144,38 @@ TEST(CalcPrintingTest, PrintsTheDocumentOnTheApplicationPrinter)
     EXPECT_TRUE(
         QString::fromUtf8(text.readAllStandardOutput()).contains(u"Należna dieta: 104,12 EUR"_s));
     ResetApplicationPrinter();
+}
+
+// "PDF...": the file goes where the user chose, is opened, and the user is told its path; a
+// cancelled choice writes nothing and tells nothing.
+TEST(CalcPrintingTest, SavesThePdfWhereTheUserChoseAndTellsWhere)
+{
+    SetUpCalcTests();
+    TempDir folder;
+    const QString pdf = folder.File(u"dieta krajowa.pdf"_s);
+    ScriptedUi ui;
+    CalcPrinting printing(ui);
+    const TScriptLines document = {
+        R"(<document><head><title>Dieta</title></head><page width="210mm" height="297mm" )"
+        R"(fontface="Arial" fontsize="12"/><body><p>Należna dieta: 45,00</p></body>)"
+        R"(</document>)"_ba};
+    ui.AnswerSaveFile(std::nullopt);
+    printing.SavePdf(document);
+    EXPECT_TRUE(ui.Notices().isEmpty());
+    EXPECT_TRUE(QDir(folder.Path()).isEmpty());
+
+    ui.AnswerSaveFile(FileDialogResult{{pdf}, 1});
+    printing.SavePdf(document);
+    QProcess text;
+    text.start(u"pdftotext"_s, {pdf, u"-"_s});
+    ASSERT_TRUE(text.waitForFinished(60000));
+    EXPECT_TRUE(
+        QString::fromUtf8(text.readAllStandardOutput()).contains(u"Należna dieta: 45,00"_s));
+    ASSERT_EQ(ui.Notices().size(), 1);
+    EXPECT_EQ(ui.Notices()[0], u"Plik został zapisany:\n"_s + pdf);
+    ASSERT_FALSE(ui.Questions().empty());
+    EXPECT_EQ(ui.Questions().back().Kind, ScriptedUi::AskKind::ShellOpen);
+    EXPECT_EQ(ui.Questions().back().Text, pdf);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "InterestRates.h"
 #include "PrintResultsFrm.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,7 +35,7 @@ void InterestWindowDriver::Pick(const char16_t* button, const QDate& day)
         static_cast<TCalendarWnd&>(dialog).SetDate(ValueOfDate(day));
         return 1;
     });
-    Get<QPushButton>(QString::fromUtf16(button))->click();
+    Get<QAbstractButton>(QString::fromUtf16(button))->click();
 }
 
 void InterestWindowDriver::PickFirstDay(const QDate& day)

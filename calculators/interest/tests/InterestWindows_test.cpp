@@ -4,6 +4,7 @@
 #include "CalendarWnd.h"
 #include "InterestRates.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -77,7 +78,7 @@ TEST_F(InterestRatesWndTest, ShowsTheTableLastFirstAndDeletes)
     EXPECT_EQ(Get<QComboBox>(u"CBBasePeriod"_s)->currentIndex(), 0);
 
     List()->setCurrentItem(List()->topLevelItem(2));
-    EXPECT_EQ(Get<QLineEdit>(u"EFirstDay"_s)->text(), u"01-01-2016"_s);
+    EXPECT_EQ(Get<QLineEdit>(u"EFirstDay"_s)->text(), u"01.01.2016"_s);
     Click(u"BDelete"_s);
     EXPECT_EQ(table.Count(), 2);
     EXPECT_TRUE(List()->topLevelItem(1)->isSelected()); // the new last row
@@ -104,7 +105,7 @@ TEST_F(InterestRatesWndTest, SavesTheSelectedPeriod)
         static_cast<TCalendarWnd&>(dialog).SetDate(EncodeDate(2024, 3, 1));
         return 1;
     });
-    Click(u"BFirstDay"_s);
+    Get<QAbstractButton>(u"BFirstDay"_s)->click();
     Get<QLineEdit>(u"ERate"_s)->setText(u"-12,5"_s);
     Get<QComboBox>(u"CBBasePeriod"_s)->setCurrentIndex(0);
     Click(u"BSave"_s);
@@ -112,6 +113,11 @@ TEST_F(InterestRatesWndTest, SavesTheSelectedPeriod)
     EXPECT_EQ(table.Item(0)->FirstDay, CCalcDate(2024, 3, 1));
     EXPECT_DOUBLE_EQ(table.Item(0)->Rate, 0.125);
     EXPECT_EQ(table.Item(0)->BasePeriod, CInterestRate::PerDay);
+    // A typed first day, as the main program's dates are typed.
+    Get<QLineEdit>(u"EFirstDay"_s)->setText(u"16.04.2024"_s);
+    Click(u"BSave"_s);
+    EXPECT_EQ(Row(1)[0], u"16-04-2024"_s);
+    EXPECT_EQ(table.Item(0)->FirstDay, CCalcDate(2024, 4, 16));
 
     // Kind 1 holds six digits: 100 % could not be read back from the file.
     FUi.AnswerMessage(kIdOk);

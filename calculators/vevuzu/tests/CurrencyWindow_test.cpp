@@ -12,12 +12,14 @@
 #include "TempDir.h"
 #include "TlsPeer.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -165,6 +167,24 @@ TEST_F(CurrencyWindowTest, ConvertsAtTheBanksRateOfADay)
     FEnv.Ui.AnswerMessage(kIdOk);
     Calculate(u"10"_s);
     EXPECT_EQ(LastMessage(), u"Należy określić kurs wymiany."_s);
+}
+
+// The rate date is typed as the main program's dates are; the rates are those of the day typed.
+TEST_F(CurrencyWindowTest, TakesATypedRateDate)
+{
+    auto* date = Get<QLineEdit>(u"ENBPRateDate"_s);
+    QApplication::setActiveWindow(&FWindow);
+    date->setFocus();
+    QTest::keyClicks(date, u"05.01.2003"_s);
+    QTest::keyClick(date, Qt::Key_Tab); // the field is left
+    EXPECT_FALSE(date->hasFocus());
+    EXPECT_EQ(Text(u"ENBPRateDate"_s), u"05.01.2003"_s);
+    EXPECT_EQ(Get<QLabel>(u"LNBPRate"_s)->text(), u"4,2345 : 1"_s);
+    Calculate(u"423,45"_s);
+    EXPECT_EQ(Text(u"EResultAmount"_s), u"100,00"_s);
+    const QString printed =
+        Plain(RenderToPdfText(FWindow.PrintResultsFrame()->Document(), u"cr-typed.pdf"_s));
+    EXPECT_TRUE(printed.contains(u"Rodzaj kursu: NBP z 05.01.2003"_s)) << printed.toStdString();
 }
 
 TEST_F(CurrencyWindowTest, ConvertsAtARateOfTheUsersOwn)

@@ -10,7 +10,9 @@
 
 #include <QDir>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -58,6 +60,28 @@ TEST_F(VovozevWindowTest, ComputesOverPerDayAndPerYearRates)
     FEnv.Ui.AnswerModal(kIdOk);
     FDriver.Get<QPushButton>(u"BParams"_s)->click();
     EXPECT_EQ(FWindow.RatesEditor().Kind(), 1);
+}
+
+// The dates are typed as the main program's are, each field over what it held; the printout of
+// the last result goes with the first keystroke.
+TEST_F(VovozevWindowTest, TakesTypedDates)
+{
+    FDriver.SetAmount(u"1000"_s);
+    FDriver.Calc();
+    ASSERT_TRUE(FDriver.Printable());
+    for (const auto& [field, typed] :
+         {std::pair{u"EFirstDay"_s, u"1.12.1997"_s}, {u"ELastDay"_s, u"31.01.1998"_s}}) {
+        auto* edit = FDriver.Get<QLineEdit>(field);
+        ASSERT_NE(edit, nullptr) << field.toStdString();
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
+        QTest::keyClick(edit, Qt::Key_Tab);
+        EXPECT_FALSE(FDriver.Printable()) << field.toStdString();
+    }
+    FDriver.Calc();
+    EXPECT_EQ(FDriver.Total(), u"89,26"_s);
+    EXPECT_EQ(FDriver.Rows(), (QStringList{u"1.12.1997 | 31.12.1997 | 31 | 0,1400 | 43,4000"_s,
+                                           u"1.01.1998 | 31.01.1998 | 31 | 54,0000 | 45,8630"_s}));
 }
 
 } // namespace

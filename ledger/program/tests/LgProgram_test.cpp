@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -27,10 +29,13 @@ protected:
     QString Server() const { return Data(u"TLG1260VR26"_s); }
 
     std::unique_ptr<QProcess> Start(const QString& program = kBinaryDir + u"/lg"_s,
-                                    const QStringList& arguments = {})
+                                    const QStringList& arguments = {},
+                                    const QList<std::pair<QString, QString>>& extraEnv = {})
     {
         auto process = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const auto& [name, value] : extraEnv)
+            env.insert(name, value);
         env.insert(u"HOME"_s, FHome.path());
         env.insert(u"XDG_DATA_HOME"_s, FHome.filePath(u"data"_s));
         env.insert(u"XDG_CONFIG_HOME"_s, FHome.filePath(u"config"_s));
@@ -103,6 +108,25 @@ TEST_F(LgProgram, FirstStartMakesTheDataFolderAndCloseSavesEverything)
     ASSERT_TRUE(WaitRunning(*again));
     Close(*again);
     EXPECT_FALSE(again->readAllStandardError().contains("Ledgerline:"));
+}
+
+// Every message Qt itself writes (a picture it cannot find, a resource missing) is marked by the
+// pattern; the program's own messages are not Qt's. The screen-less platform of the tests says
+// which window features it lacks: that is no message of the program's.
+TEST_F(LgProgram, StartsAndClosesWithoutAQtWarning)
+{
+    auto lg =
+        Start(kBinaryDir + u"/lg"_s, {}, {{u"QT_MESSAGE_PATTERN"_s, u"qt-%{type}: %{message}"_s}});
+    ASSERT_TRUE(WaitRunning(*lg));
+    Close(*lg);
+    const QString errors = QString::fromUtf8(lg->readAllStandardError());
+    for (const QString& line : errors.split(u'\n')) {
+        if (line.startsWith(u"qt-warning: This plugin does not support"_s))
+            continue;
+        EXPECT_FALSE(line.startsWith(u"qt-warning"_s) || line.startsWith(u"qt-critical"_s) ||
+                     line.startsWith(u"qt-fatal"_s))
+            << line.toStdString();
+    }
 }
 
 TEST_F(LgProgram, ASecondStartBringsTheFirstForwardAndEnds)

@@ -99,6 +99,37 @@ TEST_F(RecordWindows, ContractorListCountsAllAndShownRows)
     SaveScreenshot(list, u"CustomersListWnd"_s);
 }
 
+// The address filter is a phrase the user types: it opens empty (no contractor's address put in
+// it), stays so over a reload, and keeps what the user typed over one.
+TEST_F(RecordWindows, ContractorListAddressFilterOpensEmpty)
+{
+    LoadPolishTexts();
+    StoreContractor(Db, u"Alfa"_s, u"111"_s);
+    StoreContractor(Db, u"Beta"_s, u"222"_s);
+    TCustomerWnd editor(Ui, Printing, Signature);
+    TListMultifilterPickerWnd picker;
+    TCustomersListWnd list(Ui, Printing, editor, picker);
+    list.RunQuery();
+    list.ReloadResults();
+    list.show();
+    auto* address = static_cast<TListFilterWnd*>(list.AddressFilter->GetFilterWnd());
+    EXPECT_EQ(address->CBDictionary->currentText(), QString());
+    EXPECT_EQ(address->GetValue(0), QString());
+    SaveScreenshot(list, u"CustomersListWnd-opened"_s);
+    StoreContractor(Db, u"Gamma"_s, u"333"_s);
+    list.RunQuery();
+    list.ReloadResults();
+    EXPECT_EQ(address->CBDictionary->currentText(), QString());
+    EXPECT_EQ(list.windowTitle(), u"Kontrahenci (łącznie: 3 / widoczni: 3)"_s);
+
+    address->SBCheck->setChecked(true);
+    address->CBDictionary->setEditText(u"Adres B"_s);
+    list.RunQuery();
+    list.ReloadResults();
+    EXPECT_EQ(address->CBDictionary->currentText(), u"Adres B"_s);
+    EXPECT_EQ(list.windowTitle(), u"Kontrahenci (łącznie: 3 / widoczni: 1)"_s);
+}
+
 // The caption follows the rows through its own hook; the grid's view keeps its columns, also
 // over a company without contractors.
 TEST_F(RecordWindows, EmptyContractorListShowsItsColumns)

@@ -160,6 +160,14 @@ TEST_F(MailboxWindows, AccountCaptionsAndTheChecksOfTheAccountForm)
     EXPECT_EQ(account.Pop3Username, u"other"_s);
 }
 
+TEST_F(MailboxWindows, TheTrustedCertificateShowsWholeInTheAccountWindow)
+{
+    TEmailFileStorageAccountWnd window{FUi};
+    ApplyProgramTexts(window);
+    ExpectTrustedCertificateShownWhole(window, *window.FTrustedCertificate, FDir.Path());
+    SavePicture(window, u"EmailFileStorageAccountWnd-certificate"_s);
+}
+
 TEST_F(MailboxWindows, AccountsAreAddedInTheConfigurationWindowWithTheirPorts)
 {
     TEmailStorageClient client;

@@ -220,6 +220,15 @@ TEST_F(RemoteWindows, ColumnsShareTheWidthAndABurstOfResizesRescalesOnce)
     EXPECT_EQ(header->sectionSize(0), int(first * 1000.0 / 500 + 0.5));
 }
 
+TEST_F(RemoteWindows, TheTrustedCertificateShowsWholeInTheAccountWindow)
+{
+    TFtpFileStorageAccountWnd window{FUi};
+    ApplyProgramTexts(window);
+    window.CBUseTLS->setChecked(true);
+    ExpectTrustedCertificateShownWhole(window, *window.FTrustedCertificate, FDir.Path());
+    SavePicture(window, u"FtpFileStorageAccountWnd-certificate"_s);
+}
+
 TEST_F(RemoteWindows, AccountsAreAddedEditedAndDeletedInTheConfigurationWindow)
 {
     MakeTestCertificates(FDir.Path());
@@ -258,7 +267,7 @@ TEST_F(RemoteWindows, AccountsAreAddedEditedAndDeletedInTheConfigurationWindow)
         FUi.AnswerOpenFile(FileDialogResult{{FDir.File(u"ca.pem"_s)}, 1});
         w.FTrustedCertificate->BChooseCertificate->click();
         EXPECT_TRUE(w.FTrustedCertificate->LTrustedCertificateValue->text().startsWith(
-            u"Transport test CA\nSHA-256: "_s));
+            u"Transport test CA\nSHA-256:\n"_s));
         EXPECT_TRUE(w.FTrustedCertificate->BForgetCertificate->isEnabled());
         SavePicture(w, u"FtpFileStorageAccountWnd"_s);
         w.BOK->click();

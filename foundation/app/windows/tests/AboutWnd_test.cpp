@@ -6,6 +6,8 @@
 #include "Paths.h"
 #include "ScriptedUi.h"
 
+#include <QLabel>
+#include <QPixmap>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -68,6 +70,10 @@ TEST_F(SmallWindows, AboutShowsTheIdentityAndOpensLinks)
 TEST_F(SmallWindows, SplashLines)
 {
     TSplashWnd splash;
+    // The program carries its picture, drawn to the window's size.
+    const QPixmap picture = splash.findChild<QLabel*>(u"Image"_s)->pixmap();
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), splash.size());
     EXPECT_EQ(splash.VersionLine(), MyApp().Copyright() + u" - wersja "_s + MyApp().FileVersion());
     splash.SetLabel(u"Wczytywanie danych…"_s);
     EXPECT_EQ(splash.GetLabel(), u"Wczytywanie danych…"_s);

@@ -1,5 +1,5 @@
 // Qt's own dialogs speak Polish, as the program's windows do.
-#include "StartUp.h"
+#include "QtTexts.h"
 
 #include <QCoreApplication>
 
