@@ -1,6 +1,7 @@
 // The CSV exchange engine: file layout by column type, the import request it sends, column
 // selection and the capabilities XML.
 #include "CsvExchangeUtility.h"
+#include "LocaleScope.h"
 
 #include "ProtocolTestModel.h"
 
@@ -177,6 +178,8 @@ struct GoldenCase
 // The exact bytes of exchange files, pinned by golden files in tests/data.
 TEST(CsvExchange, ExportFilesMatchTheGoldenFiles)
 {
+    // The files' dates follow the regional date separator; the golden files hold the C locale's.
+    const LocaleScope pointLocale("C.UTF-8", QLocale::c());
     const std::uint8_t iso88592 = textcodec::CharsetToCode("iso-8859-2");
     const GoldenCase cases[] = {
         {"wymiana_utf8_srednik_przecinek.csv", ';', ',', textcodec::kUtf8Charset, u"", u"", u"",

@@ -1,4 +1,5 @@
 #include "InputRule.h"
+#include "LocaleScope.h"
 #include "SmartListViewCommons.h"
 
 #include <QLocale>
@@ -148,6 +149,7 @@ TEST_F(CommaLocale, StrToCurrExIsExactToFourDecimals)
 
 TEST(Approx, PointLocaleReadsThePoint)
 {
+    const LocaleScope pointLocale("C.UTF-8", QLocale::c());
     EXPECT_DOUBLE_EQ(TSmartListViewCommons::StrToDoubleEx(u"1,234.5"_s), 1234.5);
 }
 

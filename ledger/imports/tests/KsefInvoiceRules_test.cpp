@@ -4,6 +4,7 @@
 #include "KsefFa.h"
 #include "KsefImportTestSupport.h"
 #include "KsefInvoiceRules.h"
+#include "LocaleScope.h"
 
 #include "DateTime.h"
 #include "StoredValues.h"
@@ -95,6 +96,9 @@ class RulesTable : public testing::TestWithParam<RuleCase>
 
 TEST_P(RulesTable, FactsOfTheInvoice)
 {
+    // The report's amounts are written as the user's locale writes them; the table's in the C
+    // locale's form.
+    const LocaleScope pointLocale("C.UTF-8", QLocale::c());
     const RuleCase& c = GetParam();
     const QByteArray xml = c.Invoice.Xml();
     ASSERT_EQ(Fa3SchemaErrors(xml), QString()) << xml.toStdString();

@@ -2,6 +2,7 @@
 #include "RecordsTestSupport.h"
 
 #include "LedgerRequestNames.h"
+#include "LocaleScope.h"
 #include "ReceiptCreation.h"
 #include "ReceiptEditor.h"
 #include "ScriptedUi.h"
@@ -15,6 +16,8 @@ namespace {
 
 struct Receipts : ::testing::Test
 {
+    // The amounts below are texts of the window in the C locale's form.
+    LocaleScope Locale{"C.UTF-8", QLocale::c()};
     LedgerDatabase Db;
     ScriptedUi Ui;
     ReceiptEditor Internal{InternalReceiptKind(), Ui};

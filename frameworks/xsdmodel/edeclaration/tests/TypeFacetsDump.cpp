@@ -1,6 +1,7 @@
 #include "TypeFacetsDump.h"
 
 #include "EdOracle.h"
+#include "LocaleScope.h"
 
 #include <QStringList>
 
@@ -17,6 +18,9 @@ QString Text(const TMultiVar& value)
 
 QByteArray TypeFacetsDump(std::unique_ptr<TXsdValueFactory> factory, int first, int last)
 {
+    // Range values are dates and numbers shown as the user's locale writes them; the golden files
+    // hold the C locale's form, whatever locale the tests run in.
+    const LocaleScope pointLocale("C.UTF-8", QLocale::c());
     EdBinding binding(std::move(factory));
     QStringList lines;
     for (int id = first; id <= last; ++id) {
