@@ -14,6 +14,9 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 
+#include <algorithm>
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -87,6 +90,19 @@ void BringIntoView(QWidget& widget)
                 stack->setCurrentWidget(w);
         }
     }
+}
+
+// Where the window's visible controls other than edit (and what holds it) and note are.
+std::vector<QRect> OccupiedPlaces(QWidget& window, const QWidget& edit, const QWidget& note)
+{
+    std::vector<QRect> places;
+    for (const QWidget* w : window.findChildren<QWidget*>()) {
+        if (w == &note || w->isWindow() || !w->isVisible() || w->isAncestorOf(&edit) ||
+            w == &edit || edit.isAncestorOf(w) || qobject_cast<const QStackedWidget*>(w))
+            continue;
+        places.emplace_back(w->mapTo(&window, QPoint(0, 0)), w->size());
+    }
+    return places;
 }
 
 } // namespace
@@ -209,29 +225,49 @@ void TInputGuard::UpdateNote()
     const int width =
         std::min(window->width() - 2 * kNoteMargin, std::max(FEdit.width(), kNoteLeastWidth));
     const int height = FNote->heightForWidth(width);
-    // Under the edit, else above it, else right of it: inside the window, and never over the
-    // field that is being typed into now.
     const QRect field(FEdit.mapTo(window, QPoint(0, 0)), FEdit.size());
     const QRect inside =
         window->rect().adjusted(kNoteMargin, kNoteMargin, -kNoteMargin, -kNoteMargin);
     const int x = std::clamp(field.left(), inside.left(),
                              std::max(inside.left(), inside.right() + 1 - width));
-    // Right of the edit the note may be narrower, down to the least width.
-    const int rightWidth =
-        std::clamp(inside.right() - field.right() - 2, std::min(kNoteLeastWidth, width), width);
-    const QRect candidates[] = {
-        {x, field.bottom() + 2, width, height},
-        {x, field.top() - height - 1, width, height},
-        {field.right() + 3, field.top(), rightWidth, FNote->heightForWidth(rightWidth)},
-    };
     const bool typingElsewhere = focus && focus != &FEdit && focus->window() == window;
     const QRect typed =
         typingElsewhere ? QRect(focus->mapTo(window, QPoint(0, 0)), focus->size()) : QRect();
-    for (const QRect& place : candidates) {
+    const std::vector<QRect> taken = OccupiedPlaces(*window, FEdit, *FNote);
+    const auto free = [&](const QRect& place) {
         if (!inside.contains(place) || (typingElsewhere && place.intersects(typed)))
-            continue;
-        FNote->setFixedSize(place.size());
-        FNote->move(place.topLeft());
+            return false;
+        return std::none_of(taken.begin(), taken.end(),
+                            [&](const QRect& other) { return place.intersects(other); });
+    };
+    // Right of the edit the note may be narrower, down to the least width.
+    const int rightWidth =
+        std::clamp(inside.right() - field.right() - 2, std::min(kNoteLeastWidth, width), width);
+    const QRect right(field.right() + 3, field.top(), rightWidth,
+                      FNote->heightForWidth(rightWidth));
+    // Under the edit, above it, right of it; where a neighbour is in the way, the nearest free
+    // place further down or up. A note never covers another control.
+    std::vector<QRect> candidates{{x, field.bottom() + 2, width, height},
+                                  {x, field.top() - height - 1, width, height},
+                                  right};
+    for (int step = kNoteMargin; step < window->height(); step += kNoteMargin) {
+        candidates.emplace_back(x, field.bottom() + 2 + step, width, height);
+        candidates.emplace_back(x, field.top() - height - 1 - step, width, height);
+    }
+    auto chosen = std::find_if(candidates.begin(), candidates.end(), free);
+    // Only a window packed wall to wall has no free place: then under, above or right of the
+    // edit anyway, since the reason matters more than what it hides for a while.
+    if (chosen == candidates.end()) {
+        const auto nearby = candidates.begin() + 3;
+        chosen = std::find_if(candidates.begin(), nearby, [&](const QRect& r) {
+            return inside.contains(r) && !(typingElsewhere && r.intersects(typed));
+        });
+        if (chosen == nearby)
+            chosen = candidates.end();
+    }
+    if (chosen != candidates.end()) {
+        FNote->setFixedSize(chosen->size());
+        FNote->move(chosen->topLeft());
         FNote->show();
         FNote->raise();
         return;
