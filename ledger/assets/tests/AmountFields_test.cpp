@@ -28,7 +28,10 @@
 #include "DateTime.h"
 #include "NumberUtils.h"
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -164,6 +167,23 @@ public:
     TFixedAssetWnd FAssetWnd{FUi, FPrinting, FCalendar, {FFirst, FNext, FRecalc, FPrint}};
 };
 
+// The visible controls of window the note lies over, by name.
+QStringList CoveredBy(const QLabel& note, QWidget& window)
+{
+    const QRect place(note.mapTo(&window, QPoint(0, 0)), note.size());
+    QStringList covered;
+    for (const QWidget* w : window.findChildren<QWidget*>()) {
+        const bool control = qobject_cast<const QLabel*>(w) || qobject_cast<const QLineEdit*>(w) ||
+                             qobject_cast<const QAbstractButton*>(w) ||
+                             qobject_cast<const QComboBox*>(w) ||
+                             qobject_cast<const QAbstractScrollArea*>(w);
+        if (control && w != &note && w->isVisible() &&
+            place.intersects(QRect(w->mapTo(&window, QPoint(0, 0)), w->size())))
+            covered << w->objectName() + u' ' + QString::fromUtf8(w->metaObject()->className());
+    }
+    return covered;
+}
+
 // Shows the tab page that holds edit.
 void ShowPageOf(QLineEdit& edit)
 {
@@ -206,10 +226,12 @@ TEST_F(AmountFields, ADigitTooManyIsRefusedBesideTheFieldAndAWholeAmountIsStored
             SCOPED_TRACE(typed.toStdString());
             TypeOver(edit, typed);
             QTest::keyClick(&edit, Qt::Key_Return);
+            QApplication::processEvents();
             EXPECT_EQ(edit.text(), typed) << "the refused text stays for mending";
             const TInputGuard* guard = TInputGuard::Of(edit);
             ASSERT_TRUE(guard && guard->Note()) << "the reason shows beside the field";
             EXPECT_FALSE(guard->Note()->text().isEmpty());
+            EXPECT_EQ(CoveredBy(*guard->Note(), window), QStringList());
             EXPECT_EQ((this->*field.Stored)(), FloatToCurr(100));
             const std::size_t asked = FUi.Questions().size();
             FUi.AnswerMessage(kIdOk);
