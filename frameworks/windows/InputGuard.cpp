@@ -123,7 +123,8 @@ std::pair<QFormLayout*, int> FormRowIn(QLayout& layout, const QWidget& widget)
     if (auto* form = qobject_cast<QFormLayout*>(&layout))
         for (int row = 0; row < form->rowCount(); ++row)
             for (const auto role : {QFormLayout::FieldRole, QFormLayout::SpanningRole})
-                if (QLayoutItem* item = form->itemAt(row, role); item && ContainsWidget(*item, widget))
+                if (QLayoutItem* item = form->itemAt(row, role);
+                    item && ContainsWidget(*item, widget))
                     return {form, row};
     for (int i = 0; i < layout.count(); ++i)
         if (QLayout* inner = layout.itemAt(i)->layout())
@@ -158,7 +159,6 @@ TInputGuard::~TInputGuard()
 {
     delete FNote.data();
 }
-
 
 TInputGuard& TInputGuard::Attach(QLineEdit& edit, TInputCheck check, TInputFormat format)
 {
@@ -303,9 +303,9 @@ void TInputGuard::UpdateNote()
     }
     // Near the edit first; then, in a form, a line of its own under the field's row; then
     // further away.
-    const auto nearEnd = candidates.begin() + std::min<std::ptrdiff_t>(
-                                                3 + 4 * height / kNoteMargin,
-                                                std::ptrdiff_t(candidates.size()));
+    const auto nearEnd =
+        candidates.begin() +
+        std::min<std::ptrdiff_t>(3 + 4 * height / kNoteMargin, std::ptrdiff_t(candidates.size()));
     auto chosen = std::find_if(candidates.begin(), nearEnd, free);
     if (chosen == nearEnd) {
         if (GiveNoteALine(*window, true)) {

@@ -10,16 +10,16 @@
 #include "DocumentNumbering.h"
 #include "EquipmentRecord.h"
 #include "EquipmentRecordItemForm.h"
+#include "FirstDepreciationYearForm.h"
 #include "FixedAsset.h"
 #include "FixedAssetForm.h"
 #include "FixedAssetPrintSettingsForm.h"
-#include "FirstDepreciationYearForm.h"
 #include "InputGuard.h"
 #include "LedgerTestSupport.h"
 #include "MonthBounds.h"
 #include "NextDepreciationYearForm.h"
-#include "ReceiptWnd.h"
 #include "RecalculateDepreciationForm.h"
+#include "ReceiptWnd.h"
 #include "ScriptedUi.h"
 #include "StorageTestSupport.h"
 #include "WindowsTestSupport.h"
@@ -124,7 +124,8 @@ public:
 
     QLineEdit& OpenAsset()
     {
-        FAsset = static_cast<TFixedAsset*>(FAssets.Assets->AddItem(std::make_unique<TFixedAsset>()));
+        FAsset =
+            static_cast<TFixedAsset*>(FAssets.Assets->AddItem(std::make_unique<TFixedAsset>()));
         FAsset->Name.SetAsString(u"Koparka"_s);
         FAsset->Symbol.SetAsString(u"491"_s);
         FAsset->AcquisitionDocument.SetAsString(u"FV 1"_s);
