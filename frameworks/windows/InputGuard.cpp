@@ -14,6 +14,10 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -87,6 +91,55 @@ void BringIntoView(QWidget& widget)
                 stack->setCurrentWidget(w);
         }
     }
+}
+
+// Where the window's visible controls other than edit (and what holds it) and note are.
+std::vector<QRect> OccupiedPlaces(QWidget& window, const QWidget& edit, const QWidget& note)
+{
+    std::vector<QRect> places;
+    for (const QWidget* w : window.findChildren<QWidget*>()) {
+        if (w == &note || w->isWindow() || !w->isVisible() || w->isAncestorOf(&edit) ||
+            w == &edit || edit.isAncestorOf(w) || qobject_cast<const QStackedWidget*>(w))
+            continue;
+        places.emplace_back(w->mapTo(&window, QPoint(0, 0)), w->size());
+    }
+    return places;
+}
+
+// The form layout and row that hold edit, directly or in a layout of the row's field.
+bool ContainsWidget(QLayoutItem& item, const QWidget& widget)
+{
+    if (item.widget() == &widget)
+        return true;
+    if (QLayout* inner = item.layout())
+        for (int i = 0; i < inner->count(); ++i)
+            if (ContainsWidget(*inner->itemAt(i), widget))
+                return true;
+    return false;
+}
+
+std::pair<QFormLayout*, int> FormRowIn(QLayout& layout, const QWidget& widget)
+{
+    if (auto* form = qobject_cast<QFormLayout*>(&layout))
+        for (int row = 0; row < form->rowCount(); ++row)
+            for (const auto role : {QFormLayout::FieldRole, QFormLayout::SpanningRole})
+                if (QLayoutItem* item = form->itemAt(row, role);
+                    item && ContainsWidget(*item, widget))
+                    return {form, row};
+    for (int i = 0; i < layout.count(); ++i)
+        if (QLayout* inner = layout.itemAt(i)->layout())
+            if (const auto found = FormRowIn(*inner, widget); found.first)
+                return found;
+    return {nullptr, -1};
+}
+
+std::pair<QFormLayout*, int> FormRowOf(const QWidget& edit)
+{
+    for (const QWidget* w = &edit; w && !w->isWindow(); w = w->parentWidget())
+        if (QWidget* parent = w->parentWidget(); parent && parent->layout())
+            if (const auto found = FormRowIn(*parent->layout(), *w); found.first)
+                return found;
+    return {nullptr, -1};
 }
 
 } // namespace
@@ -197,41 +250,87 @@ void TInputGuard::UpdateNote()
     QWidget* window = FEdit.window();
     const QWidget* focus = QApplication::focusWidget();
     if (reason.isEmpty() || !FEdit.isVisible() || window == &FEdit) {
+        // A note on a line of its own keeps the line, hidden, so the rows do not jump back and
+        // forth while the user types.
         if (FNote)
             FNote->hide();
         return;
     }
-    if (FNote && FNote->parentWidget() != window)
+    if (FNote && FNote->parentWidget() != window && !FNoteLined)
         delete FNote.data();
-    if (!FNote)
+    if (FNote && FNoteLined) {
+        // The note has a line of its own under the field's row; it stays there while needed.
+        FNote->setText(reason);
+        FNote->show();
+        return;
+    }
+    if (!FNote) {
         FNote = NewNote(*window);
+        window->installEventFilter(this);
+    }
     FNote->setText(reason);
     const int width =
         std::min(window->width() - 2 * kNoteMargin, std::max(FEdit.width(), kNoteLeastWidth));
     const int height = FNote->heightForWidth(width);
-    // Under the edit, else above it, else right of it: inside the window, and never over the
-    // field that is being typed into now.
     const QRect field(FEdit.mapTo(window, QPoint(0, 0)), FEdit.size());
     const QRect inside =
         window->rect().adjusted(kNoteMargin, kNoteMargin, -kNoteMargin, -kNoteMargin);
     const int x = std::clamp(field.left(), inside.left(),
                              std::max(inside.left(), inside.right() + 1 - width));
-    // Right of the edit the note may be narrower, down to the least width.
-    const int rightWidth =
-        std::clamp(inside.right() - field.right() - 2, std::min(kNoteLeastWidth, width), width);
-    const QRect candidates[] = {
-        {x, field.bottom() + 2, width, height},
-        {x, field.top() - height - 1, width, height},
-        {field.right() + 3, field.top(), rightWidth, FNote->heightForWidth(rightWidth)},
-    };
     const bool typingElsewhere = focus && focus != &FEdit && focus->window() == window;
     const QRect typed =
         typingElsewhere ? QRect(focus->mapTo(window, QPoint(0, 0)), focus->size()) : QRect();
-    for (const QRect& place : candidates) {
+    const std::vector<QRect> taken = OccupiedPlaces(*window, FEdit, *FNote);
+    const auto free = [&](const QRect& place) {
         if (!inside.contains(place) || (typingElsewhere && place.intersects(typed)))
-            continue;
-        FNote->setFixedSize(place.size());
-        FNote->move(place.topLeft());
+            return false;
+        return std::none_of(taken.begin(), taken.end(),
+                            [&](const QRect& other) { return place.intersects(other); });
+    };
+    // Right of the edit the note may be narrower, down to the least width.
+    const int rightWidth =
+        std::clamp(inside.right() - field.right() - 2, std::min(kNoteLeastWidth, width), width);
+    const QRect right(field.right() + 3, field.top(), rightWidth,
+                      FNote->heightForWidth(rightWidth));
+    // Under the edit, above it, right of it; where a neighbour is in the way, the nearest free
+    // place further down or up. A note never covers another control.
+    std::vector<QRect> candidates{{x, field.bottom() + 2, width, height},
+                                  {x, field.top() - height - 1, width, height},
+                                  right};
+    for (int step = kNoteMargin; step < window->height(); step += kNoteMargin) {
+        candidates.emplace_back(x, field.bottom() + 2 + step, width, height);
+        candidates.emplace_back(x, field.top() - height - 1 - step, width, height);
+    }
+    // Near the edit first; then, in a form, a line of its own under the field's row; then
+    // further away.
+    const auto nearEnd =
+        candidates.begin() +
+        std::min<std::ptrdiff_t>(3 + 4 * height / kNoteMargin, std::ptrdiff_t(candidates.size()));
+    auto chosen = std::find_if(candidates.begin(), nearEnd, free);
+    if (chosen == nearEnd) {
+        if (GiveNoteALine(*window, true)) {
+            FNote->show();
+            return;
+        }
+        chosen = std::find_if(nearEnd, candidates.end(), free);
+    }
+    if (chosen == candidates.end() && GiveNoteALine(*window, false)) {
+        FNote->show();
+        return;
+    }
+    // Elsewhere under, above or right of the edit anyway: the reason matters more than what it
+    // hides for a while.
+    if (chosen == candidates.end()) {
+        const auto nearby = candidates.begin() + 3;
+        chosen = std::find_if(candidates.begin(), nearby, [&](const QRect& r) {
+            return inside.contains(r) && !(typingElsewhere && r.intersects(typed));
+        });
+        if (chosen == nearby)
+            chosen = candidates.end();
+    }
+    if (chosen != candidates.end()) {
+        FNote->setFixedSize(chosen->size());
+        FNote->move(chosen->topLeft());
         FNote->show();
         FNote->raise();
         return;
@@ -239,10 +338,45 @@ void TInputGuard::UpdateNote()
     FNote->hide();
 }
 
+bool TInputGuard::GiveNoteALine(QWidget& window, bool inForm)
+{
+    const auto [form, row] = inForm ? FormRowOf(FEdit) : std::pair<QFormLayout*, int>{};
+    auto* box = inForm ? nullptr : qobject_cast<QBoxLayout*>(window.layout());
+    if (!form && !box)
+        return false;
+    FNote->setMinimumSize(0, 0);
+    FNote->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (form)
+        form->insertRow(row + 1, FNote); // under the field's row
+    else
+        box->insertWidget(std::max(0, box->count() - 1), FNote); // above the window's buttons
+    FNoteLined = true;
+    return true;
+}
+
+void TInputGuard::QueueNoteUpdate()
+{
+    // A layout moves its widgets one by one: the note's place is chosen once all have moved.
+    if (FNoteQueued || (!FTold && !FNote))
+        return;
+    FNoteQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            FNoteQueued = false;
+            UpdateNote();
+        },
+        Qt::QueuedConnection);
+}
+
 bool TInputGuard::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != &FEdit)
+    if (watched != &FEdit) {
+        if (watched == FEdit.window() &&
+            (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
+            QueueNoteUpdate();
         return false;
+    }
     switch (event->type()) {
     case QEvent::FocusOut:
         Settle();
@@ -267,7 +401,7 @@ bool TInputGuard::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Resize:
     case QEvent::Show:
     case QEvent::Hide:
-        UpdateNote();
+        QueueNoteUpdate();
         break;
     default:
         break;

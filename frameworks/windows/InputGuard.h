@@ -52,6 +52,10 @@ private:
     void Mark(const QString& reason);
     // Shows, moves or hides the note as the reason, the focus and the edit's place say.
     void UpdateNote();
+    void QueueNoteUpdate();
+    // Puts the note on a line of its own: under the field's row in its form (inForm), else
+    // above the window's last row; false when there is no such layout.
+    bool GiveNoteALine(QWidget& window, bool inForm);
 
     QLineEdit& FEdit;
     TInputCheck FCheck;
@@ -65,7 +69,11 @@ private:
     QPalette FPalette;
     QString FToolTip;
     bool FSettling = false;
+    bool FNoteQueued = false;
     QPointer<QLabel> FNote;
+    // The note has a line of its own in the window's layout: no free place was found near the
+    // edit.
+    bool FNoteLined = false;
 };
 
 // What a window reads from an edit: the last taken text of a guarded edit, the text of any other.

@@ -1,9 +1,10 @@
 #include "EquipmentRecordItemForm.h"
 
 #include "EquipmentRecord.h"
+#include "InputGuard.h"
 #include "MessageBoxes.h"
+#include "NamedControls.h"
 #include "NumberUtils.h"
-#include "Rounding.h"
 #include "TDateFrame.h"
 #include "UiServices.h"
 
@@ -43,9 +44,7 @@ TEquipmentRecordItemWnd::TEquipmentRecordItemWnd(UiServices& ui, TCalendarWnd& c
     EBookItemPos->setAlignment(Qt::AlignCenter);
     EName = new QLineEdit(this);
     EName->setObjectName(u"EName"_s);
-    EPrice = new QLineEdit(this);
-    EPrice->setObjectName(u"EPrice"_s);
-    EPrice->setAlignment(Qt::AlignRight);
+    EPrice = NamedAmountEdit(this, u"EPrice"_s);
     CBLiquidated = new QCheckBox(u"Wyposażenie zostało zlikwidowane (zbyte)"_s, this);
     CBLiquidated->setObjectName(u"CBLiquidated"_s);
     LLiquidationDate = new QLabel(u"Data likwidacji:"_s, this);
@@ -128,8 +127,7 @@ bool TEquipmentRecordItemWnd::StoreControls()
     FItem->DocumentSeqNo.SetAsString(EDocumentSeqNo->text().trimmed());
     FItem->BookItemPos.SetValue(std::uint32_t(std::max(0.0, TextToFloat(EBookItemPos->text()))));
     FItem->Name.SetAsString(EName->text().trimmed());
-    FItem->Price.SetValue(
-        FloatToCurr(RoundToDecimals(TextToCurrency(EPrice->text()).ToDouble(), 2)));
+    FItem->Price.SetValue(TextToCurrency(TakenText(*EPrice)));
     FItem->Liquidated.SetValue(CBLiquidated->isChecked());
     if (FItem->Liquidated.GetValue()) {
         FItem->LiquidationDate.SetValue(LiquidationDateFrame->Date);
@@ -156,7 +154,7 @@ bool TEquipmentRecordItemWnd::StoreControls()
 void TEquipmentRecordItemWnd::done(int result)
 {
     if (result == QDialog::Accepted) {
-        if (!StoreControls())
+        if (!SettleInputs(*this, FUi) || !StoreControls())
             return;
     } else if (FBackup) {
         FItem->Assign(*FBackup);

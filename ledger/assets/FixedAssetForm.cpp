@@ -51,9 +51,10 @@ QString RateText(double value)
     return FloatToText(value, 4, true, false);
 }
 
-Currency RoundedAmount(const QString& text)
+// What the window keeps of an amount edit: the last text its check took.
+Currency TakenAmount(const QLineEdit& edit)
 {
-    return FloatToCurr(RoundToDecimals(TextToCurrency(text).ToDouble(), 2));
+    return TextToCurrency(TakenText(edit));
 }
 
 QLineEdit* NewEdit(QWidget* parent, const QString& name, Qt::Alignment alignment = Qt::AlignLeft)
@@ -254,6 +255,9 @@ QWidget* TFixedAssetWnd::BuildSettingsPage(UiServices& ui, TCalendarWnd& calenda
         }
     };
     amounts(kEnteredAmounts, false);
+    for (QLineEdit* edit :
+         {EInitialValue, EUpdatedInitialValue, EImprovementValue, EPreviousDepreciation})
+        TInputGuard::Attach(*edit, AmountInputCheck(), AmountInputFormat());
     DepreciationStartFrame = NewDateFrame(ui, calendar, tsParams, u"DepreciationStartFrame"_s);
     amounts(kWorkedOutAmounts, true);
     BCalculator = NamedButton(tsParams, u"BCalculator"_s, u"Kalkulator amortyzacji..."_s);
@@ -314,7 +318,9 @@ QWidget* TFixedAssetWnd::BuildPlanPage(UiServices& ui)
 
 void TFixedAssetWnd::SetText(QLineEdit* edit, const QString& text, bool full)
 {
-    if (full || !edit->hasFocus())
+    // Neither the field being typed in nor one holding a refused text is written over.
+    const TInputGuard* guard = TInputGuard::Of(*edit);
+    if (full || (!edit->hasFocus() && (!guard || guard->Refusal().isEmpty())))
         edit->setText(text);
 }
 
@@ -367,9 +373,9 @@ bool TFixedAssetWnd::ApplyControls(bool validate)
     FAsset->AcquisitionDate.SetValue(AcquisitionDateFrame->Date);
     FAsset->AcquisitionDocument.SetAsString(EDocument->text().trimmed());
     FAsset->UseDate.SetValue(UseDateFrame->Date);
-    FAsset->InitialValue.SetValue(RoundedAmount(EInitialValue->text()));
-    FAsset->UpdatedInitialValue.SetValue(RoundedAmount(EUpdatedInitialValue->text()));
-    FAsset->ImprovementValue.SetValue(RoundedAmount(EImprovementValue->text()));
+    FAsset->InitialValue.SetValue(TakenAmount(*EInitialValue));
+    FAsset->UpdatedInitialValue.SetValue(TakenAmount(*EUpdatedInitialValue));
+    FAsset->ImprovementValue.SetValue(TakenAmount(*EImprovementValue));
     FAsset->RegistrationDate.SetValue(RegistrationDateFrame->Date);
     FAsset->Liquidated.SetValue(CBLiquidated->isChecked());
     FAsset->LiquidationDate.SetValue(LiquidationDateFrame->Date);
@@ -382,7 +388,7 @@ bool TFixedAssetWnd::ApplyControls(bool validate)
     FAsset->DepreciationMultiplier.SetValue(
         RoundToDecimals(TextToFloat(EDepreciationMultiplier->text()), 4));
     FAsset->DepreciationStart.SetValue(DepreciationStartFrame->Date);
-    FAsset->PreviousDepreciation.SetValue(TextToCurrency(EPreviousDepreciation->text()));
+    FAsset->PreviousDepreciation.SetValue(TakenAmount(*EPreviousDepreciation));
     DepreciationMonthsFrame->StoreAll(validate);
     return !validate || FLogic.ConfirmIncompleteData(*FAsset);
 }

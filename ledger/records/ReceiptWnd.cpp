@@ -3,7 +3,9 @@
 #include "AppSettings.h"
 #include "CostUpdateReceipt.h"
 #include "CostUpdateReceiptScript.h"
+#include "InputGuard.h"
 #include "InternalReceiptScript.h"
+#include "NamedControls.h"
 #include "ReceiptTypeFrame.h"
 #include "SeqNoFrame.h"
 #include "StringList.h"
@@ -25,16 +27,6 @@
 
 using namespace Qt::StringLiterals;
 using namespace Lgdataspace;
-
-namespace {
-
-template <class T> T* Named(T* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
-
-} // namespace
 
 TReceiptWnd::TReceiptWnd(const ReceiptKind& kind, UiServices& ui, PrintingServices& printing,
                          SignaturePrompts& signature, TCalendarWnd& calendar,
@@ -78,8 +70,7 @@ TReceiptWnd::TReceiptWnd(const ReceiptKind& kind, UiServices& ui, PrintingServic
             Named(new QLabel(u"Miesiąc aktualizacji kosztów:"_s, this), u"LUpdateMonth"_s);
         form->addRow(LUpdateMonth, period);
     }
-    EAmount = Named(new QLineEdit(this), u"EAmount"_s);
-    EAmount->setAlignment(Qt::AlignRight);
+    EAmount = NamedAmountEdit(this, u"EAmount"_s);
     row(u"Kwota:"_s, u"LAmount"_s, EAmount);
     if (internal) {
         ETitle = Named(new QLineEdit(this), u"ETitle"_s);
@@ -161,7 +152,7 @@ ReceiptFields TReceiptWnd::ReadControls() const
     fields.IssueDate = IssueDateFrame->Date;
     if (TransactionDateFrame)
         fields.TransactionDate = TransactionDateFrame->Date;
-    fields.Amount = EAmount->text();
+    fields.Amount = TakenText(*EAmount);
     if (ETitle)
         fields.Title = ETitle->text();
     if (UDUpdateYear) {
@@ -198,7 +189,7 @@ void TReceiptWnd::FocusWanted()
 bool TReceiptWnd::ApplyControls(bool forSave)
 {
     TBasicDocument* receipt = Receipt();
-    if (!receipt)
+    if (!receipt || (forSave && !SettleInputs(*this, Ui())))
         return false;
     const bool stored = FEditor.Store(ReadControls(), *receipt, forSave);
     if (!stored)

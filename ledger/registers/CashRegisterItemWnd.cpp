@@ -5,7 +5,9 @@
 #include "CashRegisterPaymentsFrame.h"
 #include "CashRegisterRules.h"
 #include "CustomerFrame.h"
+#include "InputGuard.h"
 #include "MessageBoxes.h"
+#include "NamedControls.h"
 #include "SmartListView.h"
 #include "TDateFrame.h"
 
@@ -25,12 +27,6 @@ using namespace Qt::StringLiterals;
 using namespace Lgdataspace;
 
 namespace {
-
-template <class T> T* Named(T* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
 
 QString Trimmed(const QLineEdit& edit)
 {
@@ -81,8 +77,7 @@ TCashRegisterItemWnd::TCashRegisterItemWnd(UiServices& ui, PrintingServices& pri
 
     auto* settlementBox = Named(new QGroupBox(u"Rozliczenie:"_s, this), u"GBSettlement"_s);
     auto* settlement = new QFormLayout(settlementBox);
-    ETotalNetAmount = Named(new QLineEdit(settlementBox), u"ETotalNetAmount"_s);
-    ETotalNetAmount->setAlignment(Qt::AlignRight);
+    ETotalNetAmount = NamedAmountEdit(settlementBox, u"ETotalNetAmount"_s);
     row(settlement, u"Należność netto:"_s, u"LTotalNetAmount"_s, ETotalNetAmount);
     PaymentMaturityFrame =
         Named(new TTDateFrame(ui, calendar, settlementBox), u"PaymentMaturityFrame"_s);
@@ -167,7 +162,7 @@ void TCashRegisterItemWnd::UpdateControlStates()
 bool TCashRegisterItemWnd::ApplyControls(bool forSave)
 {
     TCashRegisterItem* item = Item();
-    if (!item)
+    if (!item || (forSave && !SettleInputs(*this, Ui())))
         return false;
     item->SeqNo = Trimmed(*ESeqNo);
     item->ItemType.SetValue(std::uint32_t(ItemTypeFrame->GetValue()));
@@ -177,7 +172,7 @@ bool TCashRegisterItemWnd::ApplyControls(bool forSave)
     item->ReceptionDate.SetValue(ReceptionDateFrame->Date);
     CustomerFrame->SaveToObject();
     item->UndefinedCustomer.SetValue(CBUndefinedCustomer->isChecked());
-    item->TotalNetAmount.SetValue(TextToRoundedCurrency(ETotalNetAmount->text(), 2));
+    item->TotalNetAmount.SetValue(TextToCurrency(TakenText(*ETotalNetAmount)));
     item->PaymentMaturity.SetValue(PaymentMaturityFrame->Date);
     if (!PaymentsFrame->StoreAll(forSave))
         return false;

@@ -89,12 +89,12 @@ TEST_F(EquipmentWindows, ItemDialogAsksAboutIncompleteData)
     FItemWnd.FItem = &item;
     FItemWnd.LoadControls();
     EXPECT_FALSE(FItemWnd.ELiquidationReason->isEnabled());
-    FItemWnd.EPrice->setText(u"1 234,567"_s);
+    FItemWnd.EPrice->setText(u"1 234,56"_s);
     FItemWnd.EBookItemPos->setText(u"12a"_s);
     // No document number: No keeps the dialog open with the values written.
     FUi.AnswerMessage(kIdNo);
     FItemWnd.BOKClick();
-    EXPECT_EQ(item.Price.GetValue(), FloatToCurr(1234.57));
+    EXPECT_EQ(item.Price.GetValue(), FloatToCurr(1234.56));
     EXPECT_EQ(item.BookItemPos.GetValue(), 12u);
     // Both questions answered Yes, then a liquidation without date.
     FItemWnd.CBLiquidated->click();

@@ -78,13 +78,30 @@ TEST_F(FixedAssetWindow, ConversionsOfRatesAndAmounts)
     EXPECT_EQ(FWnd.EDepreciationRate->text(), u"20,0000"_s);
     EXPECT_EQ(FWnd.EUpdatedInitialValue->text(), QString());
     FWnd.EDepreciationRate->setText(u"18,33335"_s);
-    FWnd.EInitialValue->setText(u"1 234,567"_s);
-    FWnd.EPreviousDepreciation->setText(u"1 234,567"_s);
     FWnd.ValuesChanged();
     EXPECT_DOUBLE_EQ(FAsset->DepreciationRate.GetValue(), 0.183334);
-    EXPECT_EQ(FAsset->InitialValue.GetValue(), FloatToCurr(1234.57));
-    EXPECT_EQ(FAsset->PreviousDepreciation.GetValue(), FloatToCurr(1234.567));
-    EXPECT_EQ(FWnd.EPreviousDepreciation->text(), Pl(u"1 234,57"_s));
+    // A grosz fraction typed is refused, never rounded: the text stays red for mending, the
+    // stored amounts stay, and later changes elsewhere do not write over it.
+    FWnd.show();
+    FWnd.PageControl->setCurrentIndex(1);
+    QApplication::processEvents();
+    for (QLineEdit* edit : {FWnd.EInitialValue, FWnd.EPreviousDepreciation}) {
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, u"1 234,567"_s);
+        QTest::keyClick(edit, Qt::Key_Tab);
+    }
+    EXPECT_EQ(FAsset->InitialValue.GetValue(), FloatToCurr(12000));
+    EXPECT_EQ(FAsset->PreviousDepreciation.GetValue(), Currency());
+    EXPECT_EQ(FWnd.EInitialValue->text(), u"1 234,567"_s);
+    EXPECT_EQ(FWnd.EPreviousDepreciation->text(), u"1 234,567"_s);
+    FWnd.EPreviousDepreciation->setFocus();
+    QTest::keyClick(FWnd.EPreviousDepreciation, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(FWnd.EPreviousDepreciation, u"1 234,56"_s);
+    QTest::keyClick(FWnd.EPreviousDepreciation, Qt::Key_Tab);
+    EXPECT_EQ(FAsset->PreviousDepreciation.GetValue(), FloatToCurr(1234.56));
+    EXPECT_EQ(FWnd.EPreviousDepreciation->text(), Pl(u"1 234,56"_s));
+    EXPECT_EQ(FWnd.EInitialValue->text(), u"1 234,567"_s);
     FWnd.CBLiquidated->click();
     EXPECT_EQ(FWnd.EPendingDepreciationAmount->text(), u"0,00"_s);
 }

@@ -1,0 +1,255 @@
+// The amount fields of the record windows, typed as a user types: a text with a digit too many or
+// a stray comma stays red in the field with its reason beside it, nothing is stored from it and
+// the save names the field; a whole amount is stored as typed.
+#include "AppSettings.h"
+#include "BasicDocument.h"
+#include "CalendarWnd.h"
+#include "CashRegister.h"
+#include "CashRegisterItemWnd.h"
+#include "CostUpdateReceipt.h"
+#include "DocumentNumbering.h"
+#include "EquipmentRecord.h"
+#include "EquipmentRecordItemForm.h"
+#include "FirstDepreciationYearForm.h"
+#include "FixedAsset.h"
+#include "FixedAssetForm.h"
+#include "FixedAssetPrintSettingsForm.h"
+#include "InputGuard.h"
+#include "LedgerTestSupport.h"
+#include "MonthBounds.h"
+#include "NextDepreciationYearForm.h"
+#include "RecalculateDepreciationForm.h"
+#include "ReceiptWnd.h"
+#include "ScriptedUi.h"
+#include "StorageTestSupport.h"
+#include "WindowsTestSupport.h"
+
+#include "Currency.h"
+#include "DateTime.h"
+#include "NumberUtils.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Lgdataspace;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class AmountFields : public testing::Test
+{
+public:
+    AmountFields()
+    {
+        LoadPolishTexts();
+        RecreateSettings();
+        Settings().SeqNoMode = 2; // a new receipt is numbered by itself
+        QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+        UseLedgerFactory();
+    }
+    ~AmountFields() override
+    {
+        QLocale::setDefault(QLocale::c());
+        RecreateSettings();
+    }
+
+    // One window with one amount field: how it opens on a stored 100,00, what it keeps and how
+    // the user saves it.
+    struct Field
+    {
+        const char* Window;
+        QString Caption;
+        QLineEdit& (AmountFields::*Open)();
+        Currency (AmountFields::*Stored)() const;
+        bool (AmountFields::*Save)();
+        QWidget& (AmountFields::*Shown)();
+    };
+
+    QLineEdit& OpenReceipt()
+    {
+        FReceipt.DocumentData->DocumentType.SetValue(1);
+        FReceipt.DocumentData->IssueDate.SetValue(EncodeDate(2026, 4, 14));
+        FReceipt.ReceiptData->Amount.SetValue(FloatToCurr(100));
+        FReceiptWnd.ExternalObject = &FReceipt;
+        FReceiptWnd.UpdateControls(TObjectBaseWnd::kStoredOnOK);
+        FReceiptWnd.ETitle->setText(u"Zakup"_s);
+        return *FReceiptWnd.EAmount;
+    }
+    Currency ReceiptAmount() const { return FReceipt.ReceiptData->Amount.GetValue(); }
+    bool SaveReceipt() { return FReceiptWnd.ApplyControls(true); }
+    QWidget& ReceiptWindow() { return FReceiptWnd; }
+
+    QLineEdit& OpenRegisterItem()
+    {
+        FRegister.Year.SetValue(2026);
+        FRegisterItem = static_cast<TCashRegisterItem*>(
+            FRegister.Items->AddItem(std::make_unique<TCashRegisterItem>()));
+        FRegisterItem->SeqNo.SetAsString(u"FV/1"_s);
+        FRegisterItem->IssueDate.SetValue(EncodeDate(2026, 4, 14));
+        FRegisterItem->TotalNetAmount.SetValue(FloatToCurr(100));
+        FRegisterItem->UndefinedCustomer.SetValue(true);
+        FRegisterItemWnd.ExternalObject = FRegisterItem;
+        FRegisterItemWnd.UpdateControls(TObjectBaseWnd::kStoredOnOK);
+        return *FRegisterItemWnd.ETotalNetAmount;
+    }
+    Currency RegisterItemAmount() const { return FRegisterItem->TotalNetAmount.GetValue(); }
+    bool SaveRegisterItem() { return FRegisterItemWnd.ApplyControls(true); }
+    QWidget& RegisterItemWindow() { return FRegisterItemWnd; }
+
+    QLineEdit& OpenEquipment()
+    {
+        FEquipment.DocumentSeqNo.SetAsString(u"FV 9"_s);
+        FEquipment.Name.SetAsString(u"Szafa"_s);
+        FEquipment.Price.SetValue(FloatToCurr(100));
+        FEquipmentWnd.FItem = &FEquipment;
+        FEquipmentWnd.LoadControls();
+        return *FEquipmentWnd.EPrice;
+    }
+    Currency EquipmentPrice() const { return FEquipment.Price.GetValue(); }
+    bool SaveEquipment()
+    {
+        FEquipmentWnd.done(QDialog::Accepted);
+        return FEquipmentWnd.result() == QDialog::Accepted;
+    }
+    QWidget& EquipmentWindow() { return FEquipmentWnd; }
+
+    QLineEdit& OpenAsset()
+    {
+        FAsset =
+            static_cast<TFixedAsset*>(FAssets.Assets->AddItem(std::make_unique<TFixedAsset>()));
+        FAsset->Name.SetAsString(u"Koparka"_s);
+        FAsset->Symbol.SetAsString(u"491"_s);
+        FAsset->AcquisitionDocument.SetAsString(u"FV 1"_s);
+        FAsset->InitialValue.SetValue(FloatToCurr(100));
+        FAsset->DepreciationRate.SetValue(0.2);
+        FAsset->UseDate.SetValue(LastDayOf(2024, 6));
+        FAsset->DepreciationStart.SetValue(LastDayOf(2024, 7));
+        FAssetWnd.Object = FAsset;
+        FAssetWnd.BeginEdit(true);
+        return *FAssetWnd.EInitialValue;
+    }
+    Currency AssetValue() const { return FAsset->InitialValue.GetValue(); }
+    bool SaveAsset()
+    {
+        FAssetWnd.done(QDialog::Accepted);
+        return !FAssetWnd.isVisible();
+    }
+    QWidget& AssetWindow() { return FAssetWnd; }
+
+    LedgerDatabase FDb;
+    ScriptedUi FUi;
+    FakePrinting FPrinting;
+    FakeSignaturePrompts FSignature;
+    TCalendarWnd FCalendar;
+    LedgerDocumentNumbering FNumbering;
+
+    TInternalReceipt FReceipt;
+    TInternalReceiptWnd FReceiptWnd{FUi, FPrinting, FSignature, FCalendar, FNumbering};
+    TCashRegister FRegister;
+    TCashRegisterItem* FRegisterItem = nullptr;
+    TCashRegisterItemWnd FRegisterItemWnd{FUi, FPrinting, FSignature, FCalendar};
+    TEquipmentRecordItem FEquipment;
+    TEquipmentRecordItemWnd FEquipmentWnd{FUi, FCalendar};
+    TFirstDepreciationYearWnd FFirst;
+    TNextDepreciationYearWnd FNext;
+    TRecalculateDepreciationWnd FRecalc;
+    TFixedAssetPrintSettingsWnd FPrint;
+    TFixedAssetsRecord FAssets;
+    TFixedAsset* FAsset = nullptr;
+    TFixedAssetWnd FAssetWnd{FUi, FPrinting, FCalendar, {FFirst, FNext, FRecalc, FPrint}};
+};
+
+// The visible controls of window the note lies over, by name.
+QStringList CoveredBy(const QLabel& note, QWidget& window)
+{
+    const QRect place(note.mapTo(&window, QPoint(0, 0)), note.size());
+    QStringList covered;
+    for (const QWidget* w : window.findChildren<QWidget*>()) {
+        const bool control = qobject_cast<const QLabel*>(w) || qobject_cast<const QLineEdit*>(w) ||
+                             qobject_cast<const QAbstractButton*>(w) ||
+                             qobject_cast<const QComboBox*>(w) ||
+                             qobject_cast<const QAbstractScrollArea*>(w);
+        if (control && w != &note && w->isVisible() &&
+            place.intersects(QRect(w->mapTo(&window, QPoint(0, 0)), w->size())))
+            covered << w->objectName() + u' ' + QString::fromUtf8(w->metaObject()->className());
+    }
+    return covered;
+}
+
+// Shows the tab page that holds edit.
+void ShowPageOf(QLineEdit& edit)
+{
+    for (QWidget* w = &edit; w->parentWidget(); w = w->parentWidget())
+        if (auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget());
+            tabs && tabs->indexOf(w) >= 0)
+            tabs->setCurrentWidget(w);
+}
+
+void TypeOver(QLineEdit& edit, const QString& text)
+{
+    edit.setFocus();
+    QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&edit, text);
+}
+
+TEST_F(AmountFields, ADigitTooManyIsRefusedBesideTheFieldAndAWholeAmountIsStored)
+{
+    const Field fields[] = {
+        {"internal receipt", u"Kwota"_s, &AmountFields::OpenReceipt, &AmountFields::ReceiptAmount,
+         &AmountFields::SaveReceipt, &AmountFields::ReceiptWindow},
+        {"cash register item", u"Należność netto"_s, &AmountFields::OpenRegisterItem,
+         &AmountFields::RegisterItemAmount, &AmountFields::SaveRegisterItem,
+         &AmountFields::RegisterItemWindow},
+        {"equipment item", u"Koszt nabycia"_s, &AmountFields::OpenEquipment,
+         &AmountFields::EquipmentPrice, &AmountFields::SaveEquipment,
+         &AmountFields::EquipmentWindow},
+        {"fixed asset", u"Wartość początkowa / wartość zaktualizowana"_s, &AmountFields::OpenAsset,
+         &AmountFields::AssetValue, &AmountFields::SaveAsset, &AmountFields::AssetWindow},
+    };
+    for (const Field& field : fields) {
+        SCOPED_TRACE(field.Window);
+        QLineEdit& edit = (this->*field.Open)();
+        QWidget& window = (this->*field.Shown)();
+        window.show();
+        window.activateWindow();
+        ShowPageOf(edit);
+        QApplication::processEvents();
+        for (const QString& typed : {u"1,234"_s, u"12,3,4"_s}) {
+            SCOPED_TRACE(typed.toStdString());
+            TypeOver(edit, typed);
+            QTest::keyClick(&edit, Qt::Key_Return);
+            QApplication::processEvents();
+            EXPECT_EQ(edit.text(), typed) << "the refused text stays for mending";
+            const TInputGuard* guard = TInputGuard::Of(edit);
+            ASSERT_TRUE(guard && guard->Note()) << "the reason shows beside the field";
+            EXPECT_FALSE(guard->Note()->text().isEmpty());
+            EXPECT_EQ(CoveredBy(*guard->Note(), window), QStringList());
+            EXPECT_EQ((this->*field.Stored)(), FloatToCurr(100));
+            const std::size_t asked = FUi.Questions().size();
+            FUi.AnswerMessage(kIdOk);
+            EXPECT_FALSE((this->*field.Save)());
+            ASSERT_EQ(FUi.Questions().size(), asked + 1);
+            EXPECT_TRUE(FUi.Questions().back().Text.startsWith(
+                u"Nie zapisano: pole „%1”"_s.arg(field.Caption)))
+                << FUi.Questions().back().Text.toStdString();
+            EXPECT_EQ((this->*field.Stored)(), FloatToCurr(100)) << "nothing is stored from it";
+            EXPECT_EQ(edit.text(), typed);
+        }
+        SaveScreenshot(window, u"amount-refused-%1"_s.arg(edit.objectName()));
+        TypeOver(edit, u"1 234,56"_s);
+        EXPECT_TRUE((this->*field.Save)());
+        EXPECT_EQ((this->*field.Stored)(), FloatToCurr(1234.56));
+        window.hide();
+    }
+}
+
+} // namespace
