@@ -12,8 +12,11 @@
 #include "SmartListView.h"
 #include "UiServices.h"
 
+#include <QApplication>
+#include <QChildEvent>
 #include <QFocusEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
@@ -106,6 +109,30 @@ void TObjectsFrame::PlaceListView()
     const int top = listHeight + (height() - listHeight - buttonHeight) / 2;
     BAdd->setGeometry(0, top, BAdd->sizeHint().width(), buttonHeight);
     SBPick->setGeometry(BAdd->width() + 4, top, SBPick->sizeHint().width(), buttonHeight);
+}
+
+bool TObjectsFrame::event(QEvent* event)
+{
+    // Every child is polished before its dialog is shown and picks a default button, also one
+    // on a page not shown yet.
+    if (event->type() == QEvent::ChildPolished)
+        if (auto* button = qobject_cast<QPushButton*>(static_cast<QChildEvent*>(event)->child())) {
+            button->setAutoDefault(false);
+            button->setDefault(false);
+        }
+    return QFrame::event(event);
+}
+
+void TObjectsFrame::keyPressEvent(QKeyEvent* event)
+{
+    auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && button &&
+        button->parentWidget() == this && button->isEnabled()) {
+        button->click();
+        event->accept();
+        return;
+    }
+    QFrame::keyPressEvent(event);
 }
 
 void TObjectsFrame::resizeEvent(QResizeEvent* event)

@@ -147,6 +147,11 @@ public:
     std::vector<double> ColumnWidths;
 
 protected:
+    // The frame's buttons ("Dodaj" and those a derived frame adds) are never a default of the
+    // window around: an Enter meant for another field must not add an empty object. Focused, such
+    // a button still takes Enter as a press.
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
