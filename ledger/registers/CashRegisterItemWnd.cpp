@@ -6,6 +6,7 @@
 #include "CashRegisterRules.h"
 #include "CustomerFrame.h"
 #include "MessageBoxes.h"
+#include "RecordLists.h"
 #include "SmartListView.h"
 #include "TDateFrame.h"
 
@@ -16,6 +17,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -201,6 +203,15 @@ bool TCashRegisterItemWnd::StoreWithoutChecks()
 
 void TCashRegisterItemWnd::showEvent(QShowEvent* event)
 {
+    // Before the dialog picks a default among its buttons: an Enter meant for a field never
+    // presses "Anuluj" and drops what was typed.
+    DropDefaultButtons(*this);
     TObjectBaseWndEx::showEvent(event);
     PaymentsFrame->ListView->setFocus();
+}
+
+void TCashRegisterItemWnd::keyPressEvent(QKeyEvent* event)
+{
+    if (!TakeEnterKey(*this, *event))
+        TObjectBaseWndEx::keyPressEvent(event);
 }

@@ -354,7 +354,8 @@ TEST_F(RegisterClosing, AnEditedNameIsNamedAndKeptByDefault)
     EXPECT_TRUE(Ui.ScriptUsedUp());
 }
 
-// An Enter meant for a field of the invoice window never reaches the payments' "Dodaj".
+// An Enter meant for a field of the invoice window presses no button: neither the payments'
+// "Dodaj" nor "Anuluj", which would drop what was typed.
 TEST_F(RegisterClosing, EnterInTheInvoiceWindowAddsNoPayment)
 {
     TCashRegister record;
@@ -366,13 +367,21 @@ TEST_F(RegisterClosing, EnterInTheInvoiceWindowAddsNoPayment)
     ItemWnd.show();
     QApplication::setActiveWindow(&ItemWnd);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&ItemWnd));
-    for (QPushButton* button : ItemWnd.PaymentsFrame->findChildren<QPushButton*>())
+    for (QPushButton* button : ItemWnd.findChildren<QPushButton*>())
         EXPECT_FALSE(button->isDefault()) << button->objectName().toStdString();
     ItemWnd.ESeqNo->setFocus();
+    QTest::keyClicks(ItemWnd.ESeqNo, u"/a"_s);
     QTest::keyClick(ItemWnd.ESeqNo, Qt::Key_Return);
+    EXPECT_TRUE(ItemWnd.isVisible());
+    EXPECT_EQ(ItemWnd.ESeqNo->text(), u"FV/3/a"_s);
     EXPECT_EQ(item.Payments->GetCount(), 1);
     EXPECT_EQ(ItemWnd.PaymentsFrame->GetCount(), 1);
-    ItemWnd.hide();
+
+    // Focused, "Zapisz" takes Enter as a press.
+    ItemWnd.BSave->setFocus();
+    QTest::keyClick(ItemWnd.BSave, Qt::Key_Return);
+    EXPECT_FALSE(ItemWnd.isVisible());
+    EXPECT_EQ(item.SeqNo.GetValue(), u"FV/3/a"_s);
 }
 
 TEST_F(RegisterWindows, PrintingTakesTheChosenOptions)
