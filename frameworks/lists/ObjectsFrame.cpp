@@ -13,7 +13,6 @@
 #include "UiServices.h"
 
 #include <QApplication>
-#include <QChildEvent>
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -21,6 +20,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -91,6 +92,10 @@ void TObjectsFrame::KeepColumnWidthsOnResize()
 
 bool TObjectsFrame::eventFilter(QObject* watched, QEvent* event)
 {
+    // An Enter the window would give its default button: when that is one of the frame's, the
+    // key presses nothing.
+    if (IsEnterForADefaultButton(watched, event))
+        return true;
     if (FKeepColumnWidths && watched == ListView->viewport() && event->type() == QEvent::Resize)
         ApplyColumnWidths();
     return QFrame::eventFilter(watched, event);
@@ -111,16 +116,24 @@ void TObjectsFrame::PlaceListView()
     SBPick->setGeometry(BAdd->width() + 4, top, SBPick->sizeHint().width(), buttonHeight);
 }
 
-bool TObjectsFrame::event(QEvent* event)
+void TObjectsFrame::showEvent(QShowEvent* event)
 {
-    // Every child is polished before its dialog is shown and picks a default button, also one
-    // on a page not shown yet.
-    if (event->type() == QEvent::ChildPolished)
-        if (auto* button = qobject_cast<QPushButton*>(static_cast<QChildEvent*>(event)->child())) {
-            button->setAutoDefault(false);
-            button->setDefault(false);
-        }
-    return QFrame::event(event);
+    QFrame::showEvent(event);
+    if (QWidget* around = window(); around != this)
+        around->installEventFilter(this);
+}
+
+bool TObjectsFrame::IsEnterForADefaultButton(QObject* watched, QEvent* event) const
+{
+    if (watched != window() || event->type() != QEvent::KeyPress)
+        return false;
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter)
+        return false;
+    const QList<QPushButton*> buttons = findChildren<QPushButton*>(Qt::FindDirectChildrenOnly);
+    return std::ranges::any_of(buttons, [](const QPushButton* button) {
+        return button->isDefault() && !button->hasFocus();
+    });
 }
 
 void TObjectsFrame::keyPressEvent(QKeyEvent* event)

@@ -106,7 +106,7 @@ public:
 
 } // namespace
 
-// A dialog holding the frame and a field, as the editors do; the frame adds a button of its own,
+// A dialog holding a field and the frame, as the editors do; the frame adds a button of its own,
 // as derived frames do ("Dodaj pełną").
 TEST(ObjectsFrame, EnterInTheWindowAroundPressesNoButtonOfTheFrame)
 {
@@ -123,8 +123,8 @@ TEST(ObjectsFrame, EnterInTheWindowAroundPressesNoButtonOfTheFrame)
     dialog.show();
     QApplication::setActiveWindow(&dialog);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    for (const QPushButton* button : {s.frame.BAdd, own})
-        EXPECT_FALSE(button->isDefault() || button->autoDefault()) << button->text().toStdString();
+    // Shown, the dialog makes the first of its buttons its default: the frame's "Dodaj".
+    ASSERT_TRUE(s.frame.BAdd->isDefault());
 
     field->setFocus();
     QTest::keyClick(field, Qt::Key_Return);
@@ -138,6 +138,12 @@ TEST(ObjectsFrame, EnterInTheWindowAroundPressesNoButtonOfTheFrame)
     s.frame.BAdd->setFocus();
     QTest::keyClick(s.frame.BAdd, Qt::Key_Enter);
     EXPECT_EQ(s.frame.GetCount(), 1);
+
+    // Back in the field, Enter again presses nothing.
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(s.frame.GetCount(), 1);
+    EXPECT_EQ(ownPresses, 1);
     layout->removeWidget(&s.frame);
     s.frame.setParent(nullptr);
 }
