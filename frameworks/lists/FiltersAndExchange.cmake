@@ -98,6 +98,9 @@ lg_add_test(objectsframes_tests GUI SOURCES
     LIBS objectsframes requestprotocol objectstore xmlkit ui_testing)
 if(TARGET objectsframes_tests)
     target_include_directories(objectsframes_tests PRIVATE ${CMAKE_SOURCE_DIR}/core/protocol/tests)
+    # Enter is pressed key by key.
+    find_package(Qt6 REQUIRED COMPONENTS Test)
+    target_link_libraries(objectsframes_tests PRIVATE Qt6::Test)
     add_dependencies(objectsframes_tests pixkit)
 endif()
 

@@ -12,12 +12,16 @@
 #include "SmartListView.h"
 #include "UiServices.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -88,6 +92,10 @@ void TObjectsFrame::KeepColumnWidthsOnResize()
 
 bool TObjectsFrame::eventFilter(QObject* watched, QEvent* event)
 {
+    // An Enter the window would give its default button: when that is one of the frame's, the
+    // key presses nothing.
+    if (IsEnterForADefaultButton(watched, event))
+        return true;
     if (FKeepColumnWidths && watched == ListView->viewport() && event->type() == QEvent::Resize)
         ApplyColumnWidths();
     return QFrame::eventFilter(watched, event);
@@ -106,6 +114,38 @@ void TObjectsFrame::PlaceListView()
     const int top = listHeight + (height() - listHeight - buttonHeight) / 2;
     BAdd->setGeometry(0, top, BAdd->sizeHint().width(), buttonHeight);
     SBPick->setGeometry(BAdd->width() + 4, top, SBPick->sizeHint().width(), buttonHeight);
+}
+
+void TObjectsFrame::showEvent(QShowEvent* event)
+{
+    QFrame::showEvent(event);
+    if (QWidget* around = window(); around != this)
+        around->installEventFilter(this);
+}
+
+bool TObjectsFrame::IsEnterForADefaultButton(QObject* watched, QEvent* event) const
+{
+    if (watched != window() || event->type() != QEvent::KeyPress)
+        return false;
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter)
+        return false;
+    const QList<QPushButton*> buttons = findChildren<QPushButton*>(Qt::FindDirectChildrenOnly);
+    return std::ranges::any_of(buttons, [](const QPushButton* button) {
+        return button->isDefault() && !button->hasFocus();
+    });
+}
+
+void TObjectsFrame::keyPressEvent(QKeyEvent* event)
+{
+    auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && button &&
+        button->parentWidget() == this && button->isEnabled()) {
+        button->click();
+        event->accept();
+        return;
+    }
+    QFrame::keyPressEvent(event);
 }
 
 void TObjectsFrame::resizeEvent(QResizeEvent* event)

@@ -147,6 +147,12 @@ public:
     std::vector<double> ColumnWidths;
 
 protected:
+    // The frame's buttons ("Dodaj" and those a derived frame adds) never take an Enter meant for
+    // another field of the window around, even when the window made one its default (an empty
+    // object would join the list); focused, such a button takes Enter as a press. The window's
+    // other buttons keep their roles.
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -165,6 +171,7 @@ protected:
     };
 
 private:
+    bool IsEnterForADefaultButton(QObject* watched, QEvent* event) const;
     bool MoveItem(TSmartListItem& item, int step);
     bool Confirm(bool ask, const QString& prompt, const QString& languageText);
     void PlaceListView();

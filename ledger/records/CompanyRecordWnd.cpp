@@ -52,13 +52,16 @@ void TCompanyRecordWnd::StoreChange(const QString& change)
 
 void TCompanyRecordWnd::done(int result)
 {
-    if (result != QDialog::Accepted && !FUnsaved.isEmpty() &&
-        MsgBox(Ui(),
-               u"Nie udało się zapisać tych zmian: %1.\n\nZamknąć okno i odrzucić je?"_s.arg(
-                   FUnsaved.join(u", "_s)),
-               MessageFlags::kYesNo | MessageFlags::kIconWarning | MessageFlags::kDefaultButton2) !=
-            kIdYes)
-        return;
+    if (result != QDialog::Accepted) {
+        const QStringList lost = FUnsaved + FieldChanges();
+        if (!lost.isEmpty() &&
+            MsgBox(Ui(),
+                   u"Nie zapisano tych zmian: %1.\n\nZamknąć okno i odrzucić zmiany?"_s.arg(
+                       lost.join(u", "_s)),
+                   MessageFlags::kYesNo | MessageFlags::kIconWarning |
+                       MessageFlags::kDefaultButton2) != kIdYes)
+            return;
+    }
     TObjectBaseWndEx::done(result);
 }
 

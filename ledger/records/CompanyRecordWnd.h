@@ -6,8 +6,8 @@
 
 class RecordListFrame;
 
-// The base of the windows of the company-wide records (object 1 of their class), whose objects
-// are edited in windows of their own. What such a window accepts, and what the list adds,
+// The base of the windows of the records (fixed assets, equipment, payroll, cash registers) whose
+// objects are edited in windows of their own. What such a window accepts, and what the list adds,
 // deletes or moves, is stored at once, so that closing the record can never drop it; closing
 // other than with "Zapisz" asks only when a change could not be stored, naming it, and keeps it
 // unless the user says otherwise. Enter opens a list's row and never presses a button by default.
@@ -26,11 +26,14 @@ public:
 protected:
     // The list whose changes are stored as they happen; each derived window names its own.
     void StoreChangesOf(RecordListFrame& list);
+    // Stores the whole record at once for a change of its list, named as the question names it.
+    void StoreChange(const QString& change);
+    // The window's own fields edited since the record was loaded or last stored, as the question
+    // names them; they go with the next store.
+    virtual QStringList FieldChanges() const { return {}; }
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void StoreChange(const QString& change);
-
     QStringList FUnsaved;
 };

@@ -30,8 +30,7 @@ bool RecordListFrame::OpenObject(TDataObject& object)
         return false;
     // A new object is told once it has joined the list.
     if (Objects && Objects->IndexOf(&object) >= 0) {
-        const QString caption = ObjectCaption(object);
-        Changed(caption.isEmpty() ? u"zmieniona pozycja"_s : u"„"_s + caption + u"”"_s);
+        Changed(EditedObjectChange(ObjectCaption(object)));
     }
     return true;
 }
@@ -47,8 +46,7 @@ bool RecordListFrame::DoEditNew(TDataObject& object)
 void RecordListFrame::DoObjectAdded(TDataObject& object)
 {
     TObjectsCheckFrame::DoObjectAdded(object);
-    const QString caption = ObjectCaption(object);
-    Changed(caption.isEmpty() ? u"nowa pozycja"_s : u"nowa pozycja „"_s + caption + u"”"_s);
+    Changed(NewObjectChange(ObjectCaption(object)));
 }
 
 void RecordListFrame::DoListChanged()
@@ -56,13 +54,13 @@ void RecordListFrame::DoListChanged()
     if (FRows == Rows::Numbered)
         RefillItems();
     TObjectsCheckFrame::DoListChanged();
-    Changed(u"usunięte pozycje"_s);
+    Changed(DeletedObjectsChange());
 }
 
 void RecordListFrame::DoObjectsExchanged(TDataObject& a, TDataObject& b)
 {
     TObjectsCheckFrame::DoObjectsExchanged(a, b);
-    Changed(u"kolejność pozycji"_s);
+    Changed(OrderChange());
 }
 
 QString RecordListFrame::ObjectCaption(const TDataObject&) const

@@ -20,10 +20,10 @@ constexpr std::uint32_t kHoverColor = 0xFFB366;
 // window it opens never gets a part of the keystroke (a press would reach its default button),
 // and the release of an Enter that closed another window opens nothing. The list keeps the key
 // to itself, so that it never reaches a button of the window around it.
-class OpenRowOnEnter : public QObject
+class EnterOpensRow : public QObject
 {
 public:
-    OpenRowOnEnter(TSmartListView& view, std::function<void(TSmartListItem&)> open)
+    EnterOpensRow(TSmartListView& view, std::function<void(TSmartListItem&)> open)
         : QObject(&view), FView(view), FOpen(std::move(open))
     {
         view.installEventFilter(this);
@@ -66,7 +66,7 @@ void SetUpRecordList(TObjectsCheckFrame& frame, std::function<void(TSmartListIte
     frame.SBPick->setVisible(false);
     frame.ConfirmDeleteChecked = true;
     TSmartListView& view = *frame.ListView;
-    new OpenRowOnEnter(view, open);
+    OpenRowOnEnter(view, open);
     view.OnItemClick = [open = std::move(open)](TSmartListView&, TSmartListItem& item) {
         open(item);
     };
@@ -78,6 +78,31 @@ void SetUpRecordList(TObjectsCheckFrame& frame, std::function<void(TSmartListIte
     };
     view.SetItemCursor(Qt::PointingHandCursor);
     frame.KeepColumnWidthsOnResize();
+}
+
+void OpenRowOnEnter(TSmartListView& view, std::function<void(TSmartListItem&)> open)
+{
+    new EnterOpensRow(view, std::move(open));
+}
+
+QString EditedObjectChange(const QString& caption)
+{
+    return caption.isEmpty() ? u"zmieniona pozycja"_s : u"„"_s + caption + u"”"_s;
+}
+
+QString NewObjectChange(const QString& caption)
+{
+    return caption.isEmpty() ? u"nowa pozycja"_s : u"nowa pozycja „"_s + caption + u"”"_s;
+}
+
+QString DeletedObjectsChange()
+{
+    return u"usunięte pozycje"_s;
+}
+
+QString OrderChange()
+{
+    return u"kolejność pozycji"_s;
 }
 
 void SetUpRecordColumns(TObjectsCheckFrame& frame, const std::vector<RecordListColumn>& columns,

@@ -10,6 +10,7 @@ class QWidget;
 class TBasicDataObject;
 class TObjectsCheckFrame;
 class TSmartListItem;
+class TSmartListView;
 
 // What the lists that open their objects in a window share (equipment items, fixed assets,
 // employees, settlement months): read-only columns, a click on a row or Enter opens its object, the
@@ -25,6 +26,17 @@ void SetUpRecordList(TObjectsCheckFrame& frame, std::function<void(TSmartListIte
 // the check column's first.
 void SetUpRecordColumns(TObjectsCheckFrame& frame, const std::vector<RecordListColumn>& columns,
                         std::vector<double> widths, bool checkColumn = true);
+
+// Enter opens the list's current row as the key goes up after going down in the list: the window
+// it opens gets no part of the keystroke. The list keeps the key, so no button around takes it.
+void OpenRowOnEnter(TSmartListView& view, std::function<void(TSmartListItem&)> open);
+
+// How the question before closing a record names a change of its list; the caption is the
+// object's name as the list shows it, empty when it has none.
+QString EditedObjectChange(const QString& caption);
+QString NewObjectChange(const QString& caption);
+QString DeletedObjectsChange();
+QString OrderChange();
 
 // Shows the search panel; a row matches when match says so for its object, the phrase and the
 // search field's property id.

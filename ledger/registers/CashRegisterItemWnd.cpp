@@ -8,6 +8,7 @@
 #include "InputGuard.h"
 #include "MessageBoxes.h"
 #include "NamedControls.h"
+#include "RecordLists.h"
 #include "SmartListView.h"
 #include "TDateFrame.h"
 
@@ -18,6 +19,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -196,6 +198,15 @@ bool TCashRegisterItemWnd::StoreWithoutChecks()
 
 void TCashRegisterItemWnd::showEvent(QShowEvent* event)
 {
+    // Before the dialog picks a default among its buttons: an Enter meant for a field never
+    // presses "Anuluj" and drops what was typed.
+    DropDefaultButtons(*this);
     TObjectBaseWndEx::showEvent(event);
     PaymentsFrame->ListView->setFocus();
+}
+
+void TCashRegisterItemWnd::keyPressEvent(QKeyEvent* event)
+{
+    if (!TakeEnterKey(*this, *event))
+        TObjectBaseWndEx::keyPressEvent(event);
 }

@@ -6,6 +6,7 @@
 #include "Customer.h"
 #include "LedgerValues.h"
 #include "MessageBoxes.h"
+#include "RecordLists.h"
 #include "SmartListModel.h"
 #include "SmartListView.h"
 #include "UiServices.h"
@@ -70,6 +71,7 @@ TCashRegisterItemsFrame::TCashRegisterItemsFrame(UiServices& ui, TCashRegisterIt
     BSort->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
     BSort->setToolTip(u"Sortuj wg dat wystawienia"_s);
     ListView->OnItemClick = [this](TSmartListView&, TSmartListItem& row) { ItemClicked(row); };
+    OpenRowOnEnter(*ListView, [this](TSmartListItem& row) { EditItem(row); });
     ListView->OnStartItemHover = [this](TSmartListView&, TSmartListItem& row) {
         ItemHoverStarted(row);
     };
@@ -225,6 +227,7 @@ void TCashRegisterItemsFrame::EditItem(TSmartListItem& row)
     } else {
         RefreshList();
     }
+    Changed(EditedObjectChange(item->SeqNo.GetValue()));
 }
 
 void TCashRegisterItemsFrame::BAddNewClick()
@@ -241,10 +244,12 @@ void TCashRegisterItemsFrame::BAddNewClick()
         FItems->DeleteItem(&item);
         return;
     }
+    // Another period's item joins the register all the same, unseen here.
     if (AcceptObject(item)) {
         UncheckAll();
         AddObject(item);
     }
+    Changed(NewObjectChange(item.SeqNo.GetValue()));
 }
 
 bool TCashRegisterItemsFrame::ConfirmDeleteCheckedRows()
@@ -279,7 +284,9 @@ void TCashRegisterItemsFrame::BSortClick()
     if (!ConfirmMsg(Ui(), u"Wpisy do ewidencji zostaną posortowane w ramach wybranego okresu wg "
                           u"dat wystawienia dowodów księgowych. Kontynuować?"_s))
         return;
+    FMoved = false;
     {
+        const FlagScope sorting(FSorting);
         const WaitCursor wait(Ui());
         const UpdatesSuspended suspended(*ListView);
         SmartListModel& rows = ListView->Items();
@@ -292,4 +299,26 @@ void TCashRegisterItemsFrame::BSortClick()
             }
     }
     RefreshList();
+    if (FMoved)
+        Changed(OrderChange());
+}
+
+void TCashRegisterItemsFrame::DoListChanged()
+{
+    TObjectsCheckFrame::DoListChanged();
+    Changed(DeletedObjectsChange());
+}
+
+void TCashRegisterItemsFrame::DoObjectsExchanged(TDataObject& a, TDataObject& b)
+{
+    TObjectsCheckFrame::DoObjectsExchanged(a, b);
+    FMoved = true;
+    if (!FSorting)
+        Changed(OrderChange());
+}
+
+void TCashRegisterItemsFrame::Changed(const QString& change)
+{
+    if (OnChanged)
+        OnChanged(change);
 }

@@ -41,7 +41,7 @@ template <class T> T* Named(T* widget, const QString& name)
 TCashRegisterWnd::TCashRegisterWnd(UiServices& ui, PrintingServices& printing,
                                    SignaturePrompts& signature, TCashRegisterItemWnd& itemWnd,
                                    TPrintCashRegisterWnd& printWnd, QWidget* parent)
-    : TObjectBaseWndEx(ui, printing, signature, parent), FPrintWnd(printWnd)
+    : TCompanyRecordWnd(ui, printing, signature, parent), FPrintWnd(printWnd)
 {
     setObjectName(u"CashRegisterWnd"_s);
     ObjectType = 63;
@@ -85,6 +85,7 @@ TCashRegisterWnd::TCashRegisterWnd(UiServices& ui, PrintingServices& printing,
                                       const QString& phrase, bool& found) {
         found = ItemMatchesSearch(object, phrase, column);
     };
+    ItemsFrame->OnChanged = [this](const QString& change) { StoreChange(change); };
     PeriodFrame->OnPeriodChanged = [this](TCashRegisterPeriodFrame*) { PeriodChanged(); };
     PeriodFilterFrame->OnPeriodKindChanged = [this](TCashRegisterPeriodFilterFrame*) {
         PeriodKindChanged();
@@ -152,11 +153,12 @@ bool TCashRegisterWnd::ItemMatchesSearch(TBasicDataObject& object, const QString
     return item && CashRegisterRules::ItemMatchesSearch(*item, phrase, fieldId);
 }
 
-void TCashRegisterWnd::done(int result)
+QStringList TCashRegisterWnd::FieldChanges() const
 {
-    if (result != QDialog::Accepted && !ConfirmMsg(Ui(), u"Na pewno odrzucić zmiany?"_s))
-        return;
-    TObjectBaseWndEx::done(result);
+    const TCashRegister* record = Register();
+    if (!record || TrimControls(EName->text()).toString() == record->Name.GetValue())
+        return {};
+    return {u"nazwa ewidencji"_s};
 }
 
 void TCashRegisterWnd::MakePrintScript(TStringList& script)
@@ -190,6 +192,6 @@ void TCashRegisterWnd::MakePrintScript(TStringList& script)
 
 void TCashRegisterWnd::showEvent(QShowEvent* event)
 {
-    TObjectBaseWndEx::showEvent(event);
+    TCompanyRecordWnd::showEvent(event);
     ItemsFrame->ListView->setFocus();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ObjectBaseWndEx.h"
+#include "CompanyRecordWnd.h"
 
 #include <functional>
 
@@ -17,9 +17,9 @@ class TCashRegister;
 }
 
 // "Ewidencja kasowa PIT": the name and the invoices of one cash-basis register, month by month.
-// The register is edited in memory, stored with its items and payments on OK, after which the
-// whole database is saved.
-class TCashRegisterWnd : public TObjectBaseWndEx
+// What the invoices' list changes is stored at once with the whole register, the name with it or
+// on "Zapisz"; a new register is thus made by its first change, and never by closing it untouched.
+class TCashRegisterWnd : public TCompanyRecordWnd
 {
     Q_OBJECT
 public:
@@ -31,7 +31,6 @@ public:
     bool ApplyControls(bool forSave) override;          // StoreControls
     void ShowObject(bool initial) override;             // LoadControls
     void MakePrintScript(TStringList& script) override; // MakeScript
-    void done(int result) override;                     // FormCloseQuery
     virtual void PeriodKindChanged();
     virtual void PeriodChanged();
     virtual bool ItemMatchesSearch(TBasicDataObject& object, const QString& phrase, int fieldId);
@@ -54,6 +53,7 @@ public:
     QPushButton* BPdf;
 
 protected:
+    QStringList FieldChanges() const override;
     void showEvent(QShowEvent* event) override;
 
 private:

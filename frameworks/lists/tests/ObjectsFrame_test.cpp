@@ -1,6 +1,6 @@
 // The owned-objects frames over the editable list view: rows from objects, moving by exchanging
 // data, deleting with the owned list's marks, storing on change, picking, and the check frame's
-// buttons, tints and search.
+// buttons, tints and search, and the frame's buttons never taking an Enter meant for the window.
 #include "ObjectPickWindow.h"
 #include "ObjectsCheckFrame.h"
 
@@ -12,8 +12,13 @@
 #include "SmartListModel.h"
 #include "SmartListView.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -100,6 +105,48 @@ public:
 };
 
 } // namespace
+
+// A dialog holding a field and the frame, as the editors do; the frame adds a button of its own,
+// as derived frames do ("Dodaj pełną").
+TEST(ObjectsFrame, EnterInTheWindowAroundPressesNoButtonOfTheFrame)
+{
+    QDialog dialog;
+    FrameSetup s;
+    auto* own = new QPushButton(u"Dodaj pełną"_s, &s.frame);
+    int ownPresses = 0;
+    QObject::connect(own, &QPushButton::clicked, [&ownPresses] { ++ownPresses; });
+    auto* field = new QLineEdit(&dialog);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(field);
+    layout->addWidget(&s.frame);
+    s.frame.RefreshList();
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    // Shown, the dialog makes the first of its buttons its default: the frame's "Dodaj".
+    ASSERT_TRUE(s.frame.BAdd->isDefault());
+
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(s.frame.GetCount(), 0);
+    EXPECT_EQ(ownPresses, 0);
+
+    // Focused, a button of the frame still takes Enter as a press.
+    own->setFocus();
+    QTest::keyClick(own, Qt::Key_Return);
+    EXPECT_EQ(ownPresses, 1);
+    s.frame.BAdd->setFocus();
+    QTest::keyClick(s.frame.BAdd, Qt::Key_Enter);
+    EXPECT_EQ(s.frame.GetCount(), 1);
+
+    // Back in the field, Enter again presses nothing.
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(s.frame.GetCount(), 1);
+    EXPECT_EQ(ownPresses, 1);
+    layout->removeWidget(&s.frame);
+    s.frame.setParent(nullptr);
+}
 
 TEST(ObjectsFrame, EmptyListMovesNothing)
 {

@@ -30,12 +30,15 @@
 #include "DateTime.h"
 #include "NumberUtils.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -81,6 +84,7 @@ struct RegisterWindows : ::testing::Test
         item.TotalNetAmount.SetValue(FloatToCurr(due));
         item.Customer->Name = customer;
         item.Customer->VatId = u"PL 526-000-12-46"_s;
+        item.SetInserted(true);
         return item;
     }
     static TCashRegisterPayment& Pay(TCashRegisterItem& item, double amount, TDateTime date,
@@ -91,6 +95,7 @@ struct RegisterWindows : ::testing::Test
         p.PaymentDate.SetValue(date);
         p.Booked.SetValue(booked);
         p.BookItemId.SetValue(entry);
+        p.SetInserted(true);
         return p;
     }
     void Open(TCashRegister& record, int period)
@@ -159,22 +164,24 @@ TEST_F(RegisterWindows, RegisterShowsItsItemsByPeriodAndStores)
     Wnd.PeriodKindChanged();
     Wnd.PeriodFrame->SetPeriod(3);
     Wnd.PeriodChanged();
+    // The new order is stored at once, which makes the new register.
     Ui.AnswerMessage(kIdYes);
     Wnd.ItemsFrame->BSortClick();
     EXPECT_EQ(Column(*Wnd.ItemsFrame, 2), (QStringList{u"FV/1/2025"_s, u"FV/3/2025"_s}));
     EXPECT_EQ(record.Items->GetItem(0)->SeqNo.GetValue(), u"FV/1/2025"_s);
+    EXPECT_EQ(Db.Commits, 1);
 
     Wnd.EName->setText(u"   "_s);
     Ui.AnswerMessage(kIdOk);
     Wnd.BSave->click();
     EXPECT_EQ(Ui.Questions().back().Text,
               u"Należy podać nazwę krótko opisującą tę ewidencję kasową."_s);
-    EXPECT_EQ(Db.Commits, 0);
+    EXPECT_EQ(Db.Commits, 1);
 
     Wnd.EName->setText(u" Ewidencja główna "_s);
     Wnd.BSave->click();
     EXPECT_EQ(Wnd.result(), 1);
-    EXPECT_EQ(Db.Commits, 1);
+    EXPECT_EQ(Db.Commits, 2);
     EXPECT_NE(Wnd.ObjectId, 0u);
     EXPECT_EQ(record.Name.GetValue(), u"Ewidencja główna"_s);
     const QStringList rows = Db.Rows(48);
@@ -182,20 +189,199 @@ TEST_F(RegisterWindows, RegisterShowsItsItemsByPeriodAndStores)
     EXPECT_TRUE(rows[0].contains(u"Ewidencja główna"_s)) << rows[0].toStdString();
 }
 
-TEST_F(RegisterWindows, CancellingAsksBeforeDiscarding)
+// The register as a user drives it with keys and clicks: what the invoice window saved is stored
+// at once and outlives "Anuluj", Enter opens the highlighted invoice and presses no button of the
+// register, and the question before closing comes only for an edit that would be lost, naming it
+// and keeping it unless told otherwise.
+struct RegisterClosing : RegisterWindows
+{
+    RegisterClosing() { QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland)); }
+    ~RegisterClosing() override { QLocale::setDefault(QLocale::c()); }
+
+    std::uint32_t Stored()
+    {
+        TCashRegister record;
+        record.Year.SetValue(2025);
+        record.Name = u"Sklep"_s;
+        Invoice(record, u"FV/1"_s, EncodeDate(2025, 3, 5), 100, u"Jan Nowak"_s);
+        return record.Insert();
+    }
+    void Show()
+    {
+        Wnd.PeriodFrame->SetPeriod(3);
+        Wnd.PeriodChanged();
+        Wnd.show();
+        QApplication::setActiveWindow(&Wnd);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&Wnd));
+        TSmartListView& list = *Wnd.ItemsFrame->ListView;
+        list.setFocus();
+        if (list.Count() > 0)
+            list.setCurrentIndex(list.model()->index(0, 1));
+    }
+    void OpenStored(std::uint32_t id)
+    {
+        Wnd.ObjectId = id;
+        Wnd.UpdateControls(TObjectBaseWnd::kOwnObject);
+        Show();
+    }
+    static QStringList StoredSeqNos(std::uint32_t id)
+    {
+        TCashRegister record;
+        record.SetId(id);
+        record.Retrieve(0);
+        QStringList seqNos;
+        for (int i = 0; i < record.Items->GetCount(); ++i)
+            if (record.Items->GetItem(i)->IsNotDeleted())
+                seqNos << record.Items->GetItem(i)->SeqNo.GetValue();
+        return seqNos;
+    }
+    // The invoice window as a user fills it: the number typed, "Zapisz" clicked.
+    void AnswerSaved(const QString& seqNo)
+    {
+        Ui.AnswerModal([seqNo](QDialog& dialog) {
+            auto& wnd = dynamic_cast<TCashRegisterItemWnd&>(dialog);
+            wnd.ESeqNo->setText(seqNo);
+            wnd.BSave->click();
+            return wnd.result();
+        });
+    }
+    static void Key(Qt::Key key)
+    {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_TRUE(focused);
+        QTest::keyClick(focused, key);
+    }
+    int CloseQuestions() const
+    {
+        int count = 0;
+        for (const ScriptedUi::Asked& asked : Ui.Questions())
+            count += asked.Kind == ScriptedUi::AskKind::Message &&
+                     asked.Text.contains(u"odrzucić zmiany"_s);
+        return count;
+    }
+};
+
+TEST_F(RegisterClosing, WhatTheInvoiceWindowSavedOutlivesEnterAndCancel)
+{
+    const std::uint32_t id = Stored();
+    OpenStored(id);
+    ASSERT_EQ(Wnd.ItemsFrame->GetCount(), 1);
+
+    // Enter opens the highlighted invoice; its "Anuluj" leaves the register open and unchanged.
+    Ui.AnswerModal(int(QDialog::Rejected));
+    Key(Qt::Key_Return);
+    EXPECT_TRUE(Wnd.isVisible());
+    ASSERT_EQ(Ui.Questions().size(), 1u);
+    EXPECT_EQ(Ui.Questions()[0].Text, u"CashRegisterItemWnd"_s);
+
+    // Saved in its window, the invoice is stored at once; "Anuluj" on the register asks nothing.
+    AnswerSaved(u"FV/1/popr"_s);
+    Key(Qt::Key_Enter);
+    EXPECT_EQ(StoredSeqNos(id), QStringList{u"FV/1/popr"_s});
+    AnswerSaved(u"FV/2"_s);
+    QTest::mouseClick(Wnd.ItemsFrame->BAddNew, Qt::LeftButton);
+    EXPECT_EQ(StoredSeqNos(id), (QStringList{u"FV/1/popr"_s, u"FV/2"_s}));
+    QTest::mouseClick(Wnd.BCancel, Qt::LeftButton);
+    EXPECT_FALSE(Wnd.isVisible());
+    EXPECT_EQ(CloseQuestions(), 0);
+    EXPECT_EQ(StoredSeqNos(id), (QStringList{u"FV/1/popr"_s, u"FV/2"_s}));
+    EXPECT_TRUE(Ui.ScriptUsedUp());
+}
+
+TEST_F(RegisterClosing, ANewRegisterIsMadeByItsFirstChangeOnly)
 {
     TCashRegister record;
     record.Year.SetValue(2025);
-    record.Name = u"E"_s;
-    Open(record, 3);
+    record.Name = u"Nowa"_s;
+    Wnd.ExternalObject = &record;
+    Wnd.ObjectId = 0;
+    Wnd.UpdateControls(TObjectBaseWnd::kStoredOnOK);
+    Show();
+
+    // Looked at and closed: nothing is asked and no register is made.
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(Wnd.isVisible());
+    EXPECT_EQ(CloseQuestions(), 0);
+    EXPECT_EQ(Db.Rows(48).size(), 0);
+
+    // An invoice saved in its window makes the register with it, whatever closes it then.
+    Wnd.UpdateControls(TObjectBaseWnd::kStoredOnOK);
+    Show();
+    AnswerSaved(u"FV/7"_s);
+    QTest::mouseClick(Wnd.ItemsFrame->BAddNew, Qt::LeftButton);
+    ASSERT_NE(Wnd.ObjectId, 0u);
+    QTest::mouseClick(Wnd.BCancel, Qt::LeftButton);
+    EXPECT_FALSE(Wnd.isVisible());
+    EXPECT_EQ(CloseQuestions(), 0);
+    EXPECT_EQ(Db.Rows(48).size(), 1);
+    EXPECT_EQ(StoredSeqNos(Wnd.ObjectId), QStringList{u"FV/7"_s});
+    EXPECT_TRUE(Ui.ScriptUsedUp());
+}
+
+TEST_F(RegisterClosing, AnEditedNameIsNamedAndKeptByDefault)
+{
+    const std::uint32_t id = Stored();
+    OpenStored(id);
+    for (const QPushButton* button : Wnd.findChildren<QPushButton*>())
+        EXPECT_FALSE(button->isDefault()) << button->objectName().toStdString();
+
+    // Enter in the name presses no button: the register stays open, no invoice is added.
+    Wnd.EName->setFocus();
+    Wnd.EName->selectAll();
+    QTest::keyClicks(Wnd.EName, u"Sklep przy rynku"_s);
+    Key(Qt::Key_Return);
+    EXPECT_TRUE(Wnd.isVisible());
+    EXPECT_EQ(Wnd.ItemsFrame->GetCount(), 1);
+
+    // Escape asks, naming the name; its default keeps the window open.
     Ui.AnswerMessage(kIdNo);
-    Wnd.BCancel->click();
-    EXPECT_EQ(Ui.Questions().back().Text, u"Na pewno odrzucić zmiany?"_s);
-    EXPECT_NE(Wnd.result(), 2);
+    Key(Qt::Key_Escape);
+    ASSERT_EQ(CloseQuestions(), 1);
+    const ScriptedUi::Asked& asked = Ui.Questions().back();
+    EXPECT_TRUE(asked.Text.contains(u"nazwa ewidencji"_s)) << asked.Text.toStdString();
+    EXPECT_EQ(LayoutOfMessageBox(asked.Flags).Default, kIdNo);
+    EXPECT_TRUE(Wnd.isVisible());
+
+    // Told to drop it, the window closes and the stored name stays.
     Ui.AnswerMessage(kIdYes);
-    Wnd.BCancel->click();
-    EXPECT_EQ(Wnd.result(), 2);
-    EXPECT_EQ(Db.Commits, 0);
+    QTest::mouseClick(Wnd.BCancel, Qt::LeftButton);
+    EXPECT_EQ(CloseQuestions(), 2);
+    EXPECT_FALSE(Wnd.isVisible());
+    TCashRegister stored;
+    stored.SetId(id);
+    stored.Retrieve(0);
+    EXPECT_EQ(stored.Name.GetValue(), u"Sklep"_s);
+    EXPECT_TRUE(Ui.ScriptUsedUp());
+}
+
+// An Enter meant for a field of the invoice window presses no button: neither the payments'
+// "Dodaj" nor "Anuluj", which would drop what was typed.
+TEST_F(RegisterClosing, EnterInTheInvoiceWindowAddsNoPayment)
+{
+    TCashRegister record;
+    record.Year.SetValue(2025);
+    TCashRegisterItem& item =
+        Invoice(record, u"FV/3"_s, EncodeDate(2025, 3, 12), 1000, u"Hurtownia Łada"_s);
+    Pay(item, 400, EncodeDate(2025, 3, 20));
+    OpenItem(item);
+    ItemWnd.show();
+    QApplication::setActiveWindow(&ItemWnd);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ItemWnd));
+    for (QPushButton* button : ItemWnd.findChildren<QPushButton*>())
+        EXPECT_FALSE(button->isDefault()) << button->objectName().toStdString();
+    ItemWnd.ESeqNo->setFocus();
+    QTest::keyClicks(ItemWnd.ESeqNo, u"/a"_s);
+    QTest::keyClick(ItemWnd.ESeqNo, Qt::Key_Return);
+    EXPECT_TRUE(ItemWnd.isVisible());
+    EXPECT_EQ(ItemWnd.ESeqNo->text(), u"FV/3/a"_s);
+    EXPECT_EQ(item.Payments->GetCount(), 1);
+    EXPECT_EQ(ItemWnd.PaymentsFrame->GetCount(), 1);
+
+    // Focused, "Zapisz" takes Enter as a press.
+    ItemWnd.BSave->setFocus();
+    QTest::keyClick(ItemWnd.BSave, Qt::Key_Return);
+    EXPECT_FALSE(ItemWnd.isVisible());
+    EXPECT_EQ(item.SeqNo.GetValue(), u"FV/3/a"_s);
 }
 
 TEST_F(RegisterWindows, PrintingTakesTheChosenOptions)
