@@ -2,6 +2,7 @@
 
 #include "Company.h"
 #include "HealthCalculation.h"
+#include "InputGuard.h"
 #include "Partner.h"
 #include "PartnersListFrame.h"
 
@@ -56,6 +57,8 @@ void TContributionsEditWnd::PartnerChanged()
 
 void TContributionsEditWnd::BOKClick()
 {
+    if (!SettleInputs(*this, FUi))
+        return;
     StoreContributions(GetCurrentContributions());
     done(QDialog::Accepted);
 }

@@ -5,6 +5,7 @@
 #include "EmployeeContributionMonthScript.h"
 #include "EmployeeContributionYear.h"
 #include "IncidentalSalaryItemsFrm.h"
+#include "InputGuard.h"
 #include "LanguageTexts.h"
 #include "MessageBoxes.h"
 #include "NamedControls.h"
@@ -90,9 +91,7 @@ void MakeMonthAmounts(Wnd& window, QWidget* page, bool calculated)
     for (const MonthAmount& amount : kMonthAmounts) {
         if (amount.Calculated != calculated)
             continue;
-        auto* edit = NewNamed<QLineEdit>(QString::fromUtf16(amount.Name), page);
-        edit->setAlignment(Qt::AlignRight);
-        window.*amount.Edit = edit;
+        window.*amount.Edit = NamedAmountEdit(page, QString::fromUtf16(amount.Name));
     }
 }
 
@@ -246,8 +245,9 @@ void TEmployeeContributionMonthWnd::ShowObject(bool full)
     if (!FMonth)
         return;
     FLoading = true;
+    // Neither the field being typed in nor one holding a refused text is written over.
     const auto set = [full](QLineEdit* edit, auto amount) {
-        if (full || !edit->hasFocus())
+        if (full || (!edit->hasFocus() && TakenText(*edit) == edit->text()))
             edit->setText(Amount(amount));
     };
     const TEmployeeContributionMonth& m = *FMonth;
@@ -283,13 +283,15 @@ void TEmployeeContributionMonthWnd::ShowObject(bool full)
                        .arg(yearNumber));
 }
 
-bool TEmployeeContributionMonthWnd::ApplyControls(bool)
+bool TEmployeeContributionMonthWnd::ApplyControls(bool forSave)
 {
     if (!FMonth)
         return true;
+    if (forSave && !SettleInputs(*this, Ui()))
+        return false;
     TEmployeeContributionMonth& m = *FMonth;
     for (const MonthAmount& amount : kMonthAmounts)
-        (m.*amount.Figure).SetValue(TextToCurrency((this->*amount.Edit)->text()));
+        (m.*amount.Figure).SetValue(TextToCurrency(TakenText(*(this->*amount.Edit))));
     m.PaidDate.SetValue(PaidDateFrame->Date);
     m.TaxPaymentDate.SetValue(TaxPaymentDateFrame->Date);
     return true;

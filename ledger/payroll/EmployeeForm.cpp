@@ -6,6 +6,7 @@
 #include "EmployeeContributionYearForm.h"
 #include "EmployeeFrm.h"
 #include "EmploymentTypeFrm.h"
+#include "InputGuard.h"
 #include "NamedControls.h"
 #include "NumberUtils.h"
 #include "RecordLists.h"
@@ -184,7 +185,7 @@ QWidget* TEmployeeWnd::BuildSalaryPage()
     };
     EmploymentTypeFrame = new TEmploymentTypeFrame(tsSalary);
     EmploymentTypeFrame->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    EAmount = edit(u"EAmount"_s, Qt::AlignRight);
+    EAmount = NamedAmountEdit(tsSalary, u"EAmount"_s);
     RBRateCosts = NewNamed<QRadioButton>(u"RBRateCosts"_s, u"wg stawki (%):"_s, tsSalary);
     ECostsRate = edit(u"ECostsRate"_s, Qt::AlignCenter);
     RBFixedCosts = NewNamed<QRadioButton>(u"RBFixedCosts"_s, u"ryczałtowe"_s, tsSalary);
@@ -308,14 +309,16 @@ void TEmployeeWnd::ShowObject(bool full)
     UpdateEnabledState();
 }
 
-bool TEmployeeWnd::ApplyControls(bool)
+bool TEmployeeWnd::ApplyControls(bool validate)
 {
     if (!FEmployee || !FEmployee->Salary)
         return true;
+    if (validate && !SettleInputs(*this, Ui()))
+        return false;
     EmployeeFrame->StoreValues();
     TSalary& s = *FEmployee->Salary;
     s.EmploymentType.SetValue(std::uint32_t(EmploymentTypeFrame->GetEmploymentType()));
-    s.BaseSalary.SetValue(TextToCurrency(EAmount->text()));
+    s.BaseSalary.SetValue(TextToCurrency(TakenText(*EAmount)));
     s.CostsMode.SetValue(RBRateCosts->isChecked()    ? TSalary::cmByRate
                          : RBFixedCosts->isChecked() ? TSalary::cmFixed
                                                      : TSalary::cmNone);

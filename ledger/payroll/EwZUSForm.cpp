@@ -5,6 +5,8 @@
 #include "EwContributionMonthsFrm.h"
 #include "EwHealthContributionForm.h"
 #include "HealthCalculation.h"
+#include "InputGuard.h"
+#include "NamedControls.h"
 #include "NumberUtils.h"
 #include "Partner.h"
 #include "PartnersListFrame.h"
@@ -51,9 +53,8 @@ TEwZUSWnd::TEwZUSWnd(UiServices& ui, TEwHealthContributionWnd& health, QWidget* 
     lTaxMode->setObjectName(u"LTaxMode"_s);
     RBHealthPreviousYear = new QRadioButton(u"wg podstawy z roku poprzedniego:"_s, group);
     RBHealthPreviousYear->setObjectName(u"RBHealthPreviousYear"_s);
-    EEwHealthPrevYearBase = new QLineEdit(group);
-    EEwHealthPrevYearBase->setObjectName(u"EEwHealthPrevYearBase"_s);
-    EEwHealthPrevYearBase->setAlignment(Qt::AlignRight);
+    EEwHealthPrevYearBase = NamedAmountEdit(group, u"EEwHealthPrevYearBase"_s);
+    TInputGuard::Of(*EEwHealthPrevYearBase)->Caption = u"wg podstawy z roku poprzedniego"_s;
     RBHealthCurrentYear = new QRadioButton(u"narastająco wg podstawy w roku bieżącym"_s, group);
     RBHealthCurrentYear->setObjectName(u"RBHealthCurrentYear"_s);
     auto* modes = new QButtonGroup(this);
@@ -115,7 +116,7 @@ void TEwZUSWnd::StoreContributions(TContributions* c)
     EwContributionMonthsFrame->StoreAll(true);
     if (RBHealthPreviousYear->isChecked()) {
         c->HealthBaseMode.SetValue(1u);
-        c->HealthPrevYearBase.SetValue(TextToRoundedCurrency(EEwHealthPrevYearBase->text(), 2));
+        c->HealthPrevYearBase.SetValue(TextToCurrency(TakenText(*EEwHealthPrevYearBase)));
     } else {
         c->HealthBaseMode.SetValue(2u);
         c->HealthPrevYearBase.SetValue(Currency());

@@ -3,7 +3,9 @@
 #include "Book.h"
 #include "BooksFrame.h"
 #include "HealthCalculation.h"
+#include "InputGuard.h"
 #include "MessageBoxes.h"
+#include "NamedControls.h"
 #include "NumberUtils.h"
 #include "Partner.h"
 #include "PartnersListFrame.h"
@@ -25,14 +27,6 @@ QString Amount(Currency value)
     return CurrencyToText(value, 2, true, false);
 }
 
-QLineEdit* AmountEdit(QWidget* parent, const QString& name)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    edit->setAlignment(Qt::AlignRight);
-    return edit;
-}
-
 } // namespace
 
 THealthPrevPeriodWnd::THealthPrevPeriodWnd(UiServices& ui, BooksLoader loadBooks, QWidget* parent)
@@ -47,11 +41,11 @@ THealthPrevPeriodWnd::THealthPrevPeriodWnd(UiServices& ui, BooksLoader loadBooks
         this);
     label->setObjectName(u"Label1"_s);
     label->setWordWrap(true);
-    ERevenues = AmountEdit(this, u"ERevenues"_s);
-    ECosts = AmountEdit(this, u"ECosts"_s);
-    EStockTaking = AmountEdit(this, u"EStockTaking"_s);
-    ESkipFromHealth = AmountEdit(this, u"ESkipFromHealth"_s);
-    EPaidRetirement = AmountEdit(this, u"EPaidRetirement"_s);
+    ERevenues = NamedAmountEdit(this, u"ERevenues"_s);
+    ECosts = NamedAmountEdit(this, u"ECosts"_s);
+    EStockTaking = NamedAmountEdit(this, u"EStockTaking"_s);
+    ESkipFromHealth = NamedAmountEdit(this, u"ESkipFromHealth"_s);
+    EPaidRetirement = NamedAmountEdit(this, u"EPaidRetirement"_s);
     LStockTaking = new QLabel(u"Różnice remanentowe:"_s, this);
     LStockTaking->setObjectName(u"LStockTaking"_s);
     auto* form = new QFormLayout;
@@ -116,11 +110,11 @@ void THealthPrevPeriodWnd::LoadData()
 
 void THealthPrevPeriodWnd::StoreData()
 {
-    Data->Revenue = TextToCurrency(ERevenues->text());
-    Data->Costs = TextToCurrency(ECosts->text());
-    Data->StockTakingAdjustment = TextToCurrency(EStockTaking->text());
-    Data->PaidSocialInsurance = TextToCurrency(EPaidRetirement->text());
-    Data->ExcludedAmount = TextToCurrency(ESkipFromHealth->text());
+    Data->Revenue = TextToCurrency(TakenText(*ERevenues));
+    Data->Costs = TextToCurrency(TakenText(*ECosts));
+    Data->StockTakingAdjustment = TextToCurrency(TakenText(*EStockTaking));
+    Data->PaidSocialInsurance = TextToCurrency(TakenText(*EPaidRetirement));
+    Data->ExcludedAmount = TextToCurrency(TakenText(*ESkipFromHealth));
 }
 
 int THealthPrevPeriodWnd::CheckedCount() const
@@ -188,6 +182,8 @@ void THealthPrevPeriodWnd::BFromBookClick()
 
 void THealthPrevPeriodWnd::BOKClick()
 {
+    if (!SettleInputs(*this, FUi))
+        return;
     done(QDialog::Accepted);
 }
 

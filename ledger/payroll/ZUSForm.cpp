@@ -6,8 +6,10 @@
 #include "GuiLingo.h"
 #include "HealthCalculation.h"
 #include "HealthContributionForm.h"
+#include "InputGuard.h"
 #include "MessageBoxes.h"
 #include "MidClassModeFrm.h"
+#include "NamedControls.h"
 #include "NumberUtils.h"
 #include "Partner.h"
 #include "PartnersListFrame.h"
@@ -75,9 +77,8 @@ TZUSWnd::TZUSWnd(UiServices& ui, THealthContributionWnd& health,
     CBExemptedIncome->setObjectName(u"CBExemptedIncome"_s);
     CBIncludeLoss = new QCheckBox(u"Rozlicz stratę z lat poprzednich:"_s, cbTaxation);
     CBIncludeLoss->setObjectName(u"CBIncludeLoss"_s);
-    ELoss = new QLineEdit(cbTaxation);
-    ELoss->setObjectName(u"ELoss"_s);
-    ELoss->setAlignment(Qt::AlignRight);
+    ELoss = NamedAmountEdit(cbTaxation, u"ELoss"_s);
+    TInputGuard::Of(*ELoss)->Caption = u"Rozlicz stratę z lat poprzednich"_s;
     LMidClassMode = new QLabel(u"Ulga dla klasy średniej:"_s, cbTaxation);
     LMidClassMode->setObjectName(u"LMidClassMode"_s);
     MidClassModeFrame = new TMidClassModeFrame(cbTaxation);
@@ -155,7 +156,7 @@ void TZUSWnd::StoreContributions(TContributions* c)
     c->UseTaxFreeAmount.SetValue(
         ZUSFormLogic::UsesTaxFreeAmount(RBProgressive->isChecked(), CBExemptedIncome->isChecked()));
     c->IncludeLoss.SetValue(CBIncludeLoss->isChecked());
-    c->Loss.SetValue(TextToCurrency(ELoss->text()));
+    c->Loss.SetValue(TextToCurrency(TakenText(*ELoss)));
     c->MidClassMode.SetValue(std::uint32_t(MidClassModeFrame->GetValue()));
 }
 

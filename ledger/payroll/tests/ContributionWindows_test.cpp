@@ -28,6 +28,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -399,13 +400,17 @@ TEST_F(LumpSumWindows, HealthBasisAndCalculator)
 
     FEwZus.RBHealthPreviousYear->click();
     EXPECT_TRUE(FEwZus.EEwHealthPrevYearBase->isEnabled());
+    // A digit too many is refused, never rounded: the base stays what was last taken.
     struct BaseCase
     {
         QString Typed;
         double Stored;
     };
-    for (const BaseCase& c : {BaseCase{u"1234,5678"_s, 1234.57}, BaseCase{u"0,125"_s, 0.13}}) {
-        FEwZus.EEwHealthPrevYearBase->setText(c.Typed);
+    for (const BaseCase& c :
+         {BaseCase{u"1234,5678"_s, 0}, BaseCase{u"0,125"_s, 0}, BaseCase{u"1234,57"_s, 1234.57}}) {
+        SCOPED_TRACE(c.Typed.toStdString());
+        FEwZus.EEwHealthPrevYearBase->selectAll();
+        QTest::keyClicks(FEwZus.EEwHealthPrevYearBase, c.Typed);
         FEwZus.StoreContributions(record.Company->Contributions);
         EXPECT_EQ(record.Company->Contributions->HealthBaseMode.GetValue(), 1u);
         EXPECT_EQ(record.Company->Contributions->HealthPrevYearBase.GetValue(),

@@ -1,0 +1,292 @@
+// The amount fields of the contribution, employee and health windows, typed as a user types: a
+// text with a digit too many or a stray comma stays red in the field with its reason beside it,
+// nothing is stored from it and the save names the field; a whole amount is stored as typed.
+#include "BookBuilder.h"
+#include "CalendarWnd.h"
+#include "Employee.h"
+#include "EmployeeContributionMonth.h"
+#include "EmployeeContributionMonthForm.h"
+#include "EmployeeContributionYearForm.h"
+#include "EmployeeForm.h"
+#include "EwBook.h"
+#include "EwHealthContributionForm.h"
+#include "EwZUSForm.h"
+#include "HealthContributionForm.h"
+#include "HealthPrevPeriodForm.h"
+#include "InputGuard.h"
+#include "LedgerTestSupport.h"
+#include "ListFrameTestSupport.h"
+#include "Payroll.h"
+#include "Salary.h"
+#include "ScriptedUi.h"
+#include "WindowsTestSupport.h"
+#include "YearlyHealthContributionForm.h"
+#include "ZUSForm.h"
+
+#include "Currency.h"
+#include "NumberUtils.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace Lgdataspace;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct PolishTexts
+{
+    PolishTexts() { LoadPolishTexts(); }
+};
+
+class PayrollAmountFields : public testing::Test, private PolishTexts
+{
+public:
+    PayrollAmountFields()
+    {
+        QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+        UseLedgerFactory();
+        UsePixkit();
+    }
+    ~PayrollAmountFields() override { QLocale::setDefault(QLocale::c()); }
+
+    // One amount field of a window that opens with every amount at 100,00: what the field
+    // stores and how the user saves the window.
+    struct Field
+    {
+        const char* Window;
+        QString Edit;
+        QString Caption;
+        QWidget& (PayrollAmountFields::*Open)();
+        std::function<Currency()> Stored;
+        bool (PayrollAmountFields::*Save)();
+    };
+
+    // Whether the user's OK, done by ok, closed the window as accepted.
+    template <class Ok> static bool Accepted(QDialog& window, Ok ok)
+    {
+        window.setResult(QDialog::Rejected);
+        ok();
+        return window.result() == QDialog::Accepted;
+    }
+
+    QWidget& OpenZus()
+    {
+        FBook.Own().IncludeLoss.SetValue(true);
+        FBook.Own().Loss.SetValue(FloatToCurr(100));
+        FZus.Book = &FBook.Book;
+        FZus.Initialize();
+        return FZus;
+    }
+    bool SaveZus()
+    {
+        return Accepted(FZus, [this] { FZus.BOKClick(); });
+    }
+
+    QWidget& OpenEwZus()
+    {
+        FEwBook.Year.SetValue(2026);
+        FEwBook.Company->Contributions->HealthBaseMode.SetValue(1u);
+        FEwBook.Company->Contributions->HealthPrevYearBase.SetValue(FloatToCurr(100));
+        FEwZus.EwBook = &FEwBook;
+        FEwZus.Initialize();
+        return FEwZus;
+    }
+    bool SaveEwZus()
+    {
+        return Accepted(FEwZus, [this] { FEwZus.BOKClick(); });
+    }
+
+    QWidget& OpenEmployee()
+    {
+        FEmployee =
+            static_cast<TEmployee*>(FPayroll.Employees->AddItem(std::make_unique<TEmployee>()));
+        FEmployee->LastName.SetAsString(u"Nowak"_s);
+        FEmployee->Salary->BaseSalary.SetValue(FloatToCurr(100));
+        FEmployeeWnd.Object = FEmployee;
+        FEmployeeWnd.BeginEdit(true);
+        return FEmployeeWnd;
+    }
+    bool SaveEmployee()
+    {
+        return Accepted(FEmployeeWnd, [this] { FEmployeeWnd.done(QDialog::Accepted); });
+    }
+
+    QWidget& OpenMonth()
+    {
+        FEmployee =
+            static_cast<TEmployee*>(FPayroll.Employees->AddItem(std::make_unique<TEmployee>()));
+        auto* year = static_cast<TEmployeeContributionYear*>(
+            FEmployee->Salary->Years->AddItem(std::make_unique<TEmployeeContributionYear>()));
+        year->Year.SetValue(2026);
+        FMonth = static_cast<TEmployeeContributionMonth*>(
+            year->Months->AddItem(std::make_unique<TEmployeeContributionMonth>()));
+        FMonth->Month.SetValue(4u);
+        FMonth->GrossAmount.SetValue(FloatToCurr(100));
+        FMonth->TaxDue.SetValue(FloatToCurr(100));
+        FMonthWnd.Object = FMonth;
+        FMonthWnd.BeginEdit(true);
+        return FMonthWnd;
+    }
+    bool SaveMonth()
+    {
+        return Accepted(FMonthWnd, [this] { FMonthWnd.done(QDialog::Accepted); });
+    }
+
+    QWidget& OpenPrevPeriod()
+    {
+        FPrevData.Year = 2025;
+        FPrevData.IncludeStockTaking = true;
+        for (Currency* amount :
+             {&FPrevData.Revenue, &FPrevData.Costs, &FPrevData.StockTakingAdjustment,
+              &FPrevData.ExcludedAmount, &FPrevData.PaidSocialInsurance})
+            *amount = FloatToCurr(100);
+        FPrevPeriod.Data = &FPrevData;
+        FPrevPeriod.LoadData();
+        return FPrevPeriod;
+    }
+    // As the health calculator does: the figures are taken only when the window is accepted.
+    bool SavePrevPeriod()
+    {
+        if (!Accepted(FPrevPeriod, [this] { FPrevPeriod.BOKClick(); }))
+            return false;
+        FPrevPeriod.StoreData();
+        return true;
+    }
+
+    ScriptedUi FUi;
+    FakePrinting FPrinting;
+    TCalendarWnd FCalendar;
+    THealthPrevPeriodWnd FPrevPeriod{FUi, nullptr};
+    THealthContributionWnd FHealth{FUi, FPrevPeriod};
+    TYearlyHealthContributionWnd FYearly{FUi};
+    TZUSWnd FZus{FUi, FHealth, FYearly};
+    TEwHealthContributionWnd FEwHealth{FUi};
+    TEwZUSWnd FEwZus{FUi, FEwHealth};
+    TEmployeeContributionYearWnd FYearWnd;
+    TEmployeeContributionMonthWnd FMonthWnd{FUi, FPrinting, FCalendar};
+    TEmployeeWnd FEmployeeWnd{FUi, FPrinting, FCalendar, FYearWnd, FMonthWnd};
+
+    BookBuilder FBook{2026};
+    TEwBook FEwBook;
+    TPayroll FPayroll;
+    TEmployee* FEmployee = nullptr;
+    TEmployeeContributionMonth* FMonth = nullptr;
+    THealthPrevPeriodData FPrevData;
+};
+
+// The visible controls of window the note lies over, by name.
+QStringList CoveredBy(const QLabel& note, QWidget& window)
+{
+    const QRect place(note.mapTo(&window, QPoint(0, 0)), note.size());
+    QStringList covered;
+    for (const QWidget* w : window.findChildren<QWidget*>()) {
+        const bool control = qobject_cast<const QLabel*>(w) || qobject_cast<const QLineEdit*>(w) ||
+                             qobject_cast<const QAbstractButton*>(w) ||
+                             qobject_cast<const QComboBox*>(w) ||
+                             qobject_cast<const QAbstractScrollArea*>(w);
+        if (control && w != &note && w->isVisible() &&
+            place.intersects(QRect(w->mapTo(&window, QPoint(0, 0)), w->size())))
+            covered << w->objectName() + u' ' + QString::fromUtf8(w->metaObject()->className());
+    }
+    return covered;
+}
+
+// Shows the tab page that holds edit.
+void ShowPageOf(QLineEdit& edit)
+{
+    for (QWidget* w = &edit; w->parentWidget(); w = w->parentWidget())
+        if (auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget());
+            tabs && tabs->indexOf(w) >= 0)
+            tabs->setCurrentWidget(w);
+}
+
+void TypeOver(QLineEdit& edit, const QString& text)
+{
+    edit.setFocus();
+    QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&edit, text);
+}
+
+TEST_F(PayrollAmountFields, ADigitTooManyIsRefusedBesideTheFieldAndAWholeAmountIsStored)
+{
+    using F = PayrollAmountFields;
+    TContributions& own = FBook.Own();
+    const Field fields[] = {
+        {"ZUS i PIT", u"ELoss"_s, u"Rozlicz stratę z lat poprzednich"_s, &F::OpenZus,
+         [&own] { return own.Loss.GetValue(); }, &F::SaveZus},
+        {"lump-sum ZUS", u"EEwHealthPrevYearBase"_s, u"wg podstawy z roku poprzedniego"_s,
+         &F::OpenEwZus,
+         [this] { return FEwBook.Company->Contributions->HealthPrevYearBase.GetValue(); },
+         &F::SaveEwZus},
+        {"employee", u"EAmount"_s, u"Wynagrodzenie zasadnicze"_s, &F::OpenEmployee,
+         [this] { return FEmployee->Salary->BaseSalary.GetValue(); }, &F::SaveEmployee},
+        {"salary month, base", u"EAmount"_s, u"Wynagrodzenie zasadnicze brutto"_s, &F::OpenMonth,
+         [this] { return FMonth->GrossAmount.GetValue(); }, &F::SaveMonth},
+        {"salary month, calculated", u"ETaxDue"_s, u"Należna zaliczka / data wpłaty do US"_s,
+         &F::OpenMonth, [this] { return FMonth->TaxDue.GetValue(); }, &F::SaveMonth},
+        {"previous period", u"ERevenues"_s, u"Przychód podatkowy"_s, &F::OpenPrevPeriod,
+         [this] { return FPrevData.Revenue; }, &F::SavePrevPeriod},
+        {"previous period", u"ECosts"_s, u"Koszty podatkowe"_s, &F::OpenPrevPeriod,
+         [this] { return FPrevData.Costs; }, &F::SavePrevPeriod},
+        {"previous period", u"EStockTaking"_s, u"Różnice remanentowe"_s, &F::OpenPrevPeriod,
+         [this] { return FPrevData.StockTakingAdjustment; }, &F::SavePrevPeriod},
+        {"previous period", u"ESkipFromHealth"_s, u"Wykluczenie z podstawy składki zdrowotnej"_s,
+         &F::OpenPrevPeriod, [this] { return FPrevData.ExcludedAmount; }, &F::SavePrevPeriod},
+        {"previous period", u"EPaidRetirement"_s, u"Zapłacone ubezpieczenie społeczne"_s,
+         &F::OpenPrevPeriod, [this] { return FPrevData.PaidSocialInsurance; }, &F::SavePrevPeriod},
+    };
+    for (const Field& field : fields) {
+        SCOPED_TRACE(field.Window);
+        SCOPED_TRACE(field.Edit.toStdString());
+        QWidget& window = (this->*field.Open)();
+        auto* found = window.findChild<QLineEdit*>(field.Edit);
+        ASSERT_TRUE(found);
+        QLineEdit& edit = *found;
+        window.show();
+        window.activateWindow();
+        ShowPageOf(edit);
+        QApplication::processEvents();
+        ASSERT_TRUE(edit.isEnabled());
+        for (const QString& typed : {u"1,234"_s, u"12,3,4"_s}) {
+            SCOPED_TRACE(typed.toStdString());
+            TypeOver(edit, typed);
+            QTest::keyClick(&edit, Qt::Key_Return);
+            QApplication::processEvents();
+            EXPECT_EQ(edit.text(), typed) << "the refused text stays for mending";
+            const TInputGuard* guard = TInputGuard::Of(edit);
+            ASSERT_TRUE(guard && guard->Note()) << "the reason shows beside the field";
+            EXPECT_FALSE(guard->Note()->text().isEmpty());
+            EXPECT_EQ(CoveredBy(*guard->Note(), window), QStringList());
+            EXPECT_EQ(field.Stored(), FloatToCurr(100));
+            const std::size_t asked = FUi.Questions().size();
+            FUi.AnswerMessage(kIdOk);
+            EXPECT_FALSE((this->*field.Save)());
+            ASSERT_EQ(FUi.Questions().size(), asked + 1);
+            EXPECT_TRUE(FUi.Questions().back().Text.startsWith(
+                u"Nie zapisano: pole „%1”"_s.arg(field.Caption)))
+                << FUi.Questions().back().Text.toStdString();
+            EXPECT_EQ(field.Stored(), FloatToCurr(100)) << "nothing is stored from it";
+            EXPECT_EQ(edit.text(), typed);
+        }
+        SaveScreenshot(window, u"amount-refused-%1-%2"_s.arg(window.objectName(), field.Edit));
+        TypeOver(edit, u"1 234,56"_s);
+        EXPECT_TRUE((this->*field.Save)());
+        EXPECT_EQ(field.Stored(), FloatToCurr(1234.56));
+        window.hide();
+    }
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+}
+
+} // namespace
