@@ -4,6 +4,7 @@
 #include "ColumnRanges.h"
 #include "DBAppClientExtensions.h"
 #include "DataObject.h"
+#include "DefaultButtons.h"
 #include "EditSessions.h"
 #include "InputGuard.h"
 #include "WaitCursor.h"
@@ -54,6 +55,20 @@ void TObjectBaseWndEx::done(int result)
     FormCloseQuery(canClose);
     if (canClose)
         TObjectBaseWnd::done(modalResult);
+}
+
+void TObjectBaseWndEx::showEvent(QShowEvent* event)
+{
+    // Left alone, the dialog would make the first button of its focus chain ("Anuluj") the
+    // default.
+    DropDefaultButtons(*this);
+    TObjectBaseWnd::showEvent(event);
+}
+
+void TObjectBaseWndEx::keyPressEvent(QKeyEvent* event)
+{
+    if (!TakeEnterKey(*this, *event))
+        TObjectBaseWnd::keyPressEvent(event);
 }
 
 void TObjectBaseWndEx::UpdateControls(int mode)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DefaultButtons.h"
+
 #include <QString>
 
 #include <functional>
@@ -46,11 +48,3 @@ void SetUpRecordSearch(TObjectsCheckFrame& frame, RecordSearchMatch match);
 
 // Matches a phrase inside a text without regard to case; an empty text or phrase never does.
 bool ContainsPhrase(const QString& text, const QString& phrase);
-
-// The windows of the records and their objects have no default button: an Enter meant for a
-// field or a list must never close the window or press "Dodaj" (an empty object would join the
-// list). Their buttons press on a click, Space, or Enter while focused.
-void DropDefaultButtons(QWidget& window);
-// Enter in such a window: a focused button takes it as a press, anywhere else it does nothing.
-// True when the key was Enter.
-bool TakeEnterKey(QWidget& window, QKeyEvent& event);

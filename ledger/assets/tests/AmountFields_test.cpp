@@ -253,3 +253,27 @@ TEST_F(AmountFields, ADigitTooManyIsRefusedBesideTheFieldAndAWholeAmountIsStored
 }
 
 } // namespace
+
+namespace {
+
+// Enter in a field of an object window presses no button that is not focused: the window neither
+// closes with what was typed nor opens something else.
+TEST_F(AmountFields, EnterInAFieldPressesNoButton)
+{
+    QLineEdit& edit = OpenReceipt();
+    QWidget& window = ReceiptWindow();
+    window.show();
+    window.activateWindow();
+    QApplication::processEvents();
+    edit.setFocus();
+    TypeOver(edit, u"250,00"_s);
+    const std::size_t asked = FUi.Questions().size();
+    QTest::keyClick(&edit, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(FUi.Questions().size(), asked);
+    EXPECT_EQ(edit.text(), u"250,00"_s);
+    window.hide();
+}
+
+} // namespace
