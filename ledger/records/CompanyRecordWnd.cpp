@@ -65,15 +65,3 @@ void TCompanyRecordWnd::done(int result)
     TObjectBaseWndEx::done(result);
 }
 
-void TCompanyRecordWnd::showEvent(QShowEvent* event)
-{
-    // Before the dialog picks a default among its buttons as it is shown.
-    DropDefaultButtons(*this);
-    TObjectBaseWndEx::showEvent(event);
-}
-
-void TCompanyRecordWnd::keyPressEvent(QKeyEvent* event)
-{
-    if (!TakeEnterKey(*this, *event))
-        TObjectBaseWndEx::keyPressEvent(event);
-}

@@ -31,8 +31,6 @@ protected:
     // The window's own fields edited since the record was loaded or last stored, as the question
     // names them; they go with the next store.
     virtual QStringList FieldChanges() const { return {}; }
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QStringList FUnsaved;

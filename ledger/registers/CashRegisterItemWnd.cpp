@@ -198,15 +198,6 @@ bool TCashRegisterItemWnd::StoreWithoutChecks()
 
 void TCashRegisterItemWnd::showEvent(QShowEvent* event)
 {
-    // Before the dialog picks a default among its buttons: an Enter meant for a field never
-    // presses "Anuluj" and drops what was typed.
-    DropDefaultButtons(*this);
     TObjectBaseWndEx::showEvent(event);
     PaymentsFrame->ListView->setFocus();
-}
-
-void TCashRegisterItemWnd::keyPressEvent(QKeyEvent* event)
-{
-    if (!TakeEnterKey(*this, *event))
-        TObjectBaseWndEx::keyPressEvent(event);
 }
