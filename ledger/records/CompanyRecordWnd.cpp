@@ -64,4 +64,3 @@ void TCompanyRecordWnd::done(int result)
     }
     TObjectBaseWndEx::done(result);
 }
-
