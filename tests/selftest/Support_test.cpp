@@ -1,6 +1,6 @@
 #include "FakePeer.h"
 #include "Golden.h"
-#include "Prerequisites.h"
+#include "RequiredTools.h"
 #include "TempDir.h"
 #include "ToolRun.h"
 

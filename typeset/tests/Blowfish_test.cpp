@@ -1,7 +1,7 @@
 #include "Blowfish.h"
 
 #include "Exception.h"
-#include "Prerequisites.h"
+#include "RequiredTools.h"
 
 #include <QFile>
 #include <QProcess>

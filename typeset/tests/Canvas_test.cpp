@@ -4,7 +4,7 @@
 #include "ContextBitmap.h"
 #include "Document.h"
 #include "ItemKinds.h"
-#include "Prerequisites.h"
+#include "RequiredTools.h"
 #include "TypesetLibrary.h"
 #include "Typesetter.h"
 

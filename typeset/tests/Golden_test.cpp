@@ -4,7 +4,7 @@
 // Colours are written in lower case: the markup reads only lower-case hexadecimal digits.
 
 #include "Document.h"
-#include "Prerequisites.h"
+#include "RequiredTools.h"
 #include "TestFont.h"
 #include "Typesetter.h"
 

@@ -9,7 +9,7 @@
 #include "GlyphsBuffer.h"
 #include "ItemKinds.h"
 #include "LayoutHelpers.h"
-#include "Prerequisites.h"
+#include "RequiredTools.h"
 #include "SpacedText.h"
 #include "Typesetter.h"
 

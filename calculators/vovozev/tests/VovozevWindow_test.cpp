@@ -23,7 +23,7 @@ LG_PROGRAM_VERSION_RESOURCE(u"3.0.0.26065", u"Kalkulator odsetek podatkowych", u
 
 namespace {
 
-class VovozevWindowTest : public CalcTestGround, public testing::Test
+class TaxArrearsInterestWindowTest : public CalcTestGround, public testing::Test
 {
 protected:
     TestCalcEnvironment FEnv;
@@ -31,7 +31,7 @@ protected:
     InterestWindowDriver FDriver{FEnv, FWindow, {1}};
 };
 
-TEST_F(VovozevWindowTest, ComputesOverPerDayAndPerYearRates)
+TEST_F(TaxArrearsInterestWindowTest, ComputesOverPerDayAndPerYearRates)
 {
     EXPECT_EQ(FDriver.Get<QGroupBox>(u"GBResult"_s)->title(),
               u"Obliczone odsetki (bez zaokrąglania):"_s);
@@ -64,7 +64,7 @@ TEST_F(VovozevWindowTest, ComputesOverPerDayAndPerYearRates)
 
 // The dates are typed as the main program's are, each field over what it held; the printout of
 // the last result goes with the first keystroke.
-TEST_F(VovozevWindowTest, TakesTypedDates)
+TEST_F(TaxArrearsInterestWindowTest, TakesTypedDates)
 {
     FDriver.SetAmount(u"1000"_s);
     FDriver.Calc();

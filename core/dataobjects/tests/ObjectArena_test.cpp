@@ -1,5 +1,5 @@
 #include "ObjectArena.h"
-#include "Prerequisites.h"
+#include "RequiredTools.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>

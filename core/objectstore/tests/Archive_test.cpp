@@ -1,6 +1,6 @@
 #include "DBStorageCore.h"
 
-#include "Prerequisites.h"
+#include "RequiredTools.h"
 #include "StoreTestModel.h"
 #include "Stream.h"
 #include "TempDir.h"

@@ -1,7 +1,7 @@
 // Table printouts in their three forms: goldens, validity as XHTML, the spreadsheet as an office
 // suite reads it, and the rules of widths, alignments, sheet names, headers and footers.
-#include "Prerequisites.h"
 #include "PrintingTestEnvironment.h"
+#include "RequiredTools.h"
 #include "TableScript.h"
 #include "TempDir.h"
 #include "ToolRun.h"

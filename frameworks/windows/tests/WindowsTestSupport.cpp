@@ -6,8 +6,15 @@
 #include "SaveFileWnd.h"
 #include "StringList.h"
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
 #include <QWidget>
 
 void LoadPolishTexts()
@@ -113,4 +120,35 @@ bool FakeSignaturePrompts::AskCertificatePassword(QString& password)
     password = Passwords.front();
     Passwords.pop_front();
     return true;
+}
+
+void TypeOver(QLineEdit& edit, const QString& text)
+{
+    edit.setFocus();
+    QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&edit, text);
+}
+
+void ShowPageOf(QLineEdit& edit)
+{
+    for (QWidget* w = &edit; w->parentWidget(); w = w->parentWidget())
+        if (auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget());
+            tabs && tabs->indexOf(w) >= 0)
+            tabs->setCurrentWidget(w);
+}
+
+QStringList CoveredBy(const QLabel& note, QWidget& window)
+{
+    const QRect place(note.mapTo(&window, QPoint(0, 0)), note.size());
+    QStringList covered;
+    for (const QWidget* w : window.findChildren<QWidget*>()) {
+        const bool control = qobject_cast<const QLabel*>(w) || qobject_cast<const QLineEdit*>(w) ||
+                             qobject_cast<const QAbstractButton*>(w) ||
+                             qobject_cast<const QComboBox*>(w) ||
+                             qobject_cast<const QAbstractScrollArea*>(w);
+        if (control && w != &note && w->isVisible() &&
+            place.intersects(QRect(w->mapTo(&window, QPoint(0, 0)), w->size())))
+            covered << w->objectName() + u' ' + QString::fromUtf8(w->metaObject()->className());
+    }
+    return covered;
 }

@@ -11,6 +11,8 @@
 #include <functional>
 
 class QDialog;
+class QLabel;
+class QLineEdit;
 class QWidget;
 
 // Makes the embedded Polish texts the active language (once per process).
@@ -19,6 +21,12 @@ void LoadPolishTexts();
 QString SaveScreenshot(QWidget& widget, const QString& name);
 // The scripted answer to a save-file window: path and "open after saving" filled in, accepted.
 std::function<int(QDialog&)> SaveFileAnswer(const QString& path, bool open);
+// Replaces the edit's text as a user does: focus, select all, type key by key.
+void TypeOver(QLineEdit& edit, const QString& text);
+// Shows the tab page that holds edit.
+void ShowPageOf(QLineEdit& edit);
+// The visible controls of window that note lies over, by name and class.
+QStringList CoveredBy(const QLabel& note, QWidget& window);
 
 // Records what the windows hand the printing services and answers from fields.
 class FakePrinting : public PrintingServices

@@ -9,7 +9,7 @@
 #include "DateTime.h"
 #include "EquipmentRecordExport.h"
 #include "Golden.h"
-#include "Prerequisites.h"
+#include "RequiredTools.h"
 #include "TempDir.h"
 #include "TextcodecCore.h"
 #include "ToolRun.h"

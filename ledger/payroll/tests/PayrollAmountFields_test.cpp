@@ -186,39 +186,6 @@ public:
     THealthPrevPeriodData FPrevData;
 };
 
-// The visible controls of window the note lies over, by name.
-QStringList CoveredBy(const QLabel& note, QWidget& window)
-{
-    const QRect place(note.mapTo(&window, QPoint(0, 0)), note.size());
-    QStringList covered;
-    for (const QWidget* w : window.findChildren<QWidget*>()) {
-        const bool control = qobject_cast<const QLabel*>(w) || qobject_cast<const QLineEdit*>(w) ||
-                             qobject_cast<const QAbstractButton*>(w) ||
-                             qobject_cast<const QComboBox*>(w) ||
-                             qobject_cast<const QAbstractScrollArea*>(w);
-        if (control && w != &note && w->isVisible() &&
-            place.intersects(QRect(w->mapTo(&window, QPoint(0, 0)), w->size())))
-            covered << w->objectName() + u' ' + QString::fromUtf8(w->metaObject()->className());
-    }
-    return covered;
-}
-
-// Shows the tab page that holds edit.
-void ShowPageOf(QLineEdit& edit)
-{
-    for (QWidget* w = &edit; w->parentWidget(); w = w->parentWidget())
-        if (auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget());
-            tabs && tabs->indexOf(w) >= 0)
-            tabs->setCurrentWidget(w);
-}
-
-void TypeOver(QLineEdit& edit, const QString& text)
-{
-    edit.setFocus();
-    QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(&edit, text);
-}
-
 TEST_F(PayrollAmountFields, ADigitTooManyIsRefusedBesideTheFieldAndAWholeAmountIsStored)
 {
     using F = PayrollAmountFields;

@@ -2,7 +2,7 @@
 // whose CA is made for the test, and the listing parser over the forms servers write.
 #include "ChosenCertificate.h"
 #include "FtpTransport.h"
-#include "Prerequisites.h"
+#include "RequiredTools.h"
 #include "TlsPeer.h"
 #include "Vsftpd.h"
 

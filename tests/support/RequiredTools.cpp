@@ -1,4 +1,4 @@
-#include "Prerequisites.h"
+#include "RequiredTools.h"
 
 #include <QByteArray>
 
