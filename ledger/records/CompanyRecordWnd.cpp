@@ -9,8 +9,6 @@
 #include "UiServices.h"
 #include "WaitCursor.h"
 
-#include <QKeyEvent>
-
 #include <exception>
 
 using namespace Qt::StringLiterals;

@@ -4,11 +4,8 @@
 #include "SmartListModel.h"
 #include "SmartListView.h"
 
-#include <QAbstractButton>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
