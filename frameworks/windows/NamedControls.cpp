@@ -37,6 +37,15 @@ QLineEdit* NamedAmountEdit(QWidget* parent, const QString& name)
     return edit;
 }
 
+QLineEdit* NamedNumberEdit(QWidget* parent, const QString& name, int maxDecimals,
+                           bool negativeAllowed)
+{
+    QLineEdit* edit = NamedEdit(parent, name);
+    edit->setAlignment(Qt::AlignRight);
+    TInputGuard::Attach(*edit, NumberInputCheck(negativeAllowed, maxDecimals != 0, maxDecimals));
+    return edit;
+}
+
 QPushButton* ActionButton(QWidget* parent, const QString& name, QAction* action)
 {
     QPushButton* button = NamedButton(parent, name, action->text());

@@ -36,6 +36,10 @@ QLineEdit* NamedEdit(QWidget* parent, const QString& name, int maxLength = 0);
 // An amount's edit: right-aligned, of any length, taking only amounts and showing them formatted
 // once left (InputGuard.h).
 QLineEdit* NamedAmountEdit(QWidget* parent, const QString& name);
+// A number's edit (a rate, a percentage, a distance, a count, whole złoty): right-aligned, taking
+// at most maxDecimals decimals (0: a whole number) and refusing a digit more, never rounding it.
+QLineEdit* NamedNumberEdit(QWidget* parent, const QString& name, int maxDecimals,
+                           bool negativeAllowed = false);
 // A button that triggers the action and shows its text.
 QPushButton* ActionButton(QWidget* parent, const QString& name, QAction* action);
 
