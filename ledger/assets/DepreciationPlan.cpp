@@ -3,7 +3,6 @@
 #include "FixedAsset.h"
 #include "MessageBoxes.h"
 #include "NumberUtils.h"
-#include "Rounding.h"
 
 using namespace Lgdataspace;
 using namespace Qt::StringLiterals;
@@ -98,6 +97,6 @@ QString DepreciationAmountText(const TDepreciationMonth& month)
 
 void ReadDepreciationMonth(TDepreciationMonth& month, const QString& amountText, bool booked)
 {
-    month.Amount.SetValue(FloatToCurr(RoundToDecimals(TextToCurrency(amountText).ToDouble(), 2)));
+    month.Amount.SetValue(RoundToCents(TextToCurrency(amountText)));
     month.Booked.SetValue(booked);
 }

@@ -11,9 +11,4 @@ Currency RoundToZloty(Currency value)
     return Currency::FromRaw(raw < 0 ? -rounded : rounded);
 }
 
-Currency DividedBy(Currency value, std::int64_t n)
-{
-    return Currency::FromRaw(value.Raw() / n);
-}
-
 } // namespace Lgdataspace

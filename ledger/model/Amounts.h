@@ -20,7 +20,5 @@ constexpr Currency MaxZero(Currency a)
 }
 // Halves away from zero.
 Currency RoundToZloty(Currency value);
-// The raw count divided by n, truncated toward zero.
-Currency DividedBy(Currency value, std::int64_t n);
 
 } // namespace Lgdataspace

@@ -256,7 +256,7 @@ void TEmployeeContributionMonth::Calculate()
     Currency reduction = reduces ? p.MonthlyTaxReduction : Currency();
     const std::int32_t shares = salary->TaxReductionCount.GetValue();
     if (reduces && p.SplitTaxReduction && shares > 1)
-        reduction = DividedBy(reduction, shares);
+        reduction = ScaledToCents(reduction, 1, shares);
     TaxAmount.SetValue(MaxZero(TaxAmount.GetValue() - reduction));
     TaxReductionAmount.SetValue(reduction);
 

@@ -21,23 +21,18 @@ constexpr std::size_t kRateCount = std::size(kLumpSumRates);
 // exactly, where parts rounded one by one could add up to a grosz or more above it.
 Currency CumulativePart(Currency whole, Currency cumulative, Currency total)
 {
-    const __int128 numerator = __int128(whole.Raw()) * cumulative.Raw();
-    const __int128 denominator = __int128(total.Raw()) * 100;
-    const __int128 half = denominator / 2;
-    const __int128 cents =
-        numerator >= 0 ? (numerator + half) / denominator : (numerator - half) / denominator;
-    return Currency::FromRaw(std::int64_t(cents * 100));
+    return ScaledToCents(whole, cumulative.Raw(), total.Raw());
 }
 
 // rate in per cent; the base is whole złoty, so the product is exact before the rounding.
 Currency TaxAt(Currency base, double rate)
 {
-    return RoundToCents(MultiplyCurrency(base, FloatToCurr(rate / 100.0)));
+    return ShareOf(base, rate / 100.0);
 }
 
 Currency HalfOf(Currency paid)
 {
-    return RoundToCents(MultiplyCurrency(paid, Pln(0.5)));
+    return ScaledToCents(paid, 1, 2);
 }
 
 // The rates' parts of a period's deductibles. Each rate with revenue takes its share of the

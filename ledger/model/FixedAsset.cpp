@@ -2,23 +2,26 @@
 
 #include "Amounts.h"
 
-#include "Rounding.h"
-
 #include <cmath>
 
 namespace Lgdataspace {
 
 namespace {
 
-Currency Round2(double value)
+// The annual rate as the asset window keeps it: a percentage of four decimals (a fraction of
+// six) times a multiplier of four decimals, held exactly in units of 10^-10.
+constexpr std::int64_t kRateUnits = 1'000'000;
+constexpr std::int64_t kMultiplierUnits = 10'000;
+
+std::int64_t Units(double value, std::int64_t units)
 {
-    return FloatToCurr(RoundToDecimals(value, 2));
+    return std::llround(value * double(units));
 }
 
-// amount × months / 12 on the raw count, truncated.
+// amount × months / 12 in grosze.
 Currency MonthsShare(Currency amount, std::uint32_t months)
 {
-    return Currency::FromRaw(amount.Raw() * months / 12);
+    return ScaledToCents(amount, months, 12);
 }
 
 std::uint32_t RoundUpTo(std::uint32_t n, std::uint32_t step)
@@ -157,20 +160,23 @@ void TDepreciationYear::CalculateMonths(bool recalculate, std::uint32_t fromMont
         return;
     }
 
-    const double baseRate = asset->DepreciationRate.GetValue();
-    const double rate = baseRate * asset->DepreciationMultiplier.GetValue();
-    const double value = asset->GetDepreciableValue().ToDouble();
-    const Currency linear = Round2(value * (mode == TFixedAsset::dmLinear ? rate : baseRate));
+    const std::int64_t baseRate = Units(asset->DepreciationRate.GetValue(), kRateUnits);
+    const std::int64_t rate =
+        baseRate * Units(asset->DepreciationMultiplier.GetValue(), kMultiplierUnits);
+    constexpr std::int64_t kUnits = kRateUnits * kMultiplierUnits;
+    const Currency linear = mode == TFixedAsset::dmLinear
+                                ? ScaledToCents(asset->GetDepreciableValue(), rate, kUnits)
+                                : ScaledToCents(asset->GetDepreciableValue(), baseRate, kRateUnits);
 
     // The degressive method holds only while its annual amount is not below the linear one;
     // from the year it would be, the asset goes on linearly (PIT act art. 22k(1)).
     Currency yearAmount = linear;
     if (mode == TFixedAsset::dmDegressive) {
-        const Currency degressive = Round2(remaining.ToDouble() * rate);
+        const Currency degressive = ScaledToCents(remaining, rate, kUnits);
         if (degressive >= linear)
             yearAmount = degressive;
     }
-    Currency monthAmount = Round2(yearAmount.ToDouble() / 12);
+    Currency monthAmount = ScaledToCents(yearAmount, 1, 12);
 
     std::uint32_t first = 1;
     std::uint32_t count = 12;

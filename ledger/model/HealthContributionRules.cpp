@@ -61,7 +61,7 @@ Currency HealthContributionRate(std::uint32_t taxMode)
 
 Currency HealthContributionOf(Currency basis, Currency rate)
 {
-    return RoundToCents(MultiplyCurrency(basis, rate));
+    return TimesRate(basis, rate);
 }
 
 Currency LumpSumHealthContribution(std::int32_t year, Currency revenue)

@@ -3,8 +3,6 @@
 #include "Amounts.h"
 #include "PeriodTables.h"
 
-#include "Rounding.h"
-
 #include <iterator>
 
 namespace Lgdataspace {
@@ -50,7 +48,7 @@ struct MiddleClassReliefRow
 {
     std::uint32_t From;
     std::uint32_t Until;
-    double Divisor; // the lower scale rate the relief is grossed up by
+    Currency Divisor; // the lower scale rate the relief is grossed up by
     ReliefScale Yearly;
     ReliefScale Monthly;
 };
@@ -58,7 +56,7 @@ struct MiddleClassReliefRow
 constexpr MiddleClassReliefRow kMiddleClassRelief[] = {
     {PeriodStart(2022, 1),
      PeriodStart(2022, 5),
-     0.17,
+     Pln(0.17),
      {Pln(68412), {{Pln(102588), Pln(0.0668), Pln(-4566)}, {Pln(133692), Pln(-0.0735), Pln(9829)}}},
      {Pln(5701),
       {{Pln(8549), Pln(0.0668), Pln(-380.50)}, {Pln(11141), Pln(-0.0735), Pln(819.08)}}}},
@@ -96,9 +94,8 @@ Currency Relief(Currency revenue, std::uint32_t year, std::uint32_t month,
             // The product is rounded to the grosz before the constant is taken off, where the
             // statute's formula rounds only the relief; kept as the books have computed it (a
             // few grosze apart at most).
-            const Currency part = RoundToCents(MultiplyCurrency(revenue, band.Rate));
-            const double relief = (part.ToDouble() + band.Offset.ToDouble()) / row.Divisor;
-            return FloatToCurr(RoundToDecimals(relief, 2));
+            const Currency part = TimesRate(revenue, band.Rate);
+            return ScaledToCents(part + band.Offset, Currency::kScale, row.Divisor.Raw());
         }
         return {};
     }
@@ -121,10 +118,9 @@ Currency CalcProgressiveTax(Currency income, std::uint32_t year, std::uint32_t m
     const bool lowerBand = income <= row.Threshold;
     Currency tax;
     if (lowerBand) {
-        tax = RoundToCents(MultiplyCurrency(income, row.LowerRate));
+        tax = TimesRate(income, row.LowerRate);
     } else {
-        const Currency above = MultiplyCurrency(income - row.Threshold, row.UpperRate);
-        tax = FloatToCurr(RoundToDecimals(above.ToDouble(), 2) + row.UpperBase.ToDouble());
+        tax = TimesRate(income - row.Threshold, row.UpperRate) + row.UpperBase;
     }
     switch (row.Rule) {
     case AskedOrAddedAbove:
@@ -149,7 +145,7 @@ Currency CalcLinearTax(Currency income)
 {
     if (income <= Currency())
         return {};
-    return RoundToCents(MultiplyCurrency(income, kLinearRate));
+    return TimesRate(income, kLinearRate);
 }
 
 Currency CalcMiddleClassRelief(Currency revenue, std::uint32_t year, std::uint32_t month)

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDateTime>
 
+#include <cmath>
 #include <ctime>
 
 namespace Lgdataspace {
@@ -28,9 +29,33 @@ Currency RoundToCents(Currency amount)
     return Currency::FromRaw(raw < 0 ? -rounded : rounded);
 }
 
-Currency ShareOf(Currency amount, double share)
+Currency ScaledToCents(Currency amount, std::int64_t multiplier, std::int64_t divisor)
 {
-    return RoundToCents(MultiplyCurrency(amount, FloatToCurr(share)));
+    if (divisor == 0)
+        return {};
+    constexpr std::int64_t kCent = Currency::kScale / 100;
+    __int128 numerator = static_cast<__int128>(amount.Raw()) * multiplier;
+    __int128 denominator = static_cast<__int128>(divisor) * kCent;
+    if (denominator < 0) {
+        numerator = -numerator;
+        denominator = -denominator;
+    }
+    const __int128 magnitude = numerator < 0 ? -numerator : numerator;
+    const __int128 cents = (magnitude * 2 + denominator) / (denominator * 2);
+    return Currency::FromRaw(static_cast<std::int64_t>((numerator < 0 ? -cents : cents) * kCent));
+}
+
+Currency TimesRate(Currency amount, Currency rate)
+{
+    return ScaledToCents(amount, rate.Raw(), Currency::kScale);
+}
+
+Currency ShareOf(Currency amount, double share, int decimals)
+{
+    std::int64_t units = 1;
+    for (int i = 0; i < decimals; ++i)
+        units *= 10;
+    return ScaledToCents(amount, std::llround(share * double(units)), units);
 }
 
 TDateTime Today()

@@ -12,8 +12,15 @@ namespace Lgdataspace {
 Currency MultiplyCurrency(Currency a, Currency b);
 // Whole grosze, halves away from zero.
 Currency RoundToCents(Currency amount);
-// amount × share (a fraction, first made a currency value), then rounded to grosze.
-Currency ShareOf(Currency amount, double share);
+// amount × multiplier ÷ divisor in exact decimal, rounded once to whole grosze, halves away from
+// zero: every division and percentage of an amount goes through it, so 6 633,90 ÷ 12 is 552,83
+// where a double's 552,8249… would lose the half grosz. A zero divisor gives 0.
+Currency ScaledToCents(Currency amount, std::int64_t multiplier, std::int64_t divisor);
+// amount × rate (a fraction held as a currency value, four decimals), rounded to grosze.
+Currency TimesRate(Currency amount, Currency rate);
+// amount × share (a fraction, held to decimals decimals: four make it a currency value), then
+// rounded to grosze.
+Currency ShareOf(Currency amount, double share, int decimals = 4);
 
 // Today's date (no time of day).
 TDateTime Today();

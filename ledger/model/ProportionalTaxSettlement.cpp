@@ -3,24 +3,18 @@
 #include "Book.h"
 #include "BookItem.h"
 
-#include "Rounding.h"
-
 namespace Lgdataspace {
 
 namespace {
 
-Currency R2(double zloty)
-{
-    return FloatToCurr(RoundToDecimals(zloty, 2));
-}
+// The settled part of the VAT is any fraction, a third as well as a typed percentage.
+constexpr int kFractionDecimals = 10;
 
 // part × numerator ÷ denominator in złoty; a zero denominator gives no share, so the last
 // rate takes the whole remainder.
 Currency ShareOfColumn(Currency part, Currency numerator, Currency denominator)
 {
-    if (denominator.Raw() == 0)
-        return {};
-    return R2(part.ToDouble() * numerator.ToDouble() / denominator.ToDouble());
+    return ScaledToCents(part, numerator.Raw(), denominator.Raw());
 }
 
 } // namespace
@@ -31,7 +25,7 @@ Currency TProportionalTaxSettlement::SettledColumn(Currency total) const
     case Full:
         return total;
     case Proportional:
-        return R2(total.ToDouble() * VatSettledFraction);
+        return ShareOf(total, VatSettledFraction, kFractionDecimals);
     case UpToAmount: {
         // Without any VAT the cap limits nothing: the whole document is settled.
         const Currency taxTotal = VatItems.GetTaxTotal();
@@ -82,7 +76,7 @@ Currency TProportionalTaxSettlement::GetSettledBookAmount() const
     case Full:
         return base;
     case Proportional:
-        return RoundToCents(MultiplyCurrency(base, FloatToCurr(BookSettledFraction)));
+        return ShareOf(base, BookSettledFraction);
     case UpToAmount:
         return BookSettledAmount <= base ? BookSettledAmount : base;
     default:

@@ -1,10 +1,10 @@
 #include "ContributionMonthRows.h"
 
+#include "Amounts.h"
 #include "Book.h"
 #include "EwBook.h"
 #include "NumberUtils.h"
 #include "OwnerContributions.h"
-#include "Rounding.h"
 
 using namespace Lgdataspace;
 using namespace Qt::StringLiterals;
@@ -114,7 +114,7 @@ void ReadContributionRow(TContributionMonth& month,
         if (cells[i].Editable) {
             value = TextToCurrency(cells[i].Text);
             if (columns[i].Kind == ContributionColumn::TaxAdvance)
-                value = FloatToCurr(RoundToDecimals(value.ToDouble(), 0));
+                value = RoundToZloty(value);
         }
         (month.*member).SetValue(value);
     }

@@ -77,7 +77,7 @@ TEST_F(DepreciationTab, LinearFirstYearFromJuly)
               (std::array<double, 12>{0, 0, 0, 0, 0, 0, 0, 0, 600, 0, 0, 600}));
 }
 
-// The first year's amount is truncated to four decimals, so December keeps the rest.
+// The first year's share is rounded to the grosz, so December keeps the rest.
 TEST_F(DepreciationTab, FirstYearRestGoesToDecember)
 {
     TFixedAsset& asset =
@@ -85,7 +85,7 @@ TEST_F(DepreciationTab, FirstYearRestGoesToDecember)
     const auto a = Amounts(*AddProposed(asset));
     for (int m = 6; m <= 11; ++m)
         EXPECT_DOUBLE_EQ(a[m - 1], 16.67) << m;
-    EXPECT_DOUBLE_EQ(a[11], 16.6466);
+    EXPECT_DOUBLE_EQ(a[11], 16.65);
 }
 
 // Degressive while the year's degressive amount is not below the linear one (PIT act art.
