@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MonthAtStart.h"
+
 #include <QDate>
 #include <QString>
 
@@ -45,20 +47,10 @@ BookWndControlStates EwBookWndStates(const Lgdataspace::TEwBook& book,
 // give none.
 bool EntryMatchesSearch(const TBasicDataObject& entry, const QString& text, std::uint32_t column);
 
-// A month as the choice of the month a book opens on sees it.
-struct MonthAtStart
-{
-    bool Open = false;
-    bool HasEntries = false;
-    bool InBook = true; // false before the first month of a book or record begun in the year
-};
+// The months of a book or lump-sum record as the choice of the month it opens on sees them
+// (StartMonth).
 std::vector<MonthAtStart> MonthsAtStart(const Lgdataspace::TBook& book);
 std::vector<MonthAtStart> MonthsAtStart(const Lgdataspace::TEwBook& book);
-// The month (1-12) a book or lump-sum record opens on: the month it was left on, when kept
-// (keptMonth, 0 for none); else the current month when the book is of this year and the month
-// is open; else the last month with entries; else the first open month; else the book's first
-// month.
-int StartMonth(const std::vector<MonthAtStart>& months, int bookYear, QDate today, int keptMonth);
 // The key under which the settings keep the month and view a book was left on.
 QString BookViewKey(const Lgdataspace::TBook& book);
 QString BookViewKey(const Lgdataspace::TEwBook& book);

@@ -60,6 +60,21 @@ void TEmployeeContributionMonthsFrame::FillItem(TSmartListItem& item)
         item.SetValues(c + 1, CurrencyToText(amounts[c], 2, true, false));
 }
 
+void TEmployeeContributionMonthsFrame::ShowMonth(int month)
+{
+    for (int row = 0; row < GetCount(); ++row) {
+        TSmartListItem& item = ListView->Items().Items(row);
+        const auto* object = dynamic_cast<const TEmployeeContributionMonth*>(ObjectOf(item));
+        if (object && int(object->Month.GetValue()) == month) {
+            // The rows are read only: the current row is set without an editor to open.
+            const QModelIndex cell = ListView->model()->index(row, 0);
+            ListView->setCurrentIndex(cell);
+            ListView->scrollTo(cell);
+            return;
+        }
+    }
+}
+
 bool TEmployeeContributionMonthsFrame::StoreItem(TSmartListItem&, bool)
 {
     return true; // the months are edited in their window

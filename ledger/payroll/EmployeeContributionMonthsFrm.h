@@ -23,6 +23,8 @@ public:
     bool StoreItem(TSmartListItem& item, bool flag) override;
     void SetupColumns() override;
     virtual void OpenMonth(TSmartListItem& item);
+    // Makes the row of the month (1-12) the current one.
+    void ShowMonth(int month);
 
     // Before a month opens, so that the month sees the salary settings on the screen.
     std::function<void()> OnBeforeOpen;

@@ -3,6 +3,7 @@
 #include "EmployeeContributionYear.h"
 #include "IdentifierCheck.h"
 #include "MessageBoxes.h"
+#include "MonthAtStart.h"
 #include "Salary.h"
 
 #include <memory>
@@ -52,6 +53,19 @@ bool EmployeeFormLogic::ConfirmDeleteYear() const
     return ConfirmMsg(FUi, u"Czy na pewno chcesz usunąć wybrany rok rozliczeniowy? Nie zaleca "
                            u"się dokonywać tej operacji o ile nie jest to rzeczywiście "
                            u"niezbędne!"_s);
+}
+
+int EmployeeFormLogic::MonthAtHand(const TEmployeeContributionYear& year, QDate today)
+{
+    std::vector<MonthAtStart> months(12, MonthAtStart{true, false, true});
+    for (int i = 0; year.Months && i < year.Months->GetCount(); ++i) {
+        const TEmployeeContributionMonth* month = year.Months->GetItem(i);
+        const std::uint32_t number = month->Month.GetValue();
+        if (month->IsNotDeleted() && number >= 1 && number <= 12 &&
+            month->GetGrossTotal() != Currency())
+            months[number - 1].HasEntries = true;
+    }
+    return StartMonth(months, int(year.Year.GetValue()), today, 0);
 }
 
 TDateTime EmployeeFormLogic::PeselBirthDate(const QString& pesel)

@@ -2,6 +2,7 @@
 
 #include "DateTime.h"
 
+#include <QDate>
 #include <QString>
 
 class UiServices;
@@ -37,6 +38,9 @@ public:
     Lgdataspace::TEmployeeContributionYear*
     AddYear(Lgdataspace::TEmployeeContributionYearsList& years, int year) const;
     bool ConfirmDeleteYear() const;
+    // The month (1-12) the year's pay list opens on, as a book's months open: this month in this
+    // year, else the last month with pay, else January.
+    static int MonthAtHand(const Lgdataspace::TEmployeeContributionYear& year, QDate today);
 
     // The date of birth a PESEL carries (its first six digits, the month telling the century);
     // the empty date 0 when the text is no valid PESEL or names no real day.
