@@ -2,6 +2,7 @@
 
 #include "DepreciationPlan.h"
 #include "FixedAsset.h"
+#include "InputRule.h"
 #include "SmartListModel.h"
 #include "SmartListView.h"
 
@@ -44,6 +45,8 @@ void TDepreciationMonthsFrame::SetupColumns()
     TSmartListColumn& amount = columns.AddColumn();
     amount.SetCaption(u"Kwota"_s);
     amount.SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    amount.SetInputCheck(AmountInputCheck());
+    amount.SetInputFormat(AmountInputFormat());
     TSmartListColumn& booked = columns.AddColumn();
     booked.SetCaption(u"Zaksięgowano"_s);
     booked.SetAlignment(Qt::AlignCenter);

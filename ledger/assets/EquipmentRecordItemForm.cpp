@@ -1,5 +1,6 @@
 #include "EquipmentRecordItemForm.h"
 
+#include "DefaultButtons.h"
 #include "EquipmentRecord.h"
 #include "InputGuard.h"
 #include "MessageBoxes.h"
@@ -11,6 +12,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -39,8 +41,7 @@ TEquipmentRecordItemWnd::TEquipmentRecordItemWnd(UiServices& ui, TCalendarWnd& c
     AcquisitionDateFrame->SetClearVisible(true);
     EDocumentSeqNo = new QLineEdit(this);
     EDocumentSeqNo->setObjectName(u"EDocumentSeqNo"_s);
-    EBookItemPos = new QLineEdit(this);
-    EBookItemPos->setObjectName(u"EBookItemPos"_s);
+    EBookItemPos = NamedNumberEdit(this, u"EBookItemPos"_s, 0);
     EBookItemPos->setAlignment(Qt::AlignCenter);
     EName = new QLineEdit(this);
     EName->setObjectName(u"EName"_s);
@@ -52,8 +53,10 @@ TEquipmentRecordItemWnd::TEquipmentRecordItemWnd(UiServices& ui, TCalendarWnd& c
     LiquidationDateFrame = new TTDateFrame(ui, calendar, this);
     LiquidationDateFrame->setObjectName(u"LiquidationDateFrame"_s);
     LiquidationDateFrame->SetClearVisible(true);
-    for (TTDateFrame* frame : {AcquisitionDateFrame, LiquidationDateFrame})
+    for (TTDateFrame* frame : {AcquisitionDateFrame, LiquidationDateFrame}) {
         frame->setMinimumSize(140, 24);
+        frame->SetEditable(true);
+    }
     LLiquidationReason = new QLabel(u"Powód likwidacji:"_s, this);
     LLiquidationReason->setObjectName(u"LLiquidationReason"_s);
     ELiquidationReason = new QLineEdit(this);
@@ -125,7 +128,8 @@ bool TEquipmentRecordItemWnd::StoreControls()
 {
     FItem->AcquisitionDate.SetValue(AcquisitionDateFrame->Date);
     FItem->DocumentSeqNo.SetAsString(EDocumentSeqNo->text().trimmed());
-    FItem->BookItemPos.SetValue(std::uint32_t(std::max(0.0, TextToFloat(EBookItemPos->text()))));
+    FItem->BookItemPos.SetValue(
+        std::uint32_t(std::max(0.0, TextToFloat(TakenText(*EBookItemPos)))));
     FItem->Name.SetAsString(EName->text().trimmed());
     FItem->Price.SetValue(TextToCurrency(TakenText(*EPrice)));
     FItem->Liquidated.SetValue(CBLiquidated->isChecked());
@@ -180,7 +184,14 @@ void TEquipmentRecordItemWnd::CBLiquidatedClick()
 
 void TEquipmentRecordItemWnd::showEvent(QShowEvent* event)
 {
+    DropDefaultButtons(*this);
     TBaseForm::showEvent(event);
     if (EDocumentSeqNo->isEnabled())
         EDocumentSeqNo->setFocus();
+}
+
+void TEquipmentRecordItemWnd::keyPressEvent(QKeyEvent* event)
+{
+    if (!TakeEnterKey(*this, *event))
+        TBaseForm::keyPressEvent(event);
 }

@@ -13,7 +13,6 @@
 #include "NextDepreciationYearForm.h"
 #include "NumberUtils.h"
 #include "RecalculateDepreciationForm.h"
-#include "Rounding.h"
 #include "SmartListView.h"
 #include "StringList.h"
 #include "TDateFrame.h"
@@ -41,6 +40,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The rate and its multiplier hold four decimals, as they are stored.
+constexpr int kRateDecimals = 4;
+
 QString AmountText(Currency amount)
 {
     return CurrencyToText(amount, 2, true, false);
@@ -48,13 +50,18 @@ QString AmountText(Currency amount)
 
 QString RateText(double value)
 {
-    return FloatToText(value, 4, true, false);
+    return FloatToText(value, kRateDecimals, true, false);
 }
 
 // What the window keeps of an amount edit: the last text its check took.
 Currency TakenAmount(const QLineEdit& edit)
 {
     return TextToCurrency(TakenText(edit));
+}
+
+double TakenRate(const QLineEdit& edit)
+{
+    return TextToFloat(TakenText(edit));
 }
 
 QLineEdit* NewEdit(QWidget* parent, const QString& name, Qt::Alignment alignment = Qt::AlignLeft)
@@ -108,10 +115,11 @@ struct AmountEdit
 {
     QLineEdit* Wnd::*Edit;
     const char16_t* Name;
+    bool Rate = false; // a number of kRateDecimals, else an amount
 };
 constexpr AmountEdit kEnteredAmounts[] = {
-    {&Wnd::EDepreciationRate, u"EDepreciationRate"},
-    {&Wnd::EDepreciationMultiplier, u"EDepreciationMultiplier"},
+    {&Wnd::EDepreciationRate, u"EDepreciationRate", true},
+    {&Wnd::EDepreciationMultiplier, u"EDepreciationMultiplier", true},
     {&Wnd::EInitialValue, u"EInitialValue"},
     {&Wnd::EUpdatedInitialValue, u"EUpdatedInitialValue"},
     {&Wnd::EImprovementValue, u"EImprovementValue"},
@@ -249,15 +257,15 @@ QWidget* TFixedAssetWnd::BuildSettingsPage(UiServices& ui, TCalendarWnd& calenda
     LPreviousDepreciation->setWordWrap(true);
     const auto amounts = [this, tsParams](std::span<const AmountEdit> edits, bool readOnly) {
         for (const AmountEdit& amount : edits) {
-            QLineEdit* edit = NewEdit(tsParams, QString::fromUtf16(amount.Name), Qt::AlignRight);
+            const QString name = QString::fromUtf16(amount.Name);
+            QLineEdit* edit = readOnly      ? NewEdit(tsParams, name, Qt::AlignRight)
+                              : amount.Rate ? NamedNumberEdit(tsParams, name, kRateDecimals)
+                                            : NamedAmountEdit(tsParams, name);
             edit->setReadOnly(readOnly);
             this->*amount.Edit = edit;
         }
     };
     amounts(kEnteredAmounts, false);
-    for (QLineEdit* edit :
-         {EInitialValue, EUpdatedInitialValue, EImprovementValue, EPreviousDepreciation})
-        TInputGuard::Attach(*edit, AmountInputCheck(), AmountInputFormat());
     DepreciationStartFrame = NewDateFrame(ui, calendar, tsParams, u"DepreciationStartFrame"_s);
     amounts(kWorkedOutAmounts, true);
     BCalculator = NamedButton(tsParams, u"BCalculator"_s, u"Kalkulator amortyzacji..."_s);
@@ -383,10 +391,8 @@ bool TFixedAssetWnd::ApplyControls(bool validate)
     FAsset->DepreciationMode.SetValue(std::uint32_t(DepreciationModeFrame->GetDepreciationMode()));
     FAsset->DepreciationFrequency.SetValue(
         std::uint32_t(DepreciationFrequencyFrame->GetDepreciationFrequency()));
-    FAsset->DepreciationRate.SetValue(RoundToDecimals(TextToFloat(EDepreciationRate->text()), 4) /
-                                      100);
-    FAsset->DepreciationMultiplier.SetValue(
-        RoundToDecimals(TextToFloat(EDepreciationMultiplier->text()), 4));
+    FAsset->DepreciationRate.SetValue(TakenRate(*EDepreciationRate) / 100);
+    FAsset->DepreciationMultiplier.SetValue(TakenRate(*EDepreciationMultiplier));
     FAsset->DepreciationStart.SetValue(DepreciationStartFrame->Date);
     FAsset->PreviousDepreciation.SetValue(TakenAmount(*EPreviousDepreciation));
     DepreciationMonthsFrame->StoreAll(validate);

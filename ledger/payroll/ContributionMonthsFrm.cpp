@@ -1,6 +1,7 @@
 #include "ContributionMonthsFrm.h"
 
 #include "Book.h"
+#include "InputRule.h"
 #include "NumberUtils.h"
 #include "OwnerContributions.h"
 #include "SmartListModel.h"
@@ -20,6 +21,16 @@ Qt::Alignment AlignmentOf(int alignment)
                                      : alignment == 2 ? Qt::AlignRight
                                                       : Qt::AlignLeft;
     return horizontal | Qt::AlignVCenter;
+}
+
+// The advance is kept in whole złoty: an amount with grosze is refused, never rounded.
+QString WholeZlotyRefusal(const QString& text)
+{
+    const QString refusal = AmountInputCheck()(text);
+    if (!refusal.isEmpty() || TextToCurrency(text).Raw() % Currency::kScale == 0)
+        return refusal;
+    return u"„%1” ma grosze, a zaliczka jest w pełnych złotych. Nic nie zostało zaokrąglone: "
+           u"popraw ją albo naciśnij Esc."_s.arg(text.trimmed());
 }
 
 } // namespace
@@ -75,6 +86,11 @@ void TContributionMonthsFrame::SetupColumns()
         column.SetCaption(spec.Caption);
         column.SetAlignment(AlignmentOf(spec.Alignment));
         column.SetEditable(spec.Kind != ContributionColumn::Month);
+        if (spec.Kind != ContributionColumn::Month) {
+            column.SetInputCheck(spec.Kind == ContributionColumn::TaxAdvance ? WholeZlotyRefusal
+                                                                             : AmountInputCheck());
+            column.SetInputFormat(AmountInputFormat());
+        }
         ColumnWidths.push_back(spec.Weight / total);
     }
     ApplyColumnWidths();

@@ -167,6 +167,7 @@ QWidget* TEmployeeContributionMonthWnd::BuildBasePage(UiServices& ui, TCalendarW
     PaidDateFrame = new TTDateFrame(ui, calendar, tsBase);
     PaidDateFrame->setObjectName(u"PaidDateFrame"_s);
     PaidDateFrame->setMinimumSize(140, 24);
+    PaidDateFrame->SetEditable(true);
     auto* base = new QGridLayout(tsBase);
     base->addWidget(new QLabel(u"Wynagrodzenie zasadnicze brutto:"_s, tsBase), 0, 0);
     base->addWidget(EAmount, 0, 1);
@@ -191,6 +192,7 @@ QWidget* TEmployeeContributionMonthWnd::BuildCalculatedPage(UiServices& ui, TCal
     TaxPaymentDateFrame = new TTDateFrame(ui, calendar, tsCalc);
     TaxPaymentDateFrame->setObjectName(u"TaxPaymentDateFrame"_s);
     TaxPaymentDateFrame->setMinimumSize(140, 24);
+    TaxPaymentDateFrame->SetEditable(true);
     TaxPaymentDateFrame->SetClearVisible(true);
     for (const MonthResult& result : kMonthResults) {
         auto* label = NewNamed<QLabel>(QString::fromUtf16(result.Name), tsCalc);

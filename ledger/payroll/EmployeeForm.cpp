@@ -10,7 +10,6 @@
 #include "NamedControls.h"
 #include "NumberUtils.h"
 #include "RecordLists.h"
-#include "Rounding.h"
 #include "Salary.h"
 #include "TDateFrame.h"
 #include "UiServices.h"
@@ -36,14 +35,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// A rate's percentage holds two decimals: the contributions take the rate as a fraction of four.
+constexpr int kPercentDecimals = 2;
+
 QString PercentText(double fraction)
 {
-    return FloatToText(fraction * 100, 2, true, false);
+    return FloatToText(fraction * 100, kPercentDecimals, true, false);
 }
 
-double FractionOf(const QString& percent)
+double FractionOf(const QLineEdit& percent)
 {
-    return RoundToDecimals(TextToFloat(percent), 2) / 100;
+    return TextToFloat(TakenText(percent)) / 100;
 }
 
 using Wnd = TEmployeeWnd;
@@ -178,22 +180,22 @@ QWidget* TEmployeeWnd::BuildSalaryPage()
 {
     auto* tsSalary = new QWidget;
     tsSalary->setObjectName(u"TSSalary"_s);
-    const auto edit = [tsSalary](const QString& name, Qt::Alignment alignment) {
-        auto* e = NewNamed<QLineEdit>(name, tsSalary);
-        e->setAlignment(alignment);
+    const auto percent = [tsSalary](const QString& name) {
+        QLineEdit* e = NamedNumberEdit(tsSalary, name, kPercentDecimals);
+        e->setAlignment(Qt::AlignCenter);
         return e;
     };
     EmploymentTypeFrame = new TEmploymentTypeFrame(tsSalary);
     EmploymentTypeFrame->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     EAmount = NamedAmountEdit(tsSalary, u"EAmount"_s);
     RBRateCosts = NewNamed<QRadioButton>(u"RBRateCosts"_s, u"wg stawki (%):"_s, tsSalary);
-    ECostsRate = edit(u"ECostsRate"_s, Qt::AlignCenter);
+    ECostsRate = percent(u"ECostsRate"_s);
     RBFixedCosts = NewNamed<QRadioButton>(u"RBFixedCosts"_s, u"ryczałtowe"_s, tsSalary);
     RBNoCosts = NewNamed<QRadioButton>(u"RBNoCosts"_s, u"pomiń"_s, tsSalary);
     MakeSalaryChecks(*this, tsSalary, CheckGroup::Costs);
     MakeSalaryChecks(*this, tsSalary, CheckGroup::Insurance);
-    EAccidentalRate = edit(u"EAccidentalRate"_s, Qt::AlignCenter);
-    ETaxRate = edit(u"ETaxRate"_s, Qt::AlignCenter);
+    EAccidentalRate = percent(u"EAccidentalRate"_s);
+    ETaxRate = percent(u"ETaxRate"_s);
     MakeSalaryChecks(*this, tsSalary, CheckGroup::TaxReduction);
     CBTaxReductionCount = NewNamed<QComboBox>(u"CBTaxReductionCount"_s, tsSalary);
     CBTaxReductionCount->addItems({u"1/12"_s, u"1/24"_s, u"1/36"_s});
@@ -325,7 +327,7 @@ bool TEmployeeWnd::ApplyControls(bool validate)
     for (const SalaryCheck& check : kSalaryChecks)
         (s.*check.Setting).SetValue((this->*check.Box)->isChecked());
     for (const SalaryRate& rate : kSalaryRates)
-        (s.*rate.Setting).SetValue(FractionOf((this->*rate.Edit)->text()));
+        (s.*rate.Setting).SetValue(FractionOf(*(this->*rate.Edit)));
     s.TaxReductionCount.SetValue(GetTaxReductionCount());
     FEmployee->Archival.SetValue(CBArchival->isChecked());
     return true;
@@ -381,6 +383,8 @@ void TEmployeeWnd::ShowSelectedYearMonths()
     if (TEmployeeContributionYear* year = GetSelectedContributionYear()) {
         ContributionMonthsFrame->SetList(year->Months);
         ContributionMonthsFrame->RefreshList();
+        ContributionMonthsFrame->ShowMonth(
+            EmployeeFormLogic::MonthAtHand(*year, Ui().Now().date()));
     }
 }
 

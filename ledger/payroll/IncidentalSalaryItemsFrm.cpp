@@ -1,6 +1,7 @@
 #include "IncidentalSalaryItemsFrm.h"
 
 #include "IncidentalSalaryItem.h"
+#include "InputRule.h"
 #include "NumberUtils.h"
 #include "SmartListModel.h"
 #include "SmartListView.h"
@@ -59,6 +60,8 @@ void TIncidentalSalaryItemsFrame::SetupColumns()
     TSmartListColumn& amount = columns.AddColumn();
     amount.SetCaption(u"Kwota"_s);
     amount.SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    amount.SetInputCheck(AmountInputCheck());
+    amount.SetInputFormat(AmountInputFormat());
     ColumnWidths = {0.05, 0.22, 0.1};
     for (const FlagColumn& f : kFlags) {
         TSmartListColumn& flag = columns.AddColumn();

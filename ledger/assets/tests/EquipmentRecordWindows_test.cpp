@@ -22,6 +22,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -210,6 +211,46 @@ TEST_F(EquipmentWindows, ExportsWriteTheChosenFiles)
 
     FUi.AnswerModal(QDialog::Rejected);
     FWnd.popHTMLClick();
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+}
+
+// The item's dates are typed like every date, and Enter in a field neither saves nor closes the
+// window: only "Zapisz" does.
+TEST_F(EquipmentWindows, ItemDatesAreTypedAndEnterSavesNothing)
+{
+    TEquipmentRecordItem item;
+    item.Name.SetAsString(u"Wiertarka"_s);
+    item.DocumentSeqNo.SetAsString(u"FV 7"_s);
+    FItemWnd.FItem = &item;
+    FItemWnd.LoadControls();
+    FItemWnd.show();
+    FItemWnd.activateWindow();
+    FItemWnd.CBLiquidated->click();
+    struct DateCase
+    {
+        TTDateFrame* Frame;
+        const TDateProperty& Stored;
+    };
+    for (const DateCase& c : {DateCase{FItemWnd.AcquisitionDateFrame, item.AcquisitionDate},
+                              DateCase{FItemWnd.LiquidationDateFrame, item.LiquidationDate}}) {
+        SCOPED_TRACE(c.Frame->objectName().toStdString());
+        ASSERT_FALSE(c.Frame->EDate->isReadOnly()) << "the date can be typed";
+        const TDateTime before = c.Stored.GetValue();
+        TypeOver(*c.Frame->EDate, u"16.06.2026"_s);
+        QTest::keyClick(c.Frame->EDate, Qt::Key_Return);
+        EXPECT_TRUE(FItemWnd.isVisible()) << "Enter closes nothing";
+        EXPECT_EQ(c.Stored.GetValue(), before) << "Enter saves nothing";
+        EXPECT_EQ(c.Frame->Date, EncodeDate(2026, 6, 16));
+    }
+    FItemWnd.ELiquidationReason->setText(u"zużycie"_s);
+    FItemWnd.EName->setFocus();
+    QTest::keyClick(FItemWnd.EName, Qt::Key_Return);
+    EXPECT_TRUE(FItemWnd.isVisible());
+    FItemWnd.BOK->setFocus();
+    QTest::keyClick(FItemWnd.BOK, Qt::Key_Return);
+    EXPECT_FALSE(FItemWnd.isVisible()) << "Enter on Zapisz presses it";
+    EXPECT_EQ(item.AcquisitionDate.GetValue(), EncodeDate(2026, 6, 16));
+    EXPECT_EQ(item.LiquidationDate.GetValue(), EncodeDate(2026, 6, 16));
     EXPECT_TRUE(FUi.ScriptUsedUp());
 }
 

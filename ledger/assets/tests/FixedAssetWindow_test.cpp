@@ -9,12 +9,14 @@
 #include "FixedAsset.h"
 #include "FixedAssetForm.h"
 #include "FixedAssetPrintSettingsForm.h"
+#include "InputGuard.h"
 #include "LedgerTestSupport.h"
 #include "ListFrameTestSupport.h"
 #include "MonthBounds.h"
 #include "NextDepreciationYearForm.h"
 #include "RecalculateDepreciationForm.h"
 #include "ScriptedUi.h"
+#include "SmartListView.h"
 #include "TDateFrame.h"
 #include "WindowsTestSupport.h"
 
@@ -77,14 +79,38 @@ TEST_F(FixedAssetWindow, ConversionsOfRatesAndAmounts)
 {
     EXPECT_EQ(FWnd.EDepreciationRate->text(), u"20,0000"_s);
     EXPECT_EQ(FWnd.EUpdatedInitialValue->text(), QString());
-    FWnd.EDepreciationRate->setText(u"18,33335"_s);
-    FWnd.ValuesChanged();
-    EXPECT_DOUBLE_EQ(FAsset->DepreciationRate.GetValue(), 0.183334);
-    // A grosz fraction typed is refused, never rounded: the text stays red for mending, the
-    // stored amounts stay, and later changes elsewhere do not write over it.
     FWnd.show();
     FWnd.PageControl->setCurrentIndex(1);
     QApplication::processEvents();
+    // The rate and its multiplier hold four decimals, as stored: a fifth is refused, never
+    // rounded; four are kept as typed.
+    struct RateCase
+    {
+        QLineEdit* Edit;
+        const TDoubleProperty& Stored;
+        double Before, Scale;
+    };
+    for (const RateCase& c :
+         {RateCase{FWnd.EDepreciationRate, FAsset->DepreciationRate, 0.2, 100},
+          RateCase{FWnd.EDepreciationMultiplier, FAsset->DepreciationMultiplier, 1, 1}}) {
+        SCOPED_TRACE(c.Edit->objectName().toStdString());
+        TypeOver(*c.Edit, u"14,12345"_s);
+        QTest::keyClick(c.Edit, Qt::Key_Tab);
+        EXPECT_EQ(c.Edit->text(), u"14,12345"_s);
+        const TInputGuard* guard = TInputGuard::Of(*c.Edit);
+        ASSERT_TRUE(guard && guard->Note());
+        EXPECT_TRUE(guard->Note()->text().startsWith(u"„14,12345” ma 5 cyfr"_s));
+        EXPECT_DOUBLE_EQ(c.Stored.GetValue(), c.Before);
+        FUi.AnswerMessage(kIdOk);
+        FWnd.done(QDialog::Accepted);
+        EXPECT_TRUE(FUi.Questions().back().Text.startsWith(u"Nie zapisano:"_s));
+        EXPECT_TRUE(FWnd.isVisible()) << "the window stays open";
+        TypeOver(*c.Edit, u"14,1235"_s);
+        QTest::keyClick(c.Edit, Qt::Key_Tab);
+        EXPECT_DOUBLE_EQ(c.Stored.GetValue() * c.Scale, 14.1235);
+    }
+    // A grosz fraction typed is refused, never rounded: the text stays red for mending, the
+    // stored amounts stay, and later changes elsewhere do not write over it.
     for (QLineEdit* edit : {FWnd.EInitialValue, FWnd.EPreviousDepreciation}) {
         edit->setFocus();
         QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
@@ -305,6 +331,20 @@ TEST_F(FixedAssetWindow, OneOffClearsThePlanAfterAsking)
     FWnd.PageControl->setCurrentIndex(1);
     SaveScreenshot(FWnd, u"FixedAssetWnd-settings"_s);
     EXPECT_TRUE(FUi.ScriptUsedUp());
+}
+
+// The plan's months take amounts as the fields do: 552,825 and "55a,2" are refused with the
+// reason, 552,83 is taken.
+TEST_F(FixedAssetWindow, APlanMonthTakesOnlyWhatItHolds)
+{
+    FUi.AnswerModal([](QDialog&) { return int(QDialog::Accepted); });
+    FWnd.BAddNextDepreciationYearClick();
+    const TInputCheck amount =
+        FWnd.DepreciationMonthsFrame->ListView->Columns().Columns(1).InputCheck();
+    ASSERT_TRUE(amount) << "the month's amount is on the rule";
+    EXPECT_TRUE(amount(u"552,825"_s).startsWith(u"„552,825” ma 3 cyfry"_s));
+    EXPECT_FALSE(amount(u"55a,2"_s).isEmpty());
+    EXPECT_TRUE(amount(u"552,83"_s).isEmpty());
 }
 
 } // namespace

@@ -128,7 +128,7 @@ TEST_F(EmployeeWindows, SalarySettingsAsShownAndStored)
     EXPECT_EQ(FWnd.CBTaxReductionCount->currentText(), u"1/12"_s);
     EXPECT_FALSE(FWnd.RBRateCosts->isEnabled());
     EXPECT_TRUE(FWnd.CBCommuter->isEnabled());
-    FWnd.EAccidentalRate->setText(u"1,666"_s);
+    FWnd.EAccidentalRate->setText(u"1,67"_s);
     FWnd.done(QDialog::Accepted);
     EXPECT_DOUBLE_EQ(FEmployee->Salary->AccidentalRate.GetValue(), 0.0167);
     EXPECT_EQ(FEmployee->Salary->TaxReductionCount.GetValue(), 1);

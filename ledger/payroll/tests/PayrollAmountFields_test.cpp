@@ -3,9 +3,12 @@
 // nothing is stored from it and the save names the field; a whole amount is stored as typed.
 #include "BookBuilder.h"
 #include "CalendarWnd.h"
+#include "ContributionMonthsFrm.h"
 #include "Employee.h"
 #include "EmployeeContributionMonth.h"
 #include "EmployeeContributionMonthForm.h"
+#include "EmployeeContributionMonthsFrm.h"
+#include "EmployeeContributionYear.h"
 #include "EmployeeContributionYearForm.h"
 #include "EmployeeForm.h"
 #include "EwBook.h"
@@ -13,12 +16,16 @@
 #include "EwZUSForm.h"
 #include "HealthContributionForm.h"
 #include "HealthPrevPeriodForm.h"
+#include "IncidentalSalaryItemsFrm.h"
 #include "InputGuard.h"
 #include "LedgerTestSupport.h"
 #include "ListFrameTestSupport.h"
 #include "Payroll.h"
 #include "Salary.h"
 #include "ScriptedUi.h"
+#include "SmartListCellDelegate.h"
+#include "SmartListView.h"
+#include "TDateFrame.h"
 #include "WindowsTestSupport.h"
 #include "YearlyHealthContributionForm.h"
 #include "ZUSForm.h"
@@ -254,6 +261,177 @@ TEST_F(PayrollAmountFields, ADigitTooManyIsRefusedBesideTheFieldAndAWholeAmountI
         window.hide();
     }
     EXPECT_TRUE(FUi.ScriptUsedUp());
+}
+
+// The month table of "ZUS i PIT" takes its amounts as the fields do: paid health of 830,585 or
+// "12a,5" stays in its cell, red, with the reason, and OK stops; what the cell holds is stored.
+TEST_F(PayrollAmountFields, TheMonthTableRefusesWhatItsCellsCannotHold)
+{
+    QWidget& window = OpenZus();
+    window.show();
+    window.activateWindow();
+    TSmartListView& grid = *FZus.ContributionMonthsFrame->ListView;
+    TContributionMonth& june = *FBook.Own().Months->FindMonth(6);
+    constexpr int kJune = 5, kPaidHealth = 3;
+    const auto cell = [&grid] {
+        auto* delegate = grid.findChild<SmartListCellDelegate*>();
+        return qobject_cast<QLineEdit*>(
+            delegate->EditorAt(grid.model()->index(kJune, kPaidHealth)));
+    };
+    for (const QString& typed : {u"830,585"_s, u"12a,5"_s}) {
+        SCOPED_TRACE(typed.toStdString());
+        grid.setFocus();
+        grid.Select(kJune, kPaidHealth);
+        QTest::keyClick(&grid, Qt::Key_Return);
+        QLineEdit* edit = cell();
+        ASSERT_NE(edit, nullptr);
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
+        QTest::keyClick(edit, Qt::Key_Return);
+        ASSERT_EQ(cell(), edit) << "the cell stays open on its refused text";
+        EXPECT_EQ(edit->text(), typed);
+        const TInputGuard* guard = TInputGuard::Of(*edit);
+        ASSERT_TRUE(guard && guard->Note());
+        FUi.AnswerMessage(kIdOk);
+        EXPECT_FALSE(SaveZus());
+        EXPECT_TRUE(
+            FUi.Questions().back().Text.startsWith(u"Nie zapisano: pole „Zapłacone zdrow.”"_s))
+            << FUi.Questions().back().Text.toStdString();
+        EXPECT_EQ(june.PaidHealth.GetValue(), Currency()) << "nothing is stored from it";
+        QTest::keyClick(edit, Qt::Key_Escape);
+    }
+    SaveScreenshot(window, u"zus-month-table"_s);
+    grid.setFocus();
+    grid.Select(kJune, kPaidHealth);
+    QTest::keyClick(&grid, Qt::Key_Return);
+    ASSERT_NE(cell(), nullptr);
+    cell()->selectAll();
+    QTest::keyClicks(cell(), u"830,58"_s);
+    QTest::keyClick(cell(), Qt::Key_Return);
+    EXPECT_TRUE(SaveZus());
+    EXPECT_EQ(june.PaidHealth.GetValue(), FloatToCurr(830.58));
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+}
+
+// The employee's rates hold two decimals of a per cent, as the contributions take them: 1,675 is
+// refused, never used as 1,68; 1,67 % of June's 5 870,00 is 98,03 (98,029).
+TEST_F(PayrollAmountFields, ARateHoldsTwoDecimalsOfAPerCentAndThePayTakesItExactly)
+{
+    FEmployee = static_cast<TEmployee*>(FPayroll.Employees->AddItem(std::make_unique<TEmployee>()));
+    FEmployee->Salary->BaseSalary.SetValue(FloatToCurr(5870));
+    FEmployee->Salary->EmploymentType.SetValue(TSalary::etCivilContract);
+    FEmployeeWnd.Object = FEmployee;
+    FEmployeeWnd.BeginEdit(true);
+    QWidget& window = FEmployeeWnd;
+    window.show();
+    window.activateWindow();
+    TSalary& salary = *FEmployee->Salary;
+    const struct
+    {
+        const char* Edit;
+        TDoubleProperty TSalary::*Setting;
+    } rates[] = {{"ECostsRate", &TSalary::CostsRate},
+                 {"EAccidentalRate", &TSalary::AccidentalRate},
+                 {"ETaxRate", &TSalary::TaxRate}};
+    for (const auto& rate : rates) {
+        SCOPED_TRACE(rate.Edit);
+        auto* edit = window.findChild<QLineEdit*>(QString::fromLatin1(rate.Edit));
+        ASSERT_TRUE(edit);
+        ShowPageOf(*edit);
+        ASSERT_TRUE(edit->isEnabled());
+        const double before = (salary.*rate.Setting).GetValue();
+        TypeOver(*edit, u"1,675"_s);
+        QTest::keyClick(edit, Qt::Key_Return);
+        const TInputGuard* guard = TInputGuard::Of(*edit);
+        ASSERT_TRUE(guard && guard->Note()) << "the reason shows beside the field";
+        EXPECT_TRUE(guard->Note()->text().startsWith(u"„1,675” ma 3 cyfry"_s))
+            << guard->Note()->text().toStdString();
+        FUi.AnswerMessage(kIdOk);
+        EXPECT_FALSE(SaveEmployee());
+        EXPECT_TRUE(FUi.Questions().back().Text.startsWith(u"Nie zapisano:"_s));
+        EXPECT_EQ((salary.*rate.Setting).GetValue(), before);
+        QTest::keyClick(edit, Qt::Key_Escape);
+        EXPECT_EQ(guard->Refusal(), QString()) << "Esc gives back the rate held";
+    }
+    auto* accidental = window.findChild<QLineEdit*>(u"EAccidentalRate"_s);
+    TypeOver(*accidental, u"1,67"_s);
+    EXPECT_TRUE(SaveEmployee());
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+
+    auto* year = static_cast<TEmployeeContributionYear*>(
+        salary.Years->AddItem(std::make_unique<TEmployeeContributionYear>()));
+    year->Year.SetValue(2026u);
+    TEmployeeContributionMonth& june = *FindMonthItem(*year->Months, 6);
+    june.Calculate();
+    EXPECT_EQ(june.Accidental.GetValue(), FloatToCurr(98.03));
+}
+
+// "ZUS / PIT" opens on the month at hand, as a book's months do: this month in this year, else
+// the last month with pay, else January.
+TEST_F(PayrollAmountFields, TheYearsPayOpensOnTheMonthAtHand)
+{
+    FUi.SetNow(QDateTime(QDate(2026, 6, 15), QTime(10, 0)));
+    struct Case
+    {
+        std::uint32_t Year;
+        std::uint32_t PaidMonth; // 0: no pay yet
+        int Current;
+    };
+    for (const Case& c : {Case{2026, 3, 6}, Case{2025, 9, 9}, Case{2025, 0, 1}}) {
+        SCOPED_TRACE(c.Year * 100 + c.PaidMonth);
+        FEmployee =
+            static_cast<TEmployee*>(FPayroll.Employees->AddItem(std::make_unique<TEmployee>()));
+        auto* year = static_cast<TEmployeeContributionYear*>(
+            FEmployee->Salary->Years->AddItem(std::make_unique<TEmployeeContributionYear>()));
+        year->Year.SetValue(c.Year);
+        if (c.PaidMonth != 0)
+            FindMonthItem(*year->Months, c.PaidMonth)->GrossAmount.SetValue(FloatToCurr(5870));
+        FEmployeeWnd.Object = FEmployee;
+        FEmployeeWnd.BeginEdit(true);
+        FEmployeeWnd.show();
+        auto* months = FEmployeeWnd.findChild<TEmployeeContributionMonthsFrame*>();
+        ASSERT_TRUE(months);
+        const QModelIndex current = months->ListView->currentIndex();
+        ASSERT_TRUE(current.isValid()) << "a current row";
+        const auto* month = dynamic_cast<const TEmployeeContributionMonth*>(
+            months->ObjectOf(months->ListView->Items().Items(current.row())));
+        ASSERT_TRUE(month);
+        EXPECT_EQ(int(month->Month.GetValue()), c.Current);
+        FEmployeeWnd.done(QDialog::Rejected);
+    }
+}
+
+// The salary month's dates are typed like every date, and its incidental items take amounts as
+// the fields do.
+TEST_F(PayrollAmountFields, TheSalaryMonthsDatesAreTypedAndItsItemsHoldAmounts)
+{
+    QWidget& window = OpenMonth();
+    window.show();
+    window.activateWindow();
+    struct DateCase
+    {
+        const char* Frame;
+        const TDateProperty& Stored;
+    };
+    for (const DateCase& c : {DateCase{"PaidDateFrame", FMonth->PaidDate},
+                              DateCase{"TaxPaymentDateFrame", FMonth->TaxPaymentDate}}) {
+        SCOPED_TRACE(c.Frame);
+        auto* frame = window.findChild<TTDateFrame*>(QString::fromLatin1(c.Frame));
+        ASSERT_TRUE(frame);
+        ShowPageOf(*frame->EDate);
+        ASSERT_FALSE(frame->EDate->isReadOnly()) << "the date can be typed";
+        TypeOver(*frame->EDate, u"10.05.2026"_s);
+        QTest::keyClick(frame->EDate, Qt::Key_Tab);
+        EXPECT_EQ(frame->Date, EncodeDate(2026, 5, 10));
+    }
+    auto* items = window.findChild<TIncidentalSalaryItemsFrame*>();
+    ASSERT_TRUE(items);
+    const TInputCheck amount = items->ListView->Columns().Columns(2).InputCheck();
+    ASSERT_TRUE(amount) << "an item's amount is on the rule";
+    EXPECT_FALSE(amount(u"100,005"_s).isEmpty()) << "it holds two decimals";
+    EXPECT_TRUE(SaveMonth());
+    EXPECT_EQ(FMonth->PaidDate.GetValue(), EncodeDate(2026, 5, 10));
+    EXPECT_EQ(FMonth->TaxPaymentDate.GetValue(), EncodeDate(2026, 5, 10));
 }
 
 } // namespace
