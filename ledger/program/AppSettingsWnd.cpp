@@ -1,6 +1,8 @@
 #include "AppSettingsWnd.h"
 
 #include "AppSettings.h"
+#include "AppSettingsFrame.h"
+#include "InputGuard.h"
 #include "RecordsWindows.h"
 #include "SettingsPageKsefFrm.h"
 #include "SettingsPages.h"
@@ -10,6 +12,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -43,6 +47,19 @@ void TAppSettingsWnd::Widen(int width)
     Bevel1->resize(Bevel1->width() + extra, Bevel1->height());
     for (QWidget* button : {static_cast<QWidget*>(BOK), static_cast<QWidget*>(BCancel)})
         button->move(button->x() + extra, button->y());
+}
+
+bool TAppSettingsWnd::ValidatePages()
+{
+    for (TAppSettingsFrame* page : Pages) {
+        const QList<TInputGuard*> guards = page->findChildren<TInputGuard*>();
+        if (std::any_of(guards.begin(), guards.end(),
+                        [](const TInputGuard* guard) { return !guard->Refusal().isEmpty(); })) {
+            SelectPage(page);
+            return SettleInputs(*page, FUi);
+        }
+    }
+    return TAppSettingsWndBase::ValidatePages();
 }
 
 void TAppSettingsWnd::CreatePages()

@@ -16,6 +16,8 @@ public:
     TAppSettingsWnd(UiServices& ui, TMySettings& settings, TSeqNoTemplatesWnd& templates,
                     QWidget* parent = nullptr);
     void CreatePages() override;
+    // A field holding a refused text stops OK on its page, named, before any page is saved.
+    bool ValidatePages() override;
 
 private:
     void Widen(int width);

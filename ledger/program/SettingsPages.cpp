@@ -8,8 +8,10 @@
 #include "CompanyData.h"
 #include "CompanyFrame.h"
 #include "Exception.h"
+#include "InputGuard.h"
 #include "IntegerText.h"
 #include "MessageBoxes.h"
+#include "NamedControls.h"
 #include "PageLayoutFrame.h"
 #include "SeqNoModeFrame.h"
 #include "SeqNoTemplatesWnd.h"
@@ -525,7 +527,8 @@ TSettingsPageWm::TSettingsPageWm(TMySettings& settings, QWidget* parent)
                "także zalogowania się jako użytkownik z prawem do przeglądania listy wystawionych "
                "faktur i ich otwierania."_s));
     EServerPath = LabelledEdit(group, u"EServerPath"_s, u"Adres serwera:"_s);
-    EServerPort = LabelledEdit(group, u"EServerPort"_s, u"Port serwera:"_s);
+    EServerPort = Labelled(group, u"Port serwera:"_s, NamedNumberEdit(group, u"EServerPort"_s, 0),
+                           u"EServerPort"_s);
     EServerPort->setAlignment(Qt::AlignCenter);
     EServerPort->setMaximumWidth(100);
     CBServerUseSSL = Check(group, u"CBServerUseSSL"_s, u"Połączenie szyfrowane (TLS)"_s);
@@ -549,9 +552,10 @@ void TSettingsPageWm::SaveSettings()
 {
     FSettings.FvServerPath = TrimmedText(EServerPath->text());
     FSettings.FvServerUseSSL = CBServerUseSSL->isChecked();
-    // Only the digits count; a text without any, or too long for a number, gives 0.
+    // The rule takes digits only (with group spaces); an empty text or one too long for a number
+    // gives 0.
     try {
-        FSettings.FvServerPort = std::uint32_t(TextToInt(DigitsOnly(EServerPort->text())));
+        FSettings.FvServerPort = std::uint32_t(TextToInt(DigitsOnly(TakenText(*EServerPort))));
     } catch (const EConvertError&) {
         FSettings.FvServerPort = 0;
     }

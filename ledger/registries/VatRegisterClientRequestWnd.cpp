@@ -1,5 +1,6 @@
 #include "VatRegisterClientRequestWnd.h"
 
+#include "InputGuard.h"
 #include "NamedControls.h"
 #include "StringUtils.h"
 #include "TDateFrame.h"
@@ -47,6 +48,7 @@ TVatRegisterClientRequestWnd::TVatRegisterClientRequestWnd(UiServices& ui, TCale
     BCheck = NamedButton(this, u"BCheck"_s, u"Szukaj"_s);
     BCheck->setDefault(true);
     ReportingDateFrame = Named(new TTDateFrame(ui, calendar, this), u"ReportingDateFrame"_s);
+    ReportingDateFrame->SetEditable(true);
     LReportingDate = NamedLabel(this, u"LReportingDate"_s, u"Data aktualności:"_s);
     // The radio buttons reach the edits: the captions need the room with the desktop fonts.
     place(RBNip, 16, 16, 117, 25);
@@ -201,7 +203,7 @@ void TVatRegisterClientRequestWnd::RBNipClick()
 void TVatRegisterClientRequestWnd::BCheckClick()
 {
     QLineEdit* edit = KindEdit();
-    if (!edit)
+    if (!edit || !SettleInputs(*this, FUi))
         return;
     QString value = edit->text();
     const VatRegisterRequestCheck check = CheckVatRegisterRequest(GetRequestKind(), value, FUi);

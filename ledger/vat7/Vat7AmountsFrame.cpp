@@ -1,5 +1,7 @@
 #include "Vat7AmountsFrame.h"
 
+#include "InputGuard.h"
+#include "NamedControls.h"
 #include "Vat7Declarations.h"
 #include "Vat7PageLogic.h"
 
@@ -74,9 +76,8 @@ Vat7AmountsFrame::Vat7AmountsFrame(const Vat7Form& form, Vat7Page page, QWidget*
         for (const int position : {row.NetPosition, row.TaxPosition}) {
             if (!position)
                 continue;
-            auto* edit = new QLineEdit(this);
-            edit->setObjectName(u"EFld%1"_s.arg(position));
-            edit->setAlignment(Qt::AlignRight);
+            // Whole złoty, corrections below zero included: a fraction is refused, never rounded.
+            QLineEdit* edit = NamedNumberEdit(this, u"EFld%1"_s.arg(position), 0, true);
             edit->setFixedWidth(110);
             edit->setToolTip(u"poz. %1"_s.arg(position));
             if (row.Computed) {
@@ -111,7 +112,8 @@ void Vat7AmountsFrame::ShowValues(bool all)
     const auto guard = qScopeGuard([this] { FUpdating = false; });
     for (const int position : FEditable) {
         QLineEdit* edit = FEdits.at(position);
-        if (all || !edit->hasFocus())
+        const bool refused = !TInputGuard::Of(*edit)->Refusal().isEmpty();
+        if (all || !(edit->hasFocus() || refused))
             edit->setText(Vat7PositionText(*FDeclaration, position));
     }
     for (const int position : FComputed)
@@ -121,7 +123,7 @@ void Vat7AmountsFrame::ShowValues(bool all)
 void Vat7AmountsFrame::StoreValues()
 {
     for (const int position : FEditable)
-        StoreVat7Position(*FDeclaration, position, FEdits.at(position)->text());
+        StoreVat7Position(*FDeclaration, position, TakenText(*FEdits.at(position)));
 }
 
 void Vat7AmountsFrame::EditChange()

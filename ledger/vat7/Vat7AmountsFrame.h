@@ -22,9 +22,10 @@ class Vat7AmountsFrame : public QFrame
 public:
     Vat7AmountsFrame(const Vat7Form& form, Vat7Page page, QWidget* parent = nullptr);
 
-    // Every amount into its edit; with all false an edit with the focus keeps what is typed.
+    // Every amount into its edit; with all false an edit with the focus or with a refused text
+    // keeps what is typed.
     virtual void ShowValues(bool all);
-    // Every editable amount from its edit, in whole złoty.
+    // Every editable amount from its edit's taken text, in whole złoty.
     virtual void StoreValues();
     // The change handler of every editable edit.
     void EditChange();

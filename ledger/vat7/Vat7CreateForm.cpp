@@ -5,6 +5,7 @@
 #include "AppSettings.h"
 #include "Book.h"
 #include "BookPickFrames.h"
+#include "InputGuard.h"
 #include "ReportPeriodFrames.h"
 #include "TaxOffices.h"
 #include "TaxationPeriodFrame.h"
@@ -181,7 +182,7 @@ void TVat7CreateWnd::showEvent(QShowEvent* event)
 void TVat7CreateWnd::BCreateClick()
 {
     const std::vector<TBook*> checked = BooksFrame->CheckedBooks();
-    if (checked.empty() || !FResultBooks)
+    if (checked.empty() || !FResultBooks || !SettleInputs(*this, FUi))
         return;
     while (FResultBooks->GetCount() > 0)
         FResultBooks->DeleteItemAt(0);

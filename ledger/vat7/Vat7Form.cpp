@@ -9,6 +9,7 @@
 #include "AppPrinter.h"
 #include "CompanyFrame.h"
 #include "Exception.h"
+#include "InputGuard.h"
 #include "MessageBoxes.h"
 
 #include <QEvent>
@@ -148,12 +149,13 @@ void Vat7Wnd::FrameChanged(QWidget* sender)
         PayableTaxFrame->StoreValues();
     if (sender == OthersFrame)
         OthersFrame->StoreValues();
+    // Refused texts on the other pages stay for mending.
     if (sender != OutputTaxFrame)
-        OutputTaxFrame->ShowValues(true);
+        OutputTaxFrame->ShowValues(false);
     if (sender != InputTaxFrame)
         InputTaxFrame->ShowValues(false);
     if (sender != PayableTaxFrame)
-        PayableTaxFrame->ShowValues(true);
+        PayableTaxFrame->ShowValues(false);
     if (sender != OthersFrame)
         OthersFrame->ShowValues();
 }
@@ -197,6 +199,8 @@ void Vat7Wnd::SaveAsPDF(bool saveFirst, bool reload, bool asGraphics, bool sign,
 void Vat7Wnd::RunPrinting(const std::function<void()>& action)
 {
     // The forms are upright pages: portrait for this job, the printer's own setting after it.
+    if (!SettleInputs(*this, Ui()))
+        return;
     const PrinterOrientationScope portrait(QPageLayout::Portrait);
     Printed = false;
     try {

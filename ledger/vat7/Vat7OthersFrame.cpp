@@ -146,6 +146,7 @@ Vat7OthersFrame::Vat7OthersFrame(const Vat7Form& form, UiServices& ui, TCalendar
             dateField = &field;
     DateFrame = new TTDateFrame(ui, calendar, this);
     DateFrame->setObjectName(u"Fld%1Frame"_s.arg(dateField ? dateField->Position : 0));
+    DateFrame->SetEditable(true);
     DateFrame->OnChange = [this](TTDateFrame*) { ValuesChanged(); };
     grid->addWidget(new QLabel(u"Data wypełnienia:"_s, this), line, 0);
     grid->addWidget(DateFrame, line++, 1);

@@ -7,6 +7,8 @@
 #include "XsdStructure.h"
 #include "XsdValue.h"
 
+#include <cstring>
+
 namespace {
 
 // Calls visit with the declaration as its version's class.
@@ -23,7 +25,52 @@ template <typename Visit> auto WithDeclaration(JpkV7Schema schema, TXsdElement& 
     return visit(static_cast<JpkV7Declaration<JpkV7Schema::V3>&>(d));
 }
 
+EdVersion ElementaryOf(JpkV7Schema schema)
+{
+    switch (schema) {
+    case JpkV7Schema::V1:
+        return JpkV7Imports<JpkV7Schema::V1>::Elementary;
+    case JpkV7Schema::V2:
+        return JpkV7Imports<JpkV7Schema::V2>::Elementary;
+    case JpkV7Schema::V3:
+        break;
+    }
+    return JpkV7Imports<JpkV7Schema::V3>::Elementary;
+}
+
+// A lower bound that no amount below zero meets.
+template <typename Row> bool BoundsAtZero(const Row& row)
+{
+    return (row.RangeMode & 1) && row.Min && row.Min[0] != '-';
+}
+
 } // namespace
+
+bool JpkV7PositionTakesNegative(JpkV7Schema schema, const char* position)
+{
+    const JpkV7PositionRow* found = nullptr;
+    for (const JpkV7PositionRow& row : kJpkV7Positions)
+        if (std::strcmp(row.Name, position) == 0 && JpkV7Has(row.Versions, schema))
+            found = &row;
+    if (!found)
+        return false;
+    int id = found->TypeId;
+    // The schema's own types derive from each other or from an e-declaration type, and those
+    // from each other.
+    while (id >= kJpkV7FirstTypeId && id <= kJpkV7LastTypeId) {
+        const JpkV7TypeRow row = JpkV7TypeOf(schema, id);
+        if (BoundsAtZero(row))
+            return false;
+        id = row.Base == JpkBase::Own || row.Base == JpkBase::EDeclaration ? row.Parent : 0;
+    }
+    while (id >= kEdFirstTypeId && id <= kEdLastTypeId) {
+        const EdTypeRow row = EdRow(ElementaryOf(schema), id);
+        if (BoundsAtZero(row) || row.Base == EdBase::NonNegativeInteger)
+            return false;
+        id = row.Parent;
+    }
+    return true;
+}
 
 JpkV7DeclarationData::JpkV7DeclarationData(JpkV7Schema schema, TXsdElement& declaration)
     : FSchema(schema), FDeclaration(declaration)

@@ -39,6 +39,10 @@ private:
     TXsdElement& FDeclaration;
 };
 
+// Whether a position of the version takes amounts below zero: none of the types it derives from
+// sets a lower bound of zero or more. A name the version lacks takes none.
+bool JpkV7PositionTakesNegative(JpkV7Schema schema, const char* position);
+
 // A typed amount in whole zloty (halves away from zero); only digits, minus signs and the
 // regional decimal separator count, and a "." that is the text's only separator is read as the
 // decimal point under a locale whose separator is another.

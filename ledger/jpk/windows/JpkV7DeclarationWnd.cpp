@@ -1,5 +1,6 @@
 #include "JpkV7DeclarationWnd.h"
 
+#include "InputGuard.h"
 #include "JpkV7AmountsFrame.h"
 #include "JpkV7DeclarationPages.h"
 #include "JpkV7OthersFrame.h"
@@ -107,9 +108,10 @@ void JpkV7DeclarationWnd::SetDeclaration(TXsdElement* declaration)
 void JpkV7DeclarationWnd::OnFrameChanged(JpkV7PageFrame* frame)
 {
     frame->StoreValues();
+    // Refused texts on the other pages stay for mending.
     for (int i = 0; i < 4; ++i)
         if (Frames(i) != frame)
-            Frames(i)->LoadValues(true);
+            Frames(i)->LoadValues(false);
 }
 
 void JpkV7DeclarationWnd::LoadValues()
@@ -149,7 +151,7 @@ void JpkV7DeclarationWnd::showEvent(QShowEvent* event)
 
 void JpkV7DeclarationWnd::BCreateClick()
 {
-    if (StoreValues(false))
+    if (SettleInputs(*this, FUi) && StoreValues(false))
         done(1);
 }
 

@@ -1,5 +1,8 @@
 #include "JpkV7PageFrame.h"
 
+#include "InputGuard.h"
+#include "NamedControls.h"
+
 #include <QCheckBox>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -70,7 +73,11 @@ void JpkV7PageFrame::ValuesChanged()
 
 bool JpkV7PageFrame::Keeps(const QWidget* control, bool includeFocused)
 {
-    return !includeFocused && control->hasFocus();
+    if (includeFocused)
+        return false;
+    // A refused text stays for the user to mend while the other figures follow a change.
+    const TInputGuard* guard = TInputGuard::Of(*control);
+    return control->hasFocus() || (guard && !guard->Refusal().isEmpty());
 }
 
 void JpkV7PageFrame::ShowAmount(QLineEdit* edit, const char* position)
@@ -80,14 +87,16 @@ void JpkV7PageFrame::ShowAmount(QLineEdit* edit, const char* position)
 
 void JpkV7PageFrame::StoreAmount(const QLineEdit* edit, const char* position)
 {
-    FData->SetAmount(position, ReadJpkV7Amount(edit->text()));
+    FData->SetAmount(position, ReadJpkV7Amount(TakenText(*edit)));
 }
 
 QLineEdit* JpkV7PageFrame::NewAmountEdit(const char* position, bool readOnly)
 {
-    auto* edit = new QLineEdit(Content);
-    edit->setObjectName(EditName(position));
-    edit->setAlignment(Qt::AlignRight);
+    // Whole złoty: a fraction is refused, never rounded into the file.
+    QLineEdit* edit = NamedNumberEdit(Content, EditName(position), 0,
+                                      JpkV7PositionTakesNegative(FSchema, position));
+    // The declaration's own name of the field, as the refusal names it.
+    TInputGuard::Of(*edit)->Caption = QString::fromLatin1(position);
     edit->setFixedWidth(kAmountWidth);
     edit->setReadOnly(readOnly);
     if (readOnly) {

@@ -37,12 +37,15 @@ public:
     std::function<void(JpkV7PageFrame* frame)> OnValuesChanged;
 
 protected:
-    // Whether a load leaves the control alone.
+    // Whether a load leaves the control alone: with includeFocused false, the control being typed
+    // into and one holding a refused text.
     static bool Keeps(const QWidget* control, bool includeFocused);
     void ShowAmount(QLineEdit* edit, const char* position);
+    // Stores the edit's taken text: a refused one leaves the position as it was.
     void StoreAmount(const QLineEdit* edit, const char* position);
-    // A right-aligned amount edit of the page, named EFld + the position's number; read-only
-    // ones are painted like buttons.
+    // A right-aligned whole-złoty edit of the page on the input rule, named EFld + the position's
+    // number, taking a minus where the position's type does; read-only ones are painted like
+    // buttons.
     QLineEdit* NewAmountEdit(const char* position, bool readOnly);
     QLabel* NewLabel(const QString& text, bool bold = false);
     // A check box with a wrapping caption beside it; a click on the caption clicks the box.

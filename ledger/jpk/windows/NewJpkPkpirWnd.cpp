@@ -5,6 +5,7 @@
 #include "BookPickFrames.h"
 #include "Company.h"
 #include "DateUtils.h"
+#include "InputGuard.h"
 #include "InvoicingHelpers.h"
 #include "JpkParametersPages.h"
 #include "JpkTaxOfficeFrame.h"
@@ -286,7 +287,9 @@ void TNewJpkPkpirWnd::ClearCompany()
 
 void TNewJpkPkpirWnd::LoadTaxOffice()
 {
-    JpkTaxOfficeFrame->SelectValue(TMultiVar(FSettings.JpkPkpirTaxOffice));
+    // Before the first JPK_PKPIR the office of the JPK_V7 files is the one the user has chosen.
+    const QString own = FSettings.JpkPkpirTaxOffice;
+    JpkTaxOfficeFrame->SelectValue(TMultiVar(own.isEmpty() ? FSettings.JpkV7TaxOffice : own));
 }
 
 void TNewJpkPkpirWnd::SaveTaxOffice()
@@ -364,6 +367,8 @@ void TNewJpkPkpirWnd::BNextClick()
         PageControl->setCurrentWidget(TSGeneral);
         focus->setFocus();
     };
+    if (!SettleInputs(*this, FUi))
+        return;
     if (GetDateFrom() > GetDateTo()) {
         ErrorMsg(FUi, u"Data początkowa zakresu JPK nie może być większa od daty końcowej."_s);
         onGeneral(BeginDateFrame);

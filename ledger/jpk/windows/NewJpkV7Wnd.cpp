@@ -7,6 +7,7 @@
 #include "CompanyData.h"
 #include "EwBook.h"
 #include "EwBooksFrame.h"
+#include "InputGuard.h"
 #include "JpkParametersPages.h"
 #include "JpkTaxOfficeFrame.h"
 #include "JpkV7Builder.h"
@@ -234,6 +235,7 @@ void TNewJpkV7Wnd::BuildTaxpayerPage(UiServices& ui, TCalendarWnd& calendar)
         } else {
             control = BirthDateFrame = new TTDateFrame(ui, calendar, TSCompany);
             BirthDateFrame->setObjectName(u"BirthDateFrame"_s);
+            BirthDateFrame->SetEditable(true);
         }
         company->addWidget(label, row, 0);
         company->addWidget(control, row++, 1);
@@ -317,7 +319,8 @@ void TNewJpkV7Wnd::LoadJpkSettings()
 {
     JpkTaxOfficeFrame->SelectValue(TMultiVar(FSettings.JpkV7TaxOffice));
     EEmail->setText(FSettings.JpkV7Email);
-    EPhone->setText(FSettings.JpkV7Phone);
+    // Before the first JPK_V7 the phone kept for the declarations is the one to offer.
+    EPhone->setText(FSettings.JpkV7Phone.isEmpty() ? FSettings.Vat7Phone : FSettings.JpkV7Phone);
 }
 
 void TNewJpkV7Wnd::SaveJpkSettings()
@@ -401,6 +404,8 @@ void TNewJpkV7Wnd::BCreateClick()
 {
     const bool books = GetBooksKind() == 0;
     if (books ? BooksFrame->CheckedBooks().empty() : EwBooksFrame->GetCheckedCount() == 0)
+        return;
+    if (!SettleInputs(*this, FUi))
         return;
     StoreCompany();
     if (JpkV7TaxpayerIncomplete(*FCompany)) {

@@ -5,6 +5,7 @@
 #include "BookPickFrames.h"
 #include "Company.h"
 #include "CompanyData.h"
+#include "InputGuard.h"
 #include "IntegerText.h"
 #include "JpkParametersPages.h"
 #include "JpkV7PeriodNotice.h"
@@ -66,6 +67,8 @@ TNewJpkVatWnd::TNewJpkVatWnd(UiServices& ui, TCalendarWnd& calendar, TMySettings
     for (int n = 1; n <= 8; ++n)
         CBCorrectionNo->addItem(QString::number(n));
     CBCorrectionNo->setCurrentText(u"1"_s);
+    // A number typed: a letter or a sign among the digits is refused, never dropped.
+    TInputGuard::Attach(*CBCorrectionNo->lineEdit(), NumberInputCheck(false, false, 0));
     auto* purposeLayout = new QGridLayout(purpose);
     purposeLayout->addWidget(NamedLabel(purpose, u"Label3"_s, u"Cel wytworzenia:"_s), 0, 0, 1, 2);
     purposeLayout->addWidget(RBDeclaration, 1, 0, 1, 2);
@@ -159,6 +162,10 @@ void TNewJpkVatWnd::UpdateControls()
     const bool correction = RBCorrection->isChecked();
     CBCorrectionNo->setEnabled(correction);
     LCorrectionNo->setEnabled(correction);
+    // A first filing has no number: a refused one left typed must not stop it.
+    TInputGuard& number = *TInputGuard::Of(*CBCorrectionNo->lineEdit());
+    if (!correction && !number.Refusal().isEmpty())
+        number.Restore();
 }
 
 void TNewJpkVatWnd::LoadBooks()
@@ -195,7 +202,7 @@ void TNewJpkVatWnd::StoreCompany()
 
 int TNewJpkVatWnd::GetCorrectionNo() const
 {
-    const QString digits = IntegerDigitsOnly(CBCorrectionNo->currentText());
+    const QString digits = IntegerDigitsOnly(TakenText(*CBCorrectionNo->lineEdit()));
     if (digits.isEmpty() || digits == u"-"_s)
         return 0;
     // A number past the integers stays past the file's range, so that the build reports it.
@@ -236,7 +243,7 @@ void TNewJpkVatWnd::showEvent(QShowEvent* event)
 void TNewJpkVatWnd::BCreateClick()
 {
     const std::vector<TBook*> checked = BooksFrame->CheckedBooks();
-    if (checked.empty())
+    if (checked.empty() || !SettleInputs(*this, FUi))
         return;
     StoreCompany();
     if (JpkTaxpayerIncomplete(*FCompany)) {

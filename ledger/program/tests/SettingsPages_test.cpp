@@ -17,6 +17,7 @@
 #include "VatPickFrames.h"
 
 #include "ShellTestSupport.h"
+#include "TDateFrame.h"
 #include "TempDir.h"
 #include <QComboBox>
 
@@ -26,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -43,18 +45,20 @@ public:
     QString LastSeqNo(std::uint32_t) override { return {}; }
 };
 
+template <typename Page> Page& PageIn(TAppSettingsWnd& wnd)
+{
+    for (int i = 0; i < wnd.GetPageCount(); ++i)
+        if (auto* page = dynamic_cast<Page*>(wnd.GetPage(i)))
+            return *page;
+    throw std::logic_error("no such page");
+}
+
 class SettingsPagesTest : public testing::Test
 {
 protected:
     static void SetUpTestSuite() { LoadProgramLanguage(); }
 
-    template <typename Page> Page& PageOf()
-    {
-        for (int i = 0; i < Wnd.GetPageCount(); ++i)
-            if (auto* page = dynamic_cast<Page*>(Wnd.GetPage(i)))
-                return *page;
-        throw std::logic_error("no such page");
-    }
+    template <typename Page> Page& PageOf() { return PageIn<Page>(Wnd); }
     void Show() { Wnd.show(); }
 
     TMySettings Values;
@@ -144,6 +148,49 @@ TEST_F(SettingsPagesTest, CompanyPageWritesTheCompanyOnOk)
     EXPECT_EQ(Values.CompanyLastName, u"Nowak"_s);
     EXPECT_EQ(Values.CompanyFullName, u"Usługi Remontowe Nowak"_s);
     EXPECT_FALSE(Values.CompanyPartnership);
+}
+
+// A field holding a text its rule refused stops OK on its own page, named, and nothing of any
+// page is written: the birth date is neither emptied nor kept silently, the port not read by
+// its digits.
+TEST_F(SettingsPagesTest, ARefusedFieldStopsOkOnItsPage)
+{
+    const struct
+    {
+        const char16_t* Caption;
+        const char16_t* Typed;
+    } kCases[] = {{u"Data urodzenia", u"31.06.1979"}, {u"Port serwera", u"45a01"}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(QString::fromUtf16(c.Caption).toStdString());
+        Values.CompanyBirthDate = EncodeDate(1979, 6, 1);
+        Values.FvServerPort = 4501;
+        Values.CompanyLastName = u"Kowalski"_s;
+        TAppSettingsWnd wnd{Ui, Values, Templates};
+        wnd.show();
+        auto& company = PageIn<TSettingsPageCompany>(wnd);
+        auto& server = PageIn<TSettingsPageWm>(wnd);
+        const bool date = QString::fromUtf16(c.Caption) == u"Data urodzenia"_s;
+        TAppSettingsFrame* own = date ? static_cast<TAppSettingsFrame*>(&company) : &server;
+        QLineEdit& edit = date ? *company.CompanyFrame->BirthDateFrame->EDate : *server.EServerPort;
+        wnd.SelectPage(own);
+        edit.setFocus();
+        edit.selectAll();
+        QTest::keyClicks(&edit, QString::fromUtf16(c.Typed));
+        company.CompanyFrame->Edit(kCompanyLastName)->setText(u"Nowak"_s);
+        wnd.SelectPage(&PageIn<TSettingsPageDeclarations>(wnd)); // OK from another page
+        Ui.AnswerMessage(1);
+        wnd.BOK->click();
+        EXPECT_NE(wnd.result(), 1);
+        ASSERT_FALSE(Ui.Questions().empty());
+        EXPECT_TRUE(Ui.Questions().back().Text.contains(u"„"_s + QString::fromUtf16(c.Caption)))
+            << Ui.Questions().back().Text.toStdString();
+        EXPECT_EQ(wnd.GetCurrentPage(), own);
+        EXPECT_EQ(edit.text(), QString::fromUtf16(c.Typed));
+        EXPECT_EQ(Values.CompanyBirthDate, EncodeDate(1979, 6, 1));
+        EXPECT_EQ(Values.FvServerPort, 4501u);
+        EXPECT_EQ(Values.CompanyLastName, u"Kowalski"_s);
+        wnd.hide();
+    }
 }
 
 // The templates button serves automatic numbering only; the templates' edits and the mode reach

@@ -15,6 +15,7 @@
 #include "BookMonth.h"
 #include "BookPickFrames.h"
 #include "CompanyFrame.h"
+#include "InputGuard.h"
 #include "ListFrameTestSupport.h"
 #include "StringList.h"
 #include "TDateFrame.h"
@@ -99,21 +100,39 @@ TEST_F(Vat7Windows, EveryKeystrokeStoresAndReshowsTheOtherPages)
 
     wnd.PGC->setCurrentIndex(1);
     QLineEdit& field = *wnd.OutputTaxFrame->Edit(20);
-    Type(field, u"1000,5"_s);
-    EXPECT_EQ(field.text(), u"1000,5"_s); // the edit keeps what is typed
+    Type(field, u"1001"_s);
     EXPECT_EQ(declaration.Data()->AmountOf(20), Amount(1001));
     EXPECT_EQ(declaration.Data()->AmountOf(19), Amount(100)); // the page stored every field
     EXPECT_EQ(Shown(*wnd.OutputTaxFrame, 41), u"1\u00a0001"_s);
     EXPECT_EQ(Shown(*wnd.PayableTaxFrame, 54), u"701"_s);
     EXPECT_EQ(Shown(*wnd.PayableTaxFrame, 56), u"0"_s);
 
-    // "." as the decimal point under a Polish locale
-    Type(field, u"12.50"_s);
-    EXPECT_EQ(declaration.Data()->AmountOf(20), Amount(13));
+    // Whole złoty: a fraction, in either writing, is refused with the reason and never rounded
+    // into the declaration; printing stops on it.
+    QTest::keyClick(&field, Qt::Key_Tab);
+    for (const char16_t* typed : {u"1000,5", u"12.50"}) {
+        SCOPED_TRACE(QString::fromUtf16(typed).toStdString());
+        wnd.PGC->setCurrentIndex(1);
+        Type(field, QString::fromUtf16(typed));
+        QTest::keyClick(&field, Qt::Key_Tab);
+        EXPECT_EQ(field.text(), QString::fromUtf16(typed)); // the edit keeps what is typed
+        ASSERT_TRUE(TInputGuard::Of(field)->Note());
+        EXPECT_EQ(declaration.Data()->AmountOf(20), Amount(1001));
+        Type(*wnd.OutputTaxFrame->Edit(19), u"100"_s); // the other fields follow, it stays
+        EXPECT_EQ(field.text(), QString::fromUtf16(typed));
+        wnd.PGC->setCurrentIndex(3);
+        const std::size_t asked = FUi.Questions().size();
+        FUi.AnswerMessage(1);
+        wnd.BPreview->click();
+        ASSERT_EQ(FUi.Questions().size(), asked + 1);
+        EXPECT_TRUE(FUi.Questions().back().Text.contains(u"nie przyjęto"_s));
+        EXPECT_TRUE(FPrinting.Calls.isEmpty());
+        EXPECT_EQ(wnd.PGC->currentIndex(), 1);
+    }
 
     // the refund terms follow at every keystroke on the payable page
-    wnd.PGC->setCurrentIndex(3);
     Type(*wnd.OutputTaxFrame->Edit(20), u"0"_s);
+    wnd.PGC->setCurrentIndex(3);
     Type(*wnd.PayableTaxFrame->Edit(58), u"70"_s);
     EXPECT_EQ(Shown(*wnd.PayableTaxFrame, 57), u"70"_s);
     EXPECT_EQ(Shown(*wnd.PayableTaxFrame, 62), u"230"_s);

@@ -5,6 +5,7 @@
 #include "AppSettings.h"
 #include "Book.h"
 #include "BookPickFrames.h"
+#include "InputGuard.h"
 #include "JpkTaxOfficeFrame.h"
 #include "JpkV7PeriodNotice.h"
 #include "JpkV7WindowsTestSupport.h"
@@ -24,6 +25,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -221,6 +223,51 @@ TEST_F(NewJpkPkpirWindow, NextChecksTheRangeTheBookTheOfficeAndTheTaxpayer)
     EXPECT_TRUE(FUi.ScriptUsedUp());
 }
 
+// An impossible date typed into either end of the range stops "Dalej >>" on its field, named;
+// nothing is handed over and the office is not kept.
+TEST_F(NewJpkPkpirWindow, ARefusedDateStopsDalej)
+{
+    const struct
+    {
+        TTDateFrame* TNewJpkPkpirWnd::*Frame;
+        const char16_t* Caption;
+    } kFields[] = {{&TNewJpkPkpirWnd::EndDateFrame, u"Koniec"},
+                   {&TNewJpkPkpirWnd::BeginDateFrame, u"Początek"}};
+    for (const auto& field : kFields) {
+        SCOPED_TRACE(QString::fromUtf16(field.Caption).toStdString());
+        FSettings.JpkPkpirTaxOffice = u"1471"_s;
+        Prepare();
+        FWnd.show();
+        TTDateFrame* date = FWnd.*field.Frame;
+        SetRange(EncodeDate(2024, 6, 1), EncodeDate(2024, 6, 30));
+        TypeOver(*date->EDate, u"31.06.2024"_s);
+        FSettings.JpkPkpirTaxOffice.clear();
+        const std::size_t asked = FUi.Questions().size();
+        FUi.AnswerMessage(kIdOk);
+        FWnd.BNext->click();
+        EXPECT_NE(FWnd.result(), kIdOk);
+        ASSERT_EQ(FUi.Questions().size(), asked + 1);
+        EXPECT_TRUE(LastAsked().Text.contains(u"„"_s + QString::fromUtf16(field.Caption) + u"”"_s))
+            << LastAsked().Text.toStdString();
+        EXPECT_EQ(FBooks.GetCount(), 0);
+        EXPECT_TRUE(FSettings.JpkPkpirTaxOffice.isEmpty());
+        EXPECT_EQ(date->EDate->text(), u"31.06.2024"_s);
+        FWnd.hide();
+    }
+}
+
+// Before its first file the window offers the office the JPK_V7 files go to; its own, once
+// kept, wins.
+TEST_F(NewJpkPkpirWindow, OffersTheJpkV7OfficeUntilItKeepsItsOwn)
+{
+    FSettings.JpkV7TaxOffice = u"1471"_s;
+    Prepare();
+    EXPECT_EQ(FWnd.GetTaxOfficeCode(), u"1471"_s);
+    FSettings.JpkPkpirTaxOffice = u"0202"_s;
+    Prepare();
+    EXPECT_EQ(FWnd.GetTaxOfficeCode(), u"0202"_s);
+}
+
 // In December the window opens on April, the book's last month with entries; after a file of
 // March a new window (as after a restart) opens on March.
 TEST_F(NewJpkPkpirWindow, OpensOnTheLastMonthWithEntriesThenOnTheMonthChosen)
@@ -408,6 +455,38 @@ TEST_F(NewJpkVatWindow, TheCorrectionNumberCountsByItsDigits)
     }
     FWnd.RBDeclaration->click();
     EXPECT_FALSE(FWnd.CBCorrectionNo->isEnabled());
+}
+
+// A correction number typed with a letter or a sign is refused, never read by its digits:
+// "Utwórz" stops on it; a first filing, which has no number, gives the number back.
+TEST_F(NewJpkVatWindow, ATypedCorrectionNumberIsTakenWholeOrRefused)
+{
+    Prepare();
+    FWnd.show();
+    SetPeriod(2024, 3);
+    FWnd.RBCorrection->click();
+    QLineEdit& number = *FWnd.CBCorrectionNo->lineEdit();
+    for (const char16_t* typed : {u"1a2", u"-3", u"2,5"}) {
+        SCOPED_TRACE(QString::fromUtf16(typed).toStdString());
+        TypeOver(number, QString::fromUtf16(typed));
+        EXPECT_EQ(FWnd.GetCorrectionNo(), 1);
+        const std::size_t asked = FUi.Questions().size();
+        FUi.AnswerMessage(kIdOk);
+        FWnd.BCreate->click();
+        EXPECT_NE(FWnd.result(), kIdOk);
+        EXPECT_EQ(FBooks.GetCount(), 0);
+        ASSERT_EQ(FUi.Questions().size(), asked + 1);
+        EXPECT_TRUE(FUi.Questions().back().Text.contains(u"„Nr korekty”"_s))
+            << FUi.Questions().back().Text.toStdString();
+    }
+    TypeOver(number, u"3"_s);
+    TInputGuard::Of(number)->Settle(); // as leaving the field does
+    EXPECT_EQ(FWnd.GetCorrectionNo(), 3);
+    TypeOver(number, u"x"_s);
+    FWnd.RBDeclaration->click();
+    EXPECT_EQ(number.text(), u"3"_s);
+    EXPECT_TRUE(TInputGuard::Of(number)->Refusal().isEmpty());
+    FWnd.hide();
 }
 
 // The taxpayer check asks only for what the taxpayer's kind needs; No keeps the window open on

@@ -3,6 +3,7 @@
 // version, form and scope; each file written is checked against its official schema.
 #include "Book.h"
 #include "JpkCommands.h"
+#include "JpkV7AmountsFrame.h"
 #include "JpkV7DeclarationWnd.h"
 #include "JpkV7Gui.h"
 #include "JpkV7OthersFrame.h"
@@ -21,6 +22,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -168,6 +170,37 @@ TEST_F(JpkV7Creation, EveryVersionFormAndScopeWritesAValidFile)
     // The entries made in the settings stay for the next creation.
     EXPECT_EQ(FSettings.JpkV7TaxOffice, u"1471"_s);
     EXPECT_EQ(FSettings.JpkV7Email, u"biuro@example.com"_s);
+}
+
+// A whole-złoty position holds exactly what is typed: "12,5" is refused and "Dalej >>" stays on
+// the declaration; "13" goes into the file, which its schema takes.
+TEST_F(JpkV7Creation, TheDeclarationsFigureReachesTheFileAsTyped)
+{
+    FYear = kYears[2];
+    const QString path = FFolder.filePath(u"JPK.xml"_s);
+    AnswerParameters(3);
+    AnswerPicker();
+    FUi.AnswerModal([this](QDialog& dialog) {
+        auto& w = static_cast<JpkV7DeclarationWnd&>(dialog);
+        w.OthersFrame->CBPouczenia->click();
+        QLineEdit& p39 = *w.InputTaxFrame->Edit("P_39");
+        for (const char16_t* typed : {u"12,5", u"13"}) {
+            TypeOver(p39, QString::fromUtf16(typed));
+            FUi.AnswerMessage(kIdOk);
+            w.BCreate->click();
+            EXPECT_EQ(w.result() == 1, QString::fromUtf16(typed) == u"13"_s)
+                << QString::fromUtf16(typed).toStdString();
+        }
+        return dialog.result();
+    });
+    FUi.AnswerSaveFile(FileDialogResult{{path}});
+    TJpkV7Gui gui(Parts());
+    ASSERT_TRUE(gui.Execute(nullptr));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.contains("<P_39>13</P_39>")) << bytes.toStdString();
+    EXPECT_TRUE(ValidatesAgainstSchema(bytes, QLatin1String(kSchemas[2][0])));
 }
 
 } // namespace

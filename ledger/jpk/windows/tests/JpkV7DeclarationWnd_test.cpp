@@ -1,6 +1,7 @@
 // The JPK_V7 declaration window: every keystroke stores and recomputes, the other pages follow,
 // the refund controls follow the excess, and the marks, the corrections, the justification and
 // "Pouczenia" reach the declaration as the file needs them.
+#include "InputGuard.h"
 #include "JpkV7AmountsFrame.h"
 #include "JpkV7DeclarationData.h"
 #include "JpkV7DeclarationPages.h"
@@ -77,17 +78,20 @@ TEST_F(JpkV7DeclarationWindow, EveryKeystrokeStoresRecomputesAndReshowsTheOtherP
     Open(wnd, d.Element());
     EXPECT_EQ(wnd.PGC->currentWidget(), wnd.TSOutputTax);
     QLineEdit& p16 = *wnd.OutputTaxFrame->Edit("P_16");
+    // Whole złoty as typed; a fraction or what is no number is refused and leaves the last
+    // amount taken in force, never rounded into it.
     const struct
     {
         const char16_t* Typed;
         int Stored;
     } kCases[] = {
-        {u"1 234,56", 1235}, {u"12,5", 13}, {u"-12,5", -13},       {u"12.50", 13},
-        {u"abc", 0},         {u"", 0},      {u"1\u00a0000", 1000},
+        {u"1 234", 1234}, {u"12,5", 1234}, {u"-12", -12}, {u"1 234,56", -12},
+        {u"12.50", -12},  {u"abc", -12},   {u"", 0},      {u"1\u00a0000", 1000},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(QString::fromUtf16(c.Typed).toStdString());
         Type(wnd, wnd.TSOutputTax, p16, QString::fromUtf16(c.Typed));
+        QTest::keyClick(&p16, Qt::Key_Tab); // left: what is taken is in force from now
         EXPECT_EQ(p16.text(), QString::fromUtf16(c.Typed)); // the edit keeps what is typed
         EXPECT_EQ(d.Data().Amount("P_16"), Zl(c.Stored));
         const Currency tax = Zl(100 + c.Stored);
@@ -180,6 +184,56 @@ TEST_F(JpkV7DeclarationWindow, TheOthersPageWritesOnlyWhatTheFileShouldHold)
     EXPECT_FALSE(d.Data().Position("P_ORDZU")->Absent);
     EXPECT_EQ(d.Data().Position("P_ORDZU")->Value()->GetText(), u"Błędna stawka"_s);
     EXPECT_EQ(others.MOrdzu->toPlainText(), u"  Błędna stawka"_s);
+}
+
+// A fraction, or a minus where the position's type takes none, is refused with the reason beside
+// the field; the other pages leave it alone, and "Dalej >>" stops on it and names it.
+TEST_F(JpkV7DeclarationWindow, ARefusedAmountStaysAndStopsDalej)
+{
+    const struct
+    {
+        const char* Position;
+        const char16_t* Typed;
+        int Stored; // what the position keeps meanwhile
+    } kCases[] = {
+        {"P_39", u"12,5", 7},
+        {"P_39", u"-5", 7},
+        {"P_16", u"3,2", 7},
+        {"P_68", u"0,4", -7},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(std::string(c.Position) + " " + QString::fromUtf16(c.Typed).toStdString());
+        TJpkV7_v3_0_DeclarationWnd wnd(FUi);
+        Declaration<JpkV7Schema::V3> d;
+        d.Data().SetAmount(c.Position, Zl(c.Stored));
+        d.Data().SetPouczenia(true);
+        Open(wnd, d.Element());
+        QLineEdit* edit =
+            wnd.findChild<QLineEdit*>(u"EFld"_s + QString::fromLatin1(c.Position + 2));
+        ASSERT_TRUE(edit);
+        ShowPageOf(*edit);
+        TypeOver(*edit, QString::fromUtf16(c.Typed));
+        QTest::keyClick(edit, Qt::Key_Tab);
+        const TInputGuard* guard = TInputGuard::Of(*edit);
+        ASSERT_TRUE(guard);
+        EXPECT_FALSE(guard->Refusal().isEmpty());
+        ASSERT_TRUE(guard->Note());
+        EXPECT_TRUE(guard->Note()->isVisible());
+        EXPECT_EQ(d.Data().Amount(c.Position), Zl(c.Stored));
+        // A change on another page leaves the refused text for mending.
+        TypeOver(*wnd.OutputTaxFrame->Edit("P_10"), u"100"_s);
+        EXPECT_EQ(edit->text(), QString::fromUtf16(c.Typed));
+        const std::size_t asked = FUi.Questions().size();
+        FUi.AnswerMessage(kIdOk);
+        wnd.BCreate->click();
+        EXPECT_NE(wnd.result(), 1);
+        ASSERT_EQ(FUi.Questions().size(), asked + 1);
+        EXPECT_TRUE(FUi.Questions().back().Text.contains(QString::fromLatin1(c.Position)))
+            << FUi.Questions().back().Text.toStdString();
+        EXPECT_TRUE(edit->isVisible());
+        EXPECT_EQ(d.Data().Amount(c.Position), Zl(c.Stored));
+        wnd.hide();
+    }
 }
 
 TEST_F(JpkV7DeclarationWindow, DalejNeedsPouczenia)

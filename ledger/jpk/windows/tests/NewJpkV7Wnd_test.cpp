@@ -10,6 +10,7 @@
 #include "JpkV7ScopeFrm.h"
 #include "ListFrameTestSupport.h"
 #include "NewJpkV7Wnd.h"
+#include "TDateFrame.h"
 #include "TaxationPeriodFrame.h"
 
 #include <QComboBox>
@@ -232,6 +233,45 @@ TEST_F(NewJpkV7Window, TheTaxOfficeComesFromTheSettingsWhenItIsInTheList)
     FSettings.JpkV7TaxOffice = u"9999"_s;
     Prepare();
     EXPECT_TRUE(FWnd.GetTaxOfficeCode().isEmpty());
+}
+
+// The phone of the declarations' settings is offered until a JPK_V7 keeps its own.
+TEST_F(NewJpkV7Window, OffersTheDeclarationsPhoneUntilItKeepsItsOwn)
+{
+    FSettings.Vat7Phone = u"42 123 45 67"_s;
+    Prepare();
+    EXPECT_EQ(FWnd.EPhone->text(), u"42 123 45 67"_s);
+    FSettings.JpkV7Phone = u"600100200"_s;
+    Prepare();
+    EXPECT_EQ(FWnd.EPhone->text(), u"600100200"_s);
+}
+
+// The birth date can be typed; an impossible one stops "Dalej >>" on its field, named, and the
+// settings keep nothing of the attempt.
+TEST_F(NewJpkV7Window, ARefusedBirthDateStopsDalej)
+{
+    Prepare();
+    FWnd.show();
+    SetPeriod(2025, 3);
+    QLineEdit& date = *FWnd.BirthDateFrame->EDate;
+    EXPECT_FALSE(date.isReadOnly());
+    ShowPageOf(date);
+    TypeOver(date, u"31.06.1979"_s);
+    EXPECT_EQ(date.text(), u"31.06.1979"_s);
+    FUi.AnswerMessage(kIdOk);
+    FWnd.BCreate->click();
+    EXPECT_NE(FWnd.result(), 1);
+    ASSERT_FALSE(FUi.Questions().empty());
+    EXPECT_TRUE(FUi.Questions().back().Text.contains(u"„Data urodzenia"_s))
+        << FUi.Questions().back().Text.toStdString();
+    EXPECT_EQ(FWnd.PageControl->currentWidget(), FWnd.TSCompany);
+    EXPECT_EQ(FBooks.GetCount(), 0);
+    EXPECT_EQ(FSettings.JpkV7Email, u"jpk@example.com"_s);
+    TypeOver(date, u"30.06.1979"_s);
+    FWnd.BCreate->click();
+    EXPECT_EQ(FWnd.result(), 1);
+    EXPECT_EQ(FWnd.GetCompany()->BirthDate.GetValue(), EncodeDate(1979, 6, 30));
+    FWnd.hide();
 }
 
 } // namespace
