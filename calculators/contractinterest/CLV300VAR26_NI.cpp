@@ -1,7 +1,8 @@
 #include "CLV300VAR26_NI.h"
 
+#include "CalcNumberFields.h"
 #include "CalcProgram.h"
-#include "CalcRounding.h"
+#include "InputGuard.h"
 #include "MessageBoxes.h"
 #include "NamedControls.h"
 #include "NumberUtils.h"
@@ -9,8 +10,6 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLineEdit>
-
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 using namespace Vartaxcalc;
@@ -22,7 +21,7 @@ TCLV300VAR26_NI::TCLV300VAR26_NI(CalcEnvironment& environment, QWidget* parent)
     Build(
         u"Obliczone odsetki:"_s,
         [this](QFormLayout& form) {
-            FRate = Named(new QLineEdit(form.parentWidget()), u"ERate"_s);
+            FRate = NamedNumberEdit(form.parentWidget(), u"ERate"_s, kCalcRateDecimals);
             form.addRow(u"Stawka (%):"_s, FRate);
             FBasePeriod = Named(new QComboBox(form.parentWidget()), u"CBBasePeriod"_s);
             FBasePeriod->addItems({u"dzienna"_s, u"roczna"_s});
@@ -44,9 +43,7 @@ bool TCLV300VAR26_NI::IsYearlyRate() const
 
 bool TCLV300VAR26_NI::CheckOtherInputs()
 {
-    const double percent = RoundHalfUp(std::fabs(TextToFloat(FRate->text())), 4);
-    FRate->setText(FloatToText(percent, 4, true, false));
-    FRateValue = percent / 100;
+    FRateValue = TextToFloat(TakenText(*FRate)) / 100;
     if (FRateValue <= 0) {
         ErrorMsg(Environment().Ui, u"Stawka odsetek musi być większa od 0."_s);
         FRate->setFocus();

@@ -5,6 +5,7 @@
 #include "DateTimeFormat.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -17,6 +18,15 @@ TDateTime LocalNow()
     const QTime t = now.time();
     return ComposeDateTime(EncodeDate(d.year(), d.month(), d.day()),
                            EncodeTime(t.hour(), t.minute(), t.second(), t.msec()));
+}
+
+// The copyright line after the footer's own "(C)": the sign or word the line begins with would
+// stand there twice ("(C) Copyright © 2026 …").
+QString CopyrightHolder(const QString& line)
+{
+    static const QRegularExpression sign(u"^\\s*((copyright|\\(c\\)|\u00A9)\\s*)+"_s,
+                                         QRegularExpression::CaseInsensitiveOption);
+    return QString(line).remove(sign);
 }
 
 } // namespace
@@ -42,7 +52,8 @@ void TCalcDocScript::GenerateProgramInfo()
     FOutput->append(R"(<p class="subtext"><text>)" +
                     StrForRenderW(app.ProductName() + u" wersja "_s + app.FileVersion()) +
                     "</text><text>" +
-                    StrForRenderW(u"(C) "_s + app.Copyright() + u" - "_s + CalculatorsPageText()) +
+                    StrForRenderW(u"(C) "_s + CopyrightHolder(app.Copyright()) + u" - "_s +
+                                  CalculatorsPageText()) +
                     "</text></p>");
     FOutput->append(R"(<p class="subtext">)" +
                     StrForRenderW(u"Data i czas wygenerowania dokumentu: "_s +

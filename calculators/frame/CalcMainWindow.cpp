@@ -4,6 +4,7 @@
 #include "CalcDocScript.h"
 #include "CalcProgram.h"
 #include "GoOnlineFrm.h"
+#include "InputGuard.h"
 #include "PrintResultsFrm.h"
 
 #include <QBoxLayout>
@@ -32,12 +33,14 @@ TPrintResultsFrame* CalcMainWindow::MakePrintResultsFrame(QWidget* parent)
     if (!FEnvironment.Printing)
         return nullptr;
     FPrintFrame = new TPrintResultsFrame(*FEnvironment.Printing, parent);
+    FPrintFrame->SetGate([this] { return SettleFields(); });
     return FPrintFrame;
 }
 
 CalcMainWindow::ResultBox CalcMainWindow::MakeResultBox(const QString& title,
                                                         const QString& boxName,
-                                                        const QString& resultName)
+                                                        const QString& resultName,
+                                                        std::function<void()> compute)
 {
     auto* box = new QGroupBox(title, this);
     box->setObjectName(boxName);
@@ -54,7 +57,7 @@ CalcMainWindow::ResultBox CalcMainWindow::MakeResultBox(const QString& title,
     layout->addWidget(calculate, 0, 1);
     if (auto* frame = MakePrintResultsFrame(box))
         layout->addWidget(frame, 1, 0, 1, 2);
-    SetResultControls(calculate, [result] { return result->text(); });
+    SetResultControls(calculate, std::move(compute), [result] { return result->text(); });
     return {box, result, calculate};
 }
 
@@ -98,11 +101,24 @@ void CalcMainWindow::ClearPrintout()
         FPrintFrame->ClearDocument();
 }
 
-void CalcMainWindow::SetResultControls(QAbstractButton* calculate,
+void CalcMainWindow::SetResultControls(QAbstractButton* calculate, std::function<void()> compute,
                                        std::function<QString()> shownResult)
 {
     FCalculate = calculate;
+    FCompute = std::move(compute);
     FShownResult = std::move(shownResult);
+    connect(calculate, &QAbstractButton::clicked, this, &CalcMainWindow::RunCalculation);
+}
+
+bool CalcMainWindow::SettleFields()
+{
+    return SettleInputs(*this, FEnvironment.Ui);
+}
+
+void CalcMainWindow::RunCalculation()
+{
+    if (FCompute && SettleFields())
+        FCompute();
 }
 
 QString CalcMainWindow::CalculateAndPrint(const QList<std::pair<QString, QString>>& inputs)
@@ -123,5 +139,5 @@ QString CalcMainWindow::CalculateAndPrint(const QList<std::pair<QString, QString
     if (!FPrintFrame->isEnabled())
         return {};
     FPrintFrame->BPrintClick();
-    return FShownResult();
+    return ShownResult();
 }

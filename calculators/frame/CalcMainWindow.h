@@ -37,6 +37,14 @@ public:
     // and its printout printed.
     // Answers the result as the window shows it, empty when nothing was printed.
     QString CalculateAndPrint(const QList<std::pair<QString, QString>>& inputs);
+    // "OBLICZ", however it is pressed (the button, Enter in a field): the calculation runs only
+    // once every field of the window holds a text it took.
+    void RunCalculation();
+    // The result as the window shows it.
+    QString ShownResult() const { return FShownResult ? FShownResult() : QString(); }
+    // Settles every guarded field of the window before an accepting action (calculate, print,
+    // preview, PDF); the first field holding a refused text is named and the answer is false.
+    bool SettleFields();
 
 protected:
     CalcEnvironment& Environment() const { return FEnvironment; }
@@ -49,8 +57,9 @@ protected:
         QLabel* Result;
         QPushButton* Calculate;
     };
-    ResultBox MakeResultBox(const QString& title, const QString& boxName,
-                            const QString& resultName);
+    // compute: the window's calculation, run by RunCalculation.
+    ResultBox MakeResultBox(const QString& title, const QString& boxName, const QString& resultName,
+                            std::function<void()> compute);
     // The buttons row and the on-line link, appended to layout; the help button gets helpName.
     void AddCommonControls(QBoxLayout* layout, const QString& helpName = QStringLiteral("BHelp"),
                            const QString& closeName = QStringLiteral("BClose"));
@@ -58,8 +67,10 @@ protected:
     void MakePrintout(TCalcDocScript& script, const QString& title);
     // An input changed: the printout of the last result no longer matches.
     void ClearPrintout();
-    // The button that calculates and the result as shown (MakeResultBox sets both).
-    void SetResultControls(QAbstractButton* calculate, std::function<QString()> shownResult);
+    // The button that calculates, the calculation it runs through RunCalculation and the result
+    // as shown (MakeResultBox sets them).
+    void SetResultControls(QAbstractButton* calculate, std::function<void()> compute,
+                           std::function<QString()> shownResult);
 
 private:
     CalcEnvironment& FEnvironment;
@@ -67,5 +78,6 @@ private:
     Calcframe::TPrintResultsFrame* FPrintFrame = nullptr;
     Calcframe::TGoOnlineFrame* FOnline = nullptr;
     QAbstractButton* FCalculate = nullptr;
+    std::function<void()> FCompute;
     std::function<QString()> FShownResult;
 };

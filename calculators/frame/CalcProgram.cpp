@@ -9,6 +9,7 @@
 #include "CalcMainWindow.h"
 #include "CalcPrinting.h"
 #include "Exception.h"
+#include "FieldProbe.h"
 #include "LicenceForm.h"
 #include "MessageBoxes.h"
 #include "NumberUtils.h"
@@ -69,7 +70,8 @@ QStringList PrinterDialogTexts(QWidget* owner)
 // calculated and printed; answers the result shown, empty when nothing was printed), "blank"
 // (the texts missing in its windows, BlankTexts, joined by ";"), "printer" (the printer set-up
 // dialog's caption and buttons, PrinterDialogTexts, joined by ";") and "icon" (1 when the main
-// window has an icon).
+// window has an icon); in a calculator also "fields" and "type" (FieldProbe.h, answered in
+// base64: the answers hold tabs and line ends).
 void AddTestCommands(CalcCommandServer& commands, QWidget* window)
 {
     commands.AddTestCommand("printer", [window](const QList<QByteArray>&) {
@@ -78,10 +80,24 @@ void AddTestCommands(CalcCommandServer& commands, QWidget* window)
     commands.AddTestCommand("icon", [window](const QList<QByteArray>&) {
         return QByteArray(window->windowIcon().isNull() ? "0" : "1");
     });
-    if (auto* calculator = qobject_cast<CalcMainWindow*>(window))
+    if (auto* calculator = qobject_cast<CalcMainWindow*>(window)) {
         commands.AddTestCommand("print", [calculator](const QList<QByteArray>& arguments) {
             return calculator->CalculateAndPrint(NamedInputs(arguments)).toUtf8();
         });
+        commands.AddTestCommand("fields", [calculator](const QList<QByteArray>&) {
+            return ListTypedFields(*calculator).toBase64();
+        });
+        commands.AddTestCommand("type", [calculator](const QList<QByteArray>& arguments) {
+            if (arguments.size() < 2)
+                return QByteArray();
+            QStringList setup;
+            for (const QByteArray& name : arguments.mid(2))
+                setup << QString::fromUtf8(name);
+            return TryTypedText(*calculator, setup, QString::fromUtf8(arguments[0]),
+                                QString::fromUtf8(arguments[1]))
+                .toBase64();
+        });
+    }
     commands.AddTestCommand("blank", [](const QList<QByteArray>&) {
         QList<QWidget*> windows;
         for (QWidget* w : QApplication::topLevelWidgets())

@@ -53,20 +53,28 @@ void TPrintResultsFrame::ClearDocument()
     SetEnabled(false);
 }
 
+bool TPrintResultsFrame::MayGoOut()
+{
+    // Settling a field may take a text that clears the document of the result before it.
+    return (!FGate || FGate()) && !FDocument.isEmpty();
+}
+
 void TPrintResultsFrame::BPrintClick()
 {
-    FPrint.Print(FDocument);
+    if (MayGoOut())
+        FPrint.Print(FDocument);
 }
 
 void TPrintResultsFrame::BPreviewClick()
 {
-    if (FPrint.Preview(FDocument) == 1)
-        BPrintClick();
+    if (MayGoOut() && FPrint.Preview(FDocument) == 1)
+        FPrint.Print(FDocument);
 }
 
 void TPrintResultsFrame::BPdfClick()
 {
-    FPrint.SavePdf(FDocument);
+    if (MayGoOut())
+        FPrint.SavePdf(FDocument);
 }
 
 void TPrintResultsFrame::BPrinterClick()

@@ -4,6 +4,8 @@
 
 #include <QFrame>
 
+#include <functional>
+
 class CalcPrintServices;
 class QPushButton;
 
@@ -22,6 +24,9 @@ public:
     void SetEnabled(bool value);
     virtual void ClearDocument();
     TScriptLines& Document() { return FDocument; }
+    // Asked before the document is printed, previewed or saved: false stops it (a field holds a
+    // text that was refused).
+    void SetGate(std::function<bool()> gate) { FGate = std::move(gate); }
 
     void BPrintClick();
     void BPreviewClick();
@@ -29,7 +34,11 @@ public:
     void BPdfClick();
 
 private:
+    // The gate let the document go out, and there is still one to send.
+    bool MayGoOut();
+
     CalcPrintServices& FPrint;
+    std::function<bool()> FGate;
     TScriptLines FDocument;
     QPushButton* FPrintButton = nullptr;
     QPushButton* FPreviewButton = nullptr;

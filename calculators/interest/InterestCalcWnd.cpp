@@ -1,9 +1,10 @@
 #include "InterestCalcWnd.h"
 
 #include "CalcDateField.h"
+#include "CalcNumberFields.h"
 #include "CalcProgram.h"
-#include "CalcRounding.h"
 #include "CalendarWnd.h"
+#include "InputGuard.h"
 #include "InterestCalculation.h"
 #include "InterestRatesWnd.h"
 #include "InterestScript.h"
@@ -29,8 +30,6 @@
 #include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 using namespace Vartaxcalc;
@@ -62,12 +61,13 @@ void InterestCalcWnd::Build(const QString& resultCaption,
         field->OnChange = [this](TTDateFrame*) { ClearPrintout(); };
         form->addRow(caption, field);
     }
-    FAmount = Named(new QLineEdit(dataBox), u"EAmount"_s);
+    FAmount = NamedPositiveAmountEdit(dataBox, u"EAmount"_s);
     form->addRow(u"Zobowiązanie:"_s, FAmount);
     if (extraData)
         extraData(*form);
 
-    ResultBox result = MakeResultBox(resultCaption, u"GBResult"_s, u"PInterestDue"_s);
+    ResultBox result =
+        MakeResultBox(resultCaption, u"GBResult"_s, u"PInterestDue"_s, [this] { BCalcClick(); });
     result.Box->setStyleSheet(
         u"QGroupBox { font-weight: bold; } QGroupBox * { font-weight: normal; }"_s);
     FInterestDue = result.Result;
@@ -112,8 +112,7 @@ void InterestCalcWnd::Build(const QString& resultCaption,
     setMaximumWidth(406);
     resize(406, 453);
 
-    connect(result.Calculate, &QPushButton::clicked, this, &InterestCalcWnd::BCalcClick);
-    connect(FAmount, &QLineEdit::returnPressed, this, &InterestCalcWnd::BCalcClick);
+    connect(FAmount, &QLineEdit::returnPressed, this, &InterestCalcWnd::RunCalculation);
     connect(FAmount, &QLineEdit::textChanged, this, &InterestCalcWnd::ClearPrintout);
 }
 
@@ -163,8 +162,7 @@ void InterestCalcWnd::ShowRatesTable(std::uint8_t kind)
 void InterestCalcWnd::BCalcClick()
 {
     UiServices& ui = Environment().Ui;
-    const double capital = RoundHalfUp(std::fabs(TextToFloat(FAmount->text())), 2);
-    FAmount->setText(FloatToText(capital, 2, true, false));
+    const double capital = TextToFloat(TakenText(*FAmount));
     if (capital == 0) {
         ErrorMsg(ui, u"Wysokość zobowiązania musi być większa od 0."_s);
         FAmount->setFocus();

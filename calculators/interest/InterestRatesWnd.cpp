@@ -1,7 +1,9 @@
 #include "InterestRatesWnd.h"
 
 #include "CalcDateField.h"
+#include "CalcNumberFields.h"
 #include "CalendarWnd.h"
+#include "InputGuard.h"
 #include "InterestRates.h"
 #include "MessageBoxes.h"
 #include "NamedControls.h"
@@ -71,7 +73,7 @@ TInterestRatesWnd::TInterestRatesWnd(UiServices& ui, QWidget* parent)
 
     auto* itemBox = Named(new QGroupBox(u"Zaznaczona pozycja:"_s, this), u"GroupBox1"_s);
     FFirstDay = NewCalcDateField(FUi, *FCalendar, itemBox, u"EFirstDay"_s, u"BFirstDay"_s);
-    FRate = Named(new QLineEdit(itemBox), u"ERate"_s);
+    FRate = NamedNumberEdit(itemBox, u"ERate"_s, kCalcRateDecimals);
     FBasePeriod = Named(new QComboBox(itemBox), u"CBBasePeriod"_s);
     FBasePeriod->addItems({u"dzień"_s, u"rok"_s});
     FBasePeriod->setCurrentIndex(1);
@@ -193,9 +195,9 @@ void TInterestRatesWnd::BSaveClick()
     QTreeWidgetItem* item = FList->currentItem();
     CInterestRate* rate = RateOf(item);
     CInterestRatesArray* table = GetRatesTable(FKind);
-    if (!rate || !item->isSelected() || !table)
+    if (!rate || !item->isSelected() || !table || !SettleInputs(*this, FUi))
         return;
-    const double newRate = std::fabs(TextToFloat(FRate->text())) / 100;
+    const double newRate = TextToFloat(TakenText(*FRate)) / 100;
     // The file holds a fixed number of digits: a wider rate could not be read back, and the
     // next start would put the default table in place of the user's.
     if (std::llround(newRate * 1e6) > std::llround(table->MaxRate() * 1e6)) {

@@ -21,7 +21,7 @@ int main(int argc, char** argv)
     try {
         for (std::uint8_t kind = 1; const RateTableKind* k = FindRateTableKind(kind); ++kind)
             AtomicWriteFile(JoinPath(folder, QString::fromUtf16(k->FileName)),
-                            Vartaxcalc::DefaultRatesTableFile(kind));
+                            Vartaxcalc::DefaultRatesTableFile(kind), FileReaders::Everyone);
     } catch (const Exception& e) {
         std::fprintf(stderr, "%s\n", e.Message().toLocal8Bit().constData());
         return 1;

@@ -2,8 +2,10 @@
 
 #include "AbroadAllowance.h"
 #include "AbroadAllowanceScript.h"
+#include "CalcNumberFields.h"
 #include "CalcProgram.h"
 #include "ForeignTripCountries.h"
+#include "InputGuard.h"
 #include "MessageBoxes.h"
 #include "NamedControls.h"
 #include "NumberUtils.h"
@@ -86,8 +88,9 @@ TCLV300VAR26_AA::TCLV300VAR26_AA(CalcEnvironment& environment, QWidget* parent)
     FStatutoryRate =
         Named(new QRadioButton(u"stawka wg rozporządzenia"_s, countryBox), u"RBStatutoryRate"_s);
     FCustomRate = Named(new QRadioButton(u"stawka własna:"_s, countryBox), u"RBCustomRate"_s);
-    FCustomRateEdit = Named(new QLineEdit(countryBox), u"ECustomRate"_s);
-    FCustomRateEdit->setAlignment(Qt::AlignRight);
+    FCustomRateEdit = NamedPositiveAmountEdit(countryBox, u"ECustomRate"_s);
+    // Its label is the button that chooses it.
+    TInputGuard::Of(*FCustomRateEdit)->Caption = u"Stawka własna"_s;
     FCustomRateEdit->setText(FloatToText(0, 2, true, false));
     FStatutoryRate->setChecked(true);
     auto* countryLayout = new QGridLayout(countryBox);
@@ -110,7 +113,8 @@ TCLV300VAR26_AA::TCLV300VAR26_AA(CalcEnvironment& environment, QWidget* parent)
     optionsLayout->addWidget(FDinner, 1, 1);
     optionsLayout->addWidget(FSupper, 1, 2);
 
-    const ResultBox result = MakeResultBox(u"Dieta:"_s, u"GBAllowance"_s, u"LAllowance"_s);
+    const ResultBox result = MakeResultBox(u"Dieta:"_s, u"GBAllowance"_s, u"LAllowance"_s,
+                                           [this] { BCalculateClick(); });
     FAllowance = result.Result;
     FCalculate = result.Calculate;
 
@@ -138,7 +142,6 @@ TCLV300VAR26_AA::TCLV300VAR26_AA(CalcEnvironment& environment, QWidget* parent)
         connect(b, &QCheckBox::toggled, this, &TCLV300VAR26_AA::ClearPrintout);
     // The number of days is an input like any other: its change clears the printout too.
     connect(FWholeDays, &QSpinBox::valueChanged, this, &TCLV300VAR26_AA::ClearPrintout);
-    connect(FCalculate, &QPushButton::clicked, this, &TCLV300VAR26_AA::BCalculateClick);
     UpdateControls();
 }
 
@@ -192,8 +195,7 @@ CAbroadAllowance TCLV300VAR26_AA::ReadInputs(double ownRate) const
 
 void TCLV300VAR26_AA::BCalculateClick()
 {
-    const double ownRate = TextToRoundedFloat(FCustomRateEdit->text(), 2);
-    FCustomRateEdit->setText(FloatToText(ownRate, 2, true, false));
+    const double ownRate = TextToFloat(TakenText(*FCustomRateEdit));
     if (FCustomRate->isChecked() && ownRate <= 0) {
         ErrorMsg(Environment().Ui,
                  u"Jeśli wybrano zastosowanie własnej stawki diety, należy wprowadzić jej poprawną "

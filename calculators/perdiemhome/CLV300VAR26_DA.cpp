@@ -1,8 +1,10 @@
 #include "CLV300VAR26_DA.h"
 
+#include "CalcNumberFields.h"
 #include "CalcProgram.h"
 #include "DomesticAllowance.h"
 #include "DomesticAllowanceScript.h"
+#include "InputGuard.h"
 #include "MessageBoxes.h"
 #include "NamedControls.h"
 #include "NumberUtils.h"
@@ -61,8 +63,9 @@ TCLV300VAR26_DA::TCLV300VAR26_DA(CalcEnvironment& environment, QWidget* parent)
     auto* rateBox = Named(new QGroupBox(u"Stawka diety:"_s, this), u"GBRate"_s);
     FStatutoryRate = Named(new QRadioButton(u"wg rozporządzenia"_s, rateBox), u"RBStatutoryRate"_s);
     FCustomRate = Named(new QRadioButton(u"własna:"_s, rateBox), u"RBCustomRate"_s);
-    FCustomRateEdit = Named(new QLineEdit(rateBox), u"ECustomRate"_s);
-    FCustomRateEdit->setAlignment(Qt::AlignRight);
+    FCustomRateEdit = NamedPositiveAmountEdit(rateBox, u"ECustomRate"_s);
+    // Its label is the button that chooses it.
+    TInputGuard::Of(*FCustomRateEdit)->Caption = u"Stawka własna"_s;
     FCustomRateEdit->setText(FloatToText(45, 2, true, false));
     FStatutoryRate->setChecked(true);
     auto* rateLayout = new QGridLayout(rateBox);
@@ -85,9 +88,9 @@ TCLV300VAR26_DA::TCLV300VAR26_DA(CalcEnvironment& environment, QWidget* parent)
         optionsLayout->addWidget(FMeals[i], 1, i);
     }
 
-    const ResultBox result = MakeResultBox(u"Dieta:"_s, u"GBAllowance"_s, u"LAllowance"_s);
+    const ResultBox result = MakeResultBox(u"Dieta:"_s, u"GBAllowance"_s, u"LAllowance"_s,
+                                           [this] { BCalculateClick(); });
     FAllowance = result.Result;
-    auto* calculate = result.Calculate;
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(duration);
@@ -111,7 +114,6 @@ TCLV300VAR26_DA::TCLV300VAR26_DA(CalcEnvironment& environment, QWidget* parent)
         connect(b, &QCheckBox::toggled, this, &TCLV300VAR26_DA::ClearPrintout);
     // The number of days is an input like any other: its change clears the printout too.
     connect(FWholeDays, &QSpinBox::valueChanged, this, &TCLV300VAR26_DA::ClearPrintout);
-    connect(calculate, &QPushButton::clicked, this, &TCLV300VAR26_DA::BCalculateClick);
     UpdateControls();
 }
 
@@ -136,8 +138,7 @@ void TCLV300VAR26_DA::UpdateControls()
 
 void TCLV300VAR26_DA::BCalculateClick()
 {
-    const double ownRate = TextToRoundedFloat(FCustomRateEdit->text(), 2);
-    FCustomRateEdit->setText(FloatToText(ownRate, 2, true, false));
+    const double ownRate = TextToFloat(TakenText(*FCustomRateEdit));
     if (FCustomRate->isChecked() && ownRate <= 0) {
         ErrorMsg(Environment().Ui,
                  u"Jeśli wybrano zastosowanie własnej stawki diety, należy wprowadzić jej poprawną "
@@ -150,7 +151,7 @@ void TCLV300VAR26_DA::BCalculateClick()
     a.WholeDays = FWholeDays->value();
     a.LastDayKind = FTrailing[0]->isChecked() ? 0 : FTrailing[1]->isChecked() ? 1 : 2;
     a.OwnRate = !FStatutoryRate->isChecked();
-    a.OwnDailyRate = TextToRoundedFloat(FCustomRateEdit->text(), 2);
+    a.OwnDailyRate = ownRate;
     a.Breakfast = FFeeding->isChecked() && FMeals[0]->isChecked();
     a.Dinner = FFeeding->isChecked() && FMeals[1]->isChecked();
     a.Supper = FFeeding->isChecked() && FMeals[2]->isChecked();

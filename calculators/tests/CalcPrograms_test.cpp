@@ -287,6 +287,107 @@ TEST_P(CalcProgramsTest, QtDialogsSpeakPolishAndWindowsHaveTheIcon)
         EXPECT_TRUE(texts.contains(polish)) << printer->toStdString();
 }
 
+// A field the user can type into, as the running program lists it.
+struct TypedField
+{
+    QString Name;
+    QString Kind;         // "date", "number" (on the input rule) or "text"
+    QByteArrayList Setup; // the buttons checked while it takes input
+};
+
+std::vector<TypedField> TypedFields(TCalcType type)
+{
+    std::vector<TypedField> fields;
+    const std::optional<QString> answer = Ask(type, "fields");
+    if (!answer)
+        return fields;
+    for (const QByteArray& line : QByteArray::fromBase64(answer->toLatin1()).split('\n')) {
+        const QByteArrayList parts = line.split('\t');
+        if (parts.size() == 3)
+            fields.push_back(
+                {QString::fromUtf8(parts[0]), QString::fromUtf8(parts[1]), parts[2].split(',')});
+    }
+    return fields;
+}
+
+// What became of a text typed into a field: FieldProbe.h's answer.
+struct TypedOutcome
+{
+    QString Before;
+    QString After;
+    QString Reason;
+    QString Messages;
+    bool Printed = false;
+};
+
+std::optional<TypedOutcome> Type(TCalcType type, const TypedField& field, const QString& text)
+{
+    QByteArray command = "type\t" + field.Name.toUtf8() + '\t' + text.toUtf8();
+    for (const QByteArray& button : field.Setup)
+        command += '\t' + button;
+    const std::optional<QString> answer = Ask(type, command);
+    if (!answer)
+        return std::nullopt;
+    const QStringList parts =
+        QString::fromUtf8(QByteArray::fromBase64(answer->toLatin1())).split(u'\t');
+    if (parts.size() != 5)
+        return std::nullopt;
+    return TypedOutcome{parts[0], parts[1], parts[2], parts[3], parts[4] == u"1"_s};
+}
+
+// The fields that hold words, not numbers: the identifiers checked and the currency's code.
+const QStringList kTextFields{u"ENIP"_s, u"EREGON"_s, u"EPESEL"_s, u"EISO"_s};
+// No calculator's number holds more decimals.
+constexpr int kMostDecimals = 4;
+
+// Every number and date field of every calculator's main window, as the user types into it:
+// each text the field does not hold is refused with the reason beside it, and OBLICZ and the
+// print button stop, naming it: the result shown stays, nothing is printed. A number field
+// takes as many decimals as it holds and refuses one more; a calculator's field that is not on
+// the input rule is a fault unless it holds words.
+TEST_P(CalcProgramsTest, EveryFieldRefusesWhatItDoesNotHold)
+{
+    const TCalcType type = GetParam();
+    RunningCalc calc(type);
+    ASSERT_TRUE(calc.Running()) << calc.Errors().toStdString();
+    const std::vector<TypedField> fields = TypedFields(type);
+    ASSERT_FALSE(fields.empty()); // every calculator takes something typed
+    const auto refused = [&](const TypedField& field, const QString& text) {
+        SCOPED_TRACE((field.Name + u" \u00AB"_s + text + u'\u00BB').toStdString());
+        const std::optional<TypedOutcome> outcome = Type(type, field, text);
+        ASSERT_TRUE(outcome.has_value()) << calc.Errors().toStdString();
+        EXPECT_FALSE(outcome->Reason.isEmpty());
+        EXPECT_TRUE(!outcome->Reason.isEmpty() && outcome->Messages.contains(outcome->Reason))
+            << outcome->Messages.toStdString();
+        EXPECT_EQ(outcome->After.toStdString(), outcome->Before.toStdString());
+        EXPECT_FALSE(outcome->Printed);
+    };
+    for (const TypedField& field : fields) {
+        if (field.Kind == u"text"_s) {
+            EXPECT_TRUE(kTextFields.contains(field.Name)) << field.Name.toStdString();
+            continue;
+        }
+        if (field.Kind == u"date"_s) {
+            for (const QString& text : {u"31.06.2026"_s, u"30.02.1998"_s, u"abc"_s})
+                refused(field, text);
+            continue;
+        }
+        for (const QString& text : {u"abc"_s, u"12.50"_s, u"12,3,4"_s})
+            refused(field, text);
+        // "1,1", "1,11", ... until a digit more than the field holds.
+        int held = 0;
+        for (; held <= kMostDecimals; ++held) {
+            const std::optional<TypedOutcome> outcome =
+                Type(type, field, u"1,"_s + QString(held + 1, u'1'));
+            ASSERT_TRUE(outcome.has_value()) << field.Name.toStdString();
+            if (!outcome->Reason.isEmpty())
+                break;
+        }
+        ASSERT_LE(held, kMostDecimals) << field.Name.toStdString();
+        refused(field, u"1,"_s + QString(held + 1, u'1'));
+    }
+}
+
 // A first start in an empty home: the interest calculators find the rate tables shipped beside
 // them, start without a warning and keep them as the user's tables.
 TEST(CalcProgramsAloneTest, AFirstStartNeedsNoFileOfTheUsers)
@@ -308,6 +409,21 @@ TEST(CalcProgramsAloneTest, AFirstStartNeedsNoFileOfTheUsers)
             EXPECT_TRUE(file.fileName().startsWith(home.Path() + u"/.local/share/"_s));
             EXPECT_EQ(file.readAll(), Vartaxcalc::DefaultRatesTableFile(kind));
         }
+    }
+}
+
+// The rate tables the build writes beside the programs are read by every user who runs them,
+// not only by the one who built them.
+TEST(CalcProgramsAloneTest, ShippedRateTablesAreReadableByEveryone)
+{
+    for (std::uint8_t kind = 1; const RateTableKind* k = FindRateTableKind(kind); ++kind) {
+        const QString path = QStringLiteral(LG_BINARY_DIR "/") + QString::fromUtf16(k->FileName);
+        SCOPED_TRACE(path.toStdString());
+        ASSERT_TRUE(QFileInfo::exists(path));
+        EXPECT_EQ(QFile::permissions(path) &
+                      (QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup |
+                       QFile::ReadOther | QFile::WriteOther),
+                  QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     }
 }
 

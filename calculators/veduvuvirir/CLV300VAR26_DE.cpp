@@ -1,9 +1,10 @@
 #include "CLV300VAR26_DE.h"
 
+#include "CalcNumberFields.h"
 #include "CalcProgram.h"
-#include "CalcRounding.h"
 #include "Depreciation.h"
 #include "DepreciationScript.h"
+#include "InputGuard.h"
 #include "MessageBoxes.h"
 #include "NamedControls.h"
 #include "NumberUtils.h"
@@ -21,8 +22,6 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include <cmath>
-
 using namespace Qt::StringLiterals;
 
 TCLV300VAR26_DE::TCLV300VAR26_DE(CalcEnvironment& environment, QWidget* parent)
@@ -31,17 +30,22 @@ TCLV300VAR26_DE::TCLV300VAR26_DE(CalcEnvironment& environment, QWidget* parent)
     setObjectName(u"CLV300VAR26_DE"_s);
 
     auto* dataBox = Named(new QGroupBox(u"Dane:"_s, this), u"GBData"_s);
-    FInitialValue =
-        Named(new QLineEdit(FloatToText(0, 2, true, false), dataBox), u"EInitialValue"_s);
-    FAnnualRate = Named(new QLineEdit(FloatToText(50, 4, true, false), dataBox), u"EAnnualRate"_s);
-    FRateMultiplier =
-        Named(new QLineEdit(FloatToText(1, 4, true, false), dataBox), u"ERateMultiplier"_s);
+    FInitialValue = NamedPositiveAmountEdit(dataBox, u"EInitialValue"_s);
+    FInitialValue->setText(FloatToText(0, 2, true, false));
+    FAnnualRate = NamedNumberEdit(dataBox, u"EAnnualRate"_s, kCalcRateDecimals);
+    FAnnualRate->setText(FloatToText(50, 4, true, false));
+    FRateMultiplier = NamedNumberEdit(dataBox, u"ERateMultiplier"_s, kCalcRateDecimals);
+    FRateMultiplier->setText(FloatToText(1, 4, true, false));
     FMonth = Named(new QComboBox(dataBox), u"CBMonth"_s);
     FMonth->addItems({u"styczeń"_s, u"luty"_s, u"marzec"_s, u"kwiecień"_s, u"maj"_s, u"czerwiec"_s,
                       u"lipiec"_s, u"sierpień"_s, u"wrzesień"_s, u"październik"_s, u"listopad"_s,
                       u"grudzień"_s});
     FMonth->setMaxVisibleItems(12);
-    FYear = Named(new QLineEdit(QString::number(QDate::currentDate().year()), dataBox), u"EYear"_s);
+    FYear = NamedNumberEdit(dataBox, u"EYear"_s, 0);
+    FYear->setMaxLength(4); // a year of four digits at most
+    // It shares its row with the month, under one label.
+    TInputGuard::Of(*FYear)->Caption = u"Rok rozpoczęcia amortyzacji"_s;
+    FYear->setText(QString::number(QDate::currentDate().year()));
     FType = Named(new QComboBox(dataBox), u"CBType"_s);
     FType->addItems({u"liniowa"_s, u"degresywna"_s});
     auto* calc = Named(new QPushButton(u"OBLICZ"_s, dataBox), u"BCalc"_s);
@@ -87,12 +91,13 @@ TCLV300VAR26_DE::TCLV300VAR26_DE(CalcEnvironment& environment, QWidget* parent)
         connect(edit, &QLineEdit::textChanged, this, &TCLV300VAR26_DE::ClearPrintout);
     for (QComboBox* list : {FMonth, FType})
         connect(list, &QComboBox::currentIndexChanged, this, &TCLV300VAR26_DE::ClearPrintout);
-    connect(calc, &QPushButton::clicked, this, &TCLV300VAR26_DE::BCalcClick);
     // The first year's amount stands for the schedule.
-    SetResultControls(calc, [this] {
-        const QTreeWidgetItem* first = FTable->topLevelItem(0);
-        return first ? first->text(1) : QString();
-    });
+    SetResultControls(
+        calc, [this] { BCalcClick(); },
+        [this] {
+            const QTreeWidgetItem* first = FTable->topLevelItem(0);
+            return first ? first->text(1) : QString();
+        });
 }
 
 void TCLV300VAR26_DE::resizeEvent(QResizeEvent* event)
@@ -120,26 +125,25 @@ void TCLV300VAR26_DE::SizeColumns()
 void TCLV300VAR26_DE::BCalcClick()
 {
     UiServices& ui = Environment().Ui;
-    const double value = RoundHalfUp(std::fabs(TextToFloat(FInitialValue->text())), 2);
+    const double value = TextToFloat(TakenText(*FInitialValue));
     if (value <= 0) {
         ErrorMsg(ui, u"Wartość początkowa musi być większa niż 0."_s);
         FInitialValue->setFocus();
         return;
     }
-    FInitialValue->setText(FloatToText(value, 2, true, false));
-    const double percent = RoundHalfUp(std::fabs(TextToFloat(FAnnualRate->text())), 4);
+    const double percent = TextToFloat(TakenText(*FAnnualRate));
     if (percent <= 0) {
         ErrorMsg(ui, u"Stawka amortyzacji musi być większa niż 0."_s);
         FAnnualRate->setFocus();
         return;
     }
-    FAnnualRate->setText(FloatToText(percent, 4, true, false));
-    double multiplier = RoundHalfUp(std::fabs(TextToFloat(FRateMultiplier->text())), 4);
-    if (multiplier <= 0)
+    double multiplier = TextToFloat(TakenText(*FRateMultiplier));
+    // No multiplier given is no multiplier: the rate as it stands.
+    if (multiplier <= 0) {
         multiplier = 1.0;
-    FRateMultiplier->setText(FloatToText(multiplier, 4, true, false));
-    const auto year = std::int32_t(RoundHalfUp(TextToFloat(FYear->text()), 0));
-    FYear->setText(QString::number(std::uint32_t(year)));
+        FRateMultiplier->setText(FloatToText(multiplier, 4, true, false));
+    }
+    const auto year = std::int32_t(TextToFloat(TakenText(*FYear)));
 
     Vartaxcalc::CDeprecTable schedule;
     CDeprecInput input;

@@ -1,6 +1,7 @@
 #include "CLV300VAR26_CR.h"
 
 #include "CalcDateField.h"
+#include "CalcNumberFields.h"
 #include "CalcProgram.h"
 #include "CalendarWnd.h"
 #include "CurrExchangeScript.h"
@@ -11,11 +12,11 @@
 #include "CurrencySelectForm.h"
 #include "DateTimeFormat.h"
 #include "Exception.h"
+#include "InputGuard.h"
 #include "MessageBoxes.h"
 #include "NamedControls.h"
 #include "NumberUtils.h"
 #include "PrintResultsFrm.h"
-#include "Rounding.h"
 #include "TDateFrame.h"
 #include "UiServices.h"
 
@@ -42,6 +43,8 @@ namespace {
 
 // The euro, line 11 of the currency table.
 constexpr std::uint32_t kEuro = 11;
+// The amount to convert and its result, to the ten-thousandth a Currency holds.
+constexpr int kConvertedDecimals = 4;
 
 TDateTime ValueOf(const QDateTime& moment)
 {
@@ -83,7 +86,7 @@ TCLV300VAR26_CR::TCLV300VAR26_CR(CalcEnvironment& environment, QWidget* parent)
     FNBPRateDate->setFixedWidth(112);
     FNBPRateLabel = Named(new QLabel(rate), u"LNBPRate"_s);
     FCustomRate = Named(new QRadioButton(u"Dowolny:"_s, rate), u"RBCustomRate"_s);
-    FCustomRateEdit = Named(new QLineEdit(rate), u"ECustomRate"_s);
+    FCustomRateEdit = NamedNumberEdit(rate, u"ECustomRate"_s, kCalcRateDecimals);
     FCustomRateEdit->setAlignment(Qt::AlignCenter);
     FCustomRateEdit->setFixedWidth(90);
     FCustomDenominator = Named(new QLabel(rate), u"LCustomRateDenominator"_s);
@@ -104,7 +107,7 @@ TCLV300VAR26_CR::TCLV300VAR26_CR(CalcEnvironment& environment, QWidget* parent)
     rateLayout->setColumnStretch(3, 1);
 
     FInputBox = Group(QString(), u"GBInputAmount"_s, this);
-    FInputAmount = Named(new QLineEdit(FInputBox), u"EInputAmount"_s);
+    FInputAmount = NamedNumberEdit(FInputBox, u"EInputAmount"_s, kConvertedDecimals);
     FInputAmount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont bold = FInputAmount->font();
     bold.setBold(true);
@@ -113,7 +116,7 @@ TCLV300VAR26_CR::TCLV300VAR26_CR(CalcEnvironment& environment, QWidget* parent)
     inputLayout->addWidget(FInputAmount);
 
     FResultBox = Group(QString(), u"GBResultAmount"_s, this);
-    FResultAmount = Named(new QLineEdit(FResultBox), u"EResultAmount"_s);
+    FResultAmount = NamedNumberEdit(FResultBox, u"EResultAmount"_s, kConvertedDecimals);
     FResultAmount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     FResultAmount->setFont(bold);
     QPalette maroon = FResultAmount->palette();
@@ -151,8 +154,8 @@ TCLV300VAR26_CR::TCLV300VAR26_CR(CalcEnvironment& environment, QWidget* parent)
             &TCLV300VAR26_CR::NBPRateDateChanged);
     for (QLineEdit* edit : {FInputAmount, FCustomRateEdit, FResultAmount})
         connect(edit, &QLineEdit::textChanged, this, &TCLV300VAR26_CR::ClearPrintout);
-    connect(calculate, &QPushButton::clicked, this, &TCLV300VAR26_CR::BCalculateClick);
-    SetResultControls(calculate, [this] { return FResultAmount->text(); });
+    SetResultControls(
+        calculate, [this] { BCalculateClick(); }, [this] { return FResultAmount->text(); });
 }
 
 TCLV300VAR26_CR::~TCLV300VAR26_CR() = default;
@@ -263,8 +266,8 @@ void TCLV300VAR26_CR::NBPRateDateChanged()
 
 void TCLV300VAR26_CR::RBFromPLNClick()
 {
-    const QString input = FInputAmount->text();
-    FInputAmount->setText(FResultAmount->text());
+    const QString input = TakenText(*FInputAmount);
+    FInputAmount->setText(TakenText(*FResultAmount));
     FResultAmount->setText(input);
     UpdateControls();
     ClearPrintout();
@@ -293,8 +296,11 @@ void TCLV300VAR26_CR::Calculate()
     // A date typed and not yet left still counts.
     if (FNBPRate->isChecked())
         NBPRateDateChanged();
-    const Currency amount = FloatToCurr(RoundToDecimals(TextToFloat(FInputAmount->text()), 4));
-    FInputAmount->setText(CurrencyToText(amount, ResultDecimals(amount), true, false));
+    const QString typed = TakenText(*FInputAmount);
+    const Currency amount = TextToCurrency(typed);
+    // A number beyond what an amount holds reads as none: it is too big, not missing.
+    if (amount == Currency() && TextToFloat(typed) != 0)
+        throw EConvertError(u"Amount out of range"_s);
     if (amount <= Currency()) {
         FInputAmount->setFocus();
         ErrorMsg(ui, u"Kwota podlegająca przeliczeniu musi być większa od 0."_s);
@@ -305,8 +311,7 @@ void TCLV300VAR26_CR::Calculate()
         return;
     double rate = currency->Rate.GetValue();
     if (FCustomRate->isChecked()) {
-        rate = RoundToDecimals(TextToFloat(FCustomRateEdit->text()), 4);
-        FCustomRateEdit->setText(FloatToText(rate, 4, true, false));
+        rate = TextToFloat(TakenText(*FCustomRateEdit));
     }
     // A rate of 0 or less would give the amount back unconverted as if it were a result.
     if (!(rate > 0)) {

@@ -1,6 +1,8 @@
 #include "CLV300VAR26_ML.h"
 
+#include "CalcNumberFields.h"
 #include "CalcProgram.h"
+#include "InputGuard.h"
 #include "Mileage.h"
 #include "MileageScript.h"
 #include "NamedControls.h"
@@ -20,6 +22,13 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// The kilometres driven, to a hundredth.
+constexpr int kDistanceDecimals = 2;
+
+} // namespace
+
 TCLV300VAR26_ML::TCLV300VAR26_ML(CalcEnvironment& environment, QWidget* parent)
     : CalcMainWindow(environment, CalcIdOf(cvtMileage), parent)
 {
@@ -38,7 +47,7 @@ TCLV300VAR26_ML::TCLV300VAR26_ML(CalcEnvironment& environment, QWidget* parent)
     FCustom =
         Named(new QRadioButton(u"Kilometrówka wg stawek własnych:"_s, rateBox), u"RBCustom"_s);
     FCustomRateLabel = Named(new QLabel(u"Stawka / km:"_s, rateBox), u"LCustomRate"_s);
-    FCustomRate = Named(new QLineEdit(rateBox), u"ECustomRate"_s);
+    FCustomRate = NamedNumberEdit(rateBox, u"ECustomRate"_s, kCalcRateDecimals);
     FCustomRate->setAlignment(Qt::AlignCenter);
     auto* group = new QButtonGroup(this);
     group->addButton(FStatutory);
@@ -55,14 +64,16 @@ TCLV300VAR26_ML::TCLV300VAR26_ML(CalcEnvironment& environment, QWidget* parent)
     rateLayout->addWidget(FCustomRate, 4, 1);
 
     auto* distanceBox = Named(new QGroupBox(u"Przejechane kilometry:"_s, this), u"GBDistance"_s);
-    FDistance = Named(new QLineEdit(distanceBox), u"EDistance"_s);
+    FDistance = NamedNumberEdit(distanceBox, u"EDistance"_s, kDistanceDecimals);
+    // Its group's title is its label.
+    TInputGuard::Of(*FDistance)->Caption = u"Przejechane kilometry"_s;
     FDistance->setAlignment(Qt::AlignCenter);
     auto* distanceLayout = new QVBoxLayout(distanceBox);
     distanceLayout->addWidget(FDistance);
 
-    const ResultBox result = MakeResultBox(u"Kilometrówka:"_s, u"GBMileage"_s, u"LMileage"_s);
+    const ResultBox result =
+        MakeResultBox(u"Kilometrówka:"_s, u"GBMileage"_s, u"LMileage"_s, [this] { Calculate(); });
     FMileage = result.Result;
-    auto* calculate = result.Calculate;
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(rateBox);
@@ -82,9 +93,8 @@ TCLV300VAR26_ML::TCLV300VAR26_ML(CalcEnvironment& environment, QWidget* parent)
         });
     for (QLineEdit* edit : {FDistance, FCustomRate}) {
         connect(edit, &QLineEdit::textChanged, this, &TCLV300VAR26_ML::ClearPrintout);
-        connect(edit, &QLineEdit::returnPressed, this, &TCLV300VAR26_ML::Calculate);
+        connect(edit, &QLineEdit::returnPressed, this, &TCLV300VAR26_ML::RunCalculation);
     }
-    connect(calculate, &QPushButton::clicked, this, &TCLV300VAR26_ML::Calculate);
     ShowStatutoryRate();
 }
 
@@ -134,11 +144,9 @@ void TCLV300VAR26_ML::Calculate()
 {
     CMileage mileage;
     mileage.RateKind = FStatutory->isChecked() ? 0 : 1;
-    mileage.OwnRate = TextToRoundedFloat(FCustomRate->text(), 4);
+    mileage.OwnRate = TextToFloat(TakenText(*FCustomRate));
     mileage.VehicleKind = std::uint8_t(SelectedVehicleKind());
-    mileage.Distance = TextToRoundedFloat(FDistance->text(), 2);
-    FDistance->setText(FloatToText(mileage.Distance, 2, true, false));
-    FCustomRate->setText(FloatToText(mileage.OwnRate, 4, true, false));
+    mileage.Distance = TextToFloat(TakenText(*FDistance));
     CalculateMileage(mileage);
     FMileage->setText(CurrencyToText(FloatToCurr(mileage.Result), 2, true, false));
     TMileageScript script(mileage);

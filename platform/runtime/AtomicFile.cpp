@@ -58,7 +58,7 @@ bool WriteAll(int fd, const char* data, qsizetype size)
 
 } // namespace
 
-void AtomicWriteFile(const QString& path, const QByteArray& bytes)
+void AtomicWriteFile(const QString& path, const QByteArray& bytes, FileReaders readers)
 {
     const QFileInfo info(path);
     const QByteArray dir = QFile::encodeName(info.absolutePath());
@@ -69,7 +69,9 @@ void AtomicWriteFile(const QString& path, const QByteArray& bytes)
     struct stat st
     {
     };
-    if (::stat(target.constData(), &st) == 0)
+    if (readers == FileReaders::Everyone)
+        mode = 0644;
+    else if (::stat(target.constData(), &st) == 0)
         mode = st.st_mode & 07777;
 
     FdGuard fd(::mkstemp(temp.data()));

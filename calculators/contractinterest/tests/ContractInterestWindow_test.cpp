@@ -19,7 +19,7 @@ namespace {
 class ContractInterestWindowTest : public CalcTestGround, public testing::Test
 {
 protected:
-    void SetRate(const QString& text) { FDriver.Get<QLineEdit>(u"ERate"_s)->setText(text); }
+    void SetRate(const QString& text) { FDriver.TypeInto(u"ERate"_s, text); }
     void SetBasePeriod(int index)
     {
         FDriver.Get<QComboBox>(u"CBBasePeriod"_s)->setCurrentIndex(index);
@@ -89,32 +89,47 @@ INSTANTIATE_TEST_SUITE_P(Cases, ContractInterestCaseTest,
                              ContractCase{"OneDay",
                                           {2025, 3, 3},
                                           {2025, 3, 3},
-                                          "-36,5",
+                                          "36,5",
                                           1,
                                           "10,00",
                                           "3.03.2025 | 3.03.2025 | 1 | 36,5000 / r | 10,0000"}),
                          [](const auto& c) { return std::string(c.param.Name); });
 
+// What the fields do not hold is refused, naming the field, and nothing is computed over it;
+// the rate is used as typed.
 TEST_F(ContractInterestWindowTest, ChecksTheInputsAndPrints)
 {
     EXPECT_EQ(FWindow.GoOnlineFrame()->CalcId(), 12);
-    FDriver.SetAmount(u"-500"_s);
-    SetRate(u"x"_s);
-    FEnv.Ui.AnswerMessage(kIdOk);
-    FDriver.Calc();
-    EXPECT_EQ(FDriver.Get<QLineEdit>(u"EAmount"_s)->text(), u"500,00"_s);
-    EXPECT_EQ(FDriver.Get<QLineEdit>(u"ERate"_s)->text(), u"0,0000"_s);
-    ASSERT_EQ(FEnv.Ui.Questions().size(), 1u);
-    EXPECT_EQ(FEnv.Ui.Questions()[0].Text, u"Stawka odsetek musi być większa od 0."_s);
+    struct Refused
+    {
+        const char16_t* Amount;
+        const char16_t* Rate;
+        const char16_t* Field;
+    };
+    for (const Refused& c :
+         {Refused{u"-500", u"4", u"Zobowiązanie"}, Refused{u"500,001", u"4", u"Zobowiązanie"},
+          Refused{u"500", u"x", u"Stawka (%)"}, Refused{u"500", u"4,23456", u"Stawka (%)"}}) {
+        SCOPED_TRACE(QString::fromUtf16(c.Amount).toStdString() + " " +
+                     QString::fromUtf16(c.Rate).toStdString());
+        FDriver.SetAmount(QString::fromUtf16(c.Amount));
+        SetRate(QString::fromUtf16(c.Rate));
+        FEnv.Ui.AnswerMessage(kIdOk);
+        FDriver.Calc();
+        ASSERT_FALSE(FEnv.Ui.Questions().empty());
+        EXPECT_TRUE(
+            FEnv.Ui.Questions().back().Text.contains(u"„"_s + QString::fromUtf16(c.Field) + u"”"_s))
+            << FEnv.Ui.Questions().back().Text.toStdString();
+        EXPECT_TRUE(FDriver.Rows().isEmpty());
+        EXPECT_EQ(FDriver.Get<QLineEdit>(u"ERate"_s)->text(), QString::fromUtf16(c.Rate));
+    }
 
-    SetRate(u"4,23456"_s);
+    SetRate(u"4,2346"_s);
     FDriver.PickFirstDay({2025, 6, 1});
     FDriver.PickLastDay({2025, 5, 1});
     FEnv.Ui.AnswerMessage(kIdOk);
     FDriver.Calc();
     EXPECT_EQ(FDriver.Get<QLineEdit>(u"ERate"_s)->text(), u"4,2346"_s);
-    ASSERT_EQ(FEnv.Ui.Questions().size(), 4u); // the two date picks between
-    EXPECT_EQ(FEnv.Ui.Questions()[3].Text,
+    EXPECT_EQ(FEnv.Ui.Questions().back().Text,
               u"Data początkowa nie może być późniejsza od końcowej."_s);
 
     FDriver.PickLastDay({2025, 6, 30});

@@ -1,6 +1,7 @@
 #include "CalcDocScript.h"
 
 #include "AppCommonsBase.h"
+#include "CalcTesting.h"
 #include "Golden.h"
 #include "PrintingTestEnvironment.h"
 
@@ -64,6 +65,18 @@ TEST_F(CalcDocScriptTest, WritesTheFrameAndTheClosingBlock)
     EXPECT_TRUE(all.contains("Data i czas wygenerowania dokumentu: 03.03.2026 14:05:09"));
     EXPECT_TRUE(all.contains("Kalkulator &lt;próbny&gt; &amp; spółka wersja 3.0.0.26012"));
     EXPECT_TRUE(all.contains("www.varsona.pl/kalkulatory"));
+}
+
+// The footer's own "(C)" stands for the copyright sign: the line after it does not repeat it.
+TEST_F(CalcDocScriptTest, ThePrintedFooterCarriesOneCopyrightSign)
+{
+    SetUpCalcTests();
+    const QString printed = RenderToPdfText(Make(true), u"footer.pdf"_s);
+    ASSERT_FALSE(printed.isEmpty());
+    EXPECT_TRUE(printed.contains(u"(C) 2026 Varsona - www.varsona.pl/kalkulatory"_s))
+        << printed.toStdString();
+    EXPECT_FALSE(printed.contains(u"Copyright"_s)) << printed.toStdString();
+    EXPECT_FALSE(printed.contains(u'\u00A9')) << printed.toStdString();
 }
 
 TEST_F(CalcDocScriptTest, WithoutTheClosingBlockTheDocumentStillEnds)

@@ -3,6 +3,7 @@
 #include "CalendarWnd.h"
 #include "InterestRates.h"
 #include "PrintResultsFrm.h"
+#include "WindowsTestSupport.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -50,7 +51,12 @@ void InterestWindowDriver::PickLastDay(const QDate& day)
 
 void InterestWindowDriver::SetAmount(const QString& text)
 {
-    Get<QLineEdit>(u"EAmount"_s)->setText(text);
+    TypeInto(u"EAmount"_s, text);
+}
+
+void InterestWindowDriver::TypeInto(const QString& field, const QString& text)
+{
+    TypeOver(*Get<QLineEdit>(field), text);
 }
 
 void InterestWindowDriver::Calc()

@@ -24,7 +24,9 @@ public:
     // Picks the first or last day in the date picker as a user confirms it.
     void PickFirstDay(const QDate& day);
     void PickLastDay(const QDate& day);
+    // Types over the amount, or over a field, as the user does.
     void SetAmount(const QString& text);
+    void TypeInto(const QString& field, const QString& text);
     void Calc();
     bool Printable() const;
     QString Total() const;

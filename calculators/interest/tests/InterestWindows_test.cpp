@@ -3,6 +3,7 @@
 #include "CalcTesting.h"
 #include "CalendarWnd.h"
 #include "InterestRates.h"
+#include "WindowsTestSupport.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -106,7 +107,16 @@ TEST_F(InterestRatesWndTest, SavesTheSelectedPeriod)
         return 1;
     });
     Get<QAbstractButton>(u"BFirstDay"_s)->click();
-    Get<QLineEdit>(u"ERate"_s)->setText(u"-12,5"_s);
+    // A rate the field does not hold is refused, naming the field; nothing is saved.
+    for (const QString& typed : {u"-12,5"_s, u"12,50001"_s}) {
+        TypeOver(*Get<QLineEdit>(u"ERate"_s), typed);
+        FUi.AnswerMessage(kIdOk);
+        Click(u"BSave"_s);
+        EXPECT_TRUE(FUi.Questions().back().Text.contains(u"„Stawka (%)”"_s))
+            << FUi.Questions().back().Text.toStdString();
+        EXPECT_NE(Row(1)[0], u"01-03-2024"_s);
+    }
+    TypeOver(*Get<QLineEdit>(u"ERate"_s), u"12,5"_s);
     Get<QComboBox>(u"CBBasePeriod"_s)->setCurrentIndex(0);
     Click(u"BSave"_s);
     EXPECT_EQ(Row(1), (QStringList{u"01-03-2024"_s, u"12,5000"_s, u"dzień"_s}));
@@ -123,8 +133,7 @@ TEST_F(InterestRatesWndTest, SavesTheSelectedPeriod)
     FUi.AnswerMessage(kIdOk);
     Get<QLineEdit>(u"ERate"_s)->setText(u"100"_s);
     Click(u"BSave"_s);
-    ASSERT_EQ(FUi.Questions().size(), 2u);
-    EXPECT_EQ(FUi.Questions()[1].Text, u"Stawka nie może przekraczać 99,9999 %."_s);
+    EXPECT_EQ(FUi.Questions().back().Text, u"Stawka nie może przekraczać 99,9999 %."_s);
     EXPECT_DOUBLE_EQ(table.Item(0)->Rate, 0.125);
     Get<QLineEdit>(u"ERate"_s)->setText(u"99,9999"_s);
     Click(u"BSave"_s);
@@ -137,8 +146,7 @@ TEST_F(InterestRatesWndTest, SavesTheSelectedPeriod)
     FUi.AnswerMessage(kIdOk);
     Get<QLineEdit>(u"ERate"_s)->setText(u"1000"_s);
     Click(u"BSave"_s);
-    ASSERT_EQ(FUi.Questions().size(), 3u);
-    EXPECT_EQ(FUi.Questions()[2].Text, u"Stawka nie może przekraczać 999,9999 %."_s);
+    EXPECT_EQ(FUi.Questions().back().Text, u"Stawka nie może przekraczać 999,9999 %."_s);
     Get<QLineEdit>(u"ERate"_s)->setText(u"216"_s);
     Click(u"BSave"_s);
     EXPECT_DOUBLE_EQ(GetRatesTable(2)->Item(0)->Rate, 2.16);

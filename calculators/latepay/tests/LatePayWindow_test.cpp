@@ -59,22 +59,31 @@ TEST_F(LatePayWindowTest, ComputesForEitherDebtor)
 
 TEST_F(LatePayWindowTest, ChecksTheInputs)
 {
+    // An amount the field does not hold stays as typed, refused and named; nothing is computed.
+    for (const QString& typed : {u"abc"_s, u"-1234,56"_s, u"1234,567"_s, u"12.50"_s}) {
+        SCOPED_TRACE(typed.toStdString());
+        FDriver.SetAmount(typed);
+        FEnv.Ui.AnswerMessage(kIdOk);
+        FDriver.Calc();
+        EXPECT_EQ(FDriver.Get<QLineEdit>(u"EAmount"_s)->text(), typed);
+        ASSERT_FALSE(FEnv.Ui.Questions().empty());
+        EXPECT_TRUE(FEnv.Ui.Questions().back().Text.contains(u"„Zobowiązanie”"_s))
+            << FEnv.Ui.Questions().back().Text.toStdString();
+        EXPECT_TRUE(FDriver.Rows().isEmpty());
+    }
+    FDriver.SetAmount(u"0"_s);
     FEnv.Ui.AnswerMessage(kIdOk);
-    FDriver.SetAmount(u"abc"_s);
     FDriver.Calc();
-    EXPECT_EQ(FDriver.Get<QLineEdit>(u"EAmount"_s)->text(), u"0,00"_s);
-    ASSERT_EQ(FEnv.Ui.Questions().size(), 1u);
-    EXPECT_EQ(FEnv.Ui.Questions()[0].Text, u"Wysokość zobowiązania musi być większa od 0."_s);
+    EXPECT_EQ(FEnv.Ui.Questions().back().Text, u"Wysokość zobowiązania musi być większa od 0."_s);
 
-    FDriver.SetAmount(u"-1234,567"_s);
+    FDriver.SetAmount(u"1234,56"_s);
     FDriver.PickFirstDay({2024, 2, 1});
     FDriver.PickLastDay({2024, 1, 31});
     FEnv.Ui.AnswerMessage(kIdOk);
     FDriver.Calc();
     EXPECT_EQ(FDriver.Get<QLineEdit>(u"EAmount"_s)->text(),
-              u"1 234,57"_s.replace(u' ', QChar(0xA0)));
-    ASSERT_EQ(FEnv.Ui.Questions().size(), 4u); // the two date picks between
-    EXPECT_EQ(FEnv.Ui.Questions()[3].Text,
+              u"1 234,56"_s.replace(u' ', QChar(0xA0)));
+    EXPECT_EQ(FEnv.Ui.Questions().back().Text,
               u"Data początkowa nie może być późniejsza od końcowej."_s);
     EXPECT_TRUE(FDriver.Rows().isEmpty());
 

@@ -3,6 +3,7 @@
 #include "CalcTesting.h"
 #include "GoOnlineFrm.h"
 #include "PrintResultsFrm.h"
+#include "WindowsTestSupport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -97,15 +98,25 @@ TEST_F(PerDiemAbroadWindowTest, AnOwnRateMustBeANumberAboveZero)
     SelectCountry(u"Niemcy"_s);
     Get<QRadioButton>(u"RBCustomRate")->setChecked(true);
     auto* rate = Get<QLineEdit>(u"ECustomRate");
-    rate->setText(u"abc"_s);
+    // What the field does not hold is refused, naming it; a rate of none is told as before.
+    for (const QString& typed : {u"abc"_s, u"-12,3"_s, u"12,345"_s}) {
+        SCOPED_TRACE(typed.toStdString());
+        TypeOver(*rate, typed);
+        FEnv.Ui.AnswerMessage(kIdOk);
+        Calculate();
+        EXPECT_EQ(rate->text(), typed);
+        EXPECT_TRUE(FEnv.Ui.Questions().back().Text.contains(u"„Stawka własna”"_s))
+            << FEnv.Ui.Questions().back().Text.toStdString();
+        EXPECT_FALSE(Printable());
+    }
+    TypeOver(*rate, u"0"_s);
     FEnv.Ui.AnswerMessage(kIdOk);
     Calculate();
-    EXPECT_EQ(rate->text(), u"0,00"_s);
-    ASSERT_EQ(FEnv.Ui.Questions().size(), 1u);
-    EXPECT_TRUE(FEnv.Ui.Questions()[0].Text.startsWith(u"Jeśli wybrano zastosowanie własnej"_s));
+    EXPECT_TRUE(
+        FEnv.Ui.Questions().back().Text.startsWith(u"Jeśli wybrano zastosowanie własnej"_s));
     EXPECT_FALSE(Printable());
 
-    rate->setText(u"12,3"_s);
+    TypeOver(*rate, u"12,3"_s);
     Get<QRadioButton>(u"RBMaxHalfDay")->setChecked(true);
     Calculate();
     EXPECT_EQ(rate->text(), u"12,30"_s);

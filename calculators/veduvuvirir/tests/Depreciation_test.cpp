@@ -7,6 +7,7 @@
 #include "GoOnlineFrm.h"
 #include "Golden.h"
 #include "PrintResultsFrm.h"
+#include "WindowsTestSupport.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -169,6 +171,7 @@ protected:
     }
     bool Printable() { return Get<QPushButton>(u"BPrint")->isEnabled(); }
     void Calc() { Get<QPushButton>(u"BCalc")->click(); }
+    void Type(const char16_t* name, const QString& text) { TypeOver(*Get<QLineEdit>(name), text); }
 
     TestCalcEnvironment FEnv;
     TCLV300VAR26_DE FWindow{FEnv.Environment};
@@ -183,17 +186,32 @@ TEST_F(DepreciationWindowTest, ChecksTheInputsAndFillsTheTable)
     ASSERT_EQ(FEnv.Ui.Questions().size(), 1u);
     EXPECT_EQ(FEnv.Ui.Questions()[0].Text, u"Wartość początkowa musi być większa niż 0."_s);
 
-    Get<QLineEdit>(u"EInitialValue")->setText(u"10000"_s);
-    Get<QLineEdit>(u"EAnnualRate")->setText(u"x"_s);
+    Type(u"EInitialValue", u"10000"_s);
+    Type(u"EAnnualRate", u"0"_s);
     FEnv.Ui.AnswerMessage(kIdOk);
     Calc();
     ASSERT_EQ(FEnv.Ui.Questions().size(), 2u);
     EXPECT_EQ(FEnv.Ui.Questions()[1].Text, u"Stawka amortyzacji musi być większa niż 0."_s);
     EXPECT_EQ(Get<QLineEdit>(u"EInitialValue")->text(), u"10 000,00"_s.replace(u' ', QChar(0xA0)));
 
-    Get<QLineEdit>(u"EAnnualRate")->setText(u"20"_s);
-    Get<QLineEdit>(u"ERateMultiplier")->setText(QString());
-    Get<QLineEdit>(u"EYear")->setText(u"2024,6"_s);
+    // What a field does not hold stops the calculation, naming the field.
+    for (const auto& [field, typed, caption, mended] :
+         {std::tuple{u"EAnnualRate", u"x"_s, u"Stawka roczna (%)"_s, u"20"_s},
+          {u"EAnnualRate", u"20,12345"_s, u"Stawka roczna (%)"_s, u"20"_s},
+          {u"EInitialValue", u"-10000"_s, u"Wart. początkowa"_s, u"10000"_s},
+          {u"EYear", u"20,5"_s, u"Rok rozpoczęcia amortyzacji"_s, u"2025"_s}}) {
+        SCOPED_TRACE(typed.toStdString());
+        Type(field, typed);
+        FEnv.Ui.AnswerMessage(kIdOk);
+        Calc();
+        EXPECT_TRUE(FEnv.Ui.Questions().back().Text.contains(u"„"_s + caption + u"”"_s))
+            << FEnv.Ui.Questions().back().Text.toStdString();
+        EXPECT_EQ(Get<QLineEdit>(field)->text(), typed);
+        EXPECT_EQ(Get<QTreeWidget>(u"TableList")->topLevelItemCount(), 0);
+        Type(field, mended);
+    }
+
+    Type(u"ERateMultiplier", QString());
     Get<QComboBox>(u"CBMonth")->setCurrentIndex(3);
     Calc();
     EXPECT_EQ(Get<QLineEdit>(u"ERateMultiplier")->text(), u"1,0000"_s);

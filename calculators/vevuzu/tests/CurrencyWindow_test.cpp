@@ -8,9 +8,11 @@
 #include "CurrencySelectForm.h"
 #include "GoOnlineFrm.h"
 #include "HttpsTransport.h"
+#include "InputGuard.h"
 #include "PrintResultsFrm.h"
 #include "TempDir.h"
 #include "TlsPeer.h"
+#include "WindowsTestSupport.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -93,10 +95,16 @@ protected:
     }
     void Calculate(const QString& amount)
     {
-        Get<QLineEdit>(u"EInputAmount"_s)->setText(amount);
+        TypeOver(*Get<QLineEdit>(u"EInputAmount"_s), amount);
         Get<QPushButton>(u"BCalculate"_s)->click();
     }
     bool Printable() { return Get<QPushButton>(u"BPrint"_s)->isEnabled(); }
+    // The field holds a refused text and the last message told its reason.
+    bool ToldRefused(const QString& field)
+    {
+        const TInputGuard* guard = TInputGuard::Of(*Get<QLineEdit>(field));
+        return guard && !guard->Refusal().isEmpty() && LastMessage().contains(guard->Refusal());
+    }
     QString LastMessage()
     {
         for (auto it = FEnv.Ui.Questions().rbegin(); it != FEnv.Ui.Questions().rend(); ++it)
@@ -192,29 +200,45 @@ TEST_F(CurrencyWindowTest, ConvertsAtARateOfTheUsersOwn)
     Get<QRadioButton>(u"RBCustomRate"_s)->click();
     EXPECT_TRUE(Get<QLineEdit>(u"ECustomRate"_s)->isEnabled());
     EXPECT_FALSE(Get<QLineEdit>(u"ENBPRateDate"_s)->isEnabled());
-    Get<QLineEdit>(u"ECustomRate"_s)->setText(u"4,23456"_s);
+    // A rate the field does not hold is refused and nothing is converted with it.
+    TypeOver(*Get<QLineEdit>(u"ECustomRate"_s), u"4,23456"_s);
     Get<QRadioButton>(u"RBFromForeign"_s)->click();
+    FEnv.Ui.AnswerMessage(kIdOk);
+    Calculate(u"1"_s);
+    EXPECT_TRUE(ToldRefused(u"ECustomRate"_s)) << LastMessage().toStdString();
+    EXPECT_EQ(Text(u"ECustomRate"_s), u"4,23456"_s);
+    EXPECT_FALSE(Printable());
+    TypeOver(*Get<QLineEdit>(u"ECustomRate"_s), u"4,2346"_s);
     Calculate(u"1"_s);
     EXPECT_EQ(Text(u"ECustomRate"_s), u"4,2346"_s);
     EXPECT_EQ(Text(u"EResultAmount"_s), u"4,2346"_s);
     EXPECT_TRUE(Printable());
     EXPECT_TRUE(FWindow.PrintResultsFrame()->Document().join().contains("dowolny / własny"));
-    Get<QLineEdit>(u"ECustomRate"_s)->setText(u"4,3"_s);
+    TypeOver(*Get<QLineEdit>(u"ECustomRate"_s), u"4,3"_s);
     EXPECT_FALSE(Printable());
 
-    // A rate below zero is no rate (it would give the amount back as the result).
-    for (const QString& rate : {u"-4,2"_s, u"0"_s, u"abc"_s}) {
+    // A rate of none is no rate (it would give the amount back as the result); below zero or no
+    // number, the field refuses it.
+    for (const auto& [rate, message] : {std::pair{u"0"_s, u"Należy określić kurs wymiany."_s},
+                                        {u"-4,2"_s, QString()},
+                                        {u"abc"_s, QString()}}) {
         FEnv.Ui.AnswerMessage(kIdOk);
-        Get<QLineEdit>(u"ECustomRate"_s)->setText(rate);
+        TypeOver(*Get<QLineEdit>(u"ECustomRate"_s), rate);
         Calculate(u"10"_s);
-        EXPECT_EQ(LastMessage(), u"Należy określić kurs wymiany."_s) << rate.toStdString();
+        EXPECT_TRUE(message.isEmpty() ? ToldRefused(u"ECustomRate"_s) : LastMessage() == message)
+            << rate.toStdString() << ": " << LastMessage().toStdString();
         EXPECT_EQ(Text(u"EResultAmount"_s), u"4,2346"_s);
     }
+    TypeOver(*Get<QLineEdit>(u"ECustomRate"_s), u"4,3"_s);
+    FEnv.Ui.AnswerMessage(kIdOk);
+    Calculate(u"0"_s);
+    EXPECT_EQ(LastMessage(), u"Kwota podlegająca przeliczeniu musi być większa od 0."_s);
     FEnv.Ui.AnswerMessage(kIdOk);
     Calculate(u"-5"_s);
-    EXPECT_EQ(LastMessage(), u"Kwota podlegająca przeliczeniu musi być większa od 0."_s);
+    EXPECT_TRUE(ToldRefused(u"EInputAmount"_s)) << LastMessage().toStdString();
     // Beyond what an amount holds, before and after the conversion.
-    Get<QLineEdit>(u"ECustomRate"_s)->setText(u"1000"_s);
+    TypeOver(*Get<QLineEdit>(u"EInputAmount"_s), u"1"_s);
+    TypeOver(*Get<QLineEdit>(u"ECustomRate"_s), u"1000"_s);
     for (const QString& amount : {u"99999999999999999999"_s, u"900000000000000"_s}) {
         FEnv.Ui.AnswerMessage(kIdOk);
         Calculate(amount);

@@ -6,6 +6,7 @@
 #include "Golden.h"
 #include "MileageScript.h"
 #include "PrintResultsFrm.h"
+#include "WindowsTestSupport.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -105,23 +106,32 @@ TEST_F(MileageWindowTest, ShowsRatesCalculatesAndForgetsOnAChange)
     EXPECT_EQ(Get<QLabel>(u"LStatutoryRate2")->text(), u"0,4200"_s);
     EXPECT_EQ(Get<QLineEdit>(u"ECustomRate")->text(), u"1,1500"_s);
 
-    Get<QLineEdit>(u"EDistance")->setText(u"-100"_s);
+    // A distance the field does not hold stops the calculation, naming the field.
+    for (const QString& typed : {u"-100"_s, u"100,005"_s, u"100 km"_s}) {
+        SCOPED_TRACE(typed.toStdString());
+        TypeOver(*Get<QLineEdit>(u"EDistance"), typed);
+        FEnv.Ui.AnswerMessage(kIdOk);
+        Get<QPushButton>(u"BCalculate")->click();
+        EXPECT_TRUE(FEnv.Ui.Questions().back().Text.contains(u"„Przejechane kilometry”"_s))
+            << FEnv.Ui.Questions().back().Text.toStdString();
+        EXPECT_EQ(Get<QLineEdit>(u"EDistance")->text(), typed);
+        EXPECT_TRUE(Get<QLabel>(u"LMileage")->text().isEmpty());
+        EXPECT_FALSE(Printable());
+    }
+    TypeOver(*Get<QLineEdit>(u"EDistance"), u"100"_s);
     Get<QPushButton>(u"BCalculate")->click();
     EXPECT_EQ(Get<QLabel>(u"LMileage")->text(), u"42,00"_s);
-    EXPECT_EQ(Get<QLineEdit>(u"EDistance")->text(), u"-100,00"_s);
     ASSERT_TRUE(Printable());
-    // The printout names the distance the result was computed from, never a negative one.
     const QByteArray printout = FWindow.PrintResultsFrame()->Document().join('\n');
     EXPECT_TRUE(printout.contains("Przejechane km: 100,00"));
-    EXPECT_FALSE(printout.contains("-100"));
     Get<QComboBox>(u"CBVehicleType")->setCurrentIndex(1);
     EXPECT_FALSE(Printable());
 
     Get<QRadioButton>(u"RBCustom")->setChecked(true);
-    Get<QLineEdit>(u"ECustomRate")->setText(u"0,8"_s);
-    Get<QLineEdit>(u"EDistance")->setText(u"100"_s);
+    TypeOver(*Get<QLineEdit>(u"ECustomRate"), u"0,8"_s);
+    TypeOver(*Get<QLineEdit>(u"EDistance"), u"100"_s);
     emit Get<QLineEdit>(u"EDistance")->returnPressed(); // Enter calculates too
-    EXPECT_EQ(Get<QLineEdit>(u"ECustomRate")->text(), u"0,8000"_s);
+    EXPECT_EQ(Get<QLineEdit>(u"ECustomRate")->text(), u"0,8"_s);
     EXPECT_EQ(Get<QLabel>(u"LMileage")->text(), u"80,00"_s);
     EXPECT_TRUE(Printable());
     EXPECT_TRUE(

@@ -84,6 +84,43 @@ TEST_F(TaxArrearsInterestWindowTest, TakesTypedDates)
                                            u"1.01.1998 | 31.01.1998 | 31 | 54,0000 | 45,8630"_s}));
 }
 
+// A date typed that is none leaves the result as it was: OBLICZ, print, preview and PDF each stop
+// and name the field, and nothing is printed over the dates before it.
+TEST_F(TaxArrearsInterestWindowTest, ARefusedDateStopsTheCalculationAndEveryPrintout)
+{
+    FDriver.PickFirstDay({1997, 12, 1});
+    FDriver.PickLastDay({1998, 1, 31});
+    FDriver.SetAmount(u"1000"_s);
+    FDriver.Calc();
+    ASSERT_EQ(FDriver.Total(), u"89,26"_s);
+    FWindow.show();
+    auto* last = FDriver.Get<QLineEdit>(u"ELastDay"_s);
+    last->setFocus();
+    last->selectAll();
+    QTest::keyClicks(last, u"30.02.1998"_s);
+    // The printout of the result before went with the first keystroke; where a button still
+    // takes a click, the click stops as OBLICZ does.
+    for (const char16_t* name : {u"BCalc", u"BPrint", u"BPreview", u"BPdf"}) {
+        SCOPED_TRACE(QString::fromUtf16(name).toStdString());
+        auto* button = FDriver.Get<QPushButton>(QString::fromUtf16(name));
+        ASSERT_NE(button, nullptr);
+        if (!button->isEnabled())
+            continue;
+        const std::size_t told = FEnv.Ui.Questions().size();
+        FEnv.Ui.AnswerMessage(kIdOk);
+        button->click();
+        ASSERT_EQ(FEnv.Ui.Questions().size(), told + 1);
+        EXPECT_TRUE(FEnv.Ui.Questions().back().Text.contains(u"„Ostatni dzień”"_s))
+            << FEnv.Ui.Questions().back().Text.toStdString();
+        EXPECT_EQ(last->text(), u"30.02.1998"_s);
+    }
+    EXPECT_FALSE(FEnv.Ui.Questions().empty());
+    EXPECT_EQ(FDriver.Total(), u"89,26"_s);
+    EXPECT_TRUE(FEnv.Print->Printed.empty());
+    EXPECT_TRUE(FEnv.Print->Previewed.empty());
+    EXPECT_TRUE(FEnv.Print->Saved.empty());
+}
+
 } // namespace
 
 namespace {

@@ -42,6 +42,37 @@ TEST(AtomicWriteFile, CreatesAndReplacesWhole)
     EXPECT_EQ(Entries(dir.Path()), QStringList{QStringLiteral("lg.dat")});
 }
 
+// A file the program ships is read by every user, whatever mode an earlier copy had; the
+// user's own data stays the user's alone.
+TEST(AtomicWriteFile, ShippedFilesAreReadableByEveryone)
+{
+    struct Case
+    {
+        FileReaders Readers;
+        mode_t Existing; // 0: no file yet
+        mode_t Written;
+    };
+    const Case cases[] = {{FileReaders::Everyone, 0, 0644},
+                          {FileReaders::Everyone, 0600, 0644},
+                          {FileReaders::User, 0, 0600},
+                          {FileReaders::User, 0640, 0640}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.Readers) << " over " << std::oct << c.Existing);
+        TempDir dir;
+        const QByteArray path = QFile::encodeName(dir.File(QStringLiteral("table.txt")));
+        if (c.Existing != 0) {
+            AtomicWriteFile(QFile::decodeName(path), "old");
+            ::chmod(path.constData(), c.Existing);
+        }
+        AtomicWriteFile(QFile::decodeName(path), "new", c.Readers);
+        struct stat st
+        {
+        };
+        ASSERT_EQ(::stat(path.constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, c.Written);
+    }
+}
+
 TEST(AtomicWriteFile, FailedWriteLeavesOldFileAndNoTemporary)
 {
     TempDir dir;

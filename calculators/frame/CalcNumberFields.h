@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+class QLineEdit;
+class QWidget;
+
+// The decimals of the calculators' rates: a percentage, an exchange rate, a rate per kilometre.
+inline constexpr int kCalcRateDecimals = 4;
+
+// An amount that is never below zero (a debt, an asset's value): two decimals, shown as amounts
+// are once left; a minus is refused with the reason, as a digit too many is.
+QLineEdit* NamedPositiveAmountEdit(QWidget* parent, const QString& name);
