@@ -4,6 +4,8 @@
 #include "BookSettings.h"
 
 #include "Book.h"
+#include "InputGuard.h"
+#include "NamedControls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -59,12 +61,14 @@ TBookFrame::TBookFrame(QWidget* parent) : BookPeriodFrame(parent)
                       u"następujących wartości początkowych:"_s);
     auto* openings = new QGridLayout;
     for (std::size_t i = 0; i < OpeningEdits.size(); ++i) {
+        const bool itemPos = i + 1 == OpeningEdits.size();
         OpeningLabels[i] = new QLabel(this);
         OpeningLabels[i]->setObjectName(QString::fromUtf16(kOpenings[i].LabelName));
-        OpeningEdits[i] = new QLineEdit(this);
-        OpeningEdits[i]->setObjectName(QString::fromUtf16(kOpenings[i].EditName));
-        OpeningEdits[i]->setAlignment(i + 1 == OpeningEdits.size() ? Qt::AlignHCenter
-                                                                   : Qt::AlignRight);
+        const QString name = QString::fromUtf16(kOpenings[i].EditName);
+        OpeningEdits[i] = itemPos ? NamedNumberEdit(this, name, 0) : NamedAmountEdit(this, name);
+        if (itemPos)
+            OpeningEdits[i]->setAlignment(Qt::AlignHCenter);
+        OpeningLabels[i]->setBuddy(OpeningEdits[i]);
         openings->addWidget(OpeningLabels[i], int(i), 0);
         openings->addWidget(OpeningEdits[i], int(i), 1);
     }
@@ -121,7 +125,8 @@ void TBookFrame::LoadFromBook()
 
 QString TBookFrame::InputError() const
 {
-    return InitialItemPosError(RBHasExternalPredecessor->isChecked(), OpeningEdits.back()->text());
+    return InitialItemPosError(RBHasExternalPredecessor->isChecked(),
+                               TakenText(*OpeningEdits.back()));
 }
 
 void TBookFrame::SaveToBook()
@@ -133,8 +138,8 @@ void TBookFrame::SaveToBook()
     v.FirstMonth = CBFirstMonth->currentIndex() + 1;
     v.Continues = RBHasExternalPredecessor->isChecked();
     for (int i = 0; i < BookSettingsValues::kOpeningCount; ++i)
-        v.Openings[std::size_t(i)] = OpeningEdits[std::size_t(i)]->text();
-    v.InitialItemPos = OpeningEdits.back()->text();
+        v.Openings[std::size_t(i)] = TakenText(*OpeningEdits[std::size_t(i)]);
+    v.InitialItemPos = TakenText(*OpeningEdits.back());
     v.VatTaxable = CBVatTaxable->isChecked();
     SaveBookSettings(v, *FBook);
 }

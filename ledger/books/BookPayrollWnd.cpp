@@ -3,9 +3,11 @@
 #include "BookingDialogRules.h"
 
 #include "AppSettings.h"
+#include "InputGuard.h"
 #include "IntegerText.h"
 #include "LanguageTexts.h"
 #include "MessageBoxes.h"
+#include "NamedControls.h"
 #include "UiServices.h"
 
 #include <QCheckBox>
@@ -59,8 +61,7 @@ TBookPayrollWnd::TBookPayrollWnd(UiServices& ui, QWidget* parent) : TBaseForm(pa
     ETitle = new QLineEdit(this);
     ETitle->setObjectName(u"ETitle"_s);
     form->addRow(LTitle, ETitle);
-    EBookingDay = new QLineEdit(this);
-    EBookingDay->setObjectName(u"EBookingDay"_s);
+    EBookingDay = NamedNumberEdit(this, u"EBookingDay"_s, 0);
     EBookingDay->setAlignment(Qt::AlignHCenter);
     form->addRow(u"Dzień księgowania:"_s, EBookingDay);
     layout->addLayout(form);
@@ -138,7 +139,7 @@ bool TBookPayrollWnd::GetGenerateInternalReceipt() const
 
 int TBookPayrollWnd::GetBookingDay() const
 {
-    return TextToInt(EBookingDay->text());
+    return TextToInt(TakenText(*EBookingDay));
 }
 
 QString TBookPayrollWnd::GetTitle() const
@@ -162,6 +163,8 @@ void TBookPayrollWnd::Refresh()
 
 void TBookPayrollWnd::BBookClick()
 {
+    if (!SettleInputs(*this, FUi))
+        return;
     if (const auto error =
             PayrollBookingError(GetBookingDay(), FTargetMonth, FTargetYear,
                                 GetGenerateInternalReceipt(), Settings().SeqNoMode)) {

@@ -8,6 +8,7 @@
 #include "AppSettings.h"
 #include "Company.h"
 #include "DataObject.h"
+#include "InputGuard.h"
 #include "MessageBoxes.h"
 #include "NamedControls.h"
 #include "Partner.h"
@@ -105,7 +106,7 @@ void BookPropertiesBaseWnd::showEvent(QShowEvent* event)
 void BookPropertiesBaseWnd::BOKClick()
 {
     TBasicDataObject* record = Record();
-    if (!record)
+    if (!record || !SettleInputs(*this, FUi))
         return;
     if (const QString error = RecordPageError(); !error.isEmpty()) {
         PGC->setCurrentIndex(0);

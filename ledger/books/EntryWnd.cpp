@@ -80,8 +80,12 @@ void EntryWnd::ConnectShared()
     VatRecordFrame->ContractorVatId = [this] { return CustomerFrame->ENIP->text(); };
     connect(CustomerFrame->ENIP, &QLineEdit::textChanged, this, [this] {
         if (!FUpdating)
-            VatRecordFrame->ContractorChanged();
+            VatRecordFrame->ContractorVatIdChanged();
     });
+    CustomerFrame->OnCustomerChange = [this](TCustomerFrame*) {
+        if (!FUpdating)
+            VatRecordFrame->ContractorChanged();
+    };
     WarnOfMistypedIdentifier(FEntryLogic.Ui(), *CustomerFrame->ENIP, TIdentifierKind::Nip);
 }
 

@@ -6,6 +6,9 @@
 #include "VatItem.h"
 #include "VatRecord.h"
 
+#include <algorithm>
+#include <vector>
+
 using namespace Lgdataspace;
 
 std::optional<SettlementRefusal>
@@ -39,6 +42,32 @@ QString SettlementPercentText(double fraction)
     return TrimTrailingZeros(FloatToText(fraction * 100, 4, true, false));
 }
 
+namespace {
+
+std::vector<const TVatItem*> ActiveLines(const TVatItemsList& items)
+{
+    std::vector<const TVatItem*> lines;
+    for (int i = 0; i < items.GetCount(); ++i)
+        if (const TVatItem* line = items.GetItem(i); line->IsNotDeleted())
+            lines.push_back(line);
+    return lines;
+}
+
+bool SameLine(const TVatItem& a, const TVatItem& b)
+{
+    return a.NetValue.GetValue() == b.NetValue.GetValue() &&
+           a.TaxRate.GetValue() == b.TaxRate.GetValue() &&
+           a.TaxAmount.GetValue() == b.TaxAmount.GetValue() &&
+           a.GrossValue.GetValue() == b.GrossValue.GetValue();
+}
+
+QString AmountText(Currency amount)
+{
+    return CurrencyToText(amount, 2, true, false);
+}
+
+} // namespace
+
 void TakeEntryVatLines(TProportionalTaxSettlement& settlement, const TBookItem& entry)
 {
     const TVatRecord* record = entry.VatRecordObject;
@@ -54,4 +83,38 @@ void TakeEntryVatLines(TProportionalTaxSettlement& settlement, const TBookItem& 
         source.TaxAmount.SetValue(line.TaxAmount.GetValue());
         source.GrossValue.SetValue(line.GrossValue.GetValue());
     }
+}
+
+QString RestartFromEntryQuestion(const TProportionalTaxSettlement& settlement,
+                                 const TBookItem& entry)
+{
+    const TVatRecord* record = entry.VatRecordObject;
+    if (!record || !record->Items)
+        return {};
+    const std::vector<const TVatItem*> own = ActiveLines(*record->Items);
+    const std::vector<const TVatItem*> source = ActiveLines(settlement.VatItems);
+    if (own.empty() ||
+        !std::equal(own.begin(), own.end(), source.begin(), source.end(),
+                    [](const TVatItem* a, const TVatItem* b) { return SameLine(*a, *b); }))
+        return {};
+    Currency net, vat;
+    for (const TVatItem* line : own) {
+        net = net + line->NetValue.GetValue();
+        vat = vat + line->TaxAmount.GetValue();
+    }
+    const Currency amount = entry.Amount.GetValue();
+    const Currency settledAmount = settlement.GetSettledBookAmount();
+    const Currency settledNet = settlement.GetSettledVatNet();
+    const Currency settledVat = settlement.GetSettledVatTax();
+    if (settledAmount == amount && settledNet == net && settledVat == vat)
+        return {};
+    return QStringLiteral(
+               "Wpis nie przechowuje wartości dokumentu źródłowego ani proporcji wcześniejszego "
+               "rozliczenia, dlatego rozliczenie zaczyna się od pozycji VAT zapisanych we "
+               "wpisie. Jeśli wpis był już rozliczony proporcjonalnie, są to wartości już "
+               "rozliczone: wpisz wtedy w części 1 wartości z dokumentu źródłowego.\n\n"
+               "Rozliczenie zmieni kwotę wpisu z %1 na %2, a VAT wpisu z %3 netto i %4 podatku "
+               "na %5 netto i %6 podatku. Rozliczyć wpis od nowa?")
+        .arg(AmountText(amount), AmountText(settledAmount), AmountText(net), AmountText(vat),
+             AmountText(settledNet), AmountText(settledVat));
 }

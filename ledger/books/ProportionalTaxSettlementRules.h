@@ -31,3 +31,9 @@ QString SettlementPercentText(double fraction);
 // the document's values are in the entry already and need not be typed again.
 void TakeEntryVatLines(Lgdataspace::TProportionalTaxSettlement& settlement,
                        const Lgdataspace::TBookItem& entry);
+// Asked before a settlement that still starts from the entry's own VAT lines rewrites the entry.
+// The entry keeps neither the source document's values nor the shares an earlier settlement used,
+// so those lines may already be the settled part, and settling them again would lose the rest.
+// Empty when the source lines were changed, or when the entry's amount and VAT stay as they are.
+QString RestartFromEntryQuestion(const Lgdataspace::TProportionalTaxSettlement& settlement,
+                                 const Lgdataspace::TBookItem& entry);

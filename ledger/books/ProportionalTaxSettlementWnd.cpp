@@ -234,8 +234,15 @@ bool TProportionalTaxSettlementWnd::ReadControls(bool check)
             focus->setFocus();
         return false;
     }
-    if (FBookItem)
-        s.ApplyToBookItem(*FBookItem);
+    if (!FBookItem)
+        return true;
+    // Settling again what may be settled already loses the rest: only after the user's Yes.
+    if (const QString question = RestartFromEntryQuestion(s, *FBookItem);
+        !question.isEmpty() && MsgBox(FUi, question,
+                                      MessageFlags::kYesNo | MessageFlags::kIconQuestion |
+                                          MessageFlags::kDefaultButton2) != kIdYes)
+        return false;
+    s.ApplyToBookItem(*FBookItem);
     return true;
 }
 

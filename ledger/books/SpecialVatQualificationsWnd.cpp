@@ -2,6 +2,7 @@
 
 #include "SpecialVatMarkings.h"
 
+#include "InputGuard.h"
 #include "MessageBoxes.h"
 #include "TDateFrame.h"
 #include "UiServices.h"
@@ -76,8 +77,17 @@ SpecialVatQualificationsFrame::SpecialVatQualificationsFrame(bool form2021, QWid
     layout->addStretch(1);
     setWidget(content);
     setWidgetResizable(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FControls[16]->setChecked(true);
     FControls[32]->setChecked(true);
+}
+
+QSize SpecialVatQualificationsFrame::minimumSizeHint() const
+{
+    QSize size = QScrollArea::minimumSizeHint();
+    size.setWidth(widget()->minimumSizeHint().width() + verticalScrollBar()->sizeHint().width() +
+                  2 * frameWidth());
+    return size;
 }
 
 QAbstractButton* SpecialVatQualificationsFrame::Control(std::uint32_t bit) const
@@ -267,11 +277,13 @@ TSpecialVatQualifications_v21Wnd::TSpecialVatQualifications_v21Wnd(UiServices& u
     Corr89A1MaturityDateFrame = new TTDateFrame(ui, calendar, sales);
     Corr89A1MaturityDateFrame->setObjectName(u"Corr89A1MaturityDateFrame"_s);
     Corr89A1MaturityDateFrame->SetClearVisible(true);
+    Corr89A1MaturityDateFrame->SetEditable(true);
     LCorr89A4PaidDate = new QLabel(u"Data zapłaty:"_s, sales);
     LCorr89A4PaidDate->setObjectName(u"LCorr89A4PaidDate"_s);
     Corr89A4PaidDateFrame = new TTDateFrame(ui, calendar, sales);
     Corr89A4PaidDateFrame->setObjectName(u"Corr89A4PaidDateFrame"_s);
     Corr89A4PaidDateFrame->SetClearVisible(true);
+    Corr89A4PaidDateFrame->SetEditable(true);
     int salesRow = 0;
     for (const DocumentMarking& marking : DocumentMarkings()) {
         const bool isSales = marking.Property == 1185;
@@ -385,7 +397,7 @@ bool TSpecialVatQualifications_v21Wnd::Validate()
 
 void TSpecialVatQualifications_v21Wnd::BOKClick()
 {
-    if (Validate())
+    if (SettleInputs(*this, FUi) && Validate())
         done(1);
 }
 

@@ -35,6 +35,9 @@ public:
     QAbstractButton* Control(std::uint32_t bit) const;
     // Shows the record's bits that take effect and no choice in a group outside them.
     void ShowRecordValue(std::uint32_t value, std::uint32_t inEffect);
+    // As wide as the longest caption beside the vertical scroll bar: every caption shows whole,
+    // none runs off the right edge.
+    QSize minimumSizeHint() const override;
 
 private:
     bool FForm2021;

@@ -145,9 +145,24 @@ void TVatRecordFrame::ApplyImportOfServicesDefault()
         ImportOfServicesSpecials(record.SpecialVatQualifications.GetValue(), ContractorVatId()));
 }
 
+QString TVatRecordFrame::ContractorState() const
+{
+    return ContractorVatId ? OtherMemberStateOf(ContractorVatId()) : QString();
+}
+
 void TVatRecordFrame::ContractorChanged()
 {
+    FContractorState = ContractorState();
     ApplyImportOfServicesDefault();
+    ShowImportOfServicesCase();
+}
+
+void TVatRecordFrame::ContractorVatIdChanged()
+{
+    if (QString state = ContractorState(); state != FContractorState) {
+        FContractorState = std::move(state);
+        ApplyImportOfServicesDefault();
+    }
     ShowImportOfServicesCase();
 }
 
@@ -203,6 +218,7 @@ void TVatRecordFrame::LoadFromRecord()
     FSettingKind = true;
     VatDocumentTypeFrame->SetValue(int(record.VatDocumentType.GetValue()));
     FSettingKind = false;
+    FContractorState = ContractorState();
     UpdateControls();
 }
 

@@ -37,9 +37,13 @@ public:
     virtual void SetDates(double date);
     virtual void RefreshAfterSettlement();
     virtual void KsefNumberChanged();
-    // The entry's contractor changed: an import of services takes the art. 28b marking that
-    // fits the contractor's VAT number.
+    // The entry's contractor changed (another one picked): an import of services takes the
+    // art. 28b marking that fits the contractor's VAT number.
     void ContractorChanged();
+    // The contractor's VAT number was edited: the marking follows it only when the number comes
+    // to carry another member state's prefix or loses it; keys that keep the prefix as it was
+    // leave the marking the user chose.
+    void ContractorVatIdChanged();
     void CBSkipVatAccountingClick();
     void BSpecialVatQualificationsClick();
 
@@ -73,6 +77,9 @@ public:
 private:
     void ApplyImportOfServicesDefault();
     void ShowImportOfServicesCase();
+    QString ContractorState() const;
 
     bool FSettingKind = false;
+    // The member state of the contractor's VAT number when the marking last followed it.
+    QString FContractorState;
 };

@@ -106,8 +106,13 @@ QString OwningEntryKsefNumber(const TVatRecord& record)
 
 bool IsOtherMemberStateVatId(const QString& vatId)
 {
+    return !OtherMemberStateOf(vatId).isEmpty();
+}
+
+QString OtherMemberStateOf(const QString& vatId)
+{
     const QString country = ViesLookupOf(vatId).CountryCode.toUpper();
-    return !country.isEmpty() && country != u"PL";
+    return country == u"PL" ? QString() : country;
 }
 
 std::uint32_t ImportOfServicesSpecials(std::uint32_t specials, const QString& contractorVatId)

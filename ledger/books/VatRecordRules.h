@@ -45,6 +45,8 @@ QString OwningEntryKsefNumber(const Lgdataspace::TVatRecord& record);
 // A VAT number carrying the prefix of a member state other than Poland ("SE556677889901",
 // "EL123456789", "XI123456789"): its holder is a taxpayer of VAT in another member state.
 bool IsOtherMemberStateVatId(const QString& vatId);
+// The member state ("SE") of such a number; empty for any other.
+QString OtherMemberStateOf(const QString& vatId);
 // The special kinds an import of services starts with for a contractor: a service bought from a
 // taxpayer of VAT in another member state falls under art. 28b, any other does not.
 std::uint32_t ImportOfServicesSpecials(std::uint32_t specials, const QString& contractorVatId);

@@ -6,6 +6,8 @@
 #include "BookSettings.h"
 
 #include "EwBook.h"
+#include "InputGuard.h"
+#include "NamedControls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -39,6 +41,7 @@ TEwBookFrame::TEwBookFrame(QWidget* parent) : BookPeriodFrame(parent)
 
     auto* openings = new QGridLayout;
     auto addRow = [&](int row, QLabel* label, QLineEdit* edit) {
+        label->setBuddy(edit);
         openings->addWidget(label, row, 0);
         openings->addWidget(edit, row, 1);
     };
@@ -47,21 +50,17 @@ TEwBookFrame::TEwBookFrame(QWidget* parent) : BookPeriodFrame(parent)
         const QString name = LumpSumAmountEditName(rate);
         AmountLabels[i] = new QLabel(u"Kwota %1%:"_s.arg(LumpSumRateLabel(rate)), this);
         AmountLabels[i]->setObjectName(u"L"_s + name.mid(1));
-        AmountEdits[i] = new QLineEdit(this);
-        AmountEdits[i]->setObjectName(name);
-        AmountEdits[i]->setAlignment(Qt::AlignRight);
+        AmountEdits[i] = NamedAmountEdit(this, name);
         addRow(int(i), AmountLabels[i], AmountEdits[i]);
     }
     LInitialSkipFromHealth = new QLabel(u"Wykluczenie z podstawy składki zdrowotnej:"_s, this);
     LInitialSkipFromHealth->setObjectName(u"LInitialSkipFromHealth"_s);
-    EInitialSkipFromHealth = new QLineEdit(this);
-    EInitialSkipFromHealth->setObjectName(u"EInitialSkipFromHealth"_s);
-    EInitialSkipFromHealth->setAlignment(Qt::AlignRight);
+    EInitialSkipFromHealth = NamedAmountEdit(this, u"EInitialSkipFromHealth"_s);
     addRow(int(kLumpSumRateCount), LInitialSkipFromHealth, EInitialSkipFromHealth);
     LInitialItemPos = new QLabel(u"Początkowy numer porządkowy:"_s, this);
     LInitialItemPos->setObjectName(u"LInitialItemPos"_s);
-    EInitialItemPos = new QLineEdit(u"1"_s, this);
-    EInitialItemPos->setObjectName(u"EInitialItemPos"_s);
+    EInitialItemPos = NamedNumberEdit(this, u"EInitialItemPos"_s, 0);
+    EInitialItemPos->setText(u"1"_s);
     EInitialItemPos->setAlignment(Qt::AlignHCenter);
     addRow(int(kLumpSumRateCount) + 1, LInitialItemPos, EInitialItemPos);
     layout->addLayout(openings);
@@ -125,7 +124,7 @@ void TEwBookFrame::LoadControls()
 
 QString TEwBookFrame::InputError() const
 {
-    return InitialItemPosError(RBHasExternalPredecessor->isChecked(), EInitialItemPos->text());
+    return InitialItemPosError(RBHasExternalPredecessor->isChecked(), TakenText(*EInitialItemPos));
 }
 
 void TEwBookFrame::StoreControls()
@@ -137,9 +136,9 @@ void TEwBookFrame::StoreControls()
     v.FirstMonth = CBFirstMonth->currentIndex() + 1;
     v.Continues = RBHasExternalPredecessor->isChecked();
     for (std::size_t i = 0; i < kLumpSumRateCount; ++i)
-        v.Amounts[i] = AmountEdits[i]->text();
-    v.SkipFromHealth = EInitialSkipFromHealth->text();
-    v.InitialItemPos = EInitialItemPos->text();
+        v.Amounts[i] = TakenText(*AmountEdits[i]);
+    v.SkipFromHealth = TakenText(*EInitialSkipFromHealth);
+    v.InitialItemPos = TakenText(*EInitialItemPos);
     v.DefaultRate = DefaultEwRateFrame->GetRate();
     v.VatTaxable = CBVatTaxable->isChecked();
     SaveEwBookSettings(v, *Book);

@@ -35,6 +35,7 @@
 #include "SelectResultGrid.h"
 #include "ShellBookServices.h"
 #include "ShellServices.h"
+#include "SpecialVatMarkings.h"
 #include "SpecialVatQualificationsWnd.h"
 #include "TDateFrame.h"
 #include "VatItemsFrame.h"
@@ -69,6 +70,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStyle>
 #include <QTabWidget>
@@ -694,6 +696,80 @@ TEST_F(BookWindowScenarios, BookingDialogs)
     EXPECT_TRUE(wnd.isVisible());
 }
 
+// The payroll booking day and the dates of the markings window, typed as a user types them: a
+// day or date is taken as typed; "1,5" or "2a" is no day (never day 15 or 2), "31.04.2026" no
+// date, and the accepting button stops on it naming the field.
+TEST_F(BookWindowScenarios, BookingDayAndMarkingDatesAreTakenAsTypedOrStopTheWindow)
+{
+    TPayroll payroll;
+    TBookPayrollWnd payrollWnd(FUi);
+    payrollWnd.FPayroll = &payroll;
+    payrollWnd.FTargetMonth = 4;
+    payrollWnd.FTargetYear = 2026;
+    payrollWnd.SetSourceYear(2026);
+    payrollWnd.SetSourceMonth(3);
+    TCalendarWnd calendar;
+    TSpecialVatQualifications_v21Wnd markings(FUi, calendar);
+    TBook book;
+    book.Year.SetValue(2026);
+    TVatRecord& record = *book.Months->FindMonth(4)->Items->CreateItem()->VatRecordObject;
+    record.VatQualification.SetValue(1);
+    markings.FRecord = &record;
+    markings.LoadFromRecord();
+    markings.DocumentBoxes.at({1185, kCorrection89aUst1})->click();
+    const struct
+    {
+        QDialog& Window;
+        QLineEdit* Edit;
+        QPushButton* Accept;
+        const char16_t* Caption;
+        std::function<double()> Taken;
+    } fields[] = {
+        {payrollWnd, payrollWnd.EBookingDay, payrollWnd.BBook, u"Dzień księgowania",
+         [&] { return double(payrollWnd.GetBookingDay()); }},
+        {markings, markings.Corr89A1MaturityDateFrame->EDate, markings.BOK, u"Termin płatności",
+         [&] { return markings.Corr89A1MaturityDateFrame->Date; }},
+    };
+    const struct
+    {
+        int Field;
+        const char16_t* Typed;
+        double Taken; // 0: refused
+    } cases[] = {
+        {0, u"12", 12},
+        {0, u"1,5", 0},
+        {0, u"2a", 0},
+        {1, u"31.04.2026", 0},
+        {1, u"15.04.2026", EncodeDate(2026, 4, 15)},
+    };
+    for (const auto& c : cases) {
+        const auto& field = fields[c.Field];
+        SCOPED_TRACE(QString::fromUtf16(c.Typed).toStdString());
+        field.Window.setResult(0);
+        field.Window.show();
+        const std::size_t asked = FUi.Questions().size();
+        const double before = field.Taken();
+        TypeOver(*field.Edit, QString::fromUtf16(c.Typed));
+        if (c.Taken == 0)
+            FUi.AnswerMessage(kIdOk);
+        field.Accept->click();
+        if (c.Taken != 0) {
+            EXPECT_EQ(field.Window.result(), 1);
+            EXPECT_EQ(field.Taken(), c.Taken);
+            EXPECT_EQ(FUi.Questions().size(), asked);
+        } else {
+            EXPECT_EQ(field.Window.result(), 0);
+            ASSERT_EQ(FUi.Questions().size(), asked + 1);
+            EXPECT_TRUE(FUi.Questions().back().Text.startsWith(
+                u"Nie zapisano: pole „"_s + QString::fromUtf16(field.Caption) + u"”"_s))
+                << FUi.Questions().back().Text.toStdString();
+            EXPECT_EQ(field.Taken(), before); // the value in force stays, nothing new
+        }
+        field.Window.hide();
+    }
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+}
+
 // The creation question names the settings that cannot change later, and only a created book
 // takes the typed company into the program settings: declined and cancelled, nothing of it stays.
 TEST_F(BookWindowScenarios, NewBookDialogCancelledKeepsNothingOfTheCompany)
@@ -1147,6 +1223,67 @@ TEST_F(BookWindowScenarios, ImportOfServicesFollowsTheContractorsVatNumber)
     SetShellUi(nullptr);
 }
 
+// The art. 28b marking of an import of services follows a change of contractor, never the user's
+// own choice: set once the typed NIP carries another member state's prefix, it stays cleared
+// under "Więcej..." while more keys are typed, and is set again for another contractor picked.
+TEST_F(BookWindowScenarios, Art28bFollowsAChangeOfContractorNotEveryKey)
+{
+    QTemporaryDir folder;
+    SetShellUi(&FUi);
+    MultiStorage().SingleModeFolder = folder.path();
+    MultiStorage().Mode = TMultiStorageMode::Single;
+    std::uint32_t id = 0;
+    OpenBook(id);
+    TCustomer vendor;
+    vendor.Name.SetAsString(u"Vendeur SARL"_s);
+    vendor.VatId.SetAsString(u"FR40303265045"_s);
+    vendor.Insert();
+    TestBookWindows windows(FUi, FPrinting, FSignature);
+    TBookWnd& wnd = windows.BookWnd();
+    wnd.ObjectId = id;
+    wnd.UpdateControls(TObjectBaseWnd::kOwnObject);
+    FUi.AnswerModal([&](QDialog& dialog) {
+        auto& editor = static_cast<TBookItemWnd&>(dialog);
+        TVatRecordFrame& vat = *editor.VatRecordFrame;
+        const auto art28b = [&] {
+            return (vat.FRecord->SpecialVatQualifications.GetValue() & 4) != 0;
+        };
+        QComboBox& kind = *vat.VatQualificationFrame->CBVatQualification;
+        while (vat.VatQualificationFrame->GetValue() > 64)
+            QTest::keyClick(&kind, Qt::Key_Up);
+        QLineEdit& nip = *editor.CustomerFrame->ENIP;
+        nip.setFocus();
+        QTest::keyClicks(&nip, u"DE12"_s);
+        EXPECT_TRUE(art28b());
+        vat.BSpecialVatQualifications->click();
+        EXPECT_FALSE(art28b());
+        QTest::keyClicks(&nip, u"3456789"_s);
+        QTest::keyClick(&nip, Qt::Key_Backspace);
+        QTest::keyClick(&nip, Qt::Key_9);
+        EXPECT_EQ(nip.text(), u"DE123456789"_s);
+        EXPECT_FALSE(art28b());
+        EXPECT_EQ(vat.LImportOfServices->text(), u"Usługa spoza art. 28b: K_27/K_28"_s);
+        editor.CustomerFrame->SetPicker([&](std::uint32_t, QWidget*) { return vendor.Id(); });
+        editor.CustomerFrame->SBNIP->click();
+        EXPECT_EQ(nip.text(), u"FR40303265045"_s);
+        EXPECT_TRUE(art28b());
+        EXPECT_EQ(vat.LImportOfServices->text(),
+                  u"Usługa od podatnika VAT z UE, art. 28b: K_29/K_30"_s);
+        return 2;
+    });
+    FUi.AnswerModal([](QDialog& dialog) {
+        auto& markings = static_cast<TSpecialVatQualifications_v21Wnd&>(dialog);
+        QAbstractButton& art28b = *markings.SpecialVatQualifications_v21Frame->Control(4);
+        EXPECT_TRUE(art28b.isChecked());
+        art28b.click();
+        markings.BOK->click();
+        return markings.result();
+    });
+    wnd.BookItemsFrame->AAddPurchase->trigger();
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+    SetShellUi(nullptr);
+}
+
 // The markings windows: the 2017 form drops the deposit bit; the 2021 form keeps the exclusive
 // boxes exclusive and asks for the correction's due date in a 2022 book only.
 TEST_F(BookWindowScenarios, SpecialMarkingsWindows)
@@ -1252,6 +1389,33 @@ TEST_F(BookWindowScenarios, MarkingsWindowsPresetNothingTheRecordDoesNotHold)
     EXPECT_TRUE(FUi.ScriptUsedUp());
 }
 
+// Both markings windows at their own size show every caption whole: none runs off the right
+// edge behind the scroll bar, and they never scroll sideways.
+TEST_F(BookWindowScenarios, MarkingsWindowsShowEveryCaptionWhole)
+{
+    TCalendarWnd calendar;
+    TSpecialVatQualifications_v17Wnd v17;
+    TSpecialVatQualifications_v21Wnd v21(FUi, calendar);
+    const std::pair<QDialog*, SpecialVatQualificationsFrame*> windows[] = {
+        {&v17, v17.SpecialVatQualifications_v17Frame},
+        {&v21, v21.SpecialVatQualifications_v21Frame},
+    };
+    for (const auto& [window, frame] : windows) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        window->show();
+        QApplication::processEvents();
+        const QWidget& viewport = *frame->viewport();
+        for (const QAbstractButton* control : frame->widget()->findChildren<QAbstractButton*>()) {
+            SCOPED_TRACE(control->objectName().toStdString());
+            EXPECT_GE(control->width(), control->sizeHint().width());
+            EXPECT_LE(control->mapTo(&viewport, QPoint(control->width(), 0)).x(), viewport.width());
+        }
+        EXPECT_FALSE(frame->horizontalScrollBar()->isVisible());
+        SaveScreenshot(*window, window->objectName());
+        window->hide();
+    }
+}
+
 // A purchase settled in part: "Rozlicz" without lines is refused, a fraction above 100 % is
 // refused with the focus on its edit, and 40 % of the VAT rewrites the entry's amount and line.
 TEST_F(BookWindowScenarios, ProportionalSettlementRewritesTheEntry)
@@ -1289,6 +1453,106 @@ TEST_F(BookWindowScenarios, ProportionalSettlementRewritesTheEntry)
     EXPECT_EQ(settled.NetValue.GetValue(), FloatToCurr(400));
     EXPECT_EQ(settled.TaxAmount.GetValue(), FloatToCurr(92));
     EXPECT_EQ(settled.GrossValue.GetValue(), FloatToCurr(492));
+}
+
+// A fuel purchase settled in part (half the VAT, three quarters of the cost) and saved keeps only
+// the settled line; the entry opened again and settled from that line asks before anything
+// changes, and No leaves the entry as it was stored.
+TEST_F(BookWindowScenarios, ASettledEntrySettledAgainChangesNothingUnasked)
+{
+    QTemporaryDir folder;
+    SetShellUi(&FUi);
+    MultiStorage().SingleModeFolder = folder.path();
+    MultiStorage().Mode = TMultiStorageMode::Single;
+    std::uint32_t id = 0;
+    OpenBook(id);
+    TestBookWindows windows(FUi, FPrinting, FSignature);
+    TBookWnd& wnd = windows.BookWnd();
+    wnd.ObjectId = id;
+    wnd.UpdateControls(TObjectBaseWnd::kOwnObject);
+    TBookItemsFrame& grid = *wnd.BookItemsFrame;
+    FUi.AnswerModal([](QDialog& dialog) {
+        auto& editor = static_cast<TBookItemWnd&>(dialog);
+        editor.EventDateFrame->SetDate(EncodeDate(2026, 3, 20));
+        editor.EDocumentSeqno->setText(u"PAL/7/2026"_s);
+        editor.EEventDescription->setText(u"Paliwo do samochodu"_s);
+        editor.CustomerFrame->EName->setText(u"Stacja Paliw Orlik"_s);
+        editor.CustomerFrame->ENIP->setText(u"5260250274"_s);
+        editor.BProportionalTaxSettlement->click();
+        EXPECT_EQ(editor.EAmount->text(), u"297,79"_s);
+        editor.BSave->click();
+        return editor.result();
+    });
+    FUi.AnswerModal([](QDialog& dialog) {
+        auto& settlement = static_cast<TProportionalTaxSettlementWnd&>(dialog);
+        settlement.VatItemsFrame->BAdd->click();
+        TSmartListItem& line = settlement.VatItemsFrame->ListView->Items().Items(0);
+        line.SetValues(0, u"356,10"_s);
+        settlement.VatItemsFrame->ComputeFromNet(line);
+        settlement.RBVatFractional->click();
+        TypeOver(*settlement.EVatSettledFraction, u"50"_s);
+        settlement.RBBookFractional->click();
+        TypeOver(*settlement.EBookSettledFraction, u"75"_s);
+        settlement.Button1->click();
+        return settlement.result();
+    });
+    grid.AAddPurchase->trigger();
+    ASSERT_TRUE(FUi.ScriptUsedUp());
+
+    const auto storedFuel = [&] {
+        auto book = std::make_unique<TBook>();
+        book->SetId(id);
+        book->Retrieve(0);
+        const TBookItemsList& items = *book->Months->FindMonth(3)->Items;
+        for (int i = 0; i < items.GetCount(); ++i)
+            if (items.GetItem(i)->DocumentSeqNo.GetAsString() == u"PAL/7/2026"_s) {
+                const TBookItem& fuel = *items.GetItem(i);
+                const TVatItem& line = *fuel.VatRecordObject->Items->GetItem(0);
+                EXPECT_EQ(fuel.VatRecordObject->Items->GetActiveCount(), 1);
+                return std::vector<Currency>{fuel.Amount.GetValue(), line.NetValue.GetValue(),
+                                             line.TaxAmount.GetValue(), line.GrossValue.GetValue()};
+            }
+        ADD_FAILURE() << "the fuel entry is not stored";
+        return std::vector<Currency>{};
+    };
+    const std::vector<Currency> settled{FloatToCurr(297.79), FloatToCurr(178.05),
+                                        FloatToCurr(40.95), FloatToCurr(219)};
+    ASSERT_EQ(storedFuel(), settled);
+
+    int row = 0;
+    const auto documentNo = [&](int r) {
+        return static_cast<TBookItem*>(grid.RowObject(r))->DocumentSeqNo.GetAsString();
+    };
+    while (row < grid.RowCount() && documentNo(row) != u"PAL/7/2026"_s)
+        ++row;
+    ASSERT_LT(row, grid.RowCount());
+    FUi.AnswerModal([](QDialog& dialog) {
+        auto& editor = static_cast<TBookItemWnd&>(dialog);
+        EXPECT_EQ(editor.EDocumentSeqno->text(), u"PAL/7/2026"_s);
+        editor.BProportionalTaxSettlement->click();
+        EXPECT_EQ(editor.EAmount->text(), u"297,79"_s);
+        editor.BSave->click();
+        return editor.result();
+    });
+    FUi.AnswerModal([&](QDialog& dialog) {
+        auto& settlement = static_cast<TProportionalTaxSettlementWnd&>(dialog);
+        EXPECT_EQ(settlement.LAccountedBookAmountValue->text(), u"178,05"_s);
+        const std::size_t asked = FUi.Questions().size();
+        settlement.setResult(0); // the program's one window: what its first showing answered
+        FUi.AnswerMessage(kIdNo);
+        settlement.Button1->click();
+        EXPECT_EQ(settlement.result(), 0);
+        EXPECT_EQ(FUi.Questions().size(), asked + 1);
+        const ScriptedUi::Asked& question = FUi.Questions().back();
+        EXPECT_TRUE(question.Text.contains(u"z 297,79 na 178,05"_s)) << question.Text.toStdString();
+        EXPECT_EQ(question.Flags & MessageFlags::kDefaultMask, MessageFlags::kDefaultButton2);
+        settlement.Button2->click();
+        return settlement.result();
+    });
+    grid.EditRow(row);
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+    EXPECT_EQ(storedFuel(), settled);
+    SetShellUi(nullptr);
 }
 
 // "Wg szablonu...": the picker lists the stored templates; the picked one fills the new entry,

@@ -567,7 +567,10 @@ TEST_F(KeyboardEntryScenario, ProportionalSettlementByKeyboard)
     wnd.EVatSettledFraction->setFocus(Qt::TabFocusReason);
     wnd.EVatSettledFraction->selectAll();
     Type(u"50"_s);
+    // Settled from the entry's own lines, the entry changes only after Yes.
+    FUi.AnswerMessage(kIdYes);
     Press(Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_TRUE(FUi.Questions().back().Text.endsWith(u"Rozliczyć wpis od nowa?"_s));
     EXPECT_FALSE(wnd.isVisible());
     EXPECT_EQ(wnd.result(), 1);
     EXPECT_EQ(entry.VatRecordObject->Items->GetActiveCount(), 2);
@@ -683,10 +686,11 @@ TEST_F(KeyboardEntryScenario, ATypedFebruaryMakesItsJpkV7InBookOrder)
         });
         // Asked for from the editor's button, after the editor itself.
         if (e.HalfDeductible)
-            FUi.AnswerModal([](QDialog& dialog) {
+            FUi.AnswerModal([this](QDialog& dialog) {
                 auto& settlement = static_cast<TProportionalTaxSettlementWnd&>(dialog);
                 settlement.RBVatFractional->click();
                 settlement.EVatSettledFraction->setText(u"50"_s);
+                FUi.AnswerMessage(kIdYes); // settled from the entry's own lines: asked first
                 settlement.Button1->click();
                 return settlement.result();
             });

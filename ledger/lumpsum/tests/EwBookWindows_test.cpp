@@ -11,10 +11,12 @@
 #include "EwBookWnd.h"
 #include "EwBooksFrame.h"
 #include "LibraryUnits.h"
+#include "LocaleScope.h"
 #include "PartnerWnd.h"
 #include "PrintingTestEnvironment.h"
 #include "WindowsTestSupport.h"
 
+#include "BookFrame.h"
 #include "BookItemsFrame.h"
 #include "BookMonthsFrame.h"
 #include "BookPropertiesWnd.h"
@@ -537,6 +539,90 @@ TEST_F(EwBookWindowScenarios, PropertiesOfANewRecord)
     EXPECT_EQ(record.Company->FullName.GetAsString(), u"Firma przed zmianą"_s);
     EXPECT_EQ(FProperties.result(), 2);
     FProperties.hide();
+}
+
+// The opening amounts of a book and of a lump-sum record kept elsewhere earlier in the year,
+// typed key by key under a decimal point and under a decimal comma: an amount is stored as typed;
+// a text that is no amount there ("12.50" under the comma), no number at all or one with a digit
+// too many stops OK with the field's name, and the record keeps what it held.
+TEST_F(EwBookWindowScenarios, OpeningAmountsAreStoredAsTypedOrStopOkNamingTheField)
+{
+    const struct
+    {
+        const char16_t* Comma; // as typed under a decimal comma
+        const char16_t* Point; // the same under a decimal point
+        std::int64_t Stored;   // in ten-thousandths; -1: refused
+    } cases[] = {
+        {u"1 234,56", u"1,234.56", 12345600},
+        {u"12,5", u"12.5", 125000},
+        {u"12.50", u"12,50", -1},
+        {u"abc", u"abc", -1},
+        {u"1 234,567", u"1,234.567", -1},
+        {u"0,05", u"0.05", 500},
+    };
+    UnderBothLocales([&] {
+        const bool comma = QLocale().decimalPoint() == u","_s;
+        TBook book;
+        book.Year.SetValue(2026);
+        TBookPropertiesWnd bookProperties(FUi, FCalendar, FPartnerWnd);
+        bookProperties.FBook = &book;
+        bookProperties.Initialise();
+        TEwBook record;
+        FProperties.Book = &record;
+        FProperties.Prepare();
+        TBookFrame& bookFrame = *bookProperties.BookFrame;
+        TEwBookFrame& recordFrame = *FProperties.EwBookFrame;
+        bookFrame.RBHasExternalPredecessor->click();
+        recordFrame.RBHasExternalPredecessor->click();
+        TypeOver(*recordFrame.EInitialItemPos, u"1"_s);
+        const struct
+        {
+            BookPropertiesBaseWnd& Window;
+            QLineEdit* Edit;
+            const char16_t* Caption;
+            std::function<Currency()> Stored;
+        } fields[] = {
+            {bookProperties, bookFrame.OpeningEdits[0], u"Wartość sprzedanych towarów i usług (9)",
+             [&] { return book.InitialSales.GetValue(); }},
+            {bookProperties, bookFrame.OpeningEdits[7],
+             u"Wykluczenie z podstawy składki zdrowotnej",
+             [&] { return book.InitialSkipFromHealth.GetValue(); }},
+            {FProperties, recordFrame.AmountEdits[1], u"Kwota 5,5%",
+             [&] { return record.InitialAmounts->GetAmountAtRate(5.5); }},
+            {FProperties, recordFrame.EInitialSkipFromHealth,
+             u"Wykluczenie z podstawy składki zdrowotnej",
+             [&] { return record.InitialSkipFromHealth.GetValue(); }},
+        };
+        for (const auto& field : fields) {
+            SCOPED_TRACE(field.Edit->objectName().toStdString());
+            field.Window.show();
+            for (const auto& c : cases) {
+                const QString typed = QString::fromUtf16(comma ? c.Comma : c.Point);
+                SCOPED_TRACE(typed.toStdString());
+                const Currency before = field.Stored();
+                const std::size_t asked = FUi.Questions().size();
+                TypeOver(*field.Edit, typed);
+                // Refused: the error; taken: No to the creation question, asked after the store.
+                FUi.AnswerMessage(c.Stored < 0 ? kIdOk : kIdNo);
+                field.Window.BOKClick();
+                EXPECT_EQ(field.Window.result(), 0);
+                ASSERT_EQ(FUi.Questions().size(), asked + 1);
+                const QString message = FUi.Questions().back().Text;
+                if (c.Stored < 0) {
+                    EXPECT_TRUE(message.startsWith(u"Nie zapisano: pole „"_s +
+                                                   QString::fromUtf16(field.Caption) + u"”"_s))
+                        << message.toStdString();
+                    EXPECT_EQ(field.Stored(), before);
+                    EXPECT_EQ(field.Edit->text(), typed);
+                } else {
+                    EXPECT_TRUE(message.endsWith(u"Kontynuować?"_s)) << message.toStdString();
+                    EXPECT_EQ(field.Stored(), Currency::FromRaw(c.Stored));
+                }
+            }
+            field.Window.hide();
+        }
+    });
+    EXPECT_TRUE(FUi.ScriptUsedUp());
 }
 
 TEST_F(EwBookWindowScenarios, AnnualReportAndContributionsThroughTheirHooks)
