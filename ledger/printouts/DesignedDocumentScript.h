@@ -2,13 +2,16 @@
 
 #include "DocumentOutput.h"
 #include "PageLayoutParams.h"
+#include "TableColumnFit.h"
 #include "TypesetApi.h"
 #include "TypesetterScriptBase.h"
 
 #include "Currency.h"
 #include "DateTime.h"
 
+#include <QByteArrayList>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <span>
@@ -21,6 +24,18 @@ class EPrintoutError : public EPrintingError
 {
 public:
     using EPrintingError::EPrintingError;
+};
+
+// A column of a printed table: its weight in the width and its alignment, its caption in the
+// heading row with the attributes of the caption's cell (such as a centred text; empty for none),
+// and how its cells may break.
+struct TableColumn
+{
+    double Weight;
+    const char* Align;
+    const char* CaptionAttributes;
+    const char16_t* Caption;
+    TextHold Hold;
 };
 
 // The base of the ledger's designed printouts: fixed layouts whose font and margins the user
@@ -44,6 +59,15 @@ protected:
     void BeginDocument(TScriptLines& output);
     // The heading style class: the big font size, bold, a line below.
     QByteArray HeadingStyle(const char* name, const char* marginBottom) const;
+    // A table fitted to its cells in the printout's font and page (see FitPrintedTable), one
+    // line for its columns and captions, one a row and its end: cells hold the captions, then
+    // every row's texts, one per column. tableStart is the table's opening tag without its ">",
+    // captionRow the caption row's opening tag, paddingLines a cell's padding on each side.
+    // Whole values are written unbreakable; when the page holds them only at a smaller font,
+    // the table takes that font.
+    QByteArrayList FittedTableMarkup(const QByteArray& tableStart, const QByteArray& captionRow,
+                                     std::span<const TableColumn> columns, const QStringList& cells,
+                                     double paddingLines) const;
 
     std::unique_ptr<TPageLayoutParams> FLayoutParams;
 };
@@ -55,18 +79,3 @@ QString PrintoutAmount(Currency value);
 QString PrintoutDate(TDateTime date);
 QString SystemShortDate(TDateTime date);
 QString PrintoutMonthName(int month);
-
-// A column of a printed table: its width and alignment, and its caption in the heading row with
-// the attributes of the caption's cell (such as a centred text; empty for none).
-struct TableColumn
-{
-    const char* Width;
-    const char* Align;
-    const char* CaptionAttributes;
-    const char16_t* Caption;
-};
-// The table's "<col>" elements, one a column.
-QByteArray ColumnsMarkup(std::span<const TableColumn> columns);
-// The heading cell of column around its rendered caption.
-QByteArray CaptionCellMarkup(const TableColumn& column, const QByteArray& caption);
-QByteArray CellMarkup(const QByteArray& content);
