@@ -37,11 +37,10 @@ QByteArray TDesignedDocumentScript::HeadingStyle(const char* name, const char* m
            QByteArray(marginBottom) + R"(" />)";
 }
 
-QByteArrayList TDesignedDocumentScript::FittedTableMarkup(const QByteArray& tableStart,
-                                                          const QByteArray& captionRow,
-                                                          std::span<const TableColumn> columns,
-                                                          const QStringList& cells,
-                                                          double paddingLines) const
+QByteArray TDesignedDocumentScript::FittedTableStart(const QByteArray& tableStart,
+                                                     std::span<const TableColumn> columns,
+                                                     const QStringList& cells, bool captionRow,
+                                                     double paddingLines) const
 {
     std::vector<double> weights;
     std::vector<TextHold> holds;
@@ -55,8 +54,8 @@ QByteArrayList TDesignedDocumentScript::FittedTableMarkup(const QByteArray& tabl
         2 * paddingLines * PrintedTextMeter(FFontName, size, PrintoutResolutions()).LineHeightMm() +
         0.1;
     const PrintedTableFit fit =
-        FitPrintedTable({&cells, columns.size(), holds, true, false}, weights, FFontName, size,
-                        extraMm, double(FPageWidth) - FMarginLeft - FMarginRight);
+        FitPrintedTable({&cells, columns.size(), holds, captionRow, false}, weights, FFontName,
+                        size, extraMm, double(FPageWidth) - FMarginLeft - FMarginRight);
     QByteArray markup = tableStart;
     if (fit.FontSize != size)
         markup += R"( fontsize=")" + QByteArray::number(fit.FontSize) + R"(pt")";
@@ -64,24 +63,27 @@ QByteArrayList TDesignedDocumentScript::FittedTableMarkup(const QByteArray& tabl
     for (std::size_t c = 0; c < columns.size(); ++c)
         markup += R"(<col width=")" + QByteArray::number(fit.Widths[c], 'f', 2) +
                   R"(%" textalign=")" + QByteArray(columns[c].Align) + R"(" />)";
-    markup += "</columns>";
+    return markup + "</columns>";
+}
+
+QByteArrayList TDesignedDocumentScript::FittedTableMarkup(const QByteArray& tableStart,
+                                                          const QByteArray& captionRow,
+                                                          std::span<const TableColumn> columns,
+                                                          const QStringList& cells,
+                                                          double paddingLines) const
+{
+    QByteArray markup = FittedTableStart(tableStart, columns, cells, true, paddingLines);
     QByteArrayList lines;
     for (qsizetype i = 0; i < cells.size(); ++i) {
         const std::size_t c = std::size_t(i) % columns.size();
         const bool caption = i < qsizetype(columns.size());
         if (c == 0)
             markup += caption ? captionRow : "<trow>"_ba;
-        const QString& text = cells[i];
         if (caption)
             markup += "<tcell" + QByteArray(columns[c].CaptionAttributes) + ">" +
-                      StrForRenderW(text) + "</tcell>";
-        else if (text.isEmpty())
-            markup += "<tcell/>";
+                      StrForRenderW(cells[i]) + "</tcell>";
         else
-            markup +=
-                "<tcell>" +
-                StrForRenderW(columns[c].Hold == TextHold::Whole ? UnbreakableText(text) : text) +
-                "</tcell>";
+            markup += FittedCellMarkup(columns[c], cells[i]);
         if (c + 1 == columns.size()) {
             lines.append(markup + "</trow>");
             markup.clear();
@@ -89,6 +91,16 @@ QByteArrayList TDesignedDocumentScript::FittedTableMarkup(const QByteArray& tabl
     }
     lines.append("</table>"_ba);
     return lines;
+}
+
+QByteArray FittedCellMarkup(const TableColumn& column, const QString& text,
+                            const QByteArray& attributes)
+{
+    if (text.isEmpty())
+        return "<tcell" + attributes + "/>";
+    return "<tcell" + attributes + ">" +
+           StrForRenderW(column.Hold == TextHold::Whole ? UnbreakableText(text) : text) +
+           "</tcell>";
 }
 
 std::int32_t TDesignedDocumentScript::AcceptPageBreak(PAGEBREAKPARAMS*)

@@ -37,6 +37,10 @@ struct TableColumn
     const char16_t* Caption;
     TextHold Hold;
 };
+// A cell of a fitted table in column with its attributes (such as " colspan=\"2\""): a whole
+// value unbreakable; an empty text an empty cell.
+QByteArray FittedCellMarkup(const TableColumn& column, const QString& text,
+                            const QByteArray& attributes = {});
 
 // The base of the ledger's designed printouts: fixed layouts whose font and margins the user
 // sets per kind of printout. A script serves one Make: load the layout, set the object, Make.
@@ -68,6 +72,12 @@ protected:
     QByteArrayList FittedTableMarkup(const QByteArray& tableStart, const QByteArray& captionRow,
                                      std::span<const TableColumn> columns, const QStringList& cells,
                                      double paddingLines) const;
+    // The opening of such a table up to its columns, for a table that writes its own rows: cells
+    // hold every row's texts (the captions first when captionRow), a text that spans columns in
+    // the first column of its row.
+    QByteArray FittedTableStart(const QByteArray& tableStart, std::span<const TableColumn> columns,
+                                const QStringList& cells, bool captionRow,
+                                double paddingLines) const;
 
     std::unique_ptr<TPageLayoutParams> FLayoutParams;
 };

@@ -1,6 +1,7 @@
 // The ledger's table printouts with wide figures, rendered to PDF and read back by pdftotext: no
 // amount, date, number or caption word breaks over lines, and the table opens with a captioned
 // column.
+#include "BookSummaryScript.h"
 #include "CashRegisterScript.h"
 #include "EquipmentRecordScript.h"
 #include "FixedAssetScript.h"
@@ -18,6 +19,7 @@
 #include "EquipmentRecord.h"
 #include "EwBook.h"
 #include "FixedAsset.h"
+#include "StockTakingTable.h"
 
 #include <QAction>
 #include <QDate>
@@ -129,6 +131,21 @@ TScriptLines FixedAssetCardPrintout()
     return Run(script);
 }
 
+// The year's income of the book in the largest font the user may set for it.
+TScriptLines BookSummaryPrintout()
+{
+    TBookSummary summary;
+    summary.Year.SetValue(2026);
+    summary.TotalRevenues.SetValue(FloatToCurr(12345678.90));
+    summary.GoodsAcquisition.SetValue(FloatToCurr(9876543.21));
+    summary.TotalCosts.SetValue(FloatToCurr(9876543.21));
+    summary.Income.SetValue(FloatToCurr(2469135.69));
+    Settings().BookSummaryLayout().SetFontSize(20);
+    TBookSummaryScript script;
+    script.FSummary = &summary;
+    return Run(script);
+}
+
 // The lump-sum record's annual structure as its window prints it: every rate, the
 // contributions and the tax on a portrait page.
 TScriptLines EwAnnualReportPrintout()
@@ -203,6 +220,10 @@ TEST_F(TablePrintouts, WideFiguresDatesNumbersAndCaptionWordsStayWhole)
          FixedAssetCardPrintout,
          u"Miesiąc"_s,
          {u"25 951,64"_s, u"285 468,04"_s, u"Pozostało do umorzenia"_s}},
+        {"book-summary",
+         BookSummaryPrintout,
+         u"1) Przychód"_s,
+         {u"12 345 678,90"_s, u"9 876 543,21"_s, u"2 469 135,69"_s}},
         {"lump-sum-annual-structure",
          EwAnnualReportPrintout,
          u"Miesiąc"_s,
