@@ -1,9 +1,11 @@
 // The ledger's table printouts with wide figures, rendered to PDF and read back by pdftotext: no
 // amount, date, number or caption word breaks over lines, and the table opens with a captioned
 // column.
+#include "BookMonthScript.h"
 #include "BookSummaryScript.h"
 #include "CashRegisterScript.h"
 #include "EquipmentRecordScript.h"
+#include "EwBookMonthScript.h"
 #include "FixedAssetScript.h"
 #include "FixedAssetsRecordScript.h"
 #include "PrintingTestEnvironment.h"
@@ -15,6 +17,7 @@
 #include "ScriptedUi.h"
 #include "WindowsTestSupport.h"
 
+#include "BookMonth.h"
 #include "CashRegister.h"
 #include "EquipmentRecord.h"
 #include "EwBook.h"
@@ -131,6 +134,37 @@ TScriptLines FixedAssetCardPrintout()
     return Run(script);
 }
 
+// A month of the revenue-and-expense book and of the lump-sum record.
+TScriptLines BookMonthPrintout()
+{
+    const auto book = MakeBook(2026);
+    TBookMonth& june = *book->Months->FindMonth(6);
+    TBookItem& sale = AddBookEntry(june, Sales, 1234567.89, u"Sprzedaż towarów"_s);
+    sale.DocumentSeqNo.SetAsString(u"FV 1234/06/2026/KOR"_s);
+    sale.CustomerObject->Name.SetAsString(u"Hurtownia pod Jaworem sp. z o.o."_s);
+    sale.CustomerObject->VatId.SetAsString(u"5261040828"_s);
+    book->Months->RenumberAll();
+    TBookMonthScript script;
+    script.FBookMonth = &june;
+    return Run(script);
+}
+
+TScriptLines EwBookMonthPrintout()
+{
+    const auto book = MakeEwBook(2026);
+    TEwBookMonth& june = *book->Months->FindMonth(6);
+    TEwBookItem& item = *june.Items->CreateItem();
+    item.BookingDate.SetValue(Day(2026, 6, 10));
+    item.RevenueDate.SetValue(Day(2026, 6, 10));
+    item.DocumentSeqNo.SetAsString(u"R 1234/06/2026/KOR"_s);
+    item.Amounts->SetAmountAtRate(FloatToCurr(105137.00), 8.5);
+    item.Amounts->SetAmountAtRate(FloatToCurr(24316.80), 3);
+    book->Months->RenumberItems();
+    TEwBookMonthScript script;
+    script.FEwBookMonth = &june;
+    return Run(script);
+}
+
 // The year's income of the book in the largest font the user may set for it.
 TScriptLines BookSummaryPrintout()
 {
@@ -220,6 +254,15 @@ TEST_F(TablePrintouts, WideFiguresDatesNumbersAndCaptionWordsStayWhole)
          FixedAssetCardPrintout,
          u"Miesiąc"_s,
          {u"25 951,64"_s, u"285 468,04"_s, u"Pozostało do umorzenia"_s}},
+        {"book-month",
+         BookMonthPrintout,
+         u"L.p."_s,
+         {u"1 234 567,89"_s, u"FV 1234/06/2026/KOR"_s, u"5261040828"_s}},
+        {"lump-sum-month",
+         EwBookMonthPrintout,
+         u"L.p."_s,
+         {u"105 137,00"_s, u"24 316,80"_s, u"129 453,80"_s, u"R 1234/06/2026/KOR"_s,
+          u"10.06.2026"_s}},
         {"book-summary",
          BookSummaryPrintout,
          u"1) Przychód"_s,
