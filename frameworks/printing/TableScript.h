@@ -84,11 +84,10 @@ PrintedTableFit FitPrintedTable(const PrintedTableCells& table, std::span<const 
                                 const QString& fontName, std::int32_t fontSize, double cellExtraMm,
                                 double totalMm);
 
-// Fits the columns of a printed table (renderer markup) to its cells in its font, as the book's
-// month printouts are fitted: a column is never narrower than its cells held Whole (ColHolds)
-// and the words of the heading row, and ColWidths share
-// the rest out as weights. When the page holds the whole values only at a smaller font, the font
-// size goes down a point at a time (to 1 pt). ColWidths become percent of the width (the markup
-// then carries hundredths of a percent, which the renderer takes as proportions like any other).
-// A table of another form, or without cells, stays as it is.
+// Fits the columns of a printed table (renderer markup) to its cells in its font by
+// FitPrintedTable: a column is never narrower than its cells held Whole (ColHolds) and the words
+// of the heading row, and ColWidths share the rest out as weights; FontSize becomes the size the
+// page holds the whole values at. ColWidths become percent of the width (the markup then carries
+// hundredths of a percent, which the renderer takes as proportions like any other). A table of
+// another form, or without cells, stays as it is.
 void FitTableScriptColumns(TTableScriptParams& params);
