@@ -169,7 +169,12 @@ QStringList BreakIntoLines(Canvas& dc, const QString& text, int width)
         return lines;
     QString line;
     int lineWidth = 0;
+    bool wrapped = false; // the line begins where the text wrapped
     for (const Word& w : ReadWords(dc, text, width)) {
+        // A wrapped line begins with its next word: the spaces the text broke at print nowhere.
+        const bool space = w.Text == u" "_s;
+        if (space && wrapped && line.isEmpty())
+            continue;
         const int ww = CachedTextWidth(dc, w.Text);
         if (lineWidth + ww <= width) {
             line += w.Text;
@@ -178,12 +183,17 @@ QStringList BreakIntoLines(Canvas& dc, const QString& text, int width)
                 lines.push_back(line);
                 line.clear();
                 lineWidth = 0;
+                wrapped = false;
             }
             continue;
         }
         lines.push_back(line);
+        wrapped = !w.EndsLine;
         if (w.EndsLine) {
             lines.push_back(w.Text);
+            line.clear();
+            lineWidth = 0;
+        } else if (space) {
             line.clear();
             lineWidth = 0;
         } else {

@@ -92,6 +92,14 @@ void ListOutput::ApplyReportFormat(TTableScriptParams& params)
                                QPoint(GetReportMarginRight(), GetReportMarginBottom()));
 }
 
+TextHold ListOutput::PrintedHold(int resultIndex) const
+{
+    const TSelectResult* result = FGrid.Result();
+    const std::uint32_t type = result ? result->GetColumnType(resultIndex) : 0;
+    // Numbers and amounts (types 1 to 5) and dates and times (7 to 9) are whole values.
+    return (type >= 1 && type <= 5) || (type >= 7 && type <= 9) ? TextHold::Whole : TextHold::Words;
+}
+
 void ListOutput::BeforeMakeTable(TTableScriptParams&)
 {}
 
@@ -106,8 +114,9 @@ void ListOutput::FillTableParams(TTableScriptParams& params, QStringList& fields
     if (choices) {
         columns = choices->CheckedColumnIds;
     } else {
+        // What the list shows: a key column the grid keeps out of sight has no caption to print.
         for (int c = 0; result && c < result->GetColumnCount(); ++c)
-            if (!FGrid.HiddenColumns.Contains(result->GetColumnId(c)))
+            if (FGrid.IsShown(c))
                 columns.push_back(int(result->GetColumnId(c)));
     }
     // Only columns that are written count; a checked column that is hidden writes no cells.
@@ -125,6 +134,9 @@ void ListOutput::FillTableParams(TTableScriptParams& params, QStringList& fields
     params.HasSummary = AppendSummaryRow(fields, selectedOnly, columns, params.OutputForm);
     params.HasHeadingRow = true;
     params.Title = choices ? choices->Title : Caption;
+    params.ColHolds.clear();
+    for (int c : written)
+        params.ColHolds.push_back(PrintedHold(c));
 
     params.ColWidths.clear();
     params.ColAligns.clear();
@@ -182,6 +194,7 @@ TScriptLines ListOutput::MakeTable(TTableScriptType form, const ListExportChoice
     const bool hooks = form != tsXLS;
     if (hooks)
         BeforeMakeTable(params);
+    FitTableScriptColumns(params);
     MakeTableScript(params);
     if (hooks)
         AfterMakeTable(params);

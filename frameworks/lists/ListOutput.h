@@ -30,9 +30,10 @@ struct ListExportChoices
 };
 
 // The list window's output of what its grid shows: the table cells and parameters handed to the
-// table-script builder, and the CSV, spreadsheet and HTML files. Derived list outputs replace the
-// cell and summary hooks. Files are replaced atomically, an existing one only after the user
-// agreed; write failures throw the file layer's errors.
+// table-script builder (printed tables with their columns fitted to their cells), and the CSV,
+// spreadsheet and HTML files. Derived list outputs replace the cell and summary hooks. Files are
+// replaced atomically, an existing one only after the user agreed; write failures throw the file
+// layer's errors.
 class ListOutput
 {
 public:
@@ -47,6 +48,9 @@ public:
                             int form);
     virtual bool AppendSummaryRow(QStringList& lines, bool selectedOnly,
                                   const std::vector<int>& columns, int form);
+    // How the cells of the result's column at resultIndex may break in print: numbers, amounts
+    // and dates never, other texts at their words.
+    virtual TextHold PrintedHold(int resultIndex) const;
     virtual void ApplyReportFormat(TTableScriptParams& params);
     virtual void BeforeMakeTable(TTableScriptParams& params);
     virtual void AfterMakeTable(TTableScriptParams& params);

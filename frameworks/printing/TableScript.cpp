@@ -281,8 +281,14 @@ bool MakeTableScript(const TTableScriptParams& params)
     if (t.Aligns.size() < params.ColCount)
         t.Aligns.assign(params.ColCount, 0);
     t.Cells.reserve(cellCount);
-    for (const QString& cell : *params.Fields)
-        t.Cells.append(StrForRender(cell));
+    const bool printed = params.OutputForm == tsTypeset || params.OutputForm == tsPDF;
+    for (qsizetype i = 0; i < cellCount; ++i) {
+        const QString& cell = (*params.Fields)[i];
+        const std::size_t col = std::size_t(i % params.ColCount);
+        const bool whole = printed && !(i < params.ColCount && params.HasHeadingRow) &&
+                           col < params.ColHolds.size() && params.ColHolds[col] == TextHold::Whole;
+        t.Cells.append(StrForRender(whole ? UnbreakableText(cell) : cell));
+    }
 
     TScriptLines& out = *params.Output;
     switch (params.OutputForm) {
@@ -300,7 +306,38 @@ bool MakeTableScript(const TTableScriptParams& params)
     return true;
 }
 
-void FitTableScriptColumns(TTableScriptParams& params, std::span<const TextHold> holds)
+PrintedTableFit FitPrintedTable(const PrintedTableCells& table, std::span<const double> weights,
+                                const QString& fontName, std::int32_t fontSize, double cellExtraMm,
+                                double totalMm)
+{
+    const std::size_t columns = table.Columns;
+    const std::size_t rows =
+        columns > 0 && table.Cells ? std::size_t(table.Cells->size()) / columns : 0;
+    const std::vector<double> resolutions = PrintoutResolutions();
+    for (std::int32_t size = std::max(fontSize, 1);;) {
+        const PrintedTextMeter meter(fontName, size, resolutions);
+        const PrintedTextMeter bold(fontName, size, resolutions, true);
+        TableColumnFit fit(meter, columns, cellExtraMm, &bold);
+        for (std::size_t row = 0; row < rows; ++row) {
+            const bool heading = row == 0 && table.HeadingRow;
+            fit.BeginRow(heading || (row + 1 == rows && table.SummaryRow));
+            for (std::size_t c = 0; c < columns; ++c)
+                fit.AddCell((*table.Cells)[qsizetype(row * columns + c)],
+                            heading                  ? TextHold::WholeWords
+                            : c < table.Holds.size() ? table.Holds[c]
+                                                     : TextHold::Words);
+        }
+        if (const double needed = fit.WholeValuesMm(); size > 1 && needed > totalMm) {
+            // Widths grow with the size: the next try goes straight to about the size that
+            // fits, which spares measuring a long table at every size on the way.
+            size = std::clamp(std::int32_t(std::floor(size * totalMm / needed)), 1, size - 1);
+            continue;
+        }
+        return {size, fit.Fit(weights, totalMm)};
+    }
+}
+
+void FitTableScriptColumns(TTableScriptParams& params)
 {
     const qsizetype cellCount = params.Fields ? params.Fields->size() : 0;
     const double totalMm =
@@ -313,30 +350,10 @@ void FitTableScriptColumns(TTableScriptParams& params, std::span<const TextHold>
     for (std::size_t c = 0; c < columns && c < params.ColWidths.size(); ++c)
         if (params.ColWidths[c] > 0)
             weights[c] = params.ColWidths[c];
-    const std::size_t rows = std::size_t(cellCount) / columns;
-    const std::vector<double> resolutions = PrintoutResolutions();
-    for (std::int32_t size = std::max(params.FontSize, 1);;) {
-        const PrintedTextMeter meter(params.FontName, size, resolutions);
-        const PrintedTextMeter bold(params.FontName, size, resolutions, true);
-        TableColumnFit fit(meter, columns, 2 * kCellPaddingPt * kMmPerPoint + params.BorderWidth,
-                           &bold);
-        for (std::size_t row = 0; row < rows; ++row) {
-            const bool heading = row == 0 && params.HasHeadingRow;
-            fit.BeginRow(heading || (row + 1 == rows && params.HasSummary));
-            for (std::size_t c = 0; c < columns; ++c)
-                fit.AddCell((*params.Fields)[qsizetype(row * columns + c)],
-                            heading            ? TextHold::WholeWords
-                            : c < holds.size() ? holds[c]
-                                               : TextHold::Words);
-        }
-        if (const double needed = fit.WholeValuesMm(); size > 1 && needed > totalMm) {
-            // Widths grow with the size: the next try goes straight to about the size that
-            // fits, which spares measuring a long register at every size on the way.
-            size = std::clamp(std::int32_t(std::floor(size * totalMm / needed)), 1, size - 1);
-            continue;
-        }
-        params.FontSize = size;
-        params.ColWidths = fit.Fit(weights, totalMm);
-        return;
-    }
+    const PrintedTableFit fit = FitPrintedTable(
+        {params.Fields, columns, params.ColHolds, params.HasHeadingRow, params.HasSummary}, weights,
+        params.FontName, params.FontSize, 2 * kCellPaddingPt * kMmPerPoint + params.BorderWidth,
+        totalMm);
+    params.FontSize = fit.FontSize;
+    params.ColWidths = fit.Widths;
 }

@@ -30,6 +30,9 @@ struct TTableScriptParams
     TTableScriptColWidths ColWidths; // relative
     TTableScriptColAligns ColAligns; // 0 left, 1 centre, 2 right
     TTableScriptColTypes ColTypes;   // spreadsheet cell types
+    // Print and PDF: how each column's cells may break (Words where none is given); the cells
+    // of a Whole column never break at their spaces.
+    std::vector<TextHold> ColHolds;
     bool HasHeadingRow = false;
     bool HasSummary = false;
     QString Title;
@@ -59,11 +62,32 @@ void InitTableScriptParams(TTableScriptParams& params);
 // are no columns, no output list or an incomplete last row.
 bool MakeTableScript(const TTableScriptParams& params);
 
-// Fits the columns of a printed table (renderer markup) to its cells in its font, as the book's
-// month printouts are fitted: a column is never narrower than its cells held Whole (holds, one
-// per column; Words where none is given) and the words of the heading row, and ColWidths share
-// the rest out as weights. When the page holds the whole values only at a smaller font, the font
-// size goes down a point at a time (to 1 pt). ColWidths become percent of the width (the markup
-// then carries hundredths of a percent, which the renderer takes as proportions like any other).
-// A table of another form, or without cells, stays as it is.
-void FitTableScriptColumns(TTableScriptParams& params, std::span<const TextHold> holds);
+// The cells of a printed table and what fitting it needs to know of them.
+struct PrintedTableCells
+{
+    const QStringList* Cells = nullptr; // row after row, columns each; not owned
+    std::size_t Columns = 0;
+    std::span<const TextHold> Holds; // per column; Words where none is given
+    bool HeadingRow = false;         // the first row: captions, bold, held by their words
+    bool SummaryRow = false;         // the last row: bold
+};
+// The font size and the widths (percent of totalMm) at which a printed table keeps its cells as
+// their holds ask: a column is never narrower than its whole values and caption words, the
+// weights share the rest out; when the page holds the whole values only at a smaller font, the
+// size goes down a point at a time (to 1 pt). cellExtraMm: what a cell adds to its text.
+struct PrintedTableFit
+{
+    std::int32_t FontSize = 0;
+    std::vector<double> Widths;
+};
+PrintedTableFit FitPrintedTable(const PrintedTableCells& table, std::span<const double> weights,
+                                const QString& fontName, std::int32_t fontSize, double cellExtraMm,
+                                double totalMm);
+
+// Fits the columns of a printed table (renderer markup) to its cells in its font by
+// FitPrintedTable: a column is never narrower than its cells held Whole (ColHolds) and the words
+// of the heading row, and ColWidths share the rest out as weights; FontSize becomes the size the
+// page holds the whole values at. ColWidths become percent of the width (the markup then carries
+// hundredths of a percent, which the renderer takes as proportions like any other). A table of
+// another form, or without cells, stays as it is.
+void FitTableScriptColumns(TTableScriptParams& params);

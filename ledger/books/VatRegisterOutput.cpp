@@ -20,20 +20,6 @@ bool WithAdditions(int form)
     return form == tsHTML || form == tsTypeset || form == tsPDF;
 }
 
-bool Printed(int form)
-{
-    return form == tsTypeset || form == tsPDF;
-}
-
-// Names, addresses and the sales type read as words; document numbers, dates, tax numbers,
-// rates and amounts never break.
-TextHold HoldOf(std::uint32_t columnId)
-{
-    constexpr std::uint32_t kFreeText[] = {485, 486, 501};
-    return std::ranges::find(kFreeText, columnId) != std::end(kFreeText) ? TextHold::Words
-                                                                         : TextHold::Whole;
-}
-
 QByteArray AmountText(Currency value)
 {
     return StrForRenderW(CurrencyToText(value, 2, true, false));
@@ -186,30 +172,14 @@ void VatRegisterOutput::AppendColumnCaptions(QStringList& lines, const std::vect
         lines.append(u"L.p."_s);
     }
     ListOutput::AppendColumnCaptions(lines, columns, form);
-    FHolds.clear();
-    if (!Printed(form))
-        return;
-    FHolds.push_back(TextHold::Whole);
-    const TSelectResult* result = FGrid.Result();
-    for (int c = 0; result && c < result->GetColumnCount(); ++c) {
-        const std::uint32_t id = result->GetColumnId(c);
-        if (!FGrid.HiddenColumns.Contains(id) &&
-            std::find(columns.begin(), columns.end(), int(id)) != columns.end())
-            FHolds.push_back(HoldOf(id));
-    }
 }
 
 void VatRegisterOutput::AppendRowValues(QStringList& lines, const GridRow& row,
                                         const std::vector<int>& columns, int form)
 {
-    const qsizetype first = lines.size();
     if (WithAdditions(form))
         lines.append(QString::number(FRowNo++));
     ListOutput::AppendRowValues(lines, row, columns, form);
-    // A number printed as "FS 77/04/2026" must not read as two.
-    for (qsizetype i = first; i < lines.size() && std::size_t(i - first) < FHolds.size(); ++i)
-        if (FHolds[std::size_t(i - first)] == TextHold::Whole)
-            lines[i] = UnbreakableText(lines[i]);
 }
 
 void VatRegisterOutput::AppendRows(QStringList& lines, bool selectedOnly,
@@ -237,9 +207,20 @@ bool VatRegisterOutput::AppendSummaryRow(QStringList& lines, bool selectedOnly,
         const QString sum =
             summed ? CurrencyToText(FGrid.CurrencyColumnSum(int(id), selectedOnly), 2, true, false)
                    : QString();
-        lines.append(Printed(form) ? UnbreakableText(sum) : sum);
+        lines.append(sum);
     }
     return true;
+}
+
+TextHold VatRegisterOutput::PrintedHold(int resultIndex) const
+{
+    // Names, addresses and the sales type read as words; document numbers (a number printed as
+    // "FS 77/04/2026" must not read as two), dates, tax numbers, rates and amounts never break.
+    constexpr std::uint32_t kFreeText[] = {485, 486, 501};
+    const TSelectResult* result = FGrid.Result();
+    const std::uint32_t id = result ? result->GetColumnId(resultIndex) : 0;
+    return std::ranges::find(kFreeText, id) != std::end(kFreeText) ? TextHold::Words
+                                                                   : TextHold::Whole;
 }
 
 void VatRegisterOutput::ApplyReportFormat(TTableScriptParams& params)
@@ -259,9 +240,9 @@ void VatRegisterOutput::BeforeMakeTable(TTableScriptParams& params)
     // The cell types follow the columns; the ordinal is text.
     if (!params.ColTypes.empty())
         params.ColTypes.insert(params.ColTypes.begin(), 6);
+    params.ColHolds.insert(params.ColHolds.begin(), TextHold::Whole);
     ++params.ColCount;
     params.Title = TaxpayerTitle(Caption);
-    FitTableScriptColumns(params, FHolds);
 }
 
 void VatRegisterOutput::AfterMakeTable(TTableScriptParams& params)

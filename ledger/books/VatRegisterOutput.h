@@ -56,6 +56,7 @@ public:
                     int form) override;
     bool AppendSummaryRow(QStringList& lines, bool selectedOnly, const std::vector<int>& columns,
                           int form) override;
+    TextHold PrintedHold(int resultIndex) const override;
     void ApplyReportFormat(TTableScriptParams& params) override;
     void BeforeMakeTable(TTableScriptParams& params) override;
     void AfterMakeTable(TTableScriptParams& params) override;
@@ -65,6 +66,4 @@ public:
 private:
     VatRegisterRowTest FIsRowSummed;
     bool FSelectedOnly = false; // of the table being written
-    // How each written column's cells may break, the ordinal first (print, preview and PDF).
-    std::vector<TextHold> FHolds;
 };

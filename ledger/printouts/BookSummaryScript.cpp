@@ -71,27 +71,34 @@ void TBookSummaryScript::Make(TScriptLines& output)
 void TBookSummaryScript::GenerateBody()
 {
     FOutput->append(R"(<p fontbold="on">)" + StrForRenderW(FTitle) + "</p>");
-    QByteArray table =
-        R"(<table transparent="on" width="100%" cellpadding-top="0.30ln" cellpadding-bottom="0.30ln">)"
-        R"(<columns><col width="75%" textalign="left" /><col width="25%" textalign="right" /></columns>)";
+    constexpr TableColumn kColumns[] = {{75, "left", "", u"", TextHold::Words},
+                                        {25, "right", "", u"", TextHold::Whole}};
+    QStringList cells;
     for (const Row& row : kRows) {
         QString caption = QString::fromUtf16(row.Label);
         if (row.Column != 0)
             caption = caption.arg(
                 PrintedColumnNumber(BookColumn(row.Column), int(FSummary->Year.GetValue())));
-        const QByteArray label = StrForRenderW(caption);
-        if (!row.Amount) {
-            table += "<trow><tcell" + QByteArray(row.Padding) + R"( colspan="2">)" + label +
-                     "</tcell></trow>";
-            continue;
-        }
-        const QByteArray amount = PrintoutAmount((FSummary->*row.Amount).GetValue()).toUtf8();
-        if (row.Kind == RowKind::Heading)
-            table += "<trow><tcell" + QByteArray(row.Padding) + ">" + label + "</tcell><tcell" +
-                     QByteArray(row.Padding) + ">" + amount + "</tcell></trow>";
+        cells << caption
+              << (row.Amount ? PrintoutAmount((FSummary->*row.Amount).GetValue()) : QString());
+    }
+    QByteArray table = FittedTableStart(
+        R"(<table transparent="on" width="100%" cellpadding-top="0.30ln" cellpadding-bottom="0.30ln")",
+        kColumns, cells, false, 0.5);
+    for (std::size_t i = 0; i < std::size(kRows); ++i) {
+        const Row& row = kRows[i];
+        const QString& label = cells[qsizetype(2 * i)];
+        const QString& amount = cells[qsizetype(2 * i + 1)];
+        const QByteArray padding(row.Padding);
+        if (!row.Amount)
+            table += "<trow>" + FittedCellMarkup(kColumns[0], label, padding + R"( colspan="2")") +
+                     "</trow>";
+        else if (row.Kind == RowKind::Heading)
+            table += "<trow>" + FittedCellMarkup(kColumns[0], label, padding) +
+                     FittedCellMarkup(kColumns[1], amount, padding) + "</trow>";
         else
-            table += R"(<trow><tcell padding-left="1ln">)" + label + "</tcell><tcell>" + amount +
-                     "</tcell></trow>";
+            table += "<trow>" + FittedCellMarkup(kColumns[0], label, R"( padding-left="1ln")") +
+                     FittedCellMarkup(kColumns[1], amount) + "</trow>";
     }
     table += "</table>";
     FOutput->append(table);

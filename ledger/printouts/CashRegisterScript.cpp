@@ -14,17 +14,19 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr const char* kCentred = R"( textalign="center")";
-constexpr TableColumn kColumns[] = {{"5%", "center", "", u"L.p."},
-                                    {"8%", "center", "", u"Data wyst."},
-                                    {"10%", "center", "", u"Nr kolejny"},
-                                    {"22%", "left", kCentred, u"Kontrahent"},
-                                    {"9%", "center", "", u"NIP"},
-                                    {"8%", "center", "", u"Typ"},
-                                    {"8%", "right", kCentred, u"Należność"},
-                                    {"8%", "center", "", u"Termin"},
-                                    {"8%", "center", "", u"Data wpłaty"},
-                                    {"8%", "right", kCentred, u"Zapłacono"},
-                                    {"6%", "center", "", u"Zaksięgowano"}};
+constexpr TextHold kWhole = TextHold::Whole;
+constexpr TextHold kWords = TextHold::Words;
+constexpr TableColumn kColumns[] = {{5, "center", "", u"L.p.", kWhole},
+                                    {8, "center", "", u"Data wyst.", kWhole},
+                                    {10, "center", "", u"Nr kolejny", kWhole},
+                                    {22, "left", kCentred, u"Kontrahent", kWords},
+                                    {9, "center", "", u"NIP", kWhole},
+                                    {8, "center", "", u"Typ", kWords},
+                                    {8, "right", kCentred, u"Należność", kWhole},
+                                    {8, "center", "", u"Termin", kWhole},
+                                    {8, "center", "", u"Data wpłaty", kWhole},
+                                    {8, "right", kCentred, u"Zapłacono", kWhole},
+                                    {6, "center", "", u"Zaksięgowano", kWords}};
 
 } // namespace
 
@@ -58,14 +60,9 @@ void TCashRegisterScript::DefineStyles()
 void TCashRegisterScript::GenerateContents()
 {
     FOutput->append(R"(<div class="h1">)" + StrForRender(FTitle) + "</div>");
-    QByteArray head = R"(<table class="table" ><columns>)";
-    head += ColumnsMarkup(kColumns);
-    head += R"(</columns><trow fontbold="on">)";
+    QStringList cells;
     for (const TableColumn& column : kColumns)
-        head += CaptionCellMarkup(column, StrForRender(QString::fromUtf16(column.Caption)));
-    head += "</trow>";
-    FOutput->append(head);
-
+        cells << QString::fromUtf16(column.Caption);
     const TCashRegisterItemsList* items = CashRegister->Items;
     int counter = 1;
     for (int i = 0; items && i < items->GetCount(); ++i) {
@@ -76,35 +73,31 @@ void TCashRegisterScript::GenerateContents()
             continue;
         const std::uint32_t kind = item.ItemType.GetValue();
         const TCustomer* customer = item.Customer;
-        const QByteArray itemCells =
-            CellMarkup(PrintoutDate(item.IssueDate.GetValue()).toUtf8()) +
-            CellMarkup(StrForRender(item.SeqNo.GetValue())) +
-            CellMarkup(StrForRender(customer ? customer->Name.GetValue() : QString())) +
-            CellMarkup(StrForRender(customer ? customer->VatId.GetValue() : QString())) +
-            CellMarkup(StrForRender(kind == 1   ? u"przychód"_s
-                                    : kind == 2 ? u"koszt"_s
-                                                : QString())) +
-            CellMarkup(PrintoutAmount(item.TotalNetAmount.GetValue()).toUtf8()) +
-            CellMarkup(PrintoutDate(item.PaymentMaturity.GetValue()).toUtf8());
+        const QStringList itemCells = {PrintoutDate(item.IssueDate.GetValue()),
+                                       item.SeqNo.GetValue(),
+                                       customer ? customer->Name.GetValue() : QString(),
+                                       customer ? customer->VatId.GetValue() : QString(),
+                                       kind == 1   ? u"przychód"_s
+                                       : kind == 2 ? u"koszt"_s
+                                                   : QString(),
+                                       PrintoutAmount(item.TotalNetAmount.GetValue()),
+                                       PrintoutDate(item.PaymentMaturity.GetValue())};
         bool paid = false;
         for (int p = 0; item.Payments && p < item.Payments->GetCount(); ++p) {
             const TCashRegisterPayment& payment = *item.Payments->GetItem(p);
             if (!payment.IsNotDeleted())
                 continue;
             paid = true;
-            FOutput->append("<trow>" + CellMarkup(QByteArray::number(counter++)) + itemCells +
-                            CellMarkup(PrintoutDate(payment.PaymentDate.GetValue()).toUtf8()) +
-                            CellMarkup(PrintoutAmount(payment.Amount.GetValue()).toUtf8()) +
-                            CellMarkup(StrForRender(payment.Booked.GetValue() &&
-                                                            payment.BookItemId.GetValue() != 0
-                                                        ? u"TAK"_s
-                                                        : u"NIE"_s)) +
-                            "</trow>");
+            cells << QString::number(counter++) << itemCells
+                  << PrintoutDate(payment.PaymentDate.GetValue())
+                  << PrintoutAmount(payment.Amount.GetValue())
+                  << (payment.Booked.GetValue() && payment.BookItemId.GetValue() != 0 ? u"TAK"_s
+                                                                                      : u"NIE"_s);
         }
         if (!paid)
-            FOutput->append("<trow>" + CellMarkup(QByteArray::number(counter++)) + itemCells +
-                            "<tcell/>" + CellMarkup(PrintoutAmount(Currency()).toUtf8()) +
-                            CellMarkup(StrForRender(u"NIE"_s)) + "</trow>");
+            cells << QString::number(counter++) << itemCells << QString()
+                  << PrintoutAmount(Currency()) << u"NIE"_s;
     }
-    FOutput->append("</table>"_ba);
+    FOutput->append(FittedTableMarkup(R"(<table class="table")", R"(<trow fontbold="on">)",
+                                      kColumns, cells, 0.15));
 }

@@ -11,15 +11,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr TableColumn kColumns[] = {
-    {"5%", "center", "", u"L.p."},
-    {"10%", "center", "", u"Data nabycia"},
-    {"15%", "center", "", u"Dowód nabycia"},
-    {"20%", "left", R"( textalign="center")", u"Nazwa"},
-    {"10%", "right", R"( textalign="center")", u"Cena nabycia"},
-    {"5%", "center", "", u"Poz. w PKPiR"},
-    {"10%", "center", "", u"Data likwidacji"},
-    {"15%", "left", R"( textalign="center")", u"Przyczyna likwidacji"}};
+constexpr const char* kCentred = R"( textalign="center")";
+constexpr TextHold kWhole = TextHold::Whole;
+constexpr TextHold kWords = TextHold::Words;
+constexpr TableColumn kColumns[] = {{5, "center", "", u"L.p.", kWhole},
+                                    {10, "center", "", u"Data nabycia", kWhole},
+                                    {15, "center", "", u"Dowód nabycia", kWhole},
+                                    {20, "left", kCentred, u"Nazwa", kWords},
+                                    {10, "right", kCentred, u"Cena nabycia", kWhole},
+                                    {5, "center", "", u"Poz. w PKPiR", kWhole},
+                                    {10, "center", "", u"Data likwidacji", kWhole},
+                                    {15, "left", kCentred, u"Przyczyna likwidacji", kWords}};
 
 } // namespace
 
@@ -45,33 +47,22 @@ void TEquipmentRecordScript::Make(TScriptLines& output)
 void TEquipmentRecordScript::GenerateBody()
 {
     FOutput->append(R"(<p fontbold="on">)" + StrForRenderW(FTitle) + "</p>");
-    QByteArray head =
-        R"(<table transparent="on" width="100%" border-left="0.1mm" border-top="0.1mm" )"
-        R"(cellborder-right="0.1mm" cellborder-bottom="0.1mm" cellpadding="0.15ln"><columns>)";
-    head += ColumnsMarkup(kColumns);
-    head += R"(</columns><trow fontbold="on">)";
+    QStringList cells;
     for (const TableColumn& column : kColumns)
-        head += CaptionCellMarkup(column, StrForRenderW(QString::fromUtf16(column.Caption)));
-    head += "</trow>";
-    FOutput->append(head);
-
+        cells << QString::fromUtf16(column.Caption);
     const TEquipmentRecordItemsList* items = FEquipmentRecord->Items;
-    const QByteArray notApplicable = StrForRenderW(u"n/d"_s);
     for (int i = 0; items && i < items->GetCount(); ++i) {
         const TEquipmentRecordItem& item = *items->GetItem(i);
         const bool liquidated = item.Liquidated.GetValue();
-        FOutput->append("<trow>" + CellMarkup(QByteArray::number(i + 1)) +
-                        CellMarkup(PrintoutDate(item.AcquisitionDate.GetValue()).toUtf8()) +
-                        CellMarkup(StrForRenderW(item.DocumentSeqNo.GetValue())) +
-                        CellMarkup(StrForRenderW(item.Name.GetValue())) +
-                        CellMarkup(PrintoutAmount(item.Price.GetValue()).toUtf8()) +
-                        CellMarkup(QByteArray::number(item.BookItemPos.GetValue())) +
-                        CellMarkup(liquidated
-                                       ? PrintoutDate(item.LiquidationDate.GetValue()).toUtf8()
-                                       : notApplicable) +
-                        CellMarkup(liquidated ? StrForRenderW(item.LiquidationReason.GetValue())
-                                              : notApplicable) +
-                        "</trow>");
+        cells << QString::number(i + 1) << PrintoutDate(item.AcquisitionDate.GetValue())
+              << item.DocumentSeqNo.GetValue() << item.Name.GetValue()
+              << PrintoutAmount(item.Price.GetValue())
+              << QString::number(item.BookItemPos.GetValue())
+              << (liquidated ? PrintoutDate(item.LiquidationDate.GetValue()) : u"n/d"_s)
+              << (liquidated ? item.LiquidationReason.GetValue() : u"n/d"_s);
     }
-    FOutput->append("</table>"_ba);
+    FOutput->append(FittedTableMarkup(
+        R"(<table transparent="on" width="100%" border-left="0.1mm" border-top="0.1mm" )"
+        R"(cellborder-right="0.1mm" cellborder-bottom="0.1mm" cellpadding="0.15ln")",
+        R"(<trow fontbold="on">)", kColumns, cells, 0.15));
 }

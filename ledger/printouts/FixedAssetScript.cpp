@@ -30,6 +30,12 @@ QString Number(double value)
     return FloatToText(value, 4, true, false);
 }
 
+constexpr TableColumn kPlanColumns[] = {
+    {1, "center", "", u"Miesiąc", TextHold::Words},
+    {1, "center", "", u"Wartość umorzenia", TextHold::Whole},
+    {1, "center", "", u"Umorzenia narastająco", TextHold::Whole},
+    {1, "center", "", u"Pozostało do umorzenia", TextHold::Whole}};
+
 constexpr const char* kTwoColumns =
     R"(<table><columns><col width="35%" /><col width="65%" /></columns>)";
 
@@ -119,27 +125,16 @@ void TFixedAssetScript::GenerateContents()
         return;
     FOutput->append(R"(<div class="h2">)" +
                     StrForRender(u"Plan umorzeń na rok "_s + QString::number(Year)) + "</div>");
-    QByteArray head = R"(<table class="deprectable"><columns>)";
-    for (int i = 0; i < 4; ++i)
-        head += R"(<col width="25%" textalign="center" />)";
-    head += R"(</columns><trow fontbold="on"><tcell>)" + StrForRender(u"Miesiąc"_s) +
-            "</tcell><tcell>" + StrForRender(u"Wartość umorzenia"_s) + "</tcell><tcell>" +
-            StrForRender(u"Umorzenia narastająco"_s) + "</tcell><tcell>" +
-            StrForRender(u"Pozostało do umorzenia"_s) + "</tcell></trow>";
-    FOutput->append(head);
+    QStringList cells;
+    for (const TableColumn& column : kPlanColumns)
+        cells << QString::fromUtf16(column.Caption);
 
     const TDepreciationYear* previous = a.Years->GetPreviousYear(std::uint32_t(Year));
     Currency accumulated =
         previous ? previous->GetCumulativeDepreciation() : a.PreviousDepreciation.GetValue();
     Currency remaining = a.GetDepreciableValue() - accumulated;
-    const auto row = [](const QString& a1, const QString& a2, const QString& a3,
-                        const QString& a4) {
-        return "<trow><tcell>" + StrForRender(a1) + "</tcell><tcell>" + StrForRender(a2) +
-               "</tcell><tcell>" + StrForRender(a3) + "</tcell><tcell>" + StrForRender(a4) +
-               "</tcell></trow>";
-    };
-    FOutput->append(
-        row(u"z przeniesienia"_s, u"-"_s, PrintoutAmount(accumulated), PrintoutAmount(remaining)));
+    cells << u"z przeniesienia"_s << u"-"_s << PrintoutAmount(accumulated)
+          << PrintoutAmount(remaining);
     for (std::uint32_t m = 1; m <= 12; ++m) {
         const TDepreciationMonth* month = year->Months ? year->Months->FindMonth(m) : nullptr;
         if (!month)
@@ -147,10 +142,13 @@ void TFixedAssetScript::GenerateContents()
         const Currency amount = month->Amount.GetValue();
         accumulated += amount;
         remaining -= amount;
-        FOutput->append(amount == Currency()
-                            ? row(PrintoutMonthName(int(m)), u"-"_s, QString(), QString())
-                            : row(PrintoutMonthName(int(m)), PrintoutAmount(amount),
-                                  PrintoutAmount(accumulated), PrintoutAmount(remaining)));
+        cells << PrintoutMonthName(int(m));
+        if (amount == Currency())
+            cells << u"-"_s << QString() << QString();
+        else
+            cells << PrintoutAmount(amount) << PrintoutAmount(accumulated)
+                  << PrintoutAmount(remaining);
     }
-    FOutput->append("</table>"_ba);
+    FOutput->append(FittedTableMarkup(R"(<table class="deprectable")", R"(<trow fontbold="on">)",
+                                      kPlanColumns, cells, 0.3));
 }

@@ -16,20 +16,23 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr const char* kCentred = R"( textalign="center" )";
-constexpr TableColumn kColumns[] = {{"3%", "center", "", u"L.p."},
-                                    {"7%", "center", "", u"Data nabycia"},
-                                    {"7%", "center", "", u"Data przyjęcia do używania"},
-                                    {"7%", "center", "", u"Dokument nabycia"},
-                                    {"12%", "left", kCentred, u"Określenie środka"},
-                                    {"7%", "center", "", u"Symbol KŚT"},
-                                    {"7%", "right", kCentred, u"Wart. początkowa"},
-                                    {"7%", "right", kCentred, u"Zaktualizowana wart. początkowa"},
-                                    {"6%", "center", "", u"Stawka amortyzacji"},
-                                    {"7%", "right", kCentred, u"Wart. ulepszenia"},
-                                    {"7%", "center", "", u"Data likwidacji"},
-                                    {"9%", "left", kCentred, u"Przyczyna likwidacji"},
-                                    {"7%", "right", kCentred, u"Odpis za rok "},
-                                    {"7%", "right", kCentred, u"Odpis narastająco"}};
+constexpr TextHold kWhole = TextHold::Whole;
+constexpr TextHold kWords = TextHold::Words;
+constexpr TableColumn kColumns[] = {
+    {3, "center", "", u"L.p.", kWhole},
+    {7, "center", "", u"Data nabycia", kWhole},
+    {7, "center", "", u"Data przyjęcia do używania", kWhole},
+    {7, "center", "", u"Dokument nabycia", kWhole},
+    {12, "left", kCentred, u"Określenie środka", kWords},
+    {7, "center", "", u"Symbol KŚT", kWhole},
+    {7, "right", kCentred, u"Wart. początkowa", kWhole},
+    {7, "right", kCentred, u"Zaktualizowana wart. początkowa", kWhole},
+    {6, "center", "", u"Stawka amortyzacji", kWhole},
+    {7, "right", kCentred, u"Wart. ulepszenia", kWhole},
+    {7, "center", "", u"Data likwidacji", kWhole},
+    {9, "left", kCentred, u"Przyczyna likwidacji", kWords},
+    {7, "right", kCentred, u"Odpis za rok ", kWhole},
+    {7, "right", kCentred, u"Odpis narastająco", kWhole}};
 constexpr std::size_t kYearColumn = 12; // its caption ends with the year
 
 QString Amount(const TCurrencyProperty& value)
@@ -76,19 +79,12 @@ void TFixedAssetsRecordScript::DefineStyles()
 void TFixedAssetsRecordScript::GenerateContents()
 {
     FOutput->append(R"(<p fontbold="on">)" + StrForRender(FTitle) + "</p>");
-    QByteArray head = "<table><columns>";
-    head += ColumnsMarkup(kColumns);
-    head += "</columns><trow>";
+    QStringList cells;
     for (std::size_t i = 0; i < std::size(kColumns); ++i) {
-        const TableColumn& column = kColumns[i];
-        QString caption = QString::fromUtf16(column.Caption);
+        cells << QString::fromUtf16(kColumns[i].Caption);
         if (i == kYearColumn)
-            caption += QString::number(Year);
-        head += CaptionCellMarkup(column, StrForRender(caption));
+            cells.back() += QString::number(Year);
     }
-    head += "</trow>";
-    FOutput->append(head);
-
     const TFixedAssetsList* assets = FixedAssetsRecord->Assets;
     int position = 0;
     for (int i = 0; assets && i < assets->GetCount(); ++i) {
@@ -99,12 +95,13 @@ void TFixedAssetsRecordScript::GenerateContents()
         if (SelectedOnly &&
             std::find(SelectedAssets.begin(), SelectedAssets.end(), &asset) == SelectedAssets.end())
             continue;
-        GenerateAssetRow(asset, position);
+        AddAssetRow(asset, position, cells);
     }
-    FOutput->append("</table>"_ba);
+    FOutput->append(FittedTableMarkup("<table", "<trow>", kColumns, cells, 0.15));
 }
 
-void TFixedAssetsRecordScript::GenerateAssetRow(const TFixedAsset& asset, int position)
+void TFixedAssetsRecordScript::AddAssetRow(const TFixedAsset& asset, int position,
+                                           QStringList& cells)
 {
     Currency yearAmount;
     Currency accumulated;
@@ -118,28 +115,23 @@ void TFixedAssetsRecordScript::GenerateAssetRow(const TFixedAsset& asset, int po
         accumulated = previous->GetCumulativeDepreciation();
     }
     const bool liquidated = asset.Liquidated.GetValue();
-    const QString cells[] = {QString::number(position),
-                             PrintoutDate(asset.AcquisitionDate.GetValue()),
-                             PrintoutDate(asset.UseDate.GetValue()),
-                             asset.AcquisitionDocument.GetValue(),
-                             asset.Name.GetValue(),
-                             asset.Symbol.GetValue(),
-                             PrintoutAmount(asset.GetDepreciableValue()),
-                             asset.UpdatedInitialValue.GetValue() == Currency()
-                                 ? QString()
-                                 : Amount(asset.UpdatedInitialValue),
-                             FloatToText(asset.DepreciationRate.GetValue() * 100 *
-                                             asset.DepreciationMultiplier.GetValue(),
-                                         4, true, false) +
-                                 u'%',
-                             Amount(asset.ImprovementValue),
-                             liquidated ? PrintoutDate(asset.LiquidationDate.GetValue()) : u"n/d"_s,
-                             liquidated ? asset.LiquidationReason.GetValue() : u"n/d"_s,
-                             PrintoutAmount(yearAmount),
-                             PrintoutAmount(accumulated)};
-    QByteArray row = "<trow>";
-    for (const QString& cell : cells)
-        row += "<tcell>" + StrForRender(cell) + "</tcell>";
-    row += "</trow>";
-    FOutput->append(row);
+    cells << QStringList{QString::number(position),
+                         PrintoutDate(asset.AcquisitionDate.GetValue()),
+                         PrintoutDate(asset.UseDate.GetValue()),
+                         asset.AcquisitionDocument.GetValue(),
+                         asset.Name.GetValue(),
+                         asset.Symbol.GetValue(),
+                         PrintoutAmount(asset.GetDepreciableValue()),
+                         asset.UpdatedInitialValue.GetValue() == Currency()
+                             ? QString()
+                             : Amount(asset.UpdatedInitialValue),
+                         FloatToText(asset.DepreciationRate.GetValue() * 100 *
+                                         asset.DepreciationMultiplier.GetValue(),
+                                     4, true, false) +
+                             u'%',
+                         Amount(asset.ImprovementValue),
+                         liquidated ? PrintoutDate(asset.LiquidationDate.GetValue()) : u"n/d"_s,
+                         liquidated ? asset.LiquidationReason.GetValue() : u"n/d"_s,
+                         PrintoutAmount(yearAmount),
+                         PrintoutAmount(accumulated)};
 }

@@ -2,6 +2,8 @@
 
 #include "DesignedDocumentScript.h"
 
+#include <QStringList>
+
 #include <vector>
 
 namespace Lgdataspace {
@@ -24,6 +26,8 @@ public:
 
 protected:
     virtual void GenerateContents();
-    virtual void GenerateAssetRow(const Lgdataspace::TFixedAsset& asset, int position);
+    // Appends the asset's row of texts to cells.
+    virtual void AddAssetRow(const Lgdataspace::TFixedAsset& asset, int position,
+                             QStringList& cells);
     void DefineStyles();
 };

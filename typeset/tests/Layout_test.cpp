@@ -455,10 +455,15 @@ TEST_F(Layout, WordWrapping)
     };
     for (const auto& c : cases)
         EXPECT_EQ(BreakIntoLines(FCanvas, c.Text, 400), c.Lines);
-    // Words wrap at blanks, which stay in the lines; a word wider than the line is cut.
+    // Words wrap at blanks; a wrapped line begins with its word, not the blanks it broke at; a
+    // word wider than the line is cut.
     const int w = CachedTextWidth(FCanvas, u"aaaa bbbb"_s);
     EXPECT_EQ(BreakIntoLines(FCanvas, u"aaaa bbbb cccc"_s, w),
-              (QStringList{u"aaaa bbbb"_s, u" cccc"_s}));
+              (QStringList{u"aaaa bbbb"_s, u"cccc"_s}));
+    EXPECT_EQ(BreakIntoLines(FCanvas, u"aaaa  bbbb   cccc"_s, CachedTextWidth(FCanvas, u"aaaa"_s)),
+              (QStringList{u"aaaa"_s, u"bbbb"_s, u"cccc"_s}));
+    EXPECT_EQ(BreakIntoLines(FCanvas, u"aaaa\r\n  bbbb"_s, w),
+              (QStringList{u"aaaa"_s, u"  bbbb"_s}));
     const QStringList cut = BreakIntoLines(FCanvas, u"abcdefghijklmnop"_s, w / 2);
     EXPECT_GT(cut.size(), 1);
     EXPECT_EQ(cut.join(QString()), u"abcdefghijklmnop"_s);

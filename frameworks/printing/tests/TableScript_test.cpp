@@ -318,7 +318,7 @@ TEST_F(TableScript, FittedColumnsHoldWholeValuesAndCaptionWords)
              amount};
     P.ColCount = 3;
     P.HasHeadingRow = true;
-    const TextHold holds[] = {TextHold::Whole, TextHold::Words, TextHold::Whole};
+    P.ColHolds = {TextHold::Whole, TextHold::Words, TextHold::Whole};
     struct Case
     {
         const char* Name;
@@ -335,7 +335,7 @@ TEST_F(TableScript, FittedColumnsHoldWholeValuesAndCaptionWords)
         P.PageWidth = c.PageWidth;
         P.PageMargins = QRect(QPoint(10, 10), QPoint(10, 10));
         P.ColWidths = {0.2, 0.6, 0.2};
-        FitTableScriptColumns(P, holds);
+        FitTableScriptColumns(P);
         EXPECT_EQ(P.FontSize < 10, c.Shrinks) << P.FontSize;
         EXPECT_GE(P.FontSize, 1);
         ASSERT_EQ(P.ColWidths.size(), 3u);
@@ -357,6 +357,6 @@ TEST_F(TableScript, FittedColumnsHoldWholeValuesAndCaptionWords)
     }
     P.OutputForm = tsHTML;
     P.ColWidths = {0.2, 0.6, 0.2};
-    FitTableScriptColumns(P, holds);
+    FitTableScriptColumns(P);
     EXPECT_EQ(P.ColWidths, TTableScriptColWidths({0.2, 0.6, 0.2}));
 }

@@ -11,11 +11,15 @@
 #include "BookMonth.h"
 #include "Customer.h"
 #include "LedgerTestSupport.h"
+#include "ToolRun.h"
 
 #include <QDir>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
+
+#include <cmath>
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -248,6 +252,51 @@ TEST_F(BookMonthPrintout, AnAddressOfTwoLinesPrintsWithASpaceBetweenThem)
         EXPECT_TRUE(markup.contains("ul. Polna 5 80-001 Gdynia"));
         EXPECT_FALSE(markup.contains("580-001"));
     }
+}
+
+// A contractor's name too long for its cell wraps at its spaces, and every line it wraps into
+// begins at the cell's edge: never with the space it broke at.
+TEST_F(BookMonthPrintout, WrappedCellLinesBeginWithTheirWord)
+{
+    const QStringList words = {u"Hurtownia"_s, u"pod"_s, u"Jaworem"_s, u"sp."_s, u"o.o."_s,
+                               u"S-ka"_s,      u"Jan"_s, u"Ewa"_s,     u"Bór"_s, u"Łąka"_s,
+                               u"Zdrój"_s,     u"Dąb"_s, u"Lis"_s,     u"Kos"_s};
+    auto book = Fixture(2026);
+    TBookMonth& march = *book->Months->FindMonth(3);
+    // Names of many lengths and orders of the words, so that lines break just at a space too.
+    for (qsizetype n = 3; n <= 3 * words.size(); ++n) {
+        QStringList name;
+        for (qsizetype i = 0; i < n; ++i)
+            name << words[(n * 5 + i * 3) % words.size()];
+        TBookItem& entry = AddBookEntry(march, Sales, 100.0 * double(n), u"Sprzedaż"_s);
+        entry.CustomerObject->Name.SetAsString(name.join(u' '));
+        entry.CustomerObject->Address.SetAsString(u"ul. Polna 5"_s);
+    }
+    book->Months->RenumberAll();
+    TBookMonthScript script;
+    const TScriptLines out = Make(script, march);
+    const QString pdf = QDir::temp().filePath(u"lg-book-month-wrapped.pdf"_s);
+    RenderToPdfText(out, pdf);
+    SavePdfPicture(pdf);
+    const ToolRun boxes = RunExternalTool(u"pdftotext"_s, {u"-bbox"_s, pdf, u"-"_s});
+    ASSERT_TRUE(boxes.Succeeded()) << boxes.Complaint().toStdString();
+    // The left edge of each line of the contractors' cells (they share one column).
+    static const QRegularExpression kWord(
+        uR"re(<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>([^<]*)</word>)re"_s);
+    std::map<int, double> lineStarts;
+    for (const QRegularExpressionMatch& m : kWord.globalMatch(QString::fromUtf8(boxes.Out))) {
+        if (!words.contains(m.captured(3)))
+            continue;
+        const int line = int(std::lround(m.captured(2).toDouble() * 10));
+        const double x = m.captured(1).toDouble();
+        const auto [at, added] = lineStarts.emplace(line, x);
+        if (!added)
+            at->second = std::min(at->second, x);
+    }
+    ASSERT_GT(lineStarts.size(), words.size());
+    const double edge = lineStarts.begin()->second;
+    for (const auto& [line, x] : lineStarts)
+        EXPECT_NEAR(x, edge, 0.5) << "line at " << line / 10.0;
 }
 
 // Dates, document numbers and amounts never break inside their cells at the font and size the

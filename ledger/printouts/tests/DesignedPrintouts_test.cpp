@@ -10,6 +10,7 @@
 #include "InternalReceiptScript.h"
 #include "PrintingTestEnvironment.h"
 #include "PrintoutTestSupport.h"
+#include "TableColumnFit.h"
 
 #include "AppPrinter.h"
 #include "AppSettings.h"
@@ -435,14 +436,17 @@ TEST_F(DesignedPrintouts, VariantsOfTheOneObjectPrintouts)
     EXPECT_TRUE(marked.contains("<trow><tcell>3</tcell>"));
     EXPECT_FALSE(marked.contains("<trow><tcell>1</tcell>"));
 
-    // The register: costs only; revenues of March only.
+    // The register: costs only; revenues of March only. Document numbers print unbroken.
+    const QByteArray sale = UnbreakableText(u"FV 1/03"_s).toUtf8();
+    const QByteArray cost = UnbreakableText(u"Z 4/04"_s).toUtf8();
     const QByteArray costs = CashRegister(2, false).join('\n');
-    EXPECT_FALSE(costs.contains("FV 1/03"));
+    EXPECT_FALSE(costs.contains(sale));
     EXPECT_TRUE(costs.contains("<trow><tcell>1</tcell>"));
-    EXPECT_TRUE(costs.contains("Z 4/04"));
+    EXPECT_TRUE(costs.contains(cost));
     EXPECT_TRUE(costs.contains("<tcell/><tcell>0,00</tcell><tcell>NIE</tcell></trow>"));
     const QByteArray march = CashRegister(3, true).join('\n');
-    EXPECT_FALSE(march.contains("Z 4/04"));
+    EXPECT_TRUE(march.contains(sale));
+    EXPECT_FALSE(march.contains(cost));
     EXPECT_TRUE(march.contains("<trow><tcell>2</tcell>"));
     EXPECT_FALSE(march.contains("<trow><tcell>3</tcell>"));
     EXPECT_FALSE(march.contains("bez rodzaju"));
