@@ -1,5 +1,6 @@
 #include "SmartListView.h"
 
+#include "GridScrollBarStyle.h"
 #include "InputGuard.h"
 #include "MessageBoxes.h"
 #include "SmartListCellDelegate.h"
@@ -52,6 +53,7 @@ TSmartListView::TSmartListView(UiServices& ui, QWidget* parent)
     setTabKeyNavigation(false);
     setHorizontalScrollMode(ScrollPerPixel);
     setVerticalScrollMode(ScrollPerPixel);
+    UseGridScrollBars(*this);
     setWordWrap(false);
     viewport()->setMouseTracking(true);
     UpdateRowHeight();
