@@ -116,8 +116,11 @@ TReceiptsListWnd::TReceiptsListWnd(const ReceiptKind& kind, bool picker, UiServi
     const bool internal = kind.Family == ReceiptFamily::Internal;
     setObjectName(QString::fromLatin1(internal ? "InternalReceipts" : "CostUpdateReceipts") +
                   (picker ? u"PickWnd"_s : u"ListWnd"_s));
-    if (picker)
+    if (picker) {
         setWindowTitle(internal ? u"Dowody wewnętrzne"_s : u"Dowody aktualizacji kosztów"_s);
+        // A pick window: Enter and a double click on a row pick it.
+        setWindowFlag(Qt::Tool);
+    }
     EditWnd = picker ? nullptr : editWnd;
     ObjectClassId = kind.ClassId;
     ShownClasses = {Lgdataspace::kBasicDocumentDataClass, kind.DataClassId};
