@@ -93,6 +93,9 @@ void TCashRegisterPaymentsFrame::SetupColumns()
     position.SetEditable(false);
     position.SetAlignment(Qt::AlignCenter);
     ColumnWidths = {0.08, 0.17, 0.17, 0.14, 0.14};
+    ColumnsFitTheirTexts = true;
+    // The list learns its width only once it is shown.
+    KeepColumnWidthsOnResize();
 }
 
 void TCashRegisterPaymentsFrame::SetList(TBasicObjectList* list)

@@ -35,6 +35,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTableView>
@@ -53,6 +54,9 @@ namespace {
 
 struct RecordWindows : ::testing::Test
 {
+    // New receipts are dated by the clock: the lists' today is the clock's.
+    RecordWindows() { Ui.SetNow(QDateTime::currentDateTime()); }
+
     LedgerDatabase Db;
     ScriptedUi Ui;
     FakePrinting Printing;
@@ -491,6 +495,19 @@ TEST_F(RecordWindows, CostUpdateDecreasesShareOneQueryAndPickersShowWords)
     words.sort();
     EXPECT_EQ(words, (QStringList{u"NIE"_s, u"NIE"_s, u"NIE"_s}));
     SaveScreenshot(picker, u"CostUpdateReceiptsPickWnd"_s);
+}
+
+// The receipts list opens on the month the period dialogs open on: the books' last month with
+// entries, whatever the calendar says.
+TEST_F(RecordWindows, ReceiptsListOpensOnTheMonthAtHand)
+{
+    LoadPolishTexts();
+    StoreBook(Db.Store, 2025, {TestEntry(5, 7, 1000000), TestEntry(6, 7, 2000000)});
+    TReceiptsListWnd list(InternalReceiptKind(), false, Ui, Printing, nullptr);
+    list.Refresh();
+    const auto* period = static_cast<TListPeriodFilterExWnd*>(list.PeriodFilter->GetFilterWnd());
+    EXPECT_EQ(period->CBMonths->currentText(), u"Czerwiec 2025"_s);
+    EXPECT_EQ(list.Query->Params().value(0), period->GetValue(0));
 }
 
 TEST_F(RecordWindows, AdvancedViewTakesThePeriodFromTheSideTree)

@@ -33,6 +33,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -434,6 +435,9 @@ TEST_F(RegisterWindows, ItemWindowChecksTheDocumentAndAddsPayments)
     ASSERT_EQ(item.Payments->GetCount(), 4);
     EXPECT_EQ(item.Payments->GetItem(3)->Amount.GetValue(), Currency());
     ItemWnd.resize(900, 540);
+    // Shown, so that the payment cells' editors are open again in the picture.
+    ItemWnd.show();
+    QApplication::processEvents();
     SaveScreenshot(ItemWnd, u"CashRegisterItemWnd"_s);
 
     // An invoice of the next year does not belong to the register.
@@ -538,6 +542,37 @@ TEST_F(RegisterWindows, ItemDatesTakeATypedDate)
         EXPECT_EQ(frame->Date, EncodeDate(2026, 6, 15));
     }
     QLocale::setDefault(previous);
+}
+
+// The register's columns, shown at the window's size and maximised, are as wide as their
+// captions and figures.
+TEST_F(RegisterWindows, RegisterColumnsShowTheirCaptionsAndFigures)
+{
+    TCashRegister record;
+    record.Year.SetValue(2025);
+    Invoice(record, u"FV/2025/03/000123"_s, EncodeDate(2025, 3, 12), 1234567.89,
+            u"Hurtownia Łada"_s);
+    Open(record, 3);
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "as made");
+        if (maximised)
+            Wnd.showMaximized();
+        else
+            Wnd.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Wnd));
+        QApplication::processEvents();
+        const TSmartListView& view = *Wnd.ItemsFrame->ListView;
+        const QFontMetrics header = view.horizontalHeader()->fontMetrics();
+        for (int c = 1; c < view.model()->columnCount(); ++c) {
+            const QString caption = view.model()->headerData(c, Qt::Horizontal).toString();
+            const QString cell = view.model()->index(0, c).data().toString();
+            SCOPED_TRACE(caption.toStdString());
+            EXPECT_GE(view.columnWidth(c), header.horizontalAdvance(caption));
+            EXPECT_GE(view.columnWidth(c), view.fontMetrics().horizontalAdvance(cell));
+        }
+        SaveScreenshot(Wnd, maximised ? u"CashRegisterWndMaximised"_s : u"CashRegisterWnd"_s);
+        Wnd.hide();
+    }
 }
 
 TEST_F(RegisterWindows, ItemsFrameAddsAndRestoresItems)
