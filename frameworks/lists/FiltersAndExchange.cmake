@@ -80,6 +80,11 @@ lg_add_test(listfilterwindows_tests GUI SOURCES
     tests/ListSearch_test.cpp
     tests/ListsTestSupport.cpp tests/ListsTestSupport.h
     LIBS listfilterwindows ui_testing)
+if(TARGET listfilterwindows_tests)
+    # The date fields are typed key by key.
+    find_package(Qt6 REQUIRED COMPONENTS Test)
+    target_link_libraries(listfilterwindows_tests PRIVATE Qt6::Test)
+endif()
 
 # The owned-objects frames over the editable list view.
 add_library(objectsframes STATIC

@@ -31,6 +31,8 @@ TListDateRangeFilterWnd::TListDateRangeFilterWnd(UiServices& ui, TCalendarWnd& c
                             now.time().msecsSinceStartOfDay() / kMSecsPerDay;
     StartDate->SetDate(today);
     EndDate->SetDate(today);
+    StartDate->SetEditable(true);
+    EndDate->SetEditable(true);
     auto* row = new QHBoxLayout;
     row->addWidget(StartDate, 1);
     row->addWidget(Label1);

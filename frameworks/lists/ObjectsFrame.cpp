@@ -14,7 +14,9 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
@@ -193,8 +195,29 @@ void TObjectsFrame::SetColumnWidths(const std::vector<double>& fractions)
     if (&fractions != &ColumnWidths)
         ColumnWidths = fractions;
     const int usable = ListView->viewport()->width() - FUi.Metrics().ScrollBarWidth;
-    for (int i = 0; i < columns.ColumnCount(); ++i)
-        columns.Columns(i).SetWidth(int(usable * fractions[std::size_t(i)]));
+    for (int i = 0; i < columns.ColumnCount(); ++i) {
+        const int share = int(usable * fractions[std::size_t(i)]);
+        columns.Columns(i).SetWidth(ColumnsFitTheirTexts ? std::max(share, TextsWidth(i)) : share);
+    }
+}
+
+int TObjectsFrame::TextsWidth(int column) const
+{
+    SmartListModel& model = ListView->Columns();
+    // A blank's width on either side of the text, as the cells and the header draw it.
+    const QFontMetrics header = ListView->horizontalHeader()->fontMetrics();
+    int width = header.horizontalAdvance(model.Columns(column).Caption() + u"  "_s);
+    const QFontMetrics cells = ListView->fontMetrics();
+    int cellWidth = 0;
+    for (int row = 0; row < model.Count(); ++row)
+        cellWidth = std::max(
+            cellWidth,
+            cells.horizontalAdvance(model.BuildValueStr(model.Items(row), column) + u"  "_s));
+    // A date's editor shows its calendar button beside the date.
+    const TSmartListColumn& c = model.Columns(column);
+    if (c.Editable() && (c.DataType() == dtDate || c.DataType() == dtDateTime))
+        cellWidth += ListView->ButtonSize();
+    return std::max(width, cellWidth);
 }
 
 void TObjectsFrame::SetColumnAlignments(const std::vector<Qt::Alignment>& alignments)
@@ -542,6 +565,8 @@ void TObjectsFrame::RefreshList()
     ListView->Clear();
     SetupColumns();
     FillList();
+    if (ColumnsFitTheirTexts)
+        SetColumnWidths(ColumnWidths);
 }
 
 bool TObjectsFrame::StoreAll(bool flag)

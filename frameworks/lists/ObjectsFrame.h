@@ -145,6 +145,9 @@ public:
     QString DeleteCheckedPrompt;
     QString DeleteSelectedPrompt;
     std::vector<double> ColumnWidths;
+    // No column narrower than its caption and the texts of its rows: a list wider than its frame
+    // scrolls instead.
+    bool ColumnsFitTheirTexts = false;
 
 protected:
     // The frame's buttons ("Dodaj" and those a derived frame adds) never take an Enter meant for
@@ -178,4 +181,6 @@ private:
 
     UiServices& FUi;
     bool FKeepColumnWidths = false;
+    // What the caption and the row texts of a column need.
+    int TextsWidth(int column) const;
 };

@@ -1,6 +1,7 @@
 #include "SelectResultFrame.h"
 
 #include "GridFilterBinding.h"
+#include "GridScrollBarStyle.h"
 #include "ListFilterBaseFrame.h"
 #include "ListMultifilterPickerWnd.h"
 #include "ListSearch.h"
@@ -196,6 +197,7 @@ TSelectResultFrame::TSelectResultFrame(UiServices& ui, QWidget* parent)
     List->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     List->verticalHeader()->setDefaultSectionSize(QFontMetrics(ListFont()).height() + 4);
     List->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    UseGridScrollBars(*List);
     FViewport = List->viewport();
     FViewport->installEventFilter(this);
     List->installEventFilter(this);

@@ -1,5 +1,6 @@
 #include "SmartListView.h"
 
+#include "GridScrollBarStyle.h"
 #include "InputGuard.h"
 #include "MessageBoxes.h"
 #include "SmartListCellDelegate.h"
@@ -13,6 +14,8 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTimer>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -50,6 +53,7 @@ TSmartListView::TSmartListView(UiServices& ui, QWidget* parent)
     setTabKeyNavigation(false);
     setHorizontalScrollMode(ScrollPerPixel);
     setVerticalScrollMode(ScrollPerPixel);
+    UseGridScrollBars(*this);
     setWordWrap(false);
     viewport()->setMouseTracking(true);
     UpdateRowHeight();
@@ -816,8 +820,28 @@ void TSmartListView::mousePressEvent(QMouseEvent* event)
             setFocus();
         }
     }
-    if (OnItemClick)
+    FPressedCell = cell;
+}
+
+void TSmartListView::mouseReleaseEvent(QMouseEvent* event)
+{
+    // A click is a press and a release on one cell. What a cell's own control takes (its check
+    // box, its buttons) is no click on the row: ticking a row never opens it.
+    const QPersistentModelIndex pressed = std::exchange(FPressedCell, {});
+    FCellTookRelease = false;
+    QTableView::mouseReleaseEvent(event);
+    const QModelIndex cell = indexAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && cell.isValid() && cell == pressed &&
+        !FCellTookRelease && OnItemClick)
         OnItemClick(*this, ItemOf(cell));
+}
+
+bool TSmartListView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    const bool taken = QTableView::edit(index, trigger, event);
+    if (taken && event && event->type() == QEvent::MouseButtonRelease)
+        FCellTookRelease = true;
+    return taken;
 }
 
 void TSmartListView::mouseDoubleClickEvent(QMouseEvent* event)

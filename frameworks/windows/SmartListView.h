@@ -150,6 +150,9 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    using QTableView::edit;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
@@ -199,6 +202,9 @@ private:
     QPersistentModelIndex FSelectedCell;
     bool FHadSelection = false;
     QPersistentModelIndex FEditingCell;
+    // The cell a left press went down on, until its release.
+    QPersistentModelIndex FPressedCell;
+    bool FCellTookRelease = false;
     bool FEditorsPending = false;
     bool FResizingSection = false;
     QVariant FBackupValue;

@@ -16,6 +16,7 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -217,7 +218,7 @@ TBookItemsFrame::TBookItemsFrame(BookItemsFrameLogic& logic, UiServices& ui, QWi
     connect(BDown, &QPushButton::clicked, this,
             [this] { RunShowingFailures(FUi, [&] { MoveChecked(1); }); });
     connect(BDelete, &QPushButton::clicked, this,
-            [this] { RunShowingFailures(FUi, [&] { DeleteChecked(); }); });
+            [this] { RunShowingFailures(FUi, [&] { DeleteChosen(); }); });
     connect(BSort, &QToolButton::clicked, this,
             [this] { RunShowingFailures(FUi, [&] { SortClick(); }); });
     connect(SBSearchItem, &QToolButton::clicked, this, [this] { Search(false); });
@@ -235,6 +236,11 @@ TBookItemsFrame::TBookItemsFrame(BookItemsFrameLogic& logic, UiServices& ui, QWi
         if (!FUpdating)
             UpdateButtons();
     };
+    // "Usuń" follows the highlighted entry while none is checked.
+    connect(ListView->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+        if (!FUpdating)
+            UpdateButtons();
+    });
     auto& action = ListView->AddUserAction();
     action.ImageIndex = 3;
     action.OnTrigger = [this](TSmartListView&, TSmartListItem& item, TSmartListUserAction&) {
@@ -273,7 +279,7 @@ bool TBookItemsFrame::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier) {
-            RunShowingFailures(FUi, [&] { DeleteKeyPressed(); });
+            RunShowingFailures(FUi, [&] { DeleteChosen(); });
             return true;
         }
         const QModelIndex current = ListView->currentIndex();
@@ -493,7 +499,10 @@ void TBookItemsFrame::UpdateButtons()
     BSort->setEnabled(s.Sort);
     BUp->setEnabled(s.Up);
     BDown->setEnabled(s.Down);
-    BDelete->setEnabled(s.Delete);
+    const std::vector<int> rows = RowsToDelete();
+    BDelete->setEnabled(checked > 0
+                            ? s.Delete
+                            : !rows.empty() && FLogic.States(RowCount(), 1, rows.front()).Delete);
 }
 
 void TBookItemsFrame::BuildSumCells()
@@ -625,26 +634,23 @@ void TBookItemsFrame::MoveChecked(int step)
     UpdateButtons();
 }
 
-void TBookItemsFrame::DeleteChecked()
+std::vector<int> TBookItemsFrame::RowsToDelete() const
 {
     std::vector<int> rows;
     for (int row = 0; row < ListView->Count(); ++row)
         if (ListView->Items().Items(row).GetChecked())
             rows.push_back(row);
-    DeleteRows(rows);
+    const QModelIndex current = ListView->currentIndex();
+    if (rows.empty() && current.isValid() && RowObject(current.row()))
+        rows.push_back(current.row());
+    return rows;
 }
 
-void TBookItemsFrame::DeleteKeyPressed()
+void TBookItemsFrame::DeleteChosen()
 {
-    int checked = 0;
-    CheckedRow(checked);
-    const QModelIndex current = ListView->currentIndex();
-    if (checked == 0 && current.isValid() && RowObject(current.row())) {
-        if (FLogic.States(RowCount(), 1, current.row()).Delete)
-            DeleteRows({current.row()});
-    } else if (BDelete->isEnabled()) {
-        DeleteChecked();
-    }
+    UpdateButtons();
+    if (BDelete->isEnabled())
+        DeleteRows(RowsToDelete());
 }
 
 void TBookItemsFrame::DeleteRows(const std::vector<int>& rows)

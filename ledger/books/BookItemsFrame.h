@@ -100,9 +100,9 @@ private:
     void EntriesAdded(const std::vector<TBasicDataObject*>& entries);
     void Run(TBasicDataObject* (BookItemsFrameLogic::*add)());
     void MoveChecked(int step);
-    void DeleteChecked();
-    // The Delete key: the checked entries, else the highlighted one, as "Usuń" deletes them.
-    void DeleteKeyPressed();
+    // "Usuń" and the Delete key: the checked entries, else the highlighted one.
+    void DeleteChosen();
+    std::vector<int> RowsToDelete() const;
     void DeleteRows(const std::vector<int>& rows);
     void SortClick();
     void Search(bool next);

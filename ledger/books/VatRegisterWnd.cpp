@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -270,6 +271,8 @@ void TVatRegisterWnd::ReloadResults()
 {
     TObjectListBaseWndEx::ReloadResults();
     SelectResultFrame->ApplyColumnProportions();
+    // Each register opens at its first column, whatever the one before was scrolled to.
+    SelectResultFrame->List->horizontalScrollBar()->setValue(0);
 }
 
 void TVatRegisterWnd::EditReportFormat()

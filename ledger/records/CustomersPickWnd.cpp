@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -32,6 +33,8 @@ TCustomersPickWnd::TCustomersPickWnd(UiServices& ui, PrintingServices& printing,
 {
     setObjectName(u"CustomersPickWnd"_s);
     setWindowTitle(u"Kontrahenci"_s);
+    // A pick window: Enter and a double click on a row pick it.
+    setWindowFlag(Qt::Tool);
     NameFilter->setObjectName(u"NameFilter"_s);
     NIPFilter->setObjectName(u"NIPFilter"_s);
     BPick->setObjectName(u"BPick"_s);
@@ -57,6 +60,10 @@ TCustomersPickWnd::TCustomersPickWnd(UiServices& ui, PrintingServices& printing,
         *static_cast<ListFilterWidget*>(NIPFilter->GetFilterWnd()));
     grid.AddFilter(kNameColumn, 0, *FNameBinding, 0);
     grid.AddFilter(kVatIdColumn, 0, *FNipBinding, 0);
+
+    for (TListAutoSearchFilterFrame* filter : {NameFilter, NIPFilter})
+        filter->GetFilterWnd()->focusProxy()->installEventFilter(this);
+    SelectResultFrame->List->installEventFilter(this);
 
     auto* top = new QHBoxLayout;
     top->addWidget(NameFilter);
@@ -116,6 +123,39 @@ void TCustomersPickWnd::FormShow()
 void TCustomersPickWnd::BCancelClick()
 {
     reject();
+}
+
+bool TCustomersPickWnd::eventFilter(QObject* watched, QEvent* event)
+{
+    QTableView& list = *SelectResultFrame->List;
+    if (&list == watched && event->type() == QEvent::FocusIn)
+        HighlightFirstRow();
+    if (&list == watched || event->type() != QEvent::KeyPress)
+        return TObjectListBaseWndEx::eventFilter(watched, event);
+    // The search field hands the keyboard to the rows it found.
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (key.modifiers() & ~Qt::KeypadModifier)
+        return TObjectListBaseWndEx::eventFilter(watched, event);
+    switch (key.key()) {
+    case Qt::Key_Down:
+    case Qt::Key_Tab:
+        list.setFocus(Qt::TabFocusReason);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        HighlightFirstRow();
+        APick->trigger();
+        return true;
+    default:
+        return TObjectListBaseWndEx::eventFilter(watched, event);
+    }
+}
+
+void TCustomersPickWnd::HighlightFirstRow()
+{
+    SelectResultGrid& grid = SelectResultFrame->Grid();
+    if (grid.SelectedCount() == 0 && grid.RowCount() > 0)
+        SelectResultFrame->List->selectRow(0);
 }
 
 std::uint32_t TCustomersPickWnd::PickedId() const

@@ -34,8 +34,13 @@ public:
 protected:
     bool ShowsChanges(const TChangeNotice& notice) const override;
     void showEvent(QShowEvent* event) override;
+    // Down, Tab and Enter in a search field; the list taking the focus.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The list's first row, when none is highlighted: what the keyboard picks.
+    void HighlightFirstRow();
+
     std::unique_ptr<GridFilterBinding> FNameBinding;
     std::unique_ptr<GridFilterBinding> FNipBinding;
 };

@@ -10,6 +10,9 @@ class TPartner;
 class TPartnersList;
 } // namespace Lgdataspace
 
+// The decimals of a per cent a share holds.
+inline constexpr int kShareDecimals = 4;
+
 // A share (fraction of 1) as the per cent text the user reads, shortest form, regional
 // separators.
 QString ShareToPercentText(double share);

@@ -1,6 +1,8 @@
 #include "PartnerWnd.h"
 
 #include "IdentifierEdit.h"
+#include "InputGuard.h"
+#include "NamedControls.h"
 #include "Partner.h"
 #include "PartnerRules.h"
 #include "TDateFrame.h"
@@ -48,13 +50,15 @@ constexpr PartnerEdit kEdits[] = {
 
 TPartnerWnd::TPartnerWnd(UiServices& ui, TCalendarWnd& calendar, QWidget* parent)
     : TBaseForm(parent), BirthDateFrame(new TTDateFrame(ui, calendar, this)),
-      EShare(new QLineEdit(this)), BSave(new QPushButton(u"Zapisz"_s, this)),
-      BCancel(new QPushButton(u"Anuluj"_s, this))
+      EShare(NamedNumberEdit(this, u"EShare"_s, kShareDecimals)),
+      BSave(new QPushButton(u"Zapisz"_s, this)), BCancel(new QPushButton(u"Anuluj"_s, this)),
+      FUi(ui)
 {
     setObjectName(u"PartnerWnd"_s);
     setWindowTitle(u"Wspólnik"_s);
     BirthDateFrame->setObjectName(u"BirthDateFrame"_s);
-    EShare->setObjectName(u"EShare"_s);
+    BirthDateFrame->SetEditable(true);
+    BirthDateFrame->SetClearVisible(true);
     EShare->setAlignment(Qt::AlignCenter);
     BSave->setObjectName(u"BSave"_s);
     BCancel->setObjectName(u"BCancel"_s);
@@ -102,11 +106,13 @@ void TPartnerWnd::StoreControls()
     for (const auto& [id, edit] : FEdits)
         FPartner->FindProperty(id)->SetAsString(TrimControls(edit->text()).toString());
     FPartner->BirthDate.SetValue(BirthDateFrame->Date);
-    FPartner->Share.SetValue(PercentTextToShare(EShare->text()));
+    FPartner->Share.SetValue(PercentTextToShare(TakenText(*EShare)));
 }
 
 void TPartnerWnd::BSaveClick()
 {
+    if (!SettleInputs(*this, FUi))
+        return;
     StoreControls();
     accept();
 }

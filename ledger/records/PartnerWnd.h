@@ -38,4 +38,5 @@ public:
 
 private:
     std::map<unsigned, QLineEdit*> FEdits;
+    UiServices& FUi;
 };

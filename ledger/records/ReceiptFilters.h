@@ -21,8 +21,10 @@ class TListPeriodFilterExFrame : public ListFilterHostFrame
 {
     Q_OBJECT
 public:
-    explicit TListPeriodFilterExFrame(QWidget* parent = nullptr)
-        : ListFilterHostFrame(new TListPeriodFilterExWnd, parent)
+    // today: the day whose month the filter offers and opens on; the clock's when empty.
+    explicit TListPeriodFilterExFrame(QWidget* parent = nullptr,
+                                      std::function<TDateTime()> today = nullptr)
+        : ListFilterHostFrame(new TListPeriodFilterExWnd(nullptr, std::move(today)), parent)
     {}
 };
 

@@ -45,6 +45,7 @@ TReceiptWnd::TReceiptWnd(const ReceiptKind& kind, UiServices& ui, PrintingServic
     SeqNoFrame = new TSeqNoFrame(numbering, this);
     row(u"Numer kolejny:"_s, u"LSeqNo"_s, SeqNoFrame);
     IssueDateFrame = Named(new TTDateFrame(ui, calendar, this), u"IssueDateFrame"_s);
+    IssueDateFrame->SetEditable(true);
     row(u"Data wystawienia:"_s, u"LIssueDate"_s, IssueDateFrame);
     if (internal)
         TypeFrame = new TInternalReceiptTypeFrame(this);
@@ -54,6 +55,7 @@ TReceiptWnd::TReceiptWnd(const ReceiptKind& kind, UiServices& ui, PrintingServic
     if (internal) {
         TransactionDateFrame =
             Named(new TTDateFrame(ui, calendar, this), u"TransactionDateFrame"_s);
+        TransactionDateFrame->SetEditable(true);
         row(u"Data operacji:"_s, u"LTransactionDate"_s, TransactionDateFrame);
     } else {
         CBUpdateMonth = Named(new QComboBox(this), u"CBUpdateMonth"_s);

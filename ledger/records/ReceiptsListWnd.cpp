@@ -1,7 +1,10 @@
 #include "ReceiptsListWnd.h"
 
+#include "AppSettings.h"
 #include "AppTexts.h"
+#include "Book.h"
 #include "CostUpdateReceipt.h"
+#include "EwBook.h"
 #include "GridFilterBinding.h"
 #include "LedgerRequests.h"
 #include "NumberUtils.h"
@@ -10,6 +13,7 @@
 #include "ReceiptCreation.h"
 #include "ReceiptFilters.h"
 #include "ReceiptTypeFrame.h"
+#include "ReportPeriodChoice.h"
 #include "SelectQuery.h"
 #include "SelectResultFrame.h"
 #include "SelectResultGrid.h"
@@ -83,6 +87,18 @@ QString CaptionKeyOf(ReceiptFamily family, std::uint32_t type)
     return {};
 }
 
+// The first day of the month the period dialogs open on: the list opens on it too.
+TDateTime MonthAtHand(const UiServices& ui)
+{
+    TBooksList books;
+    books.Retrieve(0);
+    TEwBooksList records;
+    records.Retrieve(0);
+    const ReportMonth month =
+        DefaultReportMonth(Settings(), LastMonthWithEntries(&books, &records), ui.Now().date());
+    return EncodeDate(month.Year, month.Month, 1);
+}
+
 std::unique_ptr<TBasicDocument> NewDocument(ReceiptFamily family)
 {
     if (family == ReceiptFamily::Internal)
@@ -111,13 +127,18 @@ TReceiptsListWnd::TReceiptsListWnd(const ReceiptKind& kind, bool picker, UiServi
                                    PrintingServices& printing, TObjectBaseWnd* editWnd,
                                    QWidget* parent)
     : TObjectListBaseWndEx(ui, printing, parent), PeriodFilterPanel(new QWidget(this)),
-      PeriodFilter(new TListPeriodFilterExFrame(PeriodFilterPanel)), FKind(kind), FPicker(picker)
+      PeriodFilter(new TListPeriodFilterExFrame(PeriodFilterPanel,
+                                                [month = MonthAtHand(ui)] { return month; })),
+      FKind(kind), FPicker(picker)
 {
     const bool internal = kind.Family == ReceiptFamily::Internal;
     setObjectName(QString::fromLatin1(internal ? "InternalReceipts" : "CostUpdateReceipts") +
                   (picker ? u"PickWnd"_s : u"ListWnd"_s));
-    if (picker)
+    if (picker) {
         setWindowTitle(internal ? u"Dowody wewnętrzne"_s : u"Dowody aktualizacji kosztów"_s);
+        // A pick window: Enter and a double click on a row pick it.
+        setWindowFlag(Qt::Tool);
+    }
     EditWnd = picker ? nullptr : editWnd;
     ObjectClassId = kind.ClassId;
     ShownClasses = {Lgdataspace::kBasicDocumentDataClass, kind.DataClassId};

@@ -84,6 +84,9 @@ TCashRegisterItemWnd::TCashRegisterItemWnd(UiServices& ui, PrintingServices& pri
         Named(new TTDateFrame(ui, calendar, settlementBox), u"PaymentMaturityFrame"_s);
     PaymentMaturityFrame->setMinimumHeight(ESeqNo->sizeHint().height());
     row(settlement, u"Termin płatności:"_s, u"LPaymentMaturity"_s, PaymentMaturityFrame);
+    for (TTDateFrame* frame :
+         {IssueDateFrame, DateOfSaleFrame, ReceptionDateFrame, PaymentMaturityFrame})
+        frame->SetEditable(true);
 
     auto* paymentsBox =
         Named(new QGroupBox(u"Płatności (netto) i księgowania:"_s, this), u"GBPayments"_s);

@@ -132,6 +132,9 @@ void TCashRegisterItemsFrame::SetupColumns()
     for (std::uint32_t type : {1u, 2u})
         columns.Columns(TypeCol).Dictionary().Add(int(type), ItemTypeText(type));
     ColumnWidths = {0.05, 0.08, 0.08, 0.2, 0.09, 0.07, 0.09, 0.08, 0.08, 0.09, 0.09};
+    ColumnsFitTheirTexts = true;
+    // The list learns its width only once it is shown.
+    KeepColumnWidthsOnResize();
 }
 
 void TCashRegisterItemsFrame::SetList(TBasicObjectList* list)

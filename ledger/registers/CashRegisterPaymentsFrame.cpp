@@ -3,6 +3,7 @@
 #include "BookItem.h"
 #include "CashRegister.h"
 #include "CashRegisterRules.h"
+#include "InputGuard.h"
 #include "LedgerValues.h"
 #include "MessageBoxes.h"
 #include "SmartListModel.h"
@@ -29,13 +30,13 @@ enum Column
     PositionCol
 };
 
-// The cell's amount rounded to two decimal places.
+// The cell's amount: the payment's or the typed one its check took, as it is; a number put
+// there by a caller, to the cent.
 Currency AmountOf(const QVariant& value)
 {
-    const double amount = value.metaType() == QMetaType::fromType<Currency>()
-                              ? value.value<Currency>().ToDouble()
-                              : value.toDouble();
-    return FloatToCurr(RoundToDecimals(amount, 2));
+    if (value.metaType() == QMetaType::fromType<Currency>())
+        return value.value<Currency>();
+    return FloatToCurr(RoundToDecimals(value.toDouble(), 2));
 }
 
 } // namespace
@@ -92,6 +93,9 @@ void TCashRegisterPaymentsFrame::SetupColumns()
     position.SetEditable(false);
     position.SetAlignment(Qt::AlignCenter);
     ColumnWidths = {0.08, 0.17, 0.17, 0.14, 0.14};
+    ColumnsFitTheirTexts = true;
+    // The list learns its width only once it is shown.
+    KeepColumnWidthsOnResize();
 }
 
 void TCashRegisterPaymentsFrame::SetList(TBasicObjectList* list)
@@ -109,7 +113,7 @@ void TCashRegisterPaymentsFrame::FillItem(TSmartListItem& item)
     if (!payment)
         return;
     item.SetValues(DateCol, payment->PaymentDate.GetValue());
-    item.SetValues(AmountCol, payment->Amount.GetValue().ToDouble());
+    item.SetValues(AmountCol, QVariant::fromValue(payment->Amount.GetValue()));
     item.SetValues(BookedCol, payment->Booked.GetValue());
     const bool linked =
         payment->BookItemId.GetValue() != 0 && payment->BookItem && payment->BookItem->Id() != 0;
@@ -164,6 +168,9 @@ bool TCashRegisterPaymentsFrame::StoreItem(TSmartListItem& item, bool)
 
 void TCashRegisterPaymentsFrame::AddPayment(bool full)
 {
+    // A new payment, and the rest a full one takes, follow the amounts typed so far.
+    if (!SettleInputs(*this, Ui()))
+        return;
     if (OnBeforeAddPayment)
         OnBeforeAddPayment(this);
     if (!FPayments)

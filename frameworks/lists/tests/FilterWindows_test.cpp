@@ -1,5 +1,7 @@
 // The filter windows: what they report to the column filter and when they tell the grid.
+#include "CalendarWnd.h"
 #include "ListBoolFilterWnd.h"
+#include "ListDateRangeFilterWnd.h"
 #include "ListFilterWnd.h"
 #include "ListHeaderMultifilterWnd.h"
 #include "ListMultifilterPickerWnd.h"
@@ -9,10 +11,14 @@
 
 #include "ScriptedUi.h"
 #include "SelectQuery.h"
+#include "StoredValues.h"
+#include "TDateFrame.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -79,6 +85,25 @@ TEST(FilterWindows, ValueFilterKeepsItsChoiceAcrossReloads)
     window.SetEditable(true);
     EXPECT_TRUE(window.SearchMode);
     EXPECT_FALSE(window.AllowExcluded);
+}
+
+// Both ends of a date range are typed as well as picked.
+TEST(FilterWindows, DateRangeTakesTypedDates)
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    ScriptedUi ui;
+    TCalendarWnd calendar;
+    TListDateRangeFilterWnd window(ui, calendar);
+    const std::pair<TTDateFrame*, QString> typed[] = {{window.StartDate, u"15.06.2026"_s},
+                                                      {window.EndDate, u"30.06.2026"_s}};
+    for (const auto& [frame, text] : typed) {
+        frame->EDate->selectAll();
+        QTest::keyClicks(frame->EDate, text);
+    }
+    EXPECT_EQ(window.GetValue(0), QString::fromLatin1(DateToDBText(EncodeDate(2026, 6, 15))));
+    EXPECT_EQ(window.GetValue(1), QString::fromLatin1(DateToDBText(EncodeDate(2026, 6, 30))));
+    QLocale::setDefault(previous);
 }
 
 TEST(FilterWindows, BoolFilter)

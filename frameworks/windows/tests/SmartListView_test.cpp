@@ -13,12 +13,14 @@
 #include <QCalendarWidget>
 #include <QDir>
 #include <QHeaderView>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -138,6 +140,22 @@ TEST_F(GridFixture, KeysMoveBetweenEditableCells)
         EXPECT_EQ(Selected(), std::make_pair(c.toRow, c.toColumn));
         EXPECT_FALSE(FView->Editing());
     }
+}
+
+// A grid wider than its window opens with the thumb of its scroll bar at the left, drawn darker
+// than the rest of the groove, so that it reads as the thumb.
+TEST_F(GridFixture, TheHorizontalThumbShowsAtTheLeftDarkerThanItsGroove)
+{
+    FWindow.resize(400, 200);
+    QApplication::processEvents();
+    QScrollBar& scroll = *FView->horizontalScrollBar();
+    ASSERT_GT(scroll.maximum(), 0);
+    ASSERT_EQ(scroll.value(), 0);
+    const QImage bar = scroll.grab().toImage();
+    const int middle = bar.height() / 2;
+    const int thumb = qGray(bar.pixel(bar.width() / 10, middle));
+    const int groove = qGray(bar.pixel(bar.width() - bar.height() - 4, middle));
+    EXPECT_LT(thumb + 16, groove);
 }
 
 TEST_F(GridFixture, PageDownGoesAPageOrToTheLastRow)

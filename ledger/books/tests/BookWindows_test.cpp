@@ -458,6 +458,33 @@ TEST_F(BookWindowScenarios, DeleteKeyDeletesTheHighlightedEntry)
     EXPECT_TRUE(FUi.ScriptUsedUp());
 }
 
+// "Usuń" follows the highlighted entry as the Delete key does: enabled once a row is highlighted
+// by the keyboard or a click, and it deletes that entry after the question.
+TEST_F(BookWindowScenarios, DeleteButtonFollowsTheHighlightedEntry)
+{
+    std::uint32_t id = 0;
+    auto wnd = OpenBook(id);
+    wnd->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(wnd.get()));
+    TBookItemsFrame& grid = *wnd->BookItemsFrame;
+    grid.ListView->setFocus();
+    grid.ListView->setCurrentIndex({});
+    EXPECT_FALSE(grid.BDelete->isEnabled());
+    const QRect cell = grid.ListView->visualRect(grid.ListView->model()->index(1, 4));
+    QTest::mouseClick(grid.ListView->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_TRUE(grid.BDelete->isEnabled());
+    QTest::keyClick(grid.ListView, Qt::Key_Down);
+    ASSERT_EQ(grid.ListView->currentIndex().row(), 2);
+    EXPECT_TRUE(grid.BDelete->isEnabled());
+    const QString third = grid.RowTexts(2)[4];
+    FUi.AnswerMessage(kIdYes);
+    grid.BDelete->click();
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+    ASSERT_EQ(grid.RowCount(), 5);
+    for (int row = 0; row < grid.RowCount(); ++row)
+        EXPECT_NE(grid.RowTexts(row)[4], third);
+}
+
 // Each edit of the grid, as the first one after the window read the book, stores what it changed
 // and nothing else: a January entry changed in the store behind the open window keeps that
 // change through an edit of March.

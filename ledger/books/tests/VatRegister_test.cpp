@@ -37,6 +37,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QImage>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -466,6 +467,30 @@ TEST_F(VatRegisterScenarios, SelectionSumsStayInsideTheWindowAtItsSize)
             ++section;
         EXPECT_EQ(boxes[k]->x(), origin + header.sectionViewportPosition(section)) << k;
     }
+}
+
+// Each register the window shows opens at its first column, with the thumb of its scroll bar at
+// the left, drawn darker than the rest of the groove so that it reads as the thumb.
+TEST_F(VatRegisterScenarios, RegistersOpenAtTheirFirstColumnWithTheThumbAtTheLeft)
+{
+    StoreRegisterBook(2024, true, Entries());
+    Choose(1, 1, true, true);
+    Build();
+    FWindow->show();
+    QApplication::processEvents();
+    QScrollBar& scroll = *FWindow->SelectResultFrame->List->horizontalScrollBar();
+    ASSERT_GT(scroll.maximum(), 0);
+    scroll.setValue(scroll.maximum());
+    Choose(0, 1, true, true);
+    Build();
+    QApplication::processEvents();
+    EXPECT_EQ(scroll.value(), 0);
+    const QImage bar = scroll.grab().toImage();
+    const int middle = bar.height() / 2;
+    const int thumb = qGray(bar.pixel(bar.width() / 10, middle));
+    const int groove = qGray(bar.pixel(bar.width() - bar.height() - 4, middle));
+    EXPECT_LT(thumb + 16, groove);
+    SaveScreenshot(*FWindow, u"vat-register-opened-after-another"_s);
 }
 
 TEST_F(VatRegisterScenarios, PurchaseRegisterOfAQuarterLeavesExemptSalesOutOfTheSums)

@@ -7,6 +7,7 @@
 #include "ListFrameTestSupport.h"
 #include "RecordLists.h"
 
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -149,6 +150,35 @@ TEST_F(RecordListFrameTest, AClickOpensTheRowsObject)
     AnswerWindow(QDialog::Accepted, u"Spycharka"_s);
     FFrame->EditItem(row);
     EXPECT_EQ(Cell(View(), 0, 2), u"Spycharka"_s);
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+}
+
+TEST_F(RecordListFrameTest, AClickOnTheCheckBoxTicksTheRowAndAClickElsewhereOpensIt)
+{
+    TFixedAsset& first = Add(u"Koparka"_s);
+    Add(u"Dźwig"_s);
+    Open(RecordListFrame::Rows::Numbered);
+    FHost.resize(600, 300);
+    FFrame->setGeometry(0, 0, 600, 300);
+    FHost.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&FHost));
+    TSmartListView& view = View();
+    const auto click = [&view](int row, int column) {
+        const QRect cell = view.visualRect(view.model()->index(row, column));
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, cell.center());
+    };
+
+    click(1, 0);
+    EXPECT_TRUE(view.Items().Items(1).GetChecked());
+    click(1, 0);
+    EXPECT_FALSE(view.Items().Items(1).GetChecked());
+    click(0, 0);
+    EXPECT_TRUE(view.Items().Items(0).GetChecked());
+    EXPECT_TRUE(FFrame->Opened.empty());
+
+    AnswerWindow(QDialog::Rejected);
+    click(0, 2);
+    EXPECT_EQ(FFrame->Opened, std::vector<TBasicDataObject*>{&first});
     EXPECT_TRUE(FUi.ScriptUsedUp());
 }
 

@@ -32,12 +32,15 @@
 #include "XDI.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -51,6 +54,9 @@ namespace {
 
 struct RecordWindows : ::testing::Test
 {
+    // New receipts are dated by the clock: the lists' today is the clock's.
+    RecordWindows() { Ui.SetNow(QDateTime::currentDateTime()); }
+
     LedgerDatabase Db;
     ScriptedUi Ui;
     FakePrinting Printing;
@@ -319,6 +325,58 @@ TEST_F(RecordWindows, ContractorPickerSearchesByTheAskedColumn)
     EXPECT_EQ(picker.SelectResultFrame->Grid().RowCount(), 2);
 }
 
+// After searching, the keyboard alone picks: Enter in the search field, or Down or Tab into the
+// list, whose first row is then highlighted, and Enter there.
+TEST_F(RecordWindows, ContractorPickerPicksByKeyboardFromItsSearchField)
+{
+    StoreContractor(Db, u"Alfa"_s, u"111"_s);
+    StoreContractor(Db, u"Beta"_s, u"222"_s);
+    StoreContractor(Db, u"Bez nazwy"_s, u"333"_s);
+    TCustomersPickWnd picker(Ui, Printing);
+    TCustomerFrame frame;
+    TCustomer own;
+    frame.FCustomer = &own;
+    frame.SetPicker(CustomerPicker(picker, Ui));
+    QTableView* list = picker.SelectResultFrame->List;
+    const struct
+    {
+        const char* Name;
+        QString Search;
+        std::vector<Qt::Key> Keys;
+        QString Picked;
+    } kCases[] = {
+        {"Enter in the search field", u"bet"_s, {Qt::Key_Return}, u"Beta"_s},
+        {"Down, then Enter", u"bet"_s, {Qt::Key_Down, Qt::Key_Return}, u"Beta"_s},
+        {"Tab, then Enter", u"bet"_s, {Qt::Key_Tab, Qt::Key_Enter}, u"Beta"_s},
+        {"Down, Down, then Enter among two",
+         u"be"_s,
+         {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return},
+         u"Bez nazwy"_s},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.Name);
+        own.Name.SetAsString({});
+        Ui.AnswerModal([&](QDialog& dialog) {
+            dialog.setResult(0);
+            dialog.show();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+            auto* search =
+                static_cast<TListAutoSearchFilterWnd*>(picker.NameFilter->GetFilterWnd())->EValue;
+            EXPECT_EQ(QApplication::focusWidget(), search);
+            search->clear();
+            QTest::keyClicks(search, c.Search);
+            for (const Qt::Key key : c.Keys) {
+                if (key == Qt::Key_Return && c.Keys.size() > 1)
+                    EXPECT_EQ(QApplication::focusWidget(), list);
+                QTest::keyClick(QApplication::focusWidget(), key);
+            }
+            return dialog.result();
+        });
+        frame.SBName->click();
+        EXPECT_EQ(own.Name.GetValue(), c.Picked);
+    }
+}
+
 namespace {
 
 template <class TReceipt>
@@ -437,6 +495,19 @@ TEST_F(RecordWindows, CostUpdateDecreasesShareOneQueryAndPickersShowWords)
     words.sort();
     EXPECT_EQ(words, (QStringList{u"NIE"_s, u"NIE"_s, u"NIE"_s}));
     SaveScreenshot(picker, u"CostUpdateReceiptsPickWnd"_s);
+}
+
+// The receipts list opens on the month the period dialogs open on: the books' last month with
+// entries, whatever the calendar says.
+TEST_F(RecordWindows, ReceiptsListOpensOnTheMonthAtHand)
+{
+    LoadPolishTexts();
+    StoreBook(Db.Store, 2025, {TestEntry(5, 7, 1000000), TestEntry(6, 7, 2000000)});
+    TReceiptsListWnd list(InternalReceiptKind(), false, Ui, Printing, nullptr);
+    list.Refresh();
+    const auto* period = static_cast<TListPeriodFilterExWnd*>(list.PeriodFilter->GetFilterWnd());
+    EXPECT_EQ(period->CBMonths->currentText(), u"Czerwiec 2025"_s);
+    EXPECT_EQ(list.Query->Params().value(0), period->GetValue(0));
 }
 
 TEST_F(RecordWindows, AdvancedViewTakesThePeriodFromTheSideTree)

@@ -392,7 +392,18 @@ TEST_F(RecordWindows, PartnerWindowAndChoice)
     EXPECT_EQ(wnd.EShare->text(), u"100"_s);
     wnd.Edit(403)->setText(u" Anna "_s);
     wnd.Edit(404)->setText(u"Lis"_s);
-    wnd.EShare->setText(u"33,33333"_s);
+    // A share holds four decimals of a per cent: a fifth is refused and the save stops.
+    wnd.EShare->setFocus();
+    wnd.EShare->selectAll();
+    QTest::keyClicks(wnd.EShare, u"33,33333"_s);
+    Ui.AnswerMessage(kIdOk);
+    wnd.BSave->click();
+    EXPECT_TRUE(Ui.ScriptUsedUp());
+    EXPECT_EQ(wnd.result(), 0);
+    EXPECT_DOUBLE_EQ(partner->Share.GetValue(), 1.0);
+    EXPECT_EQ(partner->FirstName.GetValue(), QString());
+    wnd.EShare->selectAll();
+    QTest::keyClicks(wnd.EShare, u"33,3333"_s);
     SaveScreenshot(wnd, u"PartnerWnd"_s);
     wnd.BSave->click();
     EXPECT_DOUBLE_EQ(partner->Share.GetValue(), 0.333333);
@@ -409,6 +420,28 @@ TEST_F(RecordWindows, PartnerWindowAndChoice)
     choice.Fill();
     EXPECT_EQ(choice.CBPartners->currentText(), u"Właściciel firmy"_s);
     EXPECT_EQ(choice.GetSelectedPartnerId(), 0u);
+}
+
+// Every date of the receipt and partner windows is typed as well as picked.
+TEST_F(RecordWindows, EveryDateFieldTakesATypedDate)
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    TInternalReceiptWnd internal(Ui, Printing, Signature, Calendar, Numbering);
+    TCostUpdateReceiptWnd costUpdate(Ui, Printing, Signature, Calendar, Numbering);
+    TPartnerWnd partner(Ui, Calendar);
+    for (QWidget* window : std::initializer_list<QWidget*>{&internal, &costUpdate, &partner}) {
+        const QList<TTDateFrame*> frames = window->findChildren<TTDateFrame*>();
+        ASSERT_FALSE(frames.isEmpty());
+        for (TTDateFrame* frame : frames) {
+            SCOPED_TRACE((window->objectName() + u' ' + frame->objectName()).toStdString());
+            frame->SetDate(EncodeDate(2026, 12, 28));
+            frame->EDate->selectAll();
+            QTest::keyClicks(frame->EDate, u"15.06.2026"_s);
+            EXPECT_EQ(frame->Date, EncodeDate(2026, 6, 15));
+        }
+    }
+    QLocale::setDefault(previous);
 }
 
 TEST_F(RecordWindows, TypeFiltersStartOnAllAndKeepUnknownValues)

@@ -33,6 +33,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -434,6 +435,9 @@ TEST_F(RegisterWindows, ItemWindowChecksTheDocumentAndAddsPayments)
     ASSERT_EQ(item.Payments->GetCount(), 4);
     EXPECT_EQ(item.Payments->GetItem(3)->Amount.GetValue(), Currency());
     ItemWnd.resize(900, 540);
+    // Shown, so that the payment cells' editors are open again in the picture.
+    ItemWnd.show();
+    QApplication::processEvents();
     SaveScreenshot(ItemWnd, u"CashRegisterItemWnd"_s);
 
     // An invoice of the next year does not belong to the register.
@@ -482,6 +486,93 @@ TEST_F(RegisterWindows, UnbookingABookedPaymentAsksFirst)
     Ui.AnswerMessage(kIdNo);
     EXPECT_FALSE(ItemWnd.PaymentsFrame->ConfirmDeleteCheckedRows());
     EXPECT_EQ(Ui.Questions().back().Text, u"Na pewno usunąć wybrane płatności?"_s);
+}
+
+// A payment amount typed with a digit too many is told and stops adding a payment (a full one
+// would take the rest over the old amount) as it stops the save; the payment keeps its amount.
+TEST_F(RegisterWindows, ARefusedPaymentAmountStopsAddingAndSaving)
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    TCashRegister record;
+    record.Year.SetValue(2025);
+    TCashRegisterItem& item =
+        Invoice(record, u"FV/4"_s, EncodeDate(2025, 3, 12), 1000, u"Hurtownia Łada"_s);
+    TCashRegisterPayment& paid = Pay(item, 400, EncodeDate(2025, 3, 20));
+    OpenItem(item);
+    ItemWnd.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ItemWnd));
+    TSmartListView& view = *ItemWnd.PaymentsFrame->ListView;
+    view.OpenEditorsInView();
+    auto* amount = qobject_cast<QLineEdit*>(view.indexWidget(view.model()->index(0, 2)));
+    ASSERT_NE(amount, nullptr);
+    amount->selectAll();
+    QTest::keyClicks(amount, u"400,505"_s);
+    for (QPushButton* add : {ItemWnd.PaymentsFrame->BAddFull, ItemWnd.PaymentsFrame->BAddNew}) {
+        SCOPED_TRACE(add->objectName().toStdString());
+        Ui.AnswerMessage(kIdOk);
+        add->click();
+        EXPECT_TRUE(Ui.ScriptUsedUp());
+        EXPECT_EQ(item.Payments->GetCount(), 1);
+    }
+    Ui.AnswerMessage(kIdOk);
+    EXPECT_FALSE(ItemWnd.ApplyControls(true));
+    EXPECT_TRUE(Ui.ScriptUsedUp());
+    EXPECT_EQ(paid.Amount.GetValue(), FloatToCurr(400));
+
+    amount->selectAll();
+    QTest::keyClicks(amount, u"400,50"_s);
+    EXPECT_TRUE(ItemWnd.ApplyControls(true));
+    EXPECT_EQ(paid.Amount.GetValue(), Currency::FromRaw(4005000));
+    QLocale::setDefault(previous);
+}
+
+// Every date of the register item is typed as well as picked.
+TEST_F(RegisterWindows, ItemDatesTakeATypedDate)
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    const QList<TTDateFrame*> frames = ItemWnd.findChildren<TTDateFrame*>();
+    ASSERT_EQ(frames.size(), 4);
+    for (TTDateFrame* frame : frames) {
+        SCOPED_TRACE(frame->objectName().toStdString());
+        frame->SetDate(EncodeDate(2026, 12, 28));
+        frame->EDate->selectAll();
+        QTest::keyClicks(frame->EDate, u"15.06.2026"_s);
+        EXPECT_EQ(frame->Date, EncodeDate(2026, 6, 15));
+    }
+    QLocale::setDefault(previous);
+}
+
+// The register's columns, shown at the window's size and maximised, are as wide as their
+// captions and figures.
+TEST_F(RegisterWindows, RegisterColumnsShowTheirCaptionsAndFigures)
+{
+    TCashRegister record;
+    record.Year.SetValue(2025);
+    Invoice(record, u"FV/2025/03/000123"_s, EncodeDate(2025, 3, 12), 1234567.89,
+            u"Hurtownia Łada"_s);
+    Open(record, 3);
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "as made");
+        if (maximised)
+            Wnd.showMaximized();
+        else
+            Wnd.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Wnd));
+        QApplication::processEvents();
+        const TSmartListView& view = *Wnd.ItemsFrame->ListView;
+        const QFontMetrics header = view.horizontalHeader()->fontMetrics();
+        for (int c = 1; c < view.model()->columnCount(); ++c) {
+            const QString caption = view.model()->headerData(c, Qt::Horizontal).toString();
+            const QString cell = view.model()->index(0, c).data().toString();
+            SCOPED_TRACE(caption.toStdString());
+            EXPECT_GE(view.columnWidth(c), header.horizontalAdvance(caption));
+            EXPECT_GE(view.columnWidth(c), view.fontMetrics().horizontalAdvance(cell));
+        }
+        SaveScreenshot(Wnd, maximised ? u"CashRegisterWndMaximised"_s : u"CashRegisterWnd"_s);
+        Wnd.hide();
+    }
 }
 
 TEST_F(RegisterWindows, ItemsFrameAddsAndRestoresItems)
