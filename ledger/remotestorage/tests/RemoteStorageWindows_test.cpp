@@ -887,7 +887,8 @@ TEST_F(RemoteWindows, ArchivesThatInflateBeyondAnyBackupAreRefusedWhenChosen)
         FUi.AnswerOpenFile(FileDialogResult{{file}, 1});
         FUi.AnswerMessage(kIdOk);
         window.SBSourceFile->click();
-        ASSERT_EQ(FUi.Questions().size(), asked + 1);
+        // The file dialog and the error: no restore is offered to confirm.
+        ASSERT_EQ(FUi.Questions().size(), asked + 2);
         EXPECT_TRUE(FUi.Questions().back().Text.contains(u"nieprawidłową strukturę"_s));
         EXPECT_EQ(window.SourceKind, 0);
         EXPECT_FALSE(window.BRestore->isEnabled());
