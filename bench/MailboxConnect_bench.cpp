@@ -10,6 +10,10 @@
 
 #include <QFile>
 
+#include <exception>
+#include <memory>
+#include <string>
+
 #include <benchmark/benchmark.h>
 
 using namespace Qt::StringLiterals;
@@ -41,15 +45,26 @@ struct Mailbox
     }
 };
 
-Mailbox& SharedMailbox()
+// Null, with the benchmark failed and the reason given, when the servers cannot be set up: an
+// exception out of a benchmark would abort the program and leave the servers running.
+Mailbox* SharedMailbox(benchmark::State& state)
 {
-    static Mailbox mailbox;
-    return mailbox;
+    static std::unique_ptr<Mailbox> mailbox;
+    static std::string failure;
+    if (!mailbox && failure.empty()) {
+        try {
+            mailbox = std::make_unique<Mailbox>();
+        } catch (const std::exception& e) {
+            failure = std::string("the mailbox cannot be set up: ") + e.what();
+        }
+    }
+    if (!mailbox)
+        state.SkipWithError(failure.c_str());
+    return mailbox.get();
 }
 
-void Prepare(TEmailStorageClient& client, const QString& folder)
+void Prepare(TEmailStorageClient& client, const QString& folder, Mailbox& mailbox)
 {
-    Mailbox& mailbox = SharedMailbox();
     auto* account = static_cast<TEmailAccount*>(client.Accounts.AddAccount());
     account->SenderAddress = u"biuro@firma.pl"_s;
     account->SmtpUsername = u"user"_s;
@@ -67,11 +82,14 @@ void Prepare(TEmailStorageClient& client, const QString& folder)
 
 void BM_FirstConnectReadsEveryHeader(benchmark::State& state)
 {
+    Mailbox* mailbox = SharedMailbox(state);
+    if (!mailbox)
+        return;
     int round = 0;
     for (auto _ : state) {
-        const QString folder = SharedMailbox().Dir.File(u"first%1"_s.arg(round++));
+        const QString folder = mailbox->Dir.File(u"first%1"_s.arg(round++));
         TEmailStorageClient client;
-        Prepare(client, folder);
+        Prepare(client, folder, *mailbox);
         if (!client.Connect() || client.RootDirectory->GetCount() != kMessages)
             state.SkipWithError("the connection failed");
     }
@@ -80,15 +98,18 @@ BENCHMARK(BM_FirstConnectReadsEveryHeader)->Unit(benchmark::kMillisecond)->Itera
 
 void BM_ConnectWithTheMailboxFile(benchmark::State& state)
 {
-    const QString folder = SharedMailbox().Dir.File(u"again"_s);
+    Mailbox* mailbox = SharedMailbox(state);
+    if (!mailbox)
+        return;
+    const QString folder = mailbox->Dir.File(u"again"_s);
     {
         TEmailStorageClient client;
-        Prepare(client, folder);
+        Prepare(client, folder, *mailbox);
         client.Connect();
     }
     for (auto _ : state) {
         TEmailStorageClient client;
-        Prepare(client, folder);
+        Prepare(client, folder, *mailbox);
         std::int64_t pending = -1;
         client.OnExamineBegin = [&](TRemoteFileStorageClient*, bool&, std::int64_t total) {
             pending = total;

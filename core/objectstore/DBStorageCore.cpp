@@ -651,21 +651,21 @@ void TDBStorageCore::ReadArchiveHeader(TStream& stream, TArchiveInformation& inf
 }
 
 // A file's archive unwrapped when it is zipped, to be read from its start.
-static void Unwrap(TMemoryStream& stream)
+static void Unwrap(TMemoryStream& stream, qint64 maxSize)
 {
     if (IsZipStream(stream))
-        UnzipStreamInPlace(stream);
+        UnzipStreamInPlace(stream, maxSize);
     stream.SetPosition(0);
 }
 
 // The first size bytes of a file's archive, unwrapped when zipped: a large archive is not
 // inflated whole to read its header.
-static TMemoryStream ReadArchiveHead(const QString& fileName, qint64 size)
+static TMemoryStream ReadArchiveHead(const QString& fileName, qint64 size, qint64 maxSize)
 {
     TMemoryStream stream;
     stream.LoadFromFile(fileName);
     if (IsZipStream(stream))
-        return TMemoryStream(UnzipFirstEntryHead(stream, size));
+        return TMemoryStream(UnzipFirstEntryHead(stream, size, maxSize));
     stream.SetPosition(0);
     return stream;
 }
@@ -673,7 +673,8 @@ static TMemoryStream ReadArchiveHead(const QString& fileName, qint64 size)
 void TDBStorageCore::ReadArchiveInformation(const QString& fileName,
                                             TArchiveInformation& information)
 {
-    TMemoryStream stream = ReadArchiveHead(fileName, kArchiveHeaderSize + ReservedHeaderBytes());
+    TMemoryStream stream =
+        ReadArchiveHead(fileName, kArchiveHeaderSize + ReservedHeaderBytes(), FMaxArchiveSize);
     TArchiveInformation read;
     ReadArchiveHeader(stream, read);
     information = read;
@@ -728,7 +729,7 @@ void TDBStorageCore::PrepareDataFile(TMemoryStream& stream) const
     if (stream.Size() == 0)
         RaiseCorrupted();
     if (IsZipStream(stream)) {
-        UnzipStreamInPlace(stream);
+        UnzipStreamInPlace(stream, FMaxArchiveSize);
         if (stream.Size() == 0)
             RaiseCorrupted();
     }
@@ -741,7 +742,7 @@ void TDBStorageCore::PrepareDataFile(TMemoryStream& stream) const
 void TDBStorageCore::LoadFromFile(const QString& fileName)
 {
     TArchiveBuffer file(fileName);
-    Unwrap(file.Stream());
+    Unwrap(file.Stream(), FMaxArchiveSize);
     LoadArchiveBuffer(file);
 }
 

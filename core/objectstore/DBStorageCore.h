@@ -6,6 +6,7 @@
 #include "GlobalContainer.h"
 #include "QueryRequest.h"
 #include "StoreIndices.h"
+#include "Zip.h"
 
 #include <QByteArray>
 #include <QString>
@@ -91,6 +92,8 @@ public:
     const QByteArray& GetDataVersionSign() const { return FDataVersionSign; }
     void SetArchiveVersionSign(const QByteArray& sign) { FArchiveVersionSign = sign; }
     const QByteArray& GetArchiveVersionSign() const { return FArchiveVersionSign; }
+    // The most a zipped archive may hold: a larger claim is refused before it is inflated.
+    void SetMaxArchiveSize(qint64 size) { FMaxArchiveSize = size; }
 
     virtual int GetContainerCount() const { return int(FContainers.size()); }
     virtual TGlobalContainer* GetContainer(int index) const { return FContainers.at(index).get(); }
@@ -196,6 +199,7 @@ private:
 
     QByteArray FDataVersionSign;
     QByteArray FArchiveVersionSign;
+    qint64 FMaxArchiveSize = ZipReader::kDefaultMaxEntrySize;
     std::vector<std::unique_ptr<TGlobalContainer>> FContainers;
     TSimpleIndex<TGlobalContainer> FClassIndex;
     // The file whose stream LoadFromStream reads, while LoadArchiveBuffer runs.

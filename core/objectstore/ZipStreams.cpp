@@ -58,24 +58,24 @@ void ZipStreamInPlace(TStream& stream, bool deflate)
     ReplaceContent(stream, ZipSingleEntry(EntryName(), content, deflate));
 }
 
-void UnzipFirstEntry(TStream& zipStream, TStream& target)
+void UnzipFirstEntry(TStream& zipStream, TStream& target, qint64 maxSize)
 {
     target.SetSize(0);
     target.SetPosition(0);
     const ZipReader reader(WholeContent(zipStream));
     if (reader.Count() > 0)
-        ReplaceContent(target, reader.Read(0));
+        ReplaceContent(target, reader.Read(0, maxSize));
     target.SetPosition(0);
 }
 
-void UnzipStreamInPlace(TStream& stream)
+void UnzipStreamInPlace(TStream& stream, qint64 maxSize)
 {
     TMemoryStream copy(WholeContent(stream));
-    UnzipFirstEntry(copy, stream);
+    UnzipFirstEntry(copy, stream, maxSize);
 }
 
-QByteArray UnzipFirstEntryHead(TStream& zipStream, qint64 count)
+QByteArray UnzipFirstEntryHead(TStream& zipStream, qint64 count, qint64 maxSize)
 {
     const ZipReader reader(WholeContent(zipStream));
-    return reader.Count() > 0 ? reader.ReadHead(0, count) : QByteArray();
+    return reader.Count() > 0 ? reader.ReadHead(0, count, maxSize) : QByteArray();
 }

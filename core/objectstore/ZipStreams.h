@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Zip.h"
+
 #include <QByteArray>
 
 class TStream;
@@ -15,9 +17,13 @@ void PackToZip(TStream& source, TStream& zipStream);
 // of a copy instead of deflating it.
 void ZipStreamInPlace(TStream& stream, bool deflate = true);
 // Replaces the target's content by the first entry's; no entry leaves it empty. A damaged
-// archive throws EZipException (the target may then be empty). The target ends at position 0.
-void UnzipFirstEntry(TStream& zipStream, TStream& target);
-void UnzipStreamInPlace(TStream& stream);
+// archive throws EZipException (the target may then be empty), and so does an entry larger than
+// maxSize, before it is inflated. The target ends at position 0.
+void UnzipFirstEntry(TStream& zipStream, TStream& target,
+                     qint64 maxSize = ZipReader::kDefaultMaxEntrySize);
+void UnzipStreamInPlace(TStream& stream, qint64 maxSize = ZipReader::kDefaultMaxEntrySize);
 // The first count bytes of the first entry (fewer when it is shorter, none without an entry),
-// inflated only that far. A damaged archive throws EZipException.
-QByteArray UnzipFirstEntryHead(TStream& zipStream, qint64 count);
+// inflated only that far. A damaged archive, or an entry larger than maxSize, throws
+// EZipException.
+QByteArray UnzipFirstEntryHead(TStream& zipStream, qint64 count,
+                               qint64 maxSize = ZipReader::kDefaultMaxEntrySize);

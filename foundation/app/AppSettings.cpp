@@ -1,8 +1,11 @@
 #include "AppSettings.h"
 
+#include "CountedSections.h"
+#include "DBSafeIniFiles.h"
 #include "DataProtection.h"
 #include "Exception.h"
 #include "KsefSecretFields.h"
+#include "Stream.h"
 
 #include <algorithm>
 #include <iterator>
@@ -213,6 +216,11 @@ void WriteKey(TCustomIniFile& ini, const V& values, const Key& key)
 const QString kSeqNosSection = QStringLiteral("SEQNOS");
 const QString kWindowsSection = QStringLiteral("WINDOWS");
 const QString kBookViewsSection = QStringLiteral("BOOKVIEWS");
+// Texts with this key always hold the counted sections: earlier ones wrote them only when
+// something was kept there, and without a count.
+const QString kFormSection = QStringLiteral("GENERAL");
+const QString kFormKey = QStringLiteral("SettingsForm");
+constexpr int kCountedSectionsForm = 2;
 
 std::size_t FirstKeyOf(QStringView section)
 {
@@ -293,6 +301,7 @@ std::function<void()> TMySettings::KeepValues()
 
 void TMySettings::DoSave(TCustomIniFile& iniFile)
 {
+    iniFile.WriteInteger(kFormSection, kFormKey, kCountedSectionsForm);
     // The numbering section goes before "BILLWISE", unlike its place in the reading order.
     for (const Key& key : kKeys) {
         if (IsSection(key, kSeqNosSection))
@@ -356,4 +365,22 @@ void RecreateSettings()
     auto& holder = SettingsHolder();
     holder.reset();
     holder = std::make_unique<TMySettings>();
+}
+
+bool HoldsEverySettingsSection(const TCustomIniFile& text)
+{
+    TMemoryStream stream;
+    TMySettings().SaveToStream(stream);
+    TDBSafeMemIniFile written;
+    written.SetBytes(stream.Bytes());
+    const bool counted = text.ReadInteger(kFormSection, kFormKey, 0) >= kCountedSectionsForm;
+    for (const QString& section : written.ReadSections()) {
+        const bool countedSection = section == kWindowsSection || section == kBookViewsSection;
+        if (countedSection && !counted)
+            continue;
+        if (countedSection ? !CountedSectionWhole(text, section)
+                           : !text.ValueExists(section, written.ReadSection(section).last()))
+            return false;
+    }
+    return true;
 }

@@ -143,3 +143,9 @@ private:
 TMySettings& Settings();
 // Replaces it by a new object with the defaults; loads nothing.
 void RecreateSettings();
+
+// Whether an INI text offered as the program's settings holds every section they always write,
+// each whole: present with its last key, and the sections of one key per item with as many items
+// as their count says. A text of an earlier version, which wrote those two only when they held
+// something and without a count, is held to what that version always wrote.
+bool HoldsEverySettingsSection(const TCustomIniFile& text);

@@ -1,5 +1,7 @@
 #include "BookViews.h"
 
+#include "CountedSections.h"
+
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
@@ -34,7 +36,7 @@ void TBookViews::Set(const QString& key, const BookView& view)
 void TBookViews::LoadFromIni(const TCustomIniFile& iniFile, const QString& section)
 {
     FItems.clear();
-    for (const QString& key : iniFile.ReadSection(section)) {
+    for (const QString& key : CountedSectionItems(iniFile, section)) {
         const QStringList parts = iniFile.ReadString(section, key, {}).split(u',');
         if (parts.size() != 2)
             continue;
@@ -52,4 +54,5 @@ void TBookViews::SaveToIni(TCustomIniFile& iniFile, const QString& section) cons
     iniFile.EraseSection(section);
     for (const auto& [key, view] : FItems)
         iniFile.WriteString(section, key, u"%1,%2"_s.arg(view.Month).arg(view.View));
+    WriteSectionCount(iniFile, section);
 }

@@ -1,5 +1,7 @@
 #include "WindowPlacements.h"
 
+#include "CountedSections.h"
+
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
@@ -51,7 +53,7 @@ void TWindowPlacements::Set(const QString& name, const WindowPlacement& placemen
 void TWindowPlacements::LoadFromIni(const TCustomIniFile& iniFile, const QString& section)
 {
     FItems.clear();
-    for (const QString& name : iniFile.ReadSection(section)) {
+    for (const QString& name : CountedSectionItems(iniFile, section)) {
         WindowPlacement placement;
         if (ParsePlacement(iniFile.ReadString(section, name, {}), placement))
             Set(name, placement);
@@ -66,4 +68,5 @@ void TWindowPlacements::SaveToIni(TCustomIniFile& iniFile, const QString& sectio
                             u"%1,%2,%3"_s.arg(placement.Width)
                                 .arg(placement.Height)
                                 .arg(placement.Maximized ? 1 : 0));
+    WriteSectionCount(iniFile, section);
 }

@@ -27,6 +27,7 @@ public:
 
     // Replaces the kept sizes by the section's; values that do not read as a size are skipped.
     void LoadFromIni(const TCustomIniFile& iniFile, const QString& section);
+    // The section is written even when empty and ends with the count of its items.
     void SaveToIni(TCustomIniFile& iniFile, const QString& section) const;
 
     friend bool operator==(const TWindowPlacements&, const TWindowPlacements&) = default;

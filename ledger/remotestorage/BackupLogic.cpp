@@ -71,7 +71,15 @@ QByteArray SealOf(const QByteArray& text)
            "\r\nSha256=" + Sha256Hex(text) + "\r\n";
 }
 
-// Where the seal's section starts (it is the last), or -1.
+// The archive's first lines announce the seal at its end, so an archive whose seal was cut off
+// is not taken for a settings file without one.
+QByteArray SealAnnouncement()
+{
+    return "[" + QByteArray(kSealSection) + "]\r\nSeal=Sha256\r\n";
+}
+
+// Where the seal's section starts (the last one of its name), or -1; 0 when only the
+// announcement is left.
 qsizetype SealStart(const QByteArray& bytes)
 {
     const QByteArray head = "[" + QByteArray(kSealSection) + "]";
@@ -80,28 +88,6 @@ qsizetype SealStart(const QByteArray& bytes)
         if (at == 0 || bytes[at - 1] == '\n')
             return at;
     return -1;
-}
-
-// An archive without a seal: a cut one lacks the sections written last or ends mid-line.
-bool HoldsEverySectionAlwaysWritten(const TDBSafeMemIniFile& archive, const QByteArray& bytes)
-{
-    if (!bytes.endsWith('\n'))
-        return false;
-    TMySettings defaults;
-    TMemoryStream stream;
-    defaults.SaveToStream(stream);
-    TDBSafeMemIniFile written;
-    written.SetBytes(stream.Bytes());
-    const QStringList sections = written.ReadSections();
-    for (const QString& section : sections)
-        if (!archive.SectionExists(section))
-            return false;
-    if (sections.isEmpty())
-        return true;
-    const QStringList lastKeys = written.ReadSection(sections.last());
-    return std::all_of(lastKeys.cbegin(), lastKeys.cend(), [&](const QString& key) {
-        return archive.ValueExists(sections.last(), key);
-    });
 }
 
 } // namespace
@@ -117,10 +103,11 @@ TSettingsArchiveCheck CheckSettingsArchive(const QByteArray& bytes)
     ini.SetBytes(bytes);
     if (!ini.ValueExists(u"GENERAL"_s, u"View"_s) || !ini.SectionExists(u"COMPANY"_s))
         return TSettingsArchiveCheck::NotSettings;
-    if (seal >= 0)
-        return sealed ? TSettingsArchiveCheck::Whole : TSettingsArchiveCheck::Incomplete;
-    return HoldsEverySectionAlwaysWritten(ini, bytes) ? TSettingsArchiveCheck::Whole
-                                                      : TSettingsArchiveCheck::Incomplete;
+    // Without a seal (an archive of an earlier version, a settings file), a cut one lacks the
+    // sections written last or ends mid-line.
+    const bool whole = seal >= 0 ? sealed : bytes.endsWith('\n');
+    return whole && HoldsEverySettingsSection(ini) ? TSettingsArchiveCheck::Whole
+                                                   : TSettingsArchiveCheck::Incomplete;
 }
 
 bool IsSettingsArchive(const QByteArray& bytes)
@@ -132,7 +119,7 @@ QByteArray SettingsArchiveOf(TAppSettingsBase& settings)
 {
     TMemoryStream stream;
     settings.SaveToStream(stream);
-    QByteArray text = stream.Bytes();
+    QByteArray text = SealAnnouncement() + stream.Bytes();
     if (!text.isEmpty() && !text.endsWith('\n'))
         text += "\r\n";
     return text + SealOf(text);

@@ -26,10 +26,12 @@ TDateTime SettingsArchiveDateTime(const QByteArray& bytes);
 // What bytes offered as a settings archive are. Settings as this program writes them are INI
 // text without NUL bytes, with the view mode in "GENERAL" and a "COMPANY" section; anything else
 // (an empty file, a picture, a database archive under a settings name) is no settings archive.
-// Settings are whole when their seal (see SettingsArchiveOf) fits the text before it; or,
-// without a seal (older archives, a copy of the settings file), when they hold every section the
-// settings always write, the last of them with every key, and end with a line end. A restore
-// takes only whole settings: one that resets what a cut file lacks loses the user's settings.
+// Settings are whole when they hold every section the settings always write, each whole
+// (HoldsEverySettingsSection), and, in an archive this program wrote (it announces its seal in
+// its first lines), when the seal fits the text before it; a settings text without a seal (an
+// archive of an earlier version, a copy of the settings file) must end with a line end. A
+// restore takes only whole settings: one that resets what a cut file lacks loses the user's
+// settings.
 enum class TSettingsArchiveCheck
 {
     Whole,
@@ -39,8 +41,9 @@ enum class TSettingsArchiveCheck
 TSettingsArchiveCheck CheckSettingsArchive(const QByteArray& bytes);
 bool IsSettingsArchive(const QByteArray& bytes);
 
-// The program's settings as an archive: their INI text, then the seal, a last section with the
-// length and SHA-256 of the text before it, by which a restore proves the archive whole.
+// The program's settings as an archive: the seal's announcement, their INI text, then the seal,
+// a last section with the length and SHA-256 of the text before it, by which a restore proves
+// the archive whole.
 QByteArray SettingsArchiveOf(TAppSettingsBase& settings);
 
 // The program's settings replaced by an archive's, all or nothing: bytes that are no whole

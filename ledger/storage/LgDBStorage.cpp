@@ -107,6 +107,9 @@ TLgDBStorage::TLgDBStorage()
     // The start-up sets both signs again; a store made elsewhere (tools, tests) writes the same.
     SetDataVersionSign(kLedgerDataVersionSign);
     SetArchiveVersionSign(kLedgerArchiveVersionSign);
+    // A small business's books come nowhere near this; a backup that claims more is refused
+    // before it is inflated, not after minutes and gigabytes.
+    SetMaxArchiveSize(kMaxLedgerArchiveSize);
     TLargeSet directoryKey;
     directoryKey.Include(kDirectoryKeyProperty);
     for (int i = 0; i < kLedgerClassRegistryCount; ++i) {

@@ -49,6 +49,8 @@ public:
 
 inline constexpr char kLedgerDataVersionSign[] = "LG1260VR26";
 inline constexpr char kLedgerArchiveVersionSign[] = "LG1200VR26_BCK";
+// The most a zipped data file or backup of the ledger may hold.
+inline constexpr qint64 kMaxLedgerArchiveSize = qint64(256) << 20;
 
 // The steps of a compaction after which the files stand in a new state.
 enum class TCompactionStep

@@ -36,9 +36,13 @@ struct Pop3Client::Private
         QByteArray line = ReadLine();
         if (!IsPop3Ok(line)) {
             const QString text = Pop3StatusText(line);
+            const bool temporary = IsTemporaryPop3Refusal(line);
             line.fill('\0');
             if (connecting)
-                throw EMailConnectError(NetErrorInfo(*connecting, Server, u"-ERR "_s + text));
+                throw EMailConnectError(NetErrorInfo(
+                    temporary && *connecting == NetFailure::LoginRefused ? NetFailure::LoginDeferred
+                                                                         : *connecting,
+                    Server, u"-ERR "_s + text));
             throw EMailProtocolError(
                 NetErrorInfo(NetFailure::ServerRefusal, Server, u"-ERR "_s + text,
                              u"Serwer %1 odrzucił polecenie POP3."_s.arg(Server)));

@@ -68,6 +68,12 @@ bool IsPop3Ok(QByteArrayView statusLine)
     Malformed(u"no status"_s);
 }
 
+bool IsTemporaryPop3Refusal(QByteArrayView statusLine)
+{
+    const QByteArray line = statusLine.trimmed().toByteArray().toUpper();
+    return line.startsWith("-ERR [SYS/TEMP]") || line.startsWith("-ERR [IN-USE]");
+}
+
 QString Pop3StatusText(QByteArrayView statusLine)
 {
     const qsizetype space = statusLine.indexOf(' ');

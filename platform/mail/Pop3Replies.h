@@ -33,6 +33,9 @@ private:
 bool IsPop3Ok(QByteArrayView statusLine);
 // The text after the status of a "-ERR" line, for a message.
 QString Pop3StatusText(QByteArrayView statusLine);
+// A "-ERR" line whose response code says the server failed for now ("[SYS/TEMP]", "[IN-USE]"),
+// not that what was sent is wrong.
+bool IsTemporaryPop3Refusal(QByteArrayView statusLine);
 
 // Collects the lines of a multi-line reply up to the line ".", removing the dot that the server
 // put before lines starting with one; lines are joined with CRLF. More than maxSize bytes throws.

@@ -56,6 +56,7 @@ bool IsConnectFailure(NetFailure failure)
     case NetFailure::Refused:
     case NetFailure::TimedOut:
     case NetFailure::LoginRefused:
+    case NetFailure::LoginDeferred:
     case NetFailure::Certificate:
     case NetFailure::Tls:
     case NetFailure::InvalidRequest:

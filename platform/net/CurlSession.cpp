@@ -211,7 +211,9 @@ NetErrorInfo CurlSession::FailureOf(CURLcode code, const QString& server, bool u
         break;
     case CURLE_LOGIN_DENIED:
     case CURLE_AUTH_ERROR:
-        info.Failure = NetFailure::LoginRefused;
+        // A 4xx reply (SMTP 454, FTP 421) is the server's passing failure, not a wrong password.
+        info.Failure =
+            refusal >= 400 && refusal < 500 ? NetFailure::LoginDeferred : NetFailure::LoginRefused;
         info.ServerCode = refusal;
         break;
     case CURLE_PEER_FAILED_VERIFICATION:
@@ -275,6 +277,8 @@ NetErrorInfo CurlSession::FailureOf(CURLcode code, const QString& server, bool u
             info.Failure = NetFailure::DiskFull;
         else if (refusal == 530)
             info.Failure = NetFailure::LoginRefused;
+        else if (refusal == 454)
+            info.Failure = NetFailure::LoginDeferred;
         else if (refusal)
             info.Failure = NetFailure::ServerRefusal;
         else if (code == CURLE_PARTIAL_FILE)

@@ -111,6 +111,7 @@ bool EndsConnection(NetFailure failure)
     case NetFailure::Unreachable:
     case NetFailure::Refused:
     case NetFailure::LoginRefused:
+    case NetFailure::LoginDeferred:
     case NetFailure::Certificate:
     case NetFailure::Tls:
     case NetFailure::BadReply:

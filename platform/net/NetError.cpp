@@ -16,7 +16,7 @@ struct FailureText
     const char16_t* Text;
 };
 
-constexpr std::array<FailureText, 14> kTexts{{
+constexpr std::array<FailureText, 15> kTexts{{
     {NetFailure::UnknownHost,
      u"Nie można połączyć się z serwerem %1: nie znaleziono serwera o tej nazwie. Sprawdź "
      u"połączenie z Internetem i adres serwera."},
@@ -31,6 +31,9 @@ constexpr std::array<FailureText, 14> kTexts{{
      u"spróbuj ponownie później."},
     {NetFailure::LoginRefused,
      u"Serwer %1 odrzucił logowanie: nieprawidłowa nazwa użytkownika lub hasło."},
+    {NetFailure::LoginDeferred,
+     u"Serwer %1 chwilowo nie może sprawdzić logowania (tymczasowy błąd po stronie serwera). "
+     u"Nazwa użytkownika i hasło nie zostały odrzucone: spróbuj ponownie później."},
     {NetFailure::Certificate,
      u"Nie można bezpiecznie połączyć się z serwerem %1: jego certyfikat nie jest zaufany "
      u"(nieznany wystawca, certyfikat nieważny albo wystawiony dla innej nazwy). Połączenie "

@@ -15,6 +15,7 @@ enum class NetFailure
     Refused,        // nothing listens on the address and port
     TimedOut,       // the server did not answer in time
     LoginRefused,   // wrong user name or password
+    LoginDeferred,  // the server could not check the login now (its own failure); may pass later
     Certificate,    // the server's certificate is not trusted
     Tls,            // the encrypted connection could not be set up
     ServerRefusal,  // the server refused a command, with its code

@@ -61,6 +61,19 @@ qint64 InflationLimit(qint64 packed)
     return kFreelyInflated + packed * kMaxInflationRatio;
 }
 
+// Refuses an entry's claim before anything is inflated: more than the caller takes, or more than
+// its packed bytes (no more than the archive holds, whatever the entry claims) can hold.
+void CheckClaim(const zip_stat_t& st, qint64 archiveSize, const QString& what, qint64 maxSize)
+{
+    if (st.size > zip_uint64_t(maxSize))
+        Fail(what, u"entry of %1 bytes is larger than %2 bytes"_s.arg(st.size).arg(maxSize));
+    const qint64 packed = std::min<qint64>(qint64(st.comp_size), archiveSize);
+    if (qint64(st.size) > InflationLimit(packed))
+        Fail(what, u"entry of %1 bytes packed into %2 bytes inflates beyond any archive we write"_s
+                       .arg(st.size)
+                       .arg(packed));
+}
+
 QString Describe(const QString& origin)
 {
     return origin.isEmpty() ? u"Damaged zip archive"_s
@@ -198,14 +211,7 @@ QByteArray ZipReader::Read(qsizetype index, qint64 maxSize) const
 {
     const zip_stat_t st = d->Stat(index);
     const QString what = u"%1, entry \"%2\""_s.arg(d->What, QString::fromUtf8(st.name));
-    if (st.size > zip_uint64_t(maxSize))
-        Fail(what, u"entry of %1 bytes is larger than %2 bytes"_s.arg(st.size).arg(maxSize));
-    // Compressed bytes cannot be more than the archive holds, whatever the entry claims.
-    const qint64 packed = std::min<qint64>(qint64(st.comp_size), d->Bytes.size());
-    if (qint64(st.size) > InflationLimit(packed))
-        Fail(what, u"entry of %1 bytes packed into %2 bytes inflates beyond any archive we write"_s
-                       .arg(st.size)
-                       .arg(packed));
+    CheckClaim(st, d->Bytes.size(), what, maxSize);
     EntryHandle entry(zip_fopen_index(d->Archive.get(), zip_uint64_t(index), 0));
     if (!entry)
         Fail(what, ArchiveError(d->Archive.get()));
@@ -231,10 +237,14 @@ QByteArray ZipReader::Read(qsizetype index, qint64 maxSize) const
     return bytes;
 }
 
-QByteArray ZipReader::ReadHead(qsizetype index, qint64 count) const
+QByteArray ZipReader::ReadHead(qsizetype index, qint64 count, qint64 maxSize) const
 {
     const zip_stat_t st = d->Stat(index);
     const QString what = u"%1, entry \"%2\""_s.arg(d->What, QString::fromUtf8(st.name));
+    CheckClaim(st, d->Bytes.size(), what, maxSize);
+    // A small claim costs nothing to prove; only a whole read finds that more follows it.
+    if (qint64(st.size) <= kFreelyInflated)
+        return Read(index, maxSize).left(qsizetype(std::max<qint64>(count, 0)));
     EntryHandle entry(zip_fopen_index(d->Archive.get(), zip_uint64_t(index), 0));
     if (!entry)
         Fail(what, ArchiveError(d->Archive.get()));

@@ -46,8 +46,10 @@ public:
     // The entry's bytes, checked against the stored size and CRC.
     QByteArray Read(qsizetype index, qint64 maxSize = kDefaultMaxEntrySize) const;
     // The entry's first count bytes (all of a shorter entry), inflated only so far: nothing
-    // after them is read, so the CRC over the whole entry is not checked.
-    QByteArray ReadHead(qsizetype index, qint64 count) const;
+    // after them is read, so the CRC over the whole entry is not checked. The entry's claim is
+    // checked first as Read checks it, and an entry that claims no more than inflates freely is
+    // read whole and checked, so a head looks sound only where the whole might.
+    QByteArray ReadHead(qsizetype index, qint64 count, qint64 maxSize = kDefaultMaxEntrySize) const;
 
 private:
     struct Private;

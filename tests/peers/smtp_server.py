@@ -33,6 +33,11 @@ def authenticate(server, session, envelope, mechanism, auth_data):
     if isinstance(auth_data, LoginPassword) and auth_data.login == b"user" \
             and auth_data.password == "secret ą".encode():
         return AuthResult(success=True)
+    # The login "chwilowo" meets the server's passing failure to check it, as a real server
+    # reports one when its password store does not answer.
+    if isinstance(auth_data, LoginPassword) and auth_data.login == b"chwilowo":
+        return AuthResult(success=False, handled=False,
+                          message="454 4.7.0 Temporary authentication failure")
     return AuthResult(success=False, handled=False)
 
 

@@ -14,6 +14,12 @@ TempDir::TempDir()
         throw std::runtime_error("cannot create a temporary folder");
 }
 
+TempDir::TempDir(const QString& parent) : FDir(parent + QStringLiteral("/lg-test-XXXXXX"))
+{
+    if (!FDir.isValid())
+        throw std::runtime_error("cannot create a temporary folder");
+}
+
 QString TempDir::Write(const QString& name, const QByteArray& bytes) const
 {
     const QString path = File(name);

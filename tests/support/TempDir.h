@@ -11,6 +11,8 @@ class TempDir
 {
 public:
     TempDir();
+    // A folder made inside parent instead of the system's temporary folder.
+    explicit TempDir(const QString& parent);
     QString Path() const { return FDir.path(); }
     // Absolute path of name inside the folder.
     QString File(const QString& name) const { return FDir.filePath(name); }

@@ -108,15 +108,32 @@ TEST(TMySettings, SectionsOfANewFileInOrder)
     TMySettings s;
     TDBSafeMemIniFile ini;
     ini.SetText(s.AsString());
-    EXPECT_EQ(ini.ReadSections(),
-              (QStringList{u"GENERAL"_s, u"COMPANY"_s, u"DECLARATIONS"_s, u"JPK_PKPIR"_s,
-                           u"JPK_V7"_s, u"BOOKS"_s, u"EWBOOKS"_s, u"REPORTS"_s, u"SEQNOS"_s,
-                           u"BILLWISE"_s, u"KSEF"_s, u"HINTS"_s, u"INTERNALRECEIPTLAYOUT"_s,
-                           u"BOOKLAYOUT"_s, u"EWBOOKLAYOUT"_s, u"FIXEDASSETSLAYOUT"_s,
-                           u"EQUIPMENTLAYOUT"_s, u"BOOKSUMMARYLAYOUT"_s, u"CASHREGISTERLAYOUT"_s}));
+    EXPECT_EQ(ini.ReadSections(), (QStringList{u"GENERAL"_s,
+                                               u"COMPANY"_s,
+                                               u"DECLARATIONS"_s,
+                                               u"JPK_PKPIR"_s,
+                                               u"JPK_V7"_s,
+                                               u"BOOKS"_s,
+                                               u"EWBOOKS"_s,
+                                               u"REPORTS"_s,
+                                               u"SEQNOS"_s,
+                                               u"BILLWISE"_s,
+                                               u"KSEF"_s,
+                                               u"HINTS"_s,
+                                               u"INTERNALRECEIPTLAYOUT"_s,
+                                               u"BOOKLAYOUT"_s,
+                                               u"EWBOOKLAYOUT"_s,
+                                               u"FIXEDASSETSLAYOUT"_s,
+                                               u"EQUIPMENTLAYOUT"_s,
+                                               u"BOOKSUMMARYLAYOUT"_s,
+                                               u"CASHREGISTERLAYOUT"_s,
+                                               u"WINDOWS"_s,
+                                               u"BOOKVIEWS"_s}));
     EXPECT_EQ(ini.ReadSection(u"GENERAL"_s),
-              (QStringList{u"View"_s, u"DoAutobackup"_s, u"CompressAutobackup"_s,
+              (QStringList{u"SettingsForm"_s, u"View"_s, u"DoAutobackup"_s, u"CompressAutobackup"_s,
                            u"CustomersAutoSave"_s}));
+    // The sections of one key per item are written empty too, ending with their count.
+    EXPECT_EQ(ini.ReadSectionValues(u"WINDOWS"_s), QStringList{u"Count=0"_s});
     s.SetIncludeHeader(true);
     ini.SetText(s.AsString());
     EXPECT_EQ(ini.ReadSections().first(), u"HEAD"_s);

@@ -19,6 +19,7 @@
 #include "FtpFileStorageWnd.h"
 #include "FtpStorageClient.h"
 #include "GuiLingo.h"
+#include "Hash.h"
 #include "Languages.h"
 #include "LgDBStorage.h"
 #include "LgDataObjectFactory.h"
@@ -34,6 +35,7 @@
 #include "TlsPeer.h"
 #include "TrustedCertificateField.h"
 #include "Vsftpd.h"
+#include "Zip.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -664,36 +666,51 @@ TEST(BackupRules, NameKindAndDateOfArchives)
 }
 
 // A restore resets every setting the archive lacks: only a whole one may be taken. The program
-// seals what it writes; a settings file without a seal (the program's own, an archive of an
-// earlier version) is whole when nothing written last is missing.
+// seals what it writes and announces the seal first; a settings text without a seal (the
+// program's own file, an archive of an earlier version) is whole when every section it always
+// writes ends with its last key, those of one key per item with as many as they count.
 TEST(BackupRules, OnlyWholeSettingsArchivesRestore)
 {
     TMySettings settings;
     settings.CompanyCity = u"Toruń"_s;
     settings.ReportFontSize = 9;
+    settings.WindowPlacements.Set(u"TBookWnd"_s, {900, 600, false});
+    settings.WindowPlacements.Set(u"TEntryWnd"_s, {700, 500, true});
+    settings.BookViews.Set(u"Book1"_s, {6, 1});
+    settings.BookViews.Set(u"EwBook2"_s, {4, 0});
     const QByteArray sealed = SettingsArchiveOf(settings);
     TMemoryStream stream;
     settings.SaveToStream(stream);
     const QByteArray plain = stream.Bytes();
     const qsizetype seal = sealed.lastIndexOf("[SETTINGSARCHIVE]");
     ASSERT_GT(seal, 0);
-    ASSERT_TRUE(sealed.startsWith(plain));
+    ASSERT_TRUE(sealed.left(seal).endsWith(plain));
+    ASSERT_TRUE(plain.endsWith("Count=2\r\n"));
+    const auto sealOf = [](const QByteArray& text) {
+        return text + "[SETTINGSARCHIVE]\r\nLength=" + QByteArray::number(text.size()) +
+               "\r\nSha256=" + Sha256Hex(text) + "\r\n";
+    };
+    // As the version before the counted sections wrote it: no form mark, no counts.
+    QByteArray earlier;
+    for (const QByteArray& line : plain.split('\n'))
+        if (!line.isEmpty() && !line.startsWith("SettingsForm=") && !line.startsWith("Count="))
+            earlier += line + '\n';
 
     using Check = TSettingsArchiveCheck;
     std::vector<std::tuple<std::string, QByteArray, Check>> cases = {
         {"sealed", sealed, Check::Whole},
         {"the settings file", plain, Check::Whole},
-        {"sealed, its seal cut off whole", sealed.left(seal), Check::Whole},
+        {"a settings file of the earlier form", earlier, Check::Whole},
+        {"sealed by the earlier version", sealOf(plain), Check::Whole},
+        {"sealed, its seal cut off whole", sealed.left(seal), Check::Incomplete},
         {"three lines", "[GENERAL]\r\nView=1\r\n[COMPANY]\r\n", Check::Incomplete},
-        {"sealed, the seal cut", sealed.left(sealed.size() - 3), Check::Incomplete},
-        {"sealed, the seal's last line gone", sealed.left(sealed.lastIndexOf("Sha256")),
+        {"three lines with their seal", sealOf("[GENERAL]\r\nView=1\r\n[COMPANY]\r\n"),
          Check::Incomplete},
+        {"sealed, the seal cut", sealed.left(sealed.size() - 3), Check::Incomplete},
         {"sealed, one value changed",
          QByteArray(sealed).replace("ReportFontSize=9", "ReportFontSize=8"), Check::Incomplete},
-        {"sealed, the last section's keys gone", sealed.left(plain.lastIndexOf("MarginBottom")),
-         Check::Incomplete},
-        {"the settings file without its last line",
-         plain.left(plain.lastIndexOf('\n', plain.size() - 2) + 1), Check::Incomplete},
+        {"a window's size gone, its seal made anew",
+         sealOf(QByteArray(plain).replace("TEntryWnd=700,500,1\r\n", "")), Check::Incomplete},
         {"sealed, a value with a NUL in it",
          [] {
              TMySettings odd;
@@ -706,26 +723,37 @@ TEST(BackupRules, OnlyWholeSettingsArchivesRestore)
         {"empty", QByteArray(), Check::NotSettings},
         {"no company", "[GENERAL]\r\nView=1\r\n", Check::NotSettings},
     };
-    for (const int percent : {5, 10, 20, 30, 40, 50, 75, 90, 99}) {
-        cases.emplace_back("sealed cut at " + std::to_string(percent) + " %",
-                           sealed.left(sealed.size() * percent / 100), Check::Incomplete);
-        cases.emplace_back("the settings file cut at " + std::to_string(percent) + " %",
-                           plain.left(plain.size() * percent / 100), Check::Incomplete);
-    }
+    // Every cut at a line end, of both forms, as a broken transfer or a full disk leaves them.
+    for (const auto& [form, whole] : {std::pair{"sealed", sealed}, std::pair{"plain", plain}})
+        for (qsizetype end = whole.indexOf('\n'); end >= 0 && end + 1 < whole.size();
+             end = whole.indexOf('\n', end + 1))
+            cases.emplace_back(std::string(form) + " cut after byte " + std::to_string(end + 1),
+                               whole.left(end + 1), Check::Incomplete);
     RecreateSettings();
     Settings().CompanyCity = u"Gdynia"_s;
+    Settings().WindowPlacements.Set(u"TBookWnd"_s, {1000, 700, false});
     for (const auto& [what, bytes, expected] : cases) {
         SCOPED_TRACE(what);
-        EXPECT_EQ(CheckSettingsArchive(bytes), expected);
+        const Check check = CheckSettingsArchive(bytes);
+        // A cut so early that no company is left is no settings at all: refused too.
+        EXPECT_TRUE(check == expected ||
+                    (expected == Check::Incomplete && check == Check::NotSettings))
+            << int(check);
         EXPECT_EQ(IsSettingsArchive(bytes), expected == Check::Whole);
         if (expected != Check::Whole) {
             EXPECT_THROW(RestoreSettingsArchive(bytes), EInvalidOperation);
             EXPECT_EQ(Settings().CompanyCity, u"Gdynia"_s);
+            ASSERT_NE(Settings().WindowPlacements.Find(u"TBookWnd"_s), nullptr);
+            EXPECT_EQ(Settings().WindowPlacements.Find(u"TBookWnd"_s)->Width, 1000);
         }
     }
     RestoreSettingsArchive(sealed);
     EXPECT_EQ(Settings().CompanyCity, u"Toruń"_s);
     EXPECT_EQ(Settings().ReportFontSize, 9);
+    EXPECT_EQ(Settings().WindowPlacements, settings.WindowPlacements);
+    EXPECT_EQ(Settings().BookViews, settings.BookViews);
+    RestoreSettingsArchive(earlier);
+    EXPECT_EQ(Settings().BookViews, settings.BookViews);
     RecreateSettings();
 }
 
@@ -819,6 +847,60 @@ TEST_F(RemoteWindows, BackupWindowWritesArchivesAndForgetsARejectedOne)
     EXPECT_FALSE(window.BRestore->isEnabled());
     window.PGC->setCurrentWidget(window.TSRestore);
     SavePicture(window, u"BackupWnd-restore"_s);
+    window.hide();
+}
+
+// An archive that would inflate beyond any backup of a small business's books is refused when
+// it is chosen, before the restore is confirmed, and its restore refuses it before inflating.
+TEST_F(RemoteWindows, ArchivesThatInflateBeyondAnyBackupAreRefusedWhenChosen)
+{
+    TMemoryStream database;
+    Dbstorage::LgDBStorage().SaveToStream(database, false);
+    const QByteArray header = database.Bytes();
+    const auto claimSize = [](QByteArray archive, quint32 size) {
+        const char bytes[4] = {char(size & 0xff), char((size >> 8) & 0xff),
+                               char((size >> 16) & 0xff), char(size >> 24)};
+        archive.replace(22, 4, bytes, 4);
+        archive.replace(archive.indexOf("PK\x01\x02") + 24, 4, bytes, 4);
+        return archive;
+    };
+    const QByteArray zeros = ZipSingleEntry(u"lg.dat"_s, header + QByteArray(64 << 20, '\0'));
+    // Stored bytes claiming more than the books ever hold, in proportions deflate can reach.
+    QByteArray noise = header;
+    quint32 state = 12345;
+    while (noise.size() < (4 << 20)) {
+        state = state * 1103515245u + 12345u;
+        noise.append(char(state >> 24));
+    }
+    const QByteArray tooLarge = claimSize(ZipSingleEntry(u"lg.dat"_s, noise, false), 300u << 20);
+    const std::pair<const char*, QByteArray> bombs[] = {
+        {"zeros far beyond their packed size", zeros},
+        {"zeros claiming 100 bytes", claimSize(zeros, 100)},
+        {"more than any backup of the books", tooLarge},
+    };
+    TBackupWnd window{FUi};
+    window.show();
+    for (const auto& [what, archive] : bombs) {
+        SCOPED_TRACE(what);
+        const QString file = FDir.Write(u"bomba.bck"_s, archive);
+        const qsizetype asked = FUi.Questions().size();
+        FUi.AnswerOpenFile(FileDialogResult{{file}, 1});
+        FUi.AnswerMessage(kIdOk);
+        window.SBSourceFile->click();
+        // The file dialog and the error: no restore is offered to confirm.
+        ASSERT_EQ(FUi.Questions().size(), asked + 2);
+        EXPECT_TRUE(FUi.Questions().back().Text.contains(u"nieprawidłową strukturę"_s));
+        EXPECT_EQ(window.SourceKind, 0);
+        EXPECT_FALSE(window.BRestore->isEnabled());
+        Dbstorage::TLgDBStorage store;
+        EXPECT_THROW(store.LoadFromFile(file), Exception);
+    }
+    try {
+        Dbstorage::TLgDBStorage().LoadFromFile(FDir.Write(u"duza.bck"_s, tooLarge));
+        ADD_FAILURE() << "an archive over the limit loaded";
+    } catch (const EZipException& e) {
+        EXPECT_TRUE(e.Message().contains(u"larger than 268435456 bytes"_s)) << e.what();
+    }
     window.hide();
 }
 

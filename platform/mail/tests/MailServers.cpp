@@ -8,9 +8,11 @@
 #include <QThread>
 
 #include <stdexcept>
+#include <utility>
 
 #include <grp.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -50,9 +52,45 @@ void ChownTree(const QString& path, unsigned uid, unsigned gid)
             throw std::runtime_error("cannot hand the mailbox to dovecot's user");
 }
 
+// dovecot's user: dovecot gives no mailbox to root, so as root the mailbox is its own user's.
+std::pair<unsigned, unsigned> ServerUser()
+{
+    if (geteuid() != 0)
+        return {geteuid(), getegid()};
+    const passwd* user = getpwnam("dovecot");
+    if (!user)
+        throw std::runtime_error("dovecot's user is missing");
+    return {user->pw_uid, user->pw_gid};
+}
+
+// Whether every folder from path up to the root lets the user through.
+bool ReachableBy(const QString& path, unsigned uid, unsigned gid)
+{
+    for (QDir dir(QFileInfo(path).absoluteFilePath());;) {
+        struct stat st = {};
+        if (::stat(QFile::encodeName(dir.absolutePath()).constData(), &st) != 0)
+            return false;
+        const mode_t through = st.st_uid == uid ? S_IXUSR : st.st_gid == gid ? S_IXGRP : S_IXOTH;
+        if (!(st.st_mode & through))
+            return false;
+        if (dir.isRoot())
+            return true;
+        dir.cdUp();
+    }
+}
+
+// The system's temporary folder, unless dovecot's user cannot reach it (a private TMPDIR of
+// root's): then the shared one every user reaches.
+QString ServerReachableTemp(unsigned uid, unsigned gid)
+{
+    const QString temp = QDir::tempPath();
+    return ReachableBy(temp, uid, gid) ? temp : u"/tmp"_s;
+}
+
 } // namespace
 
 MailServers::MailServers()
+    : FUid(ServerUser().first), FGid(ServerUser().second), FDir(ServerReachableTemp(FUid, FGid))
 {
     QProcess ca;
     ca.start(u"/usr/bin/python3"_s,
@@ -64,18 +102,9 @@ MailServers::MailServers()
         throw std::runtime_error("cannot make the test CA");
     for (const char* sub : {"cur", "new", "tmp"})
         QDir().mkpath(Maildir() + u'/' + QLatin1StringView(sub));
-    // Dovecot gives no mailbox to root: as root the mailbox belongs to dovecot's own user.
     if (geteuid() == 0) {
-        const passwd* user = getpwnam("dovecot");
-        if (!user)
-            throw std::runtime_error("dovecot's user is missing");
-        FUid = user->pw_uid;
-        FGid = user->pw_gid;
         QFile::setPermissions(FDir.Path(), QFileDevice::Permissions(0x7755));
         ChownTree(Maildir(), FUid, FGid);
-    } else {
-        FUid = geteuid();
-        FGid = getegid();
     }
     StartSmtp();
     StartDovecot();
@@ -141,7 +170,9 @@ void MailServers::StartDovecotOnPorts()
     QDir().mkpath(FDir.File(u"home"_s));
     if (geteuid() == 0)
         ChownTree(FDir.File(u"home"_s), FUid, FGid);
-    FDir.Write(u"passwd"_s, "user:{PLAIN}secret \xc4\x85::::::\n");
+    // dovecot's login check runs as its user and reads this file whatever the umask.
+    QFile::setPermissions(FDir.Write(u"passwd"_s, "user:{PLAIN}secret \xc4\x85::::::\n"),
+                          QFileDevice::Permissions(0x6644));
     const QString self = QString::fromLocal8Bit(getpwuid(geteuid())->pw_name);
     const QString loginUser = geteuid() == 0 ? u"dovenull"_s : self;
     const QString internalUser = geteuid() == 0 ? u"dovecot"_s : self;
@@ -167,6 +198,15 @@ void MailServers::StartDovecotOnPorts()
     FDovecot.start(u"/usr/sbin/dovecot"_s, {u"-F"_s, u"-c"_s, FDir.File(u"dovecot.conf"_s)});
     if (!FDovecot.waitForStarted(10000))
         throw std::runtime_error("cannot start dovecot");
+}
+
+void MailServers::BreakPasswordFile()
+{
+    const QString path = FDir.File(u"passwd"_s);
+    if (geteuid() == 0)
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    else
+        QFile::setPermissions(path, QFileDevice::Permissions());
 }
 
 void MailServers::Deliver(const QByteArray& message, const QString& name)

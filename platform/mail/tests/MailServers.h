@@ -25,6 +25,9 @@ public:
     QString CaPem() const { return FDir.File(QStringLiteral("ca.pem")); }
     QString Maildir() const { return FDir.File(QStringLiteral("Maildir")); }
 
+    // Makes the login's password file unreadable to dovecot, whose login check then fails for
+    // now: call before the first login, which dovecot would otherwise remember.
+    void BreakPasswordFile();
     // Puts a message straight into the mailbox, as if it had arrived.
     void Deliver(const QByteArray& message, const QString& name);
     // The messages now in the mailbox (new and seen).
@@ -37,6 +40,9 @@ private:
     void StartDovecotOnPorts();
     void Stop(QProcess& process);
 
+    // dovecot's user and group: the mailbox and what the servers read are theirs to reach.
+    unsigned FUid = 0;
+    unsigned FGid = 0;
     TempDir FDir;
     QProcess FSmtp;
     QProcess FDovecot;
@@ -44,6 +50,4 @@ private:
     int FSmtpsPort = 0;
     int FPop3Port = 0;
     int FPop3sPort = 0;
-    unsigned FUid = 0;
-    unsigned FGid = 0;
 };

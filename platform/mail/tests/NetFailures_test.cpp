@@ -330,6 +330,49 @@ TEST_F(NetFailures, ServersRefuseLoginsAndCommandsAndUntrustedCertificates)
     }
 }
 
+// A server that cannot check a login now says so; the user is told to try again later, not that
+// a right password is wrong.
+TEST_F(NetFailures, ALoginTheServerCannotCheckNowIsToldAsPassing)
+{
+    MailServers mail;
+    mail.BreakPasswordFile();
+    GetNetSettings().CaBundle = mail.CaPem();
+    MailServerSettings smtp = MailAt(u"127.0.0.1"_s, mail.SmtpPort());
+    smtp.Tls = MailTlsMode::Explicit;
+    smtp.Username = u"chwilowo"_s;
+    MailServerSettings pop3 = MailAt(u"127.0.0.1"_s, mail.Pop3Port());
+    pop3.Tls = MailTlsMode::Explicit;
+    pop3.ReadTimeoutMs = 30000;
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"SMTP",
+         [&] {
+             SmtpClient c;
+             c.Settings = smtp;
+             c.Send("biuro@firma.pl", {"biuro@firma.pl"}, "Subject: x\r\n\r\nx\r\n");
+         }},
+        {"POP3",
+         [&] {
+             Pop3Client c;
+             c.Settings = pop3;
+             c.Connect();
+         }},
+    };
+    for (const auto& [what, attempt] : cases) {
+        SCOPED_TRACE(what);
+        try {
+            attempt();
+            ADD_FAILURE() << "no failure";
+        } catch (const ENetError& e) {
+            EXPECT_EQ(int(e.Info().Failure), int(NetFailure::LoginDeferred))
+                << e.Info().Detail.toStdString();
+            EXPECT_TRUE(e.Info().Sentence.startsWith(
+                u"Serwer 127.0.0.1 chwilowo nie może sprawdzić logowania"_s))
+                << e.Info().Sentence.toStdString();
+            EXPECT_FALSE(e.Message().contains(u"nieprawidłowa nazwa użytkownika lub hasło"_s));
+        }
+    }
+}
+
 TEST(NetFailureTexts, HttpStatusesAndUnnamedServers)
 {
     struct Case

@@ -30,6 +30,16 @@ TEST(Pop3Replies, StatusLines)
     EXPECT_TRUE(IsPop3Ok("+OK 2 320"));
     EXPECT_FALSE(IsPop3Ok("-ERR [AUTH] no"));
     EXPECT_EQ(Pop3StatusText("-ERR [AUTH] no\tway"), u"[AUTH] no way"_s);
+    // The server's own passing failure, told apart from a refusal of what was sent.
+    const std::pair<const char*, bool> refusals[] = {
+        {"-ERR [SYS/TEMP] Temporary authentication failure.", true},
+        {"-err [in-use] Mailbox locked\r\n", true},
+        {"-ERR [AUTH] Authentication failed.", false},
+        {"-ERR [SYS/PERM] Mailbox is broken", false},
+        {"-ERR Temporary? [SYS/TEMP]", false},
+    };
+    for (const auto& [line, temporary] : refusals)
+        EXPECT_EQ(IsTemporaryPop3Refusal(line), temporary) << line;
     for (const char* bad : {"", "+OKAY", "OK", "* 1 EXISTS"}) {
         SCOPED_TRACE(bad);
         EXPECT_THROW(IsPop3Ok(bad), EMailProtocolError);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -150,17 +152,20 @@ TEST(Zip, DamagedDataFailsTheCrcCheck)
     EXPECT_THROW(ZipReader::FromFile(dir.File(u"missing.zip"_s)), EFOpenError);
 }
 
-// The head of an entry is inflated only as far as it goes: damage after it, or the bulk of an
-// entry that inflates far, is never reached.
+// The head of a large entry is inflated only as far as it goes: damage after it is never
+// reached. A small entry costs nothing to read whole, so its head is proved with it.
 TEST(Zip, TheHeadOfAnEntryIsReadWithoutTheRest)
 {
-    const QByteArray content = SampleContent();
+    QByteArray content;
+    while (content.size() <= (2 << 20))
+        content += SampleContent();
     QByteArray damaged = ZipSingleEntry(u"lg.dat"_s, content);
     const qsizetype directory = damaged.indexOf("PK\x01\x02");
     damaged[directory - 40] = char(damaged[directory - 40] ^ 0x55);
-    const QByteArray bomb = ZipSingleEntry(u"lg.dat"_s, QByteArray(64 << 20, 'z'));
+    QByteArray smallDamaged = ZipSingleEntry(u"lg.dat"_s, SampleContent());
+    const qsizetype smallDirectory = smallDamaged.indexOf("PK\x01\x02");
+    smallDamaged[smallDirectory - 40] = char(smallDamaged[smallDirectory - 40] ^ 0x55);
     EXPECT_THROW(ZipReader(damaged).Read(0), EZipException);
-    EXPECT_THROW(ZipReader(bomb).Read(0), EZipException);
     const struct
     {
         const char* What;
@@ -169,7 +174,6 @@ TEST(Zip, TheHeadOfAnEntryIsReadWithoutTheRest)
         QByteArray Head;
     } cases[] = {
         {"damaged tail", damaged, 64, content.left(64)},
-        {"inflating far", bomb, 64, QByteArray(64, 'z')},
         {"shorter than asked", ZipSingleEntry(u"a"_s, "abc"), 64, "abc"},
         {"nothing asked", damaged, 0, {}},
         {"stored", ZipSingleEntry(u"a"_s, content, false), 10, content.left(10)},
@@ -178,6 +182,7 @@ TEST(Zip, TheHeadOfAnEntryIsReadWithoutTheRest)
         SCOPED_TRACE(c.What);
         EXPECT_EQ(ZipReader(c.Archive).ReadHead(0, c.Count), c.Head);
     }
+    EXPECT_THROW(ZipReader(smallDamaged).ReadHead(0, 64), EZipException);
 }
 
 // An entry that inflates far beyond what any archive of ours packs is refused before it is
@@ -194,18 +199,39 @@ TEST(Zip, BombsAreRefusedBeforeTheyInflate)
     };
     claim(22);
     claim(liar.indexOf("PK\x01\x02") + 24);
-    const std::pair<const char*, QByteArray> refused[] = {{"declared", bomb}, {"lying", liar}};
-    for (const auto& [what, archive] : refused) {
-        SCOPED_TRACE(what);
-        try {
-            ZipReader(archive).Read(0);
-            ADD_FAILURE() << "the bomb was inflated";
-        } catch (const EZipException& e) {
-            EXPECT_TRUE(e.Message().contains(u"inflates"_s) ||
-                        e.Message().contains(u"more data than the stored size of 1000"_s))
-                << e.what();
+    // Larger than the reader allows, in ordinary proportions.
+    QByteArray large;
+    while (large.size() <= (3 << 20))
+        large += SampleContent();
+    const QByteArray tooLarge = ZipSingleEntry(u"lg.dat"_s, large);
+    const struct
+    {
+        const char* What;
+        QByteArray Archive;
+        qint64 MaxSize;
+        const char16_t* Reason;
+    } refused[] = {
+        {"declared", bomb, ZipReader::kDefaultMaxEntrySize, u"inflates"},
+        {"lying", liar, ZipReader::kDefaultMaxEntrySize, u"more data than the stored size of 1000"},
+        {"over the caller's limit", tooLarge, 2 << 20, u"is larger than 2097152 bytes"},
+    };
+    // The head is refused as the whole is: a choice of a file must not take what its restore
+    // refuses.
+    const std::pair<const char*, std::function<QByteArray(const ZipReader&, qint64)>> reads[] = {
+        {"whole", [](const ZipReader& r, qint64 max) { return r.Read(0, max); }},
+        {"head", [](const ZipReader& r, qint64 max) { return r.ReadHead(0, 64, max); }},
+    };
+    for (const auto& c : refused)
+        for (const auto& [how, read] : reads) {
+            SCOPED_TRACE(std::string(c.What) + ", " + how);
+            try {
+                read(ZipReader(c.Archive), c.MaxSize);
+                ADD_FAILURE() << "the bomb was inflated";
+            } catch (const EZipException& e) {
+                EXPECT_TRUE(e.Message().contains(QString::fromUtf16(c.Reason))) << e.what();
+            }
         }
-    }
+    EXPECT_EQ(ZipReader(tooLarge).ReadHead(0, 64), large.left(64));
     const QByteArray zeros(1 << 20, '\0');
     EXPECT_EQ(ZipReader(ZipSingleEntry(u"zera"_s, zeros)).Read(0), zeros);
     QByteArray text;
