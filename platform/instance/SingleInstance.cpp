@@ -82,16 +82,16 @@ TSingleInstance::~TSingleInstance()
 
 TSingleInstance::TLockResult TSingleInstance::TryLock()
 {
-    if (FFd >= 0)
+    if (IsLocked())
         return TLockResult::Acquired;
     const QByteArray path = QFile::encodeName(FFolder);
     const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        return TLockResult::Unavailable;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        return LockFileAlone();
+    if (FolderLock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
         ::close(fd);
-        return error == EWOULDBLOCK ? TLockResult::Busy : TLockResult::Unavailable;
+        return error == EWOULDBLOCK ? TLockResult::Busy : LockFileAlone();
     }
     // The folder's lock decides; a lock file that cannot be opened (removed, a folder, no right)
     // changes nothing, one another process holds means another copy.
@@ -110,6 +110,34 @@ TSingleInstance::TLockResult TSingleInstance::TryLock()
         }
     }
     FFd = fd;
+    FFileFd = file;
+    return TLockResult::Acquired;
+}
+
+TSingleInstance::TLockResult TSingleInstance::LockFileAlone()
+{
+    if (FLockFile.isEmpty())
+        return TLockResult::Unavailable;
+    const int file = ::open(QFile::encodeName(FFolder + u'/' + FLockFile).constData(),
+                            O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (file < 0)
+        return TLockResult::Unavailable;
+    // A copy that could lock the folder holds the file's flock too (as earlier versions do).
+    if (::flock(file, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        ::close(file);
+        return TLockResult::Busy;
+    }
+    // Owned by the open file, not the process: dropped only when this descriptor is closed.
+    struct flock lock
+    {
+    };
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    if (::fcntl(file, F_OFD_SETLK, &lock) != 0) {
+        const int error = errno;
+        ::close(file);
+        return error == EAGAIN || error == EACCES ? TLockResult::Busy : TLockResult::Unavailable;
+    }
     FFileFd = file;
     return TLockResult::Acquired;
 }
@@ -133,7 +161,7 @@ TSingleInstance::THolder TSingleInstance::Holder() const
 
 bool TSingleInstance::Listen()
 {
-    if (FFd < 0)
+    if (!IsLocked())
         return false;
     if (FServer)
         return FServer->isListening();
@@ -190,16 +218,33 @@ bool TSingleInstance::IsListening(const QString& serverPath, int timeoutMs)
     return socket.waitForConnected(timeoutMs);
 }
 
+QString TemporaryRuntimeFolder()
+{
+    return QDir::tempPath() + QStringLiteral("/ledgerline-") +
+           QString::number(quint64(::geteuid()));
+}
+
 QString PrivateRuntimeFolder()
 {
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
     if (runtime.startsWith('/') && IsPrivateFolder(runtime))
         return QFile::decodeName(runtime);
-    const QByteArray own = QFile::encodeName(QDir::tempPath()) + "/ledgerline-" +
-                           QByteArray::number(quint64(::geteuid()));
-    // Made here, it is set to 0700 whatever the umask; found, it must already be the user's.
-    if (::mkdir(own.constData(), 0700) == 0)
+    const QByteArray own = QFile::encodeName(TemporaryRuntimeFolder());
+    // Made here, it is set to 0700 whatever the umask; found, it must already be the user's. One
+    // of the user's that others may only read or enter is closed to them (through the opened
+    // folder itself, never a link put in its place); one others could write in may hold what
+    // they put there, and stays refused.
+    if (::mkdir(own.constData(), 0700) == 0) {
         ::chmod(own.constData(), 0700);
+    } else if (const int fd =
+                   ::open(own.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+               fd >= 0) {
+        struct stat st;
+        if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && (st.st_mode & 07022) == 0 &&
+            (st.st_mode & 07777) != 0700)
+            ::fchmod(fd, 0700);
+        ::close(fd);
+    }
     return IsPrivateFolder(own) ? QFile::decodeName(own) : QString();
 }
 

@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 
+#include <sys/file.h>
+
 class QLocalServer;
 
 // One running copy of a program per data folder: an exclusive flock on the folder itself, held
@@ -40,10 +42,12 @@ public:
                     QObject* parent = nullptr);
     ~TSingleInstance() override;
 
-    // Busy: another process holds the lock. Unavailable: the folder cannot be opened or locked;
-    // the caller decides whether that counts as another copy.
+    // Busy: another process holds the lock. Where the folder cannot be opened or locked (some
+    // network file systems refuse a folder's lock; a folder that cannot be read), an
+    // open-file-description lock on the lock file stands in for it. Unavailable: no lock at all
+    // can be held; the caller decides what that means.
     TLockResult TryLock();
-    bool IsLocked() const { return FFd >= 0; }
+    bool IsLocked() const { return FFd >= 0 || FFileFd >= 0; }
     // Who holds the folder's lock when TryLock said Busy.
     THolder Holder() const;
     // Starts answering commands; only the holder of the lock may. A socket file left by a killed
@@ -56,11 +60,17 @@ public:
     // Something listens at serverPath.
     static bool IsListening(const QString& serverPath, int timeoutMs = 500);
 
+    // The call that locks the folder (flock); a test puts in one that fails as a network file
+    // system's does.
+    static inline int (*FolderLock)(int fd, int operation) = ::flock;
+
 signals:
     // A command other copies sent; emitted on the thread that called Listen.
     void CommandReceived(const QByteArray& command);
 
 private:
+    TLockResult LockFileAlone();
+
     QString FFolder;
     QString FServerPath;
     QString FLockFile;
@@ -74,6 +84,8 @@ private:
 // temporary folder, made 0700 and checked likewise. Empty when neither is to be had: another
 // local user must never be able to take a socket's name first or reach one.
 QString PrivateRuntimeFolder();
+// The user's folder for it in the temporary folder ("ledgerline-<uid>").
+QString TemporaryRuntimeFolder();
 // The socket of a program's channel called name in that folder; empty when there is none.
 QString ProgramChannel(const QString& name);
 

@@ -13,6 +13,7 @@
 #include <atomic>
 #include <fcntl.h>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -113,6 +114,55 @@ TEST(SingleInstance, AFolderThatCannotBeOpenedIsUnavailableNotBusy)
     EXPECT_EQ(guard.Holder().Pid, 0);
 }
 
+// Where the folder's lock fails for another reason than its being held (ENOLCK, as some network
+// file systems answer), the lock file's own lock keeps a second copy out, whichever way each
+// copy locks; only where no lock at all can be held is the folder unavailable.
+TEST(SingleInstance, AFolderThatCannotBeLockedFallsBackOnTheLockFile)
+{
+    struct RefusedFolderLock
+    {
+        RefusedFolderLock()
+        {
+            TSingleInstance::FolderLock = [](int, int) {
+                errno = ENOLCK;
+                return -1;
+            };
+        }
+        ~RefusedFolderLock() { TSingleInstance::FolderLock = ::flock; }
+    };
+    Paths paths;
+    const auto guard = [&paths] {
+        return std::make_unique<TSingleInstance>(paths.Folder(), paths.Server(), u"lg.instance"_s);
+    };
+    for (const bool firstRefused : {true, false}) {
+        SCOPED_TRACE(firstRefused ? "the first cannot lock the folder"
+                                  : "the second cannot lock the folder");
+        auto first = guard();
+        {
+            std::optional<RefusedFolderLock> refused;
+            if (firstRefused)
+                refused.emplace();
+            ASSERT_EQ(first->TryLock(), TSingleInstance::TLockResult::Acquired);
+        }
+        EXPECT_TRUE(first->IsLocked());
+        for (const bool secondRefused : {true, false}) {
+            std::optional<RefusedFolderLock> refused;
+            if (secondRefused)
+                refused.emplace();
+            EXPECT_EQ(guard()->TryLock(), TSingleInstance::TLockResult::Busy) << secondRefused;
+        }
+        first.reset();
+        RefusedFolderLock refused;
+        EXPECT_EQ(guard()->TryLock(), TSingleInstance::TLockResult::Acquired);
+    }
+    // No lock file to stand in: nothing can be held.
+    RefusedFolderLock refused;
+    ASSERT_TRUE(QDir(paths.Folder()).mkdir(u"other.instance"_s));
+    TSingleInstance unguarded(paths.Folder(), paths.Server(), u"other.instance"_s);
+    EXPECT_EQ(unguarded.TryLock(), TSingleInstance::TLockResult::Unavailable);
+    EXPECT_FALSE(unguarded.IsLocked());
+}
+
 // A holder of the lock never removes a socket somebody answers on: it is that copy's.
 TEST(SingleInstance, TheHolderNeverTakesOverAnAnsweringSocket)
 {
@@ -164,8 +214,8 @@ TEST(SingleInstance, TheHolderTakesCommandsAndReplacesAStaleSocket)
 }
 
 // The channels' folder is the user's alone: XDG_RUNTIME_DIR only when it is the user's with mode
-// 0700, else a folder of the user's in the temporary folder, made 0700; one found there that is
-// open to others is refused, never used.
+// 0700, else a folder of the user's in the temporary folder, made 0700; one found there that
+// others may only read is closed to them, one they may write in is refused, never used.
 TEST(PrivateRuntimeFolder, OnlyAFolderOfTheUsersAlone)
 {
     QTemporaryDir root;
@@ -208,6 +258,12 @@ TEST(PrivateRuntimeFolder, OnlyAFolderOfTheUsersAlone)
         ASSERT_EQ(::lstat(QFile::encodeName(c.Expected).constData(), &st), 0);
         EXPECT_EQ(st.st_mode & 07777, 0700u);
     }
+    // The user's own one, made readable by others (a umask, a copy by hand), is closed again.
+    ::chmod(QFile::encodeName(fallback).constData(), 0755);
+    EXPECT_EQ(PrivateRuntimeFolder(), fallback);
+    struct stat mended;
+    ASSERT_EQ(::lstat(QFile::encodeName(fallback).constData(), &mended), 0);
+    EXPECT_EQ(mended.st_mode & 07777, 0700u);
     // The fallback made open to others by someone: no channel at all rather than that one.
     ::chmod(QFile::encodeName(fallback).constData(), 0777);
     EXPECT_TRUE(PrivateRuntimeFolder().isEmpty());
