@@ -105,6 +105,21 @@ bool BindLibraries()
     return true;
 }
 
+// The copy holding the data folder writes only into the folder it locked: one renamed away and
+// replaced under its name (a restore by hand, a sync tool) is another copy's to write. The first
+// write that finds the path naming another folder is told why it and every later one is not made.
+void WriteOnlyIntoTheLockedFolder()
+{
+    SetDataFolderCheck([] {
+        const TInstanceGuard& guard = InstanceGuard();
+        if (guard.Instance().PathNamesLockedFolder())
+            return true;
+        SetDataSetReadOnly(true);
+        WarnMsg(ShellUi(), LanguageText(u"INIT", u"WarnDataFolderReplaced", {guard.Folder()}));
+        return false;
+    });
+}
+
 // Another copy on the same data: it is brought forward and this one ends. When it does not
 // answer (still starting, or an earlier version), the user may open the data read-only; two
 // copies never write one data set. Where the data folder cannot be locked at all, the data opens
@@ -118,6 +133,8 @@ bool PassInstanceTest()
             MsgBox(ShellUi(), LanguageText(u"INIT", u"UnguardedDataFolderPrompt", {guard.Folder()}),
                    MessageFlags::kYesNo | MessageFlags::kIconWarning) == kIdYes)
             SetDataSetReadOnly(true);
+        if (guard.Instance().IsLocked())
+            WriteOnlyIntoTheLockedFolder();
         return true;
     }
     if (guard.ActivateRunningCopy())
