@@ -16,6 +16,7 @@
 #include "QtTexts.h"
 #include "QtUiServices.h"
 #include "SharedLibraries.h"
+#include "SingleInstance.h"
 #include "WindowPictures.h"
 
 #include <QApplication>
@@ -24,6 +25,8 @@
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QTimer>
+
+using namespace Qt::StringLiterals;
 
 CalcEnvironment::CalcEnvironment(UiServices& ui) : Ui(ui)
 {}
@@ -153,7 +156,11 @@ int Run(QApplication& application, QtUiServices& ui, const CalcProgramSpec& spec
         return application.exec();
     }
     // Listening last: a launcher that finds the program finds its window shown.
-    commands.Listen(CalcWindowClass(spec.Type));
+    if (!commands.Listen(CalcWindowClass(spec.Type)) && PrivateRuntimeFolder().isEmpty())
+        WarnMsg(ui, u"Nie można założyć prywatnego kanału programu: folder %1 należy do innego "
+                    u"użytkownika lub nie jest dostępny tylko dla Ciebie. Program działa, ale "
+                    u"Varsona Ledgerline go nie odnajdzie i przy każdym wywołaniu uruchomi "
+                    u"kolejną kopię."_s.arg(TemporaryRuntimeFolder()));
     const int result = application.exec();
     // The main window may hold the windows of the environment; it goes first.
     mainWindow.reset();

@@ -42,8 +42,9 @@ bool TInstanceGuard::IsAnotherInstanceRunning()
     for (const char16_t* windowClass : kEarlierMainWindowClasses)
         if (WindowOfClassExists(FFolder, QString::fromUtf16(windowClass)))
             return true;
-    // A folder that cannot be opened holds no other copy's lock either.
-    return FInstance->TryLock() == TSingleInstance::TLockResult::Busy;
+    const TSingleInstance::TLockResult lock = FInstance->TryLock();
+    FUnguarded = lock == TSingleInstance::TLockResult::Unavailable;
+    return lock == TSingleInstance::TLockResult::Busy;
 }
 
 bool TInstanceGuard::ActivateRunningCopy() const

@@ -39,8 +39,11 @@ public:
     ~TInstanceGuard();
 
     // True when another copy runs on the folder: one of an earlier version answers, or the lock
-    // is held by another process. Otherwise this copy now holds the lock.
+    // is held by another process. Otherwise this copy now holds the lock, unless no lock at all
+    // can be held there (IsUnguarded).
     bool IsAnotherInstanceRunning();
+    // No lock could be held on the folder: whether another copy writes there cannot be told.
+    bool IsUnguarded() const { return FUnguarded; }
     // Brings the running copy of this version to the front; true when it answered. A copy
     // answers only once its main window is up, so one still starting is waited for a while.
     bool ActivateRunningCopy() const;
@@ -55,6 +58,7 @@ public:
 private:
     QString FFolder;
     TSingleInstance* FInstance;
+    bool FUnguarded = false;
 };
 
 // The process's guard over the program's data folder, made on first use and kept until the

@@ -5,6 +5,7 @@
 #include "AppSettings.h"
 #include "AppTexts.h"
 #include "CompanyFiles.h"
+#include "DataSetFiles.h"
 #include "DatabaseClient.h"
 #include "EditSession.h"
 #include "EmailStorageClient.h"
@@ -104,14 +105,38 @@ bool BindLibraries()
     return true;
 }
 
+// The copy holding the data folder writes only into the folder it locked: one renamed away and
+// replaced under its name (a restore by hand, a sync tool) is another copy's to write. The first
+// write that finds the path naming another folder is told why it and every later one is not made.
+void WriteOnlyIntoTheLockedFolder()
+{
+    SetDataFolderCheck([] {
+        const TInstanceGuard& guard = InstanceGuard();
+        if (guard.Instance().PathNamesLockedFolder())
+            return true;
+        SetDataSetReadOnly(true);
+        WarnMsg(ShellUi(), LanguageText(u"INIT", u"WarnDataFolderReplaced", {guard.Folder()}));
+        return false;
+    });
+}
+
 // Another copy on the same data: it is brought forward and this one ends. When it does not
 // answer (still starting, or an earlier version), the user may open the data read-only; two
-// copies never write one data set.
+// copies never write one data set. Where the data folder cannot be locked at all, the data opens
+// read-only unless the user says otherwise.
 bool PassInstanceTest()
 {
     TInstanceGuard& guard = InstanceGuard();
-    if (!guard.IsAnotherInstanceRunning())
+    if (!guard.IsAnotherInstanceRunning()) {
+        // Nothing keeps a second copy out: read-only unless the user knows better.
+        if (guard.IsUnguarded() &&
+            MsgBox(ShellUi(), LanguageText(u"INIT", u"UnguardedDataFolderPrompt", {guard.Folder()}),
+                   MessageFlags::kYesNo | MessageFlags::kIconWarning) == kIdYes)
+            SetDataSetReadOnly(true);
+        if (guard.Instance().IsLocked())
+            WriteOnlyIntoTheLockedFolder();
         return true;
+    }
     if (guard.ActivateRunningCopy())
         return false;
     const TSingleInstance::THolder holder = guard.Holder();
@@ -167,8 +192,11 @@ void LoadDatabase()
     CloseDataJournal();
     store.ClearAll();
     const QString path = CompanyPath(MyApp().DataFile());
-    if (!DataSetReadOnly())
+    if (!DataSetReadOnly()) {
         WarnIfCompanyFolderReadOnly();
+        // This copy alone writes the data folder, so what a stopped write left is nobody's.
+        RemoveStaleTemporaries(CompanyFolder(), MultiStorage().DataFileNames);
+    }
     if (!QFileInfo::exists(path)) {
         AttachDataJournal(path);
         return;

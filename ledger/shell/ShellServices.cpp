@@ -8,6 +8,7 @@ namespace {
 
 UiServices* GUi = nullptr;
 bool GReadOnly = false;
+std::function<bool()> GFolderCheck;
 
 } // namespace
 
@@ -36,10 +37,17 @@ QString CompanyPath(const QString& name)
 
 bool DataSetReadOnly()
 {
+    if (!GReadOnly && GFolderCheck && !GFolderCheck())
+        GReadOnly = true;
     return GReadOnly;
 }
 
 void SetDataSetReadOnly(bool value)
 {
     GReadOnly = value;
+}
+
+void SetDataFolderCheck(std::function<bool()> check)
+{
+    GFolderCheck = std::move(check);
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class UiServices;
 
 // What the shell's functions share: the program's desktop services, the company folder and
@@ -21,3 +23,6 @@ QString CompanyPath(const QString& name);
 // the data and writes nothing (no data file, settings or backup).
 bool DataSetReadOnly();
 void SetDataSetReadOnly(bool value);
+// Asked whenever a writable copy is about to write: whether the data set's folder is still the one
+// this copy holds. Once it says no, the data set is read-only from then on.
+void SetDataFolderCheck(std::function<bool()> check);

@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <zlib.h>
 
 using namespace Qt::StringLiterals;
@@ -20,7 +21,10 @@ namespace Dbstorage {
 
 namespace {
 
-constexpr char kMagic[] = "LGJOURNAL2";
+constexpr char kMagic[] = "LGJOURNAL3";
+// Earlier forms, read as before: the second has the current header and records without a check
+// of their own head; the first named the data file by the whole file's bytes.
+constexpr char kSecondMagic[] = "LGJOURNAL2";
 constexpr char kFirstMagic[] = "LGJOURNAL1";
 constexpr int kMagicSize = 10;
 constexpr int kSignSize = 10;
@@ -29,7 +33,13 @@ constexpr int kIdentitySize = 8 + 4; // size, CRC
 constexpr int kHeaderSize = kMagicSize + kSignSize + 2 * kIdentitySize + 4;
 // The first form: magic, data sign, the whole data file's identity, header CRC.
 constexpr int kFirstHeaderSize = kMagicSize + kSignSize + kIdentitySize + 4;
-constexpr int kRecordHeadSize = 8;
+// length, kind, payload CRC, CRC of those three: a damaged length is told from a cut append.
+constexpr int kRecordHeadSize = 16;
+constexpr int kRecordHeadChecked = 12;
+// length, payload CRC
+constexpr int kEarlierRecordHeadSize = 8;
+// The one kind of record: the changes of one commit.
+constexpr std::uint32_t kCommitRecord = 1;
 
 std::uint32_t Crc32(const char* data, qint64 size)
 {
@@ -65,14 +75,79 @@ QString SystemReason()
     throw EInOutError(u"Cannot write the journal %1: %2"_s.arg(path, reason));
 }
 
-// 0 for no journal header.
-int HeaderSizeOf(const char* data, qint64 size)
+enum class TForm
+{
+    None,
+    First,
+    Second,
+    Current
+};
+
+TForm FormOf(const char* data, qint64 size)
 {
     if (size < kMagicSize)
+        return TForm::None;
+    for (const auto& [magic, form] :
+         {std::pair{kMagic, TForm::Current}, std::pair{kSecondMagic, TForm::Second},
+          std::pair{kFirstMagic, TForm::First}})
+        if (std::memcmp(data, magic, kMagicSize) == 0)
+            return form;
+    return TForm::None;
+}
+
+// 0 for no journal header.
+int HeaderSizeOf(TForm form)
+{
+    switch (form) {
+    case TForm::None:
         return 0;
-    if (std::memcmp(data, kMagic, kMagicSize) == 0)
-        return kHeaderSize;
-    return std::memcmp(data, kFirstMagic, kMagicSize) == 0 ? kFirstHeaderSize : 0;
+    case TForm::First:
+        return kFirstHeaderSize;
+    case TForm::Second:
+    case TForm::Current:
+        break;
+    }
+    return kHeaderSize;
+}
+
+// What one record's head says; Damaged and TornTail end the reading.
+struct TRecordHead
+{
+    TJournalEnd End = TJournalEnd::Clean;
+    qint64 HeadSize = 0;
+    qint64 Length = 0;
+    std::uint32_t Crc = 0;
+};
+
+// The head of the record at data, left bytes before the file's end.
+TRecordHead ReadRecordHead(TForm form, const char* data, qint64 left)
+{
+    TRecordHead head;
+    head.HeadSize = form == TForm::Current ? kRecordHeadSize : kEarlierRecordHeadSize;
+    if (left < head.HeadSize) {
+        head.End = TJournalEnd::TornTail; // only a stop mid-append leaves less than a head
+        return head;
+    }
+    head.Length = Get<std::uint32_t>(data);
+    const qint64 room = left - head.HeadSize;
+    if (form != TForm::Current) {
+        head.Crc = Get<std::uint32_t>(data + 4);
+        // Without a check of its own, a length past the end can only be taken for a cut append;
+        // one that fits but is absurd comes from damage.
+        if (head.Length > TDataJournal::kMaxRecordSize || head.Length > room)
+            head.End =
+                head.Length > TDataJournal::kMaxRecordSize && room > TDataJournal::kMaxRecordSize
+                    ? TJournalEnd::Damaged
+                    : TJournalEnd::TornTail;
+        return head;
+    }
+    head.Crc = Get<std::uint32_t>(data + 8);
+    if (Get<std::uint32_t>(data + kRecordHeadChecked) != Crc32(data, kRecordHeadChecked) ||
+        Get<std::uint32_t>(data + 4) != kCommitRecord || head.Length > TDataJournal::kMaxRecordSize)
+        head.End = TJournalEnd::Damaged;
+    else if (head.Length > room)
+        head.End = TJournalEnd::TornTail; // a whole head whose body the end cuts
+    return head;
 }
 
 TDataFileIdentity IdentityAt(const char* at)
@@ -96,6 +171,11 @@ bool Names(const TDataFileIdentity& written, const TDataFileIdentity& file)
 TDataFileIdentity TDataFileIdentity::Of(const QByteArray& bytes)
 {
     return {bytes.size(), Crc32(bytes.constData(), bytes.size())};
+}
+
+qint64 TDataJournal::HeaderSize()
+{
+    return kHeaderSize;
 }
 
 TDataJournal::~TDataJournal()
@@ -125,7 +205,9 @@ QByteArray TDataJournal::Record(const QByteArray& payload)
     QByteArray record;
     record.reserve(kRecordHeadSize + payload.size());
     Put<std::uint32_t>(record, std::uint32_t(payload.size()));
+    Put<std::uint32_t>(record, kCommitRecord);
     Put<std::uint32_t>(record, Crc32(payload.constData(), payload.size()));
+    Put<std::uint32_t>(record, Crc32(record.constData(), kRecordHeadChecked));
     record.append(payload);
     return record;
 }
@@ -137,7 +219,8 @@ TJournalContent TDataJournal::Parse(const QByteArray& bytes, const TDataFileIden
     if (bytes.isEmpty())
         return content;
     const char* data = bytes.constData();
-    const int headerSize = HeaderSizeOf(data, bytes.size());
+    const TForm form = FormOf(data, bytes.size());
+    const int headerSize = HeaderSizeOf(form);
     if (headerSize == 0 || bytes.size() < headerSize ||
         Get<std::uint32_t>(data + headerSize - 4) != Crc32(data, headerSize - 4)) {
         // The header is written whole by a rename: a bad one is damage, not a torn write.
@@ -145,7 +228,7 @@ TJournalContent TDataJournal::Parse(const QByteArray& bytes, const TDataFileIden
         return content;
     }
     const char* identities = data + kMagicSize + kSignSize;
-    const bool first = headerSize == kFirstHeaderSize;
+    const bool first = form == TForm::First;
     if (!Names(IdentityAt(identities), first ? wholeFile : base)) {
         if (!first && Names(IdentityAt(identities + kIdentitySize), base))
             content.Folded = true;
@@ -158,25 +241,17 @@ TJournalContent TDataJournal::Parse(const QByteArray& bytes, const TDataFileIden
     content.ValidLength = position;
     const qint64 size = bytes.size();
     while (position < size) {
-        const qint64 left = size - position;
-        if (left < kRecordHeadSize) {
-            content.End = TJournalEnd::TornTail;
+        const TRecordHead head = ReadRecordHead(form, data + position, size - position);
+        content.End = head.End;
+        if (head.End == TJournalEnd::TornTail)
+            break;
+        if (head.End == TJournalEnd::Damaged) {
+            // Where the record ended cannot be told: the rest is unread.
+            content.DamagedAt = position;
             break;
         }
-        const qint64 length = Get<std::uint32_t>(data + position);
-        const std::uint32_t crc = Get<std::uint32_t>(data + position + 4);
-        if (length > kMaxRecordSize || length > left - kRecordHeadSize) {
-            // A length past the end is what a cut append leaves; one that fits but is absurd
-            // comes from damage.
-            content.End = length > kMaxRecordSize && left - kRecordHeadSize > kMaxRecordSize
-                              ? TJournalEnd::Damaged
-                              : TJournalEnd::TornTail;
-            if (content.End == TJournalEnd::Damaged)
-                content.DamagedAt = position;
-            break;
-        }
-        const qint64 end = position + kRecordHeadSize + length;
-        if (Crc32(data + position + kRecordHeadSize, length) != crc) {
+        const qint64 end = position + head.HeadSize + head.Length;
+        if (Crc32(data + position + head.HeadSize, head.Length) != head.Crc) {
             // Every byte of the record is there, so no append was cut short: this is damage,
             // the last record included.
             content.End = TJournalEnd::Damaged;
@@ -184,7 +259,7 @@ TJournalContent TDataJournal::Parse(const QByteArray& bytes, const TDataFileIden
             content.DamagedIsLast = end == size;
             break;
         }
-        content.Records.append(bytes.mid(position + kRecordHeadSize, length));
+        content.Records.append(bytes.mid(position + head.HeadSize, head.Length));
         position = end;
         content.ValidLength = position;
     }
@@ -205,12 +280,45 @@ TJournalContent TDataJournal::Read(const QString& path, const TDataFileIdentity&
     return Parse(file.readAll(), base, wholeFile);
 }
 
+namespace {
+
+// A journal of an earlier form that goes on taking commits is rewritten, atomically, in the
+// current one first, so that every record after it has a checked head and a fold keeps one form.
+// The size of its first validLength bytes in the current form.
+qint64 InCurrentForm(const QString& path, const TDataFileIdentity& base, qint64 validLength)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        RaiseIo(path, file.errorString());
+    const QByteArray bytes = file.read(validLength);
+    const TForm form = FormOf(bytes.constData(), bytes.size());
+    if (form == TForm::Current || form == TForm::None)
+        return validLength; // the checks of the opening tell a file that is no journal
+    if (bytes.size() != validLength)
+        RaiseIo(path, u"shorter than read"_s);
+    QByteArray converted = TDataJournal::Header(base, bytes.mid(kMagicSize, kSignSize));
+    for (qint64 at = HeaderSizeOf(form); at < validLength;) {
+        const TRecordHead head = ReadRecordHead(form, bytes.constData() + at, validLength - at);
+        const char* payload = bytes.constData() + at + head.HeadSize;
+        if (head.End != TJournalEnd::Clean || Crc32(payload, head.Length) != head.Crc)
+            RaiseIo(path, u"changed since it was read"_s);
+        converted += TDataJournal::Record(QByteArray(payload, head.Length));
+        at += head.HeadSize + head.Length;
+    }
+    AtomicWriteFile(path, converted);
+    return converted.size();
+}
+
+} // namespace
+
 void TDataJournal::Open(const QString& path, const TDataFileIdentity& base,
                         const QByteArray& dataSign, qint64 validLength)
 {
     Close();
     if (validLength <= 0)
         AtomicWriteFile(path, Header(base, dataSign));
+    else
+        validLength = InCurrentForm(path, base, validLength);
     const QByteArray name = QFile::encodeName(path);
     const int fd = ::open(name.constData(), O_RDWR | O_CLOEXEC);
     if (fd < 0)
@@ -223,7 +331,7 @@ void TDataJournal::Open(const QString& path, const TDataFileIdentity& base,
     errno = 0;
     // A torn tail is cut off before anything follows it: it must stay the last record.
     if (::fstat(fd, &status) != 0 || ::pread(fd, magic, kMagicSize, 0) != kMagicSize ||
-        HeaderSizeOf(magic, kMagicSize) == 0 || HeaderSizeOf(magic, kMagicSize) > length ||
+        FormOf(magic, kMagicSize) != TForm::Current || kHeaderSize > length ||
         (status.st_size != length && (::ftruncate(fd, length) != 0 || ::fdatasync(fd) != 0)) ||
         ::lseek(fd, length, SEEK_SET) != length) {
         const QString reason = errno != 0 ? SystemReason() : u"no journal header"_s;
@@ -232,7 +340,6 @@ void TDataJournal::Open(const QString& path, const TDataFileIdentity& base,
     }
     FFd = fd;
     FSize = length;
-    FHeaderSize = HeaderSizeOf(magic, kMagicSize);
     FBase = base;
     FPath = path;
 }
@@ -255,7 +362,7 @@ void TDataJournal::MarkFolded(const TDataFileIdentity& folded)
     }
     const QByteArray sign = bytes.mid(kMagicSize, kSignSize);
     const TDataFileIdentity base = FBase;
-    const QByteArray marked = Header(base, sign, folded) + bytes.mid(FHeaderSize);
+    const QByteArray marked = Header(base, sign, folded) + bytes.mid(kHeaderSize);
     const QString path = FPath;
     const qint64 size = FSize;
     try {
@@ -274,14 +381,13 @@ void TDataJournal::Close()
         ::close(FFd);
     FFd = -1;
     FSize = 0;
-    FHeaderSize = 0;
 }
 
 void TDataJournal::Append(const QByteArray& payload)
 {
     if (FFd < 0)
         RaiseIo(FPath, u"not open"_s);
-    if (payload.size() > kMaxRecordSize)
+    if (payload.size() > TDataJournal::kMaxRecordSize)
         RaiseIo(FPath, u"the change is too large for one record"_s);
     const QByteArray record = Record(payload);
     const char* data = record.constData();

@@ -26,7 +26,7 @@ struct TDataFileIdentity
 enum class TJournalEnd
 {
     Clean,     // every byte belonged to a whole record (or there was no journal)
-    TornTail,  // the last record was cut short, as a stop mid-append leaves it: dropped
+    TornTail,  // the last record was cut short, as a stop mid-append leaves it: not read
     Damaged,   // a whole record failed its check: the records before it were read
     Foreign,   // written against another data file: nothing was read
     Unreadable // the header or the file itself could not be read: nothing was read
@@ -48,9 +48,13 @@ struct TJournalContent
 
 // The journal beside a data file ("lg.dat" -> "lg.jnl"): a header naming the data file it
 // belongs to (and, while a compaction replaces that file, the one that takes its records in),
-// then one record per commit: length, CRC-32, the payload. Records are only ever appended, each
-// flushed with fdatasync before the commit returns. Journals of the first form name the data
-// file by the size and CRC-32 of the whole file; they are read against that identity.
+// then one record per commit: its head (length, kind, the payload's CRC-32, and a CRC-32 of
+// those), the payload. Records are only ever appended, each flushed with fdatasync before the
+// commit returns, so only the last can be cut short, and only by a stop mid-append: a whole head
+// that fails its check is damage, never taken for a cut. Journals of the earlier forms (records
+// without a checked head; the first form also names the data file by the size and CRC-32 of the
+// whole file, read against that identity) are read as before and rewritten in the current form
+// when they take further commits.
 class TDataJournal
 {
 public:
@@ -74,12 +78,13 @@ public:
 
     // Takes over the file for appending: a journal of length validLength (0 or less: a new,
     // empty one is written, atomically) for the data file of identity base (the archive's, even
-    // where an existing journal of the first form names the file otherwise). Throws EInOutError.
+    // where an existing journal of the first form names the file otherwise). One of an earlier
+    // form is first rewritten, atomically, in the current form. Throws EInOutError.
     void Open(const QString& path, const TDataFileIdentity& base, const QByteArray& dataSign,
               qint64 validLength);
     void Close();
     bool IsOpen() const { return FFd >= 0; }
-    bool HasRecords() const { return FFd >= 0 && FSize > FHeaderSize; }
+    bool HasRecords() const { return FFd >= 0 && FSize > HeaderSize(); }
     // Before the data file is replaced by one of identity folded that holds every record: the
     // journal is rewritten, atomically, in the current form with the mark that folded has its
     // records, and stays open. A stop before the new journal is started then neither loses nor
@@ -92,15 +97,15 @@ public:
     qint64 Size() const { return FSize; }
     const QString& Path() const { return FPath; }
 
-    // The header and record forms, for tests and the fuzz target.
+    // The header and record forms (and the header's size), for tests and the fuzz target.
     static QByteArray Header(const TDataFileIdentity& base, const QByteArray& dataSign,
                              const TDataFileIdentity& folded = {});
     static QByteArray Record(const QByteArray& payload);
+    static qint64 HeaderSize();
 
 private:
     int FFd = -1;
     qint64 FSize = 0;
-    qint64 FHeaderSize = 0;
     TDataFileIdentity FBase;
     QString FPath;
 };

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -223,4 +224,28 @@ bool CopyDataSetFiles(const QString& from, const QString& to, const QStringList&
     }
     CompletePendingCopy(to, names);
     return true;
+}
+
+QStringList RemoveStaleTemporaries(const QString& folder, const QStringList& names)
+{
+    if (!QFileInfo(folder).isDir())
+        return {};
+    const DataSetLock lock(folder);
+    if (!lock.IsLocked())
+        return {};
+    QStringList removed;
+    // The replacing write's own pattern: a dot, the file's name, a dot, six letters or digits.
+    static const QRegularExpression kSuffix(u"^\\.[A-Za-z0-9]{6}$"_s);
+    for (const QString& entry : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const qsizetype dot = entry.lastIndexOf(u'.');
+        if (!entry.startsWith(u'.') || dot <= 1 || !names.contains(entry.mid(1, dot - 1)) ||
+            !kSuffix.match(entry.mid(dot)).hasMatch())
+            continue;
+        const QString path = JoinPath(folder, entry);
+        if (!QFileInfo(path).isSymLink() && QFile::remove(path))
+            removed.append(entry);
+    }
+    if (!removed.isEmpty())
+        SyncFolder(folder);
+    return removed;
 }

@@ -47,3 +47,9 @@ bool CopyDataSetFiles(const QString& from, const QString& to, const QStringList&
 // The journal comes from disk: an entry whose file is not one of names, or whose temporary is
 // not that file's, is refused and left undone; the refused entries are returned as they stand.
 QStringList CompletePendingCopy(const QString& folder, const QStringList& names);
+
+// Removes what writes of the set's files stopped midway left in folder: the temporaries a
+// replacing write makes beside a file (".lg.dat.Ab12Cd", of the names given), under the set's
+// lock (skipped while another process holds it). Only for a folder no other copy of the program
+// writes in. The names removed.
+QStringList RemoveStaleTemporaries(const QString& folder, const QStringList& names);

@@ -83,6 +83,31 @@ QString MoveAside(const QString& path)
     return {};
 }
 
+// A copy of a journal whose cut last record the next append cuts off, at the first free name
+// path + "_cut", "_cut2", ...: those bytes are kept, not dropped. False when it could not be
+// written.
+bool KeepCutCopy(const QString& path)
+{
+    QFile journal(path);
+    if (!journal.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = journal.readAll();
+    if (journal.error() != QFileDevice::NoError)
+        return false;
+    for (int n = 1; n < 1000; ++n) {
+        const QString target = path + u"_cut"_s + (n > 1 ? QString::number(n) : QString());
+        if (QFileInfo::exists(target))
+            continue;
+        try {
+            AtomicWriteFile(target, bytes);
+            return true;
+        } catch (const Exception&) {
+            return false;
+        }
+    }
+    return false;
+}
+
 QString ProtectionKey(const QString& path)
 {
     return QFileInfo(path).absoluteFilePath();
@@ -315,7 +340,15 @@ TJournalReplay TLgDBStorage::ReplayJournal(const QString& dataFile, bool readOnl
         return replay;
     switch (replay.End) {
     case TJournalEnd::Clean:
+        break;
     case TJournalEnd::TornTail:
+        // A stop mid-append: the commit never returned, so nobody is told; but the bytes the
+        // next append cuts off are kept. Where no copy can be written the journal goes aside
+        // whole and the data file takes its records.
+        if (!KeepCutCopy(path) && !MoveAside(path).isEmpty()) {
+            FJournalValidLength = 0;
+            FCompactOnAttach = true;
+        }
         break;
     case TJournalEnd::Foreign:
         // Beside a data file that is not the one it was written for, nor one a compaction
@@ -419,6 +452,7 @@ void TLgDBStorage::Compact()
     if (!IsJournalAttached())
         return;
     CheckNotProtected(FDataFile);
+    CheckNotProtected(TDataJournal::PathFor(FDataFile));
     WriteDataFile(FDataFile);
     FChanges.ClearDurable();
     // Renamed over the old journal: a stop before this point leaves the old one, which names the
@@ -478,10 +512,15 @@ void TLgDBStorage::RaiseDamaged(const QString& fileName, const QString& message)
     QString journalMessage;
     if (QFileInfo::exists(journal)) {
         const QString journalMovedTo = MoveAside(journal);
+        // It holds committed edits: where it cannot go aside it stays, and nothing writes over
+        // it while it is there.
+        if (journalMovedTo.isEmpty())
+            FProtectedFiles.insert(ProtectionKey(journal));
         journalMessage =
             journalMovedTo.isEmpty()
-                ? u"Dziennika zmian %1 uszkodzonego pliku danych nie udało się odłożyć; zostanie "
-                  u"zastąpiony."_s.arg(journal)
+                ? u"Dziennika zmian %1 uszkodzonego pliku danych nie udało się odłożyć pod inną "
+                  u"nazwą, więc również pozostaje na swoim miejscu, nienaruszony: zawiera "
+                  u"zapisane zmiany i program niczego w jego miejsce nie zapisze."_s.arg(journal)
                 : u"Dziennik zmian %1 uszkodzonego pliku danych odłożono jako %2."_s.arg(
                       journal, journalMovedTo);
     }
@@ -494,6 +533,7 @@ void TLgDBStorage::LoadDataFile(const QString& fileName)
     try {
         LoadFromFile(fileName);
         FProtectedFiles.remove(key);
+        FProtectedFiles.remove(ProtectionKey(TDataJournal::PathFor(fileName)));
     } catch (const ENewerDataVersion& e) {
         FProtectedFiles.insert(key);
         throw EDataFileLoadError(TDataFileFailure::Newer, e.Message(), {});

@@ -105,10 +105,11 @@ public:
     //
     // After LoadDataFile (or LoadFromFile), the journal's whole records go onto the store. A
     // read-only copy only reads; otherwise a torn tail is cut off when the journal is attached,
-    // and a journal that does not belong to the data file or is damaged is moved aside with a
-    // message, never removed (the records of a damaged one before the damage are kept and the
-    // data file rewritten). One whose records a compaction already put into the data file, or
-    // one without records, is started anew in silence.
+    // a copy of the journal as it was kept beside it ("lg.jnl_cut"), and a journal that does not
+    // belong to the data file or is damaged is moved aside with a message, never removed (the
+    // records of a damaged one before the damage are kept and the data file rewritten). One whose
+    // records a compaction already put into the data file, or one without records, is started anew
+    // in silence.
     TJournalReplay ReplayJournal(const QString& dataFile, bool readOnly);
     // From now on every commit appends what changed to the data file's journal.
     void AttachJournal(const QString& dataFile);

@@ -56,6 +56,82 @@ qint64 FlockHolderOf(const struct stat& st)
     return byInode;
 }
 
+// When the process started, in clock ticks after the boot (field 22 of /proc/<pid>/stat): with
+// the pid it names one process, as the system hands a pid out again. Empty when it does not run.
+QByteArray StartOfProcess(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray line = stat.readLine(4096);
+    // The name (field 2) stands in parentheses and may hold anything: fields count from its end.
+    const qsizetype nameEnd = line.lastIndexOf(')');
+    if (nameEnd < 0)
+        return {};
+    const QList<QByteArray> fields = line.mid(nameEnd + 1).simplified().split(' ');
+    return fields.size() > 19 ? fields[19] : QByteArray();
+}
+
+// This machine's current boot: a start time counts only within it.
+QByteArray BootId()
+{
+    QFile id(QStringLiteral("/proc/sys/kernel/random/boot_id"));
+    return id.open(QIODevice::ReadOnly) ? id.readLine(64).trimmed() : QByteArray();
+}
+
+// The lock file's record of its holder, one line: "pid start boot folder". Earlier versions only
+// lock the file and read nothing in it.
+struct THolderRecord
+{
+    qint64 Pid = 0;
+    QByteArray Start;
+    QByteArray Boot;
+    QByteArray Folder;
+
+    static THolderRecord Own(const QByteArray& folder)
+    {
+        return {::getpid(), StartOfProcess(::getpid()), BootId(), folder};
+    }
+
+    static THolderRecord Read(int file)
+    {
+        char buffer[4096];
+        const ssize_t size = ::pread(file, buffer, sizeof buffer, 0);
+        if (size <= 0)
+            return {};
+        const QByteArray bytes(buffer, size);
+        const qsizetype lineEnd = bytes.indexOf('\n');
+        const QByteArray line = bytes.left(lineEnd);
+        const qsizetype afterPid = line.indexOf(' ');
+        const qsizetype afterStart = line.indexOf(' ', afterPid + 1);
+        const qsizetype afterBoot = line.indexOf(' ', afterStart + 1);
+        if (lineEnd < 0 || afterPid < 0 || afterStart < 0 || afterBoot < 0)
+            return {};
+        return {line.left(afterPid).toLongLong(), line.mid(afterPid + 1, afterStart - afterPid - 1),
+                line.mid(afterStart + 1, afterBoot - afterStart - 1), line.mid(afterBoot + 1)};
+    }
+
+    QByteArray Text() const
+    {
+        return QByteArray::number(Pid) + ' ' + Start + ' ' + Boot + ' ' + Folder + '\n';
+    }
+
+    // A record cut short has no line end and reads as none.
+    bool Write(int file) const
+    {
+        const QByteArray text = Text();
+        return ::ftruncate(file, 0) == 0 &&
+               ::pwrite(file, text.constData(), size_t(text.size()), 0) == text.size();
+    }
+
+    // Another process, running now on this machine, that locked a folder of this path.
+    bool NamesAnotherLiveCopy(const QByteArray& folder) const
+    {
+        return Pid > 0 && Pid != ::getpid() && !Start.isEmpty() && !Boot.isEmpty() &&
+               Boot == BootId() && Start == StartOfProcess(Pid) && Folder == folder;
+    }
+};
+
 bool IsPrivateFolder(const QByteArray& path)
 {
     struct stat st;
@@ -82,16 +158,16 @@ TSingleInstance::~TSingleInstance()
 
 TSingleInstance::TLockResult TSingleInstance::TryLock()
 {
-    if (FFd >= 0)
+    if (IsLocked())
         return TLockResult::Acquired;
     const QByteArray path = QFile::encodeName(FFolder);
     const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        return TLockResult::Unavailable;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        return LockFileAlone();
+    if (FolderLock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
         ::close(fd);
-        return error == EWOULDBLOCK ? TLockResult::Busy : TLockResult::Unavailable;
+        return error == EWOULDBLOCK ? TLockResult::Busy : LockFileAlone();
     }
     // The folder's lock decides; a lock file that cannot be opened (removed, a folder, no right)
     // changes nothing, one another process holds means another copy.
@@ -109,9 +185,72 @@ TSingleInstance::TLockResult TSingleInstance::TryLock()
             }
         }
     }
+    if (file >= 0 && !TakeLockFile(fd, file))
+        return TLockResult::Busy;
     FFd = fd;
     FFileFd = file;
     return TLockResult::Acquired;
+}
+
+bool TSingleInstance::TakeLockFile(int folderFd, int file)
+{
+    const QByteArray folder = QFile::encodeName(QDir::cleanPath(QDir(FFolder).absolutePath()));
+    const THolderRecord found = THolderRecord::Read(file);
+    if (found.NamesAnotherLiveCopy(folder)) {
+        FRecordedHolder = found.Pid;
+        for (const int fd : {file, folderFd})
+            if (fd >= 0)
+                ::close(fd);
+        return false;
+    }
+    // Written once per holder; a record that cannot be written leaves the locks to decide.
+    const THolderRecord own = THolderRecord::Own(folder);
+    if (found.Text() != own.Text())
+        own.Write(file);
+    return true;
+}
+
+TSingleInstance::TLockResult TSingleInstance::LockFileAlone()
+{
+    if (FLockFile.isEmpty())
+        return TLockResult::Unavailable;
+    const int file = ::open(QFile::encodeName(FFolder + u'/' + FLockFile).constData(),
+                            O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (file < 0)
+        return TLockResult::Unavailable;
+    // A copy that could lock the folder holds the file's flock too (as earlier versions do).
+    if (::flock(file, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        ::close(file);
+        return TLockResult::Busy;
+    }
+    // Owned by the open file, not the process: dropped only when this descriptor is closed.
+    struct flock lock
+    {
+    };
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    if (::fcntl(file, F_OFD_SETLK, &lock) != 0) {
+        const int error = errno;
+        ::close(file);
+        return error == EAGAIN || error == EACCES ? TLockResult::Busy : TLockResult::Unavailable;
+    }
+    if (!TakeLockFile(-1, file))
+        return TLockResult::Busy;
+    FFileFd = file;
+    return TLockResult::Acquired;
+}
+
+bool TSingleInstance::PathNamesLockedFolder() const
+{
+    const int held = FFd >= 0 ? FFd : FFileFd;
+    if (held < 0)
+        return false;
+    const QString path = FFd >= 0 ? FFolder : FFolder + u'/' + FLockFile;
+    struct stat heldStat;
+    struct stat named;
+    return ::fstat(held, &heldStat) == 0 &&
+           ::stat(QFile::encodeName(path).constData(), &named) == 0 &&
+           heldStat.st_dev == named.st_dev && heldStat.st_ino == named.st_ino;
 }
 
 TSingleInstance::THolder TSingleInstance::Holder() const
@@ -124,6 +263,8 @@ TSingleInstance::THolder TSingleInstance::Holder() const
     holder.Pid = holderOf(FFolder);
     if (holder.Pid <= 0 && !FLockFile.isEmpty())
         holder.Pid = holderOf(FFolder + u'/' + FLockFile);
+    if (holder.Pid <= 0)
+        holder.Pid = FRecordedHolder;
     if (holder.Pid > 0)
         holder.Program = ProgramOfProcess(holder.Pid);
     else
@@ -133,7 +274,7 @@ TSingleInstance::THolder TSingleInstance::Holder() const
 
 bool TSingleInstance::Listen()
 {
-    if (FFd < 0)
+    if (!IsLocked())
         return false;
     if (FServer)
         return FServer->isListening();
@@ -190,16 +331,33 @@ bool TSingleInstance::IsListening(const QString& serverPath, int timeoutMs)
     return socket.waitForConnected(timeoutMs);
 }
 
+QString TemporaryRuntimeFolder()
+{
+    return QDir::tempPath() + QStringLiteral("/ledgerline-") +
+           QString::number(quint64(::geteuid()));
+}
+
 QString PrivateRuntimeFolder()
 {
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
     if (runtime.startsWith('/') && IsPrivateFolder(runtime))
         return QFile::decodeName(runtime);
-    const QByteArray own = QFile::encodeName(QDir::tempPath()) + "/ledgerline-" +
-                           QByteArray::number(quint64(::geteuid()));
-    // Made here, it is set to 0700 whatever the umask; found, it must already be the user's.
-    if (::mkdir(own.constData(), 0700) == 0)
+    const QByteArray own = QFile::encodeName(TemporaryRuntimeFolder());
+    // Made here, it is set to 0700 whatever the umask; found, it must already be the user's. One
+    // of the user's that others may only read or enter is closed to them (through the opened
+    // folder itself, never a link put in its place); one others could write in may hold what
+    // they put there, and stays refused.
+    if (::mkdir(own.constData(), 0700) == 0) {
         ::chmod(own.constData(), 0700);
+    } else if (const int fd =
+                   ::open(own.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+               fd >= 0) {
+        struct stat st;
+        if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && (st.st_mode & 07022) == 0 &&
+            (st.st_mode & 07777) != 0700)
+            ::fchmod(fd, 0700);
+        ::close(fd);
+    }
     return IsPrivateFolder(own) ? QFile::decodeName(own) : QString();
 }
 

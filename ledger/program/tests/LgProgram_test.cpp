@@ -1,96 +1,14 @@
 // The program lg itself, run as a process without a screen in a data home of its own.
-#include "SingleInstance.h"
+#include "LgProcess.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QList>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <QThread>
-
-#include <gtest/gtest.h>
 
 #include <functional>
-#include <utility>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QString kBinaryDir = QStringLiteral(LG_BINARY_DIR);
-
-class LgProgram : public testing::Test
-{
-protected:
-    QString DataFolder() const { return FHome.filePath(u"data/Varsona Ledgerline"_s); }
-    QString Data(const QString& name) const { return DataFolder() + u'/' + name; }
-    QString Server() const { return Data(u"TLG1260VR26"_s); }
-
-    std::unique_ptr<QProcess> Start(const QString& program = kBinaryDir + u"/lg"_s,
-                                    const QStringList& arguments = {},
-                                    const QList<std::pair<QString, QString>>& extraEnv = {})
-    {
-        auto process = std::make_unique<QProcess>();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const auto& [name, value] : extraEnv)
-            env.insert(name, value);
-        env.insert(u"HOME"_s, FHome.path());
-        env.insert(u"XDG_DATA_HOME"_s, FHome.filePath(u"data"_s));
-        env.insert(u"XDG_CONFIG_HOME"_s, FHome.filePath(u"config"_s));
-        env.insert(u"XDG_RUNTIME_DIR"_s, FHome.path());
-        env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
-        process->setProcessEnvironment(env);
-        process->setProgram(program);
-        process->setArguments(arguments);
-        process->start();
-        EXPECT_TRUE(process->waitForStarted(10000));
-        return process;
-    }
-
-    // The copy answers its command socket (start-up done up to the database).
-    bool WaitRunning(QProcess& process)
-    {
-        for (int i = 0; i < 400; ++i) {
-            if (process.state() != QProcess::Running) {
-                // What the copy said on its way out tells why it did not come up.
-                ADD_FAILURE() << "lg ended with exit code " << process.exitCode() << ":\n"
-                              << process.readAllStandardError().toStdString();
-                return false;
-            }
-            if (TSingleInstance::Send(Server(), "ping", 200))
-                return true;
-            QThread::msleep(25);
-        }
-        return false;
-    }
-
-    void Close(QProcess& process)
-    {
-        ASSERT_TRUE(TSingleInstance::Send(Server(), "close"));
-        ASSERT_TRUE(process.waitForFinished(20000));
-        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(process.exitCode(), 0);
-    }
-
-    // A program folder of lg and its libraries without the one named.
-    QString ProgramFolderWithout(const QString& missing)
-    {
-        const QString folder = FHome.filePath(u"program"_s);
-        QDir().mkpath(folder);
-        QStringList files = QDir(kBinaryDir).entryList({u"*.so"_s}, QDir::Files);
-        files << u"lg"_s;
-        for (const QString& file : files) {
-            if (file != missing) {
-                EXPECT_TRUE(QFile::copy(kBinaryDir + u'/' + file, folder + u'/' + file));
-            }
-        }
-        return folder + u"/lg"_s;
-    }
-
-    QTemporaryDir FHome;
-};
 
 TEST_F(LgProgram, FirstStartMakesTheDataFolderAndCloseSavesEverything)
 {
@@ -192,13 +110,7 @@ TEST_F(LgProgram, NoFileInTheDataFolderLetsASecondWriterIn)
             Close(*first);
             continue;
         }
-        QByteArray errors;
-        for (int i = 0; i < 400 && !errors.contains("tylko do odczytu"); ++i) {
-            if (second->state() != QProcess::Running)
-                break;
-            second->waitForReadyRead(50);
-            errors += second->readAllStandardError();
-        }
+        const QByteArray errors = ErrorsUntil(*second, "tylko do odczytu");
         EXPECT_TRUE(errors.contains("(proces nr " + QByteArray::number(first->processId()) + ")"))
             << errors.toStdString();
         QThread::msleep(300);
@@ -235,13 +147,7 @@ TEST_F(LgProgram, ACopyThatDoesNotAnswerLeavesTheDataReadOnly)
     ASSERT_EQ(holder.TryLock(), TSingleInstance::TLockResult::Acquired); // holds, never answers
     auto lg = Start();
     // The prompt's default (Yes) opens the data read-only; nothing is written then.
-    QByteArray errors;
-    for (int i = 0; i < 400 && !errors.contains("tylko do odczytu"); ++i) {
-        if (lg->state() != QProcess::Running)
-            break;
-        lg->waitForReadyRead(50);
-        errors += lg->readAllStandardError();
-    }
+    const QByteArray errors = ErrorsUntil(*lg, "tylko do odczytu");
     EXPECT_TRUE(errors.contains("tylko do odczytu")) << errors.toStdString();
     // The prompt names the process holding the data.
     EXPECT_TRUE(errors.contains("(proces nr " +

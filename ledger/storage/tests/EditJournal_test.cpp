@@ -222,6 +222,12 @@ TEST_F(EditJournalTest, ATornLastRecordIsDroppedAndTheJournalGoesOnAfterIt)
         EXPECT_EQ(Reloaded(&replay), first);
         EXPECT_EQ(replay.End, cut == whole ? TJournalEnd::Clean : TJournalEnd::TornTail);
         EXPECT_TRUE(replay.Message.isEmpty());
+        // What the next append cuts off is kept beside the journal.
+        EXPECT_EQ(QFileInfo::exists(Dir.File(u"lg.jnl_cut"_s)), cut != whole);
+        if (cut != whole) {
+            EXPECT_EQ(Dir.Read(u"lg.jnl_cut"_s), bytes.left(cut));
+        }
+        QFile::remove(Dir.File(u"lg.jnl_cut"_s));
     }
     Dir.Write(u"lg.jnl"_s, bytes.left(bytes.size() - 1));
 
@@ -276,7 +282,8 @@ TEST_F(EditJournalTest, ADamagedRecordStopsTheReplayMovesTheJournalAsideAndSaysS
 }
 
 // A last record whose every byte is there was not cut short by a stop: a flipped bit in it is
-// damage. The edit is named to the user and the journal kept whole, never cut in silence.
+// damage, its length included. The edit is named to the user and the journal kept whole, never
+// cut in silence.
 TEST_F(EditJournalTest, ADamagedLastRecordIsNamedAndTheJournalKept)
 {
     Edit(Store, 0);
@@ -287,36 +294,119 @@ TEST_F(EditJournalTest, ADamagedLastRecordIsNamedAndTheJournalKept)
     Store.CommitChanges();
     Store.DetachJournal();
     const QByteArray bytes = Dir.Read(u"lg.jnl"_s);
-    const std::pair<const char*, qint64> flips[] = {
-        {"length", second},
-        {"check", second + 4},
-        {"payload", second + 8 + (bytes.size() - second - 8) / 2},
-        {"last byte", bytes.size() - 1},
+    // Past a damaged head nobody can tell where the record ends, nor whether it was the last.
+    const struct
+    {
+        const char* Where;
+        qint64 Offset;
+        bool KnownLast;
+    } flips[] = {
+        {"length", second, false},
+        {"length's high byte", second + 3, false},
+        {"check", second + 8, false},
+        {"payload", second + 16 + (bytes.size() - second - 16) / 2, true},
+        {"last byte", bytes.size() - 1, true},
     };
-    for (const auto& [where, offset] : flips) {
+    for (const auto& [where, offset, knownLast] : flips) {
         SCOPED_TRACE(where);
         QByteArray damaged = bytes;
         damaged[offset] = char(damaged[offset] ^ 0x04);
         Dir.Write(u"lg.jnl"_s, damaged);
         TJournalReplay replay;
         EXPECT_EQ(Reloaded(&replay), first);
-        if (std::string_view(where) == "length") {
-            // A length past the end is what a stop mid-append leaves: torn, nothing to tell.
-            EXPECT_EQ(replay.End, TJournalEnd::TornTail);
-            EXPECT_TRUE(replay.Message.isEmpty());
-            continue;
-        }
         EXPECT_EQ(replay.End, TJournalEnd::Damaged);
         EXPECT_EQ(replay.Records, 1);
         ASSERT_FALSE(replay.MovedTo.isEmpty());
-        EXPECT_EQ(QFile(replay.MovedTo).size(), damaged.size());
         EXPECT_EQ(Dir.Read(QFileInfo(replay.MovedTo).fileName()), damaged);
         EXPECT_TRUE(replay.Message.contains(
             u"zmiany nr 2 (zapisanej w dzienniku od bajtu %1)"_s.arg(second)))
             << replay.Message.toStdString();
-        EXPECT_TRUE(replay.Message.contains(u"ostatnia zapisana zmiana"_s));
+        EXPECT_EQ(replay.Message.contains(u"ostatnia zapisana zmiana"_s), knownLast)
+            << replay.Message.toStdString();
         ASSERT_TRUE(QFile::remove(replay.MovedTo));
     }
+}
+
+// Every bit of every record's head flipped in a journal of four commits, loaded as the start-up
+// loads it: either every committed edit loads, or the user is told and the journal is kept byte
+// for byte. None loads fewer edits in silence.
+TEST_F(EditJournalTest, AFlippedBitInAnyRecordHeadIsToldNeverTakenForACut)
+{
+    constexpr int kRecordHead = 16;
+    std::vector<qint64> starts;
+    for (const int step : {0, 1, 2, 4}) {
+        starts.push_back(JournalSize());
+        Edit(Store, step);
+        Store.CommitChanges();
+        ASSERT_GT(JournalSize(), starts.back()) << "each edit a record of its own";
+    }
+    Store.DetachJournal();
+    const QByteArray edited = Sections(Store);
+    const QByteArray data = Dir.Read(u"lg.dat"_s);
+    const QByteArray journal = Dir.Read(u"lg.jnl"_s);
+    int told = 0;
+    for (std::size_t record = 0; record < starts.size(); ++record)
+        for (int byte = 0; byte < kRecordHead; ++byte)
+            for (int bit = 0; bit < 8; ++bit) {
+                SCOPED_TRACE(testing::Message()
+                             << "record " << record + 1 << " byte " << byte << " bit " << bit);
+                QByteArray damaged = journal;
+                const qint64 at = starts[record] + byte;
+                damaged[at] = char(damaged[at] ^ (1 << bit));
+                TempDir trial;
+                const QString path = trial.Write(u"lg.dat"_s, data);
+                trial.Write(u"lg.jnl"_s, damaged);
+                TLgDBStorage loaded;
+                ASSERT_NO_THROW(loaded.LoadDataFile(path));
+                const TJournalReplay replay = loaded.ReplayJournal(path, false);
+                loaded.AttachJournal(path);
+                if (replay.Records == int(starts.size()) && Sections(loaded) == edited)
+                    continue;
+                ++told;
+                EXPECT_FALSE(replay.Message.isEmpty()) << "fewer edits loaded in silence";
+                EXPECT_EQ(replay.Records, int(record));
+                ASSERT_FALSE(replay.MovedTo.isEmpty());
+                EXPECT_EQ(trial.Read(QFileInfo(replay.MovedTo).fileName()), damaged);
+                // The edits before the damage are in the data file now.
+                TLgDBStorage again;
+                again.LoadDataFile(path);
+                again.ReplayJournal(path, true);
+                EXPECT_EQ(Sections(again), Sections(loaded));
+            }
+    EXPECT_GT(told, 0);
+}
+
+// The journal of a damaged data file holds committed edits: where it cannot go aside with the
+// file, the user learns that it stays as it is, and nothing the program saves replaces it.
+TEST_F(EditJournalTest, AJournalThatCannotGoAsideWithItsDamagedDataFileStaysAsItIs)
+{
+    Edit(Store, 0);
+    Store.CommitChanges();
+    Store.DetachJournal();
+    const QByteArray journal = Dir.Read(u"lg.jnl"_s);
+    Dir.Write(u"lg.dat"_s, "LG1200VR26_BCK but nothing of a company after it");
+    for (int n = 1; n < 1000; ++n) // every name it could go aside under is taken
+        Dir.Write(u"lg.jnl_bck"_s + (n > 1 ? QString::number(n) : QString()), "taken");
+    TLgDBStorage loaded;
+    try {
+        loaded.LoadDataFile(Path);
+        ADD_FAILURE() << "a damaged data file loaded";
+    } catch (const EDataFileLoadError& e) {
+        EXPECT_FALSE(e.MovedTo().isEmpty());
+        EXPECT_TRUE(e.JournalMessage().contains(u"pozostaje na swoim miejscu, nienaruszony"_s))
+            << e.JournalMessage().toStdString();
+        EXPECT_FALSE(e.JournalMessage().contains(u"zastąpiony"_s))
+            << e.JournalMessage().toStdString();
+    }
+    loaded.AttachJournal(Path);
+    Edit(loaded, 0);
+    EXPECT_THROW(loaded.CommitChanges(), Exception);
+    EXPECT_THROW(loaded.Compact(), Exception);
+    EXPECT_EQ(Dir.Read(u"lg.jnl"_s), journal);
+    // Once it is gone (put away by hand), the company is saved again.
+    ASSERT_TRUE(QFile::rename(Dir.File(u"lg.jnl"_s), Dir.File(u"kept.jnl"_s)));
+    EXPECT_NO_THROW(loaded.CommitChanges());
+    EXPECT_TRUE(QFileInfo::exists(Path));
 }
 
 TEST_F(EditJournalTest, AJournalOfAnotherDataFileIsNeverReplayedNorRemoved)
@@ -348,10 +438,21 @@ TEST_F(EditJournalTest, AJournalOfAnotherDataFileIsNeverReplayedNorRemoved)
 
 namespace {
 
+// The records of a journal in the earlier form, without a check of their heads.
+QByteArray EarlierRecords(const QByteArray& journal)
+{
+    QByteArray records;
+    for (qint64 at = TDataJournal::HeaderSize(); at < journal.size();) {
+        const auto length = qFromLittleEndian<std::uint32_t>(journal.constData() + at);
+        records += journal.mid(at, 4) + journal.mid(at + 8, 4) + journal.mid(at + 16, length);
+        at += 16 + length;
+    }
+    return records;
+}
+
 // The journal's first form: the header named the data file by its whole bytes.
 QByteArray FirstFormJournal(const QByteArray& journal, const QByteArray& dataFile)
 {
-    constexpr int kCurrentHeader = 48;
     QByteArray header = "LGJOURNAL1" + journal.mid(10, 10);
     const TDataFileIdentity whole = TDataFileIdentity::Of(dataFile);
     const auto put = [&header](auto value) {
@@ -361,10 +462,48 @@ QByteArray FirstFormJournal(const QByteArray& journal, const QByteArray& dataFil
     put(std::uint64_t(whole.Size));
     put(whole.Crc);
     put(TDataFileIdentity::Of(header).Crc);
-    return header + journal.mid(kCurrentHeader);
+    return header + EarlierRecords(journal);
+}
+
+// The second form: the current header, records without a checked head.
+QByteArray SecondFormJournal(const QByteArray& journal)
+{
+    QByteArray header = "LGJOURNAL2" + journal.mid(10, TDataJournal::HeaderSize() - 14);
+    const auto crc = qToLittleEndian(TDataFileIdentity::Of(header).Crc);
+    header.append(reinterpret_cast<const char*>(&crc), sizeof crc);
+    return header + EarlierRecords(journal);
 }
 
 } // namespace
+
+// A journal of the second form replays as before, a cut of its last record included, and goes
+// on in the current form, so that the commits after it have checked heads.
+TEST_F(EditJournalTest, AJournalOfTheSecondFormReplaysAndGoesOnInTheCurrentForm)
+{
+    for (int step = 0; step < 3; ++step) {
+        Edit(Store, step);
+        Store.CommitChanges();
+    }
+    Store.DetachJournal();
+    // A cut head of a fourth record after the three.
+    const QByteArray earlier = SecondFormJournal(Dir.Read(u"lg.jnl"_s)) + QByteArray("\x10\0\0", 3);
+    Dir.Write(u"lg.jnl"_s, earlier);
+    TLgDBStorage next;
+    next.LoadDataFile(Path);
+    const TJournalReplay replay = next.ReplayJournal(Path, false);
+    EXPECT_EQ(replay.End, TJournalEnd::TornTail);
+    EXPECT_EQ(replay.Records, 3);
+    EXPECT_EQ(Sections(next), Sections(Store));
+    next.AttachJournal(Path);
+    Edit(next, 0);
+    next.CommitChanges();
+    EXPECT_TRUE(Dir.Read(u"lg.jnl"_s).startsWith("LGJOURNAL3"));
+    EXPECT_EQ(Dir.Read(u"lg.jnl_cut"_s), earlier);
+    TJournalReplay again;
+    EXPECT_EQ(Reloaded(&again, true), Sections(next));
+    EXPECT_EQ(again.Records, 4);
+    EXPECT_EQ(again.End, TJournalEnd::Clean);
+}
 
 // Journals written before the data file was named by its archive still replay while the file's
 // bytes are as they were; once they are not, the user is told that nobody can say whether the
@@ -379,13 +518,14 @@ TEST_F(EditJournalTest, AJournalOfTheFirstFormReplaysAgainstTheWholeFile)
     }
     Store.DetachJournal();
     const QByteArray data = Dir.Read(u"lg.dat"_s);
-    Dir.Write(u"lg.jnl"_s, FirstFormJournal(Dir.Read(u"lg.jnl"_s), data));
+    const QByteArray firstForm = FirstFormJournal(Dir.Read(u"lg.jnl"_s), data);
+    Dir.Write(u"lg.jnl"_s, firstForm);
     TJournalReplay replay;
     EXPECT_EQ(Reloaded(&replay, true), Sections(Store));
     const int records = replay.Records;
     EXPECT_GT(records, 0);
 
-    // It takes further commits, which the next load replays as well.
+    // It takes further commits, in the current form, which the next load replays as well.
     TLgDBStorage next;
     next.LoadDataFile(Path);
     next.ReplayJournal(Path, false);
@@ -394,9 +534,10 @@ TEST_F(EditJournalTest, AJournalOfTheFirstFormReplaysAgainstTheWholeFile)
     next.CommitChanges();
     EXPECT_EQ(Reloaded(&replay, true), Sections(next));
     EXPECT_EQ(replay.Records, records + 1);
+    EXPECT_TRUE(Dir.Read(u"lg.jnl"_s).startsWith("LGJOURNAL3"));
 
     // A flipped bit that leaves the archive whole (the first such in the central directory).
-    const QByteArray journalNow = Dir.Read(u"lg.jnl"_s);
+    const QByteArray journalNow = firstForm;
     for (qsizetype offset = data.lastIndexOf("PK\x01\x02"); offset < data.size(); ++offset) {
         QByteArray touched = data;
         touched[offset] = char(touched[offset] ^ 0x01);

@@ -145,6 +145,34 @@ TEST_F(MultiStorageTest, AnInterruptedCopyIsFinishedOrDropped)
     EXPECT_FALSE(QFileInfo::exists(Dir.File(u"001/.datasetcopy"_s)));
 }
 
+// Writes the set's files replace by a temporary beside each; a stop leaves the temporary. Only
+// those of the set's own files in the replacing write's pattern go, nothing else of the folder.
+TEST_F(MultiStorageTest, StaleTemporariesOfTheSetsFilesAreRemoved)
+{
+    const struct
+    {
+        const char* Name;
+        bool Removed;
+    } entries[] = {
+        {".lg.dat.Ab12Cd", true},     {".lg.jnl.q9W8e7", true}, {".lg.ini.ZZZZZZ", true},
+        {".remote.ini.a1b2c3", true}, {".lg.dat.Ab12C", false}, {".lg.dat.Ab12Cde", false},
+        {".lg.dat.Ab-2Cd", false},    {"lg.dat.Ab12Cd", false}, {".notes.txt.Ab12Cd", false},
+        {".lg.dat.copying", false},   {"lg.dat", false},        {".lg.datAb12Cd", false},
+    };
+    for (const auto& entry : entries)
+        Dir.Write(u"001/"_s + QString::fromLatin1(entry.Name), entry.Name);
+    ASSERT_TRUE(QFile::link(Dir.File(u"001/lg.dat"_s), Dir.File(u"001/.lg.jnl.Link01"_s)));
+    const QStringList removed = RemoveStaleTemporaries(Dir.File(u"001"_s), Storage.DataFileNames);
+    for (const auto& entry : entries) {
+        SCOPED_TRACE(entry.Name);
+        const QString name = QString::fromLatin1(entry.Name);
+        EXPECT_EQ(QFileInfo::exists(Dir.File(u"001/"_s + name)), !entry.Removed);
+        EXPECT_EQ(removed.contains(name), entry.Removed);
+    }
+    EXPECT_TRUE(QFileInfo(Dir.File(u"001/.lg.jnl.Link01"_s)).isSymLink());
+    EXPECT_EQ(Dir.Read(u"001/lg.dat"_s), "lg.dat");
+}
+
 // The journal comes from disk: an entry naming anything but a file of the set and that file's
 // own temporary is refused, reported and renames nothing; a good entry beside it is done.
 TEST_F(MultiStorageTest, CopyJournalEntriesOutsideTheSetAreRefused)

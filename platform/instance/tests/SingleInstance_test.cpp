@@ -7,12 +7,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <atomic>
 #include <fcntl.h>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -23,6 +25,19 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The folder's lock fails as some network file systems make it fail, while this lives.
+struct RefusedFolderLock
+{
+    RefusedFolderLock()
+    {
+        TSingleInstance::FolderLock = [](int, int) {
+            errno = ENOLCK;
+            return -1;
+        };
+    }
+    ~RefusedFolderLock() { TSingleInstance::FolderLock = ::flock; }
+};
 
 struct Paths
 {
@@ -113,6 +128,158 @@ TEST(SingleInstance, AFolderThatCannotBeOpenedIsUnavailableNotBusy)
     EXPECT_EQ(guard.Holder().Pid, 0);
 }
 
+// Where the folder's lock fails for another reason than its being held (ENOLCK, as some network
+// file systems answer), the lock file's own lock keeps a second copy out, whichever way each
+// copy locks; only where no lock at all can be held is the folder unavailable.
+TEST(SingleInstance, AFolderThatCannotBeLockedFallsBackOnTheLockFile)
+{
+    Paths paths;
+    const auto guard = [&paths] {
+        return std::make_unique<TSingleInstance>(paths.Folder(), paths.Server(), u"lg.instance"_s);
+    };
+    for (const bool firstRefused : {true, false}) {
+        SCOPED_TRACE(firstRefused ? "the first cannot lock the folder"
+                                  : "the second cannot lock the folder");
+        auto first = guard();
+        {
+            std::optional<RefusedFolderLock> refused;
+            if (firstRefused)
+                refused.emplace();
+            ASSERT_EQ(first->TryLock(), TSingleInstance::TLockResult::Acquired);
+        }
+        EXPECT_TRUE(first->IsLocked());
+        for (const bool secondRefused : {true, false}) {
+            std::optional<RefusedFolderLock> refused;
+            if (secondRefused)
+                refused.emplace();
+            EXPECT_EQ(guard()->TryLock(), TSingleInstance::TLockResult::Busy) << secondRefused;
+        }
+        first.reset();
+        RefusedFolderLock refused;
+        EXPECT_EQ(guard()->TryLock(), TSingleInstance::TLockResult::Acquired);
+    }
+    // No lock file to stand in: nothing can be held.
+    RefusedFolderLock refused;
+    ASSERT_TRUE(QDir(paths.Folder()).mkdir(u"other.instance"_s));
+    TSingleInstance unguarded(paths.Folder(), paths.Server(), u"other.instance"_s);
+    EXPECT_EQ(unguarded.TryLock(), TSingleInstance::TLockResult::Unavailable);
+    EXPECT_FALSE(unguarded.IsLocked());
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// The 22nd field of the process's /proc/<pid>/stat, counted after the name in parentheses.
+QByteArray StartTimeOf(qint64 pid)
+{
+    const QByteArray stat = ReadAll(QStringLiteral("/proc/%1/stat").arg(pid));
+    return stat.mid(stat.lastIndexOf(')') + 2).split(' ').value(19);
+}
+
+// The holder writes its pid, start time, boot and folder into the lock file. A copy of the
+// folder put in the place of the held one carries that record while its own locks are free: a
+// record naming a process that runs now, started then, in this boot, on this folder keeps others
+// out and names the holder, whichever lock stands; any other record is replaced by the taker's.
+TEST(SingleInstance, ALiveHolderNamedInTheLockFileKeepsOthersOut)
+{
+    QProcess holder;
+    holder.start(u"sleep"_s, {u"60"_s});
+    ASSERT_TRUE(holder.waitForStarted());
+    const QByteArray pid = QByteArray::number(holder.processId());
+    const QByteArray start = StartTimeOf(holder.processId());
+    const QByteArray boot = ReadAll(u"/proc/sys/kernel/random/boot_id"_s).trimmed();
+    ASSERT_FALSE(start.isEmpty());
+    ASSERT_FALSE(boot.isEmpty());
+    Paths paths;
+    const QByteArray folder = QFile::encodeName(paths.Folder());
+    const QString lockFile = paths.Dir.filePath(u"lg.instance"_s);
+    const QByteArray self = QByteArray::number(QCoreApplication::applicationPid());
+    const struct
+    {
+        const char* Name;
+        QByteArray Record;
+        bool KeepsOut;
+    } cases[] = {
+        {"the live holder", pid + ' ' + start + ' ' + boot + ' ' + folder + '\n', true},
+        {"started at another time", pid + ' ' + start + "0 " + boot + ' ' + folder + '\n', false},
+        {"another boot", pid + ' ' + start + " 0" + boot + ' ' + folder + '\n', false},
+        {"another folder", pid + ' ' + start + ' ' + boot + ' ' + folder + "/x\n", false},
+        {"cut short", pid + ' ' + start + ' ' + boot + ' ' + folder, false},
+        {"this process",
+         self + ' ' + StartTimeOf(QCoreApplication::applicationPid()) + ' ' + boot + ' ' + folder +
+             '\n',
+         false},
+        {"none (an earlier version's)", {}, false},
+    };
+    for (const bool folderRefused : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.Name);
+            SCOPED_TRACE(folderRefused ? "the folder cannot be locked" : "the folder locked");
+            WriteAll(lockFile, c.Record);
+            std::optional<RefusedFolderLock> refused;
+            if (folderRefused)
+                refused.emplace();
+            TSingleInstance guard(paths.Folder(), paths.Server(), u"lg.instance"_s);
+            if (c.KeepsOut) {
+                EXPECT_EQ(guard.TryLock(), TSingleInstance::TLockResult::Busy);
+                EXPECT_FALSE(guard.IsLocked());
+                EXPECT_EQ(guard.Holder().Pid, holder.processId());
+                EXPECT_EQ(ReadAll(lockFile), c.Record);
+            } else {
+                EXPECT_EQ(guard.TryLock(), TSingleInstance::TLockResult::Acquired);
+                EXPECT_TRUE(ReadAll(lockFile).startsWith(self + ' ')) << ReadAll(lockFile).data();
+            }
+        }
+    }
+    // Once the holder has ended, its record keeps nobody out.
+    WriteAll(lockFile, cases[0].Record);
+    holder.kill();
+    ASSERT_TRUE(holder.waitForFinished());
+    TSingleInstance guard(paths.Folder(), paths.Server(), u"lg.instance"_s);
+    EXPECT_EQ(guard.TryLock(), TSingleInstance::TLockResult::Acquired);
+}
+
+// The holder learns when its folder's path no longer names the folder it locked: renamed away,
+// or a copy put in its place; where only the lock file is locked, that file's path counts.
+TEST(SingleInstance, TheHolderKnowsWhenItsFolderIsNoLongerUnderItsPath)
+{
+    QTemporaryDir root;
+    const QString folder = root.filePath(u"data"_s);
+    const QString moved = root.filePath(u"moved"_s);
+    for (const bool folderRefused : {false, true}) {
+        SCOPED_TRACE(folderRefused ? "the folder cannot be locked" : "the folder locked");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        TSingleInstance guard(folder, folder + u"/TLG1260VR26"_s, u"lg.instance"_s);
+        EXPECT_FALSE(guard.PathNamesLockedFolder()); // nothing locked yet
+        {
+            std::optional<RefusedFolderLock> refused;
+            if (folderRefused)
+                refused.emplace();
+            ASSERT_EQ(guard.TryLock(), TSingleInstance::TLockResult::Acquired);
+        }
+        EXPECT_TRUE(guard.PathNamesLockedFolder());
+        ASSERT_TRUE(QDir().rename(folder, moved));
+        EXPECT_FALSE(guard.PathNamesLockedFolder()) << "renamed away";
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_TRUE(QFile::copy(moved + u"/lg.instance"_s, folder + u"/lg.instance"_s));
+        EXPECT_FALSE(guard.PathNamesLockedFolder()) << "a copy in its place";
+        ASSERT_TRUE(QDir(folder).removeRecursively());
+        ASSERT_TRUE(QDir().rename(moved, folder));
+        EXPECT_TRUE(guard.PathNamesLockedFolder()) << "back under its path";
+        ASSERT_TRUE(QDir(folder).removeRecursively());
+    }
+}
+
 // A holder of the lock never removes a socket somebody answers on: it is that copy's.
 TEST(SingleInstance, TheHolderNeverTakesOverAnAnsweringSocket)
 {
@@ -164,8 +331,8 @@ TEST(SingleInstance, TheHolderTakesCommandsAndReplacesAStaleSocket)
 }
 
 // The channels' folder is the user's alone: XDG_RUNTIME_DIR only when it is the user's with mode
-// 0700, else a folder of the user's in the temporary folder, made 0700; one found there that is
-// open to others is refused, never used.
+// 0700, else a folder of the user's in the temporary folder, made 0700; one found there that
+// others may only read is closed to them, one they may write in is refused, never used.
 TEST(PrivateRuntimeFolder, OnlyAFolderOfTheUsersAlone)
 {
     QTemporaryDir root;
@@ -208,6 +375,12 @@ TEST(PrivateRuntimeFolder, OnlyAFolderOfTheUsersAlone)
         ASSERT_EQ(::lstat(QFile::encodeName(c.Expected).constData(), &st), 0);
         EXPECT_EQ(st.st_mode & 07777, 0700u);
     }
+    // The user's own one, made readable by others (a umask, a copy by hand), is closed again.
+    ::chmod(QFile::encodeName(fallback).constData(), 0755);
+    EXPECT_EQ(PrivateRuntimeFolder(), fallback);
+    struct stat mended;
+    ASSERT_EQ(::lstat(QFile::encodeName(fallback).constData(), &mended), 0);
+    EXPECT_EQ(mended.st_mode & 07777, 0700u);
     // The fallback made open to others by someone: no channel at all rather than that one.
     ::chmod(QFile::encodeName(fallback).constData(), 0777);
     EXPECT_TRUE(PrivateRuntimeFolder().isEmpty());
