@@ -1,5 +1,5 @@
 // Every window the program opens, reached as a user reaches it (the main window's commands, then
-// each window's buttons and commands that add, make or open), in a company with a book, a
+// each window's buttons and commands that lead on), in a company with a book, a
 // lump-sum record and their months: each number and date field refuses what it cannot hold, with
 // the reason beside it, and no accepting action goes on past such a text. No window is named, so
 // a window added later is walked too.
@@ -71,11 +71,17 @@ bool OpensAWindow(const MainActionDef& def)
     return QStringView(def.Category) != u"Calcs" && !others.contains(QString::fromUtf16(def.Name));
 }
 
-// The commands and buttons of a window that lead to further windows: adding, making or opening.
+// The commands and buttons of a window that may lead to further windows: all but those that
+// destroy, accept or leave, print or export, or reach outside the program.
 bool LeadsOn(const QString& name)
 {
-    static const QRegularExpression leading(u"^[AB](Add|New|Open|Edit)"_s);
-    return leading.match(name).hasMatch();
+    static const QRegularExpression command(u"^(A|B|pop)[A-Z]"_s);
+    static const QRegularExpression other(
+        u"Delete|Remove|Clear|Print|Pdf|PDF|Preview|Export|Csv|CSV|Xls|XLS|Html|HTML|Close|Cancel|"
+        u"Exit|Help|Send|Import|Download|Upload|Restore|Backup|OK|Ok|Save|Next|Create|Calc|Settle|"
+        u"Accept|Refresh|Select|Pick|Filter|Search|Up$|Down$|Connect|Login|Verify|Check|Online|"
+        u"Fetch|Mail|OpenFile|Folder|Browse|Shell|Www|Link"_s);
+    return command.match(name).hasMatch() && !other.match(name).hasMatch();
 }
 
 constexpr int kDepth = 4;
