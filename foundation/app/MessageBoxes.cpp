@@ -35,6 +35,13 @@ bool ConfirmMsg(UiServices& ui, const QString& text)
     return MsgBox(ui, text, MessageFlags::kYesNo | MessageFlags::kIconQuestion) == kIdYes;
 }
 
+bool ConfirmDeleteMsg(UiServices& ui, const QString& text)
+{
+    return MsgBox(ui, text,
+                  MessageFlags::kYesNo | MessageFlags::kIconQuestion |
+                      MessageFlags::kDefaultButton2) == kIdYes;
+}
+
 void FileSavedMsg(UiServices& ui, const QString& path)
 {
     const QFileInfo file(path);

@@ -328,7 +328,7 @@ bool TObjectListBaseWnd::ConfirmDelete()
     QString text = LanguageText(kSection, u"DeletePrompt");
     if (text.isEmpty())
         text = u"Na pewno chcesz usunąć zaznaczone obiekty?"_s;
-    return FUi.MessageBox(text, MessageFlags::kYesNo | MessageFlags::kIconQuestion) == kIdYes;
+    return ConfirmDeleteMsg(FUi, text);
 }
 
 bool TObjectListBaseWnd::CanDelete()

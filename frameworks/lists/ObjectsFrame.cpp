@@ -4,6 +4,7 @@
 #include "DataObject.h"
 #include "Dictionaries.h"
 #include "ListTexts.h"
+#include "MessageBoxes.h"
 #include "ObjectFactory.h"
 #include "ObjectList.h"
 #include "ObjectPickWindow.h"
@@ -677,8 +678,7 @@ bool TObjectsFrame::Confirm(bool ask, const QString& prompt, const QString& lang
 {
     if (!ask)
         return true;
-    const QString& text = prompt.isEmpty() ? languageText : prompt;
-    return FUi.MessageBox(text, MessageFlags::kYesNo | MessageFlags::kIconQuestion) == kIdYes;
+    return ConfirmDeleteMsg(FUi, prompt.isEmpty() ? languageText : prompt);
 }
 
 bool TObjectsFrame::ConfirmDeleteCheckedRows()

@@ -1,6 +1,7 @@
 #include "AppSettingsWndBase.h"
 
 #include "AppSettingsFrame.h"
+#include "TypedField.h"
 #include "UiServices.h"
 #include "WaitCursor.h"
 
@@ -24,7 +25,7 @@ TAppSettingsFrame* PageOf(const QListWidgetItem* item)
 } // namespace
 
 TAppSettingsWndBase::TAppSettingsWndBase(UiServices& ui, QWidget* parent)
-    : TBaseForm(parent), FUi(ui)
+    : TBaseForm(ui, parent), FUi(ui)
 {
     setFixedSize(465, 517);
     PagesList = new QListWidget(this);
@@ -131,6 +132,13 @@ void TAppSettingsWndBase::RebuildPagesList()
 void TAppSettingsWndBase::Apply()
 {
     TWaitCursor wait(FUi);
+    // A page holding a refused text is shown before the user is told which field it is.
+    for (TAppSettingsFrame* page : Pages)
+        if (!SettleTypedFields(*page, nullptr)) {
+            SelectPage(page);
+            AcceptInputs();
+            return;
+        }
     if (!ValidatePages())
         return;
     for (TAppSettingsFrame* page : Pages)

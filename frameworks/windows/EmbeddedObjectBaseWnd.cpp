@@ -8,8 +8,10 @@
 
 TEmbeddedObjectBaseWnd::TEmbeddedObjectBaseWnd(UiServices& ui, PrintingServices& printing,
                                                QWidget* parent)
-    : TBaseForm(parent), FUi(ui), FPrinting(printing)
-{}
+    : TBaseForm(ui, parent), FUi(ui), FPrinting(printing)
+{
+    KeepEnterForFields();
+}
 
 TEmbeddedObjectBaseWnd::~TEmbeddedObjectBaseWnd() = default;
 
@@ -17,7 +19,7 @@ void TEmbeddedObjectBaseWnd::done(int result)
 {
     const int modalResult = result == QDialog::Rejected ? 2 : result;
     if (modalResult == 1) {
-        if (ApplyOnOK && !ApplyControls(true))
+        if (!AcceptInputs() || (ApplyOnOK && !ApplyControls(true)))
             return;
     } else if (RestoreOnCancel) {
         RestoreObject();
@@ -35,7 +37,7 @@ void TEmbeddedObjectBaseWnd::MakePrintScript(TStringList&)
 
 bool TEmbeddedObjectBaseWnd::PrepareScript(TStringList& script)
 {
-    if (!ApplyControls(false))
+    if (!AcceptInputs() || !ApplyControls(false))
         return false;
     MakePrintScript(script);
     return true;

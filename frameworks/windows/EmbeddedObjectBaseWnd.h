@@ -10,7 +10,8 @@ class TStringList;
 class UiServices;
 
 // The base of the modal windows that edit an object owned by another object in memory: a copy
-// taken when editing begins restores the object when the window is left without OK.
+// taken when editing begins restores the object when the window is left without OK. OK and
+// printing settle the typed fields first; Enter is kept for the fields.
 class TEmbeddedObjectBaseWnd : public TBaseForm
 {
     Q_OBJECT

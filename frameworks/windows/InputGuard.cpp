@@ -1,7 +1,5 @@
 #include "InputGuard.h"
 
-#include "MessageBoxes.h"
-
 #include <QApplication>
 #include <QBoxLayout>
 #include <QEvent>
@@ -12,7 +10,6 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QStackedWidget>
-#include <QTabWidget>
 
 #include <algorithm>
 #include <utility>
@@ -25,9 +22,30 @@ namespace {
 constexpr int kNoteMargin = 4;
 constexpr int kNoteLeastWidth = 320;
 
+// The note: in a layout it takes the height its wrapped lines need at the width it is given.
+// Layouts size a wrapped label for a width of their own guess, which in a narrow window cuts its
+// second line off.
+class TRefusalNote : public QLabel
+{
+public:
+    using QLabel::QLabel;
+    void FitHeight()
+    {
+        if (maximumHeight() == QWIDGETSIZE_MAX && minimumHeight() != heightForWidth(width()))
+            setMinimumHeight(heightForWidth(width()));
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QLabel::resizeEvent(event);
+        FitHeight();
+    }
+};
+
 QLabel* NewNote(QWidget& window)
 {
-    auto* note = new QLabel(&window);
+    auto* note = new TRefusalNote(&window);
     note->setObjectName(u"InputRefusal"_s);
     note->setWordWrap(true);
     note->setAutoFillBackground(true);
@@ -77,20 +95,6 @@ const QLabel* LabelBeside(const QLayout& layout, const QWidget& widget)
                 return label;
     }
     return nullptr;
-}
-
-// Shows the tab pages and stacked pages that hold widget.
-void BringIntoView(QWidget& widget)
-{
-    for (QWidget* w = &widget; w && !w->isWindow(); w = w->parentWidget()) {
-        QWidget* parent = w->parentWidget();
-        if (auto* stack = qobject_cast<QStackedWidget*>(parent)) {
-            if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))
-                tabs->setCurrentWidget(w);
-            else
-                stack->setCurrentWidget(w);
-        }
-    }
 }
 
 // Where the window's visible controls other than edit (and what holds it) and note are.
@@ -145,7 +149,7 @@ std::pair<QFormLayout*, int> FormRowOf(const QWidget& edit)
 } // namespace
 
 TInputGuard::TInputGuard(QLineEdit& edit, TInputCheck check, TInputFormat format)
-    : QObject(&edit), FEdit(edit), FCheck(std::move(check)), FFormat(std::move(format)),
+    : TTypedField(&edit), FEdit(edit), FCheck(std::move(check)), FFormat(std::move(format)),
       FLastGood(edit.text()), FPalette(edit.palette()), FToolTip(edit.toolTip())
 {
     setObjectName(u"InputGuard"_s);
@@ -179,6 +183,16 @@ TInputGuard* TInputGuard::Of(const QWidget& edit)
 QString TInputGuard::Refusal() const
 {
     return FTyped && FCheck ? FCheck(FEdit.text()) : QString();
+}
+
+QWidget& TInputGuard::Field() const
+{
+    return FEdit;
+}
+
+QString TInputGuard::FieldName() const
+{
+    return FieldCaption(FEdit);
 }
 
 const QLabel* TInputGuard::Note() const
@@ -261,6 +275,7 @@ void TInputGuard::UpdateNote()
     if (FNote && FNoteLined) {
         // The note has a line of its own under the field's row; it stays there while needed.
         FNote->setText(reason);
+        static_cast<TRefusalNote*>(FNote.data())->FitHeight();
         FNote->show();
         return;
     }
@@ -269,6 +284,8 @@ void TInputGuard::UpdateNote()
         window->installEventFilter(this);
     }
     FNote->setText(reason);
+    // Its height follows from its font, which a style may set only as it is polished.
+    FNote->ensurePolished();
     const int width =
         std::min(window->width() - 2 * kNoteMargin, std::max(FEdit.width(), kNoteLeastWidth));
     const int height = FNote->heightForWidth(width);
@@ -350,6 +367,7 @@ bool TInputGuard::GiveNoteALine(QWidget& window, bool inForm)
         form->insertRow(row + 1, FNote); // under the field's row
     else
         box->insertWidget(std::max(0, box->count() - 1), FNote); // above the window's buttons
+    // Its height fits once the layout gives it its width.
     FNoteLined = true;
     return true;
 }
@@ -409,6 +427,16 @@ bool TInputGuard::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
+TInputGuard& GuardNumber(QLineEdit& edit, int maxDecimals, bool negativeAllowed,
+                         TInputFormat format)
+{
+    TInputGuard& guard = TInputGuard::Attach(
+        edit, NumberInputCheck(negativeAllowed, maxDecimals != 0, maxDecimals), std::move(format));
+    guard.Holds = TInputHolds::Number;
+    guard.MaxDecimals = maxDecimals;
+    return guard;
+}
+
 QString TakenText(const QLineEdit& edit)
 {
     const TInputGuard* guard = TInputGuard::Of(edit);
@@ -434,22 +462,5 @@ QString FieldCaption(const QLineEdit& edit)
 
 bool SettleInputs(QWidget& root, UiServices& ui)
 {
-    TInputGuard* first = nullptr;
-    for (TInputGuard* guard : root.findChildren<TInputGuard*>())
-        if (!guard->Settle() && !first)
-            first = guard;
-    if (!first)
-        return true;
-    QLineEdit& edit = first->Edit();
-    BringIntoView(edit);
-    edit.setFocus();
-    const QString caption = FieldCaption(edit);
-    const QString reason = first->Refusal();
-    ErrorMsg(
-        ui, caption.isEmpty()
-                ? u"Nie zapisano: jedno z pól zawiera tekst, którego nie przyjęto. %1"_s.arg(reason)
-                : u"Nie zapisano: pole „%1” zawiera tekst, którego nie przyjęto. %2"_s.arg(caption,
-                                                                                           reason));
-    first->Settle();
-    return false;
+    return SettleTypedFields(root, &ui);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "InputRule.h"
+#include "TypedField.h"
 
-#include <QObject>
 #include <QPalette>
 #include <QPointer>
 #include <QString>
@@ -12,13 +12,22 @@ class QLineEdit;
 class QWidget;
 class UiServices;
 
+// What a guarded field holds, as the maker that made it says (the amount, number and date
+// makers do); which typed texts the field must refuse follows from it.
+enum class TInputHolds
+{
+    Other,
+    Number,
+    Date
+};
+
 // Keeps a line edit to its check. A typed text the check refuses stays in the edit, in red, and is
 // never the edit's value: what the window reads meanwhile is the last taken text (set by the
 // program, or taken when the edit was last left). Once the edit is left (focus, Enter) or settled
 // with it, the reason shows in a note beside the edit until the text is mended or Esc gives the
 // edit back its last taken text. A text that is taken shows in the field's format when the edit is
 // left.
-class TInputGuard : public QObject
+class TInputGuard : public TTypedField
 {
     Q_OBJECT
 public:
@@ -29,12 +38,14 @@ public:
 
     QLineEdit& Edit() const { return FEdit; }
     // Empty while the edit's text is taken; the reason while it holds a typed text refused.
-    QString Refusal() const;
+    QString Refusal() const override;
     // The last taken text, which a refused one never replaces.
     QString Value() const { return FLastGood; }
     // Takes a text the check allows (shown in the format) and answers true; a refused text stays,
     // marked, with its reason shown beside the edit, and the answer is false.
-    bool Settle();
+    bool Settle() override;
+    QWidget& Field() const override;
+    QString FieldName() const override;
     // Gives the edit back the last taken text.
     void Restore();
     // The note that tells the reason, while it shows.
@@ -42,6 +53,9 @@ public:
 
     // The field's name in the message that stops a save; found from its label when empty.
     QString Caption;
+    TInputHolds Holds = TInputHolds::Other;
+    // For a number: the decimals it holds at most, -1 any.
+    int MaxDecimals = -1;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -76,6 +90,11 @@ private:
     bool FNoteLined = false;
 };
 
+// Keeps edit to the number rule: at most maxDecimals decimals (0: a whole number, -1: any), a minus
+// where allowed; the guard says it holds a number of those decimals.
+TInputGuard& GuardNumber(QLineEdit& edit, int maxDecimals, bool negativeAllowed,
+                         TInputFormat format = {});
+
 // What a window reads from an edit: the last taken text of a guarded edit, the text of any other.
 QString TakenText(const QLineEdit& edit);
 
@@ -83,7 +102,6 @@ QString TakenText(const QLineEdit& edit);
 // buddy, or the one left of it in its layout), without the colon; empty when none is found.
 QString FieldCaption(const QLineEdit& edit);
 
-// Before a window saves: settles every guarded edit under root. When one holds a refused text, the
-// first such field is brought into view with the focus, the user is told which field and why, and
-// the answer is false: nothing is saved from a text that was not taken.
+// Before a window saves: settles every guarded edit under root (SettleTypedFields, telling through
+// ui). The window bases do it on their accepting actions (TBaseForm::AcceptInputs).
 bool SettleInputs(QWidget& root, UiServices& ui);

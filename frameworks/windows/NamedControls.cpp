@@ -33,7 +33,7 @@ QLineEdit* NamedAmountEdit(QWidget* parent, const QString& name)
 {
     QLineEdit* edit = NamedEdit(parent, name);
     edit->setAlignment(Qt::AlignRight);
-    TInputGuard::Attach(*edit, AmountInputCheck(), AmountInputFormat());
+    GuardNumber(*edit, kAmountDecimals, true, AmountInputFormat());
     return edit;
 }
 
@@ -42,7 +42,7 @@ QLineEdit* NamedNumberEdit(QWidget* parent, const QString& name, int maxDecimals
 {
     QLineEdit* edit = NamedEdit(parent, name);
     edit->setAlignment(Qt::AlignRight);
-    TInputGuard::Attach(*edit, NumberInputCheck(negativeAllowed, maxDecimals != 0, maxDecimals));
+    GuardNumber(*edit, maxDecimals, negativeAllowed);
     return edit;
 }
 

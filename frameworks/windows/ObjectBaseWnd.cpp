@@ -22,8 +22,10 @@ constexpr int kMaxEmailPasses = 3;
 
 TObjectBaseWnd::TObjectBaseWnd(UiServices& ui, PrintingServices& printing,
                                SignaturePrompts& signature, QWidget* parent)
-    : TBaseForm(parent), SignatureWnd(&signature), FUi(ui), FPrinting(printing)
-{}
+    : TBaseForm(ui, parent), SignatureWnd(&signature), FUi(ui), FPrinting(printing)
+{
+    KeepEnterForFields();
+}
 
 TObjectBaseWnd::~TObjectBaseWnd() = default;
 
@@ -91,6 +93,8 @@ bool TObjectBaseWnd::BuildPrintScript(TStringList& script)
 void TObjectBaseWnd::Print(bool saveFirst, bool reload)
 {
     TStringList script;
+    if (!AcceptInputs())
+        return;
     if (saveFirst) {
         if (!SaveInEditSession([this] { return SaveObject(false); }))
             return;
@@ -108,7 +112,7 @@ void TObjectBaseWnd::Print(bool saveFirst, bool reload)
 void TObjectBaseWnd::Preview(bool saveFirst, bool reload)
 {
     TStringList script;
-    if (!ConsentToPrint() || !BuildPrintScript(script))
+    if (!AcceptInputs() || !ConsentToPrint() || !BuildPrintScript(script))
         return;
     if (FPrinting.PreviewDocument(script, true, PreviewWnd, PrecisePreview) == 1)
         Print(saveFirst, reload);
@@ -132,6 +136,8 @@ TObjectBaseWnd::PassEnd TObjectBaseWnd::SaveAsPDFPass(bool saveFirst, bool reloa
     TWaitCursor wait(FUi);
     TStringList script;
     if (!retry) {
+        if (!AcceptInputs())
+            return PassEnd::Stop;
         if (saveFirst) {
             if (!SaveInEditSession([this] { return SaveObject(false); }))
                 return PassEnd::Stop;

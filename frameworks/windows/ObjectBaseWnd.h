@@ -16,7 +16,8 @@ class UiServices;
 
 // The base of the windows that edit one stored data object: the working modes, accepting and
 // cancelling with the store's edit lock, validation shared with the client extensions, and
-// printing, preview and (signed) PDF of the print script the derived window builds.
+// printing, preview and (signed) PDF of the print script the derived window builds. Printing
+// and saving settle the typed fields first; Enter is kept for the fields.
 class TObjectBaseWnd : public TBaseForm
 {
     Q_OBJECT

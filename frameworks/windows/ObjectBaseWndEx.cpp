@@ -4,9 +4,7 @@
 #include "ColumnRanges.h"
 #include "DBAppClientExtensions.h"
 #include "DataObject.h"
-#include "DefaultButtons.h"
 #include "EditSessions.h"
-#include "InputGuard.h"
 #include "WaitCursor.h"
 
 #include <QPushButton>
@@ -48,27 +46,13 @@ void TObjectBaseWndEx::done(int result)
     // Escape and the title bar arrive as QDialog's rejection: the modal result cancel.
     const int modalResult = result == QDialog::Rejected ? 2 : result;
     // Nothing is saved while a field holds a refused text; the user is told which.
-    if (modalResult == 1 && !SettleInputs(*this, Ui()))
+    if (modalResult == 1 && !AcceptInputs())
         return;
     setResult(modalResult);
     bool canClose = true;
     FormCloseQuery(canClose);
     if (canClose)
         TObjectBaseWnd::done(modalResult);
-}
-
-void TObjectBaseWndEx::showEvent(QShowEvent* event)
-{
-    // Left alone, the dialog would make the first button of its focus chain ("Anuluj") the
-    // default.
-    DropDefaultButtons(*this);
-    TObjectBaseWnd::showEvent(event);
-}
-
-void TObjectBaseWndEx::keyPressEvent(QKeyEvent* event)
-{
-    if (!TakeEnterKey(*this, *event))
-        TObjectBaseWnd::keyPressEvent(event);
 }
 
 void TObjectBaseWndEx::UpdateControls(int mode)

@@ -29,11 +29,6 @@ public:
     // Every way of closing (buttons, Escape, the title bar) passes the close query.
     void done(int result) override;
 
-protected:
-    // No button is the default: Enter in a field never closes the window with what was typed.
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
 public:
     QPushButton* BCancel;
     QPushButton* BSave;

@@ -52,7 +52,8 @@ private:
 
 } // namespace
 
-TQrCodePreviewWnd::TQrCodePreviewWnd(UiServices& ui, QWidget* parent) : TBaseForm(parent), FUi(ui)
+TQrCodePreviewWnd::TQrCodePreviewWnd(UiServices& ui, QWidget* parent)
+    : TBaseForm(ui, parent), FUi(ui)
 {
     setObjectName(u"QrCodePreviewWnd"_s);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

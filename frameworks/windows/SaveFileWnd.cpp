@@ -13,7 +13,7 @@
 
 using namespace Qt::StringLiterals;
 
-TSaveFileWnd::TSaveFileWnd(UiServices& ui, QWidget* parent) : TBaseForm(parent), FUi(ui)
+TSaveFileWnd::TSaveFileWnd(UiServices& ui, QWidget* parent) : TBaseForm(ui, parent), FUi(ui)
 {
     setObjectName(u"SaveFileWnd"_s);
     setWindowTitle(u"Zapisz plik..."_s);

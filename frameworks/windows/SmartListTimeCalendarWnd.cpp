@@ -2,6 +2,7 @@
 
 #include "DateTimeFormat.h"
 #include "GuiLingo.h"
+#include "InputGuard.h"
 #include "MessageBoxes.h"
 #include "SmartListCalendarWnd.h"
 #include "SmartListViewCommons.h"
@@ -25,6 +26,8 @@ QLineEdit* MakeField(QWidget* parent, const QString& name)
 {
     auto* field = new QLineEdit(u"0"_s, parent);
     field->setObjectName(name);
+    // A whole number: "7,5" or "abc" is refused with its reason, never read as something else.
+    GuardNumber(*field, 0, false);
     field->setAlignment(Qt::AlignCenter);
     field->setFixedWidth(32);
     field->installEventFilter(parent);
@@ -113,8 +116,10 @@ QString TSmartListTimeCalendarWnd::IntToStrEx(int n)
 
 void TSmartListTimeCalendarWnd::BOKClick()
 {
-    const int hours = TSmartListViewCommons::StrToIntEx(MHours->text());
-    const int minutes = TSmartListViewCommons::StrToIntEx(MMinutes->text());
+    if (!SettleInputs(*this, FUi))
+        return;
+    const int hours = TSmartListViewCommons::StrToIntEx(TakenText(*MHours));
+    const int minutes = TSmartListViewCommons::StrToIntEx(TakenText(*MMinutes));
     MHours->setText(QString::number(hours));
     MMinutes->setText(IntToStrEx(minutes));
     if (hours < 0 || hours > 23) {

@@ -66,7 +66,8 @@ TTDateFrame::TTDateFrame(UiServices& ui, TCalendarWnd& calendar, QWidget* parent
     connect(BChange, &QToolButton::clicked, this, &TTDateFrame::BChangeClick);
     connect(BClear, &QToolButton::clicked, this, &TTDateFrame::BClearClick);
     // The guard sees each change first, so the frame knows whether the text is refused.
-    TInputGuard::Attach(*EDate, DateInputCheck([&ui] { return ui.Now().date().year(); }));
+    TInputGuard::Attach(*EDate, DateInputCheck([&ui] { return ui.Now().date().year(); })).Holds =
+        TInputHolds::Date;
     connect(EDate, &QLineEdit::textChanged, this, &TTDateFrame::EDateChange);
     connect(EDate, &QLineEdit::editingFinished, this, &TTDateFrame::EDateExit);
     UpdateLayout();

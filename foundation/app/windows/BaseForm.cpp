@@ -1,6 +1,8 @@
 #include "BaseForm.h"
 
 #include "BaseFormLogic.h"
+#include "DefaultButtons.h"
+#include "TypedField.h"
 
 #include <QGuiApplication>
 #include <QMdiArea>
@@ -12,8 +14,32 @@
 TBaseForm::TBaseForm(QWidget* parent) : QDialog(parent)
 {}
 
+TBaseForm::TBaseForm(UiServices& ui, QWidget* parent) : QDialog(parent), FInputUi(&ui)
+{}
+
+bool TBaseForm::AcceptInputs()
+{
+    return SettleTypedFields(*this, FInputUi);
+}
+
+void TBaseForm::done(int result)
+{
+    if (result == QDialog::Accepted && !AcceptInputs())
+        return;
+    QDialog::done(result);
+}
+
+void TBaseForm::keyPressEvent(QKeyEvent* event)
+{
+    if (!FEnterForFields || !TakeEnterKey(*this, *event))
+        QDialog::keyPressEvent(event);
+}
+
 void TBaseForm::showEvent(QShowEvent* event)
 {
+    // Left alone, the dialog would make the first button of its focus chain the default.
+    if (FEnterForFields)
+        DropDefaultButtons(*this);
     QDialog::showEvent(event);
     ApplyDynamicPopupOwner();
     // Every window opens in the middle of the screen, whatever position it was designed with.

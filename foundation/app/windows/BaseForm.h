@@ -4,14 +4,26 @@
 #include <QPointer>
 
 class QMenu;
+class UiServices;
 
 // The base of the suite's windows: hooks around receiving texts and around a change of the main
-// window's view mode, centring, bringing back to the front and an explicit popup parent.
+// window's view mode, centring, bringing back to the front and an explicit popup parent. Every
+// acceptance (done with Accepted) first settles the window's typed fields: a window stays open
+// while one holds a text its check refused.
 class TBaseForm : public QDialog
 {
     Q_OBJECT
 public:
     explicit TBaseForm(QWidget* parent = nullptr);
+    // ui tells which field stopped an acceptance, by name; without it the field's note and the
+    // focus show it.
+    explicit TBaseForm(UiServices& ui, QWidget* parent = nullptr);
+
+    // Settles the window's typed fields (SettleTypedFields); false, with the first refused one
+    // shown, when one holds a text not taken. Acceptance calls it; an accepting action that does
+    // not close the window ("Dalej", "Oblicz", print) calls it before it reads the fields.
+    bool AcceptInputs();
+    void done(int result) override;
 
     // A dynamic popup is owned only by the parent given to InitializeDynamicPopup; without one
     // it is a top-level window of its own, whatever parent it was created with.
@@ -39,7 +51,12 @@ public:
     static void ShowButtonMenu(QWidget* control, QMenu* menu);
 
 protected:
+    // Enter is meant for the window's fields and lists: no button is the default, so Enter never
+    // closes the window with what was typed; a focused button takes it as a press
+    // (DefaultButtons.h). The object windows have it by default.
+    void KeepEnterForFields() { FEnterForFields = true; }
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // The owner window the platform keeps for the window as it is shown.
@@ -50,6 +67,8 @@ private:
     QPointer<QWidget> FPopupParent;
     QPointer<QWidget> FParentBeforePopup;
     bool FCentred = false;
+    UiServices* FInputUi = nullptr;
+    bool FEnterForFields = false;
 };
 
 // A window made a popup of parent for the life of the scope: its parent comes back on every

@@ -265,6 +265,21 @@ TEST_F(WindowFixture, ActionsFollowTheSelection)
     EXPECT_EQ(Window.ASelectAll->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
 }
 
+// A question that destroys defaults to keeping: Enter on it, or a hurried key, answers "Nie".
+TEST_F(WindowFixture, DeleteQuestionDefaultsToNo)
+{
+    SelectResultGrid& grid = Window.SelectResultFrame->Grid();
+    grid.SelectByKey(2);
+    Ui.AnswerMessage(kIdNo);
+    Window.ADelete->trigger();
+    ASSERT_EQ(Ui.Questions().size(), 1u);
+    EXPECT_EQ(Ui.Questions()[0].Text, u"Na pewno chcesz usunąć zaznaczone obiekty?"_s);
+    const MessageBoxLayout box = LayoutOfMessageBox(Ui.Questions()[0].Flags);
+    EXPECT_EQ(box.Buttons, (std::vector<int>{kIdYes, kIdNo}));
+    EXPECT_EQ(box.Default, kIdNo);
+    EXPECT_EQ(grid.RowCount(), 5);
+}
+
 TEST_F(WindowFixture, DeleteWithoutReloadRemovesTheRows)
 {
     auto& extensions = DBAppClientExtensions();

@@ -222,6 +222,8 @@ TEST(ObjectsFrame, DeletingMarksStoredObjectsAndFreesNewOnes)
     s.Ui.AnswerMessage(kIdYes);
     EXPECT_TRUE(s.frame.DeleteChecked());
     EXPECT_EQ(s.Ui.Questions().back().Text, u"Na pewno usunąć zaznaczone elementy?"_s);
+    // Destroying: "Nie" is the default answer.
+    EXPECT_EQ(LayoutOfMessageBox(s.Ui.Questions().back().Flags).Default, kIdNo);
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(s.frame.GetCount(), 0);
     ASSERT_EQ(s.Clients.GetCount(), 1);

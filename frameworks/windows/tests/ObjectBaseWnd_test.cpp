@@ -1,4 +1,6 @@
 // The object editing protocol against a recording data object and fake printing services.
+#include "InputGuard.h"
+#include "NamedControls.h"
 #include "ObjectBaseWndEx.h"
 #include "WindowsTestSupport.h"
 
@@ -10,11 +12,15 @@
 #include "StringList.h"
 
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -238,6 +244,38 @@ TEST_F(ObjectBaseWndTest, PrintingStopsSilentlyOnRefusalOrEmptyScript)
     Wnd.Print(true, false); // saves first
     EXPECT_EQ(gStore, QStringList{u"insert"_s});
     EXPECT_EQ(Printing.Calls, QStringList{u"print 0-0"_s});
+}
+
+// Printing, the preview and the PDF go on only from what the fields took, as saving does: a
+// typed text the amount field refuses stops each of them, and the user is told which field.
+TEST_F(ObjectBaseWndTest, PrintingStopsAtARefusedField)
+{
+    Wnd.UpdateControls(1);
+    Wnd.EName->setText(u"Firma"_s);
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(u"Kwota:"_s, &Wnd));
+    QLineEdit* amount = NamedAmountEdit(&Wnd, u"EAmount"_s);
+    row->addWidget(amount);
+    static_cast<QBoxLayout*>(Wnd.layout())->insertLayout(1, row);
+    Wnd.show();
+    TypeOver(*amount, u"12a"_s);
+    const std::function<void()> actions[] = {
+        [&] { Wnd.Print(false, false); },
+        [&] { Wnd.Preview(false, false); },
+        [&] { Wnd.SaveAsPDF(false, false, true, false, false); },
+        [&] { Wnd.Print(true, false); },
+    };
+    for (const auto& action : actions) {
+        Ui.AnswerMessage(kIdOk);
+        action();
+        EXPECT_TRUE(Printing.Calls.isEmpty()) << Printing.Calls.join(u' ').toStdString();
+        ASSERT_FALSE(Ui.Questions().empty());
+        EXPECT_TRUE(Ui.Questions().back().Text.startsWith(u"Nie zapisano: pole „Kwota”"_s))
+            << Ui.Questions().back().Text.toStdString();
+        EXPECT_NE(TInputGuard::Of(*amount)->Note(), nullptr);
+    }
+    EXPECT_TRUE(gStore.isEmpty());
+    EXPECT_FALSE(Wnd.Printed);
 }
 
 TEST_F(ObjectBaseWndTest, PdfIsOpenedAfterWritingAndNotAfterCancel)

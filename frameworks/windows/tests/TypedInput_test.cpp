@@ -18,7 +18,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFormLayout>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -255,6 +257,46 @@ TEST_F(TypedInput, DateFieldTellsAnImpossibleDateAndKeepsIt)
         EXPECT_EQ(frame->EDate->text(), u"16.04.2026"_s);
         EXPECT_FALSE(NoteShown());
     }
+}
+
+// In a narrow window of packed rows (a calculator's data) the reason gets a line of its own under
+// the field; a reason of two or three lines shows whole there, the rows below moved down.
+TEST(TypedInputNote, ALongReasonShowsWholeInANarrowWindow)
+{
+    LoadPolishTexts();
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    QDialog window;
+    window.setMinimumWidth(406);
+    window.setMaximumWidth(406);
+    auto* layout = new QVBoxLayout(&window);
+    auto* box = new QGroupBox(u"Dane:"_s, &window);
+    layout->addWidget(box);
+    auto* form = new QFormLayout(box);
+    form->setVerticalSpacing(2);
+    form->addRow(u"Pierwszy dzień:"_s, NamedEdit(box, u"EFirstDay"_s));
+    form->addRow(u"Ostatni dzień:"_s, NamedEdit(box, u"ELastDay"_s));
+    QLineEdit* amount = NamedAmountEdit(box, u"EAmount"_s);
+    form->addRow(u"Zobowiązanie:"_s, amount);
+    form->addRow(u"Stawka:"_s, NamedEdit(box, u"ERate"_s));
+    auto* calculate = NamedButton(&window, u"BCalc"_s, u"OBLICZ"_s);
+    layout->addWidget(calculate);
+    window.show();
+    window.activateWindow();
+    QApplication::processEvents();
+    TypeOver(*amount, u"1234.56"_s);
+    QTest::keyClick(amount, Qt::Key_Tab);
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    const QLabel* note = TInputGuard::Of(*amount)->Note();
+    ASSERT_NE(note, nullptr);
+    SaveScreenshot(window, u"typed-note-narrow"_s);
+    EXPECT_GE(note->height(), note->heightForWidth(note->width())) << note->text().toStdString();
+    EXPECT_GT(note->heightForWidth(note->width()), 2 * note->fontMetrics().height());
+    const QRect place(note->mapTo(&window, QPoint(0, 0)), note->size());
+    EXPECT_TRUE(window.rect().contains(place));
+    EXPECT_TRUE(CoveredBy(*note, window).isEmpty())
+        << CoveredBy(*note, window).join(u", "_s).toStdString();
+    QLocale::setDefault(QLocale::c());
 }
 
 // The editable grid of amounts, as an entry's VAT lines: net, rate, VAT computed from the net at

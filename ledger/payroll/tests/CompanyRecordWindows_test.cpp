@@ -263,7 +263,9 @@ TEST_P(CompanyRecordWindows, DeletingAndAddingAreStoredAsTheyHappen)
     QTest::mouseClick(List().BAdd, Qt::LeftButton);
     ASSERT_EQ(List().GetCount(), 2);
     List().ListView->Items().Items(0).SetChecked(true);
-    List().BDelete->click(); // its question answered Yes
+    // Its question defaults to keeping; the user answers Yes.
+    FUi.Answer(kIdYes);
+    List().BDelete->click();
     EXPECT_EQ(GetParam().StoredNames(), QStringList{u"Drugi"_s});
     AnswerSaved(u"Trzeci"_s);
     QTest::mouseClick(List().BAdd, Qt::LeftButton);

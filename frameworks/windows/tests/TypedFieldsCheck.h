@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+// What a window does with texts its number and date fields must refuse, as a user types them.
+// For the tests that open every window of a program, naming none of them.
+
+// One problem found: the window's and the field's names and what went wrong.
+struct TypedFieldFinding
+{
+    QString Window;
+    QString Field;
+    QString Problem;
+};
+// "window / field: problem", one finding a line.
+QString DescribeFindings(const std::vector<TypedFieldFinding>& findings);
+
+// What a field of a kind must refuse, typed over its text: "abc" and, under a decimal comma,
+// "12.50" for every number, "1,234" for an amount (a digit more than its decimals for any number
+// with a limit), "31.06.2026" for a date.
+std::vector<QString> RefusalCases(const QWidget& edit);
+
+// Presses window's accepting button (OK, Zapisz, Dalej, Oblicz, Rozlicz... by the names the
+// windows give them) or, where it has none that is enabled, accepts the dialog. False when there
+// is neither.
+bool PressAccepting(QWidget& window);
+
+// Walks the shown window (its tab and stacked pages shown in turn):
+// - a QDoubleSpinBox, a date field that cannot be typed, and a line edit without the input rule
+//   whose label or name says it holds a number, an amount or a date are findings;
+// - into every guarded field that can be typed, each of its RefusalCases is typed and the field
+//   left: it must be refused with the reason shown beside it (Esc then gives the field back);
+// - with the first refusal typed into each field in turn, accept (PressAccepting when empty) must
+//   leave the window open and the text untaken.
+// Messages the accepting action shows are answered by the caller's desktop services.
+// fieldCount, when given, receives the number of guarded fields typed into.
+std::vector<TypedFieldFinding> CheckTypedFields(QWidget& window,
+                                                const std::function<bool(QWidget&)>& accept = {},
+                                                int* fieldCount = nullptr);

@@ -1,0 +1,292 @@
+// What every window base does with its typed fields and the Enter key, whatever the window built
+// on it remembers: an accepting action never goes on past a text a field refused, and an object
+// window's Enter is for its fields.
+#include "AppSettingsFrame.h"
+#include "AppSettingsWndBase.h"
+#include "EmbeddedObjectBaseWnd.h"
+#include "InputGuard.h"
+#include "NamedControls.h"
+#include "SmartListTimeCalendarWnd.h"
+#include "WindowsTestSupport.h"
+
+#include "BaseForm.h"
+#include "ScriptedUi.h"
+#include "StringList.h"
+
+#include <QApplication>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The rows every window here shows: a plain text field, an amount "Kwota" and an "OK" that is
+// the dialog's default button and accepts.
+struct Fields
+{
+    QLineEdit* Name;
+    QLineEdit* Amount;
+    QPushButton* Ok;
+};
+
+Fields AddFields(QDialog& window)
+{
+    auto* form = new QFormLayout(&window);
+    Fields fields{NamedEdit(&window, u"EName"_s), NamedAmountEdit(&window, u"EAmount"_s),
+                  NamedButton(&window, u"BOK"_s, u"OK"_s)};
+    form->addRow(u"Nazwa:"_s, fields.Name);
+    form->addRow(u"Kwota:"_s, fields.Amount);
+    form->addRow(fields.Ok);
+    fields.Ok->setDefault(true);
+    QObject::connect(fields.Ok, &QPushButton::clicked, &window, &QDialog::accept);
+    return fields;
+}
+
+class PlainWnd : public TBaseForm
+{
+public:
+    PlainWnd() : F(AddFields(*this)) {}
+    explicit PlainWnd(UiServices& ui) : TBaseForm(ui), F(AddFields(*this)) {}
+    // As an item window that wants Enter for its fields asks for it.
+    void KeepEnter() { KeepEnterForFields(); }
+    Fields F;
+};
+
+// An embedded object's window: what reached ApplyControls is what it would write.
+class EmbeddedWnd : public TEmbeddedObjectBaseWnd
+{
+public:
+    EmbeddedWnd(UiServices& ui, PrintingServices& printing)
+        : TEmbeddedObjectBaseWnd(ui, printing), F(AddFields(*this))
+    {}
+    void ShowObject(bool) override {}
+    bool ApplyControls(bool) override
+    {
+        Applied << TakenText(*F.Amount);
+        return true;
+    }
+    void MakePrintScript(TStringList& script) override { script.Add(TakenText(*F.Amount)); }
+    Fields F;
+    QStringList Applied;
+};
+
+class AmountPage : public TAppSettingsFrame
+{
+public:
+    explicit AmountPage(const QString& caption)
+    {
+        setWindowTitle(caption);
+        auto* form = new QFormLayout(this);
+        Amount = NamedAmountEdit(this, u"EAmount"_s);
+        form->addRow(u"Kwota:"_s, Amount);
+    }
+    void LoadSettings() override { Amount->setText(u"0,00"_s); }
+    void SaveSettings() override { Saved = TakenText(*Amount); }
+    QLineEdit* Amount;
+    QString Saved = u"-"_s;
+};
+
+class SettingsWnd : public TAppSettingsWndBase
+{
+public:
+    explicit SettingsWnd(UiServices& ui) : TAppSettingsWndBase(ui) { InitializePages(); }
+    void CreatePages() override
+    {
+        for (int i = 0; i < 2; ++i) {
+            Page[i] = new AmountPage(i == 0 ? u"Firma"_s : u"Księga"_s);
+            AddPage(Page[i], i == 0);
+        }
+    }
+    AmountPage* Page[2] = {};
+};
+
+// A window as a case makes it, with its fields.
+struct Made
+{
+    std::unique_ptr<QDialog> Window;
+    Fields F;
+};
+
+template <typename Window, typename... Args> Made Make(Args&... args)
+{
+    auto window = std::make_unique<Window>(args...);
+    const Fields fields = window->F;
+    return {std::move(window), fields};
+}
+
+class WindowBases : public testing::Test
+{
+protected:
+    static void SetUpTestSuite() { LoadPolishTexts(); }
+    WindowBases() { QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland)); }
+    ~WindowBases() override { QLocale::setDefault(QLocale::c()); }
+
+    static void Show(QDialog& window)
+    {
+        window.show();
+        window.activateWindow();
+        QApplication::processEvents();
+    }
+    // A typed amount with a digit too many, the field left: refused, its reason beside it.
+    static void TypeRefused(QLineEdit& amount)
+    {
+        TypeOver(amount, u"1,234"_s);
+        QTest::keyClick(&amount, Qt::Key_Tab);
+        ASSERT_FALSE(TInputGuard::Of(amount)->Refusal().isEmpty());
+    }
+
+    ScriptedUi Ui;
+    FakePrinting Printing;
+};
+
+// Each base stops its accepting action at the refused field: the window stays open, the field
+// has the focus with its reason beside it, nothing was written from it, and, where the window
+// knows its desktop services, the user is told which field.
+TEST_F(WindowBases, AcceptingStopsAtARefusedFieldInEveryBase)
+{
+    struct Case
+    {
+        const char* Name;
+        std::function<Made()> Make;
+        bool Told; // a message names the field
+        std::function<void(QDialog&, const Fields&)> Accept;
+        std::function<bool(QDialog&)> Wrote;
+    };
+    const auto clickOk = [](QDialog&, const Fields& f) { f.Ok->click(); };
+    const auto nothing = [](QDialog&) { return false; };
+    const auto applied = [](QDialog& w) { return !static_cast<EmbeddedWnd&>(w).Applied.isEmpty(); };
+    const Case cases[] = {
+        {"base form with its services", [&] { return Make<PlainWnd>(Ui); }, true, clickOk, nothing},
+        {"base form alone", [] { return Make<PlainWnd>(); }, false, clickOk, nothing},
+        {"embedded object window, OK", [&] { return Make<EmbeddedWnd>(Ui, Printing); }, true,
+         clickOk, applied},
+        {"embedded object window, print", [&] { return Make<EmbeddedWnd>(Ui, Printing); }, true,
+         [](QDialog& w, const Fields&) { static_cast<EmbeddedWnd&>(w).Print(); }, applied},
+        {"embedded object window, PDF", [&] { return Make<EmbeddedWnd>(Ui, Printing); }, true,
+         [](QDialog& w, const Fields&) { static_cast<EmbeddedWnd&>(w).SaveAsPDF(); }, applied},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const Made made = c.Make();
+        QDialog* window = made.Window.get();
+        const Fields& fields = made.F;
+        Show(*window);
+        TypeRefused(*fields.Amount);
+        const std::size_t asked = Ui.Questions().size();
+        if (c.Told)
+            Ui.AnswerMessage(kIdOk);
+        c.Accept(*window, fields);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_NE(window->result(), int(QDialog::Accepted));
+        EXPECT_FALSE(c.Wrote(*window));
+        EXPECT_TRUE(Printing.Calls.isEmpty()) << Printing.Calls.join(u' ').toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), fields.Amount);
+        EXPECT_NE(TInputGuard::Of(*fields.Amount)->Note(), nullptr);
+        ASSERT_EQ(Ui.Questions().size(), asked + (c.Told ? 1 : 0));
+        if (c.Told)
+            EXPECT_TRUE(Ui.Questions().back().Text.startsWith(u"Nie zapisano: pole „Kwota”"_s))
+                << Ui.Questions().back().Text.toStdString();
+        // Mended, the same action goes on.
+        TypeOver(*fields.Amount, u"1,23"_s);
+        c.Accept(*window, fields);
+        EXPECT_TRUE(c.Wrote(*window) || !window->isVisible() || !Printing.Calls.isEmpty());
+        Printing.Calls.clear();
+        window->hide();
+    }
+    EXPECT_TRUE(Ui.ScriptUsedUp());
+}
+
+// The settings window: a refused field on a page not shown stops OK there, shows its page and
+// names it; no page writes its settings meanwhile.
+TEST_F(WindowBases, SettingsStopAtARefusedFieldOnAnotherPage)
+{
+    SettingsWnd window(Ui);
+    Show(window);
+    window.SelectPage(window.Page[1]);
+    QApplication::processEvents();
+    TypeRefused(*window.Page[1]->Amount);
+    window.SelectPage(window.Page[0]);
+    QApplication::processEvents();
+    Ui.AnswerMessage(kIdOk);
+    window.Apply();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.GetCurrentPage(), window.Page[1]);
+    EXPECT_EQ(window.Page[0]->Saved, u"-"_s);
+    EXPECT_EQ(window.Page[1]->Saved, u"-"_s);
+    ASSERT_EQ(Ui.Questions().size(), 1u);
+    EXPECT_TRUE(Ui.Questions().back().Text.startsWith(u"Nie zapisano: pole „Kwota”"_s));
+    EXPECT_EQ(QApplication::focusWidget(), window.Page[1]->Amount);
+}
+
+// Enter in an object window's field, or in an item window that keeps Enter for its fields, never
+// presses the default button: the window stays open with what was typed. A focused button still
+// takes Enter as a press. Other windows keep the dialog's own Enter.
+TEST_F(WindowBases, EnterIsForTheFieldsOfObjectWindows)
+{
+    struct Case
+    {
+        const char* Name;
+        std::function<Made()> Make;
+        bool KeepsEnter;
+    };
+    const Case cases[] = {
+        {"embedded object window", [&] { return Make<EmbeddedWnd>(Ui, Printing); }, true},
+        {"item window keeping Enter",
+         [&] {
+             Made made = Make<PlainWnd>(Ui);
+             static_cast<PlainWnd&>(*made.Window).KeepEnter();
+             return made;
+         },
+         true},
+        {"plain dialog", [&] { return Make<PlainWnd>(Ui); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const Made made = c.Make();
+        QDialog* window = made.Window.get();
+        const Fields& fields = made.F;
+        Show(*window);
+        TypeOver(*fields.Name, u"Biuro"_s);
+        QTest::keyClick(fields.Name, Qt::Key_Return);
+        EXPECT_EQ(window->isVisible(), c.KeepsEnter);
+        if (!c.KeepsEnter)
+            continue;
+        EXPECT_FALSE(fields.Ok->isDefault());
+        EXPECT_EQ(fields.Name->text(), u"Biuro"_s);
+        fields.Ok->setFocus();
+        QTest::keyClick(fields.Ok, Qt::Key_Return);
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_EQ(window->result(), int(QDialog::Accepted));
+    }
+}
+
+// The time picker's hour and minute take whole numbers: "1a2" is refused with its reason and OK
+// stops, where the stray letter was dropped and 12 taken.
+TEST_F(WindowBases, TimePickerRefusesWhatIsNoWholeNumber)
+{
+    TSmartListTimeCalendarWnd calendar(Ui);
+    Show(calendar);
+    calendar.SetHours(7);
+    TypeOver(*calendar.MHours, u"1a2"_s);
+    QTest::keyClick(calendar.MHours, Qt::Key_Tab);
+    Ui.AnswerMessage(kIdOk);
+    calendar.BOKClick();
+    EXPECT_TRUE(calendar.isVisible());
+    EXPECT_NE(calendar.result(), int(QDialog::Accepted));
+    EXPECT_NE(TInputGuard::Of(*calendar.MHours)->Note(), nullptr);
+    ASSERT_EQ(Ui.Questions().size(), 1u);
+    EXPECT_TRUE(Ui.Questions()[0].Text.startsWith(u"Nie zapisano"_s))
+        << Ui.Questions()[0].Text.toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), calendar.MHours);
+}
+
+} // namespace

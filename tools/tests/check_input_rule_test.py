@@ -1,0 +1,87 @@
+#!/usr/bin/env python3
+"""tools/check_input_rule.py over a small tree: each line of each case is found or passed as it says."""
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+CHECK = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
+                     'check_input_rule.py')
+
+# file -> its lines, each with whether the check must name it.
+CASES = {
+    'ledger/books/BookFrame.cpp': [
+        ('void TBookFrame::Save()', False),
+        ('{', False),
+        ('    v.Amount = TextToCurrency(EAmount->text());', True),
+        ('    v.Rate = ERate->text().trimmed().toDouble();', True),
+        ('    v.Taken = TextToCurrency(TakenText(*EAmount));', False),
+        ('    v.Day = QDate::fromString(EDay->text(), u"dd.MM.yyyy"_s);', True),
+        ('    v.Count = QLocale().toInt(CBCount->currentText());', True),
+        ('    const QString typed = EPercent->text();', True),
+        ('    v.Percent = StrToFloat(typed);', False),
+        ('    for (int i = 0; i < 3; ++i)', False),
+        ('        v.Openings[std::size_t(i)] = OpeningEdits[std::size_t(i)]->text();', True),
+        ('    v.Name = EName->text().trimmed();', False),
+        ('    v.Remarks = MRemarks->toPlainText();', False),
+        ('    v.Shown = TakenText(*EOther);', False),
+        ('    const int kind = CBKind->currentData().toInt(); // not a text', False),
+        ('    // TextToCurrency(EComment->text()) in a comment', False),
+        ('    Log(u"TextToCurrency(E->text())"_s);', False),
+        ('    v.Jpk = ReadJpkV7Amount(EP39->text());', True),
+        ('}', False),
+    ],
+    'ledger/books/BookSettings.cpp': [
+        ('void SaveBookSettings(const BookSettingsValues& values, TBook& book)', False),
+        ('{', False),
+        ('    book.Opening.SetValue(TextToCurrency(values.Openings[0]));', False),
+        ('    book.Name.SetAsString(values.Name);', False),
+        ('}', False),
+    ],
+    'calculators/interest/InterestCalcWnd.h': [
+        ('#include <QDoubleSpinBox>', True),
+        ('    QDoubleSpinBox* ERate = nullptr;', True),
+    ],
+    'frameworks/windows/InputGuard.cpp': [
+        ('    return TextToCurrency(FEdit.text());', False),
+    ],
+    'ledger/books/tests/BookFrame_test.cpp': [
+        ('    EXPECT_EQ(TextToCurrency(frame.EAmount->text()), Currency(1));', False),
+    ],
+    'ledger/model/Book.cpp': [
+        ('    return TextToCurrency(node->text());', False),
+    ],
+}
+
+
+class CheckInputRule(unittest.TestCase):
+    def run_check(self, root):
+        return subprocess.run([sys.executable, CHECK, root], capture_output=True, text=True)
+
+    def test_names_every_conversion_by_hand_and_only_those(self):
+        with tempfile.TemporaryDirectory() as root:
+            expected = set()
+            for path, lines in CASES.items():
+                os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
+                with open(os.path.join(root, path), 'w', encoding='utf-8') as f:
+                    f.write('\n'.join(text for text, _ in lines) + '\n')
+                expected |= {'%s:%d' % (path, n) for n, (_, found) in enumerate(lines, 1)
+                             if found}
+            result = self.run_check(root)
+            found = {line.split(': ', 1)[0] for line in result.stdout.splitlines()}
+            self.assertEqual(found, expected, result.stdout)
+            self.assertEqual(result.returncode, 1)
+
+    def test_a_clean_tree_passes_and_an_empty_one_fails(self):
+        with tempfile.TemporaryDirectory() as root:
+            self.assertEqual(self.run_check(root).returncode, 2)
+            os.makedirs(os.path.join(root, 'ledger', 'books'))
+            with open(os.path.join(root, 'ledger', 'books', 'EntryWnd.cpp'), 'w') as f:
+                f.write('    v.Amount = TextToCurrency(TakenText(*EAmount));\n')
+            result = self.run_check(root)
+            self.assertEqual(result.returncode, 0, result.stdout)
+
+
+if __name__ == '__main__':
+    unittest.main()
