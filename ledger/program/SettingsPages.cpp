@@ -116,7 +116,14 @@ QComboBox* RateCombo(QGroupBox* group, const QString& name)
     combo->setEditable(true);
     combo->setCompleter(nullptr);
     combo->addItems({u"23"_s, u"8"_s, u"7"_s, u"5"_s, u"4"_s, u"0"_s, u"zw."_s, u"n.p."_s});
+    // Typed over, the rate is held to what a book entry takes, as in the entry editor.
+    TInputGuard::Attach(*combo->lineEdit(), VatRateRefusal);
     return Labelled(group, u"Stawka VAT:"_s, combo, name);
+}
+
+double TakenRate(const QComboBox& combo)
+{
+    return StrToVatRate(TakenText(*combo.lineEdit()));
 }
 
 void LoadRate(QComboBox* combo, double rate)
@@ -187,7 +194,7 @@ void TSettingsPageBook::SaveSettings()
     FSettings.BookItemSalesVatQualification = SalesVatQualificationFrame->GetValue();
     FSettings.BookItemPurchaseVatQualification = PurchaseVatQualificationFrame->GetValue();
     FSettings.BookItemVatSalesType = VatSalesTypeFrame->GetValue();
-    FSettings.BookItemVatRate = StrToVatRate(CBTaxRate->currentText());
+    FSettings.BookItemVatRate = TakenRate(*CBTaxRate);
     BookPageLayoutFrame->SaveParams();
 }
 
@@ -236,7 +243,7 @@ void TSettingsPageEwBook::SaveSettings()
     FSettings.EwBookItemPurchaseVatQualification = EwPurchaseVatQualificationFrame->GetValue();
     FSettings.EwVatPurchaseSkipInBook = CBEwVatPurchaseSkipInBook->isChecked();
     FSettings.EwBookItemVatSalesType = EwVatSalesTypeFrame->GetValue();
-    FSettings.EwBookItemVatRate = StrToVatRate(CBEwTaxRate->currentText());
+    FSettings.EwBookItemVatRate = TakenRate(*CBEwTaxRate);
     EwBookPageLayoutFrame->SaveParams();
 }
 
