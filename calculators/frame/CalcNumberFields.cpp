@@ -8,6 +8,6 @@
 QLineEdit* NamedPositiveAmountEdit(QWidget* parent, const QString& name)
 {
     QLineEdit* edit = NamedAmountEdit(parent, name);
-    TInputGuard::Attach(*edit, NumberInputCheck(false, true, kAmountDecimals), AmountInputFormat());
+    GuardNumber(*edit, kAmountDecimals, false, AmountInputFormat());
     return edit;
 }

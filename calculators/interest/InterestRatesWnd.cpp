@@ -247,7 +247,8 @@ void TInterestRatesWnd::BDeleteClick()
 void TInterestRatesWnd::BDefaultClick()
 {
     if (MsgBox(FUi, u"Na pewno przywrócić domyślną tabelę stawek?"_s,
-               MessageFlags::kYesNo | MessageFlags::kIconQuestion) != kIdYes)
+               MessageFlags::kYesNo | MessageFlags::kIconQuestion |
+                   MessageFlags::kDefaultButton2) != kIdYes)
         return;
     RestoreDefaultRatesTable(FKind);
     FillList();

@@ -24,7 +24,9 @@ namespace {
 // Time the editors of newly shown rows may take per turn of the event loop.
 constexpr qint64 kEditorBudgetMs = 8;
 
-constexpr unsigned kDeleteQuestionFlags = MessageFlags::kYesNo | MessageFlags::kIconQuestion;
+// A question that destroys defaults to keeping.
+constexpr unsigned kDeleteQuestionFlags =
+    MessageFlags::kYesNo | MessageFlags::kIconQuestion | MessageFlags::kDefaultButton2;
 
 bool IsDateKind(TDataType kind)
 {

@@ -77,6 +77,8 @@ TTaxationPeriodFrame::TTaxationPeriodFrame(UiServices& ui, TCalendarWnd& calenda
     UntilDateFrame = new TTDateFrame(ui, calendar, this);
     UntilDateFrame->setObjectName(u"UntilDateFrame"_s);
     UntilDateFrame->setGeometry(90, 224, 124, 24);
+    SinceDateFrame->SetEditable(true);
+    UntilDateFrame->SetEditable(true);
     auto* radios = new QButtonGroup(this);
     for (QRadioButton* radio : {RBMonth, RBQuarter, RBArbitrary}) {
         radios->addButton(radio);

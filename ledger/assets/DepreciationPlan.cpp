@@ -51,8 +51,9 @@ TDepreciationYear* DepreciationPlan::AddYear(TFixedAsset& asset, const YearPromp
 
 bool DepreciationPlan::DeleteYear(TFixedAsset& asset, TDepreciationYear& year) const
 {
-    if (!ConfirmMsg(FUi, u"Czy na pewno chcesz usunąć wybrany rok amortyzacji? Nie zaleca się "
-                         u"dokonywać tej operacji o ile nie jest to rzeczywiście niezbędne!"_s))
+    if (!ConfirmDeleteMsg(FUi,
+                          u"Czy na pewno chcesz usunąć wybrany rok amortyzacji? Nie zaleca się "
+                          u"dokonywać tej operacji o ile nie jest to rzeczywiście niezbędne!"_s))
         return false;
     asset.Years->MarkDeleted(&year);
     return true;

@@ -1,6 +1,5 @@
 #include "EquipmentRecordItemForm.h"
 
-#include "DefaultButtons.h"
 #include "EquipmentRecord.h"
 #include "InputGuard.h"
 #include "MessageBoxes.h"
@@ -12,7 +11,6 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -32,10 +30,11 @@ bool GoOnIncomplete(UiServices& ui, const QString& text)
 
 TEquipmentRecordItemWnd::TEquipmentRecordItemWnd(UiServices& ui, TCalendarWnd& calendar,
                                                  QWidget* parent)
-    : TBaseForm(parent), FUi(ui)
+    : TBaseForm(ui, parent), FUi(ui)
 {
     setObjectName(u"EquipmentRecordItemWnd"_s);
     setWindowTitle(u"Składnik wyposażenia"_s);
+    KeepEnterForFields();
     AcquisitionDateFrame = new TTDateFrame(ui, calendar, this);
     AcquisitionDateFrame->setObjectName(u"AcquisitionDateFrame"_s);
     AcquisitionDateFrame->SetClearVisible(true);
@@ -184,14 +183,7 @@ void TEquipmentRecordItemWnd::CBLiquidatedClick()
 
 void TEquipmentRecordItemWnd::showEvent(QShowEvent* event)
 {
-    DropDefaultButtons(*this);
     TBaseForm::showEvent(event);
     if (EDocumentSeqNo->isEnabled())
         EDocumentSeqNo->setFocus();
-}
-
-void TEquipmentRecordItemWnd::keyPressEvent(QKeyEvent* event)
-{
-    if (!TakeEnterKey(*this, *event))
-        TBaseForm::keyPressEvent(event);
 }

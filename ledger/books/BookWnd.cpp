@@ -91,9 +91,13 @@ TBookWnd::TBookWnd(BookWindowServices& services, UiServices& ui, PrintingService
                 hook(*FBook, *this);
         });
     };
+    // Storing the book first may fail too: told like the report's own failures.
     connect(AAnnualReport, &QAction::triggered, this, [this, run] {
-        StoreBook();
-        run(OnAnnualReport);
+        run([this](TBook& book, QWidget& window) {
+            StoreBook();
+            if (OnAnnualReport)
+                OnAnnualReport(book, window);
+        });
     });
     connect(ABookSummary, &QAction::triggered, this, [this, run] { run(OnBookSummary); });
     connect(AStockTakingsTable, &QAction::triggered, this,

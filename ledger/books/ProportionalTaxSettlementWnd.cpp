@@ -156,7 +156,7 @@ TProportionalTaxSettlementWnd::TProportionalTaxSettlementWnd(UiServices& ui, QWi
     VatItemsFrame->OnListChanged = [this](TObjectsFrame*) { ValuesChanged(); };
     for (QLineEdit* edit :
          {EVatSettledFraction, EVatSettledAmount, EBookSettledFraction, EBookSettledAmount}) {
-        TInputGuard::Attach(*edit, AmountInputCheck(), AmountInputFormat());
+        GuardNumber(*edit, kAmountDecimals, true, AmountInputFormat());
         connect(edit, &QLineEdit::textChanged, this, &TProportionalTaxSettlementWnd::ValuesChanged);
     }
     // Enter in a field or a cell moves on instead of pressing "Dodaj"; Esc is "Anuluj".

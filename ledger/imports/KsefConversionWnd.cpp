@@ -389,8 +389,9 @@ void TKsefConversionWnd::DeleteSelectedFiles()
 
 void TKsefConversionWnd::AskDeleteSelectedFiles()
 {
-    if (ConfirmMsg(FUi, u"Na pewno usunąć zaznaczone elementy z listy? Nie zmieni to plików na "
-                        u"dysku."_s))
+    if (ConfirmDeleteMsg(FUi,
+                         u"Na pewno usunąć zaznaczone elementy z listy? Nie zmieni to plików na "
+                         u"dysku."_s))
         DeleteSelectedFiles();
 }
 
@@ -403,8 +404,9 @@ void TKsefConversionWnd::ClearFiles()
 
 void TKsefConversionWnd::AskClearFiles()
 {
-    if (ConfirmMsg(FUi, u"Na pewno usunąć wszystkie elementy z listy? Nie zmieni to plików na "
-                        u"dysku."_s))
+    if (ConfirmDeleteMsg(FUi,
+                         u"Na pewno usunąć wszystkie elementy z listy? Nie zmieni to plików na "
+                         u"dysku."_s))
         ClearFiles();
 }
 

@@ -17,7 +17,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -329,14 +328,7 @@ void TEmployeeContributionMonthWnd::MakePrintScript(TStringList& script)
 
 void TEmployeeContributionMonthWnd::showEvent(QShowEvent* event)
 {
-    DropDefaultButtons(*this);
     TEmbeddedObjectBaseWnd::showEvent(event);
     PageControl->setCurrentIndex(0);
     EAmount->setFocus();
-}
-
-void TEmployeeContributionMonthWnd::keyPressEvent(QKeyEvent* event)
-{
-    if (!TakeEnterKey(*this, *event))
-        TEmbeddedObjectBaseWnd::keyPressEvent(event);
 }

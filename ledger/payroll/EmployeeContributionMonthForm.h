@@ -70,9 +70,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    // Enter presses only a focused button: as the window's default, "Dodaj" of the items would
-    // add an empty item.
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // The two pages, each built from its tables.

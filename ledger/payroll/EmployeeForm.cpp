@@ -21,7 +21,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -433,13 +432,6 @@ void TEmployeeWnd::done(int result)
 
 void TEmployeeWnd::showEvent(QShowEvent* event)
 {
-    DropDefaultButtons(*this);
     TEmbeddedObjectBaseWnd::showEvent(event);
     PageControl->setCurrentIndex(0);
-}
-
-void TEmployeeWnd::keyPressEvent(QKeyEvent* event)
-{
-    if (!TakeEnterKey(*this, *event))
-        TEmbeddedObjectBaseWnd::keyPressEvent(event);
 }

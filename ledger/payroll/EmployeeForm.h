@@ -91,8 +91,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    // Enter presses only a focused button, never one of the tabs' buttons as the default.
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // The three pages, each built from its tables.

@@ -50,9 +50,10 @@ TEmployeeContributionYear* EmployeeFormLogic::AddYear(TEmployeeContributionYears
 
 bool EmployeeFormLogic::ConfirmDeleteYear() const
 {
-    return ConfirmMsg(FUi, u"Czy na pewno chcesz usunąć wybrany rok rozliczeniowy? Nie zaleca "
-                           u"się dokonywać tej operacji o ile nie jest to rzeczywiście "
-                           u"niezbędne!"_s);
+    return ConfirmDeleteMsg(FUi,
+                            u"Czy na pewno chcesz usunąć wybrany rok rozliczeniowy? Nie zaleca "
+                            u"się dokonywać tej operacji o ile nie jest to rzeczywiście "
+                            u"niezbędne!"_s);
 }
 
 int EmployeeFormLogic::MonthAtHand(const TEmployeeContributionYear& year, QDate today)

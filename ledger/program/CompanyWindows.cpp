@@ -466,7 +466,8 @@ void TMultipleCompaniesWnd::BDeleteClick()
         return;
     }
     if (MsgBox(FUi, LanguageText(u"MULTIPLECOMPANIESWND", u"DeleteCompanyPrompt"),
-               MessageFlags::kYesNo | MessageFlags::kIconWarning) == kIdNo)
+               MessageFlags::kYesNo | MessageFlags::kIconWarning | MessageFlags::kDefaultButton2) ==
+        kIdNo)
         return;
     if (!item->Delete())
         ErrorMsg(FUi, LanguageText(u"MULTIPLECOMPANIESWND", u"ErrorDeletingCompany"));

@@ -263,7 +263,7 @@ bool TCashRegisterItemsFrame::ConfirmDeleteCheckedRows()
     for (int i = 0; i < GetCheckedCount(); ++i)
         if (const auto* item = dynamic_cast<const TCashRegisterItem*>(GetCheckedObject(i)))
             anyBooked = anyBooked || (item->Payments && item->Payments->HasBookedPayments());
-    return ConfirmMsg(
+    return ConfirmDeleteMsg(
         Ui(), anyBooked
                   ? u"Do zaznaczonych dowodów księgowych przypisane są płatności oznaczone jako "
                     u"zaksięgowane i posiadające powiązania z wpisami do księgi. W przypadku "

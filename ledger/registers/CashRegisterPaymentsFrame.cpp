@@ -201,12 +201,12 @@ bool TCashRegisterPaymentsFrame::ConfirmDeleteCheckedRows()
     for (int i = 0; i < GetCheckedCount(); ++i)
         if (const auto* p = dynamic_cast<const TCashRegisterPayment*>(GetCheckedObject(i)))
             anyBooked = anyBooked || p->IsBooked();
-    return ConfirmMsg(Ui(), anyBooked
-                                ? u"W przypadku usunięcia płatności, które są już oznaczone jako "
-                                  u"zaksięgowane i posiadają powiązania z wpisami do księgi, te "
-                                  u"informacje i powiązania zostaną utracone, jednak wpisy do "
-                                  u"księgi nie ulegną zmianie. Ewentualnego uzgodnienia "
-                                  u"księgowań należy wówczas dokonać samodzielnie. Czy mimo to "
-                                  u"usunąć zaznaczone płatności?"_s
-                                : u"Na pewno usunąć wybrane płatności?"_s);
+    return ConfirmDeleteMsg(
+        Ui(), anyBooked ? u"W przypadku usunięcia płatności, które są już oznaczone jako "
+                          u"zaksięgowane i posiadają powiązania z wpisami do księgi, te "
+                          u"informacje i powiązania zostaną utracone, jednak wpisy do "
+                          u"księgi nie ulegną zmianie. Ewentualnego uzgodnienia "
+                          u"księgowań należy wówczas dokonać samodzielnie. Czy mimo to "
+                          u"usunąć zaznaczone płatności?"_s
+                        : u"Na pewno usunąć wybrane płatności?"_s);
 }

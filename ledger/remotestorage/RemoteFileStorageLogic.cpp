@@ -51,7 +51,7 @@ bool RemoteFileStorageLogic::CanConfigure(bool connected) const
 
 bool RemoteFileStorageLogic::ConfirmDelete() const
 {
-    return ConfirmMsg(FUi, Text(u"DeleteItemPrompt"));
+    return ConfirmDeleteMsg(FUi, Text(u"DeleteItemPrompt"));
 }
 
 RemoteFileStorageLogic::AbortStep

@@ -256,7 +256,9 @@ TEST_F(GridFixture, DeleteButtonAsksAndNoKeepsTheRow)
     EXPECT_EQ(deleted, 0);
     ASSERT_EQ(FUi.Questions().size(), 1u);
     EXPECT_EQ(FUi.Questions()[0].Text, u"Na pewno usunąć rekord?"_s);
-    EXPECT_EQ(FUi.Questions()[0].Flags, 36u);
+    // Yes and No with a question mark, No the default: a question that destroys keeps by default.
+    EXPECT_EQ(FUi.Questions()[0].Flags,
+              MessageFlags::kYesNo | MessageFlags::kIconQuestion | MessageFlags::kDefaultButton2);
 
     FUi.AnswerMessage(kIdYes);
     QTest::mouseClick(FView->viewport(), Qt::LeftButton, {}, deleteButton);

@@ -130,9 +130,10 @@ CheckTypedFields(QWidget& window, const std::function<bool(QWidget&)>& accept, i
             continue;
         TInputGuard* guard = TInputGuard::Of(*edit);
         if (!guard) {
+            // A read-only edit shows a worked-out figure: nothing is typed there.
             const QString caption = FieldCaption(*edit);
-            if (NumberWords().match(caption).hasMatch() ||
-                NumberNames().match(edit->objectName()).hasMatch())
+            if (!edit->isReadOnly() && (NumberWords().match(caption).hasMatch() ||
+                                        NumberNames().match(edit->objectName()).hasMatch()))
                 find(NameOf(*edit), u"holds a number or a date, but without the input rule"_s);
             continue;
         }

@@ -6,6 +6,7 @@
 #include "EmployeeContributionMonth.h"
 #include "FixedAsset.h"
 #include "HealthContributionRules.h"
+#include "LedgerTestSupport.h"
 #include "MonthBounds.h"
 #include "Payroll.h"
 #include "ProportionalTaxSettlement.h"
@@ -80,6 +81,7 @@ struct HalfCase
 
 TEST(MoneyDivisions, AHalfGroszRoundsUpAndLessRoundsDownInEveryDivision)
 {
+    UseLedgerFactory();
     using M = TEmployeeContributionMonth;
     const HalfCase cases[] = {
         // 33 169,50 × 20 % = 6 633,90 a year; a twelfth is 552,825
