@@ -11,7 +11,8 @@ const QString kCountKey = u"Count"_s;
 QStringList CountedSectionItems(const TCustomIniFile& iniFile, const QString& section)
 {
     QStringList keys = iniFile.ReadSection(section);
-    keys.removeIf([](const QString& key) { return key.compare(kCountKey, Qt::CaseInsensitive) == 0; });
+    keys.removeIf(
+        [](const QString& key) { return key.compare(kCountKey, Qt::CaseInsensitive) == 0; });
     return keys;
 }
 
