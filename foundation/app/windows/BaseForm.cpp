@@ -4,6 +4,7 @@
 #include "DefaultButtons.h"
 #include "TypedField.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -42,11 +43,26 @@ void TBaseForm::showEvent(QShowEvent* event)
         DropDefaultButtons(*this);
     QDialog::showEvent(event);
     ApplyDynamicPopupOwner();
-    // Every window opens in the middle of the screen, whatever position it was designed with.
+    // Every window opens in the middle of the screen, whatever position it was designed with,
+    // and wide enough for its title.
     if (!FCentred) {
         FCentred = true;
+        FitTitle();
         CenterOnDesktop();
     }
+}
+
+void TBaseForm::FitTitle()
+{
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    const int wanted = TitleBarWidth(windowTitle(), titleFont);
+    if (width() >= wanted || isMaximized())
+        return;
+    if (minimumWidth() == maximumWidth())
+        setFixedWidth(wanted);
+    else
+        resize(wanted, height());
 }
 
 void TBaseForm::MakeActive()

@@ -59,6 +59,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Widens a window narrower than its title bar needs to show the title whole.
+    void FitTitle();
     // The owner window the platform keeps for the window as it is shown.
     void ApplyDynamicPopupOwner();
 

@@ -1,5 +1,6 @@
 #include "BaseFormLogic.h"
 
+#include <QFontMetrics>
 #include <QUrl>
 
 #include <algorithm>
@@ -34,4 +35,11 @@ bool MayOpenOutside(const QString& target)
     if (scheme == u"mailto"_s)
         return !url.path().isEmpty();
     return (scheme == u"http"_s || scheme == u"https"_s) && !url.host().isEmpty();
+}
+
+int TitleBarWidth(const QString& title, const QFont& titleFont)
+{
+    // The icon at the left, minimise, maximise and close at the right, and the bar's margins.
+    constexpr int kTitleBarControls = 120;
+    return QFontMetrics(titleFont).horizontalAdvance(title) + kTitleBarControls;
 }

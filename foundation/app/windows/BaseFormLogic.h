@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -13,6 +14,10 @@
 // mainClient. Divisions round toward zero; the corner never lies left of or above the desktop.
 QPoint CenteredPosition(const QRect& desktop, QSize window, bool mainWindowChild = false,
                         QSize mainClient = {});
+
+// The width a window needs for its title bar to show title whole, in titleFont (bold, as title
+// bars draw it), with room for the window's icon and its buttons.
+int TitleBarWidth(const QString& title, const QFont& titleFont);
 
 // A tip page's link leads away from it when the lower-cased target does not occur within the
 // lower-cased address of the page.

@@ -192,9 +192,10 @@ TEST_F(WindowBases, AcceptingStopsAtARefusedFieldInEveryBase)
         EXPECT_EQ(QApplication::focusWidget(), fields.Amount);
         EXPECT_NE(TInputGuard::Of(*fields.Amount)->Note(), nullptr);
         ASSERT_EQ(Ui.Questions().size(), asked + (c.Told ? 1 : 0));
-        if (c.Told)
+        if (c.Told) {
             EXPECT_TRUE(Ui.Questions().back().Text.startsWith(u"Nie zapisano: pole „Kwota”"_s))
                 << Ui.Questions().back().Text.toStdString();
+        }
         // Mended, the same action goes on.
         TypeOver(*fields.Amount, u"1,23"_s);
         c.Accept(*window, fields);

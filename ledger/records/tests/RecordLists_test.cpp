@@ -366,8 +366,9 @@ TEST_F(RecordWindows, ContractorPickerPicksByKeyboardFromItsSearchField)
             search->clear();
             QTest::keyClicks(search, c.Search);
             for (const Qt::Key key : c.Keys) {
-                if (key == Qt::Key_Return && c.Keys.size() > 1)
+                if (key == Qt::Key_Return && c.Keys.size() > 1) {
                     EXPECT_EQ(QApplication::focusWidget(), list);
+                }
                 QTest::keyClick(QApplication::focusWidget(), key);
             }
             return dialog.result();

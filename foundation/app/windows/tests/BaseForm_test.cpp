@@ -1,6 +1,7 @@
 #include "BaseForm.h"
 #include "BaseFormLogic.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QWindow>
 
@@ -131,3 +132,38 @@ TEST(TBaseForm, DynamicPopupOwner)
 }
 
 } // namespace
+
+// A small dialog opens wide enough for its title bar to show the title whole, whether it is laid
+// out or placed at a fixed size; one wide enough already keeps its size.
+TEST(TBaseForm, ASmallWindowOpensWideEnoughForItsTitle)
+{
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    const QString title = u"Wyszukiwanie w Wykazie podatników VAT"_s;
+    const int wanted = TitleBarWidth(title, titleFont);
+    ASSERT_GT(wanted, 366);
+    struct Case
+    {
+        const char* What;
+        bool Fixed;
+        int Width;
+        int Expected;
+    };
+    const Case cases[] = {
+        {"fixed size", true, 366, wanted},
+        {"resizable", false, 300, wanted},
+        {"wide enough", false, wanted + 40, wanted + 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        TBaseForm form;
+        form.setWindowTitle(title);
+        if (c.Fixed)
+            form.setFixedSize(c.Width, 248);
+        else
+            form.resize(c.Width, 130);
+        form.show();
+        EXPECT_EQ(form.width(), c.Expected);
+        EXPECT_EQ(form.height(), c.Fixed ? 248 : 130);
+    }
+}
