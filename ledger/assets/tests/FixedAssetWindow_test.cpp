@@ -27,6 +27,8 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -345,6 +347,99 @@ TEST_F(FixedAssetWindow, APlanMonthTakesOnlyWhatItHolds)
     EXPECT_TRUE(amount(u"552,825"_s).startsWith(u"„552,825” ma 3 cyfry"_s));
     EXPECT_FALSE(amount(u"55a,2"_s).isEmpty());
     EXPECT_TRUE(amount(u"552,83"_s).isEmpty());
+}
+
+// Types text key by key into whatever holds the focus, as the keyboard does.
+void TypeKeys(const QString& text)
+{
+    for (const QChar key : text)
+        QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
+}
+
+// A plan month typed key by key into the grid keeps its editor open and every key: the whole
+// text is what the month takes once the cell is left, and what the window's figures and saving
+// use; a refused text stays in the open editor with its reason, and the month keeps its amount.
+TEST_F(FixedAssetWindow, APlanMonthTypedKeyByKeyKeepsEveryKey)
+{
+    FUi.AnswerModal(QDialog::Accepted);
+    FWnd.BAddNextDepreciationYearClick();
+    TSmartListView& grid = *FWnd.DepreciationMonthsFrame->ListView;
+    ASSERT_EQ(grid.Count(), 12);
+    auto& july = *FAsset->Years->GetItem(0)->Months->GetItem(6);
+    SetCell(grid, 6, 2, true); // booked: what is left follows its amount
+    FWnd.show();
+    FWnd.PageControl->setCurrentIndex(2);
+    FWnd.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&FWnd));
+    struct Case
+    {
+        const char16_t* Typed;
+        Qt::Key Leave;
+        const char16_t* Reason; // null: taken
+        double Amount;
+        const char16_t* Shown;
+        const char16_t* Left;
+    };
+    const Case cases[] = {
+        {u"3480", Qt::Key_Return, nullptr, 3480, u"3 480,00", u"8 520,00"},
+        {u"1 234,56", Qt::Key_Tab, nullptr, 1234.56, u"1 234,56", u"10 765,44"},
+        {u"1,234", Qt::Key_Return, u"„1,234” ma 3 cyfry", 1234.56, nullptr, u"10 765,44"},
+        {u"abc", Qt::Key_Tab, u"„abc” nie jest liczbą", 1234.56, nullptr, u"10 765,44"},
+    };
+    for (const Case& c : cases) {
+        const QString typed = QString::fromUtf16(c.Typed);
+        SCOPED_TRACE(typed.toStdString());
+        grid.Select(6, 1);
+        grid.setFocus();
+        TypeKeys(typed);
+        ASSERT_TRUE(grid.Editing()) << "the cell stays in editing while the user types";
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_TRUE(editor && grid.isAncestorOf(editor));
+        EXPECT_EQ(editor->text(), typed);
+        QTest::keyClick(editor, c.Leave);
+        EXPECT_EQ(july.Amount.GetValue(), FloatToCurr(c.Amount));
+        EXPECT_EQ(FWnd.EPendingDepreciationAmount->text(), Pl(QString::fromUtf16(c.Left)));
+        if (c.Reason) {
+            EXPECT_TRUE(grid.Editing()) << "a refused text stays for mending";
+            EXPECT_EQ(editor->text(), typed);
+            const TInputGuard* guard = TInputGuard::Of(*editor);
+            ASSERT_TRUE(guard);
+            EXPECT_TRUE(guard->Refusal().startsWith(QString::fromUtf16(c.Reason)))
+                << guard->Refusal().toStdString();
+            EXPECT_TRUE(guard->Note() && guard->Note()->isVisible()) << "the reason shows";
+            SaveScreenshot(FWnd, u"asset-plan-month-refused"_s);
+            QTest::keyClick(editor, Qt::Key_Escape);
+            EXPECT_FALSE(grid.Editing());
+        } else {
+            EXPECT_FALSE(grid.Editing());
+            EXPECT_EQ(Cell(grid, 6, 1), Pl(QString::fromUtf16(c.Shown)));
+        }
+        EXPECT_EQ(july.Amount.GetValue(), FloatToCurr(c.Amount));
+    }
+    // Going to the page of the figures leaves the cell.
+    grid.Select(6, 1);
+    grid.setFocus();
+    TypeKeys(u"3480"_s);
+    ASSERT_TRUE(grid.Editing());
+    QTabBar& tabs = *FWnd.PageControl->tabBar();
+    QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(1).center());
+    ASSERT_EQ(FWnd.PageControl->currentIndex(), 1);
+    EXPECT_FALSE(grid.Editing());
+    EXPECT_FALSE(grid.isAncestorOf(QApplication::focusWidget()))
+        << "the focus stays where the user put it";
+    EXPECT_EQ(july.Amount.GetValue(), FloatToCurr(3480));
+    EXPECT_EQ(FWnd.EPendingDepreciationAmount->text(), Pl(u"8 520,00"_s));
+    FWnd.PageControl->setCurrentIndex(2);
+    // Saving while the editor is still open stores the month as typed.
+    grid.Select(7, 1);
+    grid.setFocus();
+    TypeKeys(u"552,83"_s);
+    ASSERT_TRUE(grid.Editing());
+    FWnd.done(QDialog::Accepted);
+    EXPECT_EQ(FAsset->Years->GetItem(0)->Months->GetItem(7)->Amount.GetValue(),
+              FloatToCurr(552.83));
+    EXPECT_EQ(july.Amount.GetValue(), FloatToCurr(3480));
+    EXPECT_TRUE(FUi.ScriptUsedUp());
 }
 
 } // namespace
