@@ -4,6 +4,7 @@
 #include "Vat7PageLogic.h"
 
 #include "AppSettings.h"
+#include "InputGuard.h"
 #include "TDateFrame.h"
 
 #include <QCheckBox>
@@ -213,8 +214,13 @@ void Vat7OthersFrame::ShowValues()
     for (const auto& [kind, edit] : FTexts)
         if (!edit->hasFocus())
             edit->setText(values.FieldOfKind(kind)->GetAsString());
-    DateFrame->SetDate(
-        static_cast<TDateProperty*>(values.FieldOfKind(Vat7FieldKind::FillDate))->GetValue());
+    // So does a date being typed or refused, while the declaration keeps the date in force.
+    const TDateTime fillDate =
+        static_cast<TDateProperty*>(values.FieldOfKind(Vat7FieldKind::FillDate))->GetValue();
+    const QLineEdit& typed = *DateFrame->EDate;
+    if (fillDate != DateFrame->Date ||
+        (!typed.hasFocus() && TInputGuard::Of(typed)->Refusal().isEmpty()))
+        DateFrame->SetDate(fillDate);
 }
 
 void Vat7OthersFrame::StoreValues()

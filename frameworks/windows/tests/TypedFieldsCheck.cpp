@@ -12,6 +12,7 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -125,8 +126,14 @@ CheckTypedFields(QWidget& window, const std::function<bool(QWidget&)>& accept, i
         if (spin->window() == &window)
             find(spin->objectName(), u"QDoubleSpinBox: rounds what is typed without a word"_s);
     int typedInto = 0;
-    for (QLineEdit* edit : window.findChildren<QLineEdit*>()) {
-        if (edit->window() != &window || PartOfAnotherControl(*edit))
+    // What is typed may rebuild part of the window (a grid's cell editors): the fields gone since
+    // are passed over.
+    QList<QPointer<QLineEdit>> edits;
+    for (QLineEdit* edit : window.findChildren<QLineEdit*>())
+        edits << edit;
+    for (const QPointer<QLineEdit>& field : edits) {
+        QLineEdit* edit = field.data();
+        if (!edit || edit->window() != &window || PartOfAnotherControl(*edit))
             continue;
         TInputGuard* guard = TInputGuard::Of(*edit);
         if (!guard) {
@@ -153,16 +160,20 @@ CheckTypedFields(QWidget& window, const std::function<bool(QWidget&)>& accept, i
         for (const QString& typed : cases) {
             TypeOver(*edit, typed);
             Leave(*edit);
+            if (!field)
+                break;
             if (guard->Refusal().isEmpty())
                 find(NameOf(*edit), u"„%1” taken as „%2”"_s.arg(typed, edit->text()));
             else if (!guard->Note())
                 find(NameOf(*edit), u"„%1” refused without the reason shown"_s.arg(typed));
             guard->Restore();
         }
+        if (!field)
+            continue;
         // The accepting action with a refused text in the field.
         TypeOver(*edit, cases.front());
         Leave(*edit);
-        if (guard->Refusal().isEmpty())
+        if (!field || guard->Refusal().isEmpty())
             continue;
         const bool pressed = accept ? accept(window) : PressAccepting(window);
         QApplication::processEvents();
@@ -175,6 +186,8 @@ CheckTypedFields(QWidget& window, const std::function<bool(QWidget&)>& accept, i
         } else if (guard->Refusal().isEmpty() || QApplication::focusWidget() != edit) {
             find(NameOf(*edit), u"the accepting action went on past „%1”"_s.arg(cases.front()));
         }
+        if (!field)
+            continue;
         guard->Restore();
         if (edit->text() != before)
             edit->setText(before);
