@@ -192,7 +192,7 @@ protected:
                 pressIn(button->objectName(), [button] { button->click(); });
         if (QPushButton* step = open() ? StepOn(window) : nullptr) {
             Press(kind, step->objectName(), [this, step] {
-                const QScopedValueRollback going(Ui.GoingOn, true);
+                const QScopedValueRollback leading(Ui.GoingOn, true);
                 step->click();
             });
             if (alive && !window.isVisible()) {
