@@ -4,9 +4,9 @@
 #include "ApplicationWindows.h"
 #include "BundledPictures.h"
 #include "Exception.h"
+#include "FeatureActions.h"
 #include "GuiLingo.h"
 #include "InstanceGuard.h"
-#include "JpkActions.h"
 #include "LG1260VR26.h"
 #include "LazyStandardIconStyle.h"
 #include "LibraryUnits.h"
@@ -14,18 +14,13 @@
 #include "MainWindowIcons.h"
 #include "MessageBoxes.h"
 #include "MultiCompanyGUI.h"
-#include "PayrollActions.h"
-#include "ProgramActions.h"
 #include "ProgramServices.h"
 #include "ProgramUi.h"
 #include "QtTexts.h"
-#include "RecordsActions.h"
-#include "RemoteStorageActions.h"
 #include "ScreenCapture.h"
 #include "ShellServices.h"
 #include "SingleInstance.h"
 #include "StartUp.h"
-#include "Vat7Actions.h"
 #include "WindowPlacementKeeper.h"
 #include "XDI.h"
 
@@ -57,12 +52,7 @@ int main(int argc, char** argv)
         if (!InitializeApplication(true))
             return 0;
         // Windows other than the main one are made when first asked for.
-        RegisterProgramActions();
-        RegisterRecordsActions();
-        RegisterPayrollActions();
-        RegisterVat7Actions();
-        RegisterRemoteStorageActions();
-        RegisterJpkActions();
+        RegisterFeatureActions();
         TApplicationWindows windows(ui);
         SetApplicationWindows(&windows);
         XDI()->SetHost(&windows);

@@ -5,16 +5,11 @@
 // it cannot hold, with the reason beside it, and no accepting action goes on past such a text. No
 // window is named, so a window added later is walked too.
 #include "ApplicationWindows.h"
-#include "JpkActions.h"
+#include "FeatureActions.h"
 #include "LG1260VR26.h"
 #include "MainActions.h"
-#include "PayrollActions.h"
-#include "ProgramActions.h"
-#include "RecordsActions.h"
-#include "RemoteStorageActions.h"
 #include "ShellTestSupport.h"
 #include "TypedFieldsCheck.h"
-#include "Vat7Actions.h"
 
 #include "AppSettings.h"
 #include "BookWndLogic.h"
@@ -104,12 +99,7 @@ protected:
     {
         LoadProgramLanguage();
         UseLedgerFactory();
-        RegisterRecordsActions();
-        RegisterPayrollActions();
-        RegisterProgramActions();
-        RegisterVat7Actions();
-        RegisterRemoteStorageActions();
-        RegisterJpkActions();
+        RegisterFeatureActions();
     }
 
     void SetUp() override

@@ -22,13 +22,13 @@
 #include "EmployeeForm.h"
 #include "EquipmentRecordForm.h"
 #include "EwBook.h"
+#include "FeatureActions.h"
 #include "FixedAssetsRecordForm.h"
 #include "FtpFileStorageWnd.h"
 #include "GoogleDriveFileStorageWnd.h"
 #include "GoogleDriveStorageClient.h"
 #include "HealthContribution.h"
 #include "HealthPrevPeriodForm.h"
-#include "JpkActions.h"
 #include "JpkCommands.h"
 #include "JpkExecutionReportWnd.h"
 #include "JpkTaxOfficeFrame.h"
@@ -41,14 +41,11 @@
 #include "MultiStorage.h"
 #include "NewJpkPkpirWnd.h"
 #include "NewJpkVatWnd.h"
-#include "PayrollActions.h"
 #include "PayrollForm.h"
 #include "PayrollWindows.h"
-#include "ProgramActions.h"
 #include "ProgramServices.h"
 #include "ReceiptWnd.h"
 #include "ReceiptsListWnd.h"
-#include "RecordsActions.h"
 #include "RecordsWindows.h"
 #include "RemoteFileStorageClient.h"
 #include "RemoteStorageActions.h"
@@ -64,7 +61,6 @@
 #include "TDateFrame.h"
 #include "TaxationPeriodFrame.h"
 #include "TempDir.h"
-#include "Vat7Actions.h"
 #include "Vat7CreateForm.h"
 #include "XDI.h"
 #include "XsdLines.h"
@@ -104,12 +100,7 @@ protected:
     {
         LoadProgramLanguage();
         UseLedgerFactory();
-        RegisterRecordsActions();
-        RegisterPayrollActions();
-        RegisterProgramActions();
-        RegisterVat7Actions();
-        RegisterRemoteStorageActions();
-        RegisterJpkActions();
+        RegisterFeatureActions();
     }
 
     void SetUp() override
