@@ -1,5 +1,7 @@
 #include "SingleInstance.h"
 
+#include "LockFileRecord.h"
+
 #include <QDir>
 #include <QFile>
 #include <QLocalServer>
@@ -79,18 +81,12 @@ QByteArray BootId()
     return id.open(QIODevice::ReadOnly) ? id.readLine(64).trimmed() : QByteArray();
 }
 
-// The lock file's record of its holder, one line: "pid start boot folder". Earlier versions only
-// lock the file and read nothing in it.
-struct THolderRecord
+// The lock file's record of its holder, as this copy reads and writes it.
+struct THolderRecord : TLockFileRecord
 {
-    qint64 Pid = 0;
-    QByteArray Start;
-    QByteArray Boot;
-    QByteArray Folder;
-
     static THolderRecord Own(const QByteArray& folder)
     {
-        return {::getpid(), StartOfProcess(::getpid()), BootId(), folder};
+        return {{::getpid(), StartOfProcess(::getpid()), BootId(), folder}};
     }
 
     static THolderRecord Read(int file)
@@ -99,21 +95,7 @@ struct THolderRecord
         const ssize_t size = ::pread(file, buffer, sizeof buffer, 0);
         if (size <= 0)
             return {};
-        const QByteArray bytes(buffer, size);
-        const qsizetype lineEnd = bytes.indexOf('\n');
-        const QByteArray line = bytes.left(lineEnd);
-        const qsizetype afterPid = line.indexOf(' ');
-        const qsizetype afterStart = line.indexOf(' ', afterPid + 1);
-        const qsizetype afterBoot = line.indexOf(' ', afterStart + 1);
-        if (lineEnd < 0 || afterPid < 0 || afterStart < 0 || afterBoot < 0)
-            return {};
-        return {line.left(afterPid).toLongLong(), line.mid(afterPid + 1, afterStart - afterPid - 1),
-                line.mid(afterStart + 1, afterBoot - afterStart - 1), line.mid(afterBoot + 1)};
-    }
-
-    QByteArray Text() const
-    {
-        return QByteArray::number(Pid) + ' ' + Start + ' ' + Boot + ' ' + Folder + '\n';
+        return {Parse(QByteArrayView(buffer, size))};
     }
 
     // A record cut short has no line end and reads as none.
