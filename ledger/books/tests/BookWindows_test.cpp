@@ -145,6 +145,27 @@ protected:
         return wnd;
     }
 
+    // The book stored in a single company of its own folder, for the program's book windows;
+    // its id.
+    std::uint32_t StoreBookInCompany(const QTemporaryDir& folder)
+    {
+        SetShellUi(&FUi);
+        MultiStorage().SingleModeFolder = folder.path();
+        MultiStorage().Mode = TMultiStorageMode::Single;
+        std::uint32_t id = 0;
+        OpenBook(id);
+        return id;
+    }
+
+    // The program's book window showing the stored book.
+    static TBookWnd& ShowBook(TestBookWindows& windows, std::uint32_t id)
+    {
+        TBookWnd& wnd = windows.BookWnd();
+        wnd.ObjectId = id;
+        wnd.UpdateControls(TObjectBaseWnd::kOwnObject);
+        return wnd;
+    }
+
     LedgerDatabase FDb;
     ScriptedUi FUi;
     ScriptedBookServices FServices;
@@ -1051,18 +1072,12 @@ TEST_F(BookWindowScenarios, BooksListTakesTheKeyboardAndShowsWholeFiguresAndCapt
 
 TEST_F(BookWindowScenarios, NewInternalReceiptBookedIntoTheMonth)
 {
-    QTemporaryDir folder;
-    SetShellUi(&FUi);
-    MultiStorage().SingleModeFolder = folder.path();
-    MultiStorage().Mode = TMultiStorageMode::Single;
     Settings().SeqNoMode = 2;
-    std::uint32_t id = 0;
-    OpenBook(id);
+    QTemporaryDir folder;
+    const std::uint32_t id = StoreBookInCompany(folder);
     TestBookWindows windows(FUi, FPrinting, FSignature);
     EXPECT_TRUE(windows.Services().HasReceiptWindows());
-    TBookWnd& wnd = windows.BookWnd();
-    wnd.ObjectId = id;
-    wnd.UpdateControls(TObjectBaseWnd::kOwnObject);
+    TBookWnd& wnd = ShowBook(windows, id);
     TBookItemsFrame& grid = *wnd.BookItemsFrame;
     ASSERT_TRUE(grid.ANewInternalReceipt->isEnabled());
     FUi.AnswerModal([](QDialog& dialog) {
@@ -1101,16 +1116,10 @@ TEST_F(BookWindowScenarios, NewInternalReceiptBookedIntoTheMonth)
 TEST_F(BookWindowScenarios, EntryTypedWithVatIsStored)
 {
     QTemporaryDir folder;
-    SetShellUi(&FUi);
-    MultiStorage().SingleModeFolder = folder.path();
-    MultiStorage().Mode = TMultiStorageMode::Single;
-    std::uint32_t id = 0;
-    OpenBook(id);
+    const std::uint32_t id = StoreBookInCompany(folder);
     TestBookWindows windows(FUi, FPrinting, FSignature);
     EXPECT_TRUE(windows.Services().HasEntryEditor());
-    TBookWnd& wnd = windows.BookWnd();
-    wnd.ObjectId = id;
-    wnd.UpdateControls(TObjectBaseWnd::kOwnObject);
+    TBookWnd& wnd = ShowBook(windows, id);
     TBookItemsFrame& grid = *wnd.BookItemsFrame;
     FUi.AnswerModal([](QDialog& dialog) {
         auto& editor = static_cast<TBookItemWnd&>(dialog);
@@ -1169,15 +1178,9 @@ TEST_F(BookWindowScenarios, EntryTypedWithVatIsStored)
 TEST_F(BookWindowScenarios, ImportOfServicesFollowsTheContractorsVatNumber)
 {
     QTemporaryDir folder;
-    SetShellUi(&FUi);
-    MultiStorage().SingleModeFolder = folder.path();
-    MultiStorage().Mode = TMultiStorageMode::Single;
-    std::uint32_t id = 0;
-    OpenBook(id);
+    const std::uint32_t id = StoreBookInCompany(folder);
     TestBookWindows windows(FUi, FPrinting, FSignature);
-    TBookWnd& wnd = windows.BookWnd();
-    wnd.ObjectId = id;
-    wnd.UpdateControls(TObjectBaseWnd::kOwnObject);
+    TBookWnd& wnd = ShowBook(windows, id);
     const struct
     {
         const char* DocumentNo;
@@ -1256,19 +1259,13 @@ TEST_F(BookWindowScenarios, ImportOfServicesFollowsTheContractorsVatNumber)
 TEST_F(BookWindowScenarios, Art28bFollowsAChangeOfContractorNotEveryKey)
 {
     QTemporaryDir folder;
-    SetShellUi(&FUi);
-    MultiStorage().SingleModeFolder = folder.path();
-    MultiStorage().Mode = TMultiStorageMode::Single;
-    std::uint32_t id = 0;
-    OpenBook(id);
+    const std::uint32_t id = StoreBookInCompany(folder);
     TCustomer vendor;
     vendor.Name.SetAsString(u"Vendeur SARL"_s);
     vendor.VatId.SetAsString(u"FR40303265045"_s);
     vendor.Insert();
     TestBookWindows windows(FUi, FPrinting, FSignature);
-    TBookWnd& wnd = windows.BookWnd();
-    wnd.ObjectId = id;
-    wnd.UpdateControls(TObjectBaseWnd::kOwnObject);
+    TBookWnd& wnd = ShowBook(windows, id);
     FUi.AnswerModal([&](QDialog& dialog) {
         auto& editor = static_cast<TBookItemWnd&>(dialog);
         TVatRecordFrame& vat = *editor.VatRecordFrame;
@@ -1488,15 +1485,9 @@ TEST_F(BookWindowScenarios, ProportionalSettlementRewritesTheEntry)
 TEST_F(BookWindowScenarios, ASettledEntrySettledAgainChangesNothingUnasked)
 {
     QTemporaryDir folder;
-    SetShellUi(&FUi);
-    MultiStorage().SingleModeFolder = folder.path();
-    MultiStorage().Mode = TMultiStorageMode::Single;
-    std::uint32_t id = 0;
-    OpenBook(id);
+    const std::uint32_t id = StoreBookInCompany(folder);
     TestBookWindows windows(FUi, FPrinting, FSignature);
-    TBookWnd& wnd = windows.BookWnd();
-    wnd.ObjectId = id;
-    wnd.UpdateControls(TObjectBaseWnd::kOwnObject);
+    TBookWnd& wnd = ShowBook(windows, id);
     TBookItemsFrame& grid = *wnd.BookItemsFrame;
     FUi.AnswerModal([](QDialog& dialog) {
         auto& editor = static_cast<TBookItemWnd&>(dialog);
@@ -1587,11 +1578,7 @@ TEST_F(BookWindowScenarios, ASettledEntrySettledAgainChangesNothingUnasked)
 TEST_F(BookWindowScenarios, EntryFromPickedTemplate)
 {
     QTemporaryDir folder;
-    SetShellUi(&FUi);
-    MultiStorage().SingleModeFolder = folder.path();
-    MultiStorage().Mode = TMultiStorageMode::Single;
-    std::uint32_t id = 0;
-    OpenBook(id);
+    const std::uint32_t id = StoreBookInCompany(folder);
     TBookItemTemplate stored;
     stored.TemplateName.SetAsString(u"Abonament"_s);
     stored.BookItem->EventDescription.SetAsString(u"Abonament telefoniczny"_s);
@@ -1599,9 +1586,7 @@ TEST_F(BookWindowScenarios, EntryFromPickedTemplate)
     stored.BookItem->Amount.SetValue(FloatToCurr(99));
     stored.Insert();
     TestBookWindows windows(FUi, FPrinting, FSignature);
-    TBookWnd& wnd = windows.BookWnd();
-    wnd.ObjectId = id;
-    wnd.UpdateControls(TObjectBaseWnd::kOwnObject);
+    TBookWnd& wnd = ShowBook(windows, id);
     TBookItemsFrame& grid = *wnd.BookItemsFrame;
     ASSERT_TRUE(grid.AAddFromTemplate->isEnabled());
     FUi.AnswerModal([](QDialog& dialog) {
@@ -1630,15 +1615,9 @@ TEST_F(BookWindowScenarios, EntryFromPickedTemplate)
 TEST_F(BookWindowScenarios, EntrySavedAsTemplateIsListedEditedAndUsed)
 {
     QTemporaryDir folder;
-    SetShellUi(&FUi);
-    MultiStorage().SingleModeFolder = folder.path();
-    MultiStorage().Mode = TMultiStorageMode::Single;
-    std::uint32_t id = 0;
-    OpenBook(id);
+    const std::uint32_t id = StoreBookInCompany(folder);
     TestBookWindows windows(FUi, FPrinting, FSignature);
-    TBookWnd& wnd = windows.BookWnd();
-    wnd.ObjectId = id;
-    wnd.UpdateControls(TObjectBaseWnd::kOwnObject);
+    TBookWnd& wnd = ShowBook(windows, id);
     auto& book = dynamic_cast<TBook&>(*wnd.Object);
     TBookItem& entry = *book.Months->FindMonth(3)->Items->GetItem(0);
     entry.EventDescription.SetAsString(u"Abonament telefoniczny"_s);
@@ -1762,15 +1741,9 @@ TEST_F(BookWindowScenarios, EntrySavedAsTemplateIsListedEditedAndUsed)
 TEST_F(BookWindowScenarios, NewEntryAddedToEquipment)
 {
     QTemporaryDir folder;
-    SetShellUi(&FUi);
-    MultiStorage().SingleModeFolder = folder.path();
-    MultiStorage().Mode = TMultiStorageMode::Single;
-    std::uint32_t id = 0;
-    OpenBook(id);
+    const std::uint32_t id = StoreBookInCompany(folder);
     TestBookWindows windows(FUi, FPrinting, FSignature);
-    TBookWnd& wnd = windows.BookWnd();
-    wnd.ObjectId = id;
-    wnd.UpdateControls(TObjectBaseWnd::kOwnObject);
+    TBookWnd& wnd = ShowBook(windows, id);
     TBookItemsFrame& grid = *wnd.BookItemsFrame;
     std::uint32_t entryId = 0;
     FUi.AnswerModal([&](QDialog& dialog) {
