@@ -161,10 +161,10 @@ void TCLV300VAR26_DE::BCalcClick()
         const Vartaxcalc::CAnnualDeprec* row = schedule.Item(i);
         auto* item = new QTreeWidgetItem(FTable);
         item->setText(0, QString::number(std::uint32_t(row->Year)));
-        item->setText(1, FloatToText(row->Yearly, 2, true, false));
-        item->setText(2, FloatToText(row->Monthly, 2, true, false));
+        item->setText(1, CurrencyToText(row->Yearly, 2, true, false));
+        item->setText(2, CurrencyToText(row->Monthly, 2, true, false));
         item->setText(3, QString::number(row->Months));
-        item->setText(4, FloatToText(row->Remaining, 2, true, false));
+        item->setText(4, CurrencyToText(row->Remaining, 2, true, false));
         for (int column = 1; column < 5; ++column)
             item->setTextAlignment(column, Qt::AlignCenter);
     }

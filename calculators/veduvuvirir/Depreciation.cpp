@@ -1,61 +1,71 @@
 #include "Depreciation.h"
 
-#include "CalcRounding.h"
+#include "ExactDecimal.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
-double R(double value)
+using Rounding = ExactDecimal::Rounding;
+
+// The figure in whole grosze, halves away from zero; 0 for one beyond an amount's range.
+Currency Cents(const ExactDecimal& value)
 {
-    return RoundHalfUp(value, 2);
+    return value.ToCurrency(2, Rounding::HalfAwayFromZero).value_or(Currency());
+}
+
+// amount × multiplier ÷ divisor rounded once to grosze.
+Currency Part(Currency amount, std::int64_t multiplier, std::int64_t divisor)
+{
+    return (ExactDecimal::FromCurrency(amount) * ExactDecimal::FromInteger(multiplier))
+        .DividedToCurrency(ExactDecimal::FromInteger(divisor), 2, Rounding::HalfAwayFromZero)
+        .value_or(Currency());
 }
 
 } // namespace
 
-int Ceil(double value)
-{
-    const double whole = std::trunc(value);
-    return int(whole) + (value > whole ? 1 : 0);
-}
-
 void CalculateDepreciation(const CDeprecInput& input)
 {
-    const double value = R(input.InitialValue);
-    const double c = input.Rate * input.Multiplier;
+    // The typed figures as the decimals the user typed, not their binary neighbours.
+    const ExactDecimal rate = ExactDecimal::FromDouble(input.Rate);
+    const ExactDecimal multiplied = rate * ExactDecimal::FromDouble(input.Multiplier);
+    const Currency value = Cents(ExactDecimal::FromDouble(input.InitialValue));
     const bool declining = input.Method == 1;
     // The straight-line amount: for declining-balance without the multiplier.
-    const double base = R((declining ? input.Rate : c) * value);
-    double remaining = value;
+    const Currency base =
+        Cents(ExactDecimal::FromCurrency(value) * (declining ? rate : multiplied));
+    // Every remainder is the previous one less the write-off shown, both in whole grosze.
+    Currency remaining = value;
     std::int32_t year = input.StartYear;
     bool firstYear = true;
-    // Whatever the float residue, a remainder below half a grosz is no amount left.
-    while (R(remaining) > 0) {
-        double yearly = base;
-        double monthly = R(base / 12);
+    while (remaining > Currency()) {
+        Currency yearly = base;
+        Currency monthly = Part(base, 1, 12);
         if (declining && remaining >= base) {
             // Declining-balance only while it is not below the straight-line amount (PIT act
             // art. 22k(1)); from the year it would be, the asset goes on straight-line.
-            const double decliningAmount = R(remaining * c);
+            const Currency decliningAmount =
+                Cents(ExactDecimal::FromCurrency(remaining) * multiplied);
             if (decliningAmount >= base) {
                 yearly = decliningAmount;
-                monthly = R(yearly / 12);
+                monthly = Part(yearly, 1, 12);
             }
         }
         int months = 12;
         if (firstYear) {
             months = 13 - input.StartMonth;
             if (months != 12)
-                yearly = months / 12.0 * yearly;
+                yearly = Part(yearly, months, 12);
         } else if (remaining < base) {
             // No year has more than twelve months, even where the monthly amount rounds down.
-            months = monthly > 0 ? std::clamp(Ceil(R(remaining) / monthly), 1, 12) : 1;
+            const std::int64_t needed =
+                monthly > Currency() ? (remaining.Raw() + monthly.Raw() - 1) / monthly.Raw() : 1;
+            months = int(std::clamp<std::int64_t>(needed, 1, 12));
             if (months == 1)
                 monthly = remaining;
             yearly = remaining;
         }
-        if (R(yearly) <= 0) {
+        if (yearly <= Currency()) {
             // An amount of 0.00 would never end the schedule: the rest goes in one month.
             months = 1;
             monthly = remaining;

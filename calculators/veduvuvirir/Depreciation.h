@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommonContainer.h"
+#include "Currency.h"
 
 #include <cstdint>
 
@@ -10,10 +11,10 @@ namespace Vartaxcalc {
 struct CAnnualDeprec
 {
     std::int32_t Year = 0;
-    double Yearly = 0;
-    double Monthly = 0;
+    Currency Yearly;
+    Currency Monthly;
     std::int32_t Months = 0;
-    double Remaining = 0; // after this year; may carry more than 2 decimals
+    Currency Remaining; // after this year: the previous remainder less Yearly
 };
 
 // The schedule's rows in year order.
@@ -35,12 +36,10 @@ struct CDeprecInput
     Vartaxcalc::CDeprecTable* Schedule = nullptr; // lent, receives the rows
 };
 
-// The smallest integer not below value.
-int Ceil(double value);
-
 // Appends the schedule's rows to the input's table. The first year takes its share of months
 // from the start month; a later year in which less than one yearly amount is left writes it off
 // over the months it needs. Declining-balance holds while its amount is not below the
 // straight-line one and goes on straight-line from the year it would be. A year whose amount
-// rounds to 0.00 writes off what is left, so every schedule ends.
+// rounds to 0.00 writes off what is left, so every schedule ends. Every amount is in whole grosze,
+// computed in exact decimal and rounded once.
 void CalculateDepreciation(const CDeprecInput& input);

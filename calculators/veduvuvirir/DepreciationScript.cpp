@@ -13,9 +13,9 @@ QByteArray Cell(const QString& text)
     return "<tcell>" + StrForRenderW(text) + "</tcell>";
 }
 
-QString Amount(double value)
+QString Amount(Currency value)
 {
-    return FloatToText(value, 2, true, false);
+    return CurrencyToText(value, 2, true, false);
 }
 
 } // namespace

@@ -90,8 +90,7 @@ void ConstructProperty(void* at, const FvPropertyDecl& d, PropertySigns signs,
         new (at) TDoubleProperty(owner, d.Number, d.Id, a, b);
         break;
     case FvKind::Currency:
-        new (at)
-            TCurrencyProperty(owner, Currency::FromRaw(std::llround(d.Number * 10000)), d.Id, a, b);
+        new (at) TCurrencyProperty(owner, FloatToCurr(d.Number), d.Id, a, b);
         break;
     case FvKind::Date:
         new (at) TDateProperty(owner, d.Today ? FvToday() : 0.0, d.Id, a, b);

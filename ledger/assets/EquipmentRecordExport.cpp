@@ -75,6 +75,7 @@ QByteArrayList EquipmentCsvLines(const TEquipmentRecord& record, const Equipment
         if (!item.IsNotDeleted())
             continue;
         const bool liquidated = item.Liquidated.GetValue();
+        // money-double: the file shows the price as it stands; nothing is computed with it.
         const double price = item.Price.GetValue().ToDouble();
         std::vector<std::string> values{
             std::to_string(++n),

@@ -51,6 +51,7 @@ std::uint32_t StoreSampleBook(int year, int month)
         TBookItem& e = *target.Items->CreateItem();
         e.SetInserted(true);
         e.Account.SetValue(i % 2 ? 6u : 1u);
+        // money-double: sample figures of whole grosze, which a double holds exactly.
         e.Amount.SetValue(FloatToCurr(120.0 * (i + 1) + 0.5));
         const TDateTime day = EncodeDate(year, month, 2 + 3 * i);
         e.EventDate.SetValue(day);

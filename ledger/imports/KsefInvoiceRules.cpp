@@ -5,7 +5,6 @@
 #include "InvoicingHelpers.h"
 #include "KsefFaClasses.h"
 #include "NumberUtils.h"
-#include "Rounding.h"
 #include "StringUtils.h"
 #include "VatVocabulary.h"
 #include "XsdValue.h"
@@ -606,7 +605,7 @@ static KsefInvoiceVerdict Analyse(const TKsefFa_Faktura& invoice, const KsefRule
                 break;
             case VatFrom::OwnRate:
                 rate = options.DefaultVatRate;
-                vatAmount = FloatToCurr(RoundToDecimals(netAmount.ToDouble() * rate / 100, 2));
+                vatAmount = CalcVatFromNet(netAmount, rate);
                 break;
             }
             facts.Groups.Add(Stored(side.Qualification), side.LegalBases.Stored(), 0, 0, rate,

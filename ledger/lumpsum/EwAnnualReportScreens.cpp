@@ -23,6 +23,7 @@ void FillSampleBook(TEwBook& book)
         m.Status.SetValue(month <= 10 ? TEwBookMonth::Closed : TEwBookMonth::Open);
         for (int i = 0; i < 3; ++i) {
             TEwBookItem& item = *m.Items->CreateItem();
+            // money-double: sample figures of whole grosze, which a double holds exactly.
             item.Amounts->SetAmountAtRate(FloatToCurr(2500.0 * (i + 1) + 37.5 * month), kRates[i]);
         }
         if (TContributionMonth* paid = book.Company->Contributions->Months->FindMonth(month)) {

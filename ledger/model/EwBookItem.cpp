@@ -5,6 +5,8 @@
 #include "EwBookItemTemplate.h"
 #include "Partner.h"
 
+#include <algorithm>
+
 namespace Lgdataspace {
 
 TEwBookAmount::TEwBookAmount(TBasicDataObject* owner, int linkColumn, bool, bool referential)
@@ -63,6 +65,37 @@ void TEwBookAmountsList::RemoveRate(double rate)
 {
     if (TEwBookAmount* amount = FindRate(rate))
         MarkDeleted(amount);
+}
+
+Currency TEwBookAmountsList::GetPartnerTotal(double share) const
+{
+    TEwBookRateSums sums;
+    sums.Add(*this);
+    return sums.PartnerShare(share);
+}
+
+void TEwBookRateSums::Add(const TEwBookAmountsList& amounts)
+{
+    for (int i = 0; i < amounts.GetCount(); ++i) {
+        const TEwBookAmount* amount = amounts.GetItem(i);
+        if (!amount->IsNotDeleted())
+            continue;
+        const double rate = amount->Rate.GetValue();
+        const auto same = std::find_if(FSums.begin(), FSums.end(),
+                                       [rate](const auto& sum) { return sum.first == rate; });
+        if (same == FSums.end())
+            FSums.emplace_back(rate, amount->Amount.GetValue());
+        else
+            same->second += amount->Amount.GetValue();
+    }
+}
+
+Currency TEwBookRateSums::PartnerShare(double share) const
+{
+    Currency total;
+    for (const auto& [rate, sum] : FSums)
+        total += ShareOf(sum, share);
+    return total;
 }
 
 void TEwBookAmountsList::CopyAmountsFrom(const TEwBookAmountsList& source)
@@ -234,6 +267,23 @@ Currency TEwBookItemsList::PartnerShare(const TPartner& partner, Value value) co
     return ShareOf(common, partner.Share.GetValue()) + own;
 }
 
+template <typename Counts>
+Currency TEwBookItemsList::PartnerShareByRate(const TPartner& partner, Counts counts) const
+{
+    Currency own;
+    TEwBookRateSums common;
+    for (int i = 0; i < GetCount(); ++i) {
+        const TEwBookItem* item = GetItem(i);
+        if (!item->IsBooked() || !counts(*item) || !item->Amounts)
+            continue;
+        if (!item->SelectedPartnerOnly.GetValue())
+            common.Add(*item->Amounts);
+        else if (item->Partner == partner.Id())
+            own += item->GetTotal();
+    }
+    return common.PartnerShare(partner.Share.GetValue()) + own;
+}
+
 template <typename Value> std::vector<Currency> TEwBookItemsList::RunningTotals(Value value) const
 {
     std::vector<Currency> totals(static_cast<std::size_t>(GetCount()));
@@ -302,7 +352,7 @@ Currency TEwBookItemsList::GetTotalAtRate(double rate) const
 
 Currency TEwBookItemsList::GetPartnerTotal(const TPartner& partner) const
 {
-    return PartnerShare(partner, [](const TEwBookItem& e) { return e.GetTotal(); });
+    return PartnerShareByRate(partner, [](const TEwBookItem&) { return true; });
 }
 
 Currency TEwBookItemsList::GetPartnerTotalAtRate(const TPartner& partner, double rate) const
@@ -312,9 +362,8 @@ Currency TEwBookItemsList::GetPartnerTotalAtRate(const TPartner& partner, double
 
 Currency TEwBookItemsList::GetPartnerSkipFromHealthTotal(const TPartner& partner) const
 {
-    return PartnerShare(partner, [](const TEwBookItem& e) {
-        return e.SkipFromHealth.GetValue() ? e.GetTotal() : Currency();
-    });
+    return PartnerShareByRate(partner,
+                              [](const TEwBookItem& e) { return e.SkipFromHealth.GetValue(); });
 }
 
 std::vector<Currency> TEwBookItemsList::GetRunningTotals() const

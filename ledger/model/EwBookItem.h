@@ -4,6 +4,7 @@
 #include "LedgerValues.h"
 #include "VatRecord.h"
 
+#include <utility>
 #include <vector>
 
 namespace Lgdataspace {
@@ -44,8 +45,25 @@ public:
     virtual TEwBookAmount* FindRate(double rate) const;
     virtual void RemoveRate(double rate);
 
+    // The share (a fraction) of the amounts, rate by rate: the sum of the parts a partner is
+    // shown at each rate.
+    Currency GetPartnerTotal(double share) const;
+
     // Replaces the amounts by new copies of the source's active ones.
     void CopyAmountsFrom(const TEwBookAmountsList& source);
+};
+
+// Amounts summed rate by rate. A partner's part of revenue is worked out at each rate, and the
+// partner's total is the sum of those parts, so the columns a partner is shown add up to the
+// partner's total to the grosz.
+class TEwBookRateSums
+{
+public:
+    void Add(const TEwBookAmountsList& amounts);
+    Currency PartnerShare(double share) const;
+
+private:
+    std::vector<std::pair<double, Currency>> FSums;
 };
 
 // One revenue event of the lump-sum record, split by rate.
@@ -128,6 +146,9 @@ private:
     const TEwBookMonthFigures* Frozen() const;
     template <typename Value> Currency SumBooked(Value value) const;
     template <typename Value> Currency PartnerShare(const TPartner& partner, Value value) const;
+    // The partner's share of the entries counts takes, rate by rate (TEwBookRateSums).
+    template <typename Counts>
+    Currency PartnerShareByRate(const TPartner& partner, Counts counts) const;
     template <typename Value> std::vector<Currency> RunningTotals(Value value) const;
 };
 

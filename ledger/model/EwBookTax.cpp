@@ -5,7 +5,7 @@
 
 #include "Amounts.h"
 
-#include "Rounding.h"
+#include "ExactDecimal.h"
 
 #include <iterator>
 #include <optional>
@@ -24,10 +24,10 @@ Currency CumulativePart(Currency whole, Currency cumulative, Currency total)
     return ScaledToCents(whole, cumulative.Raw(), total.Raw());
 }
 
-// rate in per cent; the base is whole złoty, so the product is exact before the rounding.
+// rate in per cent; the base is whole złoty.
 Currency TaxAt(Currency base, double rate)
 {
-    return ShareOf(base, rate / 100.0);
+    return PercentOf(base, rate);
 }
 
 Currency HalfOf(Currency paid)
@@ -55,7 +55,12 @@ public:
         }
         const Currency before = FCumulative;
         FCumulative += r.Revenue;
-        r.Share = RoundToDecimals(r.Revenue.ToDouble() / FTotal.ToDouble(), 4);
+        // Shown to four decimals; the allotments below go by the amounts themselves.
+        r.Share = ExactDecimal::FromCurrency(r.Revenue)
+                      .DividedToCurrency(ExactDecimal::FromCurrency(FTotal), 4,
+                                         ExactDecimal::Rounding::HalfAwayFromZero)
+                      .value_or(Currency())
+                      .ToDouble();
         r.SocialAllotted = Part(FPeriod.SocialDeductible, before);
         r.HealthAllotted = Part(FPeriod.HealthDeductible, before);
     }
@@ -210,7 +215,9 @@ void TEwBook::CalculateTax(TEwYearTaxCalc& calc) const
             if (!InitialAmounts)
                 break;
             if (const TEwBookAmount* opening = InitialAmounts->FindRate(rate.Rate)) {
-                const Currency amount = opening->Amount.GetValue();
+                // A partner's year counts the partner's part of the firm's opening revenue.
+                const Currency whole = opening->Amount.GetValue();
+                const Currency amount = partner ? ShareOf(whole, partner->Share.GetValue()) : whole;
                 rate.Revenue += amount;
                 year.Revenue += amount;
             }

@@ -195,7 +195,7 @@ void TDepreciationYear::CalculateMonths(bool recalculate, std::uint32_t fromMont
                 count = 1;
             } else {
                 const Currency cents = RoundToCents(remaining);
-                count = std::uint32_t(std::ceil(double(cents.Raw()) / double(monthAmount.Raw())));
+                count = std::uint32_t((cents.Raw() + monthAmount.Raw() - 1) / monthAmount.Raw());
             }
             if (count <= 1) {
                 count = 1;

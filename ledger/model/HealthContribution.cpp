@@ -279,9 +279,12 @@ void CalcLumpSumHealthContribution(TEwHealthContributionParams& p)
         yearSoFar += revenueOf(earlier) - excludedOf(earlier) - paidOf(number);
     }
     if (book.HasExternalPredecessor.GetValue() && book.InitialAmounts) {
-        const Currency opening =
-            book.InitialAmounts->GetTotal() - book.InitialSkipFromHealth.GetValue();
-        yearSoFar += partner ? ShareOf(opening, partner->Share.GetValue()) : opening;
+        // A partner's opening revenue is the sum of the partner's parts at each rate, as the
+        // annual structure shows it.
+        const Currency skipped = book.InitialSkipFromHealth.GetValue();
+        yearSoFar += partner ? book.InitialAmounts->GetPartnerTotal(partner->Share.GetValue()) -
+                                   ShareOf(skipped, partner->Share.GetValue())
+                             : book.InitialAmounts->GetTotal() - skipped;
     }
     p.BandRevenue = contributions ? LumpSumHealthRevenue(*contributions, yearSoFar) : yearSoFar;
     p.Contribution = LumpSumHealthContribution(year, p.BandRevenue);

@@ -1,9 +1,10 @@
 #include "LedgerValues.h"
 
+#include "ExactDecimal.h"
+
 #include <QDate>
 #include <QDateTime>
 
-#include <cmath>
 #include <ctime>
 
 namespace Lgdataspace {
@@ -50,12 +51,19 @@ Currency TimesRate(Currency amount, Currency rate)
     return ScaledToCents(amount, rate.Raw(), Currency::kScale);
 }
 
-Currency ShareOf(Currency amount, double share, int decimals)
+Currency ShareOf(Currency amount, double share)
 {
-    std::int64_t units = 1;
-    for (int i = 0; i < decimals; ++i)
-        units *= 10;
-    return ScaledToCents(amount, std::llround(share * double(units)), units);
+    return (ExactDecimal::FromCurrency(amount) * ExactDecimal::FromDouble(share))
+        .ToCurrency(2, ExactDecimal::Rounding::HalfAwayFromZero)
+        .value_or(Currency());
+}
+
+Currency PercentOf(Currency amount, double rate)
+{
+    return (ExactDecimal::FromCurrency(amount) * ExactDecimal::FromDouble(rate))
+        .DividedToCurrency(ExactDecimal::FromInteger(100), 2,
+                           ExactDecimal::Rounding::HalfAwayFromZero)
+        .value_or(Currency());
 }
 
 TDateTime Today()

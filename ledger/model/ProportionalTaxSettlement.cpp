@@ -7,9 +7,6 @@ namespace Lgdataspace {
 
 namespace {
 
-// The settled part of the VAT is any fraction, a third as well as a typed percentage.
-constexpr int kFractionDecimals = 10;
-
 // part × numerator ÷ denominator in złoty; a zero denominator gives no share, so the last
 // rate takes the whole remainder.
 Currency ShareOfColumn(Currency part, Currency numerator, Currency denominator)
@@ -25,7 +22,7 @@ Currency TProportionalTaxSettlement::SettledColumn(Currency total) const
     case Full:
         return total;
     case Proportional:
-        return ShareOf(total, VatSettledFraction, kFractionDecimals);
+        return ShareOf(total, VatSettledFraction);
     case UpToAmount: {
         // Without any VAT the cap limits nothing: the whole document is settled.
         const Currency taxTotal = VatItems.GetTaxTotal();

@@ -69,10 +69,13 @@ TEST_P(DepreciationTest, DrawsUpTheSchedule)
         const Vartaxcalc::CAnnualDeprec& got = *schedule.Item(i);
         const Row& want = c.Rows[std::size_t(i)];
         EXPECT_EQ(got.Year, want.Year);
-        EXPECT_NEAR(got.Yearly, want.Yearly, 0.005);
-        EXPECT_NEAR(got.Monthly, want.Monthly, 0.005);
+        EXPECT_EQ(got.Yearly, FloatToCurr(want.Yearly));
+        EXPECT_EQ(got.Monthly, FloatToCurr(want.Monthly));
         EXPECT_EQ(got.Months, want.Months);
-        EXPECT_NEAR(got.Remaining, want.Remaining, 0.005);
+        EXPECT_EQ(got.Remaining, FloatToCurr(want.Remaining));
+        // What is left is what was left less the write-off shown.
+        const Currency before = i == 0 ? FloatToCurr(c.Value) : schedule.Item(i - 1)->Remaining;
+        EXPECT_EQ(got.Remaining, before - got.Yearly);
     }
 }
 
@@ -135,6 +138,35 @@ INSTANTIATE_TEST_SUITE_P(
                      1,
                      4,
                      {{2024, 750, 83.33, 9, 250}, {2025, 250, 83.33, 4, 0}}},
+        // Five twelfths of 5 411,70 are 2 254,875: the year writes off 2 254,88 and leaves
+        // 36 400,12; the monthly 450,975 is 450,98.
+        ScheduleCase{"HalfGroszFromAugust",
+                     0,
+                     38655,
+                     14,
+                     1,
+                     8,
+                     {{2024, 2254.88, 450.98, 5, 36400.12},
+                      {2025, 5411.70, 450.98, 12, 30988.42},
+                      {2026, 5411.70, 450.98, 12, 25576.72},
+                      {2027, 5411.70, 450.98, 12, 20165.02},
+                      {2028, 5411.70, 450.98, 12, 14753.32},
+                      {2029, 5411.70, 450.98, 12, 9341.62},
+                      {2030, 5411.70, 450.98, 12, 3929.92},
+                      {2031, 3929.92, 450.98, 9, 0}}},
+        // Declining-balance at 17,5 % × 2 of 1 234,50: 432,075 rounds to 432,08, and the
+        // next year's 35 % of 802,42 (280,847) to 280,85.
+        ScheduleCase{"HalfGroszDeclining",
+                     1,
+                     1234.50,
+                     17.5,
+                     2,
+                     1,
+                     {{2024, 432.08, 36.01, 12, 802.42},
+                      {2025, 280.85, 23.40, 12, 521.57},
+                      {2026, 216.04, 18.00, 12, 305.53},
+                      {2027, 216.04, 18.00, 12, 89.49},
+                      {2028, 89.49, 18.00, 5, 0}}},
         // A yearly amount of 0.00 would repeat forever: the year writes off the rest.
         ScheduleCase{"AmountRoundsToNothing", 0, 0.01, 10, 1, 1, {{2024, 0.01, 0.01, 1, 0}}},
         ScheduleCase{"OneMonthLeft", 0, 1000, 10, 1, 1,
@@ -154,13 +186,6 @@ INSTANTIATE_TEST_SUITE_P(
                          return rows;
                      }()}),
     [](const auto& schedule) { return std::string(schedule.param.Name); });
-
-TEST(CeilTest, RoundsUp)
-{
-    const std::pair<double, int> cases[] = {{2.0, 2}, {2.0001, 3}, {0, 0}, {-1.5, -1}, {0.2, 1}};
-    for (const auto& [value, expected] : cases)
-        EXPECT_EQ(Ceil(value), expected) << value;
-}
 
 class DepreciationWindowTest : public CalcTestGround, public testing::Test
 {
@@ -224,9 +249,27 @@ TEST_F(DepreciationWindowTest, ChecksTheInputsAndFillsTheTable)
     EXPECT_TRUE(FWindow.PrintResultsFrame()->Document().join('\n').contains(
         "<p class=\"h1\">Amortyzacja</p>"));
 
+    // The rows as the window shows them: each remainder the previous one less the shown
+    // write-off, to the grosz.
+    Type(u"EInitialValue", u"38655"_s);
+    Type(u"EAnnualRate", u"14"_s);
+    Type(u"EYear", u"2026"_s);
+    Get<QComboBox>(u"CBMonth")->setCurrentIndex(7);
+    Calc();
+    ASSERT_EQ(table->topLevelItemCount(), 8);
+    const auto shown = [table](int row) {
+        QStringList texts;
+        for (int column = 0; column < 5; ++column)
+            texts << table->topLevelItem(row)->text(column);
+        return texts.join(u" | "_s).replace(QChar(0xA0), u' ').toStdString();
+    };
+    EXPECT_EQ(shown(0), "2026 | 2 254,88 | 450,98 | 5 | 36 400,12");
+    EXPECT_EQ(shown(1), "2027 | 5 411,70 | 450,98 | 12 | 30 988,42");
+    EXPECT_EQ(shown(7), "2033 | 3 929,92 | 450,98 | 9 | 0,00");
+
     Get<QComboBox>(u"CBType")->setCurrentIndex(1);
     EXPECT_FALSE(Printable());
-    EXPECT_EQ(table->topLevelItemCount(), 6); // the table stays until the next calculation
+    EXPECT_EQ(table->topLevelItemCount(), 8); // the table stays until the next calculation
 }
 
 TEST(DepreciationScriptTest, PrintsTheSchedule)

@@ -362,6 +362,49 @@ INSTANTIATE_TEST_SUITE_P(
             u"5261040828"}),
     [](const testing::TestParamInfo<RuleCase>& p) { return std::string(p.param.Name); });
 
+// The buyer's own VAT of an intra-EU acquisition, an import of goods or services and a reverse
+// charge, at the book's rate, on nets whose VAT ends in half a grosz: it rounds up, as the VAT of
+// any invoice line does.
+TEST(KsefOwnRateVat, HalfGroszRoundsAwayFromZero)
+{
+    struct OwnRateCase
+    {
+        const char16_t* Field;
+        const char16_t* Net;
+        double Rate;
+        const char* Vat;
+    };
+    const OwnRateCase cases[] = {
+        {u"P_13_6_2", u"2.50", 23, "0.58"},  {u"P_13_6_2", u"4.50", 23, "1.04"},
+        {u"P_13_6_3", u"5.50", 23, "1.27"},  {u"P_13_9", u"2.90", 5, "0.15"},
+        {u"P_13_9", u"11.30", 5, "0.57"},    {u"P_13_10", u"11.50", 5, "0.58"},
+        {u"P_13_10", u"-2.50", 23, "-0.58"}, {u"P_13_6_2", u"100.00", 8, "8.00"},
+    };
+    const LocaleScope pointLocale("C.UTF-8", QLocale::c());
+    for (const OwnRateCase& c : cases) {
+        const QString field = QString::fromUtf16(c.Field);
+        const QString net = QString::fromUtf16(c.Net);
+        SCOPED_TRACE((field + u' ' + net).toStdString());
+        const QByteArray xml =
+            With({{&F::Amounts, u"<%1>%2</%1><P_15>%2</P_15>"_s.arg(field, net)}}).Xml();
+        ASSERT_EQ(Fa3SchemaErrors(xml), QString()) << xml.toStdString();
+        KsefFa_v3_0::TKsefFa binding;
+        binding.Initialize();
+        ASSERT_TRUE(
+            binding.Document()->LoadFromText(std::string_view(xml.constData(), xml.size())));
+        KsefRuleOptions options;
+        options.Purchase = true;
+        options.BookIntoVat = true;
+        options.DefaultVatRate = c.Rate;
+        const KsefInvoiceVerdict verdict = AnalyseKsefInvoice(*binding.GetFaktura(), options);
+        ASSERT_TRUE(verdict.Facts) << verdict.SkipReason.toStdString();
+        ASSERT_EQ(verdict.Facts->Groups.QualificationItems.size(), 1u);
+        const TVatQualificationItem& group = verdict.Facts->Groups.QualificationItems[0];
+        ASSERT_EQ(group.RateItems.size(), 1u);
+        EXPECT_EQ(Money(group.RateItems[0].VatAmount), QLatin1String(c.Vat));
+    }
+}
+
 TEST(KsefCodes, GtuAndProcedureTextsGiveTheirMarkers)
 {
     const struct

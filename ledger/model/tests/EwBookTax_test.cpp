@@ -256,6 +256,88 @@ TEST_F(EwBookTaxTest, APartnersShare)
     EXPECT_EQ(calc.Months.front().Rates[kRate85].TaxBase, Amount(4900));
 }
 
+// A partner's revenue is the partner's part at each rate, with every decimal of the share, and
+// the partner's totals are the sums of those parts: the month, the year with the partner's part
+// of the opening revenue, and the health contribution's revenue all say the same.
+struct PartnerYearCase
+{
+    const char* Name;
+    double Share;
+    std::vector<std::pair<double, double>> Openings; // rate, amount
+    std::vector<std::pair<double, double>> Entries;  // rate, amount: one entry each, in February
+    double MonthRevenue;
+    double YearAt85, YearAt3, YearRevenue;
+};
+
+class EwBookPartnerYearTest : public EwBookTaxTest,
+                              public testing::WithParamInterface<PartnerYearCase>
+{
+};
+
+TEST_P(EwBookPartnerYearTest, TheRatesAddUpToThePartnersTotals)
+{
+    const PartnerYearCase& c = GetParam();
+    book.Company->Partnership.SetValue(true);
+    TPartner& partner = *book.Company->Partners->CreateItem();
+    partner.SetId(2);
+    partner.Share.SetValue(c.Share);
+    book.FirstMonth.SetValue(2);
+    Month(1).Status.SetValue(TEwBookMonth::NotApplicable);
+    book.HasExternalPredecessor.SetValue(!c.Openings.empty());
+    for (const auto& [rate, amount] : c.Openings)
+        book.InitialAmounts->SetAmountAtRate(Amount(amount), rate);
+    for (const auto& [rate, amount] : c.Entries)
+        Add(2, rate, amount);
+    calc.Partner = &partner;
+    book.CalculateTax(calc);
+
+    const TEwMonthTaxCalc& month = MonthOf(2);
+    EXPECT_EQ(month.Revenue, Amount(c.MonthRevenue));
+    Currency columns;
+    for (const TEwTaxAtRateCalc& r : month.Rates)
+        columns += r.Revenue;
+    EXPECT_EQ(columns, month.Revenue);
+    const TEwMonthTaxCalc& year = calc.Months.back();
+    EXPECT_EQ(year.Rates[kRate85].Revenue, Amount(c.YearAt85));
+    EXPECT_EQ(year.Rates[kRate3].Revenue, Amount(c.YearAt3));
+    EXPECT_EQ(year.Revenue, Amount(c.YearRevenue));
+
+    TEwHealthContributionParams p;
+    p.Contributions = partner.Contributions;
+    p.EwBook = &book;
+    p.Month = 2;
+    CalcLumpSumHealthContribution(p);
+    EXPECT_EQ(p.Revenue, Amount(c.MonthRevenue));
+    EXPECT_EQ(p.BandRevenue, Amount(c.YearRevenue));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Partners, EwBookPartnerYearTest,
+    testing::Values(
+        // 33,3333 % of 120 000,00 is 39 999,96.
+        PartnerYearCase{"AShareOfFourDecimalsOfAPerCent",
+                        0.333333,
+                        {},
+                        {{8.5, 120000}},
+                        39999.96,
+                        39999.96,
+                        0,
+                        39999.96},
+        // 35 % of 100,01 is 35,0035 at each rate: 35,00 twice, 70,00 in all.
+        PartnerYearCase{
+            "ColumnsOfHalfGrosze", 0.35, {}, {{8.5, 100.01}, {3.0, 100.01}}, 70, 35, 35, 70},
+        // 65 % of each opening 1 000,01 is 650,0065, so 650,01 at each rate, and 6,50 of the
+        // month's 10,00.
+        PartnerYearCase{"OpeningAmounts",
+                        0.65,
+                        {{8.5, 1000.01}, {3.0, 1000.01}},
+                        {{8.5, 10}},
+                        6.5,
+                        656.51,
+                        650.01,
+                        1306.52}),
+    [](const testing::TestParamInfo<PartnerYearCase>& row) { return std::string(row.param.Name); });
+
 TEST_F(EwBookTaxTest, AYearWithoutRevenueComputesNothingAndDoesNotFail)
 {
     Paid(1, 100, 100);

@@ -1,0 +1,160 @@
+#!/usr/bin/env python3
+"""Fails where the code that computes money does so through a double.
+
+    tools/check_money.py [folder]
+
+An amount is a Currency, an exact count of ten-thousandths, and every figure of the books is the
+exact decimal computation rounded once: a share, a rate or a division goes through ShareOf,
+PercentOf, ScaledToCents, CalcVatFromNet or ExactDecimal. An amount turned into a double and
+computed with loses the half grosz a binary fraction cannot hold (2,50 × 23 % is 0,575, a double's
+0,57499...): the result is a grosz short.
+
+Scope: the sources (not the tests) of the ledger's model, imports, registers, JPK builders,
+VAT-7 filling, lump-sum record, books, assets and payroll, the invoicing model and the
+depreciation calculator. Findings, on each line with comments and string literals left out:
+- ToDouble() of an amount beside an arithmetic operator, or inside RoundToDecimals, a rounding
+  of the C library, FloatToCurr or a comparison of a product;
+- FloatToCurr(...) of a product or a quotient (FloatToCurr(RoundToDecimals(a * b, 2)));
+- an amount's raw count turned into a double (double(x.Raw()), static_cast<double>(x.Raw()));
+- Currency::FromRaw of a rounding of the C library (FromRaw(std::llround(value * 10000)));
+- an amount kept in a double (double price = item.Price.GetValue().ToDouble());
+- a share or a rate held as a double multiplied or divided in a statement that makes an amount
+  of it or rounds it (FloatToCurr, ToDouble, llround, RoundToDecimals).
+A line that must go through a double, for display or for the whole-złoty rounding a form asks
+for, carries the marker "money-double: <why>" in a comment at its end or on the line above; a
+marker without a reason is a finding itself. The folder (default: the checkout of this file) is
+read through "git ls-files" when it is a git checkout, else whole. Exit code 1 and one line a
+finding; 2 when no file was checked at all.
+"""
+import os
+import re
+import subprocess
+import sys
+
+SCOPE = ('ledger/model/', 'ledger/imports/', 'ledger/registers/', 'ledger/jpk/builders/',
+         'ledger/vat7/', 'ledger/lumpsum/', 'ledger/books/', 'ledger/assets/', 'ledger/payroll/',
+         'invoicing/model/', 'calculators/veduvuvirir/')
+
+COMMENT = re.compile(r'//[^\n]*|/\*.*?\*/', re.S)
+LITERAL = re.compile(r'"(?:\\.|[^"\\\n])*"')
+MARKER = re.compile(r'money-double:(?P<why>[^\n]*)')
+
+TO_DOUBLE = r'\.\s*ToDouble\s*\(\s*\)'
+# Not ->, ++, +=, ->* or .* (a pointer to a member), nor a comment's slashes.
+ARITHMETIC = r'(?<![-+*/=!<>&|.])[-+*/](?![-+=>*/])'
+CHECKS = [
+    (re.compile(TO_DOUBLE + r'\s*' + ARITHMETIC),
+     'computes with an amount turned into a double'),
+    (re.compile(ARITHMETIC + r'\s*[\w:>.\-()]*?' + TO_DOUBLE),
+     'computes with an amount turned into a double'),
+    (re.compile(r'\b(?:RoundToDecimals|RoundHalfUp|FloatToCurr|TryFloatToCurr|llround|lround|'
+                r'round|floor|ceil|trunc)\s*\([^;]*?' + TO_DOUBLE),
+     'rounds an amount turned into a double'),
+    (re.compile(r'\bFloatToCurr\s*\([^;]*?[\w)\]]\s*[*/]\s*[\w(]'),
+     'makes an amount of a product or quotient of doubles'),
+    (re.compile(r'\b(?:double\s*\(|static_cast\s*<\s*double\s*>\s*\()[^;]*?\.\s*Raw\s*\(\s*\)'),
+     'turns an amount\'s count into a double'),
+    (re.compile(r'\bFromRaw\s*\(\s*(?:std::)?(?:llround|lround|round|floor|ceil|trunc)\s*\('),
+     'makes an amount of a rounded double'),
+    (re.compile(r'\bdouble\s+\w+\s*(?:=|\{)[^;]*?' + TO_DOUBLE),
+     'keeps an amount as a double'),
+]
+# A share or rate as a double, multiplied or divided where the line makes or reads an amount.
+SHARE = re.compile(r'\b\w*(?:[Ss]hare|[Rr]ate|[Ff]raction|[Pp]ercent)\w*(?:\s*\.\s*GetValue\s*'
+                   r'\(\s*\)|\s*\(\s*\))?\s*[*/]|[*/]\s*(?:\w+\s*(?:->|\.)\s*)*\w*(?:[Ss]hare|'
+                   r'[Rr]ate|[Ff]raction|[Pp]ercent)\b')
+AMOUNT = re.compile(r'\bFloatToCurr\s*\(|' + TO_DOUBLE +
+                    r'|\b(?:llround|lround|round|RoundToDecimals)\s*\(')
+
+
+def checked(path):
+    return path.startswith(SCOPE) and path.endswith(('.cpp', '.h')) and '/tests/' not in path
+
+
+def files(root):
+    try:
+        listed = subprocess.run(['git', '-C', root, 'ls-files', '-z'], capture_output=True,
+                                check=True).stdout.decode('utf-8').split('\0')
+        if os.path.exists(os.path.join(root, '.git')):
+            return sorted(p for p in listed if p and checked(p))
+    except (OSError, subprocess.CalledProcessError):
+        pass
+    found = []
+    for dirpath, dirnames, filenames in os.walk(root):
+        dirnames[:] = [d for d in dirnames if not d.startswith(('.', 'build'))]
+        for name in filenames:
+            rel = os.path.relpath(os.path.join(dirpath, name), root).replace(os.sep, '/')
+            if checked(rel):
+                found.append(rel)
+    return sorted(found)
+
+
+def blanked(text):
+    """The text with comments and string literals blanked out, line breaks kept."""
+    def blank(match):
+        return re.sub(r'[^\n]', ' ', match.group(0))
+    text = COMMENT.sub(blank, text)
+    return LITERAL.sub(lambda m: '"' + ' ' * (len(m.group(0)) - 2) + '"', text)
+
+
+def statements(lines):
+    """(first line number, the statement's text) of each statement: a computation may run over
+    several lines, as clang-format breaks it."""
+    start, parts = None, []
+    for number, line in enumerate(lines, 1):
+        if not line.strip():
+            continue
+        if start is None:
+            start = number
+        parts.append(line.strip())
+        if line.rstrip().endswith((';', '{', '}')) or line.lstrip().startswith('#'):
+            yield start, number, ' '.join(parts)
+            start, parts = None, []
+    if parts:
+        yield start, len(lines), ' '.join(parts)
+
+
+def check_file(path, source):
+    findings = []
+    raw = source.split('\n')
+    code = blanked(source).split('\n')
+    marked = {}
+    for number, line in enumerate(raw, 1):
+        m = MARKER.search(line)
+        if not m:
+            continue
+        if not m.group('why').strip(' .'):
+            findings.append((path, number, 'a money-double marker must say why'))
+            continue
+        # At the line's end it covers that line; alone on a line, the statement below.
+        own = line[:m.start()].split('//')[0].strip()
+        marked[number if own else number + 1] = True
+    for first, last, text in statements(code):
+        if any(marked.get(n) for n in range(first, last + 1)):
+            continue
+        whats = [what for pattern, what in CHECKS if pattern.search(text)]
+        if SHARE.search(text) and AMOUNT.search(text):
+            whats.append('multiplies an amount by a share or rate held as a double')
+        if whats:
+            findings.append((path, first, whats[0]))
+    return findings
+
+
+def main():
+    root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else
+                           os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+    paths = files(root)
+    if not paths:
+        print('check_money: no file to check under ' + root)
+        return 2
+    findings = []
+    for path in paths:
+        with open(os.path.join(root, path), encoding='utf-8', errors='replace') as f:
+            findings += check_file(path, f.read())
+    for path, line, what in sorted(set(findings)):
+        print('%s:%d: %s' % (path, line, what))
+    return 1 if findings else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())

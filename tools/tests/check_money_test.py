@@ -1,0 +1,95 @@
+#!/usr/bin/env python3
+"""tools/check_money.py over a small tree: each line of each case is found or passed as it says."""
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+CHECK = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
+                     'check_money.py')
+
+# file -> its lines, each with whether the check must name it.
+CASES = {
+    'ledger/imports/KsefRules.cpp': [
+        ('Currency OwnVat(Currency net, double rate)', False),
+        ('{', False),
+        ('    return FloatToCurr(RoundToDecimals(net.ToDouble() * rate / 100, 2));', True),
+        ('    const Currency vat = CalcVatFromNet(net, rate);', False),
+        ('    const double half = 0.5 * net.ToDouble();', True),
+        ('    const Currency rounded =', True),
+        ('        FloatToCurr(std::round(amount', False),
+        ('                    .ToDouble()));', False),
+        ('    const Currency vat2 = FloatToCurr(net2 * 0.23);', True),
+        ('    return a + b - c;', False),
+        ('    // net.ToDouble() * rate in a comment', False),
+        ('    Log(u"x.ToDouble() * 2"_s);', False),
+        ('    for (int i = 0; i < n; ++i)', False),
+        ('        sum += items[i]->Amount.GetValue();', False),
+        ('}', False),
+    ],
+    'ledger/model/Shares.cpp': [
+        ('    return ScaledToCents(amount, std::llround(share * double(units)), units);', True),
+        ('    const double fraction = double(part.Raw()) / double(whole.Raw());', True),
+        ('    return Currency::FromRaw(std::llround(d.Number * 10000));', True),
+        ('    return FloatToCurr(partner.Share.GetValue());', False),
+        ('    const Currency part = ShareOf(amount, partner.Share.GetValue());', False),
+        ('    const double price = item.Price.GetValue().ToDouble();', True),
+        ('    values.push_back(csv.Number((e.*c.Amount)().ToDouble()));', False),
+        ('    return RoundToZloty(base);', False),
+    ],
+    'ledger/vat7/Vat7Filling.cpp': [
+        ('    // money-double: the form asks for whole złoty of the double it shows.', False),
+        ('    const double shown = std::round(p.Tax.ToDouble());', False),
+        ('    row.Set(x.ToDouble() * 100); // money-double: display of a per cent', False),
+        ('    row.Set(y.ToDouble() * 100); // money-double:', True),
+        ('    row.Set(z.ToDouble() * 100);', True),
+    ],
+    'invoicing/model/Lines.h': [
+        ('    double Gross() const { return Net.ToDouble() * (1 + Rate / 100); }', True),
+    ],
+    'calculators/veduvuvirir/Depreciation.cpp': [
+        ('    remaining -= FloatToCurr(months / 12.0 * yearly.ToDouble());', True),
+    ],
+    'ledger/model/tests/Shares_test.cpp': [
+        ('    EXPECT_EQ(FloatToCurr(a.ToDouble() * 2), b);', False),
+    ],
+    'ledger/books/BookFrame.cpp': [
+        ('    row.SetValues(1, a.ToDouble() * 2);', True),
+    ],
+    'foundation/Other.cpp': [
+        ('    return FloatToCurr(a.ToDouble() * 2);', False),
+    ],
+}
+
+
+class CheckMoney(unittest.TestCase):
+    def run_check(self, root):
+        return subprocess.run([sys.executable, CHECK, root], capture_output=True, text=True)
+
+    def test_names_every_computation_through_a_double_and_only_those(self):
+        with tempfile.TemporaryDirectory() as root:
+            expected = set()
+            for path, lines in CASES.items():
+                os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
+                with open(os.path.join(root, path), 'w', encoding='utf-8') as f:
+                    f.write('\n'.join(text for text, _ in lines) + '\n')
+                expected |= {'%s:%d' % (path, n) for n, (_, found) in enumerate(lines, 1)
+                             if found}
+            result = self.run_check(root)
+            found = {line.split(': ', 1)[0] for line in result.stdout.splitlines()}
+            self.assertEqual(found, expected, result.stdout)
+            self.assertEqual(result.returncode, 1)
+
+    def test_a_clean_tree_passes_and_an_empty_one_fails(self):
+        with tempfile.TemporaryDirectory() as root:
+            self.assertEqual(self.run_check(root).returncode, 2)
+            os.makedirs(os.path.join(root, 'ledger', 'model'))
+            with open(os.path.join(root, 'ledger', 'model', 'Tax.cpp'), 'w') as f:
+                f.write('    return PercentOf(base, rate);\n')
+            result = self.run_check(root)
+            self.assertEqual(result.returncode, 0, result.stdout)
+
+
+if __name__ == '__main__':
+    unittest.main()
