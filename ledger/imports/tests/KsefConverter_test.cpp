@@ -124,6 +124,37 @@ TEST_F(KsefConverterTest, FilesConvertInOrderWithTheirNumbersAndVisibility)
         EXPECT_TRUE(items.GetItem(i)->Investment.GetValue()) << i;
 }
 
+// The buyer's own VAT at 23 % of an acquisition, an import of services and a reverse charge
+// whose VAT ends in half a grosz: each rounds up, and the register's total is their sum.
+TEST_F(KsefConverterTest, OwnRateVatOfHalfGroszeReachesTheRegister)
+{
+    Fa3Invoice invoice;
+    invoice.Amounts = u"<P_13_6_2>2.50</P_13_6_2><P_13_9>4.50</P_13_9><P_13_10>5.50</P_13_10>"
+                      u"<P_15>12.50</P_15>"_s;
+    ASSERT_EQ(Fa3SchemaErrors(invoice.Xml()), QString());
+    Converter converter;
+    FilesOf(converter, false, {Write(u"faktura.xml"_s, invoice)});
+    TBookItemsList items;
+    converter.SetBookItemsList(&items);
+    ASSERT_TRUE(converter.Convert());
+    EXPECT_EQ(FMessages, QStringList());
+    EXPECT_EQ(Entries(items),
+              QStringList({u"FV/1/2026 |  | 2.50 | hidden | 5261040828 | 2 q16 VAT "
+                           u"[23:2.50/0.58/3.08]"_s,
+                           u"FV/1/2026 |  | 4.50 | hidden | 5261040828 | 2 q64 VAT "
+                           u"[23:4.50/1.04/5.54]"_s,
+                           u"FV/1/2026 |  | 5.50 | hidden | 5261040828 | 2 q512 VAT "
+                           u"[23:5.50/1.27/6.77]"_s,
+                           u"FV/1/2026 |  | 12.50 | shown | 5261040828 | 2 q1 noVAT []"_s}));
+    Currency tax;
+    for (int i = 0; i < items.GetCount(); ++i) {
+        const TVatRecord* vat = items.GetItem(i)->VatRecordObject;
+        if (vat && !vat->SkipVatAccounting.GetValue())
+            tax += vat->Items->GetTaxTotal();
+    }
+    EXPECT_EQ(tax, Amount(2.89));
+}
+
 TEST_F(KsefConverterTest, ProblemsBecomeLinesAndBadDocumentsAreSkipped)
 {
     Fa3Invoice noNumber;

@@ -218,6 +218,38 @@ TEST(BookMonthTax, StockTakingDifference)
     EXPECT_EQ(noOpening.Book.Months->GetStockTakingDifferenceTotal(), Amount(0));
 }
 
+// A share counts with every decimal of the per cent the partner window takes: the partner's
+// sales, the stock-taking difference and the month's basis of tax.
+TEST(BookMonthTax, APartnersShareCountsEveryDecimal)
+{
+    struct ShareCase
+    {
+        double Share;
+        double Sales, Opening;
+        double PartnerSales, PartnerDifference, Basis;
+    };
+    const ShareCase cases[] = {
+        // 33,3333 %: 39 999,96 of 120 000,00, 9 999,99 of 30 000,00, a basis of 29 999,97.
+        {0.333333, 120000, 30000, 39999.96, 9999.99, 30000},
+        // 12,3457 % of 10 000,00 is 1 234,57; of 0,05 it is 0,0061728, so 0,01.
+        {0.123457, 10000, 0.05, 1234.57, 0.01, 1235},
+        // 0,35 % of 1,50 is 0,00525: half a grosz and more rounds up.
+        {0.0035, 1.5, 0, 0.01, 0, 0},
+    };
+    for (const ShareCase& c : cases) {
+        SCOPED_TRACE(c.Share);
+        BookBuilder b(2024);
+        TPartner& partner = b.AddPartner(c.Share);
+        b.Add(1, Sales, c.Sales);
+        b.AddStockTaking(1, 1, 1, c.Opening);
+        b.AddStockTaking(1, 2, 31, 0);
+        b.Book.Months->ComputeAll(true);
+        EXPECT_EQ(b.Month(1).GetPartnerSales(partner), Amount(c.PartnerSales));
+        EXPECT_EQ(b.Month(1).GetPartnerStockTakingDifference(partner), Amount(c.PartnerDifference));
+        EXPECT_EQ(b.Month(1).GetPartnerTaxationBasis(&partner), Amount(c.Basis));
+    }
+}
+
 TEST(BookMonthTax, PartnersHaveTheirShareAndTheirOwnRules)
 {
     BookBuilder b(2024);
