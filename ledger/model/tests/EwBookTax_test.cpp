@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -268,6 +269,11 @@ struct PartnerYearCase
     double MonthRevenue;
     double YearAt85, YearAt3, YearRevenue;
 };
+
+void PrintTo(const PartnerYearCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
 
 class EwBookPartnerYearTest : public EwBookTaxTest,
                               public testing::WithParamInterface<PartnerYearCase>
