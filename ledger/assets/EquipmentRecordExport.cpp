@@ -75,14 +75,12 @@ QByteArrayList EquipmentCsvLines(const TEquipmentRecord& record, const Equipment
         if (!item.IsNotDeleted())
             continue;
         const bool liquidated = item.Liquidated.GetValue();
-        // money-double: the file shows the price as it stands; nothing is computed with it.
-        const double price = item.Price.GetValue().ToDouble();
         std::vector<std::string> values{
             std::to_string(++n),
             dateOrEmpty(item.AcquisitionDate.GetValue()),
             csv.Bytes(item.DocumentSeqNo.GetValue()),
             csv.Bytes(item.Name.GetValue()),
-            csv.Number(price).toStdString(),
+            csv.Number(item.Price.GetValue().ToDouble()).toStdString(),
             std::to_string(item.BookItemPos.GetValue()),
             liquidated ? dateOrEmpty(item.LiquidationDate.GetValue()) : none,
             liquidated ? csv.Bytes(item.LiquidationReason.GetValue()) : none};

@@ -51,8 +51,8 @@ std::uint32_t StoreSampleBook(int year, int month)
         TBookItem& e = *target.Items->CreateItem();
         e.SetInserted(true);
         e.Account.SetValue(i % 2 ? 6u : 1u);
-        // money-double: sample figures of whole grosze, which a double holds exactly.
-        e.Amount.SetValue(FloatToCurr(120.0 * (i + 1) + 0.5));
+        e.Amount.SetValue(
+            Currency::FromRaw((12000 * (i + 1) + 50) * (Currency::kScale / 100))); // in grosze
         const TDateTime day = EncodeDate(year, month, 2 + 3 * i);
         e.EventDate.SetValue(day);
         e.EventDescription.SetAsString(i % 2 ? u"Zakup materiałów biurowych"_s

@@ -23,8 +23,10 @@ void FillSampleBook(TEwBook& book)
         m.Status.SetValue(month <= 10 ? TEwBookMonth::Closed : TEwBookMonth::Open);
         for (int i = 0; i < 3; ++i) {
             TEwBookItem& item = *m.Items->CreateItem();
-            // money-double: sample figures of whole grosze, which a double holds exactly.
-            item.Amounts->SetAmountAtRate(FloatToCurr(2500.0 * (i + 1) + 37.5 * month), kRates[i]);
+            // 2 500,00 zł times (i + 1) and 37,50 zł a month, in grosze.
+            const std::int64_t grosze = 250000 * (i + 1) + 3750 * month;
+            item.Amounts->SetAmountAtRate(Currency::FromRaw(grosze * (Currency::kScale / 100)),
+                                          kRates[i]);
         }
         if (TContributionMonth* paid = book.Company->Contributions->Months->FindMonth(month)) {
             paid->PaidSocial.SetValue(FloatToCurr(1774.83));

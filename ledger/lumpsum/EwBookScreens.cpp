@@ -45,10 +45,12 @@ std::uint32_t StoreSampleRecord(int year, int month)
         for (TDateProperty* d : {&e.VatRecordObject->VatDate, &e.VatRecordObject->InvoiceDate,
                                  &e.VatRecordObject->DateOfSale, &e.VatRecordObject->ReceptionDate})
             d->SetValue(day);
-        // money-double: sample figures of whole grosze, which a double holds exactly.
-        e.Amounts->SetAmountAtRate(FloatToCurr(150.0 * (i + 1) + 0.5), rates[i]);
-        if (i % 2 == 0) // money-double: as above.
-            e.Amounts->SetAmountAtRate(FloatToCurr(40.0 * (i + 1)), 12.0);
+        // In grosze: 150,50 zł, 300,50 zł, ... and 40,00 zł, 120,00 zł, ...
+        e.Amounts->SetAmountAtRate(
+            Currency::FromRaw((15000 * (i + 1) + 50) * (Currency::kScale / 100)), rates[i]);
+        if (i % 2 == 0)
+            e.Amounts->SetAmountAtRate(Currency::FromRaw(4000 * (i + 1) * (Currency::kScale / 100)),
+                                       12.0);
         e.Remarks.SetAsString(i == 1 ? u"zaliczka"_s : QString());
     }
     record.Months->RenumberItems();
