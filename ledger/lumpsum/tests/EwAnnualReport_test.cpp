@@ -239,6 +239,58 @@ TEST_F(EwAnnualReportTest, APartnerCountsOnlyInAPartnership)
     EXPECT_EQ(EwAnnualReportCaption(book, 0), u"Roczna struktura przychodu 2026 r."_s);
 }
 
+// Each partner's structure: the part at each rate with every decimal of the share, the total
+// the sum of those parts, the year with the partner's part of the opening revenue; the partners'
+// years add up to the firm's.
+TEST_F(EwAnnualReportTest, APartnersRowsAreTheSumsOfThePartnersParts)
+{
+    book.Company->Partnership.SetValue(true);
+    AddPartner(1, u"Anna"_s, u"Nowak"_s, 0.65);
+    AddPartner(2, u"Jan"_s, u"Kowalski"_s, 0.35);
+    for (int month = 3; month <= 12; ++month)
+        Month(month).Status.SetValue(TEwBookMonth::NotApplicable);
+    Month(1).Status.SetValue(TEwBookMonth::NotApplicable);
+    book.FirstMonth.SetValue(2);
+    book.HasExternalPredecessor.SetValue(true);
+    book.InitialAmounts->SetAmountAtRate(Amount(1000.01), 8.5);
+    book.InitialAmounts->SetAmountAtRate(Amount(1000.01), 3.0);
+    Add(2, 8.5, 100.01);
+    Add(2, 3.0, 100.01);
+
+    // key, month | 17 15 14 12.5 12 10 8.5 5.5 3 | total | tax
+    struct PartnerRows
+    {
+        std::uint32_t Partner;
+        std::vector<QStringList> Rows;
+    };
+    const PartnerRows cases[] = {
+        // 65 % of 100,01 is 65,0065 and of the opening 1 000,01 650,0065: 65,01 and 650,01 at
+        // each rate. Taxes on 65 and 715 zł: 5,53 + 1,95 and 60,78 + 21,45.
+        {1,
+         {{u"0"_s, u"2"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"65.01"_s, u"0"_s,
+           u"65.01"_s, u"130.02"_s, u"7"_s},
+          {u"0"_s, u"**"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"715.02"_s, u"0"_s,
+           u"715.02"_s, u"1430.04"_s, u"82"_s}}},
+        // 35 %: 35,0035 and 350,0035, so 35,00 and 350,00 at each rate. Taxes on 35 and 385 zł:
+        // 2,98 + 1,05 and 32,73 + 11,55.
+        {2,
+         {{u"0"_s, u"2"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"35"_s, u"0"_s, u"35"_s,
+           u"70"_s, u"4"_s},
+          {u"0"_s, u"**"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"385"_s, u"0"_s,
+           u"385"_s, u"770"_s, u"44"_s}}},
+        // 1 430,04 + 770,00 of the firm's 2 200,04.
+        {0,
+         {{u"0"_s, u"2"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"100.01"_s, u"0"_s,
+           u"100.01"_s, u"200.02"_s, u"12"_s},
+          {u"0"_s, u"**"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"1100.02"_s, u"0"_s,
+           u"1100.02"_s, u"2200.04"_s, u"127"_s}}},
+    };
+    for (const PartnerRows& c : cases) {
+        SCOPED_TRACE(c.Partner);
+        EXPECT_EQ(Rows(EwAnnualReportRows(book, {c.Partner, true, false, false})), c.Rows);
+    }
+}
+
 // --- the windows
 
 class EwAnnualReportWindowsTest : public EwAnnualReportTest
