@@ -45,7 +45,8 @@ ARITHMETIC = r'(?<![-+*/=!<>&|.])[-+*/](?![-+=>*/])'
 CHECKS = [
     (re.compile(TO_DOUBLE + r'\s*' + ARITHMETIC),
      'computes with an amount turned into a double'),
-    (re.compile(ARITHMETIC + r'\s*[\w:>.\-()]*?' + TO_DOUBLE),
+    # A binary operator before it: after an operand, not a sign or a dereference.
+    (re.compile(r'[\w)\]]\s*' + ARITHMETIC + r'\s*[\w:>.\-()]*?' + TO_DOUBLE),
      'computes with an amount turned into a double'),
     (re.compile(r'\b(?:RoundToDecimals|RoundHalfUp|FloatToCurr|TryFloatToCurr|llround|lround|'
                 r'round|floor|ceil|trunc)\s*\([^;]*?' + TO_DOUBLE),
