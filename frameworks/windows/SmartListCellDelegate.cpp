@@ -243,6 +243,7 @@ QWidget* SmartListCellDelegate::createEditor(QWidget* parent, const QStyleOption
         child->installEventFilter(const_cast<SmartListCellDelegate*>(this));
     FCells.insert(editor, cell);
     FEditors.insert(cell, editor);
+    FUnfilled.insert(editor);
     return editor;
 }
 
@@ -258,6 +259,13 @@ void SmartListCellDelegate::setEditorData(QWidget* editor, const QModelIndex& in
     const TSmartListColumn& column = model.Columns(index.column());
     const QVariant value = item.GetValues(index.column());
     editor->setEnabled(item.Enabled());
+    // A refresh never writes over the text under the user's cursor ("9" shown as "9,00" before the
+    // "80" that follows): the row holds what the editor took, and the editor catches up once left.
+    if (!FUnfilled.remove(editor) && FView.IsBeingEdited(index)) {
+        FStale.insert(editor);
+        return;
+    }
+    FStale.remove(editor);
     FLoading = true;
     if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
         // A refused text stays for mending while the row holds the last taken value.
@@ -298,6 +306,8 @@ void SmartListCellDelegate::destroyEditor(QWidget* editor, const QModelIndex& in
 {
     FCells.remove(editor);
     FEditors.remove(QPersistentModelIndex(index));
+    FUnfilled.remove(editor);
+    FStale.remove(editor);
     QStyledItemDelegate::destroyEditor(editor, index);
 }
 
@@ -466,14 +476,33 @@ bool SmartListCellDelegate::editorEvent(QEvent* event, QAbstractItemModel*,
     return false;
 }
 
+QWidget* SmartListCellDelegate::EditorOf(QObject* object) const
+{
+    for (; object; object = object->parent())
+        if (FCells.contains(static_cast<QWidget*>(object)))
+            return static_cast<QWidget*>(object);
+    return nullptr;
+}
+
 QModelIndex SmartListCellDelegate::CellOfEditor(QObject* object) const
 {
-    for (; object; object = object->parent()) {
-        const auto found = FCells.constFind(static_cast<QWidget*>(object));
-        if (found != FCells.cend())
-            return *found;
-    }
-    return {};
+    QWidget* editor = EditorOf(object);
+    return editor ? QModelIndex(FCells.value(editor)) : QModelIndex();
+}
+
+void SmartListCellDelegate::EditorLeft(QWidget& editor, const QModelIndex& cell)
+{
+    const QWidget* now = QApplication::focusWidget();
+    if (!now || now == &editor || editor.isAncestorOf(now) || cell == FView.FEditingCell)
+        return;
+    // Only a line edit: its guard takes or refuses the text first, and a refused text stays.
+    // Other editors read their typed text as they lose the focus themselves.
+    auto* edit = qobject_cast<QLineEdit*>(&editor);
+    if (!edit || !FStale.contains(&editor))
+        return;
+    if (TInputGuard* guard = TInputGuard::Of(*edit))
+        guard->Settle();
+    setEditorData(&editor, cell);
 }
 
 bool SmartListCellDelegate::eventFilter(QObject* watched, QEvent* event)
@@ -491,9 +520,14 @@ bool SmartListCellDelegate::eventFilter(QObject* watched, QEvent* event)
             FView.FModel.SetFocusedCell(&FView.FModel.Items(cell.row()), cell.column());
         return false;
     }
-    case QEvent::FocusOut:
+    case QEvent::FocusOut: {
         FView.FModel.SetFocusedCell(nullptr, -1);
+        QWidget* editor = EditorOf(watched);
+        const QModelIndex cell = CellOfEditor(watched);
+        if (editor && cell.isValid())
+            EditorLeft(*editor, cell);
         return false;
+    }
     default:
         return false;
     }

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QPersistentModelIndex>
 #include <QPointer>
+#include <QSet>
 #include <QStyledItemDelegate>
 
 class TSmartListView;
@@ -54,6 +55,9 @@ protected:
 
 private:
     QModelIndex CellOfEditor(QObject* object) const;
+    QWidget* EditorOf(QObject* object) const;
+    // The focus left a kept editor: it shows what its row holds.
+    void EditorLeft(QWidget& editor, const QModelIndex& cell);
     void Store(const QPersistentModelIndex& cell, const QVariant& value) const;
     int ActionButtonCount() const;
     void PaintButton(QPainter& painter, const QRect& rect, int picture, const QString& glyph) const;
@@ -63,4 +67,8 @@ private:
     mutable QHash<QPersistentModelIndex, QPointer<QWidget>> FEditors;
     // While an editor is filled from the row: its change signals are not the user's.
     mutable bool FLoading = false;
+    // Editors not yet filled from their rows, and those a refresh passed by while the user typed
+    // into them (filled once the user leaves).
+    mutable QSet<const QWidget*> FUnfilled;
+    mutable QSet<const QWidget*> FStale;
 };

@@ -33,6 +33,14 @@ bool IsDateKind(TDataType kind)
     return kind == dtDate || kind == dtTime || kind == dtDateTime;
 }
 
+// The control of widget's window that has the focus, or will have it once the window is active
+// again.
+const QWidget* FocusOfWindow(const QWidget& widget)
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && focus->window() == widget.window() ? focus : widget.window()->focusWidget();
+}
+
 } // namespace
 
 TSmartListView::TSmartListView(UiServices& ui, QWidget* parent)
@@ -110,9 +118,20 @@ TSmartListView::TSmartListView(UiServices& ui, QWidget* parent)
     });
     connect(&FModel, &QAbstractItemModel::layoutChanged, this,
             &TSmartListView::ScheduleEditorUpdate);
+    // Going to another control of the window, on this page or another, leaves the cell as Tab
+    // does; the focus may pass through none on the way (a page that hides its focus).
+    FFocusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (FEditingCell.isValid() && now && now != this && !isAncestorOf(now) &&
+            now->window() == window())
+            EndEditing();
+    });
 }
 
-TSmartListView::~TSmartListView() = default;
+TSmartListView::~TSmartListView()
+{
+    // The focus leaves the editors while the QWidget part deletes them.
+    disconnect(FFocusWatch);
+}
 
 TSmartListUserAction& TSmartListView::AddUserAction()
 {
@@ -206,9 +225,19 @@ void TSmartListView::ScheduleEditorUpdate()
 
 void TSmartListView::CloseAllPersistentEditors()
 {
+    // Not one the user is typing into or that holds a refused text for mending: reopened, it
+    // would show the row's value instead.
     for (const QPersistentModelIndex& cell : FDelegate->OpenCells())
-        if (cell.isValid() && isPersistentEditorOpen(cell))
+        if (cell.isValid() && isPersistentEditorOpen(cell) && !IsBeingEdited(cell) &&
+            !HoldsRefusedText(cell))
             closePersistentEditor(cell);
+}
+
+bool TSmartListView::HoldsRefusedText(const QModelIndex& cell) const
+{
+    const auto* edit = qobject_cast<const QLineEdit*>(FDelegate->EditorAt(cell));
+    const TInputGuard* guard = edit ? TInputGuard::Of(*edit) : nullptr;
+    return guard && !guard->Refusal().isEmpty();
 }
 
 void TSmartListView::UpdatePersistentEditors(bool budget)
@@ -272,7 +301,8 @@ void TSmartListView::dataChanged(const QModelIndex& topLeft, const QModelIndex& 
                                  const QList<int>& roles)
 {
     QTableView::dataChanged(topLeft, bottomRight, roles);
-    // Open editors of persistent cells follow values stored from code.
+    // Open editors follow values stored from code, except the one being typed into (the
+    // delegate keeps it as typed).
     for (int r = topLeft.row(); r <= bottomRight.row(); ++r)
         for (int c = topLeft.column(); c <= bottomRight.column(); ++c) {
             const QModelIndex cell = FModel.index(r, c);
@@ -390,11 +420,14 @@ void TSmartListView::EndEditing()
     if (auto* edit = qobject_cast<QLineEdit*>(editor))
         if (TInputGuard* guard = TInputGuard::Of(*edit); guard && !guard->Settle())
             return;
+    const QWidget* focus = FocusOfWindow(*this);
+    const bool focusInList = !focus || focus == this || isAncestorOf(focus);
     FEditingCell = QPersistentModelIndex();
     if (editor)
         closeEditor(editor, QAbstractItemDelegate::NoHint);
     FModel.SetFocusedCell(nullptr, -1);
-    setFocus();
+    if (focusInList)
+        setFocus();
     update(cell);
     if (OnEndEditing)
         OnEndEditing(*this, ItemOf(cell), cell.column());
@@ -404,6 +437,15 @@ void TSmartListView::RestoreValue()
 {
     if (FEditingCell.isValid())
         ItemOf(FEditingCell).SetValues(FEditingCell.column(), FBackupValue);
+}
+
+bool TSmartListView::IsBeingEdited(const QModelIndex& cell) const
+{
+    if (cell == FEditingCell)
+        return true;
+    const QWidget* editor = FDelegate->EditorAt(cell);
+    const QWidget* focus = FocusOfWindow(*this);
+    return editor && focus && (focus == editor || editor->isAncestorOf(focus));
 }
 
 bool TSmartListView::Editing() const

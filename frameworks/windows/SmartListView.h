@@ -103,7 +103,8 @@ public:
     QModelIndex SelectedCell() const;
     bool StartEditing(const QModelIndex& cell);
     // Ends in-place editing, unless the editor holds a text its check refuses: that stays in the
-    // open editor for mending (or Esc), its reason shown.
+    // open editor for mending (or Esc), its reason shown. The focus goes back to the list only
+    // from the editor: a control the user went to keeps it.
     void EndEditing();
     void RestoreValue();
     bool CanSelect(const QModelIndex& cell) const;
@@ -185,6 +186,10 @@ private:
     void CloseAllPersistentEditors();
     void SelectionChanged();
     void SetHovering(TSmartListItem* item);
+    // The user is typing into the cell: it is in in-place editing, or its open editor holds the
+    // window's focus.
+    bool IsBeingEdited(const QModelIndex& cell) const;
+    bool HoldsRefusedText(const QModelIndex& cell) const;
     TSmartListItem& ItemOf(const QModelIndex& cell) const { return FModel.Items(cell.row()); }
 
     UiServices& FUi;
@@ -210,4 +215,5 @@ private:
     QVariant FBackupValue;
     QDateTime FLastWheelTime;
     TSmartListItem* FHovering = nullptr;
+    QMetaObject::Connection FFocusWatch;
 };

@@ -6,7 +6,6 @@
 #include "SmartListModel.h"
 #include "SmartListView.h"
 
-#include <QApplication>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -31,23 +30,6 @@ TDepreciationMonthsFrame::TDepreciationMonthsFrame(UiServices& ui, QWidget* pare
     ListView->SetNavigationMode(nmGrid);
     KeepColumnWidthsOnResize();
     SetupColumns();
-    ListView->OnEndEditing = [this](TSmartListView&, TSmartListItem& item, int column) {
-        TObjectsFrame::ListValueChanged(item, column);
-    };
-    // Going to another control, on this page or another, leaves the cell too; ending the editing
-    // gives the list the focus, which belongs where the user put it.
-    FFocusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (!now || ListView->isAncestorOf(now) || !ListView->Editing())
-            return;
-        StoreAll(false);
-        now->setFocus();
-    });
-}
-
-TDepreciationMonthsFrame::~TDepreciationMonthsFrame()
-{
-    // The focus leaves the list's editors while the QWidget part deletes them.
-    disconnect(FFocusWatch);
 }
 
 void TDepreciationMonthsFrame::resizeEvent(QResizeEvent* event)
@@ -101,27 +83,10 @@ void TDepreciationMonthsFrame::FillItem(TSmartListItem& item)
     item.SetValues(2, month->Booked.GetValue());
 }
 
-void TDepreciationMonthsFrame::ListValueChanged(TSmartListItem& item, int column)
-{
-    // An amount being typed reaches the row key by key, but the month takes it, the row shows it
-    // as stored and the window's figures follow only once the cell is left (OnEndEditing):
-    // refilling the row would write over the text under the cursor ("3" shown as "3,00" before
-    // the "480" that follows), and the window's refresh ends the editing.
-    if (column == kAmountColumn && ListView->Editing())
-        return;
-    TObjectsFrame::ListValueChanged(item, column);
-}
-
 bool TDepreciationMonthsFrame::StoreItem(TSmartListItem& item, bool)
 {
     if (auto* month = dynamic_cast<TDepreciationMonth*>(ObjectOf(item)))
         ReadDepreciationMonth(*month, item.GetValues(kAmountColumn).toString(),
                               item.GetValues(2).toBool());
     return true;
-}
-
-bool TDepreciationMonthsFrame::StoreAll(bool flag)
-{
-    ListView->EndEditing(); // what is being typed counts
-    return TObjectsFrame::StoreAll(flag);
 }

@@ -1,0 +1,425 @@
+// The grids whose cells store into their objects as the user types, driven as the user drives them:
+// the cell's editor opened, its amount selected and typed over key by key, then left with Enter,
+// Tab or the window's OK. Every key stays as typed; a taken amount is stored exactly, a refused one
+// stays red in the open cell with its reason beside it, nothing is stored from it and OK stops.
+#include "CalendarWnd.h"
+#include "CashRegister.h"
+#include "CashRegisterItemWnd.h"
+#include "CashRegisterPaymentsFrame.h"
+#include "DepreciationMonthsFrm.h"
+#include "Employee.h"
+#include "EmployeeContributionMonth.h"
+#include "EmployeeContributionMonthForm.h"
+#include "EmployeeContributionYear.h"
+#include "FirstDepreciationYearForm.h"
+#include "FixedAsset.h"
+#include "FixedAssetForm.h"
+#include "FixedAssetPrintSettingsForm.h"
+#include "IncidentalSalaryItem.h"
+#include "IncidentalSalaryItemsFrm.h"
+#include "InputGuard.h"
+#include "ListFrameTestSupport.h"
+#include "MessageBoxes.h"
+#include "MonthBounds.h"
+#include "NextDepreciationYearForm.h"
+#include "Payroll.h"
+#include "ProportionalTaxSettlementWnd.h"
+#include "RecalculateDepreciationForm.h"
+#include "Salary.h"
+#include "ScriptedUi.h"
+#include "SmartListView.h"
+#include "VatItem.h"
+#include "VatItemsFrame.h"
+#include "WindowsTestSupport.h"
+
+#include "Currency.h"
+#include "DateTime.h"
+#include "NumberUtils.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <tuple>
+
+using namespace Lgdataspace;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// One store-on-change grid in its window, opened afresh for every typing: the cell typed into
+// holds 400,00 when the window opens.
+struct OpenGrid
+{
+    // The objects the window edits; they outlive it.
+    std::shared_ptr<void> Objects;
+    std::unique_ptr<QDialog> Window;
+    TSmartListView* View = nullptr;
+    int Row = 0;
+    int Column = 0;
+    QPushButton* Ok = nullptr;
+    std::function<Currency()> Stored;
+    // The cell's name in the message that stops the save.
+    QString Caption = u"Kwota"_s;
+};
+
+class TypedGrids : public testing::Test, private ListPolishTexts
+{
+public:
+    TypedGrids()
+    {
+        QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+        UseLedgerFactory();
+        UsePixkit();
+    }
+    ~TypedGrids() override { QLocale::setDefault(QLocale::c()); }
+
+    OpenGrid CashRegisterPayments()
+    {
+        struct Objects
+        {
+            TCashRegister Record;
+        };
+        auto objects = std::make_shared<Objects>();
+        objects->Record.Year.SetValue(2026);
+        TCashRegisterItem& item = *objects->Record.Items->CreateItem();
+        item.SeqNo = u"FV/7"_s;
+        item.IssueDate.SetValue(EncodeDate(2026, 7, 3));
+        item.ItemType.SetValue(1);
+        item.TotalNetAmount.SetValue(FloatToCurr(5000));
+        item.SetInserted(true);
+        TCashRegisterPayment& payment = *item.Payments->CreateItem();
+        payment.Amount.SetValue(FloatToCurr(400));
+        payment.PaymentDate.SetValue(EncodeDate(2026, 7, 10));
+        payment.SetInserted(true);
+        auto window = std::make_unique<TCashRegisterItemWnd>(FUi, FPrinting, FSignature, FCalendar);
+        window->ExternalObject = &item;
+        window->UpdateControls(TObjectBaseWnd::kCallersObject);
+        OpenGrid grid;
+        grid.View = window->PaymentsFrame->ListView;
+        grid.Column = 2;
+        grid.Ok = window->BSave;
+        grid.Stored = [&payment] { return payment.Amount.GetValue(); };
+        grid.Window = std::move(window);
+        grid.Objects = objects;
+        return grid;
+    }
+
+    OpenGrid IncidentalSalaryItems()
+    {
+        struct Objects
+        {
+            TPayroll Payroll;
+        };
+        auto objects = std::make_shared<Objects>();
+        auto* employee = static_cast<TEmployee*>(
+            objects->Payroll.Employees->AddItem(std::make_unique<TEmployee>()));
+        auto* year = static_cast<TEmployeeContributionYear*>(
+            employee->Salary->Years->AddItem(std::make_unique<TEmployeeContributionYear>()));
+        year->Year.SetValue(2026);
+        auto* month = static_cast<TEmployeeContributionMonth*>(
+            year->Months->AddItem(std::make_unique<TEmployeeContributionMonth>()));
+        month->Month.SetValue(7u);
+        month->GrossAmount.SetValue(FloatToCurr(6240));
+        auto* bonus = static_cast<TIncidentalSalaryItem*>(
+            month->Items->AddItem(std::make_unique<TIncidentalSalaryItem>()));
+        bonus->Title.SetAsString(u"Premia"_s);
+        bonus->Amount.SetValue(FloatToCurr(400));
+        auto window = std::make_unique<TEmployeeContributionMonthWnd>(FUi, FPrinting, FCalendar);
+        window->Object = month;
+        window->BeginEdit(true);
+        OpenGrid grid;
+        grid.View = window->IncidentalSalaryItemsFrame->ListView;
+        grid.Column = 2;
+        grid.Ok = window->BOK;
+        grid.Stored = [bonus] { return bonus->Amount.GetValue(); };
+        grid.Window = std::move(window);
+        grid.Objects = objects;
+        return grid;
+    }
+
+    OpenGrid DepreciationPlanMonths()
+    {
+        struct Objects
+        {
+            TFixedAssetsRecord Record;
+        };
+        auto objects = std::make_shared<Objects>();
+        auto* asset = static_cast<TFixedAsset*>(
+            objects->Record.Assets->AddItem(std::make_unique<TFixedAsset>()));
+        asset->Name.SetAsString(u"Koparka"_s);
+        asset->Symbol.SetAsString(u"491"_s);
+        asset->AcquisitionDocument.SetAsString(u"FV 1"_s);
+        asset->InitialValue.SetValue(FloatToCurr(12000));
+        asset->DepreciationRate.SetValue(0.2);
+        asset->UseDate.SetValue(LastDayOf(2026, 6));
+        asset->DepreciationStart.SetValue(LastDayOf(2026, 7));
+        auto window = std::make_unique<TFixedAssetWnd>(
+            FUi, FPrinting, FCalendar, FixedAssetDialogs{FFirst, FNext, FRecalc, FPrint});
+        window->Object = asset;
+        window->BeginEdit(true);
+        FUi.AnswerModal(QDialog::Accepted);
+        window->BAddNextDepreciationYearClick();
+        TDepreciationMonth& july = *asset->Years->GetItem(0)->Months->GetItem(6);
+        july.Amount.SetValue(FloatToCurr(400));
+        window->DepreciationMonthsFrame->RefreshList();
+        OpenGrid grid;
+        grid.View = window->DepreciationMonthsFrame->ListView;
+        grid.Row = 6;
+        grid.Column = 1;
+        grid.Ok = window->BOK;
+        grid.Stored = [&july] { return july.Amount.GetValue(); };
+        grid.Window = std::move(window);
+        grid.Objects = objects;
+        return grid;
+    }
+
+    OpenGrid SettledVatLines()
+    {
+        auto window = std::make_unique<TProportionalTaxSettlementWnd>(FUi);
+        window->Prepare();
+        TVatItemsFrame& lines = *window->VatItemsFrame;
+        lines.BAdd->click();
+        TSmartListItem& line = lines.ListView->Items().Items(0);
+        line.SetValues(0, u"400,00"_s);
+        lines.ComputeFromNet(line);
+        OpenGrid grid;
+        grid.View = lines.ListView;
+        grid.Ok = window->Button1;
+        grid.Stored = [&line] {
+            return dynamic_cast<const TVatItem&>(*TObjectsFrame::ObjectOf(line))
+                .NetValue.GetValue();
+        };
+        grid.Caption = u"Netto"_s;
+        grid.Window = std::move(window);
+        return grid;
+    }
+
+    // The cell's editor with the focus, its amount selected with Ctrl+A, as the user opens it.
+    static QLineEdit* OpenCell(TSmartListView& view, int row, int column)
+    {
+        for (QWidget* w = &view; w; w = w->parentWidget())
+            if (auto* pages = qobject_cast<QStackedWidget*>(w->parentWidget()))
+                pages->setCurrentWidget(w);
+        view.setFocus();
+        if (view.NavigationMode() == nmGrid) {
+            view.Select(row, column);
+            QTest::keyClick(&view, Qt::Key_F2);
+        } else {
+            view.OpenEditorsInView();
+            view.FocusCell(row, column);
+        }
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (!editor || !view.isAncestorOf(editor))
+            return nullptr;
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        return editor;
+    }
+
+    ScriptedUi FUi;
+    FakePrinting FPrinting;
+    FakeSignaturePrompts FSignature;
+    TCalendarWnd FCalendar;
+    TFirstDepreciationYearWnd FFirst;
+    TNextDepreciationYearWnd FNext;
+    TRecalculateDepreciationWnd FRecalc;
+    TFixedAssetPrintSettingsWnd FPrint;
+};
+
+// An amount as the user reads it, so that a failure shows it.
+std::string Shown(Currency amount)
+{
+    return CurrencyToText(amount, 2, true, false).toStdString();
+}
+
+std::string Shown(const QString& text)
+{
+    return text.toStdString();
+}
+
+enum class Leave
+{
+    Enter,
+    Tab,
+    Ok
+};
+
+const char* LeaveName(Leave leave)
+{
+    return leave == Leave::Enter ? "Enter" : leave == Leave::Tab ? "Tab" : "OK";
+}
+
+struct Grid
+{
+    const char* Name;
+    OpenGrid (TypedGrids::*Open)();
+};
+const Grid kGrids[] = {
+    {"CashRegisterPayments", &TypedGrids::CashRegisterPayments},
+    {"IncidentalSalaryItems", &TypedGrids::IncidentalSalaryItems},
+    {"DepreciationPlanMonths", &TypedGrids::DepreciationPlanMonths},
+    {"SettledVatLines", &TypedGrids::SettledVatLines},
+};
+
+struct Typing
+{
+    const char16_t* Typed;
+    Leave How;
+    const char16_t* Reason; // null: taken
+    double Stored;
+    const char16_t* Shown; // the cell once left, grouped as the locale groups
+};
+const Typing kTypings[] = {
+    {u"980", Leave::Tab, nullptr, 980, u"980,00"},
+    {u"1250", Leave::Enter, nullptr, 1250, u"1 250,00"},
+    {u"850", Leave::Ok, nullptr, 850, nullptr},
+    {u"552,83", Leave::Ok, nullptr, 552.83, nullptr},
+    {u"1,234", Leave::Tab, u"„1,234” ma 3 cyfry", 400, nullptr},
+    {u"1,234", Leave::Ok, u"„1,234” ma 3 cyfry", 400, nullptr},
+    {u"abc", Leave::Enter, u"„abc” nie jest liczbą", 400, nullptr},
+};
+
+class TypedCell : public TypedGrids, public testing::WithParamInterface<std::tuple<int, int>>
+{
+};
+
+TEST_P(TypedCell, KeepsEveryKeyAndStoresWhatWasTyped)
+{
+    const Grid& g = kGrids[std::get<0>(GetParam())];
+    const Typing& t = kTypings[std::get<1>(GetParam())];
+    const QString typed = QString::fromUtf16(t.Typed);
+    SCOPED_TRACE(testing::Message()
+                 << g.Name << ": " << typed.toStdString() << ", " << LeaveName(t.How));
+    OpenGrid grid = (this->*g.Open)();
+    QDialog& window = *grid.Window;
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_EQ(Shown(grid.Stored()), Shown(FloatToCurr(400)));
+    QLineEdit* editor = OpenCell(*grid.View, grid.Row, grid.Column);
+    ASSERT_TRUE(editor) << "the cell's editor takes the focus";
+    bool keptEveryKey = true;
+    for (int i = 1; i <= typed.size(); ++i) {
+        QTest::keyClick(editor, typed[i - 1].toLatin1());
+        if (keptEveryKey && editor->text() != typed.left(i)) {
+            ADD_FAILURE() << "after " << i << " keys the cell shows " << Shown(editor->text());
+            keptEveryKey = false;
+        }
+    }
+    if (std::get<1>(GetParam()) == 0)
+        SaveScreenshot(window, u"typed-grid-"_s + QString::fromLatin1(g.Name));
+    const QPointer<QLineEdit> open(editor);
+    window.setResult(QDialog::Rejected);
+    if (t.Reason)
+        FUi.AnswerMessage(kIdOk); // the save names the refused cell
+    switch (t.How) {
+    case Leave::Enter:
+        QTest::keyClick(editor, Qt::Key_Return);
+        break;
+    case Leave::Tab:
+        QTest::keyClick(editor, Qt::Key_Tab);
+        break;
+    case Leave::Ok:
+        QTest::mouseClick(grid.Ok, Qt::LeftButton);
+        break;
+    }
+    QApplication::processEvents();
+    if (!t.Reason) {
+        if (t.How != Leave::Ok) {
+            EXPECT_EQ(Shown(Cell(*grid.View, grid.Row, grid.Column)),
+                      Shown(QString::fromUtf16(t.Shown).replace(u' ', QLocale().groupSeparator())));
+            EXPECT_FALSE(open && open->isVisible() &&
+                         open->text() != Cell(*grid.View, grid.Row, grid.Column))
+                << "the cell shows what was stored";
+            QTest::mouseClick(grid.Ok, Qt::LeftButton);
+        }
+        EXPECT_EQ(window.result(), QDialog::Accepted) << "saved and closed";
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_EQ(Shown(grid.Stored()), Shown(FloatToCurr(t.Stored)));
+        EXPECT_TRUE(FUi.ScriptUsedUp());
+        return;
+    }
+    ASSERT_TRUE(open) << "a refused text stays in its cell for mending";
+    EXPECT_EQ(Shown(open->text()), Shown(typed));
+    const TInputGuard* guard = TInputGuard::Of(*open);
+    ASSERT_TRUE(guard);
+    EXPECT_TRUE(guard->Refusal().startsWith(QString::fromUtf16(t.Reason)))
+        << guard->Refusal().toStdString();
+    EXPECT_EQ(open->palette().color(QPalette::Text), QColor(Qt::red));
+    if (t.How != Leave::Ok) {
+        EXPECT_TRUE(guard->Note()) << "the reason shows beside the cell";
+        SaveScreenshot(window, u"typed-grid-refused-"_s + QString::fromLatin1(g.Name));
+        // OK stops while the cell holds it.
+        QTest::mouseClick(grid.Ok, Qt::LeftButton);
+    }
+    ASSERT_TRUE(FUi.ScriptUsedUp()) << "OK told why it stopped";
+    EXPECT_TRUE(FUi.Questions().back().Text.contains(grid.Caption))
+        << "naming the cell: " << FUi.Questions().back().Text.toStdString();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_NE(window.result(), QDialog::Accepted);
+    EXPECT_EQ(Shown(grid.Stored()), Shown(FloatToCurr(400)))
+        << "nothing stored from a refused text";
+}
+
+INSTANTIATE_TEST_SUITE_P(Grids, TypedCell,
+                         testing::Combine(testing::Range(0, int(std::size(kGrids))),
+                                          testing::Range(0, int(std::size(kTypings)))),
+                         [](const testing::TestParamInfo<TypedCell::ParamType>& row) {
+                             return std::string(kGrids[std::get<0>(row.param)].Name) + "_" +
+                                    std::to_string(std::get<1>(row.param));
+                         });
+
+// Going from the open cell to another control of the window, on its page or another, leaves the
+// cell there: the edit ends as Tab ends it, and the focus stays where the user put it.
+TEST_F(TypedGrids, AnotherControlOfTheWindowLeavesTheCell)
+{
+    struct Case
+    {
+        OpenGrid (TypedGrids::*Open)();
+        std::function<void(QDialog&)> GoElsewhere;
+    };
+    const Case cases[] = {
+        {&TypedGrids::IncidentalSalaryItems,
+         [](QDialog& window) {
+             QTest::mouseClick(window.findChild<QLineEdit*>(u"EAmount"_s), Qt::LeftButton);
+         }},
+        {&TypedGrids::DepreciationPlanMonths,
+         [](QDialog& window) {
+             QTabBar& tabs = *window.findChild<QTabWidget*>(u"PageControl"_s)->tabBar();
+             QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(1).center());
+         }},
+    };
+    for (const Case& c : cases) {
+        OpenGrid grid = (this->*c.Open)();
+        QDialog& window = *grid.Window;
+        SCOPED_TRACE(window.objectName().toStdString());
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QLineEdit* editor = OpenCell(*grid.View, grid.Row, grid.Column);
+        ASSERT_TRUE(editor);
+        QTest::keyClicks(editor, u"980"_s);
+        ASSERT_TRUE(grid.View->Editing());
+        c.GoElsewhere(window);
+        EXPECT_FALSE(grid.View->Editing()) << "the cell was left";
+        const QWidget* focus = QApplication::focusWidget();
+        EXPECT_TRUE(focus && focus != grid.View && !grid.View->isAncestorOf(focus))
+            << "the focus stays where the user put it";
+        EXPECT_EQ(Shown(grid.Stored()), Shown(FloatToCurr(980)));
+        EXPECT_EQ(Shown(Cell(*grid.View, grid.Row, grid.Column)), "980,00");
+        window.done(QDialog::Rejected);
+    }
+}
+
+} // namespace
