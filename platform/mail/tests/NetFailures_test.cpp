@@ -335,6 +335,14 @@ TEST_F(NetFailures, ServersRefuseLoginsAndCommandsAndUntrustedCertificates)
              c.Connect();
          },
          NetFailure::LoginRefused, u"Serwer 127.0.0.1 odrzucił logowanie"},
+        {"SMTP login refused for another reason than the password",
+         [&] {
+             SmtpClient c;
+             c.Settings = smtpLogin;
+             c.Settings.Username = u"przegladarka"_s;
+             c.Send("biuro@firma.pl", {"biuro@firma.pl"}, "Subject: x\r\n\r\nx\r\n");
+         },
+         NetFailure::ServerRefusal, u"Serwer 127.0.0.1 odrzucił żądanie (kod 534)"},
         {"FTP command",
          [&] {
              FtpConnection c;
