@@ -22,6 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 try {
                     IsPop3Ok(*line);
                     Pop3StatusText(*line);
+                    Pop3LoginRefusal(*line);
                     ParseListReply(*line, 1);
                 } catch (const EMailProtocolError&) {
                 }

@@ -314,6 +314,8 @@ void TMySettings::DoSave(TCustomIniFile& iniFile)
         }
         WriteKey(iniFile, *this, key);
     }
+    if (const TAppendedSettingsKey& appended = AppendedSettingsKey(); !appended.Section.isEmpty())
+        iniFile.WriteString(appended.Section, appended.Name, appended.Value);
     for (const auto& [section, layout] : Layouts())
         layout->SaveToIni(iniFile, SettingsName(section));
     WindowPlacements.SaveToIni(iniFile, kWindowsSection);
@@ -367,7 +369,13 @@ void RecreateSettings()
     holder = std::make_unique<TMySettings>();
 }
 
-bool HoldsEverySettingsSection(const TCustomIniFile& text)
+TAppendedSettingsKey& AppendedSettingsKey()
+{
+    static TAppendedSettingsKey key;
+    return key;
+}
+
+bool HoldsEverySettingsSection(const TCustomIniFile& text, bool sealed)
 {
     TMemoryStream stream;
     TMySettings().SaveToStream(stream);
@@ -376,7 +384,9 @@ bool HoldsEverySettingsSection(const TCustomIniFile& text)
     const bool counted = text.ReadInteger(kFormSection, kFormKey, 0) >= kCountedSectionsForm;
     for (const QString& section : written.ReadSections()) {
         const bool countedSection = section == kWindowsSection || section == kBookViewsSection;
-        if (countedSection && !counted)
+        // A later version appends keys: a seal, not this version's last key, proves an archive
+        // whole.
+        if ((countedSection && !counted) || (sealed && !countedSection))
             continue;
         if (countedSection ? !CountedSectionWhole(text, section)
                            : !text.ValueExists(section, written.ReadSection(section).last()))

@@ -144,8 +144,20 @@ TMySettings& Settings();
 // Replaces it by a new object with the defaults; loads nothing.
 void RecreateSettings();
 
-// Whether an INI text offered as the program's settings holds every section they always write,
-// each whole: present with its last key, and the sections of one key per item with as many items
-// as their count says. A text of an earlier version, which wrote those two only when they held
-// something and without a count, is held to what that version always wrote.
-bool HoldsEverySettingsSection(const TCustomIniFile& text);
+// Whether an INI text offered as the program's settings is whole. Sealed (an archive whose seal
+// proves it whole as written, perhaps by a version with fewer keys): the sections of one key per
+// item hold as many items as their count says. Unsealed (a settings file, an archive of an
+// earlier version): besides, every section they always write is present with its last key. A
+// text of an earlier version, which wrote the counted sections only when they held something
+// and without a count, is held to what that version always wrote.
+bool HoldsEverySettingsSection(const TCustomIniFile& text, bool sealed = false);
+
+// A key appended to the end of a section as a later version would append one, written with
+// value; none while Section is empty. For the tests that stand for such a build.
+struct TAppendedSettingsKey
+{
+    QString Section;
+    QString Name;
+    QString Value;
+};
+TAppendedSettingsKey& AppendedSettingsKey();

@@ -4,6 +4,7 @@
 #include "AppCommons.h"
 #include "AppSettings.h"
 #include "AppTexts.h"
+#include "AtomicFile.h"
 #include "CompanyFiles.h"
 #include "DataSetFiles.h"
 #include "DatabaseClient.h"
@@ -133,8 +134,12 @@ bool PassInstanceTest()
             MsgBox(ShellUi(), LanguageText(u"INIT", u"UnguardedDataFolderPrompt", {guard.Folder()}),
                    MessageFlags::kYesNo | MessageFlags::kIconWarning) == kIdYes)
             SetDataSetReadOnly(true);
-        if (guard.Instance().IsLocked())
+        if (guard.Instance().IsLocked()) {
             WriteOnlyIntoTheLockedFolder();
+            // Between the check and the write the folder may still be swapped: writes go
+            // through the held folder itself, never the path.
+            HoldFolderForWrites(guard.Folder(), guard.Instance().FolderDescriptor());
+        }
         return true;
     }
     if (guard.ActivateRunningCopy())

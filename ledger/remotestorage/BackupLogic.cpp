@@ -104,10 +104,13 @@ TSettingsArchiveCheck CheckSettingsArchive(const QByteArray& bytes)
     if (!ini.ValueExists(u"GENERAL"_s, u"View"_s) || !ini.SectionExists(u"COMPANY"_s))
         return TSettingsArchiveCheck::NotSettings;
     // Without a seal (an archive of an earlier version, a settings file), a cut one lacks the
-    // sections written last or ends mid-line.
+    // sections written last or ends mid-line. One sealed as this program seals (announced in its
+    // first lines) is whole by its seal, whichever version with whatever keys wrote it; an
+    // earlier version's seal, unannounced, is held to this version's keys as well.
     const bool whole = seal >= 0 ? sealed : bytes.endsWith('\n');
-    return whole && HoldsEverySettingsSection(ini) ? TSettingsArchiveCheck::Whole
-                                                   : TSettingsArchiveCheck::Incomplete;
+    const bool announced = sealed && bytes.startsWith(SealAnnouncement());
+    return whole && HoldsEverySettingsSection(ini, announced) ? TSettingsArchiveCheck::Whole
+                                                              : TSettingsArchiveCheck::Incomplete;
 }
 
 bool IsSettingsArchive(const QByteArray& bytes)

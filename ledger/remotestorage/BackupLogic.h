@@ -26,10 +26,11 @@ TDateTime SettingsArchiveDateTime(const QByteArray& bytes);
 // What bytes offered as a settings archive are. Settings as this program writes them are INI
 // text without NUL bytes, with the view mode in "GENERAL" and a "COMPANY" section; anything else
 // (an empty file, a picture, a database archive under a settings name) is no settings archive.
-// Settings are whole when they hold every section the settings always write, each whole
-// (HoldsEverySettingsSection), and, in an archive this program wrote (it announces its seal in
-// its first lines), when the seal fits the text before it; a settings text without a seal (an
-// archive of an earlier version, a copy of the settings file) must end with a line end. A
+// Settings are whole, in an archive this program wrote (it announces its seal in its first
+// lines), when the seal fits the text before it and its counted sections hold what they count:
+// an archive of a version with fewer keys is whole too. A settings text without such a seal (an
+// archive of an earlier version, a copy of the settings file) must hold every section the
+// settings always write, each whole (HoldsEverySettingsSection), and end with a line end. A
 // restore takes only whole settings: one that resets what a cut file lacks loses the user's
 // settings.
 enum class TSettingsArchiveCheck

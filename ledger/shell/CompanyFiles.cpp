@@ -11,7 +11,12 @@
 #include "UiServices.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -30,6 +35,21 @@ bool GoOn(const QString& text)
 QString ReadOnlyMessage()
 {
     return LanguageText(u"GENERAL", u"DataSetReadOnly");
+}
+
+// The backups are the company's data: the user's alone, as the data folder is, also a folder an
+// earlier version made open to others.
+void MakePrivateFolder(const QString& path)
+{
+    QDir().mkpath(path);
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && (st.st_mode & 07777) != 0700)
+        ::fchmod(fd, 0700);
+    ::close(fd);
 }
 
 // The whole store into path; throws what the store throws.
@@ -227,7 +247,7 @@ bool WriteAutobackup(bool silent)
         if (Dbstorage::LgDBStorage().IsJournalAttached())
             Dbstorage::LgDBStorage().Compact();
         const QString folder = CompanyFolder();
-        QDir().mkpath(JoinPath(folder, kAutobackupFolder));
+        MakePrivateFolder(JoinPath(folder, kAutobackupFolder));
         SaveStore(AutobackupPath(folder, ShellUi().Now()), Settings().CompressAutobackup);
     } catch (const Exception& e) {
         if (!silent)

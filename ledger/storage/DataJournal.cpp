@@ -319,8 +319,7 @@ void TDataJournal::Open(const QString& path, const TDataFileIdentity& base,
         AtomicWriteFile(path, Header(base, dataSign));
     else
         validLength = InCurrentForm(path, base, validLength);
-    const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_RDWR | O_CLOEXEC);
+    const int fd = OpenInHeldFolder(path, O_RDWR | O_CLOEXEC);
     if (fd < 0)
         RaiseIo(path, SystemReason());
     struct stat status

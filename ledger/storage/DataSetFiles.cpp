@@ -8,11 +8,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QRegularExpression>
 
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -44,6 +44,16 @@ void SyncFolder(const QString& folder)
 QString TemporaryName(const QString& name)
 {
     return u"."_s + name + QString::fromUtf16(kTemporarySuffix);
+}
+
+// A temporary of the program's, named so, is a regular file no other name links to: a hard link
+// or a link of the user's under such a name is the user's file and stays.
+bool RemoveOwnTemporary(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st;
+    return ::lstat(name.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 &&
+           ::unlink(name.constData()) == 0;
 }
 
 // Copies whole into a new temporary file (0600), fsynced; false on any failure.
@@ -169,11 +179,10 @@ QStringList CompletePendingCopy(const QString& folder, const QStringList& names)
         SyncFolder(folder);
         return refused;
     }
-    // No commit: whatever a crash left of an unfinished copy goes.
-    const QStringList leftovers = QDir(folder).entryList(
-        {u".*"_s + QString::fromUtf16(kTemporarySuffix)}, QDir::Files | QDir::Hidden);
-    for (const QString& name : leftovers)
-        QFile::remove(JoinPath(folder, name));
+    // No commit: whatever a crash left of an unfinished copy of the set's files goes.
+    for (const QString& name : names)
+        if (IsDataSetFileName(name))
+            RemoveOwnTemporary(JoinPath(folder, TemporaryName(name)));
     return {};
 }
 
@@ -234,15 +243,14 @@ QStringList RemoveStaleTemporaries(const QString& folder, const QStringList& nam
     if (!lock.IsLocked())
         return {};
     QStringList removed;
-    // The replacing write's own pattern: a dot, the file's name, a dot, six letters or digits.
-    static const QRegularExpression kSuffix(u"^\\.[A-Za-z0-9]{6}$"_s);
+    // Only what the replacing write itself made: its own mark in the name, and a file no other
+    // name links to (a hard link of the user's is the user's file too).
     for (const QString& entry : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        const qsizetype dot = entry.lastIndexOf(u'.');
-        if (!entry.startsWith(u'.') || dot <= 1 || !names.contains(entry.mid(1, dot - 1)) ||
-            !kSuffix.match(entry.mid(dot)).hasMatch())
+        if (std::none_of(names.begin(), names.end(), [&entry](const QString& name) {
+                return IsAtomicWriteTemporary(entry, name);
+            }))
             continue;
-        const QString path = JoinPath(folder, entry);
-        if (!QFileInfo(path).isSymLink() && QFile::remove(path))
+        if (RemoveOwnTemporary(JoinPath(folder, entry)))
             removed.append(entry);
     }
     if (!removed.isEmpty())

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 
@@ -81,12 +82,38 @@ QByteArray BootId()
     return id.open(QIODevice::ReadOnly) ? id.readLine(64).trimmed() : QByteArray();
 }
 
+// The executable a process runs, as the system names it (a file replaced since it started still
+// names its path); empty when the process is not this user's to look into.
+QByteArray ExecutableOf(qint64 pid)
+{
+    const QByteArray link = "/proc/" + QByteArray::number(pid) + "/exe";
+    char target[4096];
+    const ssize_t size = ::readlink(link.constData(), target, sizeof target);
+    if (size <= 0 || size_t(size) == sizeof target)
+        return {};
+    QByteArray path(target, size);
+    if (path.endsWith(" (deleted)"))
+        path.chop(10);
+    return path;
+}
+
+// A copy of this very program run by this user: a live process of anything else (a pid handed
+// on to another program, a forged record) holds nothing of ours.
+bool RunsThisProgram(qint64 pid)
+{
+    struct stat st;
+    const QByteArray exe = ExecutableOf(pid);
+    return ::stat(("/proc/" + QByteArray::number(pid)).constData(), &st) == 0 &&
+           st.st_uid == ::geteuid() && !exe.isEmpty() && exe == ExecutableOf(::getpid());
+}
+
 // The lock file's record of its holder, as this copy reads and writes it.
 struct THolderRecord : TLockFileRecord
 {
-    static THolderRecord Own(const QByteArray& folder)
+    static THolderRecord Own(const QByteArray& folder, const struct stat& identity)
     {
-        return {{::getpid(), StartOfProcess(::getpid()), BootId(), folder}};
+        return {{::getpid(), StartOfProcess(::getpid()), BootId(), quint64(identity.st_dev),
+                 quint64(identity.st_ino), folder}};
     }
 
     static THolderRecord Read(int file)
@@ -106,13 +133,42 @@ struct THolderRecord : TLockFileRecord
                ::pwrite(file, text.constData(), size_t(text.size()), 0) == text.size();
     }
 
-    // Another process, running now on this machine, that locked a folder of this path.
-    bool NamesAnotherLiveCopy(const QByteArray& folder) const
+    // Another copy of this program, running now on this machine, that locked this folder: known
+    // by its device and inode, whatever path leads each copy to it; or one that locked a folder
+    // of this path (by the path as given or as the system resolves it), renamed away since and
+    // a copy put in its place. An earlier version's record has no device and inode: the folder
+    // its path names now counts.
+    bool NamesAnotherLiveCopy(const QList<QByteArray>& paths, const struct stat& identity) const
     {
-        return Pid > 0 && Pid != ::getpid() && !Start.isEmpty() && !Boot.isEmpty() &&
-               Boot == BootId() && Start == StartOfProcess(Pid) && Folder == folder;
+        if (Pid <= 0 || Pid == ::getpid() || Start.isEmpty() || Boot.isEmpty() ||
+            Boot != BootId() || Start != StartOfProcess(Pid) || !RunsThisProgram(Pid))
+            return false;
+        if (paths.contains(Folder))
+            return true;
+        if (HasFolderIdentity())
+            return Device == quint64(identity.st_dev) && Inode == quint64(identity.st_ino);
+        struct stat named;
+        return ::stat(Folder.constData(), &named) == 0 && named.st_dev == identity.st_dev &&
+               named.st_ino == identity.st_ino;
     }
 };
+
+// An exclusive lock owned by the open file, not the process: dropped only when this descriptor
+// is closed. 0, or the errno of the refusal.
+int LockOpenFile(int file)
+{
+    struct flock lock
+    {
+    };
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    return ::fcntl(file, F_OFD_SETLK, &lock) == 0 ? 0 : errno;
+}
+
+bool SameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
 
 bool IsPrivateFolder(const QByteArray& path)
 {
@@ -133,9 +189,12 @@ TSingleInstance::~TSingleInstance()
 {
     if (FServer)
         FServer->close();
-    for (const int fd : {FFileFd, FFd})
-        if (fd >= 0)
-            ::close(fd);
+    if (FFileFd >= 0)
+        ::close(FFileFd);
+    if (FDirFd >= 0 && FDirFd != FFd)
+        ::close(FDirFd);
+    if (FFd >= 0)
+        ::close(FFd);
 }
 
 TSingleInstance::TLockResult TSingleInstance::TryLock()
@@ -146,47 +205,65 @@ TSingleInstance::TLockResult TSingleInstance::TryLock()
     const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return LockFileAlone();
-    if (FolderLock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (Flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
         ::close(fd);
         return error == EWOULDBLOCK ? TLockResult::Busy : LockFileAlone();
     }
     // The folder's lock decides; a lock file that cannot be opened (removed, a folder, no right)
     // changes nothing, one another process holds means another copy.
-    int file = -1;
-    if (!FLockFile.isEmpty()) {
-        file = ::openat(fd, QFile::encodeName(FLockFile).constData(),
-                        O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (file >= 0 && ::flock(file, LOCK_EX | LOCK_NB) != 0) {
-            const int error = errno;
-            ::close(file);
-            file = -1;
-            if (error == EWOULDBLOCK) {
-                ::close(fd);
-                return TLockResult::Busy;
-            }
-        }
-    }
-    if (file >= 0 && !TakeLockFile(fd, file))
+    bool busy = false;
+    const int file = OpenLockFile(fd, busy);
+    if (busy || (file >= 0 && !TakeLockFile(fd, file))) {
+        ::close(fd);
         return TLockResult::Busy;
-    FFd = fd;
+    }
+    FFd = FDirFd = fd;
     FFileFd = file;
     return TLockResult::Acquired;
 }
 
-bool TSingleInstance::TakeLockFile(int folderFd, int file)
+int TSingleInstance::OpenLockFile(int dir, bool& busy) const
 {
-    const QByteArray folder = QFile::encodeName(QDir::cleanPath(QDir(FFolder).absolutePath()));
+    busy = false;
+    if (FLockFile.isEmpty())
+        return -1;
+    const int file = ::openat(dir, QFile::encodeName(FLockFile).constData(),
+                              O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (file < 0)
+        return -1;
+    // Every lock a copy may fall back on: earlier versions take the flock, a copy whose flocks
+    // fail (a network file system's ENOLCK) the open file's lock. One lock that cannot be had
+    // for another reason than its being held leaves the others to decide.
+    const bool flocked = Flock(file, LOCK_EX | LOCK_NB) == 0;
+    busy = !flocked && errno == EWOULDBLOCK;
+    const int refusal = busy ? 0 : LockOpenFile(file);
+    busy = busy || refusal == EAGAIN || refusal == EACCES;
+    if (busy || (!flocked && refusal != 0)) {
+        ::close(file);
+        return -1;
+    }
+    return file;
+}
+
+bool TSingleInstance::TakeLockFile(int dir, int file)
+{
+    const QString given = QDir::cleanPath(QDir(FFolder).absolutePath());
+    const QString resolved = QFileInfo(given).canonicalFilePath();
+    const QByteArray folder = QFile::encodeName(resolved.isEmpty() ? given : resolved);
+    struct stat identity;
+    if (::fstat(dir, &identity) != 0) {
+        ::close(file);
+        return false;
+    }
     const THolderRecord found = THolderRecord::Read(file);
-    if (found.NamesAnotherLiveCopy(folder)) {
+    if (found.NamesAnotherLiveCopy({QFile::encodeName(given), folder}, identity)) {
         FRecordedHolder = found.Pid;
-        for (const int fd : {file, folderFd})
-            if (fd >= 0)
-                ::close(fd);
+        ::close(file);
         return false;
     }
     // Written once per holder; a record that cannot be written leaves the locks to decide.
-    const THolderRecord own = THolderRecord::Own(folder);
+    const THolderRecord own = THolderRecord::Own(folder, identity);
     if (found.Text() != own.Text())
         own.Write(file);
     return true;
@@ -196,43 +273,56 @@ TSingleInstance::TLockResult TSingleInstance::LockFileAlone()
 {
     if (FLockFile.isEmpty())
         return TLockResult::Unavailable;
-    const int file = ::open(QFile::encodeName(FFolder + u'/' + FLockFile).constData(),
-                            O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (file < 0)
+    // Held to write in and to know the folder by, even where it cannot be read.
+    int dir = ::open(QFile::encodeName(FFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0)
+        dir = ::open(QFile::encodeName(FFolder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0)
         return TLockResult::Unavailable;
-    // A copy that could lock the folder holds the file's flock too (as earlier versions do).
-    if (::flock(file, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        ::close(file);
+    bool busy = false;
+    const int file = OpenLockFile(dir, busy);
+    if (busy || (file >= 0 && !TakeLockFile(dir, file))) {
+        ::close(dir);
         return TLockResult::Busy;
     }
-    // Owned by the open file, not the process: dropped only when this descriptor is closed.
-    struct flock lock
-    {
-    };
-    lock.l_type = F_WRLCK;
-    lock.l_whence = SEEK_SET;
-    if (::fcntl(file, F_OFD_SETLK, &lock) != 0) {
-        const int error = errno;
-        ::close(file);
-        return error == EAGAIN || error == EACCES ? TLockResult::Busy : TLockResult::Unavailable;
+    if (file < 0) {
+        ::close(dir);
+        return TLockResult::Unavailable;
     }
-    if (!TakeLockFile(-1, file))
-        return TLockResult::Busy;
+    FDirFd = dir;
     FFileFd = file;
     return TLockResult::Acquired;
 }
 
-bool TSingleInstance::PathNamesLockedFolder() const
+bool TSingleInstance::PathNamesLockedFolder()
 {
-    const int held = FFd >= 0 ? FFd : FFileFd;
-    if (held < 0)
+    if (!IsLocked())
         return false;
-    const QString path = FFd >= 0 ? FFolder : FFolder + u'/' + FLockFile;
-    struct stat heldStat;
+    struct stat held;
     struct stat named;
-    return ::fstat(held, &heldStat) == 0 &&
-           ::stat(QFile::encodeName(path).constData(), &named) == 0 &&
-           heldStat.st_dev == named.st_dev && heldStat.st_ino == named.st_ino;
+    if (::fstat(FDirFd, &held) != 0 ||
+        ::stat(QFile::encodeName(FFolder).constData(), &named) != 0 || !SameFile(held, named))
+        return false;
+    if (FLockFile.isEmpty())
+        return true;
+    // The lock file under its name is still the one this copy locked, or is made so again.
+    struct stat lockFile;
+    struct stat underName;
+    if (FFileFd >= 0 && ::fstat(FFileFd, &lockFile) == 0 &&
+        ::fstatat(FDirFd, QFile::encodeName(FLockFile).constData(), &underName,
+                  AT_SYMLINK_NOFOLLOW) == 0 &&
+        SameFile(lockFile, underName))
+        return true;
+    bool busy = false;
+    const int file = OpenLockFile(FDirFd, busy);
+    if (file < 0)
+        return !busy && FFd >= 0; // none to be had: the folder's own lock still stands
+    if (!TakeLockFile(FDirFd, file))
+        return false;
+    if (FFileFd >= 0)
+        ::close(FFileFd);
+    FFileFd = file;
+    return true;
 }
 
 TSingleInstance::THolder TSingleInstance::Holder() const

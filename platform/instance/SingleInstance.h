@@ -14,10 +14,12 @@ class QLocalServer;
 // One running copy of a program per data folder: an exclusive flock on the folder itself, held
 // through an open descriptor of it, so no file removed, renamed or replaced inside the folder
 // lets a second copy in, and the kernel drops it when the process ends however it ends. The
-// holder writes who it is into the lock file (pid, start time, boot, folder), so that a copy of
-// the folder put in the place of the held one, whose own lock is free, is still known to be in
-// use. A local socket lets a later copy hand the running one a command ("activate", "close"). A
-// command is one line; the answer is "1" when the copy took it.
+// holder takes every lock a copy falls back on as well (the lock file's flock and its
+// open-file-description lock), and writes who it is into the lock file (pid, start time, boot,
+// the folder's device and inode), so that a copy of the folder put in the place of the held one,
+// whose own lock is free, is still known to be in use, whatever path leads a copy to it. A local
+// socket lets a later copy hand the running one a command ("activate", "close"). A command is one
+// line; the answer is "1" when the copy took it.
 class TSingleInstance : public QObject
 {
     Q_OBJECT
@@ -44,18 +46,24 @@ public:
                     QObject* parent = nullptr);
     ~TSingleInstance() override;
 
-    // Busy: another process holds the lock, or the lock file names a process of this machine,
-    // running now, that locked a folder of this path (the held one was renamed away and a copy
-    // put in its place). Where the folder cannot be opened or locked (some
+    // Busy: another process holds the lock, or the lock file names another copy of this program
+    // (the same executable, of this user), running now on this machine, that locked this folder
+    // (the same device and inode, by whatever path; for an earlier version's record, the folder
+    // its path names), or one of this path (the held one was renamed away and a copy put in
+    // its place). Where the folder cannot be opened or locked (some
     // network file systems refuse a folder's lock; a folder that cannot be read), an
     // open-file-description lock on the lock file stands in for it. Unavailable: no lock at all
     // can be held; the caller decides what that means.
     TLockResult TryLock();
     bool IsLocked() const { return FFd >= 0 || FFileFd >= 0; }
     // The folder's path still names the folder this copy locked: not when the folder was renamed
-    // away, removed or replaced by another one (nor, where only the lock file is locked, when
-    // that file was). False when nothing is locked.
-    bool PathNamesLockedFolder() const;
+    // away, removed or replaced by another one. False when nothing is locked. A lock file removed
+    // or replaced in the same folder is made again, locked and given this copy's record; false
+    // when another copy has taken it meanwhile.
+    bool PathNamesLockedFolder();
+    // The locked folder's descriptor (the path may name another one by now); -1 when nothing is
+    // locked.
+    int FolderDescriptor() const { return IsLocked() ? FDirFd : -1; }
     // Who holds the folder's lock when TryLock said Busy.
     THolder Holder() const;
     // Starts answering commands; only the holder of the lock may. A socket file left by a killed
@@ -68,9 +76,9 @@ public:
     // Something listens at serverPath.
     static bool IsListening(const QString& serverPath, int timeoutMs = 500);
 
-    // The call that locks the folder (flock); a test puts in one that fails as a network file
-    // system's does.
-    static inline int (*FolderLock)(int fd, int operation) = ::flock;
+    // The call that takes a flock (the folder's and the lock file's); a test puts in one that
+    // fails as a network file system's does.
+    static inline int (*Flock)(int fd, int operation) = ::flock;
 
 signals:
     // A command other copies sent; emitted on the thread that called Listen.
@@ -78,14 +86,20 @@ signals:
 
 private:
     TLockResult LockFileAlone();
+    // The lock file opened in the folder dir and locked every way a copy may lock it; -1 when it
+    // cannot be opened (or locked at all); Busy in result when another process holds a lock of it.
+    int OpenLockFile(int dir, bool& busy) const;
     // The lock file's holder is checked and, when it is no other live copy, this one's record
-    // written; false (both descriptors closed) when another copy holds the folder after all.
-    bool TakeLockFile(int folderFd, int file);
+    // written; false (the file closed) when another copy holds the folder after all.
+    bool TakeLockFile(int dir, int file);
 
     QString FFolder;
     QString FServerPath;
     QString FLockFile;
+    // The folder's flock, when it could be taken.
     int FFd = -1;
+    // The folder held: FFd, or where it cannot be locked one opened to write in and know it by.
+    int FDirFd = -1;
     int FFileFd = -1;
     qint64 FRecordedHolder = 0;
     QLocalServer* FServer = nullptr;

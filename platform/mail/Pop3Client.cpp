@@ -36,13 +36,20 @@ struct Pop3Client::Private
         QByteArray line = ReadLine();
         if (!IsPop3Ok(line)) {
             const QString text = Pop3StatusText(line);
-            const bool temporary = IsTemporaryPop3Refusal(line);
+            const TPop3LoginRefusal refusal = Pop3LoginRefusal(line);
             line.fill('\0');
-            if (connecting)
+            if (connecting == NetFailure::LoginRefused && refusal == TPop3LoginRefusal::Passing)
+                throw EMailConnectError(
+                    NetErrorInfo(NetFailure::LoginDeferred, Server, u"-ERR "_s + text));
+            if (connecting == NetFailure::LoginRefused &&
+                refusal == TPop3LoginRefusal::ServerFailure)
                 throw EMailConnectError(NetErrorInfo(
-                    temporary && *connecting == NetFailure::LoginRefused ? NetFailure::LoginDeferred
-                                                                         : *connecting,
-                    Server, u"-ERR "_s + text));
+                    NetFailure::ServerRefusal, Server, u"-ERR "_s + text,
+                    u"Serwer %1 nie może zalogować użytkownika z powodu błędu po swojej stronie. "
+                    "Nazwa użytkownika i hasło nie zostały odrzucone; jeśli błąd się powtarza, "
+                    "zgłoś go administratorowi serwera."_s.arg(Server)));
+            if (connecting)
+                throw EMailConnectError(NetErrorInfo(*connecting, Server, u"-ERR "_s + text));
             throw EMailProtocolError(
                 NetErrorInfo(NetFailure::ServerRefusal, Server, u"-ERR "_s + text,
                              u"Serwer %1 odrzucił polecenie POP3."_s.arg(Server)));

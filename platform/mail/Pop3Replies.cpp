@@ -1,5 +1,7 @@
 #include "Pop3Replies.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -68,10 +70,23 @@ bool IsPop3Ok(QByteArrayView statusLine)
     Malformed(u"no status"_s);
 }
 
-bool IsTemporaryPop3Refusal(QByteArrayView statusLine)
+TPop3LoginRefusal Pop3LoginRefusal(QByteArrayView statusLine)
 {
     const QByteArray line = statusLine.trimmed().toByteArray().toUpper();
-    return line.startsWith("-ERR [SYS/TEMP]") || line.startsWith("-ERR [IN-USE]");
+    const QByteArrayView text = QByteArrayView(line).sliced(std::min<qsizetype>(line.size(), 4));
+    const QByteArrayView rest = text.trimmed();
+    const qsizetype end = rest.startsWith('[') ? rest.indexOf(']') : -1;
+    if (end < 0) {
+        // Without a code only the words tell; what does not call itself passing is a refusal.
+        return rest.contains("TEMPORAR") ? TPop3LoginRefusal::Passing
+                                         : TPop3LoginRefusal::WrongLogin;
+    }
+    const QByteArrayView code = rest.sliced(1, end - 1);
+    if (code == "AUTH")
+        return TPop3LoginRefusal::WrongLogin;
+    if (code == "SYS/TEMP" || code == "IN-USE" || code == "LOGIN-DELAY")
+        return TPop3LoginRefusal::Passing;
+    return TPop3LoginRefusal::ServerFailure;
 }
 
 QString Pop3StatusText(QByteArrayView statusLine)

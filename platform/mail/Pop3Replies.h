@@ -33,9 +33,18 @@ private:
 bool IsPop3Ok(QByteArrayView statusLine);
 // The text after the status of a "-ERR" line, for a message.
 QString Pop3StatusText(QByteArrayView statusLine);
-// A "-ERR" line whose response code says the server failed for now ("[SYS/TEMP]", "[IN-USE]"),
-// not that what was sent is wrong.
-bool IsTemporaryPop3Refusal(QByteArrayView statusLine);
+// What a "-ERR" line to the login (USER, PASS) says. The user name or password is wrong only
+// when the server says so: the response code "[AUTH]", or a plain refusal without a code. The
+// server's passing failure ("[SYS/TEMP]", "[IN-USE]", "[LOGIN-DELAY]", or a refusal without a
+// code that calls itself temporary) and its lasting one ("[SYS/PERM]", any other code) reject
+// nothing the user gave.
+enum class TPop3LoginRefusal
+{
+    WrongLogin,
+    Passing,
+    ServerFailure
+};
+TPop3LoginRefusal Pop3LoginRefusal(QByteArrayView statusLine);
 
 // Collects the lines of a multi-line reply up to the line ".", removing the dot that the server
 // put before lines starting with one; lines are joined with CRLF. More than maxSize bytes throws.

@@ -211,9 +211,13 @@ NetErrorInfo CurlSession::FailureOf(CURLcode code, const QString& server, bool u
         break;
     case CURLE_LOGIN_DENIED:
     case CURLE_AUTH_ERROR:
-        // A 4xx reply (SMTP 454, FTP 421) is the server's passing failure, not a wrong password.
-        info.Failure =
-            refusal >= 400 && refusal < 500 ? NetFailure::LoginDeferred : NetFailure::LoginRefused;
+        // A 4xx reply (SMTP 454, FTP 421) is the server's passing failure, not a wrong password;
+        // a wrong one is what FTP 530 and SMTP 535 say, or a refusal without a code. Any other
+        // refusal (SMTP 534: another way to log in, 538: encryption first) is the server's.
+        info.Failure = refusal >= 400 && refusal < 500 ? NetFailure::LoginDeferred
+                       : refusal == 0 || refusal == 530 || refusal == 535
+                           ? NetFailure::LoginRefused
+                           : NetFailure::ServerRefusal;
         info.ServerCode = refusal;
         break;
     case CURLE_PEER_FAILED_VERIFICATION:

@@ -2,8 +2,11 @@
 
 #include "Exception.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QRandomGenerator>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -56,14 +59,102 @@ bool WriteAll(int fd, const char* data, qsizetype size)
     return true;
 }
 
+constexpr char16_t kTemporaryMark[] = u".lgtmp-";
+constexpr int kTemporaryLetters = 6;
+
+struct THeldFolder
+{
+    QString Path;
+    int Fd = -1;
+};
+
+QMutex& HeldFolderMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+THeldFolder& HeldFolder()
+{
+    static THeldFolder held;
+    return held;
+}
+
+// The folder that holds target, opened from the held folder's descriptor when target lies under
+// it, else by its path; -1 (errno set) when it cannot be opened.
+int OpenParentFolder(const QString& target)
+{
+    const QString parent = QFileInfo(target).path();
+    {
+        const QMutexLocker lock(&HeldFolderMutex());
+        const THeldFolder& held = HeldFolder();
+        if (held.Fd >= 0 && (parent == held.Path || parent.startsWith(held.Path + u'/'))) {
+            const QString inside = parent.mid(held.Path.size() + 1);
+            return inside.isEmpty() ? ::fcntl(held.Fd, F_DUPFD_CLOEXEC, 0)
+                                    : ::openat(held.Fd, QFile::encodeName(inside).constData(),
+                                               O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        }
+    }
+    return ::open(QFile::encodeName(parent).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+// A new temporary file for name in the folder dir, made exclusively (0600); -1 (errno set) when
+// none can be made.
+int CreateTemporary(int dir, const QString& name, QByteArray& temporary)
+{
+    static constexpr char kLetters[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    const QByteArray stem =
+        '.' + QFile::encodeName(name) + QString::fromUtf16(kTemporaryMark).toLatin1();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = stem;
+        for (int i = 0; i < kTemporaryLetters; ++i)
+            temporary += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)];
+        const int fd = ::openat(dir, temporary.constData(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
 } // namespace
+
+bool IsAtomicWriteTemporary(const QString& entry, const QString& name)
+{
+    const QString stem = u'.' + name + QString::fromUtf16(kTemporaryMark);
+    if (name.isEmpty() || entry.size() != stem.size() + kTemporaryLetters ||
+        !entry.startsWith(stem))
+        return false;
+    for (const QChar c : entry.sliced(stem.size()))
+        if (c.unicode() > 127 || !c.isLetterOrNumber())
+            return false;
+    return true;
+}
+
+void HoldFolderForWrites(const QString& folder, int fd)
+{
+    const QMutexLocker lock(&HeldFolderMutex());
+    HeldFolder() = {QDir::cleanPath(QFileInfo(folder).absoluteFilePath()), fd};
+}
+
+int OpenInHeldFolder(const QString& path, int flags, unsigned mode)
+{
+    const QString target = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    FdGuard dir(OpenParentFolder(target));
+    if (dir.Get() < 0)
+        return -1;
+    return ::openat(dir.Get(), QFile::encodeName(QFileInfo(target).fileName()).constData(), flags,
+                    mode_t(mode));
+}
 
 void AtomicWriteFile(const QString& path, const QByteArray& bytes, FileReaders readers)
 {
-    const QFileInfo info(path);
-    const QByteArray dir = QFile::encodeName(info.absolutePath());
-    const QByteArray target = QFile::encodeName(info.absoluteFilePath());
-    QByteArray temp = dir + "/." + QFile::encodeName(info.fileName()) + ".XXXXXX";
+    const QString target = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    const QByteArray name = QFile::encodeName(QFileInfo(target).fileName());
+    FdGuard dir(OpenParentFolder(target));
+    if (dir.Get() < 0)
+        Fail(path, errno, true);
 
     mode_t mode = 0600;
     struct stat st
@@ -71,37 +162,37 @@ void AtomicWriteFile(const QString& path, const QByteArray& bytes, FileReaders r
     };
     if (readers == FileReaders::Everyone)
         mode = 0644;
-    else if (::stat(target.constData(), &st) == 0)
+    else if (::fstatat(dir.Get(), name.constData(), &st, 0) == 0)
         mode = st.st_mode & 07777;
 
-    FdGuard fd(::mkstemp(temp.data()));
+    QByteArray temp;
+    FdGuard fd(CreateTemporary(dir.Get(), QFileInfo(target).fileName(), temp));
     if (fd.Get() < 0)
         Fail(path, errno, true);
     bool renamed = false;
     // The temporary file goes on every failure path; the target is only ever replaced whole.
     struct TempRemover
     {
+        int Dir;
         const QByteArray& Name;
         const bool& Done;
         ~TempRemover()
         {
             if (!Done)
-                ::unlink(Name.constData());
+                ::unlinkat(Dir, Name.constData(), 0);
         }
-    } remover{temp, renamed};
+    } remover{dir.Get(), temp, renamed};
 
     if (::fchmod(fd.Get(), mode) != 0 || !WriteAll(fd.Get(), bytes.constData(), bytes.size()) ||
         ::fsync(fd.Get()) != 0)
         Fail(path, errno, false);
     if (fd.Close() != 0)
         Fail(path, errno, false);
-    if (::rename(temp.constData(), target.constData()) != 0)
+    if (::renameat(dir.Get(), temp.constData(), dir.Get(), name.constData()) != 0)
         Fail(path, errno, false);
     renamed = true;
 
     // Make the rename itself durable; a folder that cannot be synced (some file systems) is not
     // an error for the data, which is already complete under its name.
-    FdGuard dirFd(::open(dir.constData(), O_RDONLY | O_DIRECTORY));
-    if (dirFd.Get() >= 0)
-        ::fsync(dirFd.Get());
+    ::fsync(dir.Get());
 }

@@ -17,5 +17,22 @@ enum class FileReaders
 // keeps its permission bits and a new one is readable by the user only; a shipped file
 // (FileReaders::Everyone) is written 0644. Throws EFCreateError or EWriteError (path and the
 // system's reason in the message); on failure path is untouched and no temporary file remains.
+// A path under a held folder (HoldFolderForWrites) is written through that folder's descriptor.
 void AtomicWriteFile(const QString& path, const QByteArray& bytes,
                      FileReaders readers = FileReaders::User);
+
+// The temporary file AtomicWriteFile writes for a file called name is ".<name>.lgtmp-" and six
+// letters or digits, in the same folder: a mark no file of the user's is expected to carry.
+// True when entry, a name in that folder, is one.
+bool IsAtomicWriteTemporary(const QString& entry, const QString& name);
+
+// From now on every AtomicWriteFile of a path under folder (as the path reads, after "." and ".."
+// are taken out) opens its way from fd, a descriptor of the folder this process holds, never
+// from the path: a folder renamed away is still the one written, and another one put under its
+// path is never written. fd stays the caller's; -1 lets the folder go.
+void HoldFolderForWrites(const QString& folder, int fd);
+
+// Opens path as ::open does, through the held folder's descriptor when path lies under it (see
+// HoldFolderForWrites): a file kept open for writing, such as a journal, is of the held folder
+// too. -1 with errno set on failure.
+int OpenInHeldFolder(const QString& path, int flags, unsigned mode = 0600);

@@ -38,6 +38,11 @@ def authenticate(server, session, envelope, mechanism, auth_data):
     if isinstance(auth_data, LoginPassword) and auth_data.login == b"chwilowo":
         return AuthResult(success=False, handled=False,
                           message="454 4.7.0 Temporary authentication failure")
+    # The login "przegladarka" meets a refusal that says nothing of the password, as a server
+    # that wants another way to log in sends.
+    if isinstance(auth_data, LoginPassword) and auth_data.login == b"przegladarka":
+        return AuthResult(success=False, handled=False,
+                          message="534 5.7.9 Please log in with your web browser")
     return AuthResult(success=False, handled=False)
 
 

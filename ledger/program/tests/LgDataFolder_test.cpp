@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QMap>
 
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -109,7 +111,8 @@ TEST_F(LgDataFolder, ACopyOnAFolderPutInPlaceOfAHeldOneOpensItReadOnly)
 }
 
 // What writes stopped midway left of the data set's own files goes at the start; nothing else
-// of the folder does, nor anything in its sub-folders.
+// of the folder does, nor anything in its sub-folders: not a user's file that merely looks like
+// a temporary, nor a hard link of one.
 TEST_F(LgDataFolder, TheStartRemovesStaleTemporariesOfTheDataSetAlone)
 {
     const struct
@@ -117,10 +120,19 @@ TEST_F(LgDataFolder, TheStartRemovesStaleTemporariesOfTheDataSetAlone)
         const char16_t* Name;
         bool Removed;
     } entries[] = {
-        {u".lg.dat.Ab12Cd", true},    {u".lg.jnl.q9W8e7", true},
-        {u".lg.ini.ZZZZZZ", true},    {u".lg.dat.Ab12C", false},
-        {u"lg.dat.Ab12Cd", false},    {u".notes.txt.Ab12Cd", false},
-        {u".lg.jnl.Ab12Cd.x", false}, {u"Autobackup/.lg.dat.Ab12Cd", false},
+        {u".lg.dat.lgtmp-Ab12Cd", true},
+        {u".lg.jnl.lgtmp-q9W8e7", true},
+        {u".lg.ini.lgtmp-ZZZZZZ", true},
+        {u".lg.dat.lgtmp-Ab12C", false},
+        {u"lg.dat.lgtmp-Ab12Cd", false},
+        {u".notes.txt.lgtmp-Ab12Cd", false},
+        {u".lg.dat.backup", false},
+        {u".lg.dat.kopia1", false},
+        {u".lg.ini.stare1", false},
+        {u".lg.jnl.202603", false},
+        {u".lg.jnl.lgtmp-Ab12Cd.x", false},
+        {u"Autobackup/.lg.dat.lgtmp-Ab12Cd", false},
+        {u"notes.txt", false},
     };
     for (const auto& entry : entries) {
         const QString path = Data(QString::fromUtf16(entry.Name));
@@ -129,12 +141,75 @@ TEST_F(LgDataFolder, TheStartRemovesStaleTemporariesOfTheDataSetAlone)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("left by a stopped write");
     }
+    const QString hardLink = Data(u".lg.ini.lgtmp-Hard01"_s);
+    ASSERT_EQ(::link(QFile::encodeName(Data(u"notes.txt"_s)).constData(),
+                     QFile::encodeName(hardLink).constData()),
+              0);
     auto lg = Start();
     ASSERT_TRUE(WaitRunning(*lg));
+    EXPECT_TRUE(QFileInfo::exists(hardLink));
     for (const auto& entry : entries)
         EXPECT_EQ(QFileInfo::exists(Data(QString::fromUtf16(entry.Name))), !entry.Removed)
             << QString::fromUtf16(entry.Name).toStdString();
     Close(*lg);
+}
+
+} // namespace
+
+namespace {
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The 22nd field of the process's /proc/<pid>/stat, counted after the name in parentheses.
+QByteArray StartTimeOf(qint64 pid)
+{
+    const QByteArray stat = ReadFile(QStringLiteral("/proc/%1/stat").arg(pid));
+    return stat.mid(stat.lastIndexOf(')') + 2).split(' ').value(19);
+}
+
+// The lock file alone removed while a copy runs leaves its folder the same: the copy says
+// nothing, writes its record there again and saves as ever.
+TEST_F(LgDataFolder, ALockFileRemovedWhileACopyRunsIsMadeAgain)
+{
+    SaveACompany();
+    auto lg = Start();
+    ASSERT_TRUE(WaitRunning(*lg));
+    const QByteArray pid = QByteArray::number(lg->processId());
+    ASSERT_TRUE(QFile::remove(Data(u"lg.instance"_s)));
+    ASSERT_TRUE(QFile::remove(Data(u"lg.ini"_s)));
+    Close(*lg);
+    EXPECT_FALSE(lg->readAllStandardError().contains("Ledgerline:"));
+    EXPECT_TRUE(ReadFile(Data(u"lg.instance"_s)).startsWith(pid + ' '));
+    EXPECT_TRUE(QFileInfo::exists(Data(u"lg.ini"_s))) << "saved at the close";
+}
+
+// A lock file naming a live process of another program (a pid handed on, a forged record) holds
+// nothing: the next start opens the data as ever, says nothing and takes the lock file.
+TEST_F(LgDataFolder, ALockFileNamingAnotherProgramKeepsNobodyOut)
+{
+    SaveACompany();
+    QProcess other;
+    other.start(u"sleep"_s, {u"60"_s});
+    ASSERT_TRUE(other.waitForStarted());
+    const QByteArray boot = ReadFile(u"/proc/sys/kernel/random/boot_id"_s).trimmed();
+    for (const qint64 pid : {other.processId(), qint64(1)}) {
+        SCOPED_TRACE(pid);
+        QFile lockFile(Data(u"lg.instance"_s));
+        ASSERT_TRUE(lockFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        lockFile.write(QByteArray::number(pid) + ' ' + StartTimeOf(pid) + ' ' + boot + ' ' +
+                       QFile::encodeName(DataFolder()) + '\n');
+        lockFile.close();
+        auto lg = Start();
+        ASSERT_TRUE(WaitRunning(*lg));
+        Close(*lg);
+        EXPECT_FALSE(lg->readAllStandardError().contains("Ledgerline:"));
+    }
+    other.kill();
+    other.waitForFinished();
 }
 
 } // namespace

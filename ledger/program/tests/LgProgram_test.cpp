@@ -19,13 +19,21 @@ TEST_F(LgProgram, FirstStartMakesTheDataFolderAndCloseSavesEverything)
     EXPECT_TRUE(QFileInfo::exists(Data(u"lg.ini"_s)));
     EXPECT_EQ(QDir(Data(u"Autobackup"_s)).entryList(QDir::Files).size(), 1);
     EXPECT_EQ(QFile::permissions(DataFolder()) & (QFile::ReadOther | QFile::ReadGroup), 0);
+    const auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                           QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+    EXPECT_EQ(QFile::permissions(Data(u"Autobackup"_s)), ownerOnly);
     EXPECT_FALSE(lg->readAllStandardError().contains("Ledgerline:")); // no message was shown
 
-    // The saved company opens again without a word.
+    // The saved company opens again without a word; a backup folder open to others (as an
+    // earlier version made it) is closed to them.
+    ASSERT_TRUE(QFile::setPermissions(Data(u"Autobackup"_s),
+                                      ownerOnly | QFile::ReadGroup | QFile::ExeGroup |
+                                          QFile::ReadOther | QFile::ExeOther));
     auto again = Start();
     ASSERT_TRUE(WaitRunning(*again));
     Close(*again);
     EXPECT_FALSE(again->readAllStandardError().contains("Ledgerline:"));
+    EXPECT_EQ(QFile::permissions(Data(u"Autobackup"_s)), ownerOnly);
 }
 
 // Every message Qt itself writes (a picture it cannot find, a resource missing) is marked by the

@@ -757,6 +757,52 @@ TEST(BackupRules, OnlyWholeSettingsArchivesRestore)
     RecreateSettings();
 }
 
+// A later version appends a key to a section: an archive this version sealed is whole by its
+// seal and its own counts there, and restores; a settings text without a seal is still held to
+// every section's last key, and one whose counted section lost an item, sealed anew, is refused.
+TEST(BackupRules, ASealedArchiveRestoresIntoABuildWithOneKeyMore)
+{
+    TMySettings settings;
+    settings.CompanyCity = u"Toruń"_s;
+    settings.WindowPlacements.Set(u"TBookWnd"_s, {900, 600, false});
+    settings.WindowPlacements.Set(u"TEntryWnd"_s, {700, 500, true});
+    const QByteArray sealed = SettingsArchiveOf(settings);
+    TMemoryStream stream;
+    settings.SaveToStream(stream);
+    const QByteArray plain = stream.Bytes();
+    const qsizetype seal = sealed.lastIndexOf("[SETTINGSARCHIVE]");
+    ASSERT_GT(seal, 0);
+    QByteArray lost = sealed.left(seal);
+    ASSERT_TRUE(lost.contains("TEntryWnd=700,500,1\r\n"));
+    lost.replace("TEntryWnd=700,500,1\r\n", "");
+    lost += "[SETTINGSARCHIVE]\r\nLength=" + QByteArray::number(lost.size()) +
+            "\r\nSha256=" + Sha256Hex(lost) + "\r\n";
+
+    struct Restore
+    {
+        Restore() { AppendedSettingsKey() = {u"COMPANY"_s, u"LaterKey"_s, u"1"_s}; }
+        ~Restore()
+        {
+            AppendedSettingsKey() = {};
+            RecreateSettings();
+        }
+    } laterBuild;
+    using Check = TSettingsArchiveCheck;
+    const std::tuple<const char*, QByteArray, Check> cases[] = {
+        {"sealed by this version", sealed, Check::Whole},
+        {"the settings file of this version", plain, Check::Incomplete},
+        {"sealed, a window's size gone, sealed anew", lost, Check::Incomplete},
+    };
+    for (const auto& [what, bytes, expected] : cases) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(CheckSettingsArchive(bytes), expected);
+    }
+    RecreateSettings();
+    RestoreSettingsArchive(sealed);
+    EXPECT_EQ(Settings().CompanyCity, u"Toruń"_s);
+    EXPECT_EQ(Settings().WindowPlacements, settings.WindowPlacements);
+}
+
 TEST_F(RemoteWindows, BackupWindowWritesArchivesAndForgetsARejectedOne)
 {
     TBackupWnd window{FUi};

@@ -135,9 +135,11 @@ TEST_F(MultiStorageTest, AnInterruptedCopyIsFinishedOrDropped)
     QDir(Dir.Path()).mkdir(u"001"_s);
     Dir.Write(u"001/lg.dat"_s, "old");
     Dir.Write(u"001/.lg.dat.copying"_s, "new");
+    Dir.Write(u"001/.notes.copying"_s, "the user's");
     CompletePendingCopy(Dir.File(u"001"_s), Storage.DataFileNames);
     EXPECT_EQ(Dir.Read(u"001/lg.dat"_s), "old") << "not committed";
     EXPECT_FALSE(QFileInfo::exists(Dir.File(u"001/.lg.dat.copying"_s)));
+    EXPECT_EQ(Dir.Read(u"001/.notes.copying"_s), "the user's") << "no file of the set";
     Dir.Write(u"001/.lg.dat.copying"_s, "new");
     Dir.Write(u"001/.datasetcopy"_s, ".lg.dat.copying\tlg.dat\n");
     CompletePendingCopy(Dir.File(u"001"_s), Storage.DataFileNames);
@@ -146,7 +148,8 @@ TEST_F(MultiStorageTest, AnInterruptedCopyIsFinishedOrDropped)
 }
 
 // Writes the set's files replace by a temporary beside each; a stop leaves the temporary. Only
-// those of the set's own files in the replacing write's pattern go, nothing else of the folder.
+// those of the set's own files that carry the replacing write's mark go, and only a file no
+// other name links to: names of the user's that merely look alike stay.
 TEST_F(MultiStorageTest, StaleTemporariesOfTheSetsFilesAreRemoved)
 {
     const struct
@@ -154,14 +157,31 @@ TEST_F(MultiStorageTest, StaleTemporariesOfTheSetsFilesAreRemoved)
         const char* Name;
         bool Removed;
     } entries[] = {
-        {".lg.dat.Ab12Cd", true},     {".lg.jnl.q9W8e7", true}, {".lg.ini.ZZZZZZ", true},
-        {".remote.ini.a1b2c3", true}, {".lg.dat.Ab12C", false}, {".lg.dat.Ab12Cde", false},
-        {".lg.dat.Ab-2Cd", false},    {"lg.dat.Ab12Cd", false}, {".notes.txt.Ab12Cd", false},
-        {".lg.dat.copying", false},   {"lg.dat", false},        {".lg.datAb12Cd", false},
+        {".lg.dat.lgtmp-Ab12Cd", true},
+        {".lg.jnl.lgtmp-q9W8e7", true},
+        {".lg.ini.lgtmp-ZZZZZZ", true},
+        {".remote.ini.lgtmp-a1b2c3", true},
+        {".lg.dat.lgtmp-Ab12C", false},
+        {".lg.dat.lgtmp-Ab12Cde", false},
+        {".lg.dat.lgtmp-Ab-2Cd", false},
+        {"lg.dat.lgtmp-Ab12Cd", false},
+        {".notes.txt.lgtmp-Ab12Cd", false},
+        {".lg.dat.copying", false},
+        {"lg.dat", false},
+        {".lg.datlgtmp-Ab12Cd", false},
+        {".lg.dat.backup", false},
+        {".lg.dat.kopia1", false},
+        {".lg.ini.stare1", false},
+        {".lg.jnl.202603", false},
+        {".lg.dat.Ab12Cd", false},
     };
     for (const auto& entry : entries)
         Dir.Write(u"001/"_s + QString::fromLatin1(entry.Name), entry.Name);
-    ASSERT_TRUE(QFile::link(Dir.File(u"001/lg.dat"_s), Dir.File(u"001/.lg.jnl.Link01"_s)));
+    ASSERT_TRUE(QFile::link(Dir.File(u"001/lg.dat"_s), Dir.File(u"001/.lg.jnl.lgtmp-Link01"_s)));
+    Dir.Write(u"001/notes.txt"_s, "the user's");
+    ASSERT_EQ(::link(QFile::encodeName(Dir.File(u"001/notes.txt"_s)).constData(),
+                     QFile::encodeName(Dir.File(u"001/.lg.dat.lgtmp-Hard01"_s)).constData()),
+              0);
     const QStringList removed = RemoveStaleTemporaries(Dir.File(u"001"_s), Storage.DataFileNames);
     for (const auto& entry : entries) {
         SCOPED_TRACE(entry.Name);
@@ -169,7 +189,8 @@ TEST_F(MultiStorageTest, StaleTemporariesOfTheSetsFilesAreRemoved)
         EXPECT_EQ(QFileInfo::exists(Dir.File(u"001/"_s + name)), !entry.Removed);
         EXPECT_EQ(removed.contains(name), entry.Removed);
     }
-    EXPECT_TRUE(QFileInfo(Dir.File(u"001/.lg.jnl.Link01"_s)).isSymLink());
+    EXPECT_TRUE(QFileInfo(Dir.File(u"001/.lg.jnl.lgtmp-Link01"_s)).isSymLink());
+    EXPECT_EQ(Dir.Read(u"001/.lg.dat.lgtmp-Hard01"_s), "the user's");
     EXPECT_EQ(Dir.Read(u"001/lg.dat"_s), "lg.dat");
 }
 

@@ -26,18 +26,34 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The folder's lock fails as some network file systems make it fail, while this lives.
+// Every flock fails as some network file systems make it fail, while this lives.
 struct RefusedFolderLock
 {
     RefusedFolderLock()
     {
-        TSingleInstance::FolderLock = [](int, int) {
+        TSingleInstance::Flock = [](int, int) {
             errno = ENOLCK;
             return -1;
         };
     }
-    ~RefusedFolderLock() { TSingleInstance::FolderLock = ::flock; }
+    ~RefusedFolderLock() { TSingleInstance::Flock = ::flock; }
 };
+
+// Another copy of this very program (this test binary) that only lives a while.
+TEST(SingleInstanceHelper, DISABLED_LivesAMinute)
+{
+    QThread::sleep(60);
+}
+
+std::unique_ptr<QProcess> StartAnotherCopy()
+{
+    auto copy = std::make_unique<QProcess>();
+    copy->start(QCoreApplication::applicationFilePath(),
+                {u"--gtest_also_run_disabled_tests"_s,
+                 u"--gtest_filter=SingleInstanceHelper.DISABLED_LivesAMinute"_s});
+    EXPECT_TRUE(copy->waitForStarted());
+    return copy;
+}
 
 struct Paths
 {
@@ -128,19 +144,23 @@ TEST(SingleInstance, AFolderThatCannotBeOpenedIsUnavailableNotBusy)
     EXPECT_EQ(guard.Holder().Pid, 0);
 }
 
-// Where the folder's lock fails for another reason than its being held (ENOLCK, as some network
-// file systems answer), the lock file's own lock keeps a second copy out, whichever way each
-// copy locks; only where no lock at all can be held is the folder unavailable.
+// Where a flock fails for another reason than its being held (ENOLCK, as some network file
+// systems answer), the lock file's open-file-description lock keeps a second copy out, whichever
+// way each copy locks and whatever path leads each to the folder (a home reached through a link):
+// the holder takes every lock the others fall back on. Only where no lock at all can be held is
+// the folder unavailable.
 TEST(SingleInstance, AFolderThatCannotBeLockedFallsBackOnTheLockFile)
 {
     Paths paths;
-    const auto guard = [&paths] {
-        return std::make_unique<TSingleInstance>(paths.Folder(), paths.Server(), u"lg.instance"_s);
+    QTemporaryDir elsewhere;
+    const QString link = elsewhere.filePath(u"home"_s);
+    ASSERT_TRUE(QFile::link(paths.Folder(), link));
+    const auto guard = [&paths](const QString& folder) {
+        return std::make_unique<TSingleInstance>(folder, paths.Server(), u"lg.instance"_s);
     };
     for (const bool firstRefused : {true, false}) {
-        SCOPED_TRACE(firstRefused ? "the first cannot lock the folder"
-                                  : "the second cannot lock the folder");
-        auto first = guard();
+        SCOPED_TRACE(firstRefused ? "the first cannot lock" : "the first can lock");
+        auto first = guard(paths.Folder());
         {
             std::optional<RefusedFolderLock> refused;
             if (firstRefused)
@@ -149,14 +169,18 @@ TEST(SingleInstance, AFolderThatCannotBeLockedFallsBackOnTheLockFile)
         }
         EXPECT_TRUE(first->IsLocked());
         for (const bool secondRefused : {true, false}) {
-            std::optional<RefusedFolderLock> refused;
-            if (secondRefused)
-                refused.emplace();
-            EXPECT_EQ(guard()->TryLock(), TSingleInstance::TLockResult::Busy) << secondRefused;
+            for (const QString& path : {paths.Folder(), link}) {
+                SCOPED_TRACE(path.toStdString());
+                std::optional<RefusedFolderLock> refused;
+                if (secondRefused)
+                    refused.emplace();
+                EXPECT_EQ(guard(path)->TryLock(), TSingleInstance::TLockResult::Busy)
+                    << secondRefused;
+            }
         }
         first.reset();
         RefusedFolderLock refused;
-        EXPECT_EQ(guard()->TryLock(), TSingleInstance::TLockResult::Acquired);
+        EXPECT_EQ(guard(link)->TryLock(), TSingleInstance::TLockResult::Acquired);
     }
     // No lock file to stand in: nothing can be held.
     RefusedFolderLock refused;
@@ -188,33 +212,57 @@ QByteArray StartTimeOf(qint64 pid)
 
 // The holder writes its pid, start time, boot and folder into the lock file. A copy of the
 // folder put in the place of the held one carries that record while its own locks are free: a
-// record naming a process that runs now, started then, in this boot, on this folder keeps others
-// out and names the holder, whichever lock stands; any other record is replaced by the taker's.
+// record naming another copy of this program of this user that runs now, started then, in this
+// boot, on this folder (by its device and inode, whatever path leads there, or by the path it
+// locked) keeps others out and names the holder, whichever lock stands; any other record (a
+// live process of another program, a forged one) is replaced by the taker's.
 TEST(SingleInstance, ALiveHolderNamedInTheLockFileKeepsOthersOut)
 {
-    QProcess holder;
-    holder.start(u"sleep"_s, {u"60"_s});
-    ASSERT_TRUE(holder.waitForStarted());
-    const QByteArray pid = QByteArray::number(holder.processId());
-    const QByteArray start = StartTimeOf(holder.processId());
+    const std::unique_ptr<QProcess> holder = StartAnotherCopy();
+    QProcess other;
+    other.start(u"sleep"_s, {u"60"_s});
+    ASSERT_TRUE(other.waitForStarted());
+    const QByteArray pid = QByteArray::number(holder->processId());
+    const QByteArray start = StartTimeOf(holder->processId());
     const QByteArray boot = ReadAll(u"/proc/sys/kernel/random/boot_id"_s).trimmed();
     ASSERT_FALSE(start.isEmpty());
     ASSERT_FALSE(boot.isEmpty());
     Paths paths;
     const QByteArray folder = QFile::encodeName(paths.Folder());
     const QString lockFile = paths.Dir.filePath(u"lg.instance"_s);
+    QTemporaryDir elsewhere;
+    const QString linkPath = elsewhere.filePath(u"home"_s);
+    ASSERT_TRUE(QFile::link(paths.Folder(), linkPath));
+    const QByteArray link = QFile::encodeName(linkPath);
+    struct stat st;
+    ASSERT_EQ(::stat(folder.constData(), &st), 0);
+    const QByteArray identity =
+        QByteArray::number(quint64(st.st_dev)) + ':' + QByteArray::number(quint64(st.st_ino));
+    const QByteArray otherIdentity =
+        QByteArray::number(quint64(st.st_dev)) + ':' + QByteArray::number(quint64(st.st_ino) + 1);
     const QByteArray self = QByteArray::number(QCoreApplication::applicationPid());
+    const QByteArray live = pid + ' ' + start + ' ' + boot + ' ';
     const struct
     {
         const char* Name;
         QByteArray Record;
         bool KeepsOut;
     } cases[] = {
-        {"the live holder", pid + ' ' + start + ' ' + boot + ' ' + folder + '\n', true},
+        {"the live holder", live + identity + ' ' + folder + '\n', true},
+        {"by another path", live + identity + ' ' + link + '\n', true},
+        {"an earlier record", live + folder + '\n', true},
+        {"an earlier record, by another path", live + link + '\n', true},
+        {"a copy put in place of its folder", live + otherIdentity + ' ' + folder + '\n', true},
         {"started at another time", pid + ' ' + start + "0 " + boot + ' ' + folder + '\n', false},
         {"another boot", pid + ' ' + start + " 0" + boot + ' ' + folder + '\n', false},
-        {"another folder", pid + ' ' + start + ' ' + boot + ' ' + folder + "/x\n", false},
-        {"cut short", pid + ' ' + start + ' ' + boot + ' ' + folder, false},
+        {"another folder", live + otherIdentity + ' ' + folder + "/x\n", false},
+        {"an earlier record of another folder", live + folder + "/x\n", false},
+        {"cut short", live + identity + ' ' + folder, false},
+        {"another program",
+         QByteArray::number(other.processId()) + ' ' + StartTimeOf(other.processId()) + ' ' + boot +
+             ' ' + identity + ' ' + folder + '\n',
+         false},
+        {"the first process", "1 " + StartTimeOf(1) + ' ' + boot + ' ' + folder + '\n', false},
         {"this process",
          self + ' ' + StartTimeOf(QCoreApplication::applicationPid()) + ' ' + boot + ' ' + folder +
              '\n',
@@ -233,51 +281,83 @@ TEST(SingleInstance, ALiveHolderNamedInTheLockFileKeepsOthersOut)
             if (c.KeepsOut) {
                 EXPECT_EQ(guard.TryLock(), TSingleInstance::TLockResult::Busy);
                 EXPECT_FALSE(guard.IsLocked());
-                EXPECT_EQ(guard.Holder().Pid, holder.processId());
+                EXPECT_EQ(guard.Holder().Pid, holder->processId());
                 EXPECT_EQ(ReadAll(lockFile), c.Record);
             } else {
                 EXPECT_EQ(guard.TryLock(), TSingleInstance::TLockResult::Acquired);
-                EXPECT_TRUE(ReadAll(lockFile).startsWith(self + ' ')) << ReadAll(lockFile).data();
+                EXPECT_EQ(ReadAll(lockFile), self + ' ' +
+                                                 StartTimeOf(QCoreApplication::applicationPid()) +
+                                                 ' ' + boot + ' ' + identity + ' ' + folder + '\n');
             }
         }
     }
     // Once the holder has ended, its record keeps nobody out.
     WriteAll(lockFile, cases[0].Record);
-    holder.kill();
-    ASSERT_TRUE(holder.waitForFinished());
+    holder->kill();
+    ASSERT_TRUE(holder->waitForFinished());
+    other.kill();
+    other.waitForFinished();
     TSingleInstance guard(paths.Folder(), paths.Server(), u"lg.instance"_s);
     EXPECT_EQ(guard.TryLock(), TSingleInstance::TLockResult::Acquired);
 }
 
 // The holder learns when its folder's path no longer names the folder it locked: renamed away,
-// or a copy put in its place; where only the lock file is locked, that file's path counts.
+// or a copy put in its place. The lock file alone removed or replaced leaves the folder the same:
+// the holder makes it again with its record and goes on, and still keeps others out.
 TEST(SingleInstance, TheHolderKnowsWhenItsFolderIsNoLongerUnderItsPath)
 {
     QTemporaryDir root;
     const QString folder = root.filePath(u"data"_s);
     const QString moved = root.filePath(u"moved"_s);
+    const QString lockFile = folder + u"/lg.instance"_s;
     for (const bool folderRefused : {false, true}) {
         SCOPED_TRACE(folderRefused ? "the folder cannot be locked" : "the folder locked");
         ASSERT_TRUE(QDir().mkpath(folder));
         TSingleInstance guard(folder, folder + u"/TLG1260VR26"_s, u"lg.instance"_s);
         EXPECT_FALSE(guard.PathNamesLockedFolder()); // nothing locked yet
-        {
-            std::optional<RefusedFolderLock> refused;
-            if (folderRefused)
-                refused.emplace();
-            ASSERT_EQ(guard.TryLock(), TSingleInstance::TLockResult::Acquired);
-        }
+        std::optional<RefusedFolderLock> refused;
+        if (folderRefused)
+            refused.emplace();
+        ASSERT_EQ(guard.TryLock(), TSingleInstance::TLockResult::Acquired);
         EXPECT_TRUE(guard.PathNamesLockedFolder());
+        const QByteArray record = ReadAll(lockFile);
+        ASSERT_FALSE(record.isEmpty());
+        for (const bool replaced : {false, true}) {
+            SCOPED_TRACE(replaced ? "the lock file replaced" : "the lock file removed");
+            ASSERT_TRUE(QFile::remove(lockFile));
+            if (replaced)
+                WriteAll(lockFile, "a stranger's\n");
+            EXPECT_TRUE(guard.PathNamesLockedFolder());
+            EXPECT_EQ(ReadAll(lockFile), record);
+            TSingleInstance second(folder, folder + u"/TLG1260VR26"_s, u"lg.instance"_s);
+            EXPECT_EQ(second.TryLock(), TSingleInstance::TLockResult::Busy);
+        }
         ASSERT_TRUE(QDir().rename(folder, moved));
         EXPECT_FALSE(guard.PathNamesLockedFolder()) << "renamed away";
         ASSERT_TRUE(QDir().mkpath(folder));
-        ASSERT_TRUE(QFile::copy(moved + u"/lg.instance"_s, folder + u"/lg.instance"_s));
+        ASSERT_TRUE(QFile::copy(moved + u"/lg.instance"_s, lockFile));
         EXPECT_FALSE(guard.PathNamesLockedFolder()) << "a copy in its place";
         ASSERT_TRUE(QDir(folder).removeRecursively());
         ASSERT_TRUE(QDir().rename(moved, folder));
         EXPECT_TRUE(guard.PathNamesLockedFolder()) << "back under its path";
         ASSERT_TRUE(QDir(folder).removeRecursively());
     }
+}
+
+// Another copy that took the lock file made anew while this one held the folder by that file
+// alone holds the folder from then on: this one learns it is no longer the holder.
+TEST(SingleInstance, ALockFileTakenByAnotherCopyEndsTheHold)
+{
+    Paths paths;
+    const QString lockFile = paths.Dir.filePath(u"lg.instance"_s);
+    RefusedFolderLock refused;
+    TSingleInstance first(paths.Folder(), paths.Server(), u"lg.instance"_s);
+    ASSERT_EQ(first.TryLock(), TSingleInstance::TLockResult::Acquired);
+    ASSERT_TRUE(QFile::remove(lockFile));
+    TSingleInstance second(paths.Folder(), paths.Server(), u"lg.instance"_s);
+    ASSERT_EQ(second.TryLock(), TSingleInstance::TLockResult::Acquired);
+    EXPECT_FALSE(first.PathNamesLockedFolder());
+    EXPECT_TRUE(second.PathNamesLockedFolder());
 }
 
 // A holder of the lock never removes a socket somebody answers on: it is that copy's.

@@ -84,6 +84,64 @@ private:
     std::thread FThread;
 };
 
+// A POP3 server on loopback that greets, takes any user name and answers the password with the
+// line given: the replies of servers the real one in these tests does not send.
+class ScriptedPop3Peer
+{
+public:
+    explicit ScriptedPop3Peer(QByteArray passReply) : FPassReply(std::move(passReply))
+    {
+        FFd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(FFd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        socklen_t length = sizeof address;
+        ::getsockname(FFd, reinterpret_cast<sockaddr*>(&address), &length);
+        FPort = ntohs(address.sin_port);
+        ::listen(FFd, 4);
+        FThread = std::thread([this] {
+            const int client = ::accept(FFd, nullptr, nullptr);
+            if (client < 0)
+                return;
+            const auto say = [client](const QByteArray& line) {
+                const QByteArray out = line + "\r\n";
+                return ::send(client, out.constData(), size_t(out.size()), MSG_NOSIGNAL) ==
+                       out.size();
+            };
+            QByteArray received;
+            say("+OK ready");
+            for (char c; ::recv(client, &c, 1, 0) == 1;) {
+                if (c != '\n') {
+                    received += c;
+                    continue;
+                }
+                const bool user = received.startsWith("USER ");
+                received.clear();
+                if (!say(user ? QByteArray("+OK") : FPassReply) || !user)
+                    break;
+            }
+            ::close(client);
+        });
+    }
+    ~ScriptedPop3Peer()
+    {
+        ::shutdown(FFd, SHUT_RDWR);
+        FThread.join();
+        ::close(FFd);
+    }
+    ScriptedPop3Peer(const ScriptedPop3Peer&) = delete;
+    ScriptedPop3Peer& operator=(const ScriptedPop3Peer&) = delete;
+
+    int Port() const { return FPort; }
+
+private:
+    QByteArray FPassReply;
+    int FFd = -1;
+    int FPort = 0;
+    std::thread FThread;
+};
+
 // One attempt of a protocol's client at host and port; throws what the client throws.
 using Attempt = std::function<void(const QString& host, int port)>;
 
@@ -277,6 +335,14 @@ TEST_F(NetFailures, ServersRefuseLoginsAndCommandsAndUntrustedCertificates)
              c.Connect();
          },
          NetFailure::LoginRefused, u"Serwer 127.0.0.1 odrzucił logowanie"},
+        {"SMTP login refused for another reason than the password",
+         [&] {
+             SmtpClient c;
+             c.Settings = smtpLogin;
+             c.Settings.Username = u"przegladarka"_s;
+             c.Send("biuro@firma.pl", {"biuro@firma.pl"}, "Subject: x\r\n\r\nx\r\n");
+         },
+         NetFailure::ServerRefusal, u"Serwer 127.0.0.1 odrzucił żądanie (kod 534)"},
         {"FTP command",
          [&] {
              FtpConnection c;
@@ -370,6 +436,42 @@ TEST_F(NetFailures, ALoginTheServerCannotCheckNowIsToldAsPassing)
                 << e.Info().Sentence.toStdString();
             EXPECT_FALSE(e.Message().contains(u"nieprawidłowa nazwa użytkownika lub hasło"_s));
         }
+    }
+}
+
+// Only a server that says the password is wrong ("[AUTH]", a plain refusal) has the user told
+// so; a server's passing failure is told as passing, its lasting one as the server's own, and
+// neither as a wrong user name or password.
+TEST_F(NetFailures, APop3LoginIsRefusedOnlyWhenTheServerSaysSo)
+{
+    const struct
+    {
+        const char* Reply;
+        NetFailure Expected;
+        const char16_t* Sentence;
+    } cases[] = {
+        {"-ERR [AUTH] Authentication failed.", NetFailure::LoginRefused,
+         u"Serwer 127.0.0.1 odrzucił logowanie: nieprawidłowa nazwa użytkownika lub hasło."},
+        {"-ERR Invalid password", NetFailure::LoginRefused, u"Serwer 127.0.0.1 odrzucił logowanie"},
+        {"-ERR", NetFailure::LoginRefused, u"Serwer 127.0.0.1 odrzucił logowanie"},
+        {"-ERR Temporary authentication failure.", NetFailure::LoginDeferred,
+         u"Serwer 127.0.0.1 chwilowo nie może sprawdzić logowania"},
+        {"-ERR [SYS/TEMP] Temporary authentication failure.", NetFailure::LoginDeferred,
+         u"Serwer 127.0.0.1 chwilowo nie może sprawdzić logowania"},
+        {"-ERR [LOGIN-DELAY] Wait.", NetFailure::LoginDeferred,
+         u"Serwer 127.0.0.1 chwilowo nie może sprawdzić logowania"},
+        {"-ERR [SYS/PERM] Mailbox is broken.", NetFailure::ServerRefusal,
+         u"Serwer 127.0.0.1 nie może zalogować użytkownika z powodu błędu po swojej stronie"},
+        {"-ERR [UNKNOWN-CODE] Something else.", NetFailure::ServerRefusal,
+         u"Serwer 127.0.0.1 nie może zalogować użytkownika z powodu błędu po swojej stronie"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Reply);
+        const ScriptedPop3Peer peer(c.Reply);
+        const NetErrorInfo info = FailureOf(Pop3Login, u"127.0.0.1"_s, peer.Port());
+        EXPECT_EQ(int(info.Failure), int(c.Expected)) << info.Detail.toStdString();
+        EXPECT_TRUE(info.Sentence.startsWith(QString::fromUtf16(c.Sentence)))
+            << info.Sentence.toStdString();
     }
 }
 

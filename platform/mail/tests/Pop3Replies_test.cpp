@@ -30,16 +30,24 @@ TEST(Pop3Replies, StatusLines)
     EXPECT_TRUE(IsPop3Ok("+OK 2 320"));
     EXPECT_FALSE(IsPop3Ok("-ERR [AUTH] no"));
     EXPECT_EQ(Pop3StatusText("-ERR [AUTH] no\tway"), u"[AUTH] no way"_s);
-    // The server's own passing failure, told apart from a refusal of what was sent.
-    const std::pair<const char*, bool> refusals[] = {
-        {"-ERR [SYS/TEMP] Temporary authentication failure.", true},
-        {"-err [in-use] Mailbox locked\r\n", true},
-        {"-ERR [AUTH] Authentication failed.", false},
-        {"-ERR [SYS/PERM] Mailbox is broken", false},
-        {"-ERR Temporary? [SYS/TEMP]", false},
+    // A wrong login only where the server says so; its own failures, passing or lasting, apart.
+    using R = TPop3LoginRefusal;
+    const std::pair<const char*, R> refusals[] = {
+        {"-ERR [SYS/TEMP] Temporary authentication failure.", R::Passing},
+        {"-err [in-use] Mailbox locked\r\n", R::Passing},
+        {"-ERR [LOGIN-DELAY] Wait", R::Passing},
+        {"-ERR Temporary authentication failure", R::Passing},
+        {"-ERR [AUTH] Authentication failed.", R::WrongLogin},
+        {"-ERR [auth]", R::WrongLogin},
+        {"-ERR Authentication failed.", R::WrongLogin},
+        {"-ERR", R::WrongLogin},
+        {"-ERR [SYS/PERM] Mailbox is broken", R::ServerFailure},
+        {"-ERR [SYS] broken", R::ServerFailure},
+        {"-ERR [AUTH", R::WrongLogin},
+        {"-ERR [AUTHX] no", R::ServerFailure},
     };
-    for (const auto& [line, temporary] : refusals)
-        EXPECT_EQ(IsTemporaryPop3Refusal(line), temporary) << line;
+    for (const auto& [line, refusal] : refusals)
+        EXPECT_EQ(int(Pop3LoginRefusal(line)), int(refusal)) << line;
     for (const char* bad : {"", "+OKAY", "OK", "* 1 EXISTS"}) {
         SCOPED_TRACE(bad);
         EXPECT_THROW(IsPop3Ok(bad), EMailProtocolError);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -123,4 +124,64 @@ TEST(AtomicWriteFile, MissingFolderRaises)
 {
     TempDir dir;
     EXPECT_THROW(AtomicWriteFile(dir.File(QStringLiteral("no/such/x.ini")), "a"), EFCreateError);
+}
+
+// A write killed midway leaves its temporary beside the file; the temporary carries the writer's
+// own mark, by which what the writer made is told from what a user keeps there.
+TEST(AtomicWriteFile, AStoppedWriteLeavesATemporaryOfItsOwnMark)
+{
+    TempDir dir;
+    const QString path = dir.File(QStringLiteral("lg.dat"));
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        const rlimit limit{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        AtomicWriteFile(path, QByteArray(100000, 'x')); // SIGXFSZ ends the child here
+        ::_exit(1);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    const QStringList left = Entries(dir.Path());
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_TRUE(left[0].startsWith(QStringLiteral(".lg.dat.lgtmp-"))) << left[0].toStdString();
+    EXPECT_TRUE(IsAtomicWriteTemporary(left[0], QStringLiteral("lg.dat")));
+    EXPECT_FALSE(IsAtomicWriteTemporary(left[0], QStringLiteral("lg.ini")));
+    for (const char* userFile : {".lg.dat.backup", ".lg.dat.kopia1", ".lg.dat.Ab12Cd"})
+        EXPECT_FALSE(
+            IsAtomicWriteTemporary(QString::fromLatin1(userFile), QStringLiteral("lg.dat")))
+            << userFile;
+}
+
+// Under a held folder every write goes through the folder's descriptor, and so does a file opened
+// to be written in place: after the folder was renamed away and another put under its path, the
+// held one is written and the other never.
+TEST(AtomicWriteFile, AHeldFolderIsWrittenThroughItsDescriptor)
+{
+    TempDir root;
+    const QString held = root.File(QStringLiteral("data"));
+    const QString moved = root.File(QStringLiteral("moved"));
+    ASSERT_TRUE(QDir().mkpath(held + QStringLiteral("/001")));
+    const int fd = ::open(QFile::encodeName(held).constData(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(fd, 0);
+    HoldFolderForWrites(held + QStringLiteral("/"), fd);
+    ASSERT_TRUE(QDir().rename(held, moved));
+    ASSERT_TRUE(QDir().mkpath(held + QStringLiteral("/001")));
+    AtomicWriteFile(held + QStringLiteral("/lg.ini"), "settings");
+    AtomicWriteFile(held + QStringLiteral("/./001/../001/lg.dat"), "data");
+    AtomicWriteFile(root.File(QStringLiteral("outside.txt")), "by its path");
+    const int journal = OpenInHeldFolder(held + QStringLiteral("/001/lg.jnl"),
+                                         O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC);
+    ASSERT_GE(journal, 0);
+    EXPECT_EQ(::write(journal, "kept", 4), 4);
+    ::close(journal);
+    HoldFolderForWrites({}, -1);
+    ::close(fd);
+    EXPECT_EQ(root.Read(QStringLiteral("moved/lg.ini")), QByteArray("settings"));
+    EXPECT_EQ(root.Read(QStringLiteral("moved/001/lg.dat")), QByteArray("data"));
+    EXPECT_EQ(root.Read(QStringLiteral("moved/001/lg.jnl")), QByteArray("kept"));
+    EXPECT_EQ(root.Read(QStringLiteral("outside.txt")), QByteArray("by its path"));
+    EXPECT_EQ(Entries(held), QStringList());
+    EXPECT_EQ(Entries(held + QStringLiteral("/001")), QStringList());
 }
