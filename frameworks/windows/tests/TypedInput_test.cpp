@@ -136,12 +136,12 @@ TEST_F(TypedInput, AmountFieldTakesAmountsAndRefusesTheRestWithItsReason)
         if (reason.isEmpty()) {
             EXPECT_EQ(QApplication::focusWidget(), FAfter);
             EXPECT_EQ(guard.Refusal(), QString());
-            EXPECT_EQ(TakenText(*amount), Grouped(c.Shown));
+            EXPECT_EQ(TakenText(GuardOf(*amount)), Grouped(c.Shown));
             EXPECT_FALSE(NoteShown());
             continue;
         }
         EXPECT_TRUE(guard.Refusal().startsWith(reason)) << guard.Refusal().toStdString();
-        EXPECT_EQ(TakenText(*amount), u"7,00"_s) << "nothing is read from a refused text";
+        EXPECT_EQ(TakenText(GuardOf(*amount)), u"7,00"_s) << "nothing is read from a refused text";
         EXPECT_EQ(amount->palette().color(QPalette::Text), QColor(Qt::red));
         ASSERT_TRUE(NoteShown()) << "the reason shows beside the field, not only as a hint";
         EXPECT_EQ(Note()->text(), guard.Refusal());

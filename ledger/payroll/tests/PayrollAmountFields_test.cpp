@@ -46,6 +46,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 using namespace Lgdataspace;
 using namespace Qt::StringLiterals;
@@ -78,6 +79,8 @@ public:
         QWidget& (PayrollAmountFields::*Open)();
         std::function<Currency()> Stored;
         bool (PayrollAmountFields::*Save)();
+        // An amount that cannot be negative: a minus is refused too.
+        bool WithoutMinus = false;
     };
 
     // Whether the user's OK, done by ok, closed the window as accepted.
@@ -217,7 +220,7 @@ TEST_F(PayrollAmountFields, ADigitTooManyIsRefusedBesideTheFieldAndAWholeAmountI
         {"previous period", u"EStockTaking"_s, u"Różnice remanentowe"_s, &F::OpenPrevPeriod,
          [this] { return FPrevData.StockTakingAdjustment; }, &F::SavePrevPeriod},
         {"previous period", u"ESkipFromHealth"_s, u"Wykluczenie z podstawy składki zdrowotnej"_s,
-         &F::OpenPrevPeriod, [this] { return FPrevData.ExcludedAmount; }, &F::SavePrevPeriod},
+         &F::OpenPrevPeriod, [this] { return FPrevData.ExcludedAmount; }, &F::SavePrevPeriod, true},
         {"previous period", u"EPaidRetirement"_s, u"Zapłacone ubezpieczenie społeczne"_s,
          &F::OpenPrevPeriod, [this] { return FPrevData.PaidSocialInsurance; }, &F::SavePrevPeriod},
     };
@@ -233,7 +236,10 @@ TEST_F(PayrollAmountFields, ADigitTooManyIsRefusedBesideTheFieldAndAWholeAmountI
         ShowPageOf(edit);
         QApplication::processEvents();
         ASSERT_TRUE(edit.isEnabled());
-        for (const QString& typed : {u"1,234"_s, u"12,3,4"_s}) {
+        std::vector<QString> refused{u"1,234"_s, u"12,3,4"_s};
+        if (field.WithoutMinus)
+            refused.push_back(u"-5,00"_s);
+        for (const QString& typed : refused) {
             SCOPED_TRACE(typed.toStdString());
             TypeOver(edit, typed);
             QTest::keyClick(&edit, Qt::Key_Return);
@@ -242,6 +248,9 @@ TEST_F(PayrollAmountFields, ADigitTooManyIsRefusedBesideTheFieldAndAWholeAmountI
             const TInputGuard* guard = TInputGuard::Of(edit);
             ASSERT_TRUE(guard && guard->Note()) << "the reason shows beside the field";
             EXPECT_FALSE(guard->Note()->text().isEmpty());
+            if (typed.startsWith(u'-')) {
+                EXPECT_EQ(guard->Note()->text(), u"Ta wartość nie może być ujemna."_s);
+            }
             EXPECT_EQ(CoveredBy(*guard->Note(), window), QStringList());
             EXPECT_EQ(field.Stored(), FloatToCurr(100));
             const std::size_t asked = FUi.Questions().size();
