@@ -46,6 +46,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 using namespace Lgdataspace;
@@ -323,7 +324,8 @@ TEST_F(PayrollAmountFields, TheMonthTableRefusesWhatItsCellsCannotHold)
 }
 
 // The employee's rates hold two decimals of a per cent, as the contributions take them: 1,675 is
-// refused, never used as 1,68; 1,67 % of June's 5 870,00 is 98,03 (98,029).
+// refused, never used as 1,68, and -1,234 for its minus; 1,67 % of June's 5 870,00 is 98,03
+// (98,029).
 TEST_F(PayrollAmountFields, ARateHoldsTwoDecimalsOfAPerCentAndThePayTakesItExactly)
 {
     FEmployee = static_cast<TEmployee*>(FPayroll.Employees->AddItem(std::make_unique<TEmployee>()));
@@ -349,18 +351,24 @@ TEST_F(PayrollAmountFields, ARateHoldsTwoDecimalsOfAPerCentAndThePayTakesItExact
         ShowPageOf(*edit);
         ASSERT_TRUE(edit->isEnabled());
         const double before = (salary.*rate.Setting).GetValue();
-        TypeOver(*edit, u"1,675"_s);
-        QTest::keyClick(edit, Qt::Key_Return);
-        const TInputGuard* guard = TInputGuard::Of(*edit);
-        ASSERT_TRUE(guard && guard->Note()) << "the reason shows beside the field";
-        EXPECT_TRUE(guard->Note()->text().startsWith(u"„1,675” ma 3 cyfry"_s))
-            << guard->Note()->text().toStdString();
-        FUi.AnswerMessage(kIdOk);
-        EXPECT_FALSE(SaveEmployee());
-        EXPECT_TRUE(FUi.Questions().back().Text.startsWith(u"Nie zapisano:"_s));
-        EXPECT_EQ((salary.*rate.Setting).GetValue(), before);
-        QTest::keyClick(edit, Qt::Key_Escape);
-        EXPECT_EQ(guard->Refusal(), QString()) << "Esc gives back the rate held";
+        // A minus is refused for the minus, whatever the decimals.
+        for (const auto& [typed, reason] :
+             {std::pair{u"1,675"_s, u"„1,675” ma 3 cyfry"_s},
+              std::pair{u"-1,234"_s, u"Ta wartość nie może być ujemna."_s}}) {
+            SCOPED_TRACE(typed.toStdString());
+            TypeOver(*edit, typed);
+            QTest::keyClick(edit, Qt::Key_Return);
+            const TInputGuard* guard = TInputGuard::Of(*edit);
+            ASSERT_TRUE(guard && guard->Note()) << "the reason shows beside the field";
+            EXPECT_TRUE(guard->Note()->text().startsWith(reason))
+                << guard->Note()->text().toStdString();
+            FUi.AnswerMessage(kIdOk);
+            EXPECT_FALSE(SaveEmployee());
+            EXPECT_TRUE(FUi.Questions().back().Text.startsWith(u"Nie zapisano:"_s));
+            EXPECT_EQ((salary.*rate.Setting).GetValue(), before);
+            QTest::keyClick(edit, Qt::Key_Escape);
+            EXPECT_EQ(guard->Refusal(), QString()) << "Esc gives back the rate held";
+        }
     }
     auto* accidental = window.findChild<QLineEdit*>(u"EAccidentalRate"_s);
     TypeOver(*accidental, u"1,67"_s);

@@ -474,6 +474,7 @@ TEST_F(RecordWindows, ASharePassesNeitherAWholeNorTheOtherPartnersShares)
         const TInputGuard& guard = GuardOf(*wnd.EShare);
         if (c.Note) {
             ASSERT_TRUE(guard.Note());
+            SaveScreenshot(wnd, u"PartnerWnd-share-refused"_s);
             EXPECT_TRUE(guard.Note()->text().startsWith(QString::fromUtf16(c.Note)))
                 << guard.Note()->text().toStdString();
         } else {
