@@ -34,6 +34,7 @@ The rule's makers themselves pass. The folder (default: the checkout of this fil
 "git ls-files" when it is a git checkout, else whole. Exit code 1 and one line a finding, at the
 line of the read; 2 when no file was checked at all.
 """
+import functools
 import os
 import re
 import subprocess
@@ -56,7 +57,8 @@ READ = (r'(?:->|\.)\s*(?:text|currentText|displayText|toPlainText|property_text_
         r'\s*\(\s*\)')
 READ_RE = re.compile(READ)
 # What may follow a read before the conversion and keep the text a widget's, or a part of it.
-TEXT_TAIL = r'(?:\s*\.\s*(?:trimmed|simplified|toUpper|toLower|toString|toStdString|toStdU16String|' \
+TEXT_TAIL = r'(?:\s*\.\s*(?:trimmed|simplified|toUpper|toLower|toString|toStdString|' \
+            r'toStdU16String|' \
             r'toUtf8|toLatin1|toLocal8Bit|constData|data)\s*\(\s*\)|' \
             r'\s*\.\s*(?:remove|replace|mid|left|right|chopped|split|section|at|value|first|' \
             r'last|sliced)\s*\([^;]*?\)|\s*\[[^\];]*\])*'
@@ -77,7 +79,8 @@ KEPT = re.compile(r'(?:^|[;{})]|\belse\b)\s*(?:(?:const\s+)?(?:QString|QStringLi
                   r'(?P<lhs>[A-Za-z_](?:[\w.>*-]|\[[^\]\n]*\])*?)\s*=\s*'
                   r'(?P<rhs>[\w:*&()\[\]\->.\s]*?' + READ + TEXT_TAIL + r')\s*;', re.M)
 # A function defined with a text parameter: "double Figure(const QString& text) {".
-DEFINITION = re.compile(r'(?<![\w.>:])(?:\w+\s*::\s*)?(?P<name>[A-Za-z_]\w*)\s*\((?P<params>[^(){};]*)\)'
+DEFINITION = re.compile(r'(?<![\w.>:])(?:\w+\s*::\s*)?(?P<name>[A-Za-z_]\w*)\s*'
+                        r'\((?P<params>[^(){};]*)\)'
                         r'\s*(?:const\s*)?(?:noexcept\s*)?(?:->\s*[\w:<>]+\s*)?\{')
 TEXT_PARAM = re.compile(r'(?:QString|QStringView|std\s*::\s*string|QVariant)\s*&?\s*'
                         r'(?P<name>[A-Za-z_]\w*)\s*(?:=[^,]*)?(?:,|$)')
@@ -184,6 +187,11 @@ def converts(expression, word):
     return re.search(r'(?<![\w.>])' + re.escape(word) + r'\b', expression) is not None
 
 
+@functools.lru_cache(maxsize=None)
+def helper_calls(helpers):
+    return re.compile(r'(?<![\w])(?:' + '|'.join(map(re.escape, sorted(helpers))) + r')\s*\(')
+
+
 def conversions(text, helpers=()):
     """(offset, where the text converted starts, that text) of each conversion: the arguments
     of a converter, a reader or one of the helpers, the receiver and the arguments of a
@@ -191,9 +199,7 @@ def conversions(text, helpers=()):
     for m in CALL.finditer(text):
         yield m.start(), m.end(), arguments(text, m.end() - 1)
     if helpers:
-        pattern = re.compile(r'(?<![\w])(?:' + '|'.join(map(re.escape, sorted(helpers))) +
-                             r')\s*\(')
-        for m in pattern.finditer(text):
+        for m in helper_calls(frozenset(helpers)).finditer(text):
             args = arguments(text, m.end() - 1)
             if not DECLARED.search(args):  # the helper's own declaration
                 yield m.start(), m.end(), args
@@ -203,20 +209,20 @@ def conversions(text, helpers=()):
         yield m.start(), m.end(), arguments(text, m.end() - 1)
 
 
-def helpers_in(text, known):
-    """The functions of text that turn a text parameter into a number or date."""
-    found = set()
+def definitions(text):
+    """(name, text parameters, body) of each function text defines with a text parameter."""
+    found = []
     for m in DEFINITION.finditer(text):
-        name = m.group('name')
-        if name in KEYWORDS:
-            continue
         params = [p.group('name') for p in TEXT_PARAM.finditer(m.group('params'))]
-        if not params:
-            continue
-        body = braced(text, m.end() - 1)
-        if any(converts(args, p) for _, _, args in conversions(body, known) for p in params):
-            found.add(name)
+        if params and m.group('name') not in KEYWORDS:
+            found.append((m.group('name'), params, braced(text, m.end() - 1)))
     return found
+
+
+def helpers_in(defined, known):
+    """The functions among defined that turn a text parameter into a number or date."""
+    return {name for name, params, body in defined
+            if any(converts(args, p) for _, _, args in conversions(body, known) for p in params)}
 
 
 def braced(text, open_brace):
@@ -246,14 +252,15 @@ def main():
     # Helpers that convert a text parameter: those of the data layers and the scope count
     # everywhere, those of one file in that file; found again until no new one turns up (a
     # helper calling a helper).
+    defined = {path: definitions(text) for path, text in sources.items()}
     shared = set()
     local = {path: set() for path in sources}
     while True:
         grown = False
-        for path, text in sources.items():
+        for path in sources:
             if path in MAKERS:
                 continue
-            found = helpers_in(text, shared | local[path]) - shared - local[path]
+            found = helpers_in(defined[path], shared | local[path]) - shared - local[path]
             if found:
                 grown = True
                 local[path] |= found
@@ -266,14 +273,15 @@ def main():
     kept = []  # (path, line, name, member)
     def helpers_of(path):
         # A function the file defines itself is the one its calls of that name reach.
-        text = sources[path]
-        own = {m.group('name') for m in DEFINITION.finditer(text)
-               if TEXT_PARAM.search(m.group('params'))}
-        return (shared - own) | local[path]
+        return (shared - {name for name, _, _ in defined[path]}) | local[path]
 
     # Spin boxes by name: a member is declared in a header and read in its window's source.
     spins = {m.group('name') or m.group('made') for text in sources.values()
              for m in SPIN_BOX.finditer(text)}
+    spin_names = '|'.join(sorted(map(re.escape, spins)))
+    spin_value = spin_names and re.compile(r'(?<![\w])(?:' + spin_names +
+                                           r')\s*(?:->|\.)\s*value\s*\(')
+    spin_scaled = spin_names and re.compile(r'(?<![\w])(?:' + spin_names + ')' + SCALED)
     for path, text in sources.items():
         if not checked(path):
             continue
@@ -282,17 +290,14 @@ def main():
             findings.append((path, line_of(text, m.start()),
                              '%s takes a number the input rule never sees; use a number edit '
                              'of the input rule' % m.group(0)))
-        for name in spins:
-            for m in re.finditer(r'(?<![\w])' + re.escape(name) + SCALED, text):
-                findings.append((path, line_of(text, m.start()),
+        if spin_value:
+            scaled = [m.start() for m in spin_scaled.finditer(text)]
+            made = [m.start() for m in MONEY.finditer(text)
+                    if spin_value.search(arguments(text, m.end() - 1))]
+            for offset in scaled + made:
+                findings.append((path, line_of(text, offset),
                                  'a QSpinBox holds no decimal the user can type; use a number '
                                  'edit of the input rule'))
-            for m in MONEY.finditer(text):
-                if re.search(r'(?<![\w])' + re.escape(name) + r'\s*(?:->|\.)\s*value\s*\(',
-                             arguments(text, m.end() - 1)):
-                    findings.append((path, line_of(text, m.start()),
-                                     'a QSpinBox holds no decimal the user can type; use a '
-                                     'number edit of the input rule'))
         for _, start, args in conversions(text, helpers):
             read = READ_RE.search(args)
             if read:
