@@ -5,28 +5,36 @@
 
 A number, amount, rate or date field takes what is typed through the input rule
 (frameworks/windows/InputRule.h, InputGuard.h, the date frame): a refused text stays in the field
-with its reason, and the window reads the field through TakenText or its guard. Code that reads a
-widget's text itself and converts it (TextToCurrency(edit->text()), edit->text().toDouble(),
-QLocale().toDouble(...), QDate::fromString(...)) takes a text no check saw: "12.50" under a decimal
-comma, "abc" as 0, a digit too many rounded away. A QDoubleSpinBox rounds what is typed to its
-decimals without a word.
+with its reason, and the window reads the field through its guard (TakenAmount(GuardOf(*edit)),
+TakenText(GuardOf(*edit))). Code that reads a widget's text itself and converts it
+(TextToCurrency(edit->text()), edit->text().toDouble(), std::stod(edit->text().toStdString()),
+QVariant(edit->text()).toDouble(), edit->text().split(u';')[0].toInt(), QLocale().toDouble(...),
+QDate::fromString(...)) takes a text no check saw: "12.50" under a decimal comma, "abc" as 0, a
+digit too many rounded away. A QDoubleSpinBox rounds what is typed to its decimals without a word,
+a QDoubleValidator takes what the locale's parser takes, and a QSpinBox scaled to a fraction holds
+no decimal the user can type.
 
 Scope: the sources (not the tests) of ledger/, calculators/, frameworks/windows, frameworks/lists
 and foundation/app/windows: the windows, frames and forms and the logic beside them; not the
 ledger's data layers, which hold no window (the model, the store, the JPK schemas and builders,
-the KSeF client). Findings:
-- a text-to-number or text-to-date conversion (TextTo..., StrTo..., TryStrTo..., toDouble,
-  toInt, fromString, ...) whose argument or receiver is a widget's text (text(), currentText(),
-  displayText(), toPlainText() of a widget);
-- a widget's text kept in a variable or member that such a conversion turns into a number or
-  date: in the same file for a local variable, anywhere in scope for a member (windows hand their
-  texts to their logic in a struct), reported where the text is read;
-- any QDoubleSpinBox.
-Reading through TakenText(...) or a guard's Value() is the rule's own way and passes; so do the
-rule's makers themselves. The folder (default: the checkout of this file) is read through
-"git ls-files" when it is a git checkout, else whole. Exit code 1 and one line a finding; 2 when
-no file was checked at all.
+the KSeF client), though their helpers count where a window calls them. Findings:
+- a text-to-number or text-to-date conversion (TextTo..., StrTo..., TryStrTo..., std::stod,
+  toDouble, toInt, fromString, ...) whose argument or receiver is a widget's text (text(),
+  currentText(), displayText(), toPlainText(), property("text") of a widget), or a part of it;
+- a call, with a widget's text, of a helper that converts its text parameter: one defined in the
+  same file under any name, one of the data layers or of the scope under any name, or one named
+  as a reader of a kind of value (Read.../Parse.../To...Amount, ...);
+- a widget's text (or its parts, its std::string, its QVariant) kept in a variable or member that
+  such a conversion turns into a number or date: in the same file for a local variable, anywhere
+  in scope for a member (windows hand their texts to their logic in a struct), reported where the
+  text is read;
+- any QDoubleSpinBox or QDoubleValidator, and a QSpinBox whose value is scaled to a fraction or
+  made money.
+The rule's makers themselves pass. The folder (default: the checkout of this file) is read through
+"git ls-files" when it is a git checkout, else whole. Exit code 1 and one line a finding, at the
+line of the read; 2 when no file was checked at all.
 """
+import functools
 import os
 import re
 import subprocess
@@ -40,34 +48,60 @@ DATA_LAYERS = ('ledger/model/', 'ledger/storage/', 'ledger/jpk/schemas/', 'ledge
 MAKERS = ('frameworks/windows/InputRule.cpp', 'frameworks/windows/InputGuard.cpp',
           'frameworks/windows/TDateFrame.cpp')
 
-READ = r'(?:->|\.)\s*(?:text|currentText|displayText|toPlainText)\s*\(\s*\)'
+# property("text") is read as a text too; the literal is blanked with the others, so it is marked
+# before (same line, so line numbers hold).
+TEXT_PROPERTY = re.compile(r'\bproperty\s*\(\s*(?:u8?|L)?"(?:text|currentText|displayText|'
+                           r'plainText)"(?:_s)?\s*\)')
+PROPERTY_MARK = 'property_text__()'
+READ = (r'(?:->|\.)\s*(?:text|currentText|displayText|toPlainText|property_text__)'
+        r'\s*\(\s*\)')
 READ_RE = re.compile(READ)
-# What may follow a read before the conversion and keep the text a widget's.
-TEXT_TAIL = r'(?:\s*\.\s*(?:trimmed|simplified|toUpper|toLower)\s*\(\s*\)|' \
-            r'\s*\.\s*(?:remove|replace|mid|left|right|chopped)\s*\([^;]*?\))*'
+# What may follow a read before the conversion and keep the text a widget's, or a part of it.
+TEXT_TAIL = r'(?:\s*\.\s*(?:trimmed|simplified|toUpper|toLower|toString|toStdString|' \
+            r'toStdU16String|' \
+            r'toUtf8|toLatin1|toLocal8Bit|constData|data)\s*\(\s*\)|' \
+            r'\s*\.\s*(?:remove|replace|mid|left|right|chopped|split|section|at|value|first|' \
+            r'last|sliced)\s*\([^;]*?\)|\s*\[[^\];]*\])*'
 CONVERTER = (r'(?:TextTo\w+|StrTo\w+|TryStrTo\w+|\w*TextToDate\w*|toDouble|toFloat|toInt|toUInt|'
              r'toLong|toULong|toLongLong|toULongLong|toShort|toUShort|toDate|toDateTime|toTime|'
-             r'fromString)')
-# A conversion called as a method of a widget's text: edit->text().toDouble().
-METHOD_ON_READ = re.compile(READ + TEXT_TAIL + r'\s*\.\s*' + CONVERTER + r'\s*\(')
-# A conversion called with arguments: TextToCurrency(x), QLocale().toDouble(x), QDate::fromString(x),
-# and the windows' own readers of a kind of value (ReadJpkV7Amount(x), ParseRate(x)).
+             r'fromString|std\s*::\s*sto\w+|sto(?:d|f|i|l|ll|ul|ull|ld)|(?:std\s*::\s*)?strto\w+|'
+             r'(?:std\s*::\s*)?ato(?:f|i|l|ll))')
+METHOD = re.compile(r'(?:->|\.)\s*(?:toDouble|toFloat|toInt|toUInt|toLong|toULong|toLongLong|'
+                    r'toULongLong|toShort|toUShort|toDate|toDateTime|toTime)\s*\(')
+# The windows' own readers of a kind of value (ReadJpkV7Amount(x), ParseRate(x)).
 READER = (r'(?:Read|Parse|To)\w*(?:Amount|Currency|Curr|Date|Float|Double|Int|Number|Rate|'
           r'Percent)\w*')
-CALL = re.compile(r'\b(?:' + CONVERTER + '|' + READER + r')\s*\(')
+CALL = re.compile(r'(?<![\w.>])(?:' + CONVERTER + '|' + READER + r')\s*\(')
 # A widget's text kept: "QString s = edit->text();", "v.Amounts[i] = edits[i]->text().trimmed();".
-KEPT = re.compile(r'(?:^|[;{})]|\belse\b)\s*(?:(?:const\s+)?(?:QString|auto)\s*&?\s+)?'
+KEPT = re.compile(r'(?:^|[;{})]|\belse\b)\s*(?:(?:const\s+)?(?:QString|QStringList|'
+                  r'QList\s*<\s*QString\s*>|QStringView|QVariant|QByteArray|std\s*::\s*string|'
+                  r'auto)\s*&?\s+)?'
                   r'(?P<lhs>[A-Za-z_](?:[\w.>*-]|\[[^\]\n]*\])*?)\s*=\s*'
                   r'(?P<rhs>[\w:*&()\[\]\->.\s]*?' + READ + TEXT_TAIL + r')\s*;', re.M)
-TAKEN = re.compile(r'\bTakenText\s*\(')
-SPIN = re.compile(r'\bQDoubleSpinBox\b')
+# A function defined with a text parameter: "double Figure(const QString& text) {".
+DEFINITION = re.compile(r'(?<![\w.>:])(?:\w+\s*::\s*)?(?P<name>[A-Za-z_]\w*)\s*'
+                        r'\((?P<params>[^(){};]*)\)'
+                        r'\s*(?:const\s*)?(?:noexcept\s*)?(?:->\s*[\w:<>]+\s*)?\{')
+TEXT_PARAM = re.compile(r'(?:QString|QStringView|std\s*::\s*string|QVariant)\s*&?\s*'
+                        r'(?P<name>[A-Za-z_]\w*)\s*(?:=[^,]*)?(?:,|$)')
+DECLARED = re.compile(r'\b(?:QString|QStringView|std\s*::\s*string|QVariant)\s*&?\s+\w')
+KEYWORDS = {'if', 'for', 'while', 'switch', 'catch', 'return', 'sizeof', 'decltype'}
+SPIN = re.compile(r'\b(?:QDoubleSpinBox|QDoubleValidator)\b')
+SPIN_BOX = re.compile(r'\bQSpinBox\s*\*\s*(?:const\s+)?(?P<name>[A-Za-z_]\w*)|'
+                      r'(?P<made>[A-Za-z_]\w*)\s*=\s*(?:new\s+QSpinBox|NewNamed\s*<\s*QSpinBox|'
+                      r'Named\s*\(\s*new\s+QSpinBox)')
+SCALED = (r'\s*(?:->|\.)\s*value\s*\(\s*\)\s*(?:[/]\s*[\d.]+|[*]\s*\d*\.\d+)')
+MONEY = re.compile(r'\b(?:FloatToCurr|Currency|double|float)\s*\(')
 COMMENT = re.compile(r'//[^\n]*|/\*.*?\*/', re.S)
 LITERAL = re.compile(r'"(?:\\.|[^"\\\n])*"')
 
 
+def in_scope(path):
+    return path.startswith(SCOPE) and path.endswith(('.cpp', '.h')) and '/tests/' not in path
+
+
 def checked(path):
-    return (path.startswith(SCOPE) and not path.startswith(DATA_LAYERS)
-            and path.endswith(('.cpp', '.h')) and '/tests/' not in path and path not in MAKERS)
+    return in_scope(path) and not path.startswith(DATA_LAYERS) and path not in MAKERS
 
 
 def files(root):
@@ -75,7 +109,7 @@ def files(root):
         listed = subprocess.run(['git', '-C', root, 'ls-files', '-z'], capture_output=True,
                                 check=True).stdout.decode('utf-8').split('\0')
         if os.path.exists(os.path.join(root, '.git')):
-            return sorted(p for p in listed if p and checked(p))
+            return sorted(p for p in listed if p and in_scope(p))
     except (OSError, subprocess.CalledProcessError):
         pass
     found = []
@@ -83,15 +117,16 @@ def files(root):
         dirnames[:] = [d for d in dirnames if not d.startswith(('.', 'build'))]
         for name in filenames:
             rel = os.path.relpath(os.path.join(dirpath, name), root).replace(os.sep, '/')
-            if checked(rel):
+            if in_scope(rel):
                 found.append(rel)
     return sorted(found)
 
 
 def blanked(text):
-    """The text with comments and string literals blanked out, line breaks and offsets kept."""
+    """The text with comments and string literals blanked out, line breaks kept."""
     def blank(match):
         return re.sub(r'[^\n]', ' ', match.group(0))
+    text = TEXT_PROPERTY.sub(PROPERTY_MARK, text)
     text = COMMENT.sub(blank, text)
     return LITERAL.sub(lambda m: '"' + ' ' * (len(m.group(0)) - 2) + '"', text)
 
@@ -109,14 +144,32 @@ def arguments(text, open_paren):
     return text[open_paren + 1:]
 
 
-def without_taken(text):
-    """text with every TakenText(...) call removed: what it reads is the rule's."""
-    while True:
-        m = TAKEN.search(text)
-        if not m:
-            return text
-        inner = arguments(text, m.end() - 1)
-        text = text[:m.start()] + text[m.end() + len(inner) + 1:]
+def receiver(text, dot):
+    """Where the expression a method called at dot (its '.' or '->') is called on starts."""
+    i = dot
+    while i > 0 and text[i - 1].isspace():
+        i -= 1
+    while i > 0:
+        c = text[i - 1]
+        if c in ')]':
+            depth = 0
+            j = i - 1
+            while j >= 0:
+                if text[j] in ')]':
+                    depth += 1
+                elif text[j] in '([':
+                    depth -= 1
+                    if depth == 0:
+                        break
+                j -= 1
+            i = max(j, 0)
+        elif c.isalnum() or c in '_.:':
+            i -= 1
+        elif c == '>' and i >= 2 and text[i - 2] == '-':
+            i -= 2
+        else:
+            break
+    return i
 
 
 def line_of(text, offset):
@@ -130,17 +183,65 @@ def name_of(lhs):
     return re.split(r'->|\.', name)[-1].strip('*& '), member
 
 
-def conversions(text):
-    """(offset, argument text) of each conversion with arguments."""
+def converts(expression, word):
+    return re.search(r'(?<![\w.>])' + re.escape(word) + r'\b', expression) is not None
+
+
+@functools.lru_cache(maxsize=None)
+def helper_calls(helpers):
+    return re.compile(r'(?<![\w])(?:' + '|'.join(map(re.escape, sorted(helpers))) + r')\s*\(')
+
+
+def conversions(text, helpers=()):
+    """(offset, where the text converted starts, that text) of each conversion: the arguments
+    of a converter, a reader or one of the helpers, the receiver and the arguments of a
+    conversion method."""
     for m in CALL.finditer(text):
-        yield m.start(), arguments(text, m.end() - 1)
+        yield m.start(), m.end(), arguments(text, m.end() - 1)
+    if helpers:
+        for m in helper_calls(frozenset(helpers)).finditer(text):
+            args = arguments(text, m.end() - 1)
+            if not DECLARED.search(args):  # the helper's own declaration
+                yield m.start(), m.end(), args
+    for m in METHOD.finditer(text):
+        start = receiver(text, m.start())
+        yield m.start(), start, text[start:m.start()]
+        yield m.start(), m.end(), arguments(text, m.end() - 1)
+
+
+def definitions(text):
+    """(name, text parameters, body) of each function text defines with a text parameter."""
+    found = []
+    for m in DEFINITION.finditer(text):
+        params = [p.group('name') for p in TEXT_PARAM.finditer(m.group('params'))]
+        if params and m.group('name') not in KEYWORDS:
+            found.append((m.group('name'), params, braced(text, m.end() - 1)))
+    return found
+
+
+def helpers_in(defined, known):
+    """The functions among defined that turn a text parameter into a number or date."""
+    return {name for name, params, body in defined
+            if any(converts(args, p) for _, _, args in conversions(body, known) for p in params)}
+
+
+def braced(text, open_brace):
+    depth = 0
+    for i in range(open_brace, len(text)):
+        if text[i] == '{':
+            depth += 1
+        elif text[i] == '}':
+            depth -= 1
+            if depth == 0:
+                return text[open_brace + 1:i]
+    return text[open_brace + 1:]
 
 
 def main():
     root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else
                            os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     paths = files(root)
-    if not paths:
+    if not any(checked(p) for p in paths):
         print('check_input_rule: no file to check under ' + root)
         return 2
     sources = {}
@@ -148,23 +249,61 @@ def main():
         with open(os.path.join(root, path), encoding='utf-8', errors='replace') as f:
             sources[path] = blanked(f.read())
 
+    # Helpers that convert a text parameter: those of the data layers and the scope count
+    # everywhere, those of one file in that file; found again until no new one turns up (a
+    # helper calling a helper).
+    defined = {path: definitions(text) for path, text in sources.items()}
+    shared = set()
+    local = {path: set() for path in sources}
+    while True:
+        grown = False
+        for path in sources:
+            if path in MAKERS:
+                continue
+            found = helpers_in(defined[path], shared | local[path]) - shared - local[path]
+            if found:
+                grown = True
+                local[path] |= found
+                if path.endswith('.cpp') or path.startswith(DATA_LAYERS):
+                    shared |= found
+        if not grown:
+            break
+
     findings = []
-    kept = []  # (path, line, name, member, read)
+    kept = []  # (path, line, name, member)
+    def helpers_of(path):
+        # A function the file defines itself is the one its calls of that name reach.
+        return (shared - {name for name, _, _ in defined[path]}) | local[path]
+
+    # Spin boxes by name: a member is declared in a header and read in its window's source.
+    spins = {m.group('name') or m.group('made') for text in sources.values()
+             for m in SPIN_BOX.finditer(text)}
+    spin_names = '|'.join(sorted(map(re.escape, spins)))
+    spin_value = spin_names and re.compile(r'(?<![\w])(?:' + spin_names +
+                                           r')\s*(?:->|\.)\s*value\s*\(')
+    spin_scaled = spin_names and re.compile(r'(?<![\w])(?:' + spin_names + ')' + SCALED)
     for path, text in sources.items():
+        if not checked(path):
+            continue
+        helpers = helpers_of(path)
         for m in SPIN.finditer(text):
             findings.append((path, line_of(text, m.start()),
-                             'QDoubleSpinBox rounds what is typed; use a number edit of the '
-                             'input rule'))
-        for m in METHOD_ON_READ.finditer(without_taken(text)):
-            findings.append((path, line_of(text, m.start()),
-                             'turns a widget\'s text into a number or date by hand'))
-        for offset, args in conversions(text):
-            if READ_RE.search(without_taken(args)):
+                             '%s takes a number the input rule never sees; use a number edit '
+                             'of the input rule' % m.group(0)))
+        if spin_value:
+            scaled = [m.start() for m in spin_scaled.finditer(text)]
+            made = [m.start() for m in MONEY.finditer(text)
+                    if spin_value.search(arguments(text, m.end() - 1))]
+            for offset in scaled + made:
                 findings.append((path, line_of(text, offset),
+                                 'a QSpinBox holds no decimal the user can type; use a number '
+                                 'edit of the input rule'))
+        for _, start, args in conversions(text, helpers):
+            read = READ_RE.search(args)
+            if read:
+                findings.append((path, line_of(text, start + read.start()),
                                  'turns a widget\'s text into a number or date by hand'))
         for m in KEPT.finditer(text):
-            if TAKEN.search(m.group('rhs')):
-                continue
             name, member = name_of(m.group('lhs'))
             if name:
                 kept.append((path, line_of(text, m.start('lhs')), name, member))
@@ -175,16 +314,15 @@ def main():
     converted_locals = {}
     word = re.compile(r'(->|\.)?\s*\b([A-Za-z_]\w*)\b')
     for path, text in sources.items():
-        for offset, args in conversions(text):
+        if not checked(path):
+            continue
+        for offset, _, args in conversions(text, helpers_of(path)):
             for m in word.finditer(args):
                 where = (path, line_of(text, offset))
                 if m.group(1):
                     converted_members.setdefault(m.group(2), []).append(where)
                 else:
                     converted_locals.setdefault((path, m.group(2)), where)
-        for m in re.finditer(r'\b([A-Za-z_]\w*)\s*(?:\[[^\]]*\])?\s*\.\s*' + CONVERTER +
-                             r'\s*\(', text):
-            converted_locals.setdefault((path, m.group(1)), (path, line_of(text, m.start())))
     for path, line, name, member in kept:
         if member:
             # The logic beside the window, where there is such a conversion.

@@ -8,6 +8,6 @@
 QLineEdit* NamedPositiveAmountEdit(QWidget* parent, const QString& name)
 {
     QLineEdit* edit = NamedAmountEdit(parent, name);
-    GuardNumber(*edit, kAmountDecimals, false, AmountInputFormat());
+    GuardAmountWithoutMinus(*edit);
     return edit;
 }

@@ -81,7 +81,7 @@ private:
 void FillForAResult(CalcMainWindow& window)
 {
     for (QLineEdit* edit : window.findChildren<QLineEdit*>())
-        if (TakesInput(*edit) && KindOf(*edit) == u"number"_s && TextToFloat(TakenText(*edit)) == 0)
+        if (TakesInput(*edit) && KindOf(*edit) == u"number"_s && TakenNumber(GuardOf(*edit)) == 0)
             edit->setText(u"1"_s);
     for (QComboBox* list : window.findChildren<QComboBox*>())
         if (list->isEnabled() && list->currentIndex() < 0 && list->count() > 0)

@@ -162,7 +162,7 @@ void InterestCalcWnd::ShowRatesTable(std::uint8_t kind)
 void InterestCalcWnd::BCalcClick()
 {
     UiServices& ui = Environment().Ui;
-    const double capital = TextToFloat(TakenText(*FAmount));
+    const double capital = TakenNumber(GuardOf(*FAmount));
     if (capital == 0) {
         ErrorMsg(ui, u"Wysokość zobowiązania musi być większa od 0."_s);
         FAmount->setFocus();

@@ -197,7 +197,7 @@ void TInterestRatesWnd::BSaveClick()
     CInterestRatesArray* table = GetRatesTable(FKind);
     if (!rate || !item->isSelected() || !table || !SettleInputs(*this, FUi))
         return;
-    const double newRate = TextToFloat(TakenText(*FRate)) / 100;
+    const double newRate = TakenNumber(GuardOf(*FRate)) / 100;
     // The file holds a fixed number of digits: a wider rate could not be read back, and the
     // next start would put the default table in place of the user's.
     if (std::llround(newRate * 1e6) > std::llround(table->MaxRate() * 1e6)) {

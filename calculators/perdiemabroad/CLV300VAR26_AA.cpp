@@ -195,7 +195,7 @@ CAbroadAllowance TCLV300VAR26_AA::ReadInputs(double ownRate) const
 
 void TCLV300VAR26_AA::BCalculateClick()
 {
-    const double ownRate = TextToFloat(TakenText(*FCustomRateEdit));
+    const double ownRate = TakenNumber(GuardOf(*FCustomRateEdit));
     if (FCustomRate->isChecked() && ownRate <= 0) {
         ErrorMsg(Environment().Ui,
                  u"Jeśli wybrano zastosowanie własnej stawki diety, należy wprowadzić jej poprawną "

@@ -138,7 +138,7 @@ void TCLV300VAR26_DA::UpdateControls()
 
 void TCLV300VAR26_DA::BCalculateClick()
 {
-    const double ownRate = TextToFloat(TakenText(*FCustomRateEdit));
+    const double ownRate = TakenNumber(GuardOf(*FCustomRateEdit));
     if (FCustomRate->isChecked() && ownRate <= 0) {
         ErrorMsg(Environment().Ui,
                  u"Jeśli wybrano zastosowanie własnej stawki diety, należy wprowadzić jej poprawną "

@@ -125,25 +125,25 @@ void TCLV300VAR26_DE::SizeColumns()
 void TCLV300VAR26_DE::BCalcClick()
 {
     UiServices& ui = Environment().Ui;
-    const double value = TextToFloat(TakenText(*FInitialValue));
+    const double value = TakenNumber(GuardOf(*FInitialValue));
     if (value <= 0) {
         ErrorMsg(ui, u"Wartość początkowa musi być większa niż 0."_s);
         FInitialValue->setFocus();
         return;
     }
-    const double percent = TextToFloat(TakenText(*FAnnualRate));
+    const double percent = TakenNumber(GuardOf(*FAnnualRate));
     if (percent <= 0) {
         ErrorMsg(ui, u"Stawka amortyzacji musi być większa niż 0."_s);
         FAnnualRate->setFocus();
         return;
     }
-    double multiplier = TextToFloat(TakenText(*FRateMultiplier));
+    double multiplier = TakenNumber(GuardOf(*FRateMultiplier));
     // No multiplier given is no multiplier: the rate as it stands.
     if (multiplier <= 0) {
         multiplier = 1.0;
         FRateMultiplier->setText(FloatToText(multiplier, 4, true, false));
     }
-    const auto year = std::int32_t(TextToFloat(TakenText(*FYear)));
+    const auto year = std::int32_t(TakenNumber(GuardOf(*FYear)));
 
     Vartaxcalc::CDeprecTable schedule;
     CDeprecInput input;

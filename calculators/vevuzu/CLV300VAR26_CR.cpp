@@ -266,8 +266,8 @@ void TCLV300VAR26_CR::NBPRateDateChanged()
 
 void TCLV300VAR26_CR::RBFromPLNClick()
 {
-    const QString input = TakenText(*FInputAmount);
-    FInputAmount->setText(TakenText(*FResultAmount));
+    const QString input = TakenText(GuardOf(*FInputAmount));
+    FInputAmount->setText(TakenText(GuardOf(*FResultAmount)));
     FResultAmount->setText(input);
     UpdateControls();
     ClearPrintout();
@@ -296,7 +296,7 @@ void TCLV300VAR26_CR::Calculate()
     // A date typed and not yet left still counts.
     if (FNBPRate->isChecked())
         NBPRateDateChanged();
-    const QString typed = TakenText(*FInputAmount);
+    const QString typed = TakenText(GuardOf(*FInputAmount));
     const Currency amount = TextToCurrency(typed);
     // A number beyond what an amount holds reads as none: it is too big, not missing.
     if (amount == Currency() && TextToFloat(typed) != 0)
@@ -311,7 +311,7 @@ void TCLV300VAR26_CR::Calculate()
         return;
     double rate = currency->Rate.GetValue();
     if (FCustomRate->isChecked()) {
-        rate = TextToFloat(TakenText(*FCustomRateEdit));
+        rate = TakenNumber(GuardOf(*FCustomRateEdit));
     }
     // A rate of 0 or less would give the amount back unconverted as if it were a result.
     if (!(rate > 0)) {

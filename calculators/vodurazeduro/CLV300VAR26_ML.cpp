@@ -144,9 +144,9 @@ void TCLV300VAR26_ML::Calculate()
 {
     CMileage mileage;
     mileage.RateKind = FStatutory->isChecked() ? 0 : 1;
-    mileage.OwnRate = TextToFloat(TakenText(*FCustomRate));
+    mileage.OwnRate = TakenNumber(GuardOf(*FCustomRate));
     mileage.VehicleKind = std::uint8_t(SelectedVehicleKind());
-    mileage.Distance = TextToFloat(TakenText(*FDistance));
+    mileage.Distance = TakenNumber(GuardOf(*FDistance));
     CalculateMileage(mileage);
     FMileage->setText(CurrencyToText(FloatToCurr(mileage.Result), 2, true, false));
     TMileageScript script(mileage);

@@ -1,5 +1,7 @@
 #include "InputGuard.h"
 
+#include "NumberUtils.h"
+
 #include <QApplication>
 #include <QBoxLayout>
 #include <QEvent>
@@ -12,6 +14,8 @@
 #include <QStackedWidget>
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -428,19 +432,69 @@ bool TInputGuard::eventFilter(QObject* watched, QEvent* event)
 }
 
 TInputGuard& GuardNumber(QLineEdit& edit, int maxDecimals, bool negativeAllowed,
-                         TInputFormat format)
+                         TInputFormat format, std::optional<double> most)
 {
     TInputGuard& guard = TInputGuard::Attach(
-        edit, NumberInputCheck(negativeAllowed, maxDecimals != 0, maxDecimals), std::move(format));
+        edit, NumberInputCheck(negativeAllowed, maxDecimals != 0, maxDecimals, most),
+        std::move(format));
     guard.Holds = TInputHolds::Number;
     guard.MaxDecimals = maxDecimals;
     return guard;
 }
 
-QString TakenText(const QLineEdit& edit)
+TInputGuard& GuardAmountWithoutMinus(QLineEdit& edit)
 {
-    const TInputGuard* guard = TInputGuard::Of(edit);
-    return !guard || guard->Refusal().isEmpty() ? edit.text() : guard->Value();
+    return GuardNumber(edit, kAmountDecimals, false, AmountInputFormat());
+}
+
+TInputGuard& GuardWholePercent(QLineEdit& edit, int maxDecimals)
+{
+    return GuardNumber(edit, maxDecimals, false, {}, kWholePercent);
+}
+
+namespace {
+
+// What a Currency holds exactly (Currency::kScale).
+constexpr int kCurrencyDecimals = 4;
+
+const TInputGuard& NumberField(const TInputGuard& field, int mostDecimals)
+{
+    if (field.Holds != TInputHolds::Number ||
+        (mostDecimals >= 0 && (field.MaxDecimals < 0 || field.MaxDecimals > mostDecimals)))
+        throw std::logic_error("read as a number with at most " + std::to_string(mostDecimals) +
+                               " decimals: the field " + field.Edit().objectName().toStdString() +
+                               " holds no such value");
+    return field;
+}
+
+} // namespace
+
+const TInputGuard& GuardOf(const QLineEdit& edit)
+{
+    if (const TInputGuard* guard = TInputGuard::Of(edit))
+        return *guard;
+    throw std::logic_error("the edit " + edit.objectName().toStdString() +
+                           " is read as a value, but no maker of the input rule made it");
+}
+
+QString TakenText(const TInputGuard& field)
+{
+    return field.Refusal().isEmpty() ? field.Edit().text() : field.Value();
+}
+
+Currency TakenAmount(const TInputGuard& field)
+{
+    return TextToCurrency(TakenText(NumberField(field, kCurrencyDecimals)));
+}
+
+double TakenNumber(const TInputGuard& field)
+{
+    return TextToFloat(TakenText(NumberField(field, -1)));
+}
+
+std::int64_t TakenInteger(const TInputGuard& field)
+{
+    return std::int64_t(TextToFloat(TakenText(NumberField(field, 0))));
 }
 
 QString FieldCaption(const QLineEdit& edit)

@@ -7,6 +7,9 @@
 #include <QPointer>
 #include <QString>
 
+#include <cstdint>
+
+class Currency;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -91,12 +94,30 @@ private:
 };
 
 // Keeps edit to the number rule: at most maxDecimals decimals (0: a whole number, -1: any), a minus
-// where allowed; the guard says it holds a number of those decimals.
+// where allowed, at most most when given; the guard says it holds a number of those decimals.
 TInputGuard& GuardNumber(QLineEdit& edit, int maxDecimals, bool negativeAllowed,
-                         TInputFormat format = {});
+                         TInputFormat format = {}, std::optional<double> most = std::nullopt);
+// An amount that cannot be negative (a price, a revenue so far, a value), kept as the amount
+// maker keeps one, with a minus refused.
+TInputGuard& GuardAmountWithoutMinus(QLineEdit& edit);
+// A per cent of a whole (a share, a part settled): 0 to kWholePercent, at most maxDecimals
+// decimals.
+TInputGuard& GuardWholePercent(QLineEdit& edit, int maxDecimals);
 
-// What a window reads from an edit: the last taken text of a guarded edit, the text of any other.
-QString TakenText(const QLineEdit& edit);
+// The guard of an edit one of the rule's makers made. A window that reads an edit without one as
+// a value is at fault: std::logic_error naming the edit, so the window's first test shows it.
+const TInputGuard& GuardOf(const QLineEdit& edit);
+
+// What a window reads from a guarded field: the last taken text, never a refused one. A free
+// text edit, which has no guard, is read as its text().
+QString TakenText(const TInputGuard& field);
+// The value of a number field (GuardNumber, the amount and number makers); 0 when empty. An
+// amount reader of a field that may hold more decimals than a Currency, or a reader of a field
+// that holds no number, is a fault of the window (std::logic_error).
+Currency TakenAmount(const TInputGuard& field);
+double TakenNumber(const TInputGuard& field);
+// A whole-number field (no decimals).
+std::int64_t TakenInteger(const TInputGuard& field);
 
 // The name of the field an edit belongs to: its guard's caption, else the label beside it (its
 // buddy, or the one left of it in its layout), without the colon; empty when none is found.

@@ -81,13 +81,23 @@ bool IsNumberInput(const QString& text, bool negativeAllowed, bool fractionAllow
     return IsIntegerPart(integer, separators.Thousand);
 }
 
-TInputCheck NumberInputCheck(bool negativeAllowed, bool fractionAllowed, int maxDecimals)
+TInputCheck NumberInputCheck(bool negativeAllowed, bool fractionAllowed, int maxDecimals,
+                             std::optional<double> most)
 {
-    return [negativeAllowed, fractionAllowed, maxDecimals](const QString& text) {
-        if (IsNumberInput(text, negativeAllowed, fractionAllowed, maxDecimals))
-            return QString();
+    return [negativeAllowed, fractionAllowed, maxDecimals, most](const QString& text) {
         const QString trimmed = text.trimmed();
+        if (IsNumberInput(text, negativeAllowed, fractionAllowed, maxDecimals)) {
+            if (!most || TextToFloat(trimmed) <= *most)
+                return QString();
+            const QString shown = QLocale().toString(*most, 'f', QLocale::FloatingPointShortest);
+            return u"„%1” to więcej, niż ta wartość może wynosić: najwyżej %2. Popraw ją albo "
+                   u"naciśnij Esc."_s.arg(trimmed, shown);
+        }
         const QChar point = LocaleNumberSeparators().Decimal;
+        // The minus is what is wrong, whatever else is.
+        if (!negativeAllowed && trimmed.startsWith(u'-') &&
+            IsNumberInput(trimmed, true, fractionAllowed))
+            return u"Ta wartość nie może być ujemna."_s;
         if (IsNumberInput(text, negativeAllowed, fractionAllowed)) {
             const int typed = int(trimmed.size() - trimmed.indexOf(point) - 1);
             return u"„%1” ma %2 %3 po znaku „%4”, a ta wartość mieści najwyżej %5. Nic nie "
@@ -95,8 +105,6 @@ TInputCheck NumberInputCheck(bool negativeAllowed, bool fractionAllowed, int max
                        trimmed, QString::number(typed), Digits(typed), point,
                        QString::number(maxDecimals));
         }
-        if (!negativeAllowed && IsNumberInput(text, true, fractionAllowed, maxDecimals))
-            return u"Ta wartość nie może być ujemna."_s;
         if (!fractionAllowed)
             return u"„%1” nie jest liczbą całkowitą. Wpisz ją samymi cyframi, np. %2."_s.arg(
                 trimmed, QLocale().toString(1234));

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // What a field or grid cell takes from the keyboard. A check answers with an empty text when it
 // takes the text, else with the sentence that tells the user why not. Every editor and grid of
@@ -19,9 +20,12 @@ inline constexpr int kAmountDecimals = 2;
 // when negative), groups of three split by the locale's group separator or a space, a leading
 // minus where allowed; spaces around the number and an empty text (zero) pass. "2500N", "12.50"
 // under a decimal comma, "handlowych z Niemiec" and, for an amount, "1,234" do not: a digit too
-// many is refused, never rounded away.
+// many is refused, never rounded away. A number above most (when given) is refused as one the
+// value cannot hold, as a minus where none is allowed is, whatever its decimals.
 TInputCheck NumberInputCheck(bool negativeAllowed = true, bool fractionAllowed = true,
-                             int maxDecimals = -1);
+                             int maxDecimals = -1, std::optional<double> most = std::nullopt);
+// The most a per cent of a whole (a share, a part settled) holds.
+inline constexpr double kWholePercent = 100;
 // An amount: a number with at most kAmountDecimals decimals.
 TInputCheck AmountInputCheck();
 // An amount as the program shows amounts; an empty text stays empty.

@@ -124,7 +124,8 @@ bool KeyboardEntry::KeyPress(QKeyEvent& event)
 {
     const int key = event.key();
     if (key == Qt::Key_Escape && event.modifiers() == Qt::NoModifier) {
-        if (FQuestion.isEmpty() || !Changed() || ConfirmMsg(FUi, FQuestion))
+        // Its Yes throws the typed work away: a hurried Enter keeps it.
+        if (FQuestion.isEmpty() || !Changed() || ConfirmDeleteMsg(FUi, FQuestion))
             FDialog.reject();
         return true;
     }

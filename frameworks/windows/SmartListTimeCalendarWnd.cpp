@@ -118,8 +118,8 @@ void TSmartListTimeCalendarWnd::BOKClick()
 {
     if (!SettleInputs(*this, FUi))
         return;
-    const int hours = TSmartListViewCommons::StrToIntEx(TakenText(*MHours));
-    const int minutes = TSmartListViewCommons::StrToIntEx(TakenText(*MMinutes));
+    const int hours = int(TakenInteger(GuardOf(*MHours)));
+    const int minutes = int(TakenInteger(GuardOf(*MMinutes)));
     MHours->setText(QString::number(hours));
     MMinutes->setText(IntToStrEx(minutes));
     if (hours < 0 || hours > 23) {

@@ -45,6 +45,7 @@ TEquipmentRecordItemWnd::TEquipmentRecordItemWnd(UiServices& ui, TCalendarWnd& c
     EName = new QLineEdit(this);
     EName->setObjectName(u"EName"_s);
     EPrice = NamedAmountEdit(this, u"EPrice"_s);
+    GuardAmountWithoutMinus(*EPrice);
     CBLiquidated = new QCheckBox(u"Wyposażenie zostało zlikwidowane (zbyte)"_s, this);
     CBLiquidated->setObjectName(u"CBLiquidated"_s);
     LLiquidationDate = new QLabel(u"Data likwidacji:"_s, this);
@@ -128,9 +129,9 @@ bool TEquipmentRecordItemWnd::StoreControls()
     FItem->AcquisitionDate.SetValue(AcquisitionDateFrame->Date);
     FItem->DocumentSeqNo.SetAsString(EDocumentSeqNo->text().trimmed());
     FItem->BookItemPos.SetValue(
-        std::uint32_t(std::max(0.0, TextToFloat(TakenText(*EBookItemPos)))));
+        std::uint32_t(std::max<std::int64_t>(0, TakenInteger(GuardOf(*EBookItemPos)))));
     FItem->Name.SetAsString(EName->text().trimmed());
-    FItem->Price.SetValue(TextToCurrency(TakenText(*EPrice)));
+    FItem->Price.SetValue(TakenAmount(GuardOf(*EPrice)));
     FItem->Liquidated.SetValue(CBLiquidated->isChecked());
     if (FItem->Liquidated.GetValue()) {
         FItem->LiquidationDate.SetValue(LiquidationDateFrame->Date);

@@ -54,14 +54,14 @@ QString RateText(double value)
 }
 
 // What the window keeps of an amount edit: the last text its check took.
-Currency TakenAmount(const QLineEdit& edit)
+Currency AmountOf(const QLineEdit& edit)
 {
-    return TextToCurrency(TakenText(edit));
+    return TakenAmount(GuardOf(edit));
 }
 
 double TakenRate(const QLineEdit& edit)
 {
-    return TextToFloat(TakenText(edit));
+    return TakenNumber(GuardOf(edit));
 }
 
 QLineEdit* NewEdit(QWidget* parent, const QString& name, Qt::Alignment alignment = Qt::AlignLeft)
@@ -115,13 +115,14 @@ struct AmountEdit
 {
     QLineEdit* Wnd::*Edit;
     const char16_t* Name;
-    bool Rate = false; // a number of kRateDecimals, else an amount
+    bool Rate = false;         // a number of kRateDecimals, else an amount
+    bool WithoutMinus = false; // an amount that cannot be negative
 };
 constexpr AmountEdit kEnteredAmounts[] = {
     {&Wnd::EDepreciationRate, u"EDepreciationRate", true},
     {&Wnd::EDepreciationMultiplier, u"EDepreciationMultiplier", true},
-    {&Wnd::EInitialValue, u"EInitialValue"},
-    {&Wnd::EUpdatedInitialValue, u"EUpdatedInitialValue"},
+    {&Wnd::EInitialValue, u"EInitialValue", false, true},
+    {&Wnd::EUpdatedInitialValue, u"EUpdatedInitialValue", false, true},
     {&Wnd::EImprovementValue, u"EImprovementValue"},
     {&Wnd::EPreviousDepreciation, u"EPreviousDepreciation"},
 };
@@ -261,6 +262,8 @@ QWidget* TFixedAssetWnd::BuildSettingsPage(UiServices& ui, TCalendarWnd& calenda
             QLineEdit* edit = readOnly      ? NewEdit(tsParams, name, Qt::AlignRight)
                               : amount.Rate ? NamedNumberEdit(tsParams, name, kRateDecimals)
                                             : NamedAmountEdit(tsParams, name);
+            if (amount.WithoutMinus)
+                GuardAmountWithoutMinus(*edit);
             edit->setReadOnly(readOnly);
             this->*amount.Edit = edit;
         }
@@ -381,9 +384,9 @@ bool TFixedAssetWnd::ApplyControls(bool validate)
     FAsset->AcquisitionDate.SetValue(AcquisitionDateFrame->Date);
     FAsset->AcquisitionDocument.SetAsString(EDocument->text().trimmed());
     FAsset->UseDate.SetValue(UseDateFrame->Date);
-    FAsset->InitialValue.SetValue(TakenAmount(*EInitialValue));
-    FAsset->UpdatedInitialValue.SetValue(TakenAmount(*EUpdatedInitialValue));
-    FAsset->ImprovementValue.SetValue(TakenAmount(*EImprovementValue));
+    FAsset->InitialValue.SetValue(AmountOf(*EInitialValue));
+    FAsset->UpdatedInitialValue.SetValue(AmountOf(*EUpdatedInitialValue));
+    FAsset->ImprovementValue.SetValue(AmountOf(*EImprovementValue));
     FAsset->RegistrationDate.SetValue(RegistrationDateFrame->Date);
     FAsset->Liquidated.SetValue(CBLiquidated->isChecked());
     FAsset->LiquidationDate.SetValue(LiquidationDateFrame->Date);
@@ -394,7 +397,7 @@ bool TFixedAssetWnd::ApplyControls(bool validate)
     FAsset->DepreciationRate.SetValue(TakenRate(*EDepreciationRate) / 100);
     FAsset->DepreciationMultiplier.SetValue(TakenRate(*EDepreciationMultiplier));
     FAsset->DepreciationStart.SetValue(DepreciationStartFrame->Date);
-    FAsset->PreviousDepreciation.SetValue(TakenAmount(*EPreviousDepreciation));
+    FAsset->PreviousDepreciation.SetValue(AmountOf(*EPreviousDepreciation));
     DepreciationMonthsFrame->StoreAll(validate);
     return !validate || FLogic.ConfirmIncompleteData(*FAsset);
 }

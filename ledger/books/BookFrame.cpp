@@ -25,15 +25,16 @@ struct OpeningRow
     const char16_t* Label; // %1: the column's number in the book form of the year
     const char16_t* LabelName;
     const char16_t* EditName;
-    ColumnRole Column; // Check for a row that names no column
+    ColumnRole Column;         // Check for a row that names no column
+    bool WithoutMinus = false; // an amount so far that cannot be negative
 };
 
 // In the page's order; the last one is the first entry position.
 constexpr OpeningRow kOpenings[] = {
     {u"Wartość sprzedanych towarów i usług (%1):", u"LInitialSales", u"EInitialSales",
-     ColumnRole::Sales},
+     ColumnRole::Sales, true},
     {u"Pozostałe przychody (%1):", u"LInitialOtherRevenues", u"EInitialOtherRevenues",
-     ColumnRole::OtherRevenue},
+     ColumnRole::OtherRevenue, true},
     {u"Zakup towarów handlowych i materiałów (%1):", u"LInitialGoodsAcquisition",
      u"EInitialGoodsAcquisition", ColumnRole::Goods},
     {u"Koszty uboczne zakupu (%1):", u"LInitialAcquisitionSideCosts",
@@ -45,7 +46,7 @@ constexpr OpeningRow kOpenings[] = {
     {u"Działalność badawczo-rozwojowa (%1):", u"LInitialResearchAndDevelopment",
      u"EInitialResearchAndDevelopment", ColumnRole::Research},
     {u"Wykluczenie z podstawy składki zdrowotnej:", u"LInitialSkipFromHealth",
-     u"EInitialSkipFromHealth", ColumnRole::Check},
+     u"EInitialSkipFromHealth", ColumnRole::Check, true},
     {u"Początkowy numer porządkowy:", u"LInitialItemPos", u"EInitialItemPos", ColumnRole::Check},
 };
 
@@ -66,6 +67,8 @@ TBookFrame::TBookFrame(QWidget* parent) : BookPeriodFrame(parent)
         OpeningLabels[i]->setObjectName(QString::fromUtf16(kOpenings[i].LabelName));
         const QString name = QString::fromUtf16(kOpenings[i].EditName);
         OpeningEdits[i] = itemPos ? NamedNumberEdit(this, name, 0) : NamedAmountEdit(this, name);
+        if (kOpenings[i].WithoutMinus)
+            GuardAmountWithoutMinus(*OpeningEdits[i]);
         if (itemPos)
             OpeningEdits[i]->setAlignment(Qt::AlignHCenter);
         OpeningLabels[i]->setBuddy(OpeningEdits[i]);
@@ -126,7 +129,7 @@ void TBookFrame::LoadFromBook()
 QString TBookFrame::InputError() const
 {
     return InitialItemPosError(RBHasExternalPredecessor->isChecked(),
-                               TakenText(*OpeningEdits.back()));
+                               TakenText(GuardOf(*OpeningEdits.back())));
 }
 
 void TBookFrame::SaveToBook()
@@ -138,8 +141,8 @@ void TBookFrame::SaveToBook()
     v.FirstMonth = CBFirstMonth->currentIndex() + 1;
     v.Continues = RBHasExternalPredecessor->isChecked();
     for (int i = 0; i < BookSettingsValues::kOpeningCount; ++i)
-        v.Openings[std::size_t(i)] = TakenText(*OpeningEdits[std::size_t(i)]);
-    v.InitialItemPos = TakenText(*OpeningEdits.back());
+        v.Openings[std::size_t(i)] = TakenText(GuardOf(*OpeningEdits[std::size_t(i)]));
+    v.InitialItemPos = TakenText(GuardOf(*OpeningEdits.back()));
     v.VatTaxable = CBVatTaxable->isChecked();
     SaveBookSettings(v, *FBook);
 }

@@ -102,7 +102,7 @@ BookItemTemplateValues TBookItemTemplateWnd::ReadControls() const
     BookItemTemplateValues values;
     values.Name = ETemplateName->text();
     values.EventDescription = EEventDescription->text();
-    values.Amount = TakenText(*EAmount);
+    values.Amount = TakenText(GuardOf(*EAmount));
     values.Account = BookAccountFrame->GetAccount();
     values.ResearchAndDevelopmentDescription = EResearchAndDevelopmentDescription->text();
     values.Remarks = ERemarks->text();

@@ -200,11 +200,11 @@ BookItemEditorValues TBookItemWnd::ReadControls() const
     ReadShared(values);
     values.EventDate = EventDateFrame->Date;
     values.EventDescription = EEventDescription->text();
-    values.Amount = TakenText(*EAmount);
+    values.Amount = TakenText(GuardOf(*EAmount));
     values.Account = BookAccountFrame->GetAccount();
     values.CashAccounting = CBCashAccounting->isChecked();
     values.ResearchAndDevelopmentDescription = EResearchAndDevelopmentDescription->text();
-    values.FreeColumn = TakenText(*EFreeColumn);
+    values.FreeColumn = TakenText(GuardOf(*EFreeColumn));
     values.Investment = CBInvestment->isChecked();
     values.StockTaking = CBStockTaking->isChecked();
     values.StockTakingType = std::uint32_t(StockTakingTypeFrame->GetValue());

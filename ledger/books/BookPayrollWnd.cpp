@@ -139,7 +139,7 @@ bool TBookPayrollWnd::GetGenerateInternalReceipt() const
 
 int TBookPayrollWnd::GetBookingDay() const
 {
-    return TextToInt(TakenText(*EBookingDay));
+    return int(TakenInteger(GuardOf(*EBookingDay)));
 }
 
 QString TBookPayrollWnd::GetTitle() const

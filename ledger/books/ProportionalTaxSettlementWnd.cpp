@@ -156,7 +156,9 @@ TProportionalTaxSettlementWnd::TProportionalTaxSettlementWnd(UiServices& ui, QWi
     VatItemsFrame->OnListChanged = [this](TObjectsFrame*) { ValuesChanged(); };
     for (QLineEdit* edit :
          {EVatSettledFraction, EVatSettledAmount, EBookSettledFraction, EBookSettledAmount}) {
-        GuardNumber(*edit, kAmountDecimals, true, AmountInputFormat());
+        const bool fraction = edit == EVatSettledFraction || edit == EBookSettledFraction;
+        GuardNumber(*edit, kAmountDecimals, !fraction, AmountInputFormat(),
+                    fraction ? std::optional(kWholePercent) : std::nullopt);
         connect(edit, &QLineEdit::textChanged, this, &TProportionalTaxSettlementWnd::ValuesChanged);
     }
     // Enter in a field or a cell moves on instead of pressing "Dodaj"; Esc is "Anuluj".
@@ -215,10 +217,10 @@ bool TProportionalTaxSettlementWnd::ReadControls(bool check)
 {
     TProportionalTaxSettlement& s = *FSettlement;
     VatItemsFrame->StoreAll(!check);
-    s.VatSettledFraction = TextToRoundedFloat(TakenText(*EVatSettledFraction), 2) / 100;
-    s.VatSettledAmount = TextToRoundedCurrency(TakenText(*EVatSettledAmount), 2);
-    s.BookSettledFraction = TextToRoundedFloat(TakenText(*EBookSettledFraction), 2) / 100;
-    s.BookSettledAmount = TextToRoundedCurrency(TakenText(*EBookSettledAmount), 2);
+    s.VatSettledFraction = TakenNumber(GuardOf(*EVatSettledFraction)) / 100;
+    s.VatSettledAmount = TakenAmount(GuardOf(*EVatSettledAmount));
+    s.BookSettledFraction = TakenNumber(GuardOf(*EBookSettledFraction)) / 100;
+    s.BookSettledAmount = TakenAmount(GuardOf(*EBookSettledAmount));
     s.VatMode = ModeOf({RBVatFull, RBVatNone, RBVatFractional, RBVatAmount}, s.VatMode);
     s.UnsettledVatToBook = CBUnsettledVatToBook->isChecked();
     s.BookMode = ModeOf({RBBookFull, RBBookNone, RBBookFractional, RBBookAmount}, s.BookMode);

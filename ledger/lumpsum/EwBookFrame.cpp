@@ -51,11 +51,13 @@ TEwBookFrame::TEwBookFrame(QWidget* parent) : BookPeriodFrame(parent)
         AmountLabels[i] = new QLabel(u"Kwota %1%:"_s.arg(LumpSumRateLabel(rate)), this);
         AmountLabels[i]->setObjectName(u"L"_s + name.mid(1));
         AmountEdits[i] = NamedAmountEdit(this, name);
+        GuardAmountWithoutMinus(*AmountEdits[i]);
         addRow(int(i), AmountLabels[i], AmountEdits[i]);
     }
     LInitialSkipFromHealth = new QLabel(u"Wykluczenie z podstawy składki zdrowotnej:"_s, this);
     LInitialSkipFromHealth->setObjectName(u"LInitialSkipFromHealth"_s);
     EInitialSkipFromHealth = NamedAmountEdit(this, u"EInitialSkipFromHealth"_s);
+    GuardAmountWithoutMinus(*EInitialSkipFromHealth);
     addRow(int(kLumpSumRateCount), LInitialSkipFromHealth, EInitialSkipFromHealth);
     LInitialItemPos = new QLabel(u"Początkowy numer porządkowy:"_s, this);
     LInitialItemPos->setObjectName(u"LInitialItemPos"_s);
@@ -124,7 +126,8 @@ void TEwBookFrame::LoadControls()
 
 QString TEwBookFrame::InputError() const
 {
-    return InitialItemPosError(RBHasExternalPredecessor->isChecked(), TakenText(*EInitialItemPos));
+    return InitialItemPosError(RBHasExternalPredecessor->isChecked(),
+                               TakenText(GuardOf(*EInitialItemPos)));
 }
 
 void TEwBookFrame::StoreControls()
@@ -136,9 +139,9 @@ void TEwBookFrame::StoreControls()
     v.FirstMonth = CBFirstMonth->currentIndex() + 1;
     v.Continues = RBHasExternalPredecessor->isChecked();
     for (std::size_t i = 0; i < kLumpSumRateCount; ++i)
-        v.Amounts[i] = TakenText(*AmountEdits[i]);
-    v.SkipFromHealth = TakenText(*EInitialSkipFromHealth);
-    v.InitialItemPos = TakenText(*EInitialItemPos);
+        v.Amounts[i] = TakenText(GuardOf(*AmountEdits[i]));
+    v.SkipFromHealth = TakenText(GuardOf(*EInitialSkipFromHealth));
+    v.InitialItemPos = TakenText(GuardOf(*EInitialItemPos));
     v.DefaultRate = DefaultEwRateFrame->GetRate();
     v.VatTaxable = CBVatTaxable->isChecked();
     SaveEwBookSettings(v, *Book);

@@ -82,7 +82,7 @@ EwBookItemTemplateValues TEwBookItemTemplateWnd::ReadControls() const
     EwBookItemTemplateValues values;
     values.Name = ETemplateName->text();
     values.Amounts = AmountEdits->Texts();
-    values.RemarksAmount = TakenText(*ERemarksAmount);
+    values.RemarksAmount = TakenText(GuardOf(*ERemarksAmount));
     values.Remarks = ERemarks->text();
     values.SkipFromBook = CBSkipFromBook->isChecked();
     values.SkipFromHealth = CBSkipFromHealth->isChecked();

@@ -36,6 +36,6 @@ LumpSumAmountTexts LumpSumAmountEdits::Texts() const
 {
     LumpSumAmountTexts texts;
     for (std::size_t i = 0; i < FEdits.size(); ++i)
-        texts[i] = TakenText(*FEdits[i]);
+        texts[i] = TakenText(GuardOf(*FEdits[i]));
     return texts;
 }

@@ -248,7 +248,7 @@ void TEmployeeContributionMonthWnd::ShowObject(bool full)
     FLoading = true;
     // Neither the field being typed in nor one holding a refused text is written over.
     const auto set = [full](QLineEdit* edit, auto amount) {
-        if (full || (!edit->hasFocus() && TakenText(*edit) == edit->text()))
+        if (full || (!edit->hasFocus() && GuardOf(*edit).Refusal().isEmpty()))
             edit->setText(Amount(amount));
     };
     const TEmployeeContributionMonth& m = *FMonth;
@@ -292,7 +292,7 @@ bool TEmployeeContributionMonthWnd::ApplyControls(bool forSave)
         return false;
     TEmployeeContributionMonth& m = *FMonth;
     for (const MonthAmount& amount : kMonthAmounts)
-        (m.*amount.Figure).SetValue(TextToCurrency(TakenText(*(this->*amount.Edit))));
+        (m.*amount.Figure).SetValue(TakenAmount(GuardOf(*(this->*amount.Edit))));
     m.PaidDate.SetValue(PaidDateFrame->Date);
     m.TaxPaymentDate.SetValue(TaxPaymentDateFrame->Date);
     return true;

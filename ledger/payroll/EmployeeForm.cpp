@@ -44,7 +44,7 @@ QString PercentText(double fraction)
 
 double FractionOf(const QLineEdit& percent)
 {
-    return TextToFloat(TakenText(percent)) / 100;
+    return TakenNumber(GuardOf(percent)) / 100;
 }
 
 using Wnd = TEmployeeWnd;
@@ -319,7 +319,7 @@ bool TEmployeeWnd::ApplyControls(bool validate)
     EmployeeFrame->StoreValues();
     TSalary& s = *FEmployee->Salary;
     s.EmploymentType.SetValue(std::uint32_t(EmploymentTypeFrame->GetEmploymentType()));
-    s.BaseSalary.SetValue(TextToCurrency(TakenText(*EAmount)));
+    s.BaseSalary.SetValue(TakenAmount(GuardOf(*EAmount)));
     s.CostsMode.SetValue(RBRateCosts->isChecked()    ? TSalary::cmByRate
                          : RBFixedCosts->isChecked() ? TSalary::cmFixed
                                                      : TSalary::cmNone);

@@ -116,7 +116,7 @@ void TEwZUSWnd::StoreContributions(TContributions* c)
     EwContributionMonthsFrame->StoreAll(true);
     if (RBHealthPreviousYear->isChecked()) {
         c->HealthBaseMode.SetValue(1u);
-        c->HealthPrevYearBase.SetValue(TextToCurrency(TakenText(*EEwHealthPrevYearBase)));
+        c->HealthPrevYearBase.SetValue(TakenAmount(GuardOf(*EEwHealthPrevYearBase)));
     } else {
         c->HealthBaseMode.SetValue(2u);
         c->HealthPrevYearBase.SetValue(Currency());

@@ -45,6 +45,7 @@ THealthPrevPeriodWnd::THealthPrevPeriodWnd(UiServices& ui, BooksLoader loadBooks
     ECosts = NamedAmountEdit(this, u"ECosts"_s);
     EStockTaking = NamedAmountEdit(this, u"EStockTaking"_s);
     ESkipFromHealth = NamedAmountEdit(this, u"ESkipFromHealth"_s);
+    GuardAmountWithoutMinus(*ESkipFromHealth);
     EPaidRetirement = NamedAmountEdit(this, u"EPaidRetirement"_s);
     LStockTaking = new QLabel(u"Różnice remanentowe:"_s, this);
     LStockTaking->setObjectName(u"LStockTaking"_s);
@@ -110,11 +111,11 @@ void THealthPrevPeriodWnd::LoadData()
 
 void THealthPrevPeriodWnd::StoreData()
 {
-    Data->Revenue = TextToCurrency(TakenText(*ERevenues));
-    Data->Costs = TextToCurrency(TakenText(*ECosts));
-    Data->StockTakingAdjustment = TextToCurrency(TakenText(*EStockTaking));
-    Data->PaidSocialInsurance = TextToCurrency(TakenText(*EPaidRetirement));
-    Data->ExcludedAmount = TextToCurrency(TakenText(*ESkipFromHealth));
+    Data->Revenue = TakenAmount(GuardOf(*ERevenues));
+    Data->Costs = TakenAmount(GuardOf(*ECosts));
+    Data->StockTakingAdjustment = TakenAmount(GuardOf(*EStockTaking));
+    Data->PaidSocialInsurance = TakenAmount(GuardOf(*EPaidRetirement));
+    Data->ExcludedAmount = TakenAmount(GuardOf(*ESkipFromHealth));
 }
 
 int THealthPrevPeriodWnd::CheckedCount() const

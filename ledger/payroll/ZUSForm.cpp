@@ -156,7 +156,7 @@ void TZUSWnd::StoreContributions(TContributions* c)
     c->UseTaxFreeAmount.SetValue(
         ZUSFormLogic::UsesTaxFreeAmount(RBProgressive->isChecked(), CBExemptedIncome->isChecked()));
     c->IncludeLoss.SetValue(CBIncludeLoss->isChecked());
-    c->Loss.SetValue(TextToCurrency(TakenText(*ELoss)));
+    c->Loss.SetValue(TakenAmount(GuardOf(*ELoss)));
     c->MidClassMode.SetValue(std::uint32_t(MidClassModeFrame->GetValue()));
 }
 

@@ -123,7 +123,7 @@ QComboBox* RateCombo(QGroupBox* group, const QString& name)
 
 double TakenRate(const QComboBox& combo)
 {
-    return StrToVatRate(TakenText(*combo.lineEdit()));
+    return StrToVatRate(TakenText(GuardOf(*combo.lineEdit())));
 }
 
 void LoadRate(QComboBox* combo, double rate)
@@ -562,7 +562,7 @@ void TSettingsPageWm::SaveSettings()
     // The rule takes digits only (with group spaces); an empty text or one too long for a number
     // gives 0.
     try {
-        FSettings.FvServerPort = std::uint32_t(TextToInt(DigitsOnly(TakenText(*EServerPort))));
+        FSettings.FvServerPort = std::uint32_t(TakenInteger(GuardOf(*EServerPort)));
     } catch (const EConvertError&) {
         FSettings.FvServerPort = 0;
     }

@@ -19,6 +19,25 @@ double PercentTextToShare(const QString& text)
     return percent / 100;
 }
 
+QString PartnersShareRefusal(const TPartner& partner, double share, const QString& caption)
+{
+    const auto* partners = dynamic_cast<const TPartnersList*>(partner.Owner());
+    if (!partners)
+        return {};
+    // In millionths, the most a share holds: sums of doubles would pass 100 % by a rounding.
+    const auto units = [](double fraction) { return std::llround(fraction * 1'000'000); };
+    long long others = 0;
+    for (int i = 0; i < partners->GetCount(); ++i)
+        if (const TPartner* other = partners->GetItem(i);
+            other != &partner && other->IsNotDeleted())
+            others += units(other->Share.GetValue());
+    if (others + units(share) <= units(1))
+        return {};
+    return u"„%1”: %2 % razem z udziałami pozostałych wspólników (%3 %) to więcej niż 100 %. "
+           u"Udziały wszystkich wspólników mogą razem wynosić najwyżej 100 %."_s.arg(
+               caption, ShareToPercentText(share), ShareToPercentText(double(others) / 1'000'000));
+}
+
 std::vector<PartnerChoiceItem> PartnerChoiceItems(const TPartnersList& partners, bool offerOwner)
 {
     std::vector<PartnerChoiceItem> items;

@@ -20,6 +20,12 @@ QString ShareToPercentText(double share);
 // cent; 0 when the text holds no number.
 double PercentTextToShare(const QString& text);
 
+// Why partner cannot hold share (a fraction of 1) beside the other partners of its list: their
+// shares together would come to more than the whole. Empty when they fit, and for a partner of
+// no list. caption: the share field's name in the message.
+QString PartnersShareRefusal(const Lgdataspace::TPartner& partner, double share,
+                             const QString& caption);
+
 // One item of the partner choice; the owner of the firm's item carries no partner.
 struct PartnerChoiceItem
 {

@@ -2,6 +2,7 @@
 
 #include "IdentifierEdit.h"
 #include "InputGuard.h"
+#include "MessageBoxes.h"
 #include "NamedControls.h"
 #include "Partner.h"
 #include "PartnerRules.h"
@@ -59,6 +60,7 @@ TPartnerWnd::TPartnerWnd(UiServices& ui, TCalendarWnd& calendar, QWidget* parent
     BirthDateFrame->setObjectName(u"BirthDateFrame"_s);
     BirthDateFrame->SetEditable(true);
     BirthDateFrame->SetClearVisible(true);
+    GuardWholePercent(*EShare, kShareDecimals);
     EShare->setAlignment(Qt::AlignCenter);
     BSave->setObjectName(u"BSave"_s);
     BCancel->setObjectName(u"BCancel"_s);
@@ -106,13 +108,23 @@ void TPartnerWnd::StoreControls()
     for (const auto& [id, edit] : FEdits)
         FPartner->FindProperty(id)->SetAsString(TrimControls(edit->text()).toString());
     FPartner->BirthDate.SetValue(BirthDateFrame->Date);
-    FPartner->Share.SetValue(PercentTextToShare(TakenText(*EShare)));
+    FPartner->Share.SetValue(PercentTextToShare(TakenText(GuardOf(*EShare))));
 }
 
 void TPartnerWnd::BSaveClick()
 {
     if (!SettleInputs(*this, FUi))
         return;
+    if (FPartner) {
+        const QString refusal = PartnersShareRefusal(
+            *FPartner, PercentTextToShare(TakenText(GuardOf(*EShare))), FieldCaption(*EShare));
+        if (!refusal.isEmpty()) {
+            ErrorMsg(FUi, refusal);
+            EShare->setFocus();
+            EShare->selectAll();
+            return;
+        }
+    }
     StoreControls();
     accept();
 }

@@ -154,7 +154,7 @@ ReceiptFields TReceiptWnd::ReadControls() const
     fields.IssueDate = IssueDateFrame->Date;
     if (TransactionDateFrame)
         fields.TransactionDate = TransactionDateFrame->Date;
-    fields.Amount = TakenText(*EAmount);
+    fields.Amount = TakenText(GuardOf(*EAmount));
     if (ETitle)
         fields.Title = ETitle->text();
     if (UDUpdateYear) {

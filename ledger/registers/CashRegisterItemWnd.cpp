@@ -176,7 +176,7 @@ bool TCashRegisterItemWnd::ApplyControls(bool forSave)
     item->ReceptionDate.SetValue(ReceptionDateFrame->Date);
     CustomerFrame->SaveToObject();
     item->UndefinedCustomer.SetValue(CBUndefinedCustomer->isChecked());
-    item->TotalNetAmount.SetValue(TextToCurrency(TakenText(*ETotalNetAmount)));
+    item->TotalNetAmount.SetValue(TakenAmount(GuardOf(*ETotalNetAmount)));
     item->PaymentMaturity.SetValue(PaymentMaturityFrame->Date);
     if (!PaymentsFrame->StoreAll(forSave))
         return false;

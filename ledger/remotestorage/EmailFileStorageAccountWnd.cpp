@@ -2,6 +2,7 @@
 
 #include "AppTexts.h"
 #include "EmailStorageClient.h"
+#include "InputGuard.h"
 #include "MessageBoxes.h"
 #include "NamedControls.h"
 #include "StorageAccountForms.h"
@@ -27,7 +28,7 @@ namespace {
 
 QLineEdit* PortEdit(QWidget* parent, const QString& name)
 {
-    QLineEdit* edit = NamedEdit(parent, name);
+    QLineEdit* edit = NamedNumberEdit(parent, name, 0);
     edit->setFixedWidth(66);
     edit->setAlignment(Qt::AlignCenter);
     return edit;
@@ -36,7 +37,7 @@ QLineEdit* PortEdit(QWidget* parent, const QString& name)
 } // namespace
 
 TEmailFileStorageAccountWnd::TEmailFileStorageAccountWnd(UiServices& ui, QWidget* parent)
-    : TBaseForm(parent), FUi(ui)
+    : TBaseForm(ui, parent), FUi(ui)
 {
     setObjectName(u"EmailFileStorageAccountWnd"_s);
     setWindowTitle(u"Konto email"_s);
@@ -192,13 +193,13 @@ EmailAccountForm TEmailFileStorageAccountWnd::Form() const
     form.SenderAddress = ESenderAddress->text();
     form.SenderName = ESenderName->text();
     form.SmtpHost = ESmtpHost->text();
-    form.SmtpPort = ESmtpPort->text();
+    form.SmtpPort = TakenText(GuardOf(*ESmtpPort));
     form.SmtpUsername = ESmtpUsername->text();
     form.SmtpUseTLS = CBSmtpUseTLS->isChecked();
     form.SmtpTLSMode = GetTLSMode(CBSmtpTLSMode);
     form.SmtpTLSVersion = GetTLSVersion(CBSmtpTLSVersion);
     form.Pop3Host = EPop3Host->text();
-    form.Pop3Port = EPop3Port->text();
+    form.Pop3Port = TakenText(GuardOf(*EPop3Port));
     form.Pop3Username = EPop3Username->text();
     form.CommonUser = CBCommonUser->isChecked();
     form.Pop3UseTLS = CBPop3UseTLS->isChecked();
@@ -239,6 +240,9 @@ void TEmailFileStorageAccountWnd::CBCommonUserClick()
 
 void TEmailFileStorageAccountWnd::BOKClick()
 {
+    // The account's checks read the fields: a refused port stops here, named.
+    if (!AcceptInputs())
+        return;
     const QWidget* tabs[] = {TSGeneral, TSSmtp, TSPop3};
     for (const EmailAccountProblem& problem : EmailAccountProblems(Form())) {
         const QString text = problem.Message();

@@ -2,6 +2,7 @@
 
 #include "AppTexts.h"
 #include "FtpStorageClient.h"
+#include "InputGuard.h"
 #include "MessageBoxes.h"
 #include "NamedControls.h"
 #include "StorageAccountForms.h"
@@ -21,7 +22,7 @@ using namespace Qt::StringLiterals;
 namespace Remotefilestorage {
 
 TFtpFileStorageAccountWnd::TFtpFileStorageAccountWnd(UiServices& ui, QWidget* parent)
-    : TBaseForm(parent), FUi(ui)
+    : TBaseForm(ui, parent), FUi(ui)
 {
     setObjectName(u"FtpFileStorageAccountWnd"_s);
     setWindowTitle(u"Konto FTP"_s);
@@ -37,7 +38,7 @@ TFtpFileStorageAccountWnd::TFtpFileStorageAccountWnd(UiServices& ui, QWidget* pa
     };
     ESessionName = NamedEdit(this, u"ESessionName"_s);
     EHost = NamedEdit(this, u"EHost"_s);
-    EPort = NamedEdit(this, u"EPort"_s);
+    EPort = NamedNumberEdit(this, u"EPort"_s, 0);
     EPort->setFixedWidth(66);
     EPort->setAlignment(Qt::AlignCenter);
     EUsername = NamedEdit(this, u"EUsername"_s);
@@ -61,7 +62,7 @@ TFtpFileStorageAccountWnd::TFtpFileStorageAccountWnd(UiServices& ui, QWidget* pa
     CBPassive = NewNamed<QCheckBox>(u"CBPassive"_s, u"Tryb pasywny"_s, this);
     grid->addWidget(CBPassive, grid->rowCount(), 0, 1, 2);
     CBNoop = NewNamed<QCheckBox>(u"CBNoop"_s, u"NOOP"_s, this);
-    ENoopInterval = NamedEdit(this, u"ENoopInterval"_s);
+    ENoopInterval = NamedNumberEdit(this, u"ENoopInterval"_s, 0);
     ENoopInterval->setFixedWidth(66);
     ENoopInterval->setAlignment(Qt::AlignCenter);
     LNoopInterval = NamedLabel(this, u"LNoopInterval"_s, u"sek."_s);
@@ -152,14 +153,14 @@ FtpAccountForm TFtpFileStorageAccountWnd::Form() const
     FtpAccountForm form;
     form.SessionName = ESessionName->text();
     form.Host = EHost->text();
-    form.Port = EPort->text();
+    form.Port = TakenText(GuardOf(*EPort));
     form.Username = EUsername->text();
     form.UseTLS = CBUseTLS->isChecked();
     form.TLSMode = GetTLSMode();
     form.TLSVersion = GetTLSVersion();
     form.Passive = CBPassive->isChecked();
     form.Noop = CBNoop->isChecked();
-    form.NoopInterval = ENoopInterval->text();
+    form.NoopInterval = TakenText(GuardOf(*ENoopInterval));
     form.DefaultDir = EDefaultDir->text();
     form.AutoUseDefaultDir = CBAutoUseDefaultDir->isChecked();
     form.TrustedCertificate = FTrustedCertificate->Stored();
@@ -201,6 +202,9 @@ void TFtpFileStorageAccountWnd::CBAutoUseDefaultDirClick()
 
 void TFtpFileStorageAccountWnd::BOKClick()
 {
+    // The account's checks read the fields: a refused port stops here, named.
+    if (!AcceptInputs())
+        return;
     switch (CheckFtpAccountForm(Form())) {
     case FtpAccountProblem::NoSessionName:
         ErrorMsg(FUi, LanguageText(u"FTPFILESTORAGEACCOUNTWND", u"ErrorNoSessionName"));

@@ -123,7 +123,7 @@ void Vat7AmountsFrame::ShowValues(bool all)
 void Vat7AmountsFrame::StoreValues()
 {
     for (const int position : FEditable)
-        StoreVat7Position(*FDeclaration, position, TakenText(*FEdits.at(position)));
+        StoreVat7Position(*FDeclaration, position, TakenText(GuardOf(*FEdits.at(position))));
 }
 
 void Vat7AmountsFrame::EditChange()

@@ -30,7 +30,53 @@ CASES = {
         ('    // TextToCurrency(EComment->text()) in a comment', False),
         ('    Log(u"TextToCurrency(E->text())"_s);', False),
         ('    v.Jpk = ReadJpkV7Amount(EP39->text());', True),
+        ('    v.Std = std::stod(ERate->text().toStdString());', True),
+        ('    v.Variant = QVariant(EAmount->text()).toDouble();', True),
+        ('    v.Day = EDate->text().split(u\'.\')[0].toInt();', True),
+        ('    v.Month = EDate->text().section(u\'.\', 1, 1).toInt();', True),
+        ('    const QStringList parts = EPeriod->text().split(u\'-\');', True),
+        ('    v.From = parts[0].toInt();', False),
+        ('    v.Net = ENet->property("text").toString().toDouble();', True),
+        ('    v.Title = ETitle->property("text").toString();', False),
+        ('    v.Gross = Figure(EGross->text());', True),
+        ('    v.Vat = AmountFromText(EVat->text());', True),
+        ('    v.Described = Describe(EName->text());', False),
+        ('    v.Share = SBShare->value() / 100.0;', True),
+        ('    v.Other = TakenAmount(GuardOf(', False),
+        ('        *EOther));', False),
+        ('    v.Wrong = EWrong->text().toDouble();', True),
+        ('    v.Split = TextToCurrency(', False),
+        ('        ESplit->text());', True),
         ('}', False),
+        ('', False),
+        ('// A helper of its own name, not a reader\'s.', False),
+        ('double Figure(const QString& typed)', False),
+        ('{', False),
+        ('    return typed.trimmed().toDouble();', False),
+        ('}', False),
+        ('', False),
+        ('QString Describe(const QString& name)', False),
+        ('{', False),
+        ('    return name.trimmed();', False),
+        ('}', False),
+    ],
+    'ledger/books/BookFrame.h': [
+        ('    QSpinBox* SBShare = nullptr;', False),
+        ('    QSpinBox* UDYear = nullptr;', False),
+    ],
+    'ledger/books/BookSpin.cpp': [
+        ('    v.Share = FloatToCurr(SBShare->value());', True),
+        ('    v.Fraction = SBShare->value() / 100.0;', True),
+        ('    v.Year = UDYear->value();', False),
+        ('    v.Days = UDYear->value() * 2;', False),
+        ('    ERate->setValidator(new QDoubleValidator(0, 100, 2, ERate));', True),
+    ],
+    'ledger/model/Amounts.cpp': [
+        ('Currency AmountFromText(const QString& text)', False),
+        ('{', False),
+        ('    return TextToCurrency(text);', False),
+        ('}', False),
+        ('    const double rate = ERate->text().toDouble();', False),
     ],
     'ledger/books/BookSettings.cpp': [
         ('void SaveBookSettings(const BookSettingsValues& values, TBook& book)', False),
@@ -78,7 +124,8 @@ class CheckInputRule(unittest.TestCase):
             self.assertEqual(self.run_check(root).returncode, 2)
             os.makedirs(os.path.join(root, 'ledger', 'books'))
             with open(os.path.join(root, 'ledger', 'books', 'EntryWnd.cpp'), 'w') as f:
-                f.write('    v.Amount = TextToCurrency(TakenText(*EAmount));\n')
+                f.write('    v.Amount = TakenAmount(GuardOf(*EAmount));\n'
+                        '    v.Title = ETitle->text().trimmed();\n')
             result = self.run_check(root)
             self.assertEqual(result.returncode, 0, result.stdout)
 

@@ -62,6 +62,13 @@ TEST_F(CommaLocale, NumberInputTakesOnlyNumbersInTheUsersForm)
               u"„2500N” nie jest liczbą. Wpisz ją cyframi, część ułamkową po znaku „,”, np. "_s +
                   QLocale().toString(1234.56, 'f', 2) + u'.');
     EXPECT_EQ(NumberInputCheck(false)(u"-5"_s), u"Ta wartość nie może być ujemna."_s);
+    // The minus is what is wrong, whatever the decimals; a bound is refused as what it is.
+    EXPECT_EQ(NumberInputCheck(false, true, 2)(u"-1,234"_s), u"Ta wartość nie może być ujemna."_s);
+    EXPECT_EQ(NumberInputCheck(false, true, 2, 100)(u"165"_s),
+              u"„165” to więcej, niż ta wartość może wynosić: najwyżej 100. Popraw ją albo "
+              u"naciśnij Esc."_s);
+    EXPECT_EQ(NumberInputCheck(false, true, 2, 100)(u"100,00"_s), QString());
+    EXPECT_TRUE(NumberInputCheck(false, true, 2, 100)(u"100,001"_s).contains(u"ma 3 cyfry"_s));
     // A point decimal locale takes the point and groups with commas.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_TRUE(IsNumberInput(u"12.50"_s));

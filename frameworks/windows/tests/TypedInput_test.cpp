@@ -30,6 +30,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <type_traits>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -136,12 +139,12 @@ TEST_F(TypedInput, AmountFieldTakesAmountsAndRefusesTheRestWithItsReason)
         if (reason.isEmpty()) {
             EXPECT_EQ(QApplication::focusWidget(), FAfter);
             EXPECT_EQ(guard.Refusal(), QString());
-            EXPECT_EQ(TakenText(*amount), Grouped(c.Shown));
+            EXPECT_EQ(TakenText(GuardOf(*amount)), Grouped(c.Shown));
             EXPECT_FALSE(NoteShown());
             continue;
         }
         EXPECT_TRUE(guard.Refusal().startsWith(reason)) << guard.Refusal().toStdString();
-        EXPECT_EQ(TakenText(*amount), u"7,00"_s) << "nothing is read from a refused text";
+        EXPECT_EQ(TakenText(GuardOf(*amount)), u"7,00"_s) << "nothing is read from a refused text";
         EXPECT_EQ(amount->palette().color(QPalette::Text), QColor(Qt::red));
         ASSERT_TRUE(NoteShown()) << "the reason shows beside the field, not only as a hint";
         EXPECT_EQ(Note()->text(), guard.Refusal());
@@ -196,6 +199,32 @@ TEST_F(TypedInput, SaveStopsAtTheFieldThatHoldsARefusedText)
     TypeOver(*amount, u"1234,56"_s);
     EXPECT_TRUE(SettleInputs(FWindow, FUi));
     EXPECT_EQ(amount->text(), Grouped(u"1 234,56"));
+}
+
+// A window reads a value only from a field the rule's makers made, by what the field holds: any
+// other edit has no guard to read (and TakenText takes none), a reader of another kind is the
+// window's fault.
+static_assert(!std::is_invocable_v<decltype(&TakenText), const QLineEdit&>);
+TEST_F(TypedInput, ReadersTakeOnlyTheFieldsTheRuleMadeByWhatTheyHold)
+{
+    QLineEdit plain;
+    EXPECT_THROW(GuardOf(plain), std::logic_error);
+    QLineEdit* amount = NamedAmountEdit(&FWindow, u"EAmount"_s);
+    amount->setText(u"1 234,56"_s);
+    EXPECT_EQ(TakenAmount(GuardOf(*amount)), FloatToCurr(1234.56));
+    EXPECT_DOUBLE_EQ(TakenNumber(GuardOf(*amount)), 1234.56);
+    EXPECT_THROW(TakenInteger(GuardOf(*amount)), std::logic_error);
+    QLineEdit* rate = NamedNumberEdit(&FWindow, u"ERate"_s, 6);
+    EXPECT_THROW(TakenAmount(GuardOf(*rate)), std::logic_error) << "a Currency holds 4 decimals";
+    QLineEdit* count = NamedNumberEdit(&FWindow, u"ECount"_s, 0);
+    count->setText(u"12"_s);
+    EXPECT_EQ(TakenInteger(GuardOf(*count)), 12);
+    QLineEdit* rateText = NamedEdit(&FWindow, u"EVatRate"_s);
+    TInputGuard::Attach(*rateText, [](const QString&) { return QString(); });
+    EXPECT_THROW(TakenNumber(GuardOf(*rateText)), std::logic_error) << "it holds no number";
+    // A refused text is never read: the value is the one last taken.
+    TypeOver(*count, u"12,5"_s);
+    EXPECT_EQ(TakenInteger(GuardOf(*count)), 12);
 }
 
 // A typed date that does not exist stays for mending with its reason, the date in force stays

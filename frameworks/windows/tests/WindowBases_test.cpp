@@ -71,10 +71,13 @@ public:
     void ShowObject(bool) override {}
     bool ApplyControls(bool) override
     {
-        Applied << TakenText(*F.Amount);
+        Applied << TakenText(GuardOf(*F.Amount));
         return true;
     }
-    void MakePrintScript(TStringList& script) override { script.Add(TakenText(*F.Amount)); }
+    void MakePrintScript(TStringList& script) override
+    {
+        script.Add(TakenText(GuardOf(*F.Amount)));
+    }
     Fields F;
     QStringList Applied;
 };
@@ -90,7 +93,7 @@ public:
         form->addRow(u"Kwota:"_s, Amount);
     }
     void LoadSettings() override { Amount->setText(u"0,00"_s); }
-    void SaveSettings() override { Saved = TakenText(*Amount); }
+    void SaveSettings() override { Saved = TakenText(GuardOf(*Amount)); }
     QLineEdit* Amount;
     QString Saved = u"-"_s;
 };

@@ -40,6 +40,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 using namespace Lgdataspace;
 using namespace Qt::StringLiterals;
 
@@ -145,6 +149,67 @@ public:
     }
     QWidget& AssetWindow() { return FAssetWnd; }
 
+    static std::vector<Field> Fields()
+    {
+        return {
+            {"internal receipt", u"Kwota"_s, &AmountFields::OpenReceipt,
+             &AmountFields::ReceiptAmount, &AmountFields::SaveReceipt,
+             &AmountFields::ReceiptWindow},
+            {"cash register item", u"Należność netto"_s, &AmountFields::OpenRegisterItem,
+             &AmountFields::RegisterItemAmount, &AmountFields::SaveRegisterItem,
+             &AmountFields::RegisterItemWindow},
+            {"equipment item", u"Koszt nabycia"_s, &AmountFields::OpenEquipment,
+             &AmountFields::EquipmentPrice, &AmountFields::SaveEquipment,
+             &AmountFields::EquipmentWindow},
+            {"fixed asset", u"Wartość początkowa / wartość zaktualizowana"_s,
+             &AmountFields::OpenAsset, &AmountFields::AssetValue, &AmountFields::SaveAsset,
+             &AmountFields::AssetWindow},
+        };
+    }
+
+    // Each of typedTexts is refused in field's window (with reason, when given) and stops its
+    // save naming the field; nothing is stored from it, and a whole amount is stored after.
+    void ExpectRefused(const Field& field, const std::vector<QString>& typedTexts,
+                       const QString& reason, const QString& shotSuffix = {})
+    {
+        SCOPED_TRACE(field.Window);
+        QLineEdit& edit = (this->*field.Open)();
+        QWidget& window = (this->*field.Shown)();
+        window.show();
+        window.activateWindow();
+        ShowPageOf(edit);
+        QApplication::processEvents();
+        for (const QString& typed : typedTexts) {
+            SCOPED_TRACE(typed.toStdString());
+            TypeOver(edit, typed);
+            QTest::keyClick(&edit, Qt::Key_Return);
+            QApplication::processEvents();
+            EXPECT_EQ(edit.text(), typed) << "the refused text stays for mending";
+            const TInputGuard* guard = TInputGuard::Of(edit);
+            ASSERT_TRUE(guard && guard->Note()) << "the reason shows beside the field";
+            EXPECT_FALSE(guard->Note()->text().isEmpty());
+            if (!reason.isEmpty()) {
+                EXPECT_EQ(guard->Note()->text(), reason);
+            }
+            EXPECT_EQ(CoveredBy(*guard->Note(), window), QStringList());
+            EXPECT_EQ((this->*field.Stored)(), FloatToCurr(100));
+            const std::size_t asked = FUi.Questions().size();
+            FUi.AnswerMessage(kIdOk);
+            EXPECT_FALSE((this->*field.Save)());
+            ASSERT_EQ(FUi.Questions().size(), asked + 1);
+            EXPECT_TRUE(FUi.Questions().back().Text.startsWith(
+                u"Nie zapisano: pole „%1”"_s.arg(field.Caption)))
+                << FUi.Questions().back().Text.toStdString();
+            EXPECT_EQ((this->*field.Stored)(), FloatToCurr(100)) << "nothing is stored from it";
+            EXPECT_EQ(edit.text(), typed);
+        }
+        SaveScreenshot(window, u"amount-refused-%1%2"_s.arg(edit.objectName(), shotSuffix));
+        TypeOver(edit, u"1 234,56"_s);
+        EXPECT_TRUE((this->*field.Save)());
+        EXPECT_EQ((this->*field.Stored)(), FloatToCurr(1234.56));
+        window.hide();
+    }
+
     LedgerDatabase FDb;
     ScriptedUi FUi;
     FakePrinting FPrinting;
@@ -170,52 +235,23 @@ public:
 
 TEST_F(AmountFields, ADigitTooManyIsRefusedBesideTheFieldAndAWholeAmountIsStored)
 {
-    const Field fields[] = {
-        {"internal receipt", u"Kwota"_s, &AmountFields::OpenReceipt, &AmountFields::ReceiptAmount,
-         &AmountFields::SaveReceipt, &AmountFields::ReceiptWindow},
-        {"cash register item", u"Należność netto"_s, &AmountFields::OpenRegisterItem,
-         &AmountFields::RegisterItemAmount, &AmountFields::SaveRegisterItem,
-         &AmountFields::RegisterItemWindow},
-        {"equipment item", u"Koszt nabycia"_s, &AmountFields::OpenEquipment,
-         &AmountFields::EquipmentPrice, &AmountFields::SaveEquipment,
-         &AmountFields::EquipmentWindow},
-        {"fixed asset", u"Wartość początkowa / wartość zaktualizowana"_s, &AmountFields::OpenAsset,
-         &AmountFields::AssetValue, &AmountFields::SaveAsset, &AmountFields::AssetWindow},
-    };
-    for (const Field& field : fields) {
+    for (const Field& field : Fields()) {
         SCOPED_TRACE(field.Window);
-        QLineEdit& edit = (this->*field.Open)();
-        QWidget& window = (this->*field.Shown)();
-        window.show();
-        window.activateWindow();
-        ShowPageOf(edit);
-        QApplication::processEvents();
-        for (const QString& typed : {u"1,234"_s, u"12,3,4"_s}) {
-            SCOPED_TRACE(typed.toStdString());
-            TypeOver(edit, typed);
-            QTest::keyClick(&edit, Qt::Key_Return);
-            QApplication::processEvents();
-            EXPECT_EQ(edit.text(), typed) << "the refused text stays for mending";
-            const TInputGuard* guard = TInputGuard::Of(edit);
-            ASSERT_TRUE(guard && guard->Note()) << "the reason shows beside the field";
-            EXPECT_FALSE(guard->Note()->text().isEmpty());
-            EXPECT_EQ(CoveredBy(*guard->Note(), window), QStringList());
-            EXPECT_EQ((this->*field.Stored)(), FloatToCurr(100));
-            const std::size_t asked = FUi.Questions().size();
-            FUi.AnswerMessage(kIdOk);
-            EXPECT_FALSE((this->*field.Save)());
-            ASSERT_EQ(FUi.Questions().size(), asked + 1);
-            EXPECT_TRUE(FUi.Questions().back().Text.startsWith(
-                u"Nie zapisano: pole „%1”"_s.arg(field.Caption)))
-                << FUi.Questions().back().Text.toStdString();
-            EXPECT_EQ((this->*field.Stored)(), FloatToCurr(100)) << "nothing is stored from it";
-            EXPECT_EQ(edit.text(), typed);
-        }
-        SaveScreenshot(window, u"amount-refused-%1"_s.arg(edit.objectName()));
-        TypeOver(edit, u"1 234,56"_s);
-        EXPECT_TRUE((this->*field.Save)());
-        EXPECT_EQ((this->*field.Stored)(), FloatToCurr(1234.56));
-        window.hide();
+        ExpectRefused(field, {u"1,234"_s, u"12,3,4"_s}, {});
+    }
+}
+
+// A price or a value below zero makes no sense: the minus is refused as a digit too many is.
+TEST_F(AmountFields, AnAmountThatCannotBeNegativeRefusesAMinus)
+{
+    const std::map<std::string, std::vector<QString>> typed = {
+        {"equipment item", {u"-2 480,00"_s, u"-1,234"_s}},
+        {"fixed asset", {u"-38 655,00"_s}},
+    };
+    for (const Field& field : Fields()) {
+        SCOPED_TRACE(field.Window);
+        if (const auto found = typed.find(field.Window); found != typed.end())
+            ExpectRefused(field, found->second, u"Ta wartość nie może być ujemna."_s, u"-minus"_s);
     }
 }
 

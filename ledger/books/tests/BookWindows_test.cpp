@@ -25,6 +25,7 @@
 #include "Customer.h"
 #include "CustomerFrame.h"
 #include "EquipmentRecordItemForm.h"
+#include "InputGuard.h"
 #include "ListMultifilterPickerWnd.h"
 #include "MultiStorage.h"
 #include "PartnerWnd.h"
@@ -1477,6 +1478,60 @@ TEST_F(BookWindowScenarios, ProportionalSettlementRewritesTheEntry)
     EXPECT_EQ(settled.NetValue.GetValue(), FloatToCurr(400));
     EXPECT_EQ(settled.TaxAmount.GetValue(), FloatToCurr(92));
     EXPECT_EQ(settled.GrossValue.GetValue(), FloatToCurr(492));
+}
+
+// A part settled in per cent is of the whole: below 0 or above 100 % it is refused in its field
+// with the reason, and the preview keeps what it showed.
+TEST_F(BookWindowScenarios, ASettledPartOutsideTheWholeIsRefusedAndNotPreviewed)
+{
+    auto stored = MakeStoredBook(2026, 1);
+    TBookItem& item = *stored->Months->FindMonth(3)->Items->CreateItem();
+    TProportionalTaxSettlementWnd settlement(FUi);
+    settlement.FBookItem = &item;
+    settlement.Prepare();
+    settlement.VatItemsFrame->BAdd->click();
+    TSmartListItem& line = settlement.VatItemsFrame->ListView->Items().Items(0);
+    line.SetValues(0, u"1000,00"_s);
+    settlement.VatItemsFrame->ComputeFromNet(line);
+    settlement.RBVatFractional->click();
+    settlement.RBBookFractional->click();
+    const QString previewed = settlement.LUnaccountedVatTaxAmount->text();
+    const QString booked = settlement.LAccountedBookAmountValue->text();
+    const QString minus = u"Ta wartość nie może być ujemna."_s;
+    const QString over = u"to więcej, niż ta wartość może wynosić: najwyżej 100."_s;
+    struct Case
+    {
+        QLineEdit* Edit;
+        const char16_t* Typed;
+        QString Reason; // part of the note
+    };
+    const Case cases[] = {
+        {settlement.EVatSettledFraction, u"-50", minus},
+        {settlement.EVatSettledFraction, u"150", over},
+        {settlement.EVatSettledFraction, u"-1,234", minus},
+        {settlement.EBookSettledFraction, u"-50", minus},
+        {settlement.EBookSettledFraction, u"100,01", over},
+    };
+    settlement.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&settlement));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Edit->objectName().toStdString() + ' ' +
+                     QString::fromUtf16(c.Typed).toStdString());
+        QLineEdit* edit = c.Edit;
+        ASSERT_TRUE(edit->isEnabled());
+        const TInputGuard& guard = GuardOf(*edit);
+        const QString taken = TakenText(guard);
+        TypeOver(*edit, QString::fromUtf16(c.Typed));
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QApplication::processEvents();
+        ASSERT_TRUE(guard.Note()) << "the reason shows beside the field";
+        const QString note = guard.Note()->text();
+        EXPECT_TRUE(note.contains(c.Reason)) << note.toStdString();
+        EXPECT_EQ(TakenText(guard), taken);
+        EXPECT_EQ(settlement.LUnaccountedVatTaxAmount->text(), previewed);
+        EXPECT_EQ(settlement.LAccountedBookAmountValue->text(), booked);
+        TInputGuard::Of(*edit)->Restore();
+    }
 }
 
 // A fuel purchase settled in part (half the VAT, three quarters of the cost) and saved keeps only

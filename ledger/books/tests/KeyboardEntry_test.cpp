@@ -225,6 +225,14 @@ TEST_F(KeyboardEntryScenario, AMonthOfEntriesTypedByKeyboardAlone)
     grid.AAddPurchase->trigger();
     EXPECT_TRUE(FUi.ScriptUsedUp());
     EXPECT_EQ(grid.RowCount(), 4);
+    // Yes throws the typed entry away: a hurried Enter answers No.
+    int discardQuestions = 0;
+    for (const ScriptedUi::Asked& asked : FUi.Questions())
+        if (asked.Text.startsWith(u"Wprowadzone zmiany nie zostały zapisane."_s)) {
+            ++discardQuestions;
+            EXPECT_TRUE(asked.Flags & MessageFlags::kDefaultButton2);
+        }
+    EXPECT_EQ(discardQuestions, 2);
 
     TBook stored;
     stored.SetId(id);

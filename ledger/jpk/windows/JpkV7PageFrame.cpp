@@ -87,7 +87,7 @@ void JpkV7PageFrame::ShowAmount(QLineEdit* edit, const char* position)
 
 void JpkV7PageFrame::StoreAmount(const QLineEdit* edit, const char* position)
 {
-    FData->SetAmount(position, ReadJpkV7Amount(TakenText(*edit)));
+    FData->SetAmount(position, ReadJpkV7Amount(TakenText(GuardOf(*edit))));
 }
 
 QLineEdit* JpkV7PageFrame::NewAmountEdit(const char* position, bool readOnly)

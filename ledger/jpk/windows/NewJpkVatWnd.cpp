@@ -202,7 +202,7 @@ void TNewJpkVatWnd::StoreCompany()
 
 int TNewJpkVatWnd::GetCorrectionNo() const
 {
-    const QString digits = IntegerDigitsOnly(TakenText(*CBCorrectionNo->lineEdit()));
+    const QString digits = IntegerDigitsOnly(TakenText(GuardOf(*CBCorrectionNo->lineEdit())));
     if (digits.isEmpty() || digits == u"-"_s)
         return 0;
     // A number past the integers stays past the file's range, so that the build reports it.

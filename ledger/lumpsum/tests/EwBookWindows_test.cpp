@@ -544,7 +544,7 @@ TEST_F(EwBookWindowScenarios, PropertiesOfANewRecord)
 // The opening amounts of a book and of a lump-sum record kept elsewhere earlier in the year,
 // typed key by key under a decimal point and under a decimal comma: an amount is stored as typed;
 // a text that is no amount there ("12.50" under the comma), no number at all or one with a digit
-// too many stops OK with the field's name, and the record keeps what it held.
+// too many or a minus stops OK with the field's name, and the record keeps what it held.
 TEST_F(EwBookWindowScenarios, OpeningAmountsAreStoredAsTypedOrStopOkNamingTheField)
 {
     const struct
@@ -558,7 +558,10 @@ TEST_F(EwBookWindowScenarios, OpeningAmountsAreStoredAsTypedOrStopOkNamingTheFie
         {u"12.50", u"12,50", -1},
         {u"abc", u"abc", -1},
         {u"1 234,567", u"1,234.567", -1},
-        {u"0,05", u"0.05", 500},
+        // A revenue so far and the health exclusion cannot be negative.
+        {u"-1,23", u"-1.23", -1},
+        {u"-5,00", u"-5.00", -1},
+        {u"0,05", u"0.05", 500}, // last: the next field's window holds no refused text
     };
     UnderBothLocales([&] {
         const bool comma = QLocale().decimalPoint() == u","_s;

@@ -46,6 +46,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 using namespace Lgdataspace;
 using namespace Qt::StringLiterals;
@@ -78,6 +80,8 @@ public:
         QWidget& (PayrollAmountFields::*Open)();
         std::function<Currency()> Stored;
         bool (PayrollAmountFields::*Save)();
+        // An amount that cannot be negative: a minus is refused too.
+        bool WithoutMinus = false;
     };
 
     // Whether the user's OK, done by ok, closed the window as accepted.
@@ -217,7 +221,7 @@ TEST_F(PayrollAmountFields, ADigitTooManyIsRefusedBesideTheFieldAndAWholeAmountI
         {"previous period", u"EStockTaking"_s, u"Różnice remanentowe"_s, &F::OpenPrevPeriod,
          [this] { return FPrevData.StockTakingAdjustment; }, &F::SavePrevPeriod},
         {"previous period", u"ESkipFromHealth"_s, u"Wykluczenie z podstawy składki zdrowotnej"_s,
-         &F::OpenPrevPeriod, [this] { return FPrevData.ExcludedAmount; }, &F::SavePrevPeriod},
+         &F::OpenPrevPeriod, [this] { return FPrevData.ExcludedAmount; }, &F::SavePrevPeriod, true},
         {"previous period", u"EPaidRetirement"_s, u"Zapłacone ubezpieczenie społeczne"_s,
          &F::OpenPrevPeriod, [this] { return FPrevData.PaidSocialInsurance; }, &F::SavePrevPeriod},
     };
@@ -233,7 +237,10 @@ TEST_F(PayrollAmountFields, ADigitTooManyIsRefusedBesideTheFieldAndAWholeAmountI
         ShowPageOf(edit);
         QApplication::processEvents();
         ASSERT_TRUE(edit.isEnabled());
-        for (const QString& typed : {u"1,234"_s, u"12,3,4"_s}) {
+        std::vector<QString> refused{u"1,234"_s, u"12,3,4"_s};
+        if (field.WithoutMinus)
+            refused.push_back(u"-5,00"_s);
+        for (const QString& typed : refused) {
             SCOPED_TRACE(typed.toStdString());
             TypeOver(edit, typed);
             QTest::keyClick(&edit, Qt::Key_Return);
@@ -242,6 +249,9 @@ TEST_F(PayrollAmountFields, ADigitTooManyIsRefusedBesideTheFieldAndAWholeAmountI
             const TInputGuard* guard = TInputGuard::Of(edit);
             ASSERT_TRUE(guard && guard->Note()) << "the reason shows beside the field";
             EXPECT_FALSE(guard->Note()->text().isEmpty());
+            if (typed.startsWith(u'-')) {
+                EXPECT_EQ(guard->Note()->text(), u"Ta wartość nie może być ujemna."_s);
+            }
             EXPECT_EQ(CoveredBy(*guard->Note(), window), QStringList());
             EXPECT_EQ(field.Stored(), FloatToCurr(100));
             const std::size_t asked = FUi.Questions().size();
@@ -314,7 +324,8 @@ TEST_F(PayrollAmountFields, TheMonthTableRefusesWhatItsCellsCannotHold)
 }
 
 // The employee's rates hold two decimals of a per cent, as the contributions take them: 1,675 is
-// refused, never used as 1,68; 1,67 % of June's 5 870,00 is 98,03 (98,029).
+// refused, never used as 1,68, and -1,234 for its minus; 1,67 % of June's 5 870,00 is 98,03
+// (98,029).
 TEST_F(PayrollAmountFields, ARateHoldsTwoDecimalsOfAPerCentAndThePayTakesItExactly)
 {
     FEmployee = static_cast<TEmployee*>(FPayroll.Employees->AddItem(std::make_unique<TEmployee>()));
@@ -340,18 +351,24 @@ TEST_F(PayrollAmountFields, ARateHoldsTwoDecimalsOfAPerCentAndThePayTakesItExact
         ShowPageOf(*edit);
         ASSERT_TRUE(edit->isEnabled());
         const double before = (salary.*rate.Setting).GetValue();
-        TypeOver(*edit, u"1,675"_s);
-        QTest::keyClick(edit, Qt::Key_Return);
-        const TInputGuard* guard = TInputGuard::Of(*edit);
-        ASSERT_TRUE(guard && guard->Note()) << "the reason shows beside the field";
-        EXPECT_TRUE(guard->Note()->text().startsWith(u"„1,675” ma 3 cyfry"_s))
-            << guard->Note()->text().toStdString();
-        FUi.AnswerMessage(kIdOk);
-        EXPECT_FALSE(SaveEmployee());
-        EXPECT_TRUE(FUi.Questions().back().Text.startsWith(u"Nie zapisano:"_s));
-        EXPECT_EQ((salary.*rate.Setting).GetValue(), before);
-        QTest::keyClick(edit, Qt::Key_Escape);
-        EXPECT_EQ(guard->Refusal(), QString()) << "Esc gives back the rate held";
+        // A minus is refused for the minus, whatever the decimals.
+        for (const auto& [typed, reason] :
+             {std::pair{u"1,675"_s, u"„1,675” ma 3 cyfry"_s},
+              std::pair{u"-1,234"_s, u"Ta wartość nie może być ujemna."_s}}) {
+            SCOPED_TRACE(typed.toStdString());
+            TypeOver(*edit, typed);
+            QTest::keyClick(edit, Qt::Key_Return);
+            const TInputGuard* guard = TInputGuard::Of(*edit);
+            ASSERT_TRUE(guard && guard->Note()) << "the reason shows beside the field";
+            EXPECT_TRUE(guard->Note()->text().startsWith(reason))
+                << guard->Note()->text().toStdString();
+            FUi.AnswerMessage(kIdOk);
+            EXPECT_FALSE(SaveEmployee());
+            EXPECT_TRUE(FUi.Questions().back().Text.startsWith(u"Nie zapisano:"_s));
+            EXPECT_EQ((salary.*rate.Setting).GetValue(), before);
+            QTest::keyClick(edit, Qt::Key_Escape);
+            EXPECT_EQ(guard->Refusal(), QString()) << "Esc gives back the rate held";
+        }
     }
     auto* accidental = window.findChild<QLineEdit*>(u"EAccidentalRate"_s);
     TypeOver(*accidental, u"1,67"_s);

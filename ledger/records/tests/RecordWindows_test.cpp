@@ -14,6 +14,7 @@
 #include "CustomerFrame.h"
 #include "CustomerWnd.h"
 #include "DocumentNumbering.h"
+#include "InputGuard.h"
 #include "LibraryUnits.h"
 #include "Partner.h"
 #include "PartnerRules.h"
@@ -31,6 +32,7 @@
 #include "TDateFrame.h"
 #include "TextcodecUnit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -420,6 +422,79 @@ TEST_F(RecordWindows, PartnerWindowAndChoice)
     choice.Fill();
     EXPECT_EQ(choice.CBPartners->currentText(), u"Właściciel firmy"_s);
     EXPECT_EQ(choice.GetSelectedPartnerId(), 0u);
+}
+
+// A share is a per cent of the partnership: one above 100 % or below 0 is refused in its field,
+// and the save stops, naming the field, where the partners' shares together would pass 100 %.
+TEST_F(RecordWindows, ASharePassesNeitherAWholeNorTheOtherPartnersShares)
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    struct Case
+    {
+        const char16_t* Typed;
+        double Others;        // the other partners' shares together, one of them deleted
+        const char16_t* Note; // the refusal beside the field; null when the field takes it
+        const char16_t* Stop; // the start of the message that stops the save; null: saved
+        double Stored;
+    };
+    const Case cases[] = {
+        {u"165", 0, u"„165” to więcej, niż ta wartość może wynosić: najwyżej 100.", nullptr, 1},
+        {u"100,0001", 0, u"„100,0001” to więcej", nullptr, 1},
+        {u"-5", 0, u"Ta wartość nie może być ujemna.", nullptr, 1},
+        {u"-1,23456", 0, u"Ta wartość nie może być ujemna.", nullptr, 1},
+        {u"40", 0.7, nullptr,
+         u"„Udział w spółce (%)”: 40 % razem z udziałami pozostałych "
+         u"wspólników (70 %) to więcej niż 100 %.",
+         1},
+        {u"30", 0.7, nullptr, nullptr, 0.3},
+        {u"100", 0, nullptr, nullptr, 1},
+    };
+    for (const Case& c : cases) {
+        const QString typed = QString::fromUtf16(c.Typed);
+        SCOPED_TRACE(typed.toStdString());
+        TCompany company;
+        company.Partnership.SetValue(true);
+        TPartner* partner = company.Partners->CreateItem();
+        partner->Share.SetValue(1);
+        TPartner* other = company.Partners->CreateItem();
+        other->Share.SetValue(c.Others);
+        company.Partners->CreateItem()->Share.SetValue(0.5);
+        company.Partners->GetItem(2)->SetDeleted(true);
+        TPartnerWnd wnd(Ui, Calendar);
+        wnd.FPartner = partner;
+        wnd.LoadControls();
+        wnd.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&wnd));
+        wnd.EShare->setFocus();
+        wnd.EShare->selectAll();
+        QTest::keyClicks(wnd.EShare, typed);
+        QTest::keyClick(wnd.EShare, Qt::Key_Tab);
+        QApplication::processEvents();
+        const TInputGuard& guard = GuardOf(*wnd.EShare);
+        if (c.Note) {
+            ASSERT_TRUE(guard.Note());
+            SaveScreenshot(wnd, u"PartnerWnd-share-refused"_s);
+            EXPECT_TRUE(guard.Note()->text().startsWith(QString::fromUtf16(c.Note)))
+                << guard.Note()->text().toStdString();
+        } else {
+            EXPECT_EQ(guard.Refusal(), QString());
+        }
+        const std::size_t asked = Ui.Questions().size();
+        if (c.Note || c.Stop)
+            Ui.AnswerMessage(kIdOk);
+        wnd.BSave->click();
+        EXPECT_TRUE(Ui.ScriptUsedUp());
+        if (c.Stop) {
+            ASSERT_EQ(Ui.Questions().size(), asked + 1);
+            EXPECT_TRUE(Ui.Questions().back().Text.startsWith(QString::fromUtf16(c.Stop)))
+                << Ui.Questions().back().Text.toStdString();
+        }
+        EXPECT_EQ(wnd.result(), c.Note || c.Stop ? 0 : int(QDialog::Accepted));
+        EXPECT_DOUBLE_EQ(partner->Share.GetValue(), c.Stored);
+        EXPECT_EQ(wnd.EShare->text(), typed) << "what was typed stays to be mended";
+    }
+    QLocale::setDefault(previous);
 }
 
 // Every date of the receipt and partner windows is typed as well as picked.
