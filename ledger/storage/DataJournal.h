@@ -27,7 +27,7 @@ enum class TJournalEnd
 {
     Clean,     // every byte belonged to a whole record (or there was no journal)
     TornTail,  // the last record was cut short, as a stop mid-append leaves it: not read
-    Damaged,   // a whole record failed its check: the records before it were read
+    Damaged,   // a record failed its check or is out of its place: the records before it were read
     Foreign,   // written against another data file: nothing was read
     Unreadable // the header or the file itself could not be read: nothing was read
 };
