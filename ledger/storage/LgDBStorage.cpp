@@ -419,20 +419,21 @@ QString UnreadTailSentence(const QString& path, const TJournalContent& content, 
 {
     const qint64 tail = content.FileSize - content.ValidLength;
     if (content.ZeroTail)
-        return u"Po ostatniej zapisanej zmianie (nr %1) dziennik zmian %2 zawiera już tylko "
-               u"bajty zerowe (%3 od bajtu %4): to koniec pliku, którego zapis nie został "
-               u"dokończony, a nie uszkodzona zmiana. Wczytano wszystkie zapisane zmiany (%1). "_s
-                   .arg(records)
-                   .arg(path)
-                   .arg(tail)
-                   .arg(content.ValidLength);
+        return (records > 0
+                    ? u"Po ostatniej zapisanej zmianie (nr %1) dziennik zmian %2"_s.arg(records)
+                          .arg(path)
+                    : u"Za nagłówkiem dziennik zmian %1"_s.arg(path)) +
+               u" zawiera już tylko bajty zerowe (%1 od bajtu %2 do końca pliku): to koniec "
+               u"pliku, którego zapis nie został dokończony, a nie uszkodzona zmiana. Wczytano "
+               u"wszystkie zapisane zmiany (%3). "_s.arg(tail)
+                   .arg(content.ValidLength)
+                   .arg(records);
     return u"Dziennik zmian %1 zapisany przez wcześniejszą wersję programu kończy się zapisem, "
            u"którego nie da się odczytać w całości (%2 bajtów od bajtu %3): w tej postaci "
            u"dziennika nie można odróżnić przerwanego zapisu od uszkodzonej długości, więc mogła "
-           u"to być zapisana zmiana. Wczytano zmiany zapisane przed nim (%4). "_s.arg(path)
-               .arg(tail)
-               .arg(content.ValidLength)
-               .arg(records);
+           u"to być zapisana zmiana. Wczytano zmiany zapisane przed nim (%4). "_s.arg(
+               path, QString::number(tail), QString::number(content.ValidLength),
+               QString::number(records));
 }
 
 } // namespace

@@ -1017,6 +1017,8 @@ TEST_F(EditJournalTest, ARecordOutOfItsPlaceOrOfAnotherJournalIsToldNeverApplied
          TJournalEnd::Damaged, 1, "sięga poza koniec pliku"},
         {"zero bytes after the last record", journal + QByteArray(300, '\0'), TJournalEnd::TornTail,
          4, "tylko bajty zerowe (300 od bajtu"},
+        {"zero bytes after the header", header + QByteArray(64, '\0'), TJournalEnd::TornTail, 0,
+         "Za nagłówkiem"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
