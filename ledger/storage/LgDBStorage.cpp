@@ -593,6 +593,11 @@ void TLgDBStorage::AttachJournal(const QString& dataFile)
             } catch (const Exception&) {
                 // The first commit tries again: the journal stays closed until then.
             }
+        } else if (TDataJournal::Read(journal, {}).End != TJournalEnd::Clean) {
+            // Edits of a data file that is gone: nothing can take them in, and the first commit
+            // starts a journal in this place. They go aside, or stay and nothing is committed.
+            if (MoveAside(journal).To.isEmpty())
+                FProtectedFiles.insert(ProtectionKey(journal));
         }
         return;
     }

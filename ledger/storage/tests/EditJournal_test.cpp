@@ -443,6 +443,23 @@ TEST_F(EditJournalTest, AJournalOfAnotherDataFileIsNeverReplayedNorRemoved)
     EXPECT_TRUE(replay.Message.isEmpty());
 }
 
+// A journal whose data file is gone holds edits nothing can take in: the new company's first
+// commit puts it aside instead of starting a journal over it.
+TEST_F(EditJournalTest, AJournalWithoutItsDataFileIsPutAsideNotWrittenOver)
+{
+    Edit(Store, 0);
+    Store.CommitChanges();
+    Store.DetachJournal();
+    const QByteArray journal = Dir.Read(u"lg.jnl"_s);
+    ASSERT_TRUE(QFile::remove(Path));
+    TLgDBStorage fresh;
+    fresh.AttachJournal(Path);
+    StoreBook(fresh, 2035, {{1, 1, 1}});
+    fresh.CommitChanges();
+    EXPECT_EQ(Dir.Read(u"lg.jnl_bck"_s), journal);
+    EXPECT_EQ(Reloaded(), Sections(fresh));
+}
+
 namespace {
 
 template <typename T> void Put(QByteArray& out, T value)
