@@ -1,5 +1,6 @@
 // The journal beside the company's data file as a load reads it: the header, the records with
-// their lengths and checksums, and each record's changed objects applied to the store. A record
+// their lengths, numbers, journal identity and checksums, and each record's changed objects
+// applied to the store. A record
 // either applies whole or is refused with EJournalRecord and leaves the store as it was; what
 // the store holds afterwards saves and loads again to the same bytes.
 #include "DataJournal.h"
@@ -64,6 +65,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
     }
     if (content.ValidLength > bytes.size())
+        std::abort();
+    // Damage lies at or past the last whole record; a tail told as zeros is nothing else.
+    if (content.End == Dbstorage::TJournalEnd::Damaged && content.DamagedAt >= 0 &&
+        (content.DamagedAt < content.ValidLength || content.DamagedAt >= bytes.size()))
+        std::abort();
+    if (content.ZeroTail &&
+        (content.End != Dbstorage::TJournalEnd::TornTail ||
+         bytes.mid(content.ValidLength).count('\0') != bytes.size() - content.ValidLength))
         std::abort();
     store.ClearAll();
     for (const QByteArray& record : content.Records) {

@@ -172,6 +172,8 @@ void ReplayDataJournal(const QString& dataFile, bool readOnly)
 {
     const Dbstorage::TJournalReplay replay =
         Dbstorage::LgDBStorage().ReplayJournal(dataFile, readOnly);
+    if (replay.OpenReadOnly)
+        SetDataSetReadOnly(true);
     if (!replay.Message.isEmpty())
         WarnMsg(ShellUi(), replay.Message);
 }

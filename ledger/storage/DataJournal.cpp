@@ -5,8 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -21,21 +23,33 @@ namespace Dbstorage {
 
 namespace {
 
-constexpr char kMagic[] = "LGJOURNAL3";
-// Earlier forms, read as before: the second has the current header and records without a check
-// of their own head; the first named the data file by the whole file's bytes.
+constexpr char kMagic[] = "LGJOURNAL4";
+// Earlier forms, read as before: the third has no journal identity in its header and records
+// without a number; the second has the third's header and records without a check of their own
+// head; the first named the data file by the whole file's bytes.
+constexpr char kThirdMagic[] = "LGJOURNAL3";
 constexpr char kSecondMagic[] = "LGJOURNAL2";
 constexpr char kFirstMagic[] = "LGJOURNAL1";
 constexpr int kMagicSize = 10;
 constexpr int kSignSize = 10;
 constexpr int kIdentitySize = 8 + 4; // size, CRC
-// magic, data sign, base identity, folded identity (size -1: none), header CRC
-constexpr int kHeaderSize = kMagicSize + kSignSize + 2 * kIdentitySize + 4;
+// magic, data sign, base identity, folded identity (size -1: none), journal id, header CRC
+constexpr int kJournalIdAt = kMagicSize + kSignSize + 2 * kIdentitySize;
+constexpr int kHeaderSize = kJournalIdAt + 8 + 4;
+// The second and third forms: the same without the journal id.
+constexpr int kEarlierHeaderSize = kJournalIdAt + 4;
 // The first form: magic, data sign, the whole data file's identity, header CRC.
 constexpr int kFirstHeaderSize = kMagicSize + kSignSize + kIdentitySize + 4;
-// length, kind, payload CRC, CRC of those three: a damaged length is told from a cut append.
-constexpr int kRecordHeadSize = 16;
-constexpr int kRecordHeadChecked = 12;
+// length, kind, number, journal id, payload CRC, CRC of those: a damaged length is told from a
+// cut append, and a whole record from another place or another journal from this one.
+constexpr int kRecordHeadSize = 32;
+constexpr int kRecordHeadChecked = 28;
+constexpr int kRecordNumberAt = 8;
+constexpr int kRecordJournalAt = 16;
+constexpr int kRecordCrcAt = 24;
+// The third form: length, kind, payload CRC, CRC of those three.
+constexpr int kThirdRecordHeadSize = 16;
+constexpr int kThirdRecordHeadChecked = 12;
 // length, payload CRC
 constexpr int kEarlierRecordHeadSize = 8;
 // The one kind of record: the changes of one commit.
@@ -80,6 +94,7 @@ enum class TForm
     None,
     First,
     Second,
+    Third,
     Current
 };
 
@@ -88,8 +103,8 @@ TForm FormOf(const char* data, qint64 size)
     if (size < kMagicSize)
         return TForm::None;
     for (const auto& [magic, form] :
-         {std::pair{kMagic, TForm::Current}, std::pair{kSecondMagic, TForm::Second},
-          std::pair{kFirstMagic, TForm::First}})
+         {std::pair{kMagic, TForm::Current}, std::pair{kThirdMagic, TForm::Third},
+          std::pair{kSecondMagic, TForm::Second}, std::pair{kFirstMagic, TForm::First}})
         if (std::memcmp(data, magic, kMagicSize) == 0)
             return form;
     return TForm::None;
@@ -104,6 +119,8 @@ int HeaderSizeOf(TForm form)
     case TForm::First:
         return kFirstHeaderSize;
     case TForm::Second:
+    case TForm::Third:
+        return kEarlierHeaderSize;
     case TForm::Current:
         break;
     }
@@ -114,23 +131,71 @@ int HeaderSizeOf(TForm form)
 struct TRecordHead
 {
     TJournalEnd End = TJournalEnd::Clean;
+    TJournalDamage Damage = TJournalDamage::Check;
     qint64 HeadSize = 0;
     qint64 Length = 0;
     std::uint32_t Crc = 0;
+    std::uint64_t Number = 0;
 };
 
-// The head of the record at data, left bytes before the file's end.
-TRecordHead ReadRecordHead(TForm form, const char* data, qint64 left)
+qint64 RecordHeadSizeOf(TForm form)
+{
+    switch (form) {
+    case TForm::Current:
+        return kRecordHeadSize;
+    case TForm::Third:
+        return kThirdRecordHeadSize;
+    case TForm::None:
+    case TForm::First:
+    case TForm::Second:
+        break;
+    }
+    return kEarlierRecordHeadSize;
+}
+
+// A head of the current form that passes its own check, whatever it belongs to.
+bool IsCheckedHead(const char* data)
+{
+    return Get<std::uint32_t>(data + kRecordHeadChecked) == Crc32(data, kRecordHeadChecked) &&
+           Get<std::uint32_t>(data + 4) == kCommitRecord &&
+           Get<std::uint32_t>(data) <= TDataJournal::kMaxRecordSize;
+}
+
+// Whether a checked head of journal id numbered after number starts anywhere in [from, end):
+// then a length that runs past the end has swallowed later records, and no append was cut.
+bool LaterHeadIn(const char* from, const char* end, std::uint64_t id, std::uint64_t number)
+{
+    char idBytes[8];
+    const std::uint64_t le = qToLittleEndian(id);
+    std::memcpy(idBytes, &le, sizeof idBytes);
+    for (const char* at = from; end - at >= kRecordHeadSize; ++at) {
+        const void* hit = ::memmem(at + kRecordJournalAt, size_t(end - at - kRecordJournalAt),
+                                   idBytes, sizeof idBytes);
+        if (!hit)
+            return false;
+        at = static_cast<const char*>(hit) - kRecordJournalAt;
+        if (end - at < kRecordHeadSize)
+            return false;
+        if (IsCheckedHead(at) && Get<std::uint64_t>(at + kRecordNumberAt) > number)
+            return true;
+    }
+    return false;
+}
+
+// The head of the record at data, left bytes before the file's end; for the current form the
+// journal's identity and the number this record must carry.
+TRecordHead ReadRecordHead(TForm form, const char* data, qint64 left, std::uint64_t id = 0,
+                           std::uint64_t number = 0)
 {
     TRecordHead head;
-    head.HeadSize = form == TForm::Current ? kRecordHeadSize : kEarlierRecordHeadSize;
+    head.HeadSize = RecordHeadSizeOf(form);
     if (left < head.HeadSize) {
         head.End = TJournalEnd::TornTail; // only a stop mid-append leaves less than a head
         return head;
     }
     head.Length = Get<std::uint32_t>(data);
     const qint64 room = left - head.HeadSize;
-    if (form != TForm::Current) {
+    if (form == TForm::First || form == TForm::Second) {
         head.Crc = Get<std::uint32_t>(data + 4);
         // Without a check of its own, a length past the end can only be taken for a cut append;
         // one that fits but is absurd comes from damage.
@@ -141,13 +206,43 @@ TRecordHead ReadRecordHead(TForm form, const char* data, qint64 left)
                     : TJournalEnd::TornTail;
         return head;
     }
-    head.Crc = Get<std::uint32_t>(data + 8);
-    if (Get<std::uint32_t>(data + kRecordHeadChecked) != Crc32(data, kRecordHeadChecked) ||
-        Get<std::uint32_t>(data + 4) != kCommitRecord || head.Length > TDataJournal::kMaxRecordSize)
-        head.End = TJournalEnd::Damaged;
-    else if (head.Length > room)
+    if (form == TForm::Third) {
+        head.Crc = Get<std::uint32_t>(data + 8);
+        if (Get<std::uint32_t>(data + kThirdRecordHeadChecked) !=
+                Crc32(data, kThirdRecordHeadChecked) ||
+            Get<std::uint32_t>(data + 4) != kCommitRecord ||
+            head.Length > TDataJournal::kMaxRecordSize)
+            head.End = TJournalEnd::Damaged;
+        else if (head.Length > room)
+            head.End = TJournalEnd::TornTail; // a whole head whose body the end cuts
+        return head;
+    }
+    head.Crc = Get<std::uint32_t>(data + kRecordCrcAt);
+    head.Number = Get<std::uint64_t>(data + kRecordNumberAt);
+    head.End = TJournalEnd::Damaged;
+    if (!IsCheckedHead(data))
+        return head;
+    if (Get<std::uint64_t>(data + kRecordJournalAt) != id)
+        head.Damage = TJournalDamage::OtherJournal;
+    else if (head.Number != number)
+        head.Damage = TJournalDamage::OutOfOrder;
+    else if (head.Length > room) {
         head.End = TJournalEnd::TornTail; // a whole head whose body the end cuts
+        if (LaterHeadIn(data + head.HeadSize, data + left, id, number))
+            head = {TJournalEnd::Damaged,
+                    TJournalDamage::LengthPastEnd,
+                    head.HeadSize,
+                    head.Length,
+                    head.Crc,
+                    head.Number};
+    } else
+        head.End = TJournalEnd::Clean;
     return head;
+}
+
+bool OnlyZeros(const char* data, qint64 size)
+{
+    return std::all_of(data, data + size, [](char c) { return c == 0; });
 }
 
 TDataFileIdentity IdentityAt(const char* at)
@@ -178,6 +273,16 @@ qint64 TDataJournal::HeaderSize()
     return kHeaderSize;
 }
 
+qint64 TDataJournal::RecordHeadSize()
+{
+    return kRecordHeadSize;
+}
+
+std::uint64_t TDataJournal::JournalIdOf(const QByteArray& header)
+{
+    return header.size() >= kHeaderSize ? Get<std::uint64_t>(header.constData() + kJournalIdAt) : 0;
+}
+
 TDataJournal::~TDataJournal()
 {
     Close();
@@ -190,22 +295,26 @@ QString TDataJournal::PathFor(const QString& dataFile)
 }
 
 QByteArray TDataJournal::Header(const TDataFileIdentity& base, const QByteArray& dataSign,
-                                const TDataFileIdentity& folded)
+                                const TDataFileIdentity& folded, std::uint64_t journalId)
 {
     QByteArray header(kMagic, kMagicSize);
     header.append(dataSign.left(kSignSize).leftJustified(kSignSize, ' '));
     PutIdentity(header, base);
     PutIdentity(header, folded.Size >= 0 ? folded : TDataFileIdentity{});
+    Put<std::uint64_t>(header, journalId);
     Put<std::uint32_t>(header, Crc32(header.constData(), header.size()));
     return header;
 }
 
-QByteArray TDataJournal::Record(const QByteArray& payload)
+QByteArray TDataJournal::Record(const QByteArray& payload, std::uint64_t number,
+                                std::uint64_t journalId)
 {
     QByteArray record;
     record.reserve(kRecordHeadSize + payload.size());
     Put<std::uint32_t>(record, std::uint32_t(payload.size()));
     Put<std::uint32_t>(record, kCommitRecord);
+    Put<std::uint64_t>(record, number);
+    Put<std::uint64_t>(record, journalId);
     Put<std::uint32_t>(record, Crc32(payload.constData(), payload.size()));
     Put<std::uint32_t>(record, Crc32(record.constData(), kRecordHeadChecked));
     record.append(payload);
@@ -237,17 +346,29 @@ TJournalContent TDataJournal::Parse(const QByteArray& bytes, const TDataFileIden
         return content;
     }
     content.DataSign = bytes.mid(kMagicSize, kSignSize);
+    content.EarlierForm = form != TForm::Current;
+    const std::uint64_t id = form == TForm::Current ? Get<std::uint64_t>(data + kJournalIdAt) : 0;
     qint64 position = headerSize;
     content.ValidLength = position;
     const qint64 size = bytes.size();
+    content.FileSize = size;
     while (position < size) {
-        const TRecordHead head = ReadRecordHead(form, data + position, size - position);
+        if (OnlyZeros(data + position, size - position)) {
+            // No record starts with a zero length and kind: these bytes were never appended.
+            content.End = TJournalEnd::TornTail;
+            content.ZeroTail = true;
+            break;
+        }
+        const TRecordHead head = ReadRecordHead(form, data + position, size - position, id,
+                                                std::uint64_t(content.Records.size()) + 1);
         content.End = head.End;
         if (head.End == TJournalEnd::TornTail)
             break;
         if (head.End == TJournalEnd::Damaged) {
             // Where the record ended cannot be told: the rest is unread.
             content.DamagedAt = position;
+            content.Damage = head.Damage;
+            content.FoundNumber = head.Number;
             break;
         }
         const qint64 end = position + head.HeadSize + head.Length;
@@ -282,31 +403,58 @@ TJournalContent TDataJournal::Read(const QString& path, const TDataFileIdentity&
 
 namespace {
 
+// Where appends go on: the journal's size in the current form, its identity and the number of
+// its next record.
+struct TAppendPoint
+{
+    qint64 Size = 0;
+    std::uint64_t Id = 0;
+    std::uint64_t NextNumber = 1;
+};
+
+std::uint64_t NewJournalId()
+{
+    return QRandomGenerator::system()->generate64();
+}
+
 // A journal of an earlier form that goes on taking commits is rewritten, atomically, in the
-// current one first, so that every record after it has a checked head and a fold keeps one form.
-// The size of its first validLength bytes in the current form.
-qint64 InCurrentForm(const QString& path, const TDataFileIdentity& base, qint64 validLength)
+// current one first, so that every record after it has a checked, numbered head and a fold
+// keeps one form. One of the current form is read for its identity and record count.
+TAppendPoint InCurrentForm(const QString& path, const TDataFileIdentity& base, qint64 validLength)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         RaiseIo(path, file.errorString());
     const QByteArray bytes = file.read(validLength);
     const TForm form = FormOf(bytes.constData(), bytes.size());
-    if (form == TForm::Current || form == TForm::None)
-        return validLength; // the checks of the opening tell a file that is no journal
-    if (bytes.size() != validLength)
+    if (form == TForm::None)
+        return {validLength}; // the checks of the opening tell a file that is no journal
+    if (bytes.size() != validLength || validLength < HeaderSizeOf(form))
         RaiseIo(path, u"shorter than read"_s);
-    QByteArray converted = TDataJournal::Header(base, bytes.mid(kMagicSize, kSignSize));
+    TAppendPoint point;
+    point.Id = form == TForm::Current ? Get<std::uint64_t>(bytes.constData() + kJournalIdAt)
+                                      : NewJournalId();
+    QByteArray converted =
+        TDataJournal::Header(base, bytes.mid(kMagicSize, kSignSize), {}, point.Id);
     for (qint64 at = HeaderSizeOf(form); at < validLength;) {
-        const TRecordHead head = ReadRecordHead(form, bytes.constData() + at, validLength - at);
+        const TRecordHead head = ReadRecordHead(form, bytes.constData() + at, validLength - at,
+                                                point.Id, point.NextNumber);
         const char* payload = bytes.constData() + at + head.HeadSize;
         if (head.End != TJournalEnd::Clean || Crc32(payload, head.Length) != head.Crc)
             RaiseIo(path, u"changed since it was read"_s);
-        converted += TDataJournal::Record(QByteArray(payload, head.Length));
+        if (form != TForm::Current)
+            converted +=
+                TDataJournal::Record(QByteArray(payload, head.Length), point.NextNumber, point.Id);
+        ++point.NextNumber;
         at += head.HeadSize + head.Length;
     }
+    if (form == TForm::Current) {
+        point.Size = validLength;
+        return point;
+    }
     AtomicWriteFile(path, converted);
-    return converted.size();
+    point.Size = converted.size();
+    return point;
 }
 
 } // namespace
@@ -315,10 +463,14 @@ void TDataJournal::Open(const QString& path, const TDataFileIdentity& base,
                         const QByteArray& dataSign, qint64 validLength)
 {
     Close();
-    if (validLength <= 0)
-        AtomicWriteFile(path, Header(base, dataSign));
-    else
-        validLength = InCurrentForm(path, base, validLength);
+    TAppendPoint point;
+    if (validLength <= 0) {
+        point.Id = NewJournalId();
+        AtomicWriteFile(path, Header(base, dataSign, {}, point.Id));
+    } else {
+        point = InCurrentForm(path, base, validLength);
+        validLength = point.Size;
+    }
     const int fd = OpenInHeldFolder(path, O_RDWR | O_CLOEXEC);
     if (fd < 0)
         RaiseIo(path, SystemReason());
@@ -341,6 +493,8 @@ void TDataJournal::Open(const QString& path, const TDataFileIdentity& base,
     FSize = length;
     FBase = base;
     FPath = path;
+    FId = point.Id;
+    FNextNumber = point.NextNumber;
 }
 
 void TDataJournal::MarkFolded(const TDataFileIdentity& folded)
@@ -361,7 +515,7 @@ void TDataJournal::MarkFolded(const TDataFileIdentity& folded)
     }
     const QByteArray sign = bytes.mid(kMagicSize, kSignSize);
     const TDataFileIdentity base = FBase;
-    const QByteArray marked = Header(base, sign, folded) + bytes.mid(kHeaderSize);
+    const QByteArray marked = Header(base, sign, folded, FId) + bytes.mid(kHeaderSize);
     const QString path = FPath;
     const qint64 size = FSize;
     try {
@@ -388,7 +542,7 @@ void TDataJournal::Append(const QByteArray& payload)
         RaiseIo(FPath, u"not open"_s);
     if (payload.size() > TDataJournal::kMaxRecordSize)
         RaiseIo(FPath, u"the change is too large for one record"_s);
-    const QByteArray record = Record(payload);
+    const QByteArray record = Record(payload, FNextNumber, FId);
     const char* data = record.constData();
     qint64 left = record.size();
     while (left > 0) {
@@ -413,6 +567,7 @@ void TDataJournal::Append(const QByteArray& payload)
         RaiseIo(FPath, reason);
     }
     FSize += record.size();
+    ++FNextNumber;
 }
 
 } // namespace Dbstorage

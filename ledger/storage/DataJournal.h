@@ -27,9 +27,18 @@ enum class TJournalEnd
 {
     Clean,     // every byte belonged to a whole record (or there was no journal)
     TornTail,  // the last record was cut short, as a stop mid-append leaves it: not read
-    Damaged,   // a whole record failed its check: the records before it were read
+    Damaged,   // a record failed its check or is out of its place: the records before it were read
     Foreign,   // written against another data file: nothing was read
     Unreadable // the header or the file itself could not be read: nothing was read
+};
+
+// What made a record damage (End Damaged).
+enum class TJournalDamage
+{
+    Check,        // its head or payload fails its check
+    OtherJournal, // a whole record of another journal
+    OutOfOrder,   // a whole record of this journal in another record's place
+    LengthPastEnd // a checked head whose length runs past the end over later records
 };
 
 struct TJournalContent
@@ -38,23 +47,34 @@ struct TJournalContent
     QByteArrayList Records; // the payloads of the whole records, in order
     TJournalEnd End = TJournalEnd::Clean;
     qint64 ValidLength = 0; // bytes up to the end of the last whole record (0: start anew)
+    qint64 FileSize = 0;
     // Damaged: where the record that could not be read starts, and whether it is the last one.
     qint64 DamagedAt = -1;
     bool DamagedIsLast = false;
+    TJournalDamage Damage = TJournalDamage::Check;
+    // OutOfOrder: the number the record found there carries.
+    std::uint64_t FoundNumber = 0;
+    // TornTail: nothing but zero bytes follow the last whole record (a file system that kept
+    // the file's length but not its last bytes, or space set aside), not a cut record.
+    bool ZeroTail = false;
+    // Written in an earlier form, whose records carry no number of their own.
+    bool EarlierForm = false;
     // The data file already holds every record: a compaction wrote it and was stopped before it
     // started the new journal. Nothing is read; the journal is started anew.
     bool Folded = false;
 };
 
 // The journal beside a data file ("lg.dat" -> "lg.jnl"): a header naming the data file it
-// belongs to (and, while a compaction replaces that file, the one that takes its records in),
-// then one record per commit: its head (length, kind, the payload's CRC-32, and a CRC-32 of
-// those), the payload. Records are only ever appended, each flushed with fdatasync before the
-// commit returns, so only the last can be cut short, and only by a stop mid-append: a whole head
-// that fails its check is damage, never taken for a cut. Journals of the earlier forms (records
-// without a checked head; the first form also names the data file by the size and CRC-32 of the
-// whole file, read against that identity) are read as before and rewritten in the current form
-// when they take further commits.
+// belongs to (and, while a compaction replaces that file, the one that takes its records in) and
+// the journal's own random identity, then one record per commit: its head (length, kind, its
+// number in the journal, the journal's identity, the payload's CRC-32, and a CRC-32 of those),
+// the payload. Records are only ever appended, each flushed with fdatasync before the commit
+// returns, so only the last can be cut short, and only by a stop mid-append: a whole head that
+// fails its check, or that belongs to another journal or another place, is damage, never taken
+// for a cut. Journals of the earlier forms (records without a number; before that without a
+// checked head; the first form also names the data file by the size and CRC-32 of the whole
+// file, read against that identity) are read as before and rewritten in the current form when
+// they take further commits.
 class TDataJournal
 {
 public:
@@ -99,13 +119,20 @@ public:
 
     // The header and record forms (and the header's size), for tests and the fuzz target.
     static QByteArray Header(const TDataFileIdentity& base, const QByteArray& dataSign,
-                             const TDataFileIdentity& folded = {});
-    static QByteArray Record(const QByteArray& payload);
+                             const TDataFileIdentity& folded = {}, std::uint64_t journalId = 0);
+    // number: the record's place in the journal, from 1.
+    static QByteArray Record(const QByteArray& payload, std::uint64_t number,
+                             std::uint64_t journalId);
     static qint64 HeaderSize();
+    static qint64 RecordHeadSize();
+    // The identity a journal's header gives it (0 for a header too short to hold one).
+    static std::uint64_t JournalIdOf(const QByteArray& header);
 
 private:
     int FFd = -1;
     qint64 FSize = 0;
+    std::uint64_t FId = 0;
+    std::uint64_t FNextNumber = 1;
     TDataFileIdentity FBase;
     QString FPath;
 };

@@ -58,54 +58,145 @@ void SyncFolder(const QString& folder)
     }
 }
 
-// Moves a damaged file to the first free name path + "_bck", "_bck2", ... without replacing
-// anything, and checks that it arrived whole. Empty when the move could not be made or checked.
-QString MoveAside(const QString& path)
+// Where a file was put aside (empty: it stays where it was), and why not.
+struct TAside
+{
+    QString To;
+    QString Reason;
+};
+
+enum class TPlaced
+{
+    Done,
+    Taken, // the name is in use: try the next
+    Failed
+};
+
+// A file system that does not do an exclusive rename (network ones say EINVAL).
+bool RefusesExclusiveRename(int err)
+{
+    return err == EINVAL || err == ENOSYS || err == ENOTSUP || err == EOPNOTSUPP;
+}
+
+// A copy of from at to, flushed before it counts; to is never replaced.
+TPlaced CopyDurably(const QByteArray& from, const QByteArray& to, int& err)
+{
+    QFile source(QFile::decodeName(from));
+    if (!source.open(QIODevice::ReadOnly)) {
+        err = EIO;
+        return TPlaced::Failed;
+    }
+    const QByteArray bytes = source.readAll();
+    if (source.error() != QFileDevice::NoError) {
+        err = EIO;
+        return TPlaced::Failed;
+    }
+    const int fd = ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        err = errno;
+        return err == EEXIST ? TPlaced::Taken : TPlaced::Failed;
+    }
+    const char* data = bytes.constData();
+    qint64 left = bytes.size();
+    bool written = true;
+    while (written && left > 0) {
+        const ssize_t n = ::write(fd, data, size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        written = n > 0;
+        data += std::max<ssize_t>(n, 0);
+        left -= std::max<ssize_t>(n, 0);
+    }
+    if (written && ::fsync(fd) != 0)
+        written = false;
+    err = written ? 0 : (errno != 0 ? errno : ENOSPC);
+    if (::close(fd) != 0 && written) {
+        written = false;
+        err = errno;
+    }
+    if (!written) {
+        ::unlink(to.constData());
+        return TPlaced::Failed;
+    }
+    return TPlaced::Done;
+}
+
+// Puts from under the name to without replacing anything there: an exclusive rename, else a
+// hard link and the old name removed, else a durable copy and the old name removed.
+TPlaced PlaceAside(const QByteArray& from, const QByteArray& to, int& err)
+{
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return TPlaced::Done;
+    err = errno;
+    if (err == EEXIST)
+        return TPlaced::Taken;
+    if (!RefusesExclusiveRename(err))
+        return TPlaced::Failed;
+    TPlaced placed = TPlaced::Done;
+    if (::link(from.constData(), to.constData()) != 0) {
+        err = errno;
+        if (err == EEXIST)
+            return TPlaced::Taken;
+        placed = CopyDurably(from, to, err);
+        if (placed != TPlaced::Done)
+            return placed;
+    }
+    if (::unlink(from.constData()) != 0) {
+        err = errno;
+        // The file stays whole where it was: the second name goes, not the first.
+        ::unlink(to.constData());
+        return TPlaced::Failed;
+    }
+    return TPlaced::Done;
+}
+
+// Moves a file to the first free name path + "_bck", "_bck2", ... without replacing anything,
+// and checks that it arrived whole; otherwise it stays where it was, and the reason says why.
+TAside MoveAside(const QString& path)
 {
     const QFileInfo before(path);
     const qint64 size = before.size();
     const QByteArray from = QFile::encodeName(path);
     for (int n = 1; n < 1000; ++n) {
         const QString target = path + u"_bck"_s + (n > 1 ? QString::number(n) : QString());
-        const QByteArray to = QFile::encodeName(target);
-        if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) !=
-            0) {
-            if (errno == EEXIST)
-                continue;
-            return {};
-        }
+        int err = 0;
+        const TPlaced placed = PlaceAside(from, QFile::encodeName(target), err);
+        if (placed == TPlaced::Taken)
+            continue;
+        if (placed == TPlaced::Failed)
+            return {{}, SystemErrorText(err)};
         SyncFolder(before.absolutePath());
         const QFileInfo after(target);
         if (QFileInfo::exists(path) || !after.exists() || after.size() != size)
-            return {};
-        return target;
+            return {{}, u"plik pod nową nazwą nie jest taki jak przedtem"_s};
+        return {target, {}};
     }
-    return {};
+    return {{}, u"wszystkie nazwy od %1_bck do %1_bck999 są zajęte"_s.arg(path)};
 }
 
 // A copy of a journal whose cut last record the next append cuts off, at the first free name
-// path + "_cut", "_cut2", ...: those bytes are kept, not dropped. False when it could not be
+// path + "_cut", "_cut2", ...: those bytes are kept, not dropped. Empty when it could not be
 // written.
-bool KeepCutCopy(const QString& path)
+QString KeepCutCopy(const QString& path)
 {
     QFile journal(path);
     if (!journal.open(QIODevice::ReadOnly))
-        return false;
+        return {};
     const QByteArray bytes = journal.readAll();
     if (journal.error() != QFileDevice::NoError)
-        return false;
+        return {};
     for (int n = 1; n < 1000; ++n) {
         const QString target = path + u"_cut"_s + (n > 1 ? QString::number(n) : QString());
         if (QFileInfo::exists(target))
             continue;
         try {
             AtomicWriteFile(target, bytes);
-            return true;
+            return target;
         } catch (const Exception&) {
-            return false;
+            return {};
         }
     }
-    return false;
+    return {};
 }
 
 QString ProtectionKey(const QString& path)
@@ -293,12 +384,6 @@ void TLgDBStorage::CompactionStep(TCompactionStep step)
 
 namespace {
 
-QString MovedAsideSentence(const QString& movedTo)
-{
-    return movedTo.isEmpty() ? u"Nie udało się odłożyć dziennika; zostanie zastąpiony."_s
-                             : u"Dziennik odłożono jako %1."_s.arg(movedTo);
-}
-
 // Which edit could not be read, as far as the journal tells: its number in the journal, where
 // its record starts and whether any came after it.
 QString UnreadEditSentence(int number, qint64 at, bool last)
@@ -310,7 +395,101 @@ QString UnreadEditSentence(int number, qint64 at, bool last)
                         : u"; dalszej części dziennika nie można odczytać. "_s);
 }
 
+// What is wrong with the record at which the reading stopped.
+QString DamageText(const TJournalContent& content, int expected)
+{
+    switch (content.Damage) {
+    case TJournalDamage::Check:
+        break;
+    case TJournalDamage::OtherJournal:
+        return u"w miejscu zmiany nr %1 jest zapis z innego dziennika"_s.arg(expected);
+    case TJournalDamage::OutOfOrder:
+        return u"w miejscu zmiany nr %1 jest zapis zmiany nr %2"_s.arg(expected).arg(
+            content.FoundNumber);
+    case TJournalDamage::LengthPastEnd:
+        return u"długość zmiany nr %1 sięga poza koniec pliku, choć dalej są zapisane następne "
+               u"zmiany"_s.arg(expected);
+    }
+    return u"błędna suma kontrolna"_s;
+}
+
+// What a journal's tail held that was not read, where the user must hear of it: nothing but
+// zero bytes, or a cut record of an earlier form, whose lengths had no check of their own.
+QString UnreadTailSentence(const QString& path, const TJournalContent& content, int records)
+{
+    const qint64 tail = content.FileSize - content.ValidLength;
+    if (content.ZeroTail)
+        return (records > 0
+                    ? u"Po ostatniej zapisanej zmianie (nr %1) dziennik zmian %2"_s.arg(records)
+                          .arg(path)
+                    : u"Za nagłówkiem dziennik zmian %1"_s.arg(path)) +
+               u" zawiera już tylko bajty zerowe (%1 od bajtu %2 do końca pliku): to koniec "
+               u"pliku, którego zapis nie został dokończony, a nie uszkodzona zmiana. Wczytano "
+               u"wszystkie zapisane zmiany (%3). "_s.arg(tail)
+                   .arg(content.ValidLength)
+                   .arg(records);
+    return u"Dziennik zmian %1 zapisany przez wcześniejszą wersję programu kończy się zapisem, "
+           u"którego nie da się odczytać w całości (%2 bajtów od bajtu %3): w tej postaci "
+           u"dziennika nie można odróżnić przerwanego zapisu od uszkodzonej długości, więc mogła "
+           u"to być zapisana zmiana. Wczytano zmiany zapisane przed nim (%4). "_s.arg(
+               path, QString::number(tail), QString::number(content.ValidLength),
+               QString::number(records));
+}
+
 } // namespace
+
+void TLgDBStorage::KeepJournalInPlace(const QString& path, TJournalReplay& replay)
+{
+    FProtectedFiles.insert(ProtectionKey(path));
+    replay.OpenReadOnly = true;
+    FJournalValidLength = 0;
+    FCompactOnAttach = false;
+}
+
+void TLgDBStorage::RetireJournal(const QString& dataFile, TJournalReplay& replay,
+                                 const QString& told)
+{
+    const QString path = TDataJournal::PathFor(dataFile);
+    FJournalValidLength = 0;
+    FCompactOnAttach = false;
+    // The records read now live in memory alone: the data file takes them in, durably, before
+    // the journal leaves the place where the next start reads it.
+    if (replay.Records > 0) {
+        try {
+            CheckNotProtected(dataFile);
+            WriteDataFile(dataFile);
+            FChanges.ClearDurable();
+        } catch (const Exception& e) {
+            KeepJournalInPlace(path, replay);
+            replay.Message =
+                told +
+                u"Wczytanych zmian (%1) nie udało się przenieść do pliku danych %2: %3. Są "
+                u"zapisane tylko w dzienniku %4, który pozostaje na swoim miejscu, nienaruszony, i "
+                u"zostanie odczytany ponownie przy następnym uruchomieniu programu. Dane otwarto "
+                u"tylko do odczytu; usuń przyczynę (np. zwolnij miejsce na dysku) i uruchom "
+                u"program ponownie."_s.arg(replay.Records)
+                    .arg(dataFile, e.Message(), path);
+            return;
+        }
+    }
+    const TAside aside = MoveAside(path);
+    replay.MovedTo = aside.To;
+    if (!aside.To.isEmpty()) {
+        if (!told.isEmpty())
+            replay.Message = told + u"Dziennik odłożono jako %1."_s.arg(aside.To);
+        return;
+    }
+    // Nothing may be written in its place while no copy of it exists.
+    KeepJournalInPlace(path, replay);
+    replay.Message =
+        told +
+        (replay.Records > 0 ? u"Wczytane zmiany zapisano już w pliku danych, ale samego "_s
+                            : QString()) +
+        (replay.Records > 0 ? u"dziennika"_s : u"Dziennika"_s) +
+        u" %1 nie udało się odłożyć pod inną nazwą (%2), więc pozostaje na swoim miejscu, "
+        u"nienaruszony. Dane otwarto tylko do odczytu, żeby nic go nie zastąpiło."_s.arg(
+            path, aside.Reason);
+}
 
 TJournalReplay TLgDBStorage::ReplayJournal(const QString& dataFile, bool readOnly)
 {
@@ -341,36 +520,34 @@ TJournalReplay TLgDBStorage::ReplayJournal(const QString& dataFile, bool readOnl
     switch (replay.End) {
     case TJournalEnd::Clean:
         break;
-    case TJournalEnd::TornTail:
+    case TJournalEnd::TornTail: {
         // A stop mid-append: the commit never returned, so nobody is told; but the bytes the
-        // next append cuts off are kept. Where no copy can be written the journal goes aside
-        // whole and the data file takes its records.
-        if (!KeepCutCopy(path) && !MoveAside(path).isEmpty()) {
-            FJournalValidLength = 0;
-            FCompactOnAttach = true;
-        }
+        // next append cuts off are kept. Where no copy can be written the journal is not cut:
+        // the data file takes its records and the journal goes aside whole.
+        const QString told = content.ZeroTail || content.EarlierForm
+                                 ? UnreadTailSentence(path, content, replay.Records)
+                                 : QString();
+        const QString copy = KeepCutCopy(path);
+        if (copy.isEmpty())
+            RetireJournal(dataFile, replay, told);
+        else if (!told.isEmpty())
+            replay.Message = told + u"Kopię dziennika w tej postaci zachowano jako %1."_s.arg(copy);
         break;
+    }
     case TJournalEnd::Foreign:
         // Beside a data file that is not the one it was written for, nor one a compaction
         // folded it into (a copy put back by hand, a file of an earlier version of the journal
         // whose bytes changed): whether its edits are in the data file cannot be told, so the
         // user learns of it and it is kept.
-        replay.MovedTo = MoveAside(path);
-        FJournalValidLength = 0;
-        FCompactOnAttach = replay.MovedTo.isEmpty();
-        replay.Message =
+        RetireJournal(
+            dataFile, replay,
             u"Dziennik zmian %1 nie należy do pliku danych %2 (został zapisany dla pliku o innej "
             u"zawartości), więc jego zmian nie wczytano. Nie da się ustalić, czy plik danych je "
             u"zawiera; jeśli czegoś brakuje, zachowaj dziennik i skontaktuj się z pomocą "
-            u"techniczną. "_s.arg(path, dataFile) +
-            MovedAsideSentence(replay.MovedTo);
+            u"techniczną. "_s.arg(path, dataFile));
         break;
     case TJournalEnd::Damaged:
     case TJournalEnd::Unreadable: {
-        replay.MovedTo = MoveAside(path);
-        FJournalValidLength = 0;
-        // The records read so far now live only in memory: the data file takes them in.
-        FCompactOnAttach = replay.Records > 0 || replay.MovedTo.isEmpty();
         const bool applyFailed = !failure.isEmpty();
         const QString unread =
             replay.End != TJournalEnd::Damaged ? QString()
@@ -379,12 +556,13 @@ TJournalReplay TLgDBStorage::ReplayJournal(const QString& dataFile, bool readOnl
                                      replay.Records + 1 == content.Records.size() &&
                                          content.End == TJournalEnd::Clean)
                 : UnreadEditSentence(replay.Records + 1, content.DamagedAt, content.DamagedIsLast);
-        replay.Message =
+        RetireJournal(
+            dataFile, replay,
             u"Dziennik zmian %1 jest uszkodzony (%2). Wczytano zmiany zapisane przed "
-            u"uszkodzeniem (%3). "_s.arg(path, applyFailed ? failure : u"błędna suma kontrolna"_s)
-                .arg(replay.Records) +
-            (unread.isEmpty() ? u"Dalszej części nie można odczytać. "_s : unread) +
-            MovedAsideSentence(replay.MovedTo);
+            u"uszkodzeniem (%3). "_s
+                    .arg(path, applyFailed ? failure : DamageText(content, replay.Records + 1))
+                    .arg(replay.Records) +
+                (unread.isEmpty() ? u"Dalszej części nie można odczytać. "_s : unread));
         break;
     }
     }
@@ -396,6 +574,13 @@ void TLgDBStorage::AttachJournal(const QString& dataFile)
     DetachJournal();
     FDataFile = dataFile;
     FChanges.SetDurableLevel(true);
+    // A journal kept where it is holds what nothing else does: it is neither cut nor replaced,
+    // and every commit is refused while it is there.
+    const QString journal = TDataJournal::PathFor(dataFile);
+    if (FProtectedFiles.contains(ProtectionKey(journal)) && QFileInfo::exists(journal)) {
+        FCompactOnAttach = false;
+        return;
+    }
     // A journal goes only with a data file whose bytes this store knows; a plain one (of an
     // earlier version) is rewritten at once in the checked form.
     if (FLoadedPath != ProtectionKey(dataFile) || !FLoadedChecked)
@@ -408,6 +593,11 @@ void TLgDBStorage::AttachJournal(const QString& dataFile)
             } catch (const Exception&) {
                 // The first commit tries again: the journal stays closed until then.
             }
+        } else if (TDataJournal::Read(journal, {}).End != TJournalEnd::Clean) {
+            // Edits of a data file that is gone: nothing can take them in, and the first commit
+            // starts a journal in this place. They go aside, or stay and nothing is committed.
+            if (MoveAside(journal).To.isEmpty())
+                FProtectedFiles.insert(ProtectionKey(journal));
         }
         return;
     }
@@ -505,13 +695,13 @@ void TLgDBStorage::ContainerReplacing(TGlobalContainer& container)
 
 void TLgDBStorage::RaiseDamaged(const QString& fileName, const QString& message)
 {
-    const QString movedTo = MoveAside(fileName);
+    const QString movedTo = MoveAside(fileName).To;
     if (movedTo.isEmpty())
         FProtectedFiles.insert(ProtectionKey(fileName));
     const QString journal = TDataJournal::PathFor(fileName);
     QString journalMessage;
     if (QFileInfo::exists(journal)) {
-        const QString journalMovedTo = MoveAside(journal);
+        const QString journalMovedTo = MoveAside(journal).To;
         // It holds committed edits: where it cannot go aside it stays, and nothing writes over
         // it while it is there.
         if (journalMovedTo.isEmpty())

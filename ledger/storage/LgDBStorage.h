@@ -66,6 +66,9 @@ struct TJournalReplay
     TJournalEnd End = TJournalEnd::Clean;
     QString MovedTo; // where a damaged journal was put aside (empty: not moved)
     QString Message; // for the user; empty when there is nothing to tell
+    // The journal stays where it is, holding what the data file does not (or with no copy of it
+    // anywhere): nothing may be written in its place, so the data set opens read-only.
+    bool OpenReadOnly = false;
 };
 
 // The open company's database: the ledger's 39 stored classes in their data-file order, the
@@ -106,10 +109,12 @@ public:
     // After LoadDataFile (or LoadFromFile), the journal's whole records go onto the store. A
     // read-only copy only reads; otherwise a torn tail is cut off when the journal is attached,
     // a copy of the journal as it was kept beside it ("lg.jnl_cut"), and a journal that does not
-    // belong to the data file or is damaged is moved aside with a message, never removed (the
-    // records of a damaged one before the damage are kept and the data file rewritten). One whose
-    // records a compaction already put into the data file, or one without records, is started anew
-    // in silence.
+    // belong to the data file or is damaged is moved aside with a message, never removed. The
+    // records of a damaged one read before the damage (or of one whose cut tail cannot be
+    // copied) go into the data file first, durably, and only then does the journal go aside; where
+    // either step fails the journal stays where the next start reads it, the user is told why,
+    // and OpenReadOnly is set. One whose records a compaction already put into the data file, or
+    // one without records, is started anew in silence.
     TJournalReplay ReplayJournal(const QString& dataFile, bool readOnly);
     // From now on every commit appends what changed to the data file's journal.
     void AttachJournal(const QString& dataFile);
@@ -155,6 +160,10 @@ protected:
 
 private:
     void CheckNotProtected(const QString& fileName);
+    // A journal that is not started anew at the attach: its records into the data file, then
+    // the journal aside; told: what the user hears of it first.
+    void RetireJournal(const QString& dataFile, TJournalReplay& replay, const QString& told);
+    void KeepJournalInPlace(const QString& path, TJournalReplay& replay);
     // Moves a damaged data file and its journal aside; throws EDataFileLoadError.
     [[noreturn]] void RaiseDamaged(const QString& fileName, const QString& message);
     // Writes the data file's checked form and makes it the file the journal belongs to.

@@ -3,6 +3,7 @@
 #include "DataJournal.h"
 #include "DataSetFiles.h"
 #include "EditSession.h"
+#include "FileSystemFaults.h"
 #include "MultiStorage.h"
 #include "Stream.h"
 #include "TempDir.h"
@@ -294,6 +295,8 @@ TEST_F(EditJournalTest, ADamagedLastRecordIsNamedAndTheJournalKept)
     Store.CommitChanges();
     Store.DetachJournal();
     const QByteArray bytes = Dir.Read(u"lg.jnl"_s);
+    const QByteArray data = Dir.Read(u"lg.dat"_s);
+    const qint64 head = TDataJournal::RecordHeadSize();
     // Past a damaged head nobody can tell where the record ends, nor whether it was the last.
     const struct
     {
@@ -303,8 +306,10 @@ TEST_F(EditJournalTest, ADamagedLastRecordIsNamedAndTheJournalKept)
     } flips[] = {
         {"length", second, false},
         {"length's high byte", second + 3, false},
-        {"check", second + 8, false},
-        {"payload", second + 16 + (bytes.size() - second - 16) / 2, true},
+        {"number", second + 8, false},
+        {"journal", second + 16, false},
+        {"check", second + 24, false},
+        {"payload", second + head + (bytes.size() - second - head) / 2, true},
         {"last byte", bytes.size() - 1, true},
     };
     for (const auto& [where, offset, knownLast] : flips) {
@@ -312,6 +317,8 @@ TEST_F(EditJournalTest, ADamagedLastRecordIsNamedAndTheJournalKept)
         QByteArray damaged = bytes;
         damaged[offset] = char(damaged[offset] ^ 0x04);
         Dir.Write(u"lg.jnl"_s, damaged);
+        // The edit before the damage went into the data file at the last load.
+        Dir.Write(u"lg.dat"_s, data);
         TJournalReplay replay;
         EXPECT_EQ(Reloaded(&replay), first);
         EXPECT_EQ(replay.End, TJournalEnd::Damaged);
@@ -332,7 +339,7 @@ TEST_F(EditJournalTest, ADamagedLastRecordIsNamedAndTheJournalKept)
 // for byte. None loads fewer edits in silence.
 TEST_F(EditJournalTest, AFlippedBitInAnyRecordHeadIsToldNeverTakenForACut)
 {
-    constexpr int kRecordHead = 16;
+    const qint64 kRecordHead = TDataJournal::RecordHeadSize();
     std::vector<qint64> starts;
     for (const int step : {0, 1, 2, 4}) {
         starts.push_back(JournalSize());
@@ -436,18 +443,76 @@ TEST_F(EditJournalTest, AJournalOfAnotherDataFileIsNeverReplayedNorRemoved)
     EXPECT_TRUE(replay.Message.isEmpty());
 }
 
+// A journal whose data file is gone holds edits nothing can take in: the new company's first
+// commit puts it aside instead of starting a journal over it.
+TEST_F(EditJournalTest, AJournalWithoutItsDataFileIsPutAsideNotWrittenOver)
+{
+    Edit(Store, 0);
+    Store.CommitChanges();
+    Store.DetachJournal();
+    const QByteArray journal = Dir.Read(u"lg.jnl"_s);
+    ASSERT_TRUE(QFile::remove(Path));
+    TLgDBStorage fresh;
+    fresh.AttachJournal(Path);
+    StoreBook(fresh, 2035, {{1, 1, 1}});
+    fresh.CommitChanges();
+    EXPECT_EQ(Dir.Read(u"lg.jnl_bck"_s), journal);
+    EXPECT_EQ(Reloaded(), Sections(fresh));
+}
+
 namespace {
 
-// The records of a journal in the earlier form, without a check of their heads.
+template <typename T> void Put(QByteArray& out, T value)
+{
+    const T le = qToLittleEndian(value);
+    out.append(reinterpret_cast<const char*>(&le), sizeof le);
+}
+
+// The payloads of a journal of the current form.
+QByteArrayList Payloads(const QByteArray& journal)
+{
+    QByteArrayList payloads;
+    for (qint64 at = TDataJournal::HeaderSize(); at < journal.size();) {
+        const auto length = qFromLittleEndian<std::uint32_t>(journal.constData() + at);
+        payloads.append(journal.mid(at + TDataJournal::RecordHeadSize(), length));
+        at += TDataJournal::RecordHeadSize() + length;
+    }
+    return payloads;
+}
+
+// The records of a journal in the earliest forms, without a check of their heads.
 QByteArray EarlierRecords(const QByteArray& journal)
 {
     QByteArray records;
-    for (qint64 at = TDataJournal::HeaderSize(); at < journal.size();) {
-        const auto length = qFromLittleEndian<std::uint32_t>(journal.constData() + at);
-        records += journal.mid(at, 4) + journal.mid(at + 8, 4) + journal.mid(at + 16, length);
-        at += 16 + length;
+    for (const QByteArray& payload : Payloads(journal)) {
+        Put(records, std::uint32_t(payload.size()));
+        Put(records, TDataFileIdentity::Of(payload).Crc);
+        records += payload;
     }
     return records;
+}
+
+// The header of the second and third forms: the current one without the journal's identity.
+QByteArray EarlierHeader(const char* magic, const QByteArray& journal)
+{
+    QByteArray header = magic + journal.mid(10, 34);
+    Put(header, TDataFileIdentity::Of(header).Crc);
+    return header;
+}
+
+// The third form: checked heads without a number or the journal's identity.
+QByteArray ThirdFormJournal(const QByteArray& journal)
+{
+    QByteArray out = EarlierHeader("LGJOURNAL3", journal);
+    for (const QByteArray& payload : Payloads(journal)) {
+        QByteArray head;
+        Put(head, std::uint32_t(payload.size()));
+        Put(head, std::uint32_t(1));
+        Put(head, TDataFileIdentity::Of(payload).Crc);
+        Put(head, TDataFileIdentity::Of(head).Crc);
+        out += head + payload;
+    }
+    return out;
 }
 
 // The journal's first form: the header named the data file by its whole bytes.
@@ -455,23 +520,16 @@ QByteArray FirstFormJournal(const QByteArray& journal, const QByteArray& dataFil
 {
     QByteArray header = "LGJOURNAL1" + journal.mid(10, 10);
     const TDataFileIdentity whole = TDataFileIdentity::Of(dataFile);
-    const auto put = [&header](auto value) {
-        const auto le = qToLittleEndian(value);
-        header.append(reinterpret_cast<const char*>(&le), sizeof le);
-    };
-    put(std::uint64_t(whole.Size));
-    put(whole.Crc);
-    put(TDataFileIdentity::Of(header).Crc);
+    Put(header, std::uint64_t(whole.Size));
+    Put(header, whole.Crc);
+    Put(header, TDataFileIdentity::Of(header).Crc);
     return header + EarlierRecords(journal);
 }
 
 // The second form: the current header, records without a checked head.
 QByteArray SecondFormJournal(const QByteArray& journal)
 {
-    QByteArray header = "LGJOURNAL2" + journal.mid(10, TDataJournal::HeaderSize() - 14);
-    const auto crc = qToLittleEndian(TDataFileIdentity::Of(header).Crc);
-    header.append(reinterpret_cast<const char*>(&crc), sizeof crc);
-    return header + EarlierRecords(journal);
+    return EarlierHeader("LGJOURNAL2", journal) + EarlierRecords(journal);
 }
 
 } // namespace
@@ -497,7 +555,7 @@ TEST_F(EditJournalTest, AJournalOfTheSecondFormReplaysAndGoesOnInTheCurrentForm)
     next.AttachJournal(Path);
     Edit(next, 0);
     next.CommitChanges();
-    EXPECT_TRUE(Dir.Read(u"lg.jnl"_s).startsWith("LGJOURNAL3"));
+    EXPECT_TRUE(Dir.Read(u"lg.jnl"_s).startsWith("LGJOURNAL4"));
     EXPECT_EQ(Dir.Read(u"lg.jnl_cut"_s), earlier);
     TJournalReplay again;
     EXPECT_EQ(Reloaded(&again, true), Sections(next));
@@ -534,7 +592,7 @@ TEST_F(EditJournalTest, AJournalOfTheFirstFormReplaysAgainstTheWholeFile)
     next.CommitChanges();
     EXPECT_EQ(Reloaded(&replay, true), Sections(next));
     EXPECT_EQ(replay.Records, records + 1);
-    EXPECT_TRUE(Dir.Read(u"lg.jnl"_s).startsWith("LGJOURNAL3"));
+    EXPECT_TRUE(Dir.Read(u"lg.jnl"_s).startsWith("LGJOURNAL4"));
 
     // A flipped bit that leaves the archive whole (the first such in the central directory).
     const QByteArray journalNow = firstForm;
@@ -884,5 +942,309 @@ TEST(EditJournalCrash, EveryCommittedEditSurvivesAKillAndNoneIsHalf)
         const bool atDone = state == states[std::size_t(done)];
         const bool oneMore = done < kSteps && state == states[std::size_t(done) + 1];
         EXPECT_TRUE(atDone || oneMore) << "after " << done << " reported commits";
+    }
+}
+
+namespace {
+
+// The fixture's store after edits of the steps, each committed as a record of its own: the
+// state after each (the first: before any) and where each record starts.
+struct Committed
+{
+    std::vector<QByteArray> States;
+    std::vector<qint64> Starts;
+};
+
+Committed CommitEdits(TLgDBStorage& store, const QString& journal, std::initializer_list<int> steps)
+{
+    Committed done;
+    done.States.push_back(Sections(store));
+    for (const int step : steps) {
+        done.Starts.push_back(QFileInfo(journal).size());
+        Edit(store, step);
+        store.CommitChanges();
+        done.States.push_back(Sections(store));
+    }
+    store.DetachJournal();
+    return done;
+}
+
+// The bytes of record i (from 0) of a journal.
+QByteArray RecordBytes(const QByteArray& journal, const Committed& done, std::size_t i)
+{
+    const qint64 end = i + 1 < done.Starts.size() ? done.Starts[i + 1] : journal.size();
+    return journal.mid(done.Starts[i], end - done.Starts[i]);
+}
+
+// A checked head of the record's own number and journal whose length runs past the file.
+QByteArray WithLengthPastEnd(const QByteArray& record, std::uint64_t number,
+                             std::uint64_t journalId, qint64 past)
+{
+    const qint64 head = TDataJournal::RecordHeadSize();
+    return TDataJournal::Record(QByteArray(record.size() - head + past, 'x'), number, journalId)
+               .left(head) +
+           record.mid(head);
+}
+
+} // namespace
+
+// Each record carries its number and its journal's identity under its check: records swapped,
+// repeated or taken from another company's journal, and a checked head whose length swallows the
+// records after it, are damage, told, with the records before loaded and the journal kept byte
+// for byte. Zero bytes after the last record are told as what they are, every record kept.
+TEST_F(EditJournalTest, ARecordOutOfItsPlaceOrOfAnotherJournalIsToldNeverApplied)
+{
+    const QString journalPath = TDataJournal::PathFor(Path);
+    const Committed done = CommitEdits(Store, journalPath, {0, 1, 2, 4});
+    const QByteArray data = Dir.Read(u"lg.dat"_s);
+    const QByteArray journal = Dir.Read(u"lg.jnl"_s);
+    const std::uint64_t id = TDataJournal::JournalIdOf(journal);
+    const auto record = [&](std::size_t i) { return RecordBytes(journal, done, i); };
+    const QByteArray header = journal.left(TDataJournal::HeaderSize());
+    // A record of another data set's journal, numbered as the next one here.
+    QByteArray foreignRecord;
+    {
+        TempDir other;
+        TLgDBStorage company;
+        StoreBook(company, 2031, {{2, 1, 700}});
+        const QString path = other.File(u"lg.dat"_s);
+        company.SaveToFile(path, false);
+        company.AttachJournal(path);
+        const Committed theirs = CommitEdits(company, TDataJournal::PathFor(path), {0, 1, 2, 4, 0});
+        foreignRecord = RecordBytes(other.Read(u"lg.jnl"_s), theirs, 4);
+    }
+    const struct
+    {
+        const char* What;
+        QByteArray Journal;
+        TJournalEnd End;
+        int Loaded;
+        const char* Told;
+    } cases[] = {
+        {"records 2 and 3 swapped", header + record(0) + record(2) + record(1) + record(3),
+         TJournalEnd::Damaged, 1, "w miejscu zmiany nr 2 jest zapis zmiany nr 3"},
+        {"the last record appended again", journal + record(3), TJournalEnd::Damaged, 4,
+         "w miejscu zmiany nr 5 jest zapis zmiany nr 4"},
+        {"a record of another journal", journal + foreignRecord, TJournalEnd::Damaged, 4,
+         "w miejscu zmiany nr 5 jest zapis z innego dziennika"},
+        {"a checked length past the end",
+         header + record(0) +
+             WithLengthPastEnd(record(1), 2, id, record(2).size() + record(3).size() + 100) +
+             record(2) + record(3),
+         TJournalEnd::Damaged, 1, "sięga poza koniec pliku"},
+        {"zero bytes after the last record", journal + QByteArray(300, '\0'), TJournalEnd::TornTail,
+         4, "tylko bajty zerowe (300 od bajtu"},
+        {"zero bytes after the header", header + QByteArray(64, '\0'), TJournalEnd::TornTail, 0,
+         "Za nagłówkiem"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        TempDir trial;
+        const QString path = trial.Write(u"lg.dat"_s, data);
+        trial.Write(u"lg.jnl"_s, c.Journal);
+        TLgDBStorage loaded;
+        loaded.LoadDataFile(path);
+        const TJournalReplay replay = loaded.ReplayJournal(path, false);
+        EXPECT_EQ(replay.End, c.End);
+        EXPECT_EQ(replay.Records, c.Loaded);
+        EXPECT_EQ(Sections(loaded), done.States[std::size_t(c.Loaded)]);
+        EXPECT_TRUE(replay.Message.contains(QString::fromUtf8(c.Told)))
+            << replay.Message.toStdString();
+        EXPECT_FALSE(replay.OpenReadOnly);
+        // Kept whole: aside, or (a tail that is no record) as the copy of what the append cuts.
+        const QString kept = c.End == TJournalEnd::Damaged ? u"lg.jnl_bck"_s : u"lg.jnl_cut"_s;
+        EXPECT_EQ(trial.Read(kept), c.Journal);
+        EXPECT_TRUE(replay.Message.contains(trial.File(kept))) << replay.Message.toStdString();
+        if (c.End == TJournalEnd::TornTail) {
+            EXPECT_FALSE(replay.Message.contains(u"uszkodzony"_s)) << replay.Message.toStdString();
+            EXPECT_FALSE(replay.Message.contains(u"nr 5"_s)) << replay.Message.toStdString();
+        }
+        // What loaded is durable in the data set and takes the next commits.
+        loaded.AttachJournal(path);
+        Edit(loaded, 5);
+        loaded.CommitChanges();
+        TLgDBStorage again;
+        again.LoadDataFile(path);
+        const TJournalReplay next = again.ReplayJournal(path, true);
+        EXPECT_EQ(next.End, TJournalEnd::Clean);
+        EXPECT_EQ(Sections(again), Sections(loaded));
+    }
+}
+
+// In the earlier forms a cut record and a damaged length cannot be told apart: what a journal
+// of such a form drops at the upgrade is told, and kept.
+TEST_F(EditJournalTest, WhatAJournalOfAnEarlierFormDropsIsTold)
+{
+    const Committed done = CommitEdits(Store, TDataJournal::PathFor(Path), {0, 1, 2});
+    const QByteArray data = Dir.Read(u"lg.dat"_s);
+    const QByteArray journal = Dir.Read(u"lg.jnl"_s);
+    QByteArray second = SecondFormJournal(journal);
+    // The last record's length with its top bit set: past the end, as a cut append would be.
+    const qint64 lastAt = second.size() - 8 - Payloads(journal).back().size();
+    second[lastAt + 3] = char(second[lastAt + 3] ^ 0x80);
+    const QByteArray third = ThirdFormJournal(journal);
+    const struct
+    {
+        const char* What;
+        QByteArray Journal;
+    } cases[] = {
+        {"second form, a length bit", second},
+        {"third form, a cut record", third.left(third.size() - 5)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        TempDir trial;
+        const QString path = trial.Write(u"lg.dat"_s, data);
+        trial.Write(u"lg.jnl"_s, c.Journal);
+        TLgDBStorage loaded;
+        loaded.LoadDataFile(path);
+        const TJournalReplay replay = loaded.ReplayJournal(path, false);
+        EXPECT_EQ(replay.End, TJournalEnd::TornTail);
+        EXPECT_EQ(replay.Records, 2);
+        EXPECT_EQ(Sections(loaded), done.States[2]);
+        EXPECT_TRUE(replay.Message.contains(u"wcześniejszą wersję programu"_s))
+            << replay.Message.toStdString();
+        EXPECT_TRUE(replay.Message.contains(trial.File(u"lg.jnl_cut"_s)))
+            << replay.Message.toStdString();
+        EXPECT_EQ(trial.Read(u"lg.jnl_cut"_s), c.Journal);
+    }
+    // The whole third form loads as it is, in silence, and goes on in the current form.
+    Dir.Write(u"lg.jnl"_s, third);
+    TLgDBStorage next;
+    next.LoadDataFile(Path);
+    const TJournalReplay replay = next.ReplayJournal(Path, false);
+    EXPECT_EQ(replay.End, TJournalEnd::Clean);
+    EXPECT_TRUE(replay.Message.isEmpty()) << replay.Message.toStdString();
+    EXPECT_EQ(Sections(next), done.States.back());
+    next.AttachJournal(Path);
+    Edit(next, 4);
+    next.CommitChanges();
+    EXPECT_TRUE(Dir.Read(u"lg.jnl"_s).startsWith("LGJOURNAL4"));
+    TJournalReplay again;
+    EXPECT_EQ(Reloaded(&again, true), Sections(next));
+    EXPECT_EQ(again.Records, 4);
+}
+
+// On a full disk the records a journal holds beyond what the data file takes cannot go into it:
+// the journal then stays where the next start reads it, byte for byte, the user is told why,
+// and nothing writes over it. Once there is space, the next start takes the edits in.
+TEST_F(EditJournalTest, EditsThatCannotGoIntoTheDataFileStayInTheJournalForTheNextStart)
+{
+    const Committed done = CommitEdits(Store, TDataJournal::PathFor(Path), {0, 1, 2});
+    const QByteArray data = Dir.Read(u"lg.dat"_s);
+    const QByteArray journal = Dir.Read(u"lg.jnl"_s);
+    QByteArray damaged = journal;
+    damaged[damaged.size() - 2] = char(damaged[damaged.size() - 2] ^ 0x20);
+    const struct
+    {
+        const char* What;
+        QByteArray Journal;
+        int Loaded;
+    } cases[] = {
+        {"a damaged last record", damaged, 2},
+        {"a cut last record", journal.left(journal.size() - 3), 2},
+    };
+    const QString full = SystemErrorText(ENOSPC);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        TempDir trial;
+        const QString path = trial.Write(u"lg.dat"_s, data);
+        trial.Write(u"lg.jnl"_s, c.Journal);
+        {
+            const ScopedEnv diskFull(kFullDiskFolderVariable, QFile::encodeName(trial.Path()));
+            TLgDBStorage loaded;
+            loaded.LoadDataFile(path);
+            const TJournalReplay replay = loaded.ReplayJournal(path, false);
+            EXPECT_EQ(replay.Records, c.Loaded);
+            EXPECT_TRUE(replay.OpenReadOnly);
+            EXPECT_TRUE(replay.Message.contains(u"Są zapisane tylko w dzienniku"_s))
+                << replay.Message.toStdString();
+            EXPECT_TRUE(replay.Message.contains(full)) << replay.Message.toStdString();
+            // Nothing the store is asked to write goes over the journal.
+            loaded.AttachJournal(path);
+            Edit(loaded, 4);
+            EXPECT_THROW(loaded.CommitChanges(), Exception);
+            EXPECT_THROW(loaded.Compact(), Exception);
+        }
+        EXPECT_EQ(trial.Read(u"lg.jnl"_s), c.Journal);
+        EXPECT_EQ(trial.Read(u"lg.dat"_s), data);
+        EXPECT_FALSE(QFileInfo::exists(trial.File(u"lg.jnl_bck"_s)));
+
+        // Space freed: the next start loads the same edits and makes them durable.
+        TLgDBStorage next;
+        next.LoadDataFile(path);
+        const TJournalReplay replay = next.ReplayJournal(path, false);
+        EXPECT_EQ(replay.Records, c.Loaded);
+        EXPECT_FALSE(replay.OpenReadOnly);
+        next.AttachJournal(path);
+        TLgDBStorage after;
+        after.LoadDataFile(path);
+        after.ReplayJournal(path, true);
+        EXPECT_EQ(Sections(after), done.States[std::size_t(c.Loaded)]);
+    }
+}
+
+// A journal whose records were not taken in is never written over: where the file system
+// refuses an exclusive rename (network ones: EINVAL) it goes aside by a hard link, else by a
+// durable copy; where no copy can be made it stays, is said to stay, and the data opens
+// read-only.
+TEST_F(EditJournalTest, AJournalThatCannotBeRenamedAsideIsLinkedOrCopiedNeverWrittenOver)
+{
+    CommitEdits(Store, TDataJournal::PathFor(Path), {0, 1});
+    const QByteArray journal = Dir.Read(u"lg.jnl"_s);
+    // The data file replaced whole behind the journal's back: its records are not read.
+    TLgDBStorage other;
+    StoreBook(other, 2030, {{4, 1, 1}});
+    other.SaveToFile(Path, false);
+    const QByteArray data = Dir.Read(u"lg.dat"_s);
+    const struct
+    {
+        const char* What;
+        bool NoLinks;
+        bool FullDisk;
+        bool Kept;
+    } cases[] = {
+        {"linked aside", false, false, true},
+        {"copied aside", true, false, true},
+        {"no copy can be made", true, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        TempDir trial;
+        const QString path = trial.Write(u"lg.dat"_s, data);
+        trial.Write(u"lg.jnl"_s, journal);
+        TJournalReplay replay;
+        {
+            const ScopedEnv noExclusiveRename(kNoExclusiveRenameVariable, QByteArray("1"));
+            const ScopedEnv noLinks(kNoHardLinksVariable,
+                                    c.NoLinks ? std::optional(QByteArray("1")) : std::nullopt);
+            const ScopedEnv diskFull(kFullDiskFolderVariable,
+                                     c.FullDisk ? std::optional(QFile::encodeName(trial.Path()))
+                                                : std::nullopt);
+            TLgDBStorage loaded;
+            loaded.LoadDataFile(path);
+            replay = loaded.ReplayJournal(path, false);
+            EXPECT_EQ(replay.End, TJournalEnd::Foreign);
+            EXPECT_EQ(replay.OpenReadOnly, !c.Kept);
+            loaded.AttachJournal(path);
+            Edit(loaded, 2);
+            if (c.Kept)
+                EXPECT_NO_THROW(loaded.CommitChanges());
+            else
+                EXPECT_THROW(loaded.CommitChanges(), Exception);
+        }
+        EXPECT_FALSE(replay.Message.contains(u"zastąpiony"_s)) << replay.Message.toStdString();
+        if (c.Kept) {
+            EXPECT_EQ(replay.MovedTo, trial.File(u"lg.jnl_bck"_s));
+            EXPECT_EQ(trial.Read(u"lg.jnl_bck"_s), journal);
+            EXPECT_TRUE(replay.Message.contains(replay.MovedTo)) << replay.Message.toStdString();
+        } else {
+            EXPECT_TRUE(replay.MovedTo.isEmpty());
+            EXPECT_EQ(trial.Read(u"lg.jnl"_s), journal);
+            EXPECT_TRUE(replay.Message.contains(u"pozostaje na swoim miejscu, nienaruszony"_s))
+                << replay.Message.toStdString();
+            EXPECT_TRUE(replay.Message.contains(u"tylko do odczytu"_s))
+                << replay.Message.toStdString();
+        }
     }
 }

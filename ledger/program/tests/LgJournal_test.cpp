@@ -1,0 +1,172 @@
+// What the real lg does at its start with a journal of edits it cannot simply go on with, on a
+// file system that refuses what the start needs (its faults preloaded: filesystem_faults.so).
+#include "LgProcess.h"
+
+#include "DataJournal.h"
+#include "FileSystemFaults.h"
+#include "StorageTestSupport.h"
+
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+using namespace Dbstorage;
+
+namespace {
+
+constexpr int kBookClass = 21;
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// The books of the data file alone, without its journal.
+int BooksInDataFile(const QString& path)
+{
+    TLgDBStorage store;
+    store.LoadFromFile(path);
+    return store.FindContainer(kBookClass)->GetCount();
+}
+
+class LgJournal : public LgProgram
+{
+protected:
+    void SetUp() override { UseLedgerFactory(); }
+
+    // A company the program saved, then three edits committed to its journal, as a session of
+    // the program leaves them; the number of books before them.
+    int CommitThreeBooks()
+    {
+        auto lg = Start();
+        EXPECT_TRUE(WaitRunning(*lg));
+        Close(*lg);
+        const QString path = Data(u"lg.dat"_s);
+        TLgDBStorage store;
+        store.LoadDataFile(path);
+        store.ReplayJournal(path, false);
+        store.AttachJournal(path);
+        const int books = store.FindContainer(kBookClass)->GetCount();
+        for (int year = 2030; year < 2033; ++year) {
+            StoreBook(store, year, {{1, 1, 100 + year}});
+            store.CommitChanges();
+        }
+        store.DetachJournal();
+        return books;
+    }
+
+    // The program started until it says told; then closed.
+    QByteArray RunUntilTold(const QByteArray& told, const QList<std::pair<QString, QString>>& env)
+    {
+        auto lg = Start(kBinaryDir + u"/lg"_s, {}, env);
+        const QByteArray errors = ErrorsUntil(*lg, told);
+        EXPECT_TRUE(WaitRunning(*lg));
+        Close(*lg);
+        return errors + lg->readAllStandardError();
+    }
+
+    // The same with the faults on.
+    QByteArray RunWithFaults(QList<std::pair<QString, QString>> faults, const QByteArray& told)
+    {
+        faults.append({u"LD_PRELOAD"_s, kBinaryDir + u"/filesystem_faults.so"_s});
+        // A sanitizer build's runtime is then not the first library loaded.
+        faults.append({u"ASAN_OPTIONS"_s,
+                       qEnvironmentVariable("ASAN_OPTIONS") + u":verify_asan_link_order=0"_s});
+        return RunUntilTold(told, faults);
+    }
+
+    QString CanonicalDataFolder() const { return QFileInfo(DataFolder()).canonicalFilePath(); }
+};
+
+// A full disk: the edits of a damaged journal read before the damage cannot go into the data
+// file, so the journal stays where the next start reads it and the user is told; the start after
+// space is freed takes them in.
+TEST_F(LgJournal, OnAFullDiskTheJournalsEditsWaitForTheNextStart)
+{
+    const int before = CommitThreeBooks();
+    QByteArray journal = ReadFile(Data(u"lg.jnl"_s));
+    journal[journal.size() - 2] = char(journal[journal.size() - 2] ^ 0x10); // the third edit
+    WriteFile(Data(u"lg.jnl"_s), journal);
+
+    const QByteArray errors =
+        RunWithFaults({{QString::fromLatin1(kFullDiskFolderVariable), CanonicalDataFolder()}},
+                      "Są zapisane tylko w dzienniku");
+    EXPECT_TRUE(errors.contains("Są zapisane tylko w dzienniku")) << errors.toStdString();
+    EXPECT_TRUE(errors.contains("tylko do odczytu")) << errors.toStdString();
+    EXPECT_EQ(ReadFile(Data(u"lg.jnl"_s)), journal);
+    EXPECT_FALSE(QFileInfo::exists(Data(u"lg.jnl_bck"_s)));
+    EXPECT_EQ(BooksInDataFile(Data(u"lg.dat"_s)), before);
+
+    // Space freed.
+    auto lg = Start();
+    ASSERT_TRUE(WaitRunning(*lg));
+    Close(*lg);
+    const QByteArray next = lg->readAllStandardError();
+    EXPECT_TRUE(next.contains("jest uszkodzony")) << next.toStdString();
+    EXPECT_EQ(BooksInDataFile(Data(u"lg.dat"_s)), before + 2);
+    EXPECT_EQ(ReadFile(Data(u"lg.jnl_bck"_s)), journal);
+}
+
+// A file system that refuses an exclusive rename (EINVAL): a journal of another data file still
+// goes aside whole, never written over by the new one.
+TEST_F(LgJournal, AJournalThatCannotBeRenamedAsideIsKept)
+{
+    CommitThreeBooks();
+    const QByteArray journal = ReadFile(Data(u"lg.jnl"_s));
+    {
+        TLgDBStorage other; // the data file replaced behind the journal's back
+        StoreBook(other, 2040, {{4, 1, 1}});
+        other.SaveDataFile(Data(u"lg.dat"_s));
+    }
+    const QByteArray errors = RunWithFaults(
+        {{QString::fromLatin1(kNoExclusiveRenameVariable), u"1"_s}}, "nie należy do pliku danych");
+    EXPECT_TRUE(errors.contains("nie należy do pliku danych")) << errors.toStdString();
+    EXPECT_TRUE(errors.contains("lg.jnl_bck")) << errors.toStdString();
+    EXPECT_FALSE(errors.contains("zastąpiony")) << errors.toStdString();
+    EXPECT_EQ(ReadFile(Data(u"lg.jnl_bck"_s)), journal);
+    EXPECT_NE(ReadFile(Data(u"lg.jnl"_s)), journal);
+}
+
+// A company folder lg may not write in (mounted read-only, which holds for root too): a
+// journal whose edits cannot go into the data file, and one of another data file that cannot go
+// aside, are said to stay where they are, never to be replaced, and keep their bytes.
+TEST_F(LgJournal, AJournalInAReadOnlyFolderIsSaidToStay)
+{
+    CommitThreeBooks();
+    const QByteArray journal = ReadFile(Data(u"lg.jnl"_s));
+    const QByteArray data = ReadFile(Data(u"lg.dat"_s));
+    QByteArray damaged = journal;
+    damaged[damaged.size() - 2] = char(damaged[damaged.size() - 2] ^ 0x10);
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"a damaged journal with edits", damaged},
+        {"a journal of no data file", "LGJOURNAL1 and nothing of a journal after it"},
+    };
+    for (const auto& [what, bytes] : cases) {
+        SCOPED_TRACE(what);
+        WriteFile(Data(u"lg.dat"_s), data);
+        WriteFile(Data(u"lg.jnl"_s), bytes);
+        // Its command socket is not reached through the mount: it is ended once it has spoken.
+        auto lg = Start(u"unshare"_s, {u"--map-root-user"_s, u"--mount"_s, u"sh"_s, u"-c"_s,
+                                       u"mount --bind -o ro \"$1\" \"$1\" && exec \"$2\""_s,
+                                       u"sh"_s, DataFolder(), kBinaryDir + u"/lg"_s});
+        QByteArray errors = ErrorsUntil(*lg, "pozostaje na swoim miejscu, nienaruszony");
+        lg->terminate();
+        lg->waitForFinished(10000);
+        errors += lg->readAllStandardError();
+        EXPECT_TRUE(errors.contains("pozostaje na swoim miejscu, nienaruszony"))
+            << errors.toStdString();
+        EXPECT_FALSE(errors.contains("zastąpiony")) << errors.toStdString();
+        EXPECT_EQ(ReadFile(Data(u"lg.jnl"_s)), bytes);
+        EXPECT_EQ(ReadFile(Data(u"lg.dat"_s)), data);
+    }
+}
+
+} // namespace

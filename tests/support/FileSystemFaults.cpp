@@ -1,0 +1,78 @@
+// The interposed functions of FileSystemFaults.h. Each passes through to the C library's own
+// unless its fault is on; nothing here allocates, so it is safe wherever the call is made.
+#include "FileSystemFaults.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+template <typename F> F Next(const char* name)
+{
+    return reinterpret_cast<F>(::dlsym(RTLD_NEXT, name));
+}
+
+bool On(const char* variable)
+{
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+// Whether fd is an open file under the full disk's folder.
+bool OnFullDisk(int fd)
+{
+    const char* folder = std::getenv(kFullDiskFolderVariable);
+    if (!folder || !*folder || fd <= 2)
+        return false;
+    char link[64];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    char target[4096];
+    const ssize_t n = ::readlink(link, target, sizeof target - 1);
+    if (n <= 0)
+        return false;
+    target[n] = 0;
+    const std::size_t length = std::strlen(folder);
+    return std::strncmp(target, folder, length) == 0 && target[length] == '/';
+}
+
+} // namespace
+
+extern "C" {
+
+ssize_t write(int fd, const void* data, size_t size)
+{
+    static const auto next = Next<ssize_t (*)(int, const void*, size_t)>("write");
+    if (size > 0 && OnFullDisk(fd)) {
+        errno = ENOSPC;
+        return -1;
+    }
+    return next(fd, data, size);
+}
+
+int renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned int flags)
+{
+    static const auto next =
+        Next<int (*)(int, const char*, int, const char*, unsigned int)>("renameat2");
+    if ((flags & RENAME_NOREPLACE) && On(kNoExclusiveRenameVariable)) {
+        errno = EINVAL;
+        return -1;
+    }
+    return next(fromDir, from, toDir, to, flags);
+}
+
+int link(const char* from, const char* to)
+{
+    static const auto next = Next<int (*)(const char*, const char*)>("link");
+    if (On(kNoHardLinksVariable)) {
+        errno = EPERM;
+        return -1;
+    }
+    return next(from, to);
+}
+
+} // extern "C"

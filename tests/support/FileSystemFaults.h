@@ -1,0 +1,15 @@
+#pragma once
+
+// File-system refusals that no folder of a test can be made to give, for the code under test as
+// it runs: the functions are interposed in the test program (link filesystem_faults_objects) or
+// in a program started with the module filesystem_faults.so in LD_PRELOAD. Each fault is on
+// while its environment variable is set (ScopedEnv), so a started program takes it from its
+// environment.
+
+// Writes to files under the folder fail with ENOSPC, as on a full disk (creating, renaming,
+// linking and removing still work, as they mostly do there).
+inline constexpr char kFullDiskFolderVariable[] = "LG_FAULT_FULL_DISK";
+// renameat2 with RENAME_NOREPLACE fails with EINVAL, as on network file systems.
+inline constexpr char kNoExclusiveRenameVariable[] = "LG_FAULT_NO_EXCLUSIVE_RENAME";
+// link fails with EPERM, as on file systems without hard links.
+inline constexpr char kNoHardLinksVariable[] = "LG_FAULT_NO_HARD_LINKS";
