@@ -143,7 +143,7 @@ bool DocumentOutput::Print(QByteArray markup, bool showProgress, std::uint32_t f
     printer.setDocName(document.Title());
     PrintJob job(printer);
     if (!job.Surface().IsActive())
-        throw EPrintingError(GTL_LngStrW("PRINTING", "ErrorPrinterNotReady"));
+        throw EPrinterNotReady(GTL_LngStrW("PRINTING", "ErrorPrinterNotReady"));
     TYPESET& t = document.Params();
     t.hDevice = &job.Surface();
     t.hCanvas = &job.Surface();

@@ -21,6 +21,13 @@ public:
     using Exception::Exception;
 };
 
+// The printer would not begin the job (none working, off line, refused): nothing was printed.
+class EPrinterNotReady : public EPrintingError
+{
+public:
+    using EPrintingError::EPrintingError;
+};
+
 // The output layer: finished markup printed on the application printer or written as a PDF
 // file. One operation runs at a time, in the GUI thread. Cancelling in the progress is a false
 // result; a failure is an exception (EPrintingError, or the file layer's EFCreateError and
