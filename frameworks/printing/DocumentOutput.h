@@ -49,6 +49,11 @@ public:
     // The text form: the markup as one line; whether it printed is not told.
     void PrintDocument(const QByteArray& markup, bool showProgress, std::uint32_t firstPage = 0,
                        std::uint32_t lastPage = 0);
+    // As the list form, but a printer that will not begin the job is told to the user here, with
+    // the offer to save the markup as a PDF instead (the printer's page, the path asked for), so
+    // that the window that asked stays as it was. True only when printed.
+    bool PrintOrOfferPdf(const TScriptLines& markup, bool showProgress, std::uint32_t firstPage = 0,
+                         std::uint32_t lastPage = 0);
     // The file is replaced whole or not at all. False when the markup cannot be read or the user
     // cancelled (in the file dialog or the progress).
     bool SaveDocumentToPDF(const TScriptLines& markup, const QString& fileName, TPDFParams& params,

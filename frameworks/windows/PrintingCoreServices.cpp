@@ -3,7 +3,6 @@
 #include "AppPrinter.h"
 #include "DocumentOutput.h"
 #include "DocumentPreview.h"
-#include "MessageBoxes.h"
 #include "PdfPreviewWnd.h"
 #include "PdfSigner.h"
 #include "PrintPreviewWnd.h"
@@ -12,8 +11,6 @@
 
 #include <QPrintDialog>
 #include <QPrinter>
-
-using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -36,26 +33,11 @@ PrintingCoreServices::PrintingCoreServices(DocumentOutput& output, TPrintPreview
 int PrintingCoreServices::PrintDocument(const TStringList& script, bool showProgress, int firstPage,
                                         int lastPage)
 {
-    const QByteArrayList markup = Markup(script);
-    try {
-        return FOutput.PrintDocument(markup, showProgress, std::uint32_t(std::max(firstPage, 0)),
-                                     std::uint32_t(std::max(lastPage, 0)))
-                   ? 1
-                   : 0;
-    } catch (const EPrinterNotReady& error) {
-        // Told here, so that the window that asked stays as it was; the printout need not be
-        // lost with the printer.
-        UiServices& ui = FOutput.Ui();
-        if (ui.MessageBox(error.Message() + u"\n\nCzy zapisać wydruk do pliku PDF?"_s,
-                          MessageFlags::kYesNo | MessageFlags::kIconQuestion) != kIdYes)
-            return 0;
-        TPDFParams params;
-        ::InitPDFParamsFromPrinter(params);
-        params.AskForPath = true;
-        if (FOutput.SaveDocumentToPDF(markup, QString(), params, showProgress))
-            FileSavedMsg(ui, params.UsersPath);
-        return 0;
-    }
+    return FOutput.PrintOrOfferPdf(Markup(script), showProgress,
+                                   std::uint32_t(std::max(firstPage, 0)),
+                                   std::uint32_t(std::max(lastPage, 0)))
+               ? 1
+               : 0;
 }
 
 int PrintingCoreServices::PreviewDocument(const TStringList& script, bool showProgress,
