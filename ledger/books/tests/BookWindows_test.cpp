@@ -1857,6 +1857,10 @@ TEST_F(BookWindowScenarios, TemplatesShowAmountsAsTheBookAndPickByKeyboard)
     list.RunQuery();
     list.ReloadResults();
     EXPECT_EQ(shownAmounts(list.SelectResultFrame->Grid()), sortedWanted);
+    list.resize(800, 300);
+    list.show();
+    SaveScreenshot(list, u"BookItemTemplatesListWnd"_s);
+    list.hide();
 
     TBookWnd& wnd = ShowBook(windows, id);
     QString highlighted;
