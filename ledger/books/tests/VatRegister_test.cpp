@@ -666,8 +666,9 @@ TEST_F(VatRegisterScenarios, PrintedRegistersKeepNumbersAndCaptionWordsWhole)
     }
 }
 
-// Names and addresses in the narrow columns of the purchase register wrap between their words; a
-// word too long for its column gets the room, the page's font shrinking when it must. The printer
+// Names and addresses in the narrow columns of the purchase register wrap between their words and
+// after the hyphens joining them; a word too long for its column gets the room, the page's font
+// shrinking when it must. The printer
 // decides the page: one printing to the paper's edges and ones that keep margins (as a printer
 // not yet set up does).
 TEST_F(VatRegisterScenarios, PrintedNamesAndAddressesKeepTheirWordsWhole)
@@ -701,13 +702,22 @@ TEST_F(VatRegisterScenarios, PrintedNamesAndAddressesKeepTheirWordsWhole)
          4,
          u"9460001234",
          u"ul. Lubelska 30, 20-001 Lublin"},
+        {7,
+         u"FZ/4/07/2026",
+         u"Spółdzielnia Mleczarsko-Spożywcza",
+         1024,
+         1,
+         {{5, 3000, 150}},
+         6,
+         u"5470001234",
+         u"ul. Kasprowicza 2, 43-300 Bielsko-Biała"},
     };
     StoreRegisterBook(2026, true, entries);
     FUi.SetNow(QDateTime(QDate(2026, 7, 20), QTime(10, 0)));
     Choose(1, 7, false, true);
     FDialog->TaxationPeriodFrame->EYearM->setValue(2026);
     Build();
-    ASSERT_EQ(Grid().RowCount(), 3);
+    ASSERT_EQ(Grid().RowCount(), 4);
     struct Printer
     {
         const char* Name;
@@ -726,10 +736,27 @@ TEST_F(VatRegisterScenarios, PrintedNamesAndAddressesKeepTheirWordsWhole)
         QString page = PdfText();
         page = page.left(page.indexOf(u"Podsumowanie wg stawek:"_s));
         page.replace(QChar(0x00A0), u' ');
-        for (const QString& word :
-             {u"Przemysłowa"_s, u"Rzeszów"_s, u"Donaustraße"_s, u"Regensburg"_s, u"Lubelska"_s,
-              u"Przemysłowy"_s, u"Maschinenbau"_s, u"Oberpfalz"_s, u"Hurtownia"_s, u"35-105"_s,
-              u"93059"_s, u"20-001"_s, u"KOR/FZ/00123/07/2026"_s, u"1 200,00"_s})
+        for (const QString& word : {u"Przemysłowa"_s,
+                                    u"Rzeszów"_s,
+                                    u"Donaustraße"_s,
+                                    u"Regensburg"_s,
+                                    u"Lubelska"_s,
+                                    u"Przemysłowy"_s,
+                                    u"Maschinenbau"_s,
+                                    u"Oberpfalz"_s,
+                                    u"Hurtownia"_s,
+                                    u"35-105"_s,
+                                    u"93059"_s,
+                                    u"20-001"_s,
+                                    u"KOR/FZ/00123/07/2026"_s,
+                                    u"1 200,00"_s,
+                                    u"Spółdzielnia"_s,
+                                    u"Mleczarsko-"_s,
+                                    u"Spożywcza"_s,
+                                    u"Kasprowicza"_s,
+                                    u"43-300"_s,
+                                    u"Bielsko-"_s,
+                                    u"Biała"_s})
             EXPECT_TRUE(page.contains(word)) << word.toStdString() << "\n" << page.toStdString();
     }
     ResetApplicationPrinter();
