@@ -1,6 +1,7 @@
 #include "SpacedText.h"
 
 #include "Canvas.h"
+#include "TextBreaks.h"
 
 #include <QHash>
 
@@ -142,6 +143,9 @@ std::vector<Word> ReadWords(Canvas& dc, const QString& text, int width)
             endWord(false);
         } else {
             word += c;
+            // The piece ends with its hyphen, so that a line can end there.
+            if (BreaksAfter(text, i))
+                endWord(false);
         }
     }
     endWord(true);

@@ -22,7 +22,7 @@ CalcPrinting::~CalcPrinting() = default;
 
 void CalcPrinting::Print(const TScriptLines& document)
 {
-    FOutput->PrintDocument(document, false);
+    FOutput->PrintOrOfferPdf(document, false);
 }
 
 int CalcPrinting::Preview(TScriptLines& document)

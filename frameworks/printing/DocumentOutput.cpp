@@ -4,6 +4,7 @@
 #include "AtomicFile.h"
 #include "Canvas.h"
 #include "GuiLingo.h"
+#include "MessageBoxes.h"
 #include "OffscreenBitmap.h"
 #include "RendererBinding.h"
 #include "RendererDocument.h"
@@ -129,6 +130,24 @@ void DocumentOutput::PrintDocument(const QByteArray& markup, bool showProgress,
     PrintDocument(TScriptLines{markup}, showProgress, firstPage, lastPage);
 }
 
+bool DocumentOutput::PrintOrOfferPdf(const TScriptLines& markup, bool showProgress,
+                                     std::uint32_t firstPage, std::uint32_t lastPage)
+{
+    try {
+        return PrintDocument(markup, showProgress, firstPage, lastPage);
+    } catch (const EPrinterNotReady& error) {
+        if (FUi.MessageBox(error.Message() + u"\n\nCzy zapisać wydruk do pliku PDF?"_s,
+                           MessageFlags::kYesNo | MessageFlags::kIconQuestion) != kIdYes)
+            return false;
+        TPDFParams params;
+        InitPDFParamsFromPrinter(params);
+        params.AskForPath = true;
+        if (SaveDocumentToPDF(markup, QString(), params, showProgress))
+            FileSavedMsg(FUi, params.UsersPath);
+        return false;
+    }
+}
+
 bool DocumentOutput::Print(QByteArray markup, bool showProgress, std::uint32_t firstPage,
                            std::uint32_t lastPage)
 {
@@ -143,7 +162,7 @@ bool DocumentOutput::Print(QByteArray markup, bool showProgress, std::uint32_t f
     printer.setDocName(document.Title());
     PrintJob job(printer);
     if (!job.Surface().IsActive())
-        throw EPrintingError(GTL_LngStrW("PRINTING", "ErrorPrinterNotReady"));
+        throw EPrinterNotReady(GTL_LngStrW("PRINTING", "ErrorPrinterNotReady"));
     TYPESET& t = document.Params();
     t.hDevice = &job.Surface();
     t.hCanvas = &job.Surface();

@@ -21,6 +21,13 @@ public:
     using Exception::Exception;
 };
 
+// The printer would not begin the job (none working, off line, refused): nothing was printed.
+class EPrinterNotReady : public EPrintingError
+{
+public:
+    using EPrintingError::EPrintingError;
+};
+
 // The output layer: finished markup printed on the application printer or written as a PDF
 // file. One operation runs at a time, in the GUI thread. Cancelling in the progress is a false
 // result; a failure is an exception (EPrintingError, or the file layer's EFCreateError and
@@ -42,6 +49,11 @@ public:
     // The text form: the markup as one line; whether it printed is not told.
     void PrintDocument(const QByteArray& markup, bool showProgress, std::uint32_t firstPage = 0,
                        std::uint32_t lastPage = 0);
+    // As the list form, but a printer that will not begin the job is told to the user here, with
+    // the offer to save the markup as a PDF instead (the printer's page, the path asked for), so
+    // that the window that asked stays as it was. True only when printed.
+    bool PrintOrOfferPdf(const TScriptLines& markup, bool showProgress, std::uint32_t firstPage = 0,
+                         std::uint32_t lastPage = 0);
     // The file is replaced whole or not at all. False when the markup cannot be read or the user
     // cancelled (in the file dialog or the progress).
     bool SaveDocumentToPDF(const TScriptLines& markup, const QString& fileName, TPDFParams& params,

@@ -2,6 +2,7 @@
 
 #include "AppPrinter.h"
 #include "Canvas.h"
+#include "TextBreaks.h"
 
 #include <QPrinter>
 
@@ -110,10 +111,17 @@ void TableColumnFit::AddCell(const QString& text, TextHold hold, int colspan, in
     }
     static const QRegularExpression kBreaks(u"[ \r\n]"_s);
     for (const QString& word : text.split(kBreaks, Qt::SkipEmptyParts)) {
-        if (hold == TextHold::WholeWords)
-            FWhole[first] = std::max(FWhole[first], need(word));
-        else
-            FWordNeeds[first].insert(std::ceil(need(word) * 10) / 10);
+        // The pieces a joining hyphen ends, hyphen included, as the renderer wraps them.
+        for (qsizetype start = 0, i = 0; i < word.size(); ++i) {
+            if (i + 1 < word.size() && !BreaksAfter(word, i))
+                continue;
+            const QString piece = word.mid(start, i + 1 - start);
+            start = i + 1;
+            if (hold == TextHold::WholeWords)
+                FWhole[first] = std::max(FWhole[first], need(piece));
+            else
+                FWordNeeds[first].insert(std::ceil(need(piece) * 10) / 10);
+        }
     }
 }
 

@@ -46,7 +46,7 @@ std::vector<double> PrintoutResolutions();
 
 // How a column keeps a text from breaking: a whole value (a date, a number, an amount) never
 // breaks; the words of free text only when the page cannot hold them all; a caption held by its
-// words breaks at its spaces, never inside a word.
+// words breaks at its spaces and joining hyphens, never inside a word.
 enum class TextHold
 {
     Whole,
@@ -56,8 +56,8 @@ enum class TextHold
 
 // The narrowest unbroken width each column of a table asks for, from its cells row by row. Cells
 // are placed as in HTML (rowspans keep their columns in the next rows); a cell spanning columns
-// asks for nothing. Words are split where the renderer breaks lines: at spaces and line ends
-// (a no-break space holds).
+// asks for nothing. Words are split where the renderer breaks lines: at spaces, line ends and
+// after a hyphen joining two letters (a no-break space holds).
 class TableColumnFit
 {
 public:

@@ -33,9 +33,9 @@ PrintingCoreServices::PrintingCoreServices(DocumentOutput& output, TPrintPreview
 int PrintingCoreServices::PrintDocument(const TStringList& script, bool showProgress, int firstPage,
                                         int lastPage)
 {
-    return FOutput.PrintDocument(Markup(script), showProgress,
-                                 std::uint32_t(std::max(firstPage, 0)),
-                                 std::uint32_t(std::max(lastPage, 0)))
+    return FOutput.PrintOrOfferPdf(Markup(script), showProgress,
+                                   std::uint32_t(std::max(firstPage, 0)),
+                                   std::uint32_t(std::max(lastPage, 0)))
                ? 1
                : 0;
 }

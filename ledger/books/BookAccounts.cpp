@@ -50,3 +50,14 @@ std::uint32_t BookAccountAt(int index)
                ? kAccounts[std::size_t(index)].Account
                : 0;
 }
+
+EntryColumnCaptions EntryColumnCaptionsOf(int year)
+{
+    const auto column = [year](ColumnRole role) {
+        return QString::number(BookColumnNumber(role, year));
+    };
+    return {
+        u"Działalność badawczo rozwojowa - opis (kolumna %1):"_s.arg(column(ColumnRole::Research)),
+        u"Kolumna %1:"_s.arg(column(ColumnRole::FreeColumn)),
+        u"Uwagi (kolumna %1):"_s.arg(column(ColumnRole::Remarks))};
+}

@@ -18,3 +18,13 @@ std::vector<BookAccountItem> BookAccountItems(int year = 0);
 int BookAccountIndex(std::uint32_t account);
 // The account code of an item; 0 for no item.
 std::uint32_t BookAccountAt(int index);
+
+// The captions of an entry's own book columns, numbered as the book form of year (0 as above)
+// numbers them: the entry editor and the template editor show the same.
+struct EntryColumnCaptions
+{
+    QString ResearchDescription;
+    QString FreeColumn;
+    QString Remarks;
+};
+EntryColumnCaptions EntryColumnCaptionsOf(int year);

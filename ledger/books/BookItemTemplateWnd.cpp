@@ -1,5 +1,6 @@
 #include "BookItemTemplateWnd.h"
 
+#include "BookAccounts.h"
 #include "BookItemTemplateLogic.h"
 #include "BookPickFrames.h"
 #include "InputGuard.h"
@@ -14,6 +15,7 @@
 #include "VatRecord.h"
 
 #include <QCheckBox>
+#include <QDateTime>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,8 +40,7 @@ TBookItemTemplateWnd::TBookItemTemplateWnd(UiServices& ui, PrintingServices& pri
     EAmount = NamedAmountEdit(booking, u"EAmount"_s);
     BookAccountFrame = NewNamed<TBookAccountFrame>(u"BookAccountFrame"_s, booking);
     LResearchAndDevelopmentDescription =
-        NamedLabel(booking, u"LResearchAndDevelopmentDescription"_s,
-                   u"Działalność badawczo rozwojowa - opis (kolumna 16):"_s);
+        NamedLabel(booking, u"LResearchAndDevelopmentDescription"_s, QString());
     EResearchAndDevelopmentDescription =
         NamedEdit(booking, u"EResearchAndDevelopmentDescription"_s, 255);
     ERemarks = NamedEdit(booking, u"ERemarks"_s, 255);
@@ -56,7 +57,8 @@ TBookItemTemplateWnd::TBookItemTemplateWnd(UiServices& ui, PrintingServices& pri
                         BookAccountFrame);
     bookingForm->addRow(LResearchAndDevelopmentDescription);
     bookingForm->addRow(EResearchAndDevelopmentDescription);
-    bookingForm->addRow(NamedLabel(booking, u"LRemarks"_s, u"Uwagi (kolumna 17):"_s), ERemarks);
+    LRemarks = NamedLabel(booking, u"LRemarks"_s, QString());
+    bookingForm->addRow(LRemarks, ERemarks);
     bookingForm->addRow(CBInvestment);
     bookingForm->addRow(CBSkipFromHealth);
 
@@ -83,6 +85,7 @@ void TBookItemTemplateWnd::ShowObject(bool)
     if (!FTemplate)
         return;
     ShowTemplate([this] {
+        ShowColumnNumbers(BookYear > 0 ? BookYear : Ui().Now().date().year());
         const BookItemTemplateValues values = BookItemTemplateLogic::Read(*FTemplate);
         ETemplateName->setText(values.Name);
         EEventDescription->setText(values.EventDescription);
@@ -95,6 +98,14 @@ void TBookItemTemplateWnd::ShowObject(bool)
         ShowChoices(values, FTemplate->BookItem->CustomerObject,
                     FTemplate->BookItem->VatRecordObject);
     });
+}
+
+void TBookItemTemplateWnd::ShowColumnNumbers(int year)
+{
+    const EntryColumnCaptions captions = EntryColumnCaptionsOf(year);
+    LResearchAndDevelopmentDescription->setText(captions.ResearchDescription);
+    LRemarks->setText(captions.Remarks);
+    BookAccountFrame->SetYear(year);
 }
 
 BookItemTemplateValues TBookItemTemplateWnd::ReadControls() const

@@ -31,12 +31,16 @@ public:
     void ReleaseObject() override;
 
     Lgdataspace::TBookItemTemplate* FTemplate = nullptr; // not owned
+    // The year of the book the template is made from, whose form numbers the columns; 0 for
+    // the year at hand, whose books a template from the list serves.
+    int BookYear = 0;
 
     QLineEdit* EEventDescription;
     QLineEdit* EAmount;
     TBookAccountFrame* BookAccountFrame;
     QLabel* LResearchAndDevelopmentDescription;
     QLineEdit* EResearchAndDevelopmentDescription;
+    QLabel* LRemarks;
     QLineEdit* ERemarks;
     QCheckBox* CBInvestment;
     QCheckBox* CBSkipFromHealth;
@@ -47,4 +51,5 @@ protected:
 
 private:
     BookItemTemplateValues ReadControls() const;
+    void ShowColumnNumbers(int year);
 };

@@ -21,9 +21,9 @@ TBookItemTemplatesListWnd::TBookItemTemplatesListWnd(UiServices& ui, PrintingSer
                          .Caption = u"Szablony wpisów do księgi przychodów i rozchodów"_s,
                          .ClassId = kBookItemTemplateClass,
                          .QueryId = 33,
-                         .KeyColumn = 741},
+                         .KeyColumn = 741,
+                         .AmountColumn = 237},
            .CaptionSection = u"BOOKITEMTEMPLATESLISTWND"_s,
-           .AmountColumn = 237,
            .CustomerColumn = 242,
            .SumAmounts = true,
            .LeadingFilters = [&valuesPicker, &ui](QWidget* panel) -> std::vector<Filter> {

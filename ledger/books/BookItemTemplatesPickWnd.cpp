@@ -11,6 +11,7 @@ TBookItemTemplatesPickWnd::TBookItemTemplatesPickWnd(UiServices& ui, PrintingSer
                         .Caption = u"Szablony wpisów do księgi przychodów i rozchodów"_s,
                         .ClassId = Lgdataspace::kBookItemTemplateClass,
                         .QueryId = 33,
-                        .KeyColumn = 741},
+                        .KeyColumn = 741,
+                        .AmountColumn = 237},
                        {242, 1175}, parent)
 {}

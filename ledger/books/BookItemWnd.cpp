@@ -1,6 +1,6 @@
 #include "BookItemWnd.h"
 
-#include "BookItemsColumns.h"
+#include "BookAccounts.h"
 #include "BookPickFrames.h"
 #include "NamedControls.h"
 #include "VatRecordFrame.h"
@@ -168,13 +168,10 @@ void TBookItemWnd::LoadFromItem(bool takeCopy)
 
 void TBookItemWnd::ShowColumnNumbers(int year)
 {
-    const auto column = [year](ColumnRole role) {
-        return QString::number(BookColumnNumber(role, year));
-    };
-    LResearchAndDevelopmentDescription->setText(
-        u"Działalność badawczo rozwojowa - opis (kolumna %1):"_s.arg(column(ColumnRole::Research)));
-    LFreeColumn->setText(u"Kolumna %1:"_s.arg(column(ColumnRole::FreeColumn)));
-    LRemarks->setText(u"Uwagi (kolumna %1):"_s.arg(column(ColumnRole::Remarks)));
+    const EntryColumnCaptions captions = EntryColumnCaptionsOf(year);
+    LResearchAndDevelopmentDescription->setText(captions.ResearchDescription);
+    LFreeColumn->setText(captions.FreeColumn);
+    LRemarks->setText(captions.Remarks);
     BookAccountFrame->SetYear(year);
 }
 

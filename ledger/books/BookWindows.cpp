@@ -40,6 +40,8 @@
 #include "XDI.h"
 #include "ZUSForm.h"
 
+#include <QScopedValueRollback>
+
 BookWindows::BookWindows(UiServices& ui, PrintingServices& printing, SignaturePrompts& signature,
                          const BookWindowPeers& peers)
     : FUi(ui), FPrinting(printing), FPeers(peers),
@@ -177,6 +179,8 @@ BookWindows::~BookWindows() = default;
 
 void BookWindows::SaveAsTemplate(const Lgdataspace::TBookItem& entry, QWidget* parent)
 {
+    const Lgdataspace::TBook* book = entry.GetBook();
+    const QScopedValueRollback year(FTemplateWnd->BookYear, book ? book->Year.GetValue() : 0);
     FTemplateWnd->EditNew(*BookItemTemplateLogic::FromBookItem(entry), parent);
 }
 

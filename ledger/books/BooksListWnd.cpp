@@ -3,6 +3,7 @@
 #include "BookPickFrames.h"
 #include "BookPropertiesWnd.h"
 #include "BookWnd.h"
+#include "ReportListSetUp.h"
 #include "ShownFailures.h"
 
 #include "AppSettings.h"
@@ -118,7 +119,7 @@ TBooksListWnd::TBooksListWnd(TBookWnd& bookWnd, TBookPropertiesWnd& propertiesWn
     BClose->setObjectName(u"BClose"_s);
     // Enter belongs to the list: it opens the selected row, and without one it must not close
     // the window through a default button.
-    BClose->setAutoDefault(false);
+    KeepEnterForTheList({BClose});
     bottom->addWidget(BNew);
     bottom->addWidget(BMenu);
     bottom->addStretch(1);
@@ -199,12 +200,7 @@ void TBooksListWnd::showEvent(QShowEvent* event)
 {
     TObjectListBaseWndEx::showEvent(event);
     FitColumns();
-    SelectResultGrid& grid = SelectResultFrame->Grid();
-    if (grid.SelectedCount() == 0 && grid.RowCount() > 0) {
-        grid.SelectRow(0);
-        UpdateActionStates();
-    }
-    SelectResultFrame->List->setFocus(Qt::OtherFocusReason);
+    GiveListTheKeyboard(*this);
 }
 
 void TBooksListWnd::SetEwBookWindows(TObjectBaseWnd* recordWnd,

@@ -57,9 +57,9 @@ TemplatesListWnd::TemplatesListWnd(UiServices& ui, PrintingServices& printing,
         if (kind.SumAmounts) {
             grid.SumsVisible = true;
             grid.SumColumns = {};
-            grid.SumColumns.Include(kind.AmountColumn);
+            grid.SumColumns.Include(kind.Templates.AmountColumn);
         } else {
-            grid.HiddenColumns.Include(kind.AmountColumn);
+            grid.HiddenColumns.Include(kind.Templates.AmountColumn);
         }
         FiltersPanel->hide();
     } else {

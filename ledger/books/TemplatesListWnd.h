@@ -54,7 +54,6 @@ protected:
     {
         TemplatesKind Templates;
         QString CaptionSection; // of the language texts, for the caption with the counts
-        int AmountColumn = 0;
         int CustomerColumn = 0;
         bool SumAmounts = false; // in the advanced view; else the amount column is hidden there
         bool SidePanel = false;

@@ -1,5 +1,6 @@
 #include "TemplatesPickWnd.h"
 
+#include "ReportListSetUp.h"
 #include "SelectResultFrame.h"
 #include "SelectResultGrid.h"
 #include "UiServices.h"
@@ -18,6 +19,9 @@ TemplatesPickWnd::TemplatesPickWnd(UiServices& ui, PrintingServices& printing,
       BCancel(new QPushButton(u"Anuluj"_s, this))
 {
     ListTemplates(*this, kind);
+    // A pick window: Enter and a double click take the selected template.
+    setWindowFlag(Qt::Tool);
+    KeepEnterForTheList({BPick, BCancel});
     BPick->setObjectName(u"BPick"_s);
     BCancel->setObjectName(u"BCancel"_s);
     connect(BPick, &QPushButton::clicked, APick, &QAction::trigger);
@@ -36,6 +40,12 @@ TemplatesPickWnd::TemplatesPickWnd(UiServices& ui, PrintingServices& printing,
     layout->addWidget(SelectResultFrame, 1);
     layout->addLayout(buttons);
     resize(640, 420);
+}
+
+void TemplatesPickWnd::showEvent(QShowEvent* event)
+{
+    TObjectListBaseWndEx::showEvent(event);
+    GiveListTheKeyboard(*this);
 }
 
 void TemplatesPickWnd::BCancelClick()

@@ -23,6 +23,7 @@ public:
     QPushButton* BCancel;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     TemplatesPickWnd(UiServices& ui, PrintingServices& printing, const TemplatesKind& kind,
                      std::initializer_list<unsigned> hiddenColumns, QWidget* parent);
 };

@@ -1,5 +1,6 @@
 #include "TemplatesQuery.h"
 
+#include "NumberUtils.h"
 #include "ObjectListBaseWnd.h"
 #include "SelectQuery.h"
 #include "SelectResultFrame.h"
@@ -16,6 +17,14 @@ void ListTemplates(TObjectListBaseWnd& wnd, const TemplatesKind& kind)
     grid.Query = wnd.Query.get();
     grid.KeyColumnId = kind.KeyColumn;
     grid.ShowKeyColumn = false;
+    // The value stays the stored one, for sorting and sums.
+    grid.DisplayTextColumns.Include(kind.AmountColumn);
+    grid.OnDisplayText = [](const TSelectRecord& record, int column) {
+        const QStringView value = record.ValueView(column);
+        return value.isEmpty()
+                   ? QString()
+                   : CurrencyToText(SelectResultGrid::AmountOfText(value), 2, true, false);
+    };
     QPalette palette = wnd.SelectResultFrame->List->palette();
     palette.setColor(QPalette::Text, QColor(0, 0, 128));
     wnd.SelectResultFrame->List->setPalette(palette);

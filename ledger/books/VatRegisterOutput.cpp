@@ -214,12 +214,14 @@ bool VatRegisterOutput::AppendSummaryRow(QStringList& lines, bool selectedOnly,
 
 TextHold VatRegisterOutput::PrintedHold(int resultIndex) const
 {
-    // Names, addresses and the sales type read as words; document numbers (a number printed as
-    // "FS 77/04/2026" must not read as two), dates, tax numbers, rates and amounts never break.
+    // Names, addresses and the sales type wrap between their words, and each word gets the room
+    // it needs as a figure does (the page's font shrinking when it must): a street or a town
+    // broken inside reads as two. Document numbers (a number printed as "FS 77/04/2026" must not
+    // read as two), dates, tax numbers, rates and amounts never break.
     constexpr std::uint32_t kFreeText[] = {485, 486, 501};
     const TSelectResult* result = FGrid.Result();
     const std::uint32_t id = result ? result->GetColumnId(resultIndex) : 0;
-    return std::ranges::find(kFreeText, id) != std::end(kFreeText) ? TextHold::Words
+    return std::ranges::find(kFreeText, id) != std::end(kFreeText) ? TextHold::WholeWords
                                                                    : TextHold::Whole;
 }
 

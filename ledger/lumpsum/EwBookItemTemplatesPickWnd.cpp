@@ -11,6 +11,7 @@ TEwBookItemTemplatesPickWnd::TEwBookItemTemplatesPickWnd(UiServices& ui, Printin
                         .Caption = u"Szablony wpisów do ewidencji ryczałtu"_s,
                         .ClassId = Lgdataspace::kEwBookItemTemplateClass,
                         .QueryId = 55,
-                        .KeyColumn = 1381},
+                        .KeyColumn = 1381,
+                        .AmountColumn = 1288},
                        {1175}, parent)
 {}

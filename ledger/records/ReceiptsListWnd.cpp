@@ -90,12 +90,7 @@ QString CaptionKeyOf(ReceiptFamily family, std::uint32_t type)
 // The first day of the month the period dialogs open on: the list opens on it too.
 TDateTime MonthAtHand(const UiServices& ui)
 {
-    TBooksList books;
-    books.Retrieve(0);
-    TEwBooksList records;
-    records.Retrieve(0);
-    const ReportMonth month =
-        DefaultReportMonth(Settings(), LastMonthWithEntries(&books, &records), ui.Now().date());
+    const ReportMonth month = ReportMonthAtHand(Settings(), ui.Now().date());
     return EncodeDate(month.Year, month.Month, 1);
 }
 

@@ -58,6 +58,15 @@ ReportMonth DefaultReportMonth(const MySettingsValues& settings, ReportMonth las
     return {today.year(), today.month()};
 }
 
+ReportMonth ReportMonthAtHand(const MySettingsValues& settings, QDate today)
+{
+    TBooksList books;
+    books.Retrieve(0);
+    TEwBooksList records;
+    records.Retrieve(0);
+    return DefaultReportMonth(settings, LastMonthWithEntries(&books, &records), today);
+}
+
 void RememberReportMonth(MySettingsValues& settings, ReportMonth chosen, ReportMonth lastEntries)
 {
     settings.ChosenReportMonth = chosen.Stored();

@@ -34,5 +34,8 @@ ReportMonth LastMonthWithEntries(const Lgdataspace::TBooksList* books,
 // the current month.
 ReportMonth DefaultReportMonth(const MySettingsValues& settings, ReportMonth lastEntries,
                                QDate today);
+// The month at hand: DefaultReportMonth over the stored books and lump-sum records. Request
+// failures pass through.
+ReportMonth ReportMonthAtHand(const MySettingsValues& settings, QDate today);
 // Keeps a confirmed month together with the books' last month with entries at that time.
 void RememberReportMonth(MySettingsValues& settings, ReportMonth chosen, ReportMonth lastEntries);

@@ -6,6 +6,8 @@
 
 #include "TextTrim.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 using namespace Lgdataspace;
 
@@ -40,6 +42,15 @@ bool ItemInPeriod(const TCashRegisterItem& item, int periodKind, int period, int
     if (period > 12)
         return date.Year > registerYear;
     return date.Year == registerYear && date.Month == period;
+}
+
+int RegisterMonthAtHand(int registerYear, int yearAtHand, int monthAtHand)
+{
+    if (registerYear < yearAtHand)
+        return 12;
+    if (registerYear > yearAtHand)
+        return 1;
+    return std::clamp(monthAtHand, 1, 12);
 }
 
 TDateTime NewItemDate(TDateTime today, int period, int registerYear)

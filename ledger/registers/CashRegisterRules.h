@@ -33,6 +33,9 @@ bool ItemInPeriod(const Lgdataspace::TCashRegisterItem& item, int periodKind, in
                   int registerYear);
 // The date a new item of the period starts with.
 TDateTime NewItemDate(TDateTime today, int period, int registerYear);
+// The month (1-12) a register of registerYear opens on, given the month at hand: that month in
+// its own year; a register of an earlier year opens on December, of a later one on January.
+int RegisterMonthAtHand(int registerYear, int yearAtHand, int monthAtHand);
 
 // "przychód", "koszt", or empty for another type.
 QString ItemTypeText(std::uint32_t type);

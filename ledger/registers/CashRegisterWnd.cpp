@@ -11,6 +11,7 @@
 #include "LedgerValues.h"
 #include "MessageBoxes.h"
 #include "PrintCashRegisterWnd.h"
+#include "ReportPeriodChoice.h"
 #include "SmartListView.h"
 #include "StringList.h"
 #include "UiServices.h"
@@ -108,7 +109,9 @@ void TCashRegisterWnd::ShowObject(bool initial)
         return;
     if (initial) {
         PeriodFrame->FillPeriods();
-        PeriodFrame->SetPeriod(DecodeDate(Today()).Month);
+        const ReportMonth atHand = ReportMonthAtHand(Settings(), Ui().Now().date());
+        PeriodFrame->SetPeriod(CashRegisterRules::RegisterMonthAtHand(int(record->Year.GetValue()),
+                                                                      atHand.Year, atHand.Month));
         PeriodFilterFrame->SetPeriodKind(0);
     }
     LYear->setText(QString::number(record->Year.GetValue()));

@@ -3,6 +3,7 @@
 #include "CashRegister.h"
 #include "CashRegisterWnd.h"
 #include "NewCashRegisterWnd.h"
+#include "ReportListSetUp.h"
 #include "SelectQuery.h"
 #include "SelectResultFrame.h"
 #include "SelectResultGrid.h"
@@ -73,6 +74,8 @@ TCashRegistersListWnd::TCashRegistersListWnd(UiServices& ui, PrintingServices& p
     layout->addWidget(SelectResultFrame, 1);
     layout->addLayout(buttons);
     resize(720, 480);
+    // Enter opens the selected register, never a new one through a default button.
+    KeepEnterForTheList({BNew, BMenu, BClose});
     connect(BNew, &QPushButton::clicked, AAddExternal, &QAction::trigger);
     connect(BMenu, &QPushButton::clicked, this, &TCashRegistersListWnd::BMenuClick);
     connect(BClose, &QPushButton::clicked, this, &TCashRegistersListWnd::BCloseClick);
@@ -91,6 +94,12 @@ TBasicDataObject* TCashRegistersListWnd::CreateExternalObject()
     FNewRegister->Year.SetValue(FNewWnd.GetYear());
     FNewRegister->Name = FNewWnd.GetName();
     return FNewRegister.get();
+}
+
+void TCashRegistersListWnd::showEvent(QShowEvent* event)
+{
+    TObjectListBaseWndEx::showEvent(event);
+    GiveListTheKeyboard(*this);
 }
 
 void TCashRegistersListWnd::BMenuClick()

@@ -33,6 +33,9 @@ public:
     QPushButton* BClose;
     QMenu* PopupMenu;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     TNewCashRegisterWnd& FNewWnd;
     // The register handed to the register window; kept until the next one is made.

@@ -8,6 +8,8 @@
 
 #include <QMenu>
 #include <QPalette>
+#include <QPushButton>
+#include <QTableView>
 
 using namespace Qt::StringLiterals;
 
@@ -45,6 +47,24 @@ void PrintReportDirectly(TObjectListBaseWnd& window)
     window.PrintReportWnd = nullptr;
     window.PdfReportWnd = nullptr;
     window.PdfAsGraphics = true;
+}
+
+void GiveListTheKeyboard(TObjectListBaseWnd& window)
+{
+    SelectResultGrid& grid = window.SelectResultFrame->Grid();
+    if (grid.SelectedCount() == 0 && grid.RowCount() > 0) {
+        grid.SelectRow(0);
+        window.UpdateActionStates();
+    }
+    window.SelectResultFrame->List->setFocus(Qt::OtherFocusReason);
+}
+
+void KeepEnterForTheList(std::initializer_list<QPushButton*> buttons)
+{
+    for (QPushButton* button : buttons) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
 }
 
 QMenu* AddReportPopupMenu(TObjectListBaseWndEx& window)

@@ -5,8 +5,10 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 
 class QMenu;
+class QPushButton;
 class QWidget;
 class TObjectListBaseWnd;
 class TObjectListBaseWndEx;
@@ -36,6 +38,11 @@ private:
 void SetUpReportGrid(TSelectResultFrame& frame, int keyColumn);
 // Printing goes straight to the printer and a PDF holds each page as one image.
 void PrintReportDirectly(TObjectListBaseWnd& window);
+// The shown list takes the keyboard with a row selected (the first when none is), so that Down
+// and Enter work at once: Enter opens or picks the selected row. The buttons given stop being
+// default buttons, so that Enter never lands on one of them instead.
+void GiveListTheKeyboard(TObjectListBaseWnd& window);
+void KeepEnterForTheList(std::initializer_list<QPushButton*> buttons);
 // "PopupMenu": open, select all, delete.
 QMenu* AddReportPopupMenu(TObjectListBaseWndEx& window);
 // "SaveMenu": the spreadsheet, CSV, PDF and HTML outputs.

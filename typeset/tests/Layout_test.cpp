@@ -467,6 +467,26 @@ TEST_F(Layout, WordWrapping)
     const QStringList cut = BreakIntoLines(FCanvas, u"abcdefghijklmnop"_s, w / 2);
     EXPECT_GT(cut.size(), 1);
     EXPECT_EQ(cut.join(QString()), u"abcdefghijklmnop"_s);
+    // A hyphen joining two letters ends a line where the whole word does not fit; one in a
+    // number or a code does not, such a word is cut where it must.
+    struct HyphenCase
+    {
+        QString Text;
+        QString FitsLine;
+        QStringList Lines;
+    };
+    const HyphenCase hyphens[] = {
+        {u"Bielsko-Biała"_s, u"Bielsko-B"_s, {u"Bielsko-"_s, u"Biała"_s}},
+        {u"Bielsko-Biała"_s, u"Bielsko-Biała"_s, {u"Bielsko-Biała"_s}},
+        {u"ul. Kasprowicza-Nowaka 3"_s,
+         u"ul. Kasprowicza-"_s,
+         {u"ul. Kasprowicza-"_s, u"Nowaka 3"_s}},
+        {u"35-105"_s, u"35-1"_s, {u"35-1"_s, u"05"_s}},
+        {u"INV-2026"_s, u"INV-2"_s, {u"INV-2"_s, u"026"_s}},
+    };
+    for (const HyphenCase& c : hyphens)
+        EXPECT_EQ(BreakIntoLines(FCanvas, c.Text, CachedTextWidth(FCanvas, c.FitsLine)), c.Lines)
+            << c.Text.toStdString();
     // A character wider than the line stands alone, after the (empty) line it did not fit.
     EXPECT_EQ(BreakIntoLines(FCanvas, u"W"_s, 1), (QStringList{QString(), u"W"_s}));
     // Soft hyphens: a word too wide breaks at the last one that fits, writing a hyphen there, or

@@ -146,6 +146,35 @@ TEST(CalcPrintingTest, PrintsTheDocumentOnTheApplicationPrinter)
     ResetApplicationPrinter();
 }
 
+// A printer that will not begin the job: the user is told and offered the PDF instead; the
+// printout goes where the user chose.
+TEST(CalcPrintingTest, APrinterThatWillNotStartOffersThePdf)
+{
+    SetUpCalcTests();
+    TempDir folder;
+    ResetApplicationPrinter(folder.File(u"no-such-folder/printed.pdf"_s));
+    const QString pdf = folder.File(u"dieta.pdf"_s);
+    ScriptedUi ui;
+    CalcPrinting printing(ui);
+    const TScriptLines document = {
+        R"(<document><head><title>Dieta</title></head><page width="210mm" height="297mm" )"
+        R"(fontface="Arial" fontsize="12"/><body><p>Należna dieta: 45,00</p></body>)"
+        R"(</document>)"_ba};
+    ui.AnswerMessage(kIdYes);
+    ui.AnswerSaveFile(FileDialogResult{{pdf}, 1});
+    EXPECT_NO_THROW(printing.Print(document));
+    EXPECT_TRUE(ui.ScriptUsedUp());
+    ASSERT_FALSE(ui.Questions().empty());
+    EXPECT_EQ(ui.Questions().front().Text, u"Nie można rozpocząć wydruku na wybranej drukarce."
+                                           u"\n\nCzy zapisać wydruk do pliku PDF?"_s);
+    QProcess text;
+    text.start(u"pdftotext"_s, {pdf, u"-"_s});
+    ASSERT_TRUE(text.waitForFinished(60000));
+    EXPECT_TRUE(
+        QString::fromUtf8(text.readAllStandardOutput()).contains(u"Należna dieta: 45,00"_s));
+    ResetApplicationPrinter();
+}
+
 // "PDF...": the file goes where the user chose, is opened, and the user is told its path; a
 // cancelled choice writes nothing and tells nothing.
 TEST(CalcPrintingTest, SavesThePdfWhereTheUserChoseAndTellsWhere)

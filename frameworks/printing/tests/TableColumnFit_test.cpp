@@ -88,6 +88,25 @@ TEST_F(ColumnFit, MeasuresWithTheFontAndSplitsWordsAsTheRendererDoes)
     EXPECT_LT(widths[0] * 10, word + 1);
     EXPECT_GE(widths[1] * 10, number);
     EXPECT_LT(widths[1] * 10, number + 1);
+
+    // A hyphen joining two letters ends a piece, hyphen and all; one in a number does not.
+    struct Hyphen
+    {
+        QString Text;
+        QString Widest;
+    };
+    const Hyphen hyphens[] = {{u"Bielsko-Biała"_s, u"Bielsko-"_s},
+                              {u"Handlowo-Usługowo-Produkcyjne"_s, u"Produkcyjne"_s},
+                              {u"43-300"_s, u"43-300"_s}};
+    for (const Hyphen& h : hyphens) {
+        SCOPED_TRACE(h.Text.toStdString());
+        TableColumnFit pieces(small, 1, 0);
+        pieces.BeginRow();
+        pieces.AddCell(h.Text, TextHold::WholeWords);
+        const double asked = pieces.WholeValuesMm();
+        EXPECT_GE(asked, small.WidthMm(h.Widest));
+        EXPECT_LT(asked, small.WidthMm(h.Widest) + 1);
+    }
 }
 
 // Cells spanning rows keep their columns in the next row, and a cell over two columns asks for

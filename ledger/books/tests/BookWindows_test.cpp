@@ -32,6 +32,7 @@
 #include "PrintingTestEnvironment.h"
 #include "ProportionalTaxSettlementWnd.h"
 #include "ReceiptWnd.h"
+#include "SelectQuery.h"
 #include "SelectResultFrame.h"
 #include "SelectResultGrid.h"
 #include "ShellBookServices.h"
@@ -50,6 +51,7 @@
 #include "BookItemTemplate.h"
 #include "EquipmentRecord.h"
 #include "LedgerClassIds.h"
+#include "NumberUtils.h"
 #include "Payroll.h"
 #include "SmartListModel.h"
 #include "SmartListView.h"
@@ -75,6 +77,7 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -1785,6 +1788,160 @@ TEST_F(BookWindowScenarios, EntrySavedAsTemplateIsListedEditedAndUsed)
     });
     wnd.BookItemsFrame->AAddFromTemplate->trigger();
     EXPECT_TRUE(FUi.ScriptUsedUp());
+    SetShellUi(nullptr);
+}
+
+// The template editor numbers the book's columns as the form of the book it serves: the entry's
+// book when saved from an entry (as the entry editor beside it shows them), else the book of the
+// year at hand.
+TEST_F(BookWindowScenarios, TemplateEditorNumbersTheColumnsOfTheBookItServes)
+{
+    QTemporaryDir folder;
+    const std::uint32_t id = StoreBookInCompany(folder);
+    TestBookWindows windows(FUi, FPrinting, FSignature);
+    TBookWnd& wnd = ShowBook(windows, id);
+    auto& book = dynamic_cast<TBook&>(*wnd.Object);
+    TBookItem& entry = *book.Months->FindMonth(3)->Items->GetItem(1);
+    entry.Account.SetValue(6);
+
+    struct Captions
+    {
+        QString Research;
+        QString Remarks;
+        QString Account;
+    };
+    const auto shownBy = [](QLabel* research, QLabel* remarks, TBookAccountFrame* account) {
+        return Captions{research->text(), remarks->text(), account->CBBookAccount->currentText()};
+    };
+    const auto expectCaptions = [](const Captions& shown, const Captions& wanted) {
+        EXPECT_EQ(shown.Research, wanted.Research);
+        EXPECT_EQ(shown.Remarks, wanted.Remarks);
+        EXPECT_EQ(shown.Account, wanted.Account);
+    };
+    const Captions form2026{u"Działalność badawczo rozwojowa - opis (kolumna 18):"_s,
+                            u"Uwagi (kolumna 19):"_s, u"pozostałe wydatki (15)"_s};
+    const Captions formBefore{u"Działalność badawczo rozwojowa - opis (kolumna 16):"_s,
+                              u"Uwagi (kolumna 17):"_s, u"pozostałe wydatki (13)"_s};
+
+    // Saved from an entry of the 2026 book while the clock says 2025: the entry's book counts.
+    FUi.SetNow(QDateTime(QDate(2025, 11, 3), QTime(9, 0)));
+    Captions entryEditor;
+    FUi.AnswerModal([&](QDialog& dialog) {
+        auto& editor = static_cast<TBookItemWnd&>(dialog);
+        entryEditor = shownBy(editor.LResearchAndDevelopmentDescription, editor.LRemarks,
+                              editor.BookAccountFrame);
+        editor.BSaveAsTemplate->click();
+        return 2;
+    });
+    FUi.AnswerModal([&](QDialog& dialog) {
+        auto& editor = static_cast<TBookItemTemplateWnd&>(dialog);
+        expectCaptions(shownBy(editor.LResearchAndDevelopmentDescription, editor.LRemarks,
+                               editor.BookAccountFrame),
+                       entryEditor);
+        editor.ETemplateName->setText(u"Materiały"_s);
+        editor.BSave->click();
+        return editor.result();
+    });
+    windows.BookItemWnd().Edit(entry, nullptr);
+    ASSERT_TRUE(FUi.ScriptUsedUp());
+    expectCaptions(entryEditor, form2026);
+
+    // Opened from the list: the year at hand's form.
+    struct Case
+    {
+        int Year;
+        const Captions& Wanted;
+    };
+    for (const Case& c : {Case{2026, form2026}, Case{2025, formBefore}, Case{2027, form2026}}) {
+        SCOPED_TRACE(c.Year);
+        FUi.SetNow(QDateTime(QDate(c.Year, 2, 1), QTime(9, 0)));
+        TListMultifilterPickerWnd values;
+        TBookItemTemplatesListWnd list(FUi, FPrinting, windows.TemplateWnd(), values);
+        list.RunQuery();
+        list.ReloadResults();
+        ASSERT_EQ(list.SelectResultFrame->Grid().RowCount(), 1);
+        list.SelectResultFrame->Grid().SelectRow(0);
+        FUi.AnswerModal([&](QDialog& dialog) {
+            auto& editor = static_cast<TBookItemTemplateWnd&>(dialog);
+            expectCaptions(shownBy(editor.LResearchAndDevelopmentDescription, editor.LRemarks,
+                                   editor.BookAccountFrame),
+                           c.Wanted);
+            return 2;
+        });
+        list.OpenSelected();
+        EXPECT_TRUE(FUi.ScriptUsedUp());
+    }
+    SetShellUi(nullptr);
+}
+
+// The templates list and the picker show an amount as the book does, in the user's separators;
+// the picker takes the row highlighted by the keyboard on Enter.
+TEST_F(BookWindowScenarios, TemplatesShowAmountsAsTheBookAndPickByKeyboard)
+{
+    QTemporaryDir folder;
+    const std::uint32_t id = StoreBookInCompany(folder);
+    for (const auto& [name, amount] :
+         {std::pair{u"Abonament"_s, 8900000}, {u"Czynsz"_s, 12345678}, {u"Paliwo"_s, 150000}}) {
+        TBookItemTemplate stored;
+        stored.TemplateName.SetAsString(name);
+        stored.BookItem->EventDescription.SetAsString(name + u" miesięczny"_s);
+        stored.BookItem->Account.SetValue(6);
+        stored.BookItem->Amount.SetValue(Currency::FromRaw(amount));
+        stored.Insert();
+    }
+    const NumberSeparators separators = LocaleNumberSeparators();
+    const auto amount = [&](const char16_t* whole, const char16_t* cents) {
+        return QString::fromUtf16(whole).replace(u' ', separators.Thousand) + separators.Decimal +
+               QString::fromUtf16(cents);
+    };
+    const QStringList wanted{amount(u"890", u"00"), amount(u"1 234", u"57"), amount(u"15", u"00")};
+    const auto shownAmounts = [](const SelectResultGrid& grid) {
+        QStringList texts;
+        const int c = grid.Result()->FindColumn(237);
+        for (int i = 0; i < grid.RowCount(); ++i)
+            texts << grid.Row(i).DisplayText(c).toString();
+        texts.sort();
+        return texts;
+    };
+    QStringList sortedWanted = wanted;
+    sortedWanted.sort();
+
+    TestBookWindows windows(FUi, FPrinting, FSignature);
+    TListMultifilterPickerWnd values;
+    TBookItemTemplatesListWnd list(FUi, FPrinting, windows.TemplateWnd(), values);
+    list.RunQuery();
+    list.ReloadResults();
+    EXPECT_EQ(shownAmounts(list.SelectResultFrame->Grid()), sortedWanted);
+    list.resize(800, 300);
+    list.show();
+    SaveScreenshot(list, u"BookItemTemplatesListWnd"_s);
+    list.hide();
+
+    TBookWnd& wnd = ShowBook(windows, id);
+    QString highlighted;
+    FUi.AnswerModal([&](QDialog& dialog) {
+        auto& picker = static_cast<TBookItemTemplatesPickWnd&>(dialog);
+        SelectResultGrid& grid = picker.SelectResultFrame->Grid();
+        EXPECT_EQ(shownAmounts(grid), sortedWanted);
+        QTableView* view = picker.SelectResultFrame->List;
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Down);
+        QTest::keyClick(view, Qt::Key_Down);
+        const QModelIndex current = view->currentIndex();
+        EXPECT_TRUE(current.isValid());
+        highlighted = grid.Row(current.row()).Text(grid.Result()->FindColumn(742)).toString();
+        QTest::keyClick(view, Qt::Key_Return);
+        return picker.result();
+    });
+    QString description;
+    FUi.AnswerModal([&](QDialog& dialog) {
+        description = static_cast<TBookItemWnd&>(dialog).EEventDescription->text();
+        return 2;
+    });
+    wnd.BookItemsFrame->AAddFromTemplate->trigger();
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+    EXPECT_FALSE(highlighted.isEmpty());
+    EXPECT_EQ(description, highlighted + u" miesięczny"_s);
     SetShellUi(nullptr);
 }
 

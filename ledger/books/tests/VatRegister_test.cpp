@@ -8,12 +8,14 @@
 #include "PdfVatRegisterWnd.h"
 #include "PrintVatRegisterFormatWnd.h"
 #include "PrintVatRegisterWnd.h"
+#include "PrintingTestEnvironment.h"
 #include "TableColumnFit.h"
 #include "TypesetterScriptBase.h"
 #include "VatRegisterLayout.h"
 #include "VatRegisterWnd.h"
 #include "WindowsTestSupport.h"
 
+#include "AppPrinter.h"
 #include "AppSettings.h"
 #include "Book.h"
 #include "BookPickFrames.h"
@@ -38,6 +40,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QImage>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -73,6 +76,7 @@ struct Entry
     std::vector<Line> Lines;
     int Day = 10; // of every date of the entry and its VAT record
     const char16_t* VatId = u"5260001234";
+    const char16_t* Address = u"ul. Długa 1, 00-001 Warszawa";
 };
 
 constexpr std::int64_t kGrosz = 100; // currency units of one grosz
@@ -104,7 +108,7 @@ std::uint32_t StoreRegisterBook(int year, bool vatTaxable, const std::vector<Ent
         item.EventDate.SetValue(EncodeDate(year, e.Month, e.Day));
         item.DocumentSeqNo.SetAsString(QString::fromUtf16(e.Number));
         item.CustomerObject->Name.SetAsString(QString::fromUtf16(e.Customer));
-        item.CustomerObject->Address.SetAsString(u"ul. Długa 1, 00-001 Warszawa"_s);
+        item.CustomerObject->Address.SetAsString(QString::fromUtf16(e.Address));
         item.CustomerObject->VatId.SetAsString(QString::fromUtf16(e.VatId));
         TVatRecord& vat = *item.VatRecordObject;
         for (TDateProperty* d :
@@ -660,6 +664,102 @@ TEST_F(VatRegisterScenarios, PrintedRegistersKeepNumbersAndCaptionWordsWhole)
         for (const QString& value : c.Values)
             EXPECT_TRUE(page.contains(value)) << value.toStdString() << "\n" << page.toStdString();
     }
+}
+
+// Names and addresses in the narrow columns of the purchase register wrap between their words and
+// after the hyphens joining them; a word too long for its column gets the room, the page's font
+// shrinking when it must. The printer
+// decides the page: one printing to the paper's edges and ones that keep margins (as a printer
+// not yet set up does).
+TEST_F(VatRegisterScenarios, PrintedNamesAndAddressesKeepTheirWordsWhole)
+{
+    // Long numbers take the page first, as in a busy month.
+    const std::vector<Entry> entries{
+        {7,
+         u"KOR/FZ/00123/07/2026",
+         u"Zakład Przemysłowy Wschód",
+         1024,
+         1,
+         {{23, 120000, 27600}},
+         2,
+         u"5260001234",
+         u"ul. Przemysłowa 9, 35-105 Rzeszów"},
+        {7,
+         u"FZ/2/07/2026/IMPORT",
+         u"Maschinenbau Oberpfalz GmbH",
+         1024,
+         1,
+         {{23, 980000, 225400}},
+         3,
+         u"DE123456789",
+         u"Donaustraße 12, 93059 Regensburg"},
+        {7,
+         u"FZ/3/07/2026/HURT",
+         u"Hurtownia Lubelska",
+         1024,
+         2,
+         {{8, 4500, 360}},
+         4,
+         u"9460001234",
+         u"ul. Lubelska 30, 20-001 Lublin"},
+        {7,
+         u"FZ/4/07/2026",
+         u"Spółdzielnia Mleczarsko-Spożywcza",
+         1024,
+         1,
+         {{5, 3000, 150}},
+         6,
+         u"5470001234",
+         u"ul. Kasprowicza 2, 43-300 Bielsko-Biała"},
+    };
+    StoreRegisterBook(2026, true, entries);
+    FUi.SetNow(QDateTime(QDate(2026, 7, 20), QTime(10, 0)));
+    Choose(1, 7, false, true);
+    FDialog->TaxationPeriodFrame->EYearM->setValue(2026);
+    Build();
+    ASSERT_EQ(Grid().RowCount(), 4);
+    struct Printer
+    {
+        const char* Name;
+        QPageSize::PageSizeId Paper;
+        bool ToTheEdges;
+    };
+    const Printer printers[] = {{"a4-edges", QPageSize::A4, true},
+                                {"a4-margins", QPageSize::A4, false},
+                                {"letter-margins", QPageSize::Letter, false}};
+    for (const Printer& printer : printers) {
+        SCOPED_TRACE(printer.Name);
+        ResetApplicationPrinter();
+        ApplicationPrinter().setPageSize(QPageSize(printer.Paper));
+        ApplicationPrinter().setFullPage(printer.ToTheEdges);
+        FPictureName = u"vat-register-printout-addresses-"_s + QLatin1StringView(printer.Name);
+        QString page = PdfText();
+        page = page.left(page.indexOf(u"Podsumowanie wg stawek:"_s));
+        page.replace(QChar(0x00A0), u' ');
+        for (const QString& word : {u"Przemysłowa"_s,
+                                    u"Rzeszów"_s,
+                                    u"Donaustraße"_s,
+                                    u"Regensburg"_s,
+                                    u"Lubelska"_s,
+                                    u"Przemysłowy"_s,
+                                    u"Maschinenbau"_s,
+                                    u"Oberpfalz"_s,
+                                    u"Hurtownia"_s,
+                                    u"35-105"_s,
+                                    u"93059"_s,
+                                    u"20-001"_s,
+                                    u"KOR/FZ/00123/07/2026"_s,
+                                    u"1 200,00"_s,
+                                    u"Spółdzielnia"_s,
+                                    u"Mleczarsko-"_s,
+                                    u"Spożywcza"_s,
+                                    u"Kasprowicza"_s,
+                                    u"43-300"_s,
+                                    u"Bielsko-"_s,
+                                    u"Biała"_s})
+            EXPECT_TRUE(page.contains(word)) << word.toStdString() << "\n" << page.toStdString();
+    }
+    ResetApplicationPrinter();
 }
 
 TEST_F(VatRegisterScenarios, SpreadsheetExportGetsNoneOfTheAdditions)

@@ -13,8 +13,15 @@
 
 #include "AppPrinter.h"
 #include "AppSettings.h"
+#include "DocumentOutput.h"
 #include "EwAnnualBookReportWnd.h"
+#include "PrintPreviewWnd.h"
+#include "PrintRangeWnd.h"
+#include "PrintingCoreServices.h"
 #include "ScriptedUi.h"
+#include "SelectResultFrame.h"
+#include "SelectResultGrid.h"
+#include "TempDir.h"
 #include "WindowsTestSupport.h"
 
 #include "BookMonth.h"
@@ -27,6 +34,7 @@
 #include <QAction>
 #include <QDate>
 #include <QDir>
+#include <QFile>
 
 #include <functional>
 #include <tuple>
@@ -180,11 +188,8 @@ TScriptLines BookSummaryPrintout()
     return Run(script);
 }
 
-// The lump-sum record's annual structure as its window prints it: every rate, the
-// contributions and the tax on a portrait page.
-TScriptLines EwAnnualReportPrintout()
+void FillAnnualBook(TEwBook& book)
 {
-    TEwBook book;
     book.Year.SetValue(2026);
     for (int i = 0; i < book.Months->GetCount(); ++i)
         book.Months->GetItem(i)->Status.SetValue(TEwBookMonth::Closed);
@@ -194,6 +199,14 @@ TScriptLines EwAnnualReportPrintout()
         TEwBookItem& item = *book.Months->FindMonth(month)->Items->CreateItem();
         item.Amounts->SetAmountAtRate(FloatToCurr(amount), rate);
     }
+}
+
+// The lump-sum record's annual structure as its window prints it: every rate, the
+// contributions and the tax on a portrait page.
+TScriptLines EwAnnualReportPrintout()
+{
+    TEwBook book;
+    FillAnnualBook(book);
     ScriptedUi ui;
     FakePrinting printing;
     TEwAnnualBookReportWnd wnd(ui, printing);
@@ -287,6 +300,64 @@ TEST_F(TablePrintouts, WideFiguresDatesNumbersAndCaptionWordsStayWhole)
         EXPECT_TRUE(LineWith(text, c.First).startsWith(c.First))
             << LineWith(text, c.First).toStdString();
     }
+}
+
+// "Drukuj..." where the printer will not start: the user is told and offered the PDF instead, the
+// window stays as it was, and declining writes nothing.
+TEST_F(TablePrintouts, APrinterThatWillNotStartOffersThePdfAndKeepsTheWindow)
+{
+    TEwBook book;
+    FillAnnualBook(book);
+    ScriptedUi ui;
+    DocumentOutput output(ui, nullptr);
+    TPrintRangeWnd range(ui);
+    TPrintPreviewWnd preview(ui, range);
+    PrintingCoreServices printing(output, preview);
+    TEwAnnualBookReportWnd wnd(ui, printing);
+    wnd.Book = &book;
+    wnd.Detailed = true;
+    wnd.RunQuery();
+    wnd.ReloadResults();
+    const int rows = wnd.SelectResultFrame->Grid().RowCount();
+    ASSERT_GT(rows, 0);
+    wnd.show();
+
+    TempDir dir;
+    // A printer whose output cannot even be opened: the job never begins.
+    ResetApplicationPrinter(dir.File(u"no-such-folder/printed.pdf"_s));
+    const QString pdf = dir.File(u"roczna.pdf"_s);
+    struct Case
+    {
+        const char* Name;
+        int Answer;
+        bool Written;
+    };
+    for (const Case& c : {Case{"declined", kIdNo, false}, Case{"saved as PDF", kIdYes, true}}) {
+        SCOPED_TRACE(c.Name);
+        const std::size_t asked = ui.Questions().size();
+        ui.AnswerMessage(c.Answer);
+        if (c.Written)
+            ui.AnswerSaveFile(FileDialogResult{{pdf}});
+        EXPECT_NO_THROW(wnd.APrint->trigger());
+        EXPECT_TRUE(ui.ScriptUsedUp());
+        // The save dialog follows the question.
+        ASSERT_EQ(ui.Questions().size(), asked + (c.Written ? 2 : 1));
+        EXPECT_EQ(ui.Questions()[asked].Text, u"Nie można rozpocząć wydruku na wybranej drukarce."
+                                              u"\n\nCzy zapisać wydruk do pliku PDF?"_s);
+        EXPECT_TRUE(wnd.isVisible());
+        EXPECT_EQ(wnd.SelectResultFrame->Grid().RowCount(), rows);
+        EXPECT_EQ(QFile::exists(pdf), c.Written);
+        if (c.Written) {
+            ASSERT_FALSE(ui.Notices().isEmpty());
+            EXPECT_TRUE(ui.Notices().back().contains(u"roczna.pdf"_s));
+        }
+    }
+    const QString text = PdfText(pdf);
+    EXPECT_TRUE(text.contains(u"Roczna struktura przychodu"_s)) << text.toStdString();
+    EXPECT_EQ(ValuesNotWhole(text, {u"105 137,00"_s, u"987 654,32"_s}).join(u" | "_s), QString())
+        << text.toStdString();
+    ResetApplicationPrinter();
+    wnd.hide();
 }
 
 } // namespace

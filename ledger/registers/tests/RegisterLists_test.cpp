@@ -9,6 +9,7 @@
 #include "CalendarWnd.h"
 #include "CashRegister.h"
 #include "CashRegisterItemWnd.h"
+#include "CashRegisterPeriodFrame.h"
 #include "CashRegisterWnd.h"
 #include "CashRegistersListWnd.h"
 #include "LibraryUnits.h"
@@ -25,10 +26,15 @@
 #include "DateTime.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTableView>
+#include <QTest>
+
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -135,6 +141,59 @@ TEST_F(RegisterLists, NewRegisterIsStoredThroughTheRegisterWindow)
     list.resize(720, 300);
     list.show();
     SaveScreenshot(list, u"CashRegistersListWnd"_s);
+    list.hide();
+}
+
+// Enter on the list opens the highlighted register, not a new one, and the register opens on the
+// month at hand (as the period dialogs open): that month in its own year, December in an earlier
+// year's register.
+TEST_F(RegisterLists, EnterOpensTheHighlightedRegisterOnTheMonthAtHand)
+{
+    Ui.SetNow(QDateTime(QDate(2026, 12, 29), QTime(23, 0)));
+    Settings().ChosenReportMonth = 202607; // July 2026 was last worked on
+    for (const auto& [year, name] : {std::pair{2025, u"Sklep 2025"_s}, {2026, u"Hurt 2026"_s}}) {
+        TCashRegister record;
+        record.Year.SetValue(year);
+        record.Name = name;
+        record.Insert();
+    }
+    TCashRegisterItemWnd itemWnd(Ui, Printing, Signature, Calendar);
+    TPrintCashRegisterWnd printWnd(Ui);
+    TCashRegisterWnd registerWnd(Ui, Printing, Signature, itemWnd, printWnd);
+    TNewCashRegisterWnd newWnd(Ui);
+    TCashRegistersListWnd list(Ui, Printing, registerWnd, newWnd);
+    list.RunQuery();
+    list.ReloadResults();
+    const SelectResultGrid& grid = list.SelectResultFrame->Grid();
+    ASSERT_EQ(grid.RowCount(), 2);
+    list.show();
+    QApplication::setActiveWindow(&list);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    QTableView* view = list.SelectResultFrame->List;
+    view->setFocus();
+
+    const std::map<QString, int> monthOf{{u"Sklep 2025"_s, 12}, {u"Hurt 2026"_s, 7}};
+    // Shown, the list has the keyboard with its first row selected; Down moves on.
+    for (int downs = 0; downs <= 1; ++downs) {
+        SCOPED_TRACE(downs);
+        for (int i = 0; i < downs; ++i)
+            QTest::keyClick(view, Qt::Key_Down);
+        ASSERT_TRUE(view->currentIndex().isValid());
+        const QString highlighted = grid.CellText(view->currentIndex().row(), 0).toString();
+        ASSERT_TRUE(monthOf.contains(highlighted)) << highlighted.toStdString();
+        QString opened;
+        int month = 0;
+        Ui.AnswerModal([&](QDialog& dialog) {
+            EXPECT_EQ(&dialog, &registerWnd) << dialog.objectName().toStdString();
+            opened = registerWnd.EName->text();
+            month = registerWnd.PeriodFrame->GetPeriod();
+            return 2;
+        });
+        QTest::keyClick(view, Qt::Key_Return);
+        EXPECT_TRUE(Ui.ScriptUsedUp());
+        EXPECT_EQ(opened, highlighted);
+        EXPECT_EQ(month, monthOf.at(highlighted));
+    }
     list.hide();
 }
 
