@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 using namespace Calcframe;
 
 CalcMainWindow::CalcMainWindow(CalcEnvironment& environment, int calcId, QWidget* parent)
-    : TBaseForm(parent), FEnvironment(environment), FCalcId(calcId)
+    : TBaseForm(environment.Ui, parent), FEnvironment(environment), FCalcId(calcId)
 {
     setWindowTitle(MyApp().Title());
     setFont(QFont(u"Arial"_s, 9));
@@ -58,6 +58,7 @@ CalcMainWindow::ResultBox CalcMainWindow::MakeResultBox(const QString& title,
     if (auto* frame = MakePrintResultsFrame(box))
         layout->addWidget(frame, 1, 0, 1, 2);
     SetResultControls(calculate, std::move(compute), [result] { return result->text(); });
+    FResultLabel = result;
     return {box, result, calculate};
 }
 
@@ -101,6 +102,28 @@ void CalcMainWindow::ClearPrintout()
 {
     if (FPrintFrame)
         FPrintFrame->ClearDocument();
+}
+
+void CalcMainWindow::DropResult()
+{
+    if (FResultLabel)
+        FResultLabel->clear();
+    ClearPrintout();
+}
+
+void CalcMainWindow::showEvent(QShowEvent* event)
+{
+    // Every typed field of the window, whoever made it, by then.
+    for (TTypedField* field : findChildren<TTypedField*>())
+        connect(field, &TTypedField::RefusedChanged, this, &CalcMainWindow::FieldRefusedChanged,
+                Qt::UniqueConnection);
+    TBaseForm::showEvent(event);
+}
+
+void CalcMainWindow::FieldRefusedChanged(bool refused)
+{
+    if (refused)
+        DropResult();
 }
 
 void CalcMainWindow::SetResultControls(QAbstractButton* calculate, std::function<void()> compute,

@@ -29,6 +29,12 @@ using namespace Qt::StringLiterals;
 EntryWnd::EntryWnd(EntryWndLogic& logic, QWidget* parent) : TBaseForm(parent), FEntryLogic(logic)
 {}
 
+UiServices* EntryWnd::InputUi() const
+{
+    // The logic belongs to the window built on this one: asked only once it is made.
+    return &FEntryLogic.Ui();
+}
+
 EntryWnd::~EntryWnd() = default;
 
 void EntryWnd::MakeItemPosEdit(QWidget* parent)

@@ -24,6 +24,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 using namespace Lgdataspace;
 using namespace Qt::StringLiterals;
 
@@ -156,9 +158,14 @@ TProportionalTaxSettlementWnd::TProportionalTaxSettlementWnd(UiServices& ui, QWi
         ValuesChanged();
     };
     VatItemsFrame->OnListChanged = [this](TObjectsFrame*) { ValuesChanged(); };
-    for (QLineEdit* edit :
-         {EVatSettledFraction, EVatSettledAmount, EBookSettledFraction, EBookSettledAmount}) {
-        GuardNumber(*edit, kAmountDecimals, true, AmountInputFormat());
+    // Each named with its part, as the two parts' options read alike.
+    const std::pair<QLineEdit*, QString> settled[] = {
+        {EVatSettledFraction, u"Rozliczenie VAT: proporcjonalne (%)"_s},
+        {EVatSettledAmount, u"Rozliczenie VAT: do określonej kwoty"_s},
+        {EBookSettledFraction, u"Rozliczenie do księgi: proporcjonalne (%)"_s},
+        {EBookSettledAmount, u"Rozliczenie do księgi: do określonej kwoty"_s}};
+    for (const auto& [edit, caption] : settled) {
+        GuardNumber(*edit, kAmountDecimals, true, AmountInputFormat()).Caption = caption;
         connect(edit, &QLineEdit::textChanged, this, &TProportionalTaxSettlementWnd::ValuesChanged);
     }
     // Enter in a field or a cell moves on instead of pressing "Dodaj"; Esc is "Anuluj".

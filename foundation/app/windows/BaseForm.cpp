@@ -66,7 +66,7 @@ TBaseForm* FormOfAction(const QAction& action)
 // Settles the typed fields of a window base before any of its buttons and actions goes on,
 // whoever made them and whenever: a button as it is pressed (by the mouse, a key or the program),
 // an action as its shortcut or its menu item triggers it. A press a refused field stops goes no
-// further.
+// further. Options (checkable buttons) are fields, not commands, and are left alone.
 class TSettleGate : public QObject
 {
 public:
@@ -93,7 +93,7 @@ protected:
             // A button's mnemonic clicks it a moment later, past its press: stopped here.
             if (auto* button = qobject_cast<QAbstractButton*>(watched)) {
                 Hook(*button);
-                return !IsLeaving(*button) && !Passes(FormOfWidget(button), *button);
+                return Gated(*button) && !Passes(FormOfWidget(button), *button);
             }
             if (auto* action = qobject_cast<QAction*>(watched)) {
                 MarkLeavingByMake(*action);
@@ -132,9 +132,16 @@ private:
                 });
     }
 
+    // An option (a check box, a radio button, a toggle) is a field of its own, not a command:
+    // it may change while another field holds a refused text.
+    static bool Gated(const QAbstractButton& button)
+    {
+        return !IsLeaving(button) && !button.isCheckable();
+    }
+
     void Pressed(QAbstractButton& button)
     {
-        if (IsLeaving(button) || Passes(FormOfWidget(&button), button))
+        if (!Gated(button) || Passes(FormOfWidget(&button), button))
             return;
         // Up again, the button ends no press by the mouse or the space bar; silenced until the
         // press is over, it tells no one of a click by the program (nor triggers its action).
@@ -213,7 +220,7 @@ TBaseForm::TBaseForm(UiServices& ui, QWidget* parent) : QDialog(parent), FInputU
 
 bool TBaseForm::AcceptInputs(TStoppedAction stopped)
 {
-    return SettleTypedFields(*this, FInputUi, stopped);
+    return SettleTypedFields(*this, InputUi(), stopped);
 }
 
 void TBaseForm::done(int result)

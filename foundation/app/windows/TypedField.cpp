@@ -141,10 +141,13 @@ TStoppedAction StoppedBy(const QObject& buttonOrAction)
         text = action->text();
     text.remove(u'&');
     text = text.trimmed();
-    static const std::array<std::pair<QString, TStoppedAction>, 11> kWords{{
+    static const std::array<std::pair<QString, TStoppedAction>, 14> kWords{{
         {u"OK"_s, TStoppedAction::Save},
         {u"Zapisz"_s, TStoppedAction::Save},
         {u"Zatwierdź"_s, TStoppedAction::Save},
+        {u"Utwórz"_s, TStoppedAction::Save},
+        {u"Zaksięguj"_s, TStoppedAction::Save},
+        {u"Rozlicz"_s, TStoppedAction::Save},
         {u"Oblicz"_s, TStoppedAction::Compute},
         {u"Przelicz"_s, TStoppedAction::Compute},
         {u"Drukuj"_s, TStoppedAction::Print},
@@ -163,5 +166,22 @@ TStoppedAction StoppedBy(const QObject& buttonOrAction)
             found = stopped;
             longest = word.size();
         }
-    return found;
+    if (longest > 0)
+        return found;
+    // Else the name the window gave it.
+    const QString name = buttonOrAction.objectName();
+    static const std::array<std::pair<QString, TStoppedAction>, 8> kNames{{
+        {u"BOK"_s, TStoppedAction::Save},
+        {u"BSave"_s, TStoppedAction::Save},
+        {u"BApply"_s, TStoppedAction::Save},
+        {u"BNext"_s, TStoppedAction::GoOn},
+        {u"BPrint"_s, TStoppedAction::Print},
+        {u"BPreview"_s, TStoppedAction::Print},
+        {u"BPdf"_s, TStoppedAction::Print},
+        {u"BCalc"_s, TStoppedAction::Compute},
+    }};
+    for (const auto& [prefix, stopped] : kNames)
+        if (name.startsWith(prefix, Qt::CaseInsensitive))
+            return stopped;
+    return TStoppedAction::Act;
 }

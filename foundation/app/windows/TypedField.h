@@ -25,6 +25,11 @@ public:
     virtual QString FieldName() const = 0;
     // Brings the field into view with the focus, for the user to mend it.
     virtual void Reveal();
+
+signals:
+    // The field came to hold a text refused (refused), or holds one taken again: what was
+    // worked out from its value before is out of date meanwhile.
+    void RefusedChanged(bool refused);
 };
 
 // What a settle that meets a refused field stops; the message says it.

@@ -199,7 +199,7 @@ TEST_F(AmountFields, ADigitTooManyIsRefusedBesideTheFieldAndAWholeAmountIsStored
             const TInputGuard* guard = TInputGuard::Of(edit);
             ASSERT_TRUE(guard && guard->Note()) << "the reason shows beside the field";
             EXPECT_FALSE(guard->Note()->text().isEmpty());
-            EXPECT_EQ(CoveredBy(*guard->Note(), window), QStringList());
+            EXPECT_TRUE(BesideItsField(*guard->Note(), edit)) << "beside its own field";
             EXPECT_EQ((this->*field.Stored)(), FloatToCurr(100));
             const std::size_t asked = FUi.Questions().size();
             FUi.AnswerMessage(kIdOk);

@@ -151,7 +151,7 @@ void JpkV7DeclarationWnd::showEvent(QShowEvent* event)
 
 void JpkV7DeclarationWnd::BCreateClick()
 {
-    if (SettleInputs(*this, FUi, TStoppedAction::Save) && StoreValues(false))
+    if (SettleInputs(*this, FUi, TStoppedAction::GoOn) && StoreValues(false))
         done(1);
 }
 
