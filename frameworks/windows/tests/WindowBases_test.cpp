@@ -20,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -333,6 +334,15 @@ TEST_F(WindowBases, EveryButtonAndActionSettlesTheFieldsFirst)
     QAction* shortcut = action(u"AAdd"_s, u"Dodaj"_s);
     shortcut->setShortcut(QKeySequence(u"Ctrl+D"_s));
     window.addAction(shortcut);
+    auto* menu = new QMenu(&window);
+    menu->addAction(action(u"AExport"_s, u"Eksportuj"_s));
+    const auto fromMenu = [menu] {
+        menu->popup(QPoint(10, 10));
+        QApplication::processEvents();
+        menu->setActiveAction(menu->actions().first());
+        QTest::keyClick(menu, Qt::Key_Return);
+        menu->hide();
+    };
     auto* tool = new QToolButton(&window);
     row->addWidget(tool);
     tool->setDefaultAction(action(u"ADelete"_s, u"Usuń"_s));
@@ -370,6 +380,7 @@ TEST_F(WindowBases, EveryButtonAndActionSettlesTheFieldsFirst)
          u"Nie można wykonać polecenia"_s},
         {"a tool button's action", mouse(tool), u"Nie można wykonać polecenia"_s},
         {"a tool button's action, by the program", program(tool), u"Nie można wykonać polecenia"_s},
+        {"a menu's item", fromMenu, u"Nie można wykonać polecenia"_s},
         {"an action's shortcut",
          [&] { QTest::keyClick(window.F.Name, Qt::Key_D, Qt::ControlModifier); },
          u"Nie można wykonać polecenia"_s},
