@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 using namespace Calcframe;
 
 CalcMainWindow::CalcMainWindow(CalcEnvironment& environment, int calcId, QWidget* parent)
-    : TBaseForm(parent), FEnvironment(environment), FCalcId(calcId)
+    : TBaseForm(environment.Ui, parent), FEnvironment(environment), FCalcId(calcId)
 {
     setWindowTitle(MyApp().Title());
     setFont(QFont(u"Arial"_s, 9));
@@ -33,7 +33,7 @@ TPrintResultsFrame* CalcMainWindow::MakePrintResultsFrame(QWidget* parent)
     if (!FEnvironment.Printing)
         return nullptr;
     FPrintFrame = new TPrintResultsFrame(*FEnvironment.Printing, parent);
-    FPrintFrame->SetGate([this] { return SettleFields(); });
+    FPrintFrame->SetGate([this] { return SettleFields(TStoppedAction::Print); });
     return FPrintFrame;
 }
 
@@ -58,6 +58,7 @@ CalcMainWindow::ResultBox CalcMainWindow::MakeResultBox(const QString& title,
     if (auto* frame = MakePrintResultsFrame(box))
         layout->addWidget(frame, 1, 0, 1, 2);
     SetResultControls(calculate, std::move(compute), [result] { return result->text(); });
+    FResultLabel = result;
     return {box, result, calculate};
 }
 
@@ -76,6 +77,8 @@ void CalcMainWindow::AddCommonControls(QBoxLayout* layout, const QString& helpNa
     FOnline = new TGoOnlineFrame(FEnvironment.Ui, this);
     FOnline->SetCalcId(FCalcId);
     layout->addWidget(FOnline);
+    MarkLeaving(*help);
+    MarkLeaving(*close);
     connect(help, &QPushButton::clicked, this, &CalcMainWindow::BHelpClick);
     connect(close, &QPushButton::clicked, this, &CalcMainWindow::BCloseClick);
 }
@@ -101,23 +104,46 @@ void CalcMainWindow::ClearPrintout()
         FPrintFrame->ClearDocument();
 }
 
+void CalcMainWindow::DropResult()
+{
+    if (FResultLabel)
+        FResultLabel->clear();
+    ClearPrintout();
+}
+
+void CalcMainWindow::showEvent(QShowEvent* event)
+{
+    // Every typed field of the window, whoever made it, by then.
+    for (TTypedField* field : findChildren<TTypedField*>())
+        connect(field, &TTypedField::RefusedChanged, this, &CalcMainWindow::FieldRefusedChanged,
+                Qt::UniqueConnection);
+    TBaseForm::showEvent(event);
+}
+
+void CalcMainWindow::FieldRefusedChanged(bool refused)
+{
+    if (refused)
+        DropResult();
+}
+
 void CalcMainWindow::SetResultControls(QAbstractButton* calculate, std::function<void()> compute,
                                        std::function<QString()> shownResult)
 {
     FCalculate = calculate;
     FCompute = std::move(compute);
     FShownResult = std::move(shownResult);
+    MarkStops(*calculate, TStoppedAction::Compute);
     connect(calculate, &QAbstractButton::clicked, this, &CalcMainWindow::RunCalculation);
 }
 
-bool CalcMainWindow::SettleFields()
+bool CalcMainWindow::SettleFields(TStoppedAction stopped)
 {
-    return SettleInputs(*this, FEnvironment.Ui);
+    return SettleInputs(*this, FEnvironment.Ui, stopped);
 }
 
 void CalcMainWindow::RunCalculation()
 {
-    if (FCompute && SettleFields())
+    if (FCompute && SettleFields(TStoppedAction::Compute))
         FCompute();
 }
 

@@ -43,8 +43,9 @@ public:
     // The result as the window shows it.
     QString ShownResult() const { return FShownResult ? FShownResult() : QString(); }
     // Settles every guarded field of the window before an accepting action (calculate, print,
-    // preview, PDF); the first field holding a refused text is named and the answer is false.
-    bool SettleFields();
+    // preview, PDF); the first field holding a refused text is named, with what was stopped, and
+    // the answer is false.
+    bool SettleFields(TStoppedAction stopped);
 
 protected:
     CalcEnvironment& Environment() const { return FEnvironment; }
@@ -67,12 +68,19 @@ protected:
     void MakePrintout(TCalcDocScript& script, const QString& title);
     // An input changed: the printout of the last result no longer matches.
     void ClearPrintout();
+    // A field came to hold a refused text: the result shown was worked out from earlier values
+    // and goes, with its printout, until the next calculation. The window's own figures of the
+    // result go in an override.
+    virtual void DropResult();
+    void showEvent(QShowEvent* event) override;
     // The button that calculates, the calculation it runs through RunCalculation and the result
     // as shown (MakeResultBox sets them).
     void SetResultControls(QAbstractButton* calculate, std::function<void()> compute,
                            std::function<QString()> shownResult);
 
 private:
+    void FieldRefusedChanged(bool refused);
+
     CalcEnvironment& FEnvironment;
     int FCalcId;
     Calcframe::TPrintResultsFrame* FPrintFrame = nullptr;
@@ -80,4 +88,5 @@ private:
     QAbstractButton* FCalculate = nullptr;
     std::function<void()> FCompute;
     std::function<QString()> FShownResult;
+    QLabel* FResultLabel = nullptr;
 };

@@ -123,6 +123,12 @@ void InterestCalcWnd::showEvent(QShowEvent* event)
     FormShow();
 }
 
+void InterestCalcWnd::DropResult()
+{
+    CalcMainWindow::DropResult();
+    FList->clear();
+}
+
 void InterestCalcWnd::resizeEvent(QResizeEvent* event)
 {
     CalcMainWindow::resizeEvent(event);

@@ -54,6 +54,7 @@ protected:
     virtual bool ShowBasePeriod() const { return false; }
 
     void showEvent(QShowEvent* event) override;
+    void DropResult() override;
     void resizeEvent(QResizeEvent* event) override;
     // The rate tables are written first; a table the user chose not to lose keeps it open.
     void closeEvent(QCloseEvent* event) override;

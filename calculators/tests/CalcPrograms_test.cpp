@@ -342,7 +342,8 @@ constexpr int kMostDecimals = 4;
 
 // Every number and date field of every calculator's main window, as the user types into it:
 // each text the field does not hold is refused with the reason beside it, and OBLICZ and the
-// print button stop, naming it: the result shown stays, nothing is printed. A number field
+// print button stop, naming it: no result worked out from the values before stays beside it,
+// nothing is printed. A number field
 // takes as many decimals as it holds and refuses one more; a calculator's field that is not on
 // the input rule is a fault unless it holds words.
 TEST_P(CalcProgramsTest, EveryFieldRefusesWhatItDoesNotHold)
@@ -359,7 +360,11 @@ TEST_P(CalcProgramsTest, EveryFieldRefusesWhatItDoesNotHold)
         EXPECT_FALSE(outcome->Reason.isEmpty());
         EXPECT_TRUE(!outcome->Reason.isEmpty() && outcome->Messages.contains(outcome->Reason))
             << outcome->Messages.toStdString();
-        EXPECT_EQ(outcome->After.toStdString(), outcome->Before.toStdString());
+        EXPECT_FALSE(outcome->Before.isEmpty()) << "a result to start from";
+        // The field where the result shows gets its own text back once mended by Esc.
+        if (field.Name != u"EResultAmount"_s) {
+            EXPECT_EQ(outcome->After.toStdString(), "") << "the earlier result goes";
+        }
         EXPECT_FALSE(outcome->Printed);
     };
     for (const TypedField& field : fields) {

@@ -106,6 +106,12 @@ void TCLV300VAR26_DE::resizeEvent(QResizeEvent* event)
     SizeColumns();
 }
 
+void TCLV300VAR26_DE::DropResult()
+{
+    CalcMainWindow::DropResult();
+    FTable->clear();
+}
+
 void TCLV300VAR26_DE::showEvent(QShowEvent* event)
 {
     CalcMainWindow::showEvent(event);

@@ -16,6 +16,8 @@ public:
     void BCalcClick();
 
 protected:
+    // The schedule goes with the result.
+    void DropResult() override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 

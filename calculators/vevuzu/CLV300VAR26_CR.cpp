@@ -87,6 +87,9 @@ TCLV300VAR26_CR::TCLV300VAR26_CR(CalcEnvironment& environment, QWidget* parent)
     FNBPRateLabel = Named(new QLabel(rate), u"LNBPRate"_s);
     FCustomRate = Named(new QRadioButton(u"Dowolny:"_s, rate), u"RBCustomRate"_s);
     FCustomRateEdit = NamedNumberEdit(rate, u"ECustomRate"_s, kCalcRateDecimals);
+    TInputGuard::Of(*FCustomRateEdit)->Caption = u"Kurs dowolny"_s;
+    if (TInputGuard* date = TInputGuard::Of(*FNBPRateDate->EDate))
+        date->Caption = u"Kurs NBP z dnia"_s;
     FCustomRateEdit->setAlignment(Qt::AlignCenter);
     FCustomRateEdit->setFixedWidth(90);
     FCustomDenominator = Named(new QLabel(rate), u"LCustomRateDenominator"_s);
@@ -159,6 +162,15 @@ TCLV300VAR26_CR::TCLV300VAR26_CR(CalcEnvironment& environment, QWidget* parent)
 }
 
 TCLV300VAR26_CR::~TCLV300VAR26_CR() = default;
+
+void TCLV300VAR26_CR::DropResult()
+{
+    CalcMainWindow::DropResult();
+    // Unless it is the field refused: the user's text stays for mending.
+    if (const TInputGuard* guard = TInputGuard::Of(*FResultAmount);
+        guard && guard->Refusal().isEmpty())
+        FResultAmount->clear();
+}
 
 void TCLV300VAR26_CR::showEvent(QShowEvent* event)
 {

@@ -40,6 +40,7 @@ public:
     TCurrencySelectWnd& CurrencyPicker() { return *FPicker; }
 
 protected:
+    void DropResult() override;
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -4,16 +4,20 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QRadioButton>
 #include <QStackedWidget>
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -26,30 +30,9 @@ namespace {
 constexpr int kNoteMargin = 4;
 constexpr int kNoteLeastWidth = 320;
 
-// The note: in a layout it takes the height its wrapped lines need at the width it is given.
-// Layouts size a wrapped label for a width of their own guess, which in a narrow window cuts its
-// second line off.
-class TRefusalNote : public QLabel
-{
-public:
-    using QLabel::QLabel;
-    void FitHeight()
-    {
-        if (maximumHeight() == QWIDGETSIZE_MAX && minimumHeight() != heightForWidth(width()))
-            setMinimumHeight(heightForWidth(width()));
-    }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override
-    {
-        QLabel::resizeEvent(event);
-        FitHeight();
-    }
-};
-
 QLabel* NewNote(QWidget& window)
 {
-    auto* note = new TRefusalNote(&window);
+    auto* note = new QLabel(&window);
     note->setObjectName(u"InputRefusal"_s);
     note->setWordWrap(true);
     note->setAutoFillBackground(true);
@@ -69,18 +52,35 @@ QString Cleaned(QString caption)
 {
     caption.remove(u'&');
     caption = caption.trimmed();
-    while (caption.endsWith(u':'))
+    // "Kwota:", "NBP z dnia:*" (a mark that a note below explains)
+    while (caption.endsWith(u':') || caption.endsWith(u'*'))
         caption.chop(1);
     return caption.trimmed();
 }
 
-// The label left of widget in layout or one of its nested layouts.
-const QLabel* LabelBeside(const QLayout& layout, const QWidget& widget)
+// What names a field from its left: a label, or the option (radio button, check box) that the
+// field's value belongs to.
+const QWidget* Namer(QWidget* widget)
+{
+    if (qobject_cast<const QLabel*>(widget) || qobject_cast<const QRadioButton*>(widget) ||
+        qobject_cast<const QCheckBox*>(widget))
+        return widget;
+    return nullptr;
+}
+
+QString NamerText(const QWidget& namer)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(&namer))
+        return label->text();
+    return static_cast<const QAbstractButton&>(namer).text();
+}
+
+// What names widget from its left in layout or one of its nested layouts.
+const QWidget* NamerBeside(const QLayout& layout, const QWidget& widget)
 {
     if (const auto* form = qobject_cast<const QFormLayout*>(&layout))
-        if (const auto* label =
-                qobject_cast<const QLabel*>(form->labelForField(const_cast<QWidget*>(&widget))))
-            return label;
+        if (const QWidget* namer = Namer(form->labelForField(const_cast<QWidget*>(&widget))))
+            return namer;
     for (int i = 0; i < layout.count(); ++i) {
         QLayoutItem* item = layout.itemAt(i);
         if (item->widget() == &widget) {
@@ -88,15 +88,15 @@ const QLabel* LabelBeside(const QLayout& layout, const QWidget& widget)
                 int row = 0, column = 0, rows = 0, columns = 0;
                 grid->getItemPosition(i, &row, &column, &rows, &columns);
                 QLayoutItem* left = column > 0 ? grid->itemAtPosition(row, column - 1) : nullptr;
-                return left ? qobject_cast<const QLabel*>(left->widget()) : nullptr;
+                return left ? Namer(left->widget()) : nullptr;
             }
             if (qobject_cast<const QBoxLayout*>(&layout) && i > 0)
-                return qobject_cast<const QLabel*>(layout.itemAt(i - 1)->widget());
+                return Namer(layout.itemAt(i - 1)->widget());
             return nullptr;
         }
         if (const QLayout* inner = item->layout())
-            if (const QLabel* label = LabelBeside(*inner, widget))
-                return label;
+            if (const QWidget* namer = NamerBeside(*inner, widget))
+                return namer;
     }
     return nullptr;
 }
@@ -112,42 +112,6 @@ std::vector<QRect> OccupiedPlaces(QWidget& window, const QWidget& edit, const QW
         places.emplace_back(w->mapTo(&window, QPoint(0, 0)), w->size());
     }
     return places;
-}
-
-// The form layout and row that hold edit, directly or in a layout of the row's field.
-bool ContainsWidget(QLayoutItem& item, const QWidget& widget)
-{
-    if (item.widget() == &widget)
-        return true;
-    if (QLayout* inner = item.layout())
-        for (int i = 0; i < inner->count(); ++i)
-            if (ContainsWidget(*inner->itemAt(i), widget))
-                return true;
-    return false;
-}
-
-std::pair<QFormLayout*, int> FormRowIn(QLayout& layout, const QWidget& widget)
-{
-    if (auto* form = qobject_cast<QFormLayout*>(&layout))
-        for (int row = 0; row < form->rowCount(); ++row)
-            for (const auto role : {QFormLayout::FieldRole, QFormLayout::SpanningRole})
-                if (QLayoutItem* item = form->itemAt(row, role);
-                    item && ContainsWidget(*item, widget))
-                    return {form, row};
-    for (int i = 0; i < layout.count(); ++i)
-        if (QLayout* inner = layout.itemAt(i)->layout())
-            if (const auto found = FormRowIn(*inner, widget); found.first)
-                return found;
-    return {nullptr, -1};
-}
-
-std::pair<QFormLayout*, int> FormRowOf(const QWidget& edit)
-{
-    for (const QWidget* w = &edit; w && !w->isWindow(); w = w->parentWidget())
-        if (QWidget* parent = w->parentWidget(); parent && parent->layout())
-            if (const auto found = FormRowIn(*parent->layout(), *w); found.first)
-                return found;
-    return {nullptr, -1};
 }
 
 } // namespace
@@ -213,9 +177,15 @@ void TInputGuard::TextChanged(const QString& text)
         FLastGood = text;
     const QString reason = Refusal();
     Mark(reason);
-    if (reason.isEmpty())
+    if (reason.isEmpty() && FTold) {
         FTold = false;
+        PlaceOtherNotes();
+    }
     UpdateNote();
+    if (FRefused != !reason.isEmpty()) {
+        FRefused = !reason.isEmpty();
+        emit RefusedChanged(FRefused);
+    }
 }
 
 void TInputGuard::Mark(const QString& reason)
@@ -249,7 +219,10 @@ bool TInputGuard::Settle()
         FLastGood = FEdit.text();
         return true;
     }
-    FTold = true;
+    if (!FTold) {
+        FTold = true;
+        PlaceOtherNotes();
+    }
     UpdateNote();
     return false;
 }
@@ -266,23 +239,13 @@ void TInputGuard::UpdateNote()
         return;
     const QString reason = FTold ? Refusal() : QString();
     QWidget* window = FEdit.window();
-    const QWidget* focus = QApplication::focusWidget();
     if (reason.isEmpty() || !FEdit.isVisible() || window == &FEdit) {
-        // A note on a line of its own keeps the line, hidden, so the rows do not jump back and
-        // forth while the user types.
         if (FNote)
             FNote->hide();
         return;
     }
-    if (FNote && FNote->parentWidget() != window && !FNoteLined)
+    if (FNote && FNote->parentWidget() != window)
         delete FNote.data();
-    if (FNote && FNoteLined) {
-        // The note has a line of its own under the field's row; it stays there while needed.
-        FNote->setText(reason);
-        static_cast<TRefusalNote*>(FNote.data())->FitHeight();
-        FNote->show();
-        return;
-    }
     if (!FNote) {
         FNote = NewNote(*window);
         window->installEventFilter(this);
@@ -290,90 +253,75 @@ void TInputGuard::UpdateNote()
     FNote->setText(reason);
     // Its height follows from its font, which a style may set only as it is polished.
     FNote->ensurePolished();
-    const int width =
-        std::min(window->width() - 2 * kNoteMargin, std::max(FEdit.width(), kNoteLeastWidth));
-    const int height = FNote->heightForWidth(width);
-    const QRect field(FEdit.mapTo(window, QPoint(0, 0)), FEdit.size());
     const QRect inside =
         window->rect().adjusted(kNoteMargin, kNoteMargin, -kNoteMargin, -kNoteMargin);
+    const int width = std::min(inside.width(), std::max(FEdit.width(), kNoteLeastWidth));
+    const int height = FNote->heightForWidth(width);
+    const QRect field(FEdit.mapTo(window, QPoint(0, 0)), FEdit.size());
     const int x = std::clamp(field.left(), inside.left(),
                              std::max(inside.left(), inside.right() + 1 - width));
-    const bool typingElsewhere = focus && focus != &FEdit && focus->window() == window;
-    const QRect typed =
-        typingElsewhere ? QRect(focus->mapTo(window, QPoint(0, 0)), focus->size()) : QRect();
-    const std::vector<QRect> taken = OccupiedPlaces(*window, FEdit, *FNote);
-    const auto free = [&](const QRect& place) {
-        if (!inside.contains(place) || (typingElsewhere && place.intersects(typed)))
-            return false;
-        return std::none_of(taken.begin(), taken.end(),
-                            [&](const QRect& other) { return place.intersects(other); });
-    };
     // Right of the edit the note may be narrower, down to the least width.
     const int rightWidth =
         std::clamp(inside.right() - field.right() - 2, std::min(kNoteLeastWidth, width), width);
-    const QRect right(field.right() + 3, field.top(), rightWidth,
-                      FNote->heightForWidth(rightWidth));
-    // Under the edit, above it, right of it; where a neighbour is in the way, the nearest free
-    // place further down or up. A note never covers another control.
-    std::vector<QRect> candidates{{x, field.bottom() + 2, width, height},
-                                  {x, field.top() - height - 1, width, height},
-                                  right};
-    for (int step = kNoteMargin; step < window->height(); step += kNoteMargin) {
-        candidates.emplace_back(x, field.bottom() + 2 + step, width, height);
-        candidates.emplace_back(x, field.top() - height - 1 - step, width, height);
+    // Always beside its own field, over the window and never in its layout, so nothing moves
+    // under the mouse and no gap stays once it goes: under the field, else above it, else right
+    // of it; where each covers something, the place that hides the least of what matters.
+    const std::array<QRect, 3> places{
+        QRect(x, field.bottom() + 2, width, height),
+        QRect(x, field.top() - height - 1, width, height),
+        QRect(field.right() + 3, field.top(), rightWidth, FNote->heightForWidth(rightWidth))};
+    const QWidget* focus = QApplication::focusWidget();
+    const bool typingElsewhere = focus && focus != &FEdit && focus->window() == window;
+    const QRect typed =
+        typingElsewhere ? QRect(focus->mapTo(window, QPoint(0, 0)), focus->size()) : QRect();
+    // Other refused fields and their notes: a note over them would mix two reasons up.
+    std::vector<QRect> refused;
+    for (const TInputGuard* other : window->findChildren<TInputGuard*>()) {
+        if (other == this || other->Refusal().isEmpty() || !other->FEdit.isVisible() ||
+            other->FEdit.window() != window)
+            continue;
+        refused.emplace_back(other->FEdit.mapTo(window, QPoint(0, 0)), other->FEdit.size());
+        if (const QLabel* note = other->Note())
+            refused.emplace_back(note->geometry());
     }
-    // Near the edit first; then, in a form, a line of its own under the field's row; then
-    // further away.
-    const auto nearEnd =
-        candidates.begin() +
-        std::min<std::ptrdiff_t>(3 + 4 * height / kNoteMargin, std::ptrdiff_t(candidates.size()));
-    auto chosen = std::find_if(candidates.begin(), nearEnd, free);
-    if (chosen == nearEnd) {
-        if (GiveNoteALine(*window, true)) {
-            FNote->show();
-            return;
-        }
-        chosen = std::find_if(nearEnd, candidates.end(), free);
-    }
-    if (chosen == candidates.end() && GiveNoteALine(*window, false)) {
-        FNote->show();
-        return;
-    }
-    // Elsewhere under, above or right of the edit anyway: the reason matters more than what it
-    // hides for a while.
-    if (chosen == candidates.end()) {
-        const auto nearby = candidates.begin() + 3;
-        chosen = std::find_if(candidates.begin(), nearby, [&](const QRect& r) {
-            return inside.contains(r) && !(typingElsewhere && r.intersects(typed));
-        });
-        if (chosen == nearby)
-            chosen = candidates.end();
-    }
-    if (chosen != candidates.end()) {
-        FNote->setFixedSize(chosen->size());
-        FNote->move(chosen->topLeft());
+    const std::vector<QRect> taken = OccupiedPlaces(*window, FEdit, *FNote);
+    const auto cost = [&](const QRect& place) {
+        const auto over = [&place](const std::vector<QRect>& rects) {
+            return std::count_if(rects.begin(), rects.end(),
+                                 [&place](const QRect& r) { return place.intersects(r); });
+        };
+        return (inside.contains(place) ? 0 : 10000) +
+               (typingElsewhere && place.intersects(typed) ? 1000 : 0) + 100 * over(refused) +
+               over(taken);
+    };
+    const QRect* chosen = &places[0];
+    for (const QRect& place : places)
+        if (cost(place) < cost(*chosen))
+            chosen = &place;
+    // Over another refused field or its note, the note says whose reason it is.
+    const bool mixed = std::any_of(refused.begin(), refused.end(),
+                                   [chosen](const QRect& r) { return chosen->intersects(r); });
+    if (const QString name = FieldName(); mixed && !name.isEmpty()) {
+        FNote->setText(u"%1: %2"_s.arg(name, reason));
+        const int namedHeight = FNote->heightForWidth(chosen->width());
+        FNote->setFixedSize(chosen->width(), namedHeight);
+        FNote->move(chosen->top() < field.top() ? chosen->bottomLeft() - QPoint(0, namedHeight - 1)
+                                                : chosen->topLeft());
         FNote->show();
         FNote->raise();
         return;
     }
-    FNote->hide();
+    FNote->setFixedSize(chosen->size());
+    FNote->move(chosen->topLeft());
+    FNote->show();
+    FNote->raise();
 }
 
-bool TInputGuard::GiveNoteALine(QWidget& window, bool inForm)
+void TInputGuard::PlaceOtherNotes()
 {
-    const auto [form, row] = inForm ? FormRowOf(FEdit) : std::pair<QFormLayout*, int>{};
-    auto* box = inForm ? nullptr : qobject_cast<QBoxLayout*>(window.layout());
-    if (!form && !box)
-        return false;
-    FNote->setMinimumSize(0, 0);
-    FNote->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    if (form)
-        form->insertRow(row + 1, FNote); // under the field's row
-    else
-        box->insertWidget(std::max(0, box->count() - 1), FNote); // above the window's buttons
-    // Its height fits once the layout gives it its width.
-    FNoteLined = true;
-    return true;
+    for (TInputGuard* other : FEdit.window()->findChildren<TInputGuard*>())
+        if (other != this)
+            other->QueueNoteUpdate();
 }
 
 void TInputGuard::QueueNoteUpdate()
@@ -508,13 +456,20 @@ QString FieldCaption(const QLineEdit& edit)
                 return Cleaned(label->text());
         const QWidget* parent = w->parentWidget();
         if (parent && parent->layout())
-            if (const QLabel* label = LabelBeside(*parent->layout(), *w))
-                return Cleaned(label->text());
+            if (const QWidget* namer = NamerBeside(*parent->layout(), *w))
+                return Cleaned(NamerText(*namer));
     }
+    // A guarded field with nothing beside it to name it is named by its group's title.
+    if (!TInputGuard::Of(edit))
+        return {};
+    for (const QWidget* w = edit.parentWidget(); w && w != window; w = w->parentWidget())
+        if (const auto* group = qobject_cast<const QGroupBox*>(w))
+            if (const QString title = Cleaned(group->title()); !title.isEmpty())
+                return title;
     return {};
 }
 
-bool SettleInputs(QWidget& root, UiServices& ui)
+bool SettleInputs(QWidget& root, UiServices& ui, TStoppedAction stopped)
 {
-    return SettleTypedFields(root, &ui);
+    return SettleTypedFields(root, &ui, stopped);
 }

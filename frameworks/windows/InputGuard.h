@@ -27,9 +27,9 @@ enum class TInputHolds
 // Keeps a line edit to its check. A typed text the check refuses stays in the edit, in red, and is
 // never the edit's value: what the window reads meanwhile is the last taken text (set by the
 // program, or taken when the edit was last left). Once the edit is left (focus, Enter) or settled
-// with it, the reason shows in a note beside the edit until the text is mended or Esc gives the
-// edit back its last taken text. A text that is taken shows in the field's format when the edit is
-// left.
+// with it, the reason shows in a note beside the edit (over the window, moving nothing) until the
+// text is mended or Esc gives the edit back its last taken text. A text that is taken shows in the
+// field's format when the edit is left.
 class TInputGuard : public TTypedField
 {
     Q_OBJECT
@@ -70,9 +70,8 @@ private:
     // Shows, moves or hides the note as the reason, the focus and the edit's place say.
     void UpdateNote();
     void QueueNoteUpdate();
-    // Puts the note on a line of its own: under the field's row in its form (inForm), else
-    // above the window's last row; false when there is no such layout.
-    bool GiveNoteALine(QWidget& window, bool inForm);
+    // The notes of the window's other fields find their places again: this one came or went.
+    void PlaceOtherNotes();
 
     QLineEdit& FEdit;
     TInputCheck FCheck;
@@ -87,10 +86,9 @@ private:
     QString FToolTip;
     bool FSettling = false;
     bool FNoteQueued = false;
+    // Told through RefusedChanged.
+    bool FRefused = false;
     QPointer<QLabel> FNote;
-    // The note has a line of its own in the window's layout: no free place was found near the
-    // edit.
-    bool FNoteLined = false;
 };
 
 // Keeps edit to the number rule: at most maxDecimals decimals (0: a whole number, -1: any), a minus
@@ -125,4 +123,4 @@ QString FieldCaption(const QLineEdit& edit);
 
 // Before a window saves: settles every guarded edit under root (SettleTypedFields, telling through
 // ui). The window bases do it on their accepting actions (TBaseForm::AcceptInputs).
-bool SettleInputs(QWidget& root, UiServices& ui);
+bool SettleInputs(QWidget& root, UiServices& ui, TStoppedAction stopped);

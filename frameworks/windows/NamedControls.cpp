@@ -1,6 +1,7 @@
 #include "NamedControls.h"
 
 #include "InputGuard.h"
+#include "TypedField.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -71,6 +72,7 @@ QHBoxLayout* ConfirmCancelRow(QWidget* parent, const QString& confirmName,
     confirm = NamedButton(parent, confirmName, confirmText);
     confirm->setDefault(true);
     cancel = NamedButton(parent, u"BCancel"_s, u"Anuluj"_s);
+    MarkLeaving(*cancel);
     auto* row = new QHBoxLayout;
     row->addStretch();
     row->addWidget(confirm);

@@ -116,7 +116,7 @@ QString TSmartListTimeCalendarWnd::IntToStrEx(int n)
 
 void TSmartListTimeCalendarWnd::BOKClick()
 {
-    if (!SettleInputs(*this, FUi))
+    if (!SettleInputs(*this, FUi, TStoppedAction::Save))
         return;
     const int hours = int(TakenInteger(GuardOf(*MHours)));
     const int minutes = int(TakenInteger(GuardOf(*MMinutes)));

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -105,7 +106,9 @@ EntryTemplateWnd::~EntryTemplateWnd() = default;
 void EntryTemplateWnd::resizeEvent(QResizeEvent* event)
 {
     TObjectBaseWndEx::resizeEvent(event);
-    PageControl->setStyleSheet(
+    // On the tab bar alone: a style sheet over the pages would paint their fields in its own
+    // colours, a refused text black.
+    PageControl->tabBar()->setStyleSheet(
         u"QTabBar::tab { width: %1px; height: %2px; }"_s.arg(qRound(PageControl->width() / 4.2))
             .arg(BSave->sizeHint().height()));
 }

@@ -29,6 +29,12 @@ using namespace Qt::StringLiterals;
 EntryWnd::EntryWnd(EntryWndLogic& logic, QWidget* parent) : TBaseForm(parent), FEntryLogic(logic)
 {}
 
+UiServices* EntryWnd::InputUi() const
+{
+    // The logic belongs to the window built on this one: asked only once it is made.
+    return &FEntryLogic.Ui();
+}
+
 EntryWnd::~EntryWnd() = default;
 
 void EntryWnd::MakeItemPosEdit(QWidget* parent)
@@ -171,7 +177,7 @@ void EntryWnd::done(int result)
 {
     if (result == 1) {
         // Nothing is saved while a field holds a refused text; the user is told which.
-        if (!SettleInputs(*this, FEntryLogic.Ui()) || !StoreEntry(true))
+        if (!SettleInputs(*this, FEntryLogic.Ui(), TStoppedAction::Save) || !StoreEntry(true))
             return;
     } else {
         FEntryLogic.RestoreItem();

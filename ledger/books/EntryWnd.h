@@ -64,6 +64,7 @@ public:
     QPushButton* BCancel;
 
 protected:
+    UiServices* InputUi() const override;
     // The logic is the derived window's; it is only used once the window is built.
     EntryWnd(EntryWndLogic& logic, QWidget* parent);
 

@@ -15,7 +15,8 @@
 using namespace Qt::StringLiterals;
 using namespace Lgdataspace;
 
-TImportedBookItemsWnd::TImportedBookItemsWnd(UiServices& ui, QWidget* parent) : TBaseForm(parent)
+TImportedBookItemsWnd::TImportedBookItemsWnd(UiServices& ui, QWidget* parent)
+    : TBaseForm(ui, parent)
 {
     setObjectName(u"ImportedBookItemsWnd"_s);
     setWindowTitle(u"Dokumenty do zaksięgowania"_s);

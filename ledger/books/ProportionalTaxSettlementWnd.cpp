@@ -24,6 +24,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 using namespace Lgdataspace;
 using namespace Qt::StringLiterals;
 
@@ -67,7 +69,7 @@ int ModeOf(std::initializer_list<QRadioButton*> radios, int current)
 } // namespace
 
 TProportionalTaxSettlementWnd::TProportionalTaxSettlementWnd(UiServices& ui, QWidget* parent)
-    : TBaseForm(parent), FUi(ui)
+    : TBaseForm(ui, parent), FUi(ui)
 {
     setObjectName(u"ProportionalTaxSettlementWnd"_s);
     setWindowTitle(u"Proporcjonalne rozliczenie zakupu"_s);
@@ -144,6 +146,8 @@ TProportionalTaxSettlementWnd::TProportionalTaxSettlementWnd(UiServices& ui, QWi
     buttons->addStretch(1);
     Button1 = Named(new QPushButton(u"Rozlicz"_s, bottom), u"Button1"_s);
     Button2 = Named(new QPushButton(u"Anuluj"_s, bottom), u"Button2"_s);
+    MarkStops(*Button1, TStoppedAction::Save);
+    MarkLeaving(*Button2);
     buttons->addWidget(Button1);
     buttons->addWidget(Button2);
     layout->addWidget(bottom);
@@ -154,11 +158,17 @@ TProportionalTaxSettlementWnd::TProportionalTaxSettlementWnd(UiServices& ui, QWi
         ValuesChanged();
     };
     VatItemsFrame->OnListChanged = [this](TObjectsFrame*) { ValuesChanged(); };
-    for (QLineEdit* edit :
-         {EVatSettledFraction, EVatSettledAmount, EBookSettledFraction, EBookSettledAmount}) {
+    // Each named with its part, as the two parts' options read alike.
+    const std::pair<QLineEdit*, QString> settled[] = {
+        {EVatSettledFraction, u"Rozliczenie VAT: proporcjonalne (%)"_s},
+        {EVatSettledAmount, u"Rozliczenie VAT: do określonej kwoty"_s},
+        {EBookSettledFraction, u"Rozliczenie do księgi: proporcjonalne (%)"_s},
+        {EBookSettledAmount, u"Rozliczenie do księgi: do określonej kwoty"_s}};
+    for (const auto& [edit, caption] : settled) {
         const bool fraction = edit == EVatSettledFraction || edit == EBookSettledFraction;
         GuardNumber(*edit, kAmountDecimals, !fraction, AmountInputFormat(),
-                    fraction ? std::optional(kWholePercent) : std::nullopt);
+                    fraction ? std::optional(kWholePercent) : std::nullopt)
+            .Caption = caption;
         connect(edit, &QLineEdit::textChanged, this, &TProportionalTaxSettlementWnd::ValuesChanged);
     }
     // Enter in a field or a cell moves on instead of pressing "Dodaj"; Esc is "Anuluj".
@@ -288,7 +298,7 @@ void TProportionalTaxSettlementWnd::ModeClicked()
 
 void TProportionalTaxSettlementWnd::Button1Click()
 {
-    if (SettleInputs(*this, FUi) && ReadControls(true))
+    if (SettleInputs(*this, FUi, TStoppedAction::Save) && ReadControls(true))
         done(1);
 }
 

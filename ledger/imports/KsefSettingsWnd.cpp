@@ -9,7 +9,7 @@
 using namespace Qt::StringLiterals;
 
 TKsefSettingsWnd::TKsefSettingsWnd(TMySettings& settings, UiServices& ui, QWidget* parent)
-    : TBaseForm(parent)
+    : TBaseForm(ui, parent)
 {
     setObjectName(u"KsefSettingsWnd"_s);
     setWindowTitle(u"Ustawienia KSeF"_s);

@@ -50,7 +50,7 @@ constexpr PartnerEdit kEdits[] = {
 } // namespace
 
 TPartnerWnd::TPartnerWnd(UiServices& ui, TCalendarWnd& calendar, QWidget* parent)
-    : TBaseForm(parent), BirthDateFrame(new TTDateFrame(ui, calendar, this)),
+    : TBaseForm(ui, parent), BirthDateFrame(new TTDateFrame(ui, calendar, this)),
       EShare(NamedNumberEdit(this, u"EShare"_s, kShareDecimals)),
       BSave(new QPushButton(u"Zapisz"_s, this)), BCancel(new QPushButton(u"Anuluj"_s, this)),
       FUi(ui)
@@ -113,7 +113,7 @@ void TPartnerWnd::StoreControls()
 
 void TPartnerWnd::BSaveClick()
 {
-    if (!SettleInputs(*this, FUi))
+    if (!SettleInputs(*this, FUi, TStoppedAction::Save))
         return;
     if (FPartner) {
         const QString refusal = PartnersShareRefusal(

@@ -28,7 +28,7 @@ template <class T> T* Named(T* widget, const QString& name)
 } // namespace
 
 TPrintCashRegisterWnd::TPrintCashRegisterWnd(UiServices& ui, QWidget* parent)
-    : TBaseForm(parent), FUi(ui)
+    : TBaseForm(ui, parent), FUi(ui)
 {
     setObjectName(u"PrintCashRegisterWnd"_s);
     setWindowTitle(u"Wydrukuj ewidencję kasową"_s);

@@ -50,17 +50,15 @@ Vat7AmountsFrame::Vat7AmountsFrame(const Vat7Form& form, Vat7Page page, QWidget*
     auto* grid = new QGridLayout(this);
     grid->setColumnStretch(0, 1);
     int line = 0;
+    const bool oldestInput = page == Vat7Page::InputTax && form.Version == Vat7Version::Oldest;
+    const QString netHeading = page == Vat7Page::InputTax && !oldestInput
+                                   ? u"Wartość netto w zł"_s
+                                   : u"Podst. opodatkowania"_s;
+    const QString taxHeading =
+        page == Vat7Page::OutputTax ? u"Podatek należny"_s : u"Podatek naliczony"_s;
     if (page != Vat7Page::PayableTax) {
-        const bool oldestInput = page == Vat7Page::InputTax && form.Version == Vat7Version::Oldest;
-        grid->addWidget(Heading(page == Vat7Page::InputTax && !oldestInput
-                                    ? u"Wartość netto w zł"_s
-                                    : u"Podst. opodatkowania"_s,
-                                this),
-                        line, 1);
-        grid->addWidget(
-            Heading(page == Vat7Page::OutputTax ? u"Podatek należny"_s : u"Podatek naliczony"_s,
-                    this),
-            line, 2);
+        grid->addWidget(Heading(netHeading, this), line, 1);
+        grid->addWidget(Heading(taxHeading, this), line, 2);
         ++line;
     }
     for (const Vat7PageRow& row : Vat7PageRows(form, page)) {
@@ -80,6 +78,13 @@ Vat7AmountsFrame::Vat7AmountsFrame(const Vat7Form& form, Vat7Page page, QWidget*
             QLineEdit* edit = NamedNumberEdit(this, u"EFld%1"_s.arg(position), 0, true);
             edit->setFixedWidth(110);
             edit->setToolTip(u"poz. %1"_s.arg(position));
+            // Named by its row, the column where the row has two, and its position.
+            const bool both = row.NetPosition && row.TaxPosition;
+            const QString part = position == row.NetPosition ? netHeading : taxHeading;
+            const QString named = row.Caption.trimmed().isEmpty() ? part
+                                  : both ? u"%1 – %2"_s.arg(row.Caption.trimmed(), part)
+                                         : row.Caption.trimmed();
+            TInputGuard::Of(*edit)->Caption = u"%1 (poz. %2)"_s.arg(named).arg(position);
             if (row.Computed) {
                 edit->setReadOnly(true);
                 QFont font = edit->font();

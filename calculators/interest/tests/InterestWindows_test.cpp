@@ -115,6 +115,12 @@ TEST_F(InterestRatesWndTest, SavesTheSelectedPeriod)
         EXPECT_TRUE(FUi.Questions().back().Text.contains(u"„Stawka (%)”"_s))
             << FUi.Questions().back().Text.toStdString();
         EXPECT_NE(Row(1)[0], u"01-03-2024"_s);
+        // OK does not leave a rate typed and refused unsaid: it tells why it stays.
+        FUi.AnswerMessage(kIdOk);
+        Click(u"BOK"_s);
+        EXPECT_NE(FWnd.result(), int(QDialog::Accepted));
+        EXPECT_TRUE(FUi.Questions().back().Text.startsWith(u"Nie zapisano: pole „Stawka (%)”"_s))
+            << FUi.Questions().back().Text.toStdString();
     }
     TypeOver(*Get<QLineEdit>(u"ERate"_s), u"12,5"_s);
     Get<QComboBox>(u"CBBasePeriod"_s)->setCurrentIndex(0);

@@ -99,11 +99,13 @@ protected:
         Get<QPushButton>(u"BCalculate"_s)->click();
     }
     bool Printable() { return Get<QPushButton>(u"BPrint"_s)->isEnabled(); }
-    // The field holds a refused text and the last message told its reason.
-    bool ToldRefused(const QString& field)
+    // The field holds a refused text and the last message told that nothing was computed, the
+    // field by the caption it starts with, and the reason.
+    bool ToldRefused(const QString& field, const QString& caption)
     {
         const TInputGuard* guard = TInputGuard::Of(*Get<QLineEdit>(field));
-        return guard && !guard->Refusal().isEmpty() && LastMessage().contains(guard->Refusal());
+        return guard && !guard->Refusal().isEmpty() && LastMessage().contains(guard->Refusal()) &&
+               LastMessage().startsWith(u"Nie obliczono: pole „"_s + caption);
     }
     QString LastMessage()
     {
@@ -205,7 +207,7 @@ TEST_F(CurrencyWindowTest, ConvertsAtARateOfTheUsersOwn)
     Get<QRadioButton>(u"RBFromForeign"_s)->click();
     FEnv.Ui.AnswerMessage(kIdOk);
     Calculate(u"1"_s);
-    EXPECT_TRUE(ToldRefused(u"ECustomRate"_s)) << LastMessage().toStdString();
+    EXPECT_TRUE(ToldRefused(u"ECustomRate"_s, u"Kurs dowolny”"_s)) << LastMessage().toStdString();
     EXPECT_EQ(Text(u"ECustomRate"_s), u"4,23456"_s);
     EXPECT_FALSE(Printable());
     TypeOver(*Get<QLineEdit>(u"ECustomRate"_s), u"4,2346"_s);
@@ -225,9 +227,11 @@ TEST_F(CurrencyWindowTest, ConvertsAtARateOfTheUsersOwn)
         FEnv.Ui.AnswerMessage(kIdOk);
         TypeOver(*Get<QLineEdit>(u"ECustomRate"_s), rate);
         Calculate(u"10"_s);
-        EXPECT_TRUE(message.isEmpty() ? ToldRefused(u"ECustomRate"_s) : LastMessage() == message)
+        EXPECT_TRUE(message.isEmpty() ? ToldRefused(u"ECustomRate"_s, u"Kurs dowolny”"_s)
+                                      : LastMessage() == message)
             << rate.toStdString() << ": " << LastMessage().toStdString();
-        EXPECT_EQ(Text(u"EResultAmount"_s), u"4,2346"_s);
+        // A refused rate leaves no result worked out from the rate before.
+        EXPECT_EQ(Text(u"EResultAmount"_s), message.isEmpty() ? QString() : u"4,2346"_s);
     }
     TypeOver(*Get<QLineEdit>(u"ECustomRate"_s), u"4,3"_s);
     FEnv.Ui.AnswerMessage(kIdOk);
@@ -235,7 +239,7 @@ TEST_F(CurrencyWindowTest, ConvertsAtARateOfTheUsersOwn)
     EXPECT_EQ(LastMessage(), u"Kwota podlegająca przeliczeniu musi być większa od 0."_s);
     FEnv.Ui.AnswerMessage(kIdOk);
     Calculate(u"-5"_s);
-    EXPECT_TRUE(ToldRefused(u"EInputAmount"_s)) << LastMessage().toStdString();
+    EXPECT_TRUE(ToldRefused(u"EInputAmount"_s, u"Wartość w "_s)) << LastMessage().toStdString();
     // Beyond what an amount holds, before and after the conversion.
     TypeOver(*Get<QLineEdit>(u"EInputAmount"_s), u"1"_s);
     TypeOver(*Get<QLineEdit>(u"ECustomRate"_s), u"1000"_s);

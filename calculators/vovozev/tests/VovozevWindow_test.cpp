@@ -115,7 +115,7 @@ TEST_F(TaxArrearsInterestWindowTest, ARefusedDateStopsTheCalculationAndEveryPrin
         EXPECT_EQ(last->text(), u"30.02.1998"_s);
     }
     EXPECT_FALSE(FEnv.Ui.Questions().empty());
-    EXPECT_EQ(FDriver.Total(), u"89,26"_s);
+    EXPECT_EQ(FDriver.Total(), QString()) << "the result of the dates before is gone";
     EXPECT_TRUE(FEnv.Print->Printed.empty());
     EXPECT_TRUE(FEnv.Print->Previewed.empty());
     EXPECT_TRUE(FEnv.Print->Saved.empty());
@@ -149,6 +149,33 @@ TEST(VovozevCloseTest, AskedAboutAnUnwrittenTableNoKeepsTheWindowOpen)
     Vartaxcalc::CInterestRatesArray written(6);
     ASSERT_TRUE(written.LoadFromFile(RateTablePath(1)));
     EXPECT_EQ(written.Count(), 106);
+}
+
+// A date or an amount refused leaves no result beside it that was worked out from the values
+// before: the interest, its periods and the printout go until the next calculation.
+TEST_F(TaxArrearsInterestWindowTest, ARefusedFieldTakesTheEarlierResultAway)
+{
+    FWindow.show();
+    for (const auto& [field, typed] : {std::pair{u"EFirstDay"_s, u"31.06.2026"_s},
+                                       {u"ELastDay"_s, u"1.13.2026"_s},
+                                       {u"EAmount"_s, u"1000,001"_s}}) {
+        SCOPED_TRACE(field.toStdString());
+        FDriver.PickFirstDay({2024, 1, 1});
+        FDriver.PickLastDay({2024, 12, 31});
+        FDriver.SetAmount(u"1000"_s);
+        FDriver.Calc();
+        ASSERT_EQ(FDriver.Total(), u"145,40"_s);
+        ASSERT_TRUE(FDriver.Printable());
+        auto* edit = FDriver.Get<QLineEdit>(field);
+        ASSERT_NE(edit, nullptr);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
+        EXPECT_EQ(FDriver.Total(), QString());
+        EXPECT_EQ(FDriver.Rows(), QStringList());
+        EXPECT_FALSE(FDriver.Printable());
+        QTest::keyClick(edit, Qt::Key_Escape);
+    }
 }
 
 } // namespace

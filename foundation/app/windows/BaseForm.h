@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TypedField.h"
+
 #include <QDialog>
 #include <QPointer>
 
@@ -9,7 +11,10 @@ class UiServices;
 // The base of the suite's windows: hooks around receiving texts and around a change of the main
 // window's view mode, centring, bringing back to the front and an explicit popup parent. Every
 // acceptance (done with Accepted) first settles the window's typed fields: a window stays open
-// while one holds a text its check refused.
+// while one holds a text its check refused. So does every button (options aside) and action of
+// the window, made when it may be, before its handler runs, but those made as leaving without
+// taking the values (MarkLeaving: Anuluj, Zamknij, Pomoc): a press stopped by a refused field goes
+// no further.
 class TBaseForm : public QDialog
 {
     Q_OBJECT
@@ -20,9 +25,10 @@ public:
     explicit TBaseForm(UiServices& ui, QWidget* parent = nullptr);
 
     // Settles the window's typed fields (SettleTypedFields); false, with the first refused one
-    // shown, when one holds a text not taken. Acceptance calls it; an accepting action that does
-    // not close the window ("Dalej", "Oblicz", print) calls it before it reads the fields.
-    bool AcceptInputs();
+    // shown and the user told that stopped was not done, when one holds a text not taken.
+    // Acceptance calls it; an accepting action that does not close the window ("Dalej",
+    // "Oblicz", print) calls it before it reads the fields.
+    bool AcceptInputs(TStoppedAction stopped);
     void done(int result) override;
 
     // A dynamic popup is owned only by the parent given to InitializeDynamicPopup; without one
@@ -51,6 +57,9 @@ public:
     static void ShowButtonMenu(QWidget* control, QMenu* menu);
 
 protected:
+    // The services that tell which field stopped an action; a window that gets them only later
+    // than the base is made answers them here.
+    virtual UiServices* InputUi() const { return FInputUi; }
     // Enter is meant for the window's fields and lists: no button is the default, so Enter never
     // closes the window with what was typed; a focused button takes it as a press
     // (DefaultButtons.h). The object windows have it by default.

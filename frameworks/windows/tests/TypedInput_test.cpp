@@ -188,7 +188,7 @@ TEST_F(TypedInput, SaveStopsAtTheFieldThatHoldsARefusedText)
     SaveScreenshot(FWindow, u"typed-amount-refused"_s);
     FAfter->setFocus();
     FUi.AnswerMessage(kIdOk);
-    EXPECT_FALSE(SettleInputs(FWindow, FUi));
+    EXPECT_FALSE(SettleInputs(FWindow, FUi, TStoppedAction::Save));
     ASSERT_EQ(FUi.Questions().size(), 1u);
     EXPECT_TRUE(FUi.Questions()[0].Text.startsWith(
         u"Nie zapisano: pole „Kwota” zawiera tekst, którego nie przyjęto. „1234.56” nie jest "
@@ -197,7 +197,7 @@ TEST_F(TypedInput, SaveStopsAtTheFieldThatHoldsARefusedText)
     EXPECT_EQ(QApplication::focusWidget(), amount);
     EXPECT_EQ(amount->text(), u"1234.56"_s);
     TypeOver(*amount, u"1234,56"_s);
-    EXPECT_TRUE(SettleInputs(FWindow, FUi));
+    EXPECT_TRUE(SettleInputs(FWindow, FUi, TStoppedAction::Save));
     EXPECT_EQ(amount->text(), Grouped(u"1 234,56"));
 }
 
@@ -277,7 +277,7 @@ TEST_F(TypedInput, DateFieldTellsAnImpossibleDateAndKeepsIt)
         if (c.Typed == std::u16string_view(u"31.04.2026"))
             SaveScreenshot(FWindow, u"typed-date-refused"_s);
         FUi.AnswerMessage(kIdOk);
-        EXPECT_FALSE(SettleInputs(FWindow, FUi));
+        EXPECT_FALSE(SettleInputs(FWindow, FUi, TStoppedAction::Save));
         EXPECT_TRUE(FUi.Questions().back().Text.startsWith(
             u"Nie zapisano: pole „Przyjęto do używania” zawiera tekst"_s))
             << FUi.Questions().back().Text.toStdString();
@@ -288,8 +288,9 @@ TEST_F(TypedInput, DateFieldTellsAnImpossibleDateAndKeepsIt)
     }
 }
 
-// In a narrow window of packed rows (a calculator's data) the reason gets a line of its own under
-// the field; a reason of two or three lines shows whole there, the rows below moved down.
+// In a narrow window of packed rows (a calculator's data) a reason of two or three lines shows
+// whole beside its field, over the rows, which stay where they were, and clear of the field being
+// typed.
 TEST(TypedInputNote, ALongReasonShowsWholeInANarrowWindow)
 {
     LoadPolishTexts();
@@ -312,6 +313,13 @@ TEST(TypedInputNote, ALongReasonShowsWholeInANarrowWindow)
     window.show();
     window.activateWindow();
     QApplication::processEvents();
+    const auto places = [&window] {
+        QList<QRect> found;
+        for (const QLineEdit* edit : window.findChildren<QLineEdit*>())
+            found << QRect(edit->mapTo(&window, QPoint(0, 0)), edit->size());
+        return found;
+    };
+    const QList<QRect> before = places();
     TypeOver(*amount, u"1234.56"_s);
     QTest::keyClick(amount, Qt::Key_Tab);
     for (int i = 0; i < 3; ++i)
@@ -323,8 +331,11 @@ TEST(TypedInputNote, ALongReasonShowsWholeInANarrowWindow)
     EXPECT_GT(note->heightForWidth(note->width()), 2 * note->fontMetrics().height());
     const QRect place(note->mapTo(&window, QPoint(0, 0)), note->size());
     EXPECT_TRUE(window.rect().contains(place));
-    EXPECT_TRUE(CoveredBy(*note, window).isEmpty())
-        << CoveredBy(*note, window).join(u", "_s).toStdString();
+    EXPECT_TRUE(BesideItsField(*note, *amount));
+    EXPECT_EQ(places(), before) << "nothing moved";
+    const QWidget* typed = QApplication::focusWidget();
+    ASSERT_NE(typed, nullptr);
+    EXPECT_FALSE(place.intersects(QRect(typed->mapTo(&window, QPoint(0, 0)), typed->size())));
     QLocale::setDefault(QLocale::c());
 }
 
@@ -438,7 +449,7 @@ TEST_F(TypedGrid, RefusedCellTextStaysAndNothingIsComputedFromIt)
     EXPECT_TRUE(FWindow.rect().contains(Note()->geometry()));
     SaveScreenshot(FWindow, u"typed-grid-refused"_s);
     FUi.AnswerMessage(kIdOk);
-    EXPECT_FALSE(SettleInputs(FWindow, FUi));
+    EXPECT_FALSE(SettleInputs(FWindow, FUi, TStoppedAction::Save));
     EXPECT_TRUE(FUi.Questions().back().Text.startsWith(u"Nie zapisano: pole „Netto”"_s));
     QTest::keyClick(&net, Qt::Key_Escape);
     EXPECT_EQ(net.text(), u"0,00"_s);
@@ -471,6 +482,80 @@ TEST_F(TypedGrid, RefusedTextHoldsTheEditorOfAGridEditedInPlace)
     EXPECT_EQ(Row(0).GetValues(0).toString(), u"0,00"_s);
     EXPECT_EQ(FView->SelectedCell(), FView->model()->index(0, 0));
     EXPECT_FALSE(NoteShown());
+}
+
+// Two refused fields one under the other: each reason stands beside its own field, moving no
+// control as the notes come and go; a note that lies over the other field or its note says whose
+// reason it is.
+TEST(TypedInputNote, TwoRefusedFieldsEachShowTheirOwnReason)
+{
+    LoadPolishTexts();
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    for (const bool packed : {false, true}) {
+        SCOPED_TRACE(packed ? "packed" : "room beside");
+        QDialog window;
+        auto* form = new QFormLayout(&window);
+        QLineEdit* net = NamedAmountEdit(&window, u"ENet"_s);
+        QLineEdit* gross = NamedAmountEdit(&window, u"EGross"_s);
+        QLineEdit* name = NamedEdit(&window, u"EName"_s);
+        if (!packed) {
+            form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+            for (QLineEdit* edit : {net, gross, name})
+                edit->setFixedWidth(120);
+        }
+        form->addRow(u"Netto:"_s, net);
+        form->addRow(u"Brutto:"_s, gross);
+        form->addRow(u"Opis:"_s, name);
+        form->addRow(NamedButton(&window, u"BOK"_s, u"OK"_s));
+        window.resize(packed ? 460 : 560, 200);
+        window.show();
+        window.activateWindow();
+        QApplication::processEvents();
+        const auto places = [&window] {
+            QList<QRect> found;
+            for (const QWidget* w : window.findChildren<QWidget*>())
+                if (w->objectName() != u"InputRefusal"_s)
+                    found << QRect(w->mapTo(&window, QPoint(0, 0)), w->size());
+            return found;
+        };
+        const QList<QRect> before = places();
+        TypeOver(*net, u"1,234"_s);
+        QTest::keyClick(net, Qt::Key_Tab);
+        TypeOver(*gross, u"12,3,4"_s);
+        QTest::keyClick(gross, Qt::Key_Tab);
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        const QLabel* netNote = TInputGuard::Of(*net)->Note();
+        const QLabel* grossNote = TInputGuard::Of(*gross)->Note();
+        ASSERT_TRUE(netNote && grossNote);
+        SaveScreenshot(window, packed ? u"typed-two-notes-packed"_s : u"typed-two-notes"_s);
+        EXPECT_TRUE(BesideItsField(*netNote, *net));
+        EXPECT_TRUE(BesideItsField(*grossNote, *gross));
+        const struct
+        {
+            const QLabel* Note;
+            const QLabel* OtherNote;
+            QLineEdit* Other;
+            QString Name;
+        } notes[] = {{netNote, grossNote, gross, u"Netto"_s},
+                     {grossNote, netNote, net, u"Brutto"_s}};
+        for (const auto& n : notes) {
+            SCOPED_TRACE(n.Name.toStdString());
+            const bool over = n.Note->geometry().intersects(n.OtherNote->geometry()) ||
+                              n.Note->geometry().intersects(
+                                  QRect(n.Other->mapTo(&window, QPoint(0, 0)), n.Other->size()));
+            EXPECT_TRUE(!over || n.Note->text().startsWith(n.Name + u": „"_s))
+                << "told apart: " << n.Note->text().toStdString();
+        }
+        EXPECT_EQ(places(), before) << "nothing moved";
+        for (QLineEdit* edit : {net, gross}) {
+            edit->setFocus();
+            QTest::keyClick(edit, Qt::Key_Escape);
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(places(), before) << "no gap stays";
+    }
+    QLocale::setDefault(QLocale::c());
 }
 
 } // namespace

@@ -137,6 +137,23 @@ void ShowPageOf(QLineEdit& edit)
             tabs->setCurrentWidget(w);
 }
 
+bool BesideItsField(const QLabel& note, const QWidget& field)
+{
+    const QWidget& window = *field.window();
+    const QRect place(note.mapTo(&window, QPoint(0, 0)), note.size());
+    const QRect edit(field.mapTo(&window, QPoint(0, 0)), field.size());
+    constexpr int kGap = 4;
+    const bool overlapsAcross = place.left() <= edit.right() && place.right() >= edit.left();
+    const bool overlapsDown = place.top() <= edit.bottom() && place.bottom() >= edit.top();
+    const bool under =
+        overlapsAcross && place.top() > edit.bottom() && place.top() - edit.bottom() <= kGap;
+    const bool above =
+        overlapsAcross && place.bottom() < edit.top() && edit.top() - place.bottom() <= kGap;
+    const bool right =
+        overlapsDown && place.left() > edit.right() && place.left() - edit.right() <= kGap;
+    return window.rect().contains(place) && (under || above || right);
+}
+
 QStringList CoveredBy(const QLabel& note, QWidget& window)
 {
     const QRect place(note.mapTo(&window, QPoint(0, 0)), note.size());

@@ -27,6 +27,9 @@ void TypeOver(QLineEdit& edit, const QString& text);
 void ShowPageOf(QLineEdit& edit);
 // The visible controls of window that note lies over, by name and class.
 QStringList CoveredBy(const QLabel& note, QWidget& window);
+// Whether note lies next to field (under it, above it or right of it, touching its edge), whole
+// inside their window.
+bool BesideItsField(const QLabel& note, const QWidget& field);
 
 // Records what the windows hand the printing services and answers from fields.
 class FakePrinting : public PrintingServices

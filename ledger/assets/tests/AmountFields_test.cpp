@@ -191,7 +191,7 @@ public:
             if (!reason.isEmpty()) {
                 EXPECT_EQ(guard->Note()->text(), reason);
             }
-            EXPECT_EQ(CoveredBy(*guard->Note(), window), QStringList());
+            EXPECT_TRUE(BesideItsField(*guard->Note(), edit)) << "beside its own field";
             EXPECT_EQ((this->*field.Stored)(), FloatToCurr(100));
             const std::size_t asked = FUi.Questions().size();
             FUi.AnswerMessage(kIdOk);

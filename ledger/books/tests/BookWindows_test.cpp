@@ -1462,6 +1462,36 @@ TEST_F(BookWindowScenarios, ProportionalSettlementRewritesTheEntry)
     TSmartListItem& line = wnd.VatItemsFrame->ListView->Items().Items(0);
     line.SetValues(0, u"1000,00"_s);
     wnd.VatItemsFrame->ComputeFromNet(line);
+    // A refused text stops "Rozlicz", named by its part and its option: the two parts' options
+    // read alike.
+    wnd.show();
+    const struct
+    {
+        QRadioButton* Option;
+        QLineEdit* Edit;
+        QString Caption;
+    } refused[] = {
+        {wnd.RBVatFractional, wnd.EVatSettledFraction, u"Rozliczenie VAT: proporcjonalne (%)"_s},
+        {wnd.RBVatAmount, wnd.EVatSettledAmount, u"Rozliczenie VAT: do określonej kwoty"_s},
+        {wnd.RBBookFractional, wnd.EBookSettledFraction,
+         u"Rozliczenie do księgi: proporcjonalne (%)"_s},
+        {wnd.RBBookAmount, wnd.EBookSettledAmount, u"Rozliczenie do księgi: do określonej kwoty"_s},
+    };
+    for (const auto& field : refused) {
+        SCOPED_TRACE(field.Caption.toStdString());
+        field.Option->click();
+        ASSERT_TRUE(field.Edit->isEnabled());
+        TypeOver(*field.Edit, u"12,345"_s);
+        FUi.AnswerMessage(kIdOk);
+        wnd.Button1->click();
+        EXPECT_EQ(wnd.result(), 0);
+        EXPECT_TRUE(FUi.Questions().back().Text.startsWith(
+            u"Nie zapisano: pole „%1” zawiera tekst"_s.arg(field.Caption)))
+            << FUi.Questions().back().Text.toStdString();
+        QTest::keyClick(field.Edit, Qt::Key_Escape);
+    }
+    wnd.RBVatFull->click();
+    wnd.RBBookFull->click();
     wnd.RBVatFractional->click();
     wnd.EVatSettledFraction->setText(u"150"_s);
     FUi.AnswerMessage(kIdOk);
@@ -1710,6 +1740,21 @@ TEST_F(BookWindowScenarios, EntrySavedAsTemplateIsListedEditedAndUsed)
         editor.PageControl->setCurrentIndex(1);
         editor.BSave->click(); // refused without a name: the name's page is shown
         EXPECT_EQ(editor.PageControl->currentWidget(), editor.TSTemplate);
+        // A refused amount shows red, as in every window.
+        editor.show();
+        ShowPageOf(*editor.EAmount);
+        editor.resize(editor.width() + 10, editor.height());
+        QApplication::processEvents();
+        TypeOver(*editor.EAmount, u"12,345"_s);
+        const QImage shown = editor.EAmount->grab().toImage();
+        bool red = false;
+        for (int y = 0; y < shown.height() && !red; ++y)
+            for (int x = 0; x < shown.width() && !red; ++x) {
+                const QColor pixel = shown.pixelColor(x, y);
+                red = pixel.red() > 180 && pixel.green() < 90 && pixel.blue() < 90;
+            }
+        EXPECT_TRUE(red) << "the refused text is painted red";
+        QTest::keyClick(editor.EAmount, Qt::Key_Escape);
         editor.ETemplateName->setText(u"Abonament"_s);
         editor.EAmount->setText(u"99,1234"_s);
         for (int page = 0; page < editor.PageControl->count(); ++page) {

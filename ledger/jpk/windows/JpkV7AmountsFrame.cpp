@@ -6,6 +6,8 @@
 
 #include <cstring>
 
+using namespace Qt::StringLiterals;
+
 JpkV7AmountsFrame::JpkV7AmountsFrame(JpkV7Schema schema, std::span<const JpkV7AmountRow> rows,
                                      const Columns& columns, QWidget* parent)
     : JpkV7PageFrame(schema, parent)
@@ -38,7 +40,11 @@ JpkV7AmountsFrame::JpkV7AmountsFrame(JpkV7Schema schema, std::span<const JpkV7Am
         for (const auto& [column, position] : {std::pair{1, row.Base}, {2, row.Tax}}) {
             if (!position)
                 continue;
-            QLineEdit* edit = NewAmountEdit(position, row.Derived);
+            // Of a row with both, the column tells which of the two.
+            const QString& part = column == 1 ? columns.Base : columns.Tax;
+            QLineEdit* edit =
+                NewAmountEdit(position, row.Derived,
+                              row.Base && row.Tax ? u"%1 – %2"_s.arg(caption, part) : caption);
             grid->addWidget(edit, line, column, Qt::AlignTop);
             FFields.push_back({position, edit, row.Derived});
             if (!row.Derived)

@@ -58,7 +58,7 @@ JpkV7OthersFrame::JpkV7OthersFrame(JpkV7Schema schema, QWidget* parent)
                      u"Wysokość korekty podatku należnego, o której mowa w art. 89a ust. 1 "
                      "ustawy"_s}}) {
         grid->addWidget(NewLabel(caption), line, 0);
-        *edit = NewAmountEdit(position, false);
+        *edit = NewAmountEdit(position, false, caption);
         grid->addWidget(*edit, line++, 1, Qt::AlignTop);
         connect(*edit, &QLineEdit::textChanged, this, [this] { ValuesChanged(); });
     }

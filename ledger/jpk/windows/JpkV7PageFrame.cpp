@@ -90,13 +90,14 @@ void JpkV7PageFrame::StoreAmount(const QLineEdit* edit, const char* position)
     FData->SetAmount(position, ReadJpkV7Amount(TakenText(GuardOf(*edit))));
 }
 
-QLineEdit* JpkV7PageFrame::NewAmountEdit(const char* position, bool readOnly)
+QLineEdit* JpkV7PageFrame::NewAmountEdit(const char* position, bool readOnly,
+                                         const QString& caption)
 {
     // Whole złoty: a fraction is refused, never rounded into the file.
     QLineEdit* edit = NamedNumberEdit(Content, EditName(position), 0,
                                       JpkV7PositionTakesNegative(FSchema, position));
-    // The declaration's own name of the field, as the refusal names it.
-    TInputGuard::Of(*edit)->Caption = QString::fromLatin1(position);
+    // The row's text as the user reads it, with the declaration's position for the form.
+    TInputGuard::Of(*edit)->Caption = u"%1 (%2)"_s.arg(caption, QString::fromLatin1(position));
     edit->setFixedWidth(kAmountWidth);
     edit->setReadOnly(readOnly);
     if (readOnly) {

@@ -45,8 +45,8 @@ protected:
     void StoreAmount(const QLineEdit* edit, const char* position);
     // A right-aligned whole-złoty edit of the page on the input rule, named EFld + the position's
     // number, taking a minus where the position's type does; read-only ones are painted like
-    // buttons.
-    QLineEdit* NewAmountEdit(const char* position, bool readOnly);
+    // buttons. A refusal names it by caption, the row's text, with the position.
+    QLineEdit* NewAmountEdit(const char* position, bool readOnly, const QString& caption);
     QLabel* NewLabel(const QString& text, bool bold = false);
     // A check box with a wrapping caption beside it; a click on the caption clicks the box.
     QLabel* AddBoxWithCaption(QCheckBox* box, const QString& caption);

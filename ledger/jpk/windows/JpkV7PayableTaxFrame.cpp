@@ -34,7 +34,7 @@ JpkV7PayableTaxFrame::JpkV7PayableTaxFrame(JpkV7Schema schema, QWidget* parent)
         QLabel* label = NewLabel(caption);
         label->setIndent(indent);
         grid->addWidget(label, line, 0);
-        QLineEdit* edit = NewAmountEdit(position, derived);
+        QLineEdit* edit = NewAmountEdit(position, derived, caption);
         grid->addWidget(edit, line++, 1, Qt::AlignTop);
         if (labelOut)
             *labelOut = label;

@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 
 TKsef2InvoiceProcessingProgressWnd::TKsef2InvoiceProcessingProgressWnd(UiServices& ui,
                                                                        QWidget* parent)
-    : TBaseForm(parent)
+    : TBaseForm(ui, parent)
 {
     setObjectName(u"Ksef2InvoiceProcessingProgressWnd"_s);
     setWindowTitle(u"Przetwarzanie dokumentów w KSeF"_s);

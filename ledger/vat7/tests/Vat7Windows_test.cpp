@@ -108,7 +108,7 @@ TEST_F(Vat7Windows, EveryKeystrokeStoresAndReshowsTheOtherPages)
     EXPECT_EQ(Shown(*wnd.PayableTaxFrame, 56), u"0"_s);
 
     // Whole złoty: a fraction, in either writing, is refused with the reason and never rounded
-    // into the declaration; printing stops on it.
+    // into the declaration; printing stops on it and names the field by its row.
     QTest::keyClick(&field, Qt::Key_Tab);
     for (const char16_t* typed : {u"1000,5", u"12.50"}) {
         SCOPED_TRACE(QString::fromUtf16(typed).toStdString());
@@ -125,7 +125,10 @@ TEST_F(Vat7Windows, EveryKeystrokeStoresAndReshowsTheOtherPages)
         FUi.AnswerMessage(1);
         wnd.BPreview->click();
         ASSERT_EQ(FUi.Questions().size(), asked + 1);
-        EXPECT_TRUE(FUi.Questions().back().Text.contains(u"nie przyjęto"_s));
+        const QString told = FUi.Questions().back().Text;
+        EXPECT_TRUE(told.startsWith(u"Nie wydrukowano: pole „"_s)) << told.toStdString();
+        EXPECT_TRUE(told.contains(u" (poz. 20)” zawiera tekst, którego nie przyjęto"_s))
+            << "named by its row and position: " << told.toStdString();
         EXPECT_TRUE(FPrinting.Calls.isEmpty());
         EXPECT_EQ(wnd.PGC->currentIndex(), 1);
     }

@@ -187,7 +187,8 @@ TEST_F(JpkV7DeclarationWindow, TheOthersPageWritesOnlyWhatTheFileShouldHold)
 }
 
 // A fraction, or a minus where the position's type takes none, is refused with the reason beside
-// the field; the other pages leave it alone, and "Dalej >>" stops on it and names it.
+// the field; the other pages leave it alone, and "Dalej >>" stops on it and names it by its row,
+// with its position.
 TEST_F(JpkV7DeclarationWindow, ARefusedAmountStaysAndStopsDalej)
 {
     const struct
@@ -228,8 +229,11 @@ TEST_F(JpkV7DeclarationWindow, ARefusedAmountStaysAndStopsDalej)
         wnd.BCreate->click();
         EXPECT_NE(wnd.result(), 1);
         ASSERT_EQ(FUi.Questions().size(), asked + 1);
-        EXPECT_TRUE(FUi.Questions().back().Text.contains(QString::fromLatin1(c.Position)))
-            << FUi.Questions().back().Text.toStdString();
+        const QString told = FUi.Questions().back().Text;
+        EXPECT_TRUE(told.startsWith(u"Nie można przejść dalej: pole „"_s)) << told.toStdString();
+        EXPECT_TRUE(told.contains(u"(%1)”"_s.arg(QString::fromLatin1(c.Position))))
+            << told.toStdString();
+        EXPECT_FALSE(told.contains(u"„P_"_s)) << "named by its caption, not its code alone";
         EXPECT_TRUE(edit->isVisible());
         EXPECT_EQ(d.Data().Amount(c.Position), Zl(c.Stored));
         wnd.hide();
