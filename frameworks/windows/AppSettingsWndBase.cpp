@@ -106,6 +106,17 @@ void TAppSettingsWndBase::AddPage(TAppSettingsFrame* page, bool selected)
         item->setSelected(true);
 }
 
+bool TAppSettingsWndBase::AcceptInputs(TStoppedAction stopped)
+{
+    // Whatever stops (OK, or any other button through the base), the page is shown first.
+    for (TAppSettingsFrame* page : Pages)
+        if (!SettleTypedFields(*page, nullptr, stopped)) {
+            SelectPage(page);
+            break;
+        }
+    return TBaseForm::AcceptInputs(stopped);
+}
+
 bool TAppSettingsWndBase::ValidatePages()
 {
     for (TAppSettingsFrame* page : Pages)
@@ -132,13 +143,8 @@ void TAppSettingsWndBase::RebuildPagesList()
 void TAppSettingsWndBase::Apply()
 {
     TWaitCursor wait(FUi);
-    // A page holding a refused text is shown before the user is told which field it is.
-    for (TAppSettingsFrame* page : Pages)
-        if (!SettleTypedFields(*page, nullptr, TStoppedAction::Save)) {
-            SelectPage(page);
-            AcceptInputs(TStoppedAction::Save);
-            return;
-        }
+    if (!AcceptInputs(TStoppedAction::Save))
+        return;
     if (!ValidatePages())
         return;
     for (TAppSettingsFrame* page : Pages)

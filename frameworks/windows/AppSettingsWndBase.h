@@ -37,6 +37,8 @@ public:
     virtual int GetPageCount() const { return int(Pages.size()); }
 
     void OnShellLoaded() override;
+    // The page that holds the first refused field is selected before the user is told.
+    bool AcceptInputs(TStoppedAction stopped) override;
 
     void PagesListSelectItem();
     void BOKClick() { Apply(); }

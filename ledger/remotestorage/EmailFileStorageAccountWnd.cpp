@@ -241,7 +241,7 @@ void TEmailFileStorageAccountWnd::CBCommonUserClick()
 void TEmailFileStorageAccountWnd::BOKClick()
 {
     // The account's checks read the fields: a refused port stops here, named.
-    if (!AcceptInputs())
+    if (!AcceptInputs(TStoppedAction::Save))
         return;
     const QWidget* tabs[] = {TSGeneral, TSSmtp, TSPop3};
     for (const EmailAccountProblem& problem : EmailAccountProblems(Form())) {

@@ -203,7 +203,7 @@ void TFtpFileStorageAccountWnd::CBAutoUseDefaultDirClick()
 void TFtpFileStorageAccountWnd::BOKClick()
 {
     // The account's checks read the fields: a refused port stops here, named.
-    if (!AcceptInputs())
+    if (!AcceptInputs(TStoppedAction::Save))
         return;
     switch (CheckFtpAccountForm(Form())) {
     case FtpAccountProblem::NoSessionName:

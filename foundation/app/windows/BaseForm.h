@@ -27,8 +27,9 @@ public:
     // Settles the window's typed fields (SettleTypedFields); false, with the first refused one
     // shown and the user told that stopped was not done, when one holds a text not taken.
     // Acceptance calls it; an accepting action that does not close the window ("Dalej",
-    // "Oblicz", print) calls it before it reads the fields.
-    bool AcceptInputs(TStoppedAction stopped);
+    // "Oblicz", print) calls it before it reads the fields. A window that shows its pages its own
+    // way brings the refused field's page into view first.
+    virtual bool AcceptInputs(TStoppedAction stopped);
     void done(int result) override;
 
     // A dynamic popup is owned only by the parent given to InitializeDynamicPopup; without one
