@@ -4,6 +4,7 @@
 #include "GuiLingo.h"
 #include "InputGuard.h"
 #include "MessageBoxes.h"
+#include "NamedControls.h"
 #include "SmartListCalendarWnd.h"
 #include "SmartListViewCommons.h"
 #include "UiServices.h"
@@ -36,9 +37,7 @@ QLineEdit* MakeField(QWidget* parent, const QString& name)
 
 QSpinBox* MakeUpDown(QWidget* parent, const QString& name, int maximum)
 {
-    auto* upDown = new QSpinBox(parent);
-    upDown->setObjectName(name);
-    upDown->setRange(0, maximum);
+    auto* upDown = NamedSpinBox(parent, name, 0, maximum);
     // Only the arrows show: the field beside it carries the number.
     upDown->setFixedWidth(18);
     upDown->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
