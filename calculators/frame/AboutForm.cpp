@@ -49,7 +49,7 @@ QPixmap CalculatorsLogo()
 }
 
 TAboutWnd::TAboutWnd(UiServices& ui, TLicenceWnd& licence, QWidget* parent)
-    : TBaseForm(parent), FUi(ui), FLicence(licence)
+    : TBaseForm(ui, parent), FUi(ui), FLicence(licence)
 {
     setObjectName(u"AboutWnd"_s);
     setWindowTitle(u"O programie..."_s);

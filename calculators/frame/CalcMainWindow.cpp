@@ -33,7 +33,7 @@ TPrintResultsFrame* CalcMainWindow::MakePrintResultsFrame(QWidget* parent)
     if (!FEnvironment.Printing)
         return nullptr;
     FPrintFrame = new TPrintResultsFrame(*FEnvironment.Printing, parent);
-    FPrintFrame->SetGate([this] { return SettleFields(); });
+    FPrintFrame->SetGate([this] { return SettleFields(TStoppedAction::Print); });
     return FPrintFrame;
 }
 
@@ -76,6 +76,8 @@ void CalcMainWindow::AddCommonControls(QBoxLayout* layout, const QString& helpNa
     FOnline = new TGoOnlineFrame(FEnvironment.Ui, this);
     FOnline->SetCalcId(FCalcId);
     layout->addWidget(FOnline);
+    MarkLeaving(*help);
+    MarkLeaving(*close);
     connect(help, &QPushButton::clicked, this, &CalcMainWindow::BHelpClick);
     connect(close, &QPushButton::clicked, this, &CalcMainWindow::BCloseClick);
 }
@@ -107,17 +109,18 @@ void CalcMainWindow::SetResultControls(QAbstractButton* calculate, std::function
     FCalculate = calculate;
     FCompute = std::move(compute);
     FShownResult = std::move(shownResult);
+    MarkStops(*calculate, TStoppedAction::Compute);
     connect(calculate, &QAbstractButton::clicked, this, &CalcMainWindow::RunCalculation);
 }
 
-bool CalcMainWindow::SettleFields()
+bool CalcMainWindow::SettleFields(TStoppedAction stopped)
 {
-    return SettleInputs(*this, FEnvironment.Ui);
+    return SettleInputs(*this, FEnvironment.Ui, stopped);
 }
 
 void CalcMainWindow::RunCalculation()
 {
-    if (FCompute && SettleFields())
+    if (FCompute && SettleFields(TStoppedAction::Compute))
         FCompute();
 }
 

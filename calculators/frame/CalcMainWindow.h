@@ -43,8 +43,9 @@ public:
     // The result as the window shows it.
     QString ShownResult() const { return FShownResult ? FShownResult() : QString(); }
     // Settles every guarded field of the window before an accepting action (calculate, print,
-    // preview, PDF); the first field holding a refused text is named and the answer is false.
-    bool SettleFields();
+    // preview, PDF); the first field holding a refused text is named, with what was stopped, and
+    // the answer is false.
+    bool SettleFields(TStoppedAction stopped);
 
 protected:
     CalcEnvironment& Environment() const { return FEnvironment; }

@@ -45,7 +45,7 @@ CInterestRate* RateOf(QTreeWidgetItem* item)
 } // namespace
 
 TInterestRatesWnd::TInterestRatesWnd(UiServices& ui, QWidget* parent)
-    : TBaseForm(parent), FUi(ui), FCalendar(std::make_unique<TCalendarWnd>())
+    : TBaseForm(ui, parent), FUi(ui), FCalendar(std::make_unique<TCalendarWnd>())
 {
     setObjectName(u"InterestRatesWnd"_s);
     setWindowTitle(u"Tabela stawek"_s);
@@ -195,7 +195,7 @@ void TInterestRatesWnd::BSaveClick()
     QTreeWidgetItem* item = FList->currentItem();
     CInterestRate* rate = RateOf(item);
     CInterestRatesArray* table = GetRatesTable(FKind);
-    if (!rate || !item->isSelected() || !table || !SettleInputs(*this, FUi))
+    if (!rate || !item->isSelected() || !table || !SettleInputs(*this, FUi, TStoppedAction::Save))
         return;
     const double newRate = TextToFloat(TakenText(*FRate)) / 100;
     // The file holds a fixed number of digits: a wider rate could not be read back, and the

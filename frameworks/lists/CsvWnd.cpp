@@ -32,7 +32,7 @@ constexpr int kIdRole = Qt::UserRole;
 
 } // namespace
 
-TCsvWnd::TCsvWnd(UiServices& ui, QWidget* parent) : TBaseForm(parent), FUi(ui)
+TCsvWnd::TCsvWnd(UiServices& ui, QWidget* parent) : TBaseForm(ui, parent), FUi(ui)
 {
     setObjectName(u"CsvWnd"_s);
     setWindowTitle(u"Wymiana danych (CSV)"_s);

@@ -20,7 +20,7 @@ using namespace Qt::StringLiterals;
 
 TExportReportBaseWnd::TExportReportBaseWnd(UiServices& ui, const ExportWindowKind& kind,
                                            QWidget* parent)
-    : TBaseForm(parent), FUi(ui), FKind(kind)
+    : TBaseForm(ui, parent), FUi(ui), FKind(kind)
 {
     setWindowTitle(QString::fromUtf16(kind.Caption));
     Page = new QVBoxLayout;

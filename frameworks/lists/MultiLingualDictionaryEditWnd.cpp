@@ -17,7 +17,7 @@
 using namespace Qt::StringLiterals;
 
 TMultiLingualDictionaryEditWnd::TMultiLingualDictionaryEditWnd(UiServices& ui, QWidget* parent)
-    : TBaseForm(parent), FUi(ui)
+    : TBaseForm(ui, parent), FUi(ui)
 {
     setObjectName(u"MultiLingualDictionaryEditWnd"_s);
     setWindowTitle(u"Wartości słownika"_s);

@@ -53,7 +53,7 @@ TStringList ScriptLines(const TScriptLines& script)
 } // namespace
 
 TObjectListBaseWnd::TObjectListBaseWnd(UiServices& ui, PrintingServices& printing, QWidget* parent)
-    : TBaseForm(parent), Query(std::make_unique<TSelectQuery>()), FUi(ui), FPrinting(printing)
+    : TBaseForm(ui, parent), Query(std::make_unique<TSelectQuery>()), FUi(ui), FPrinting(printing)
 {
     SelectResultFrame = new TSelectResultFrame(ui, this);
     Output = std::make_unique<ListOutput>(SelectResultFrame->Grid(), ui);

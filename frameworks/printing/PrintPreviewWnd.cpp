@@ -46,7 +46,7 @@ QToolButton* ToolButton(QWidget* parent, const QString& name, const QString& tex
 } // namespace
 
 TPrintPreviewWnd::TPrintPreviewWnd(UiServices& ui, TPrintRangeWnd& rangeWnd, QWidget* parent)
-    : TBaseForm(parent), FUi(ui), FRangeWnd(rangeWnd)
+    : TBaseForm(ui, parent), FUi(ui), FRangeWnd(rangeWnd)
 {
     setObjectName(u"PrintPreviewWnd"_s);
     auto* layout = new QVBoxLayout(this);

@@ -12,7 +12,7 @@
 
 using namespace Qt::StringLiterals;
 
-TPrintRangeWnd::TPrintRangeWnd(UiServices& ui, QWidget* parent) : TBaseForm(parent), FUi(ui)
+TPrintRangeWnd::TPrintRangeWnd(UiServices& ui, QWidget* parent) : TBaseForm(ui, parent), FUi(ui)
 {
     setObjectName(u"PrintRangeWnd"_s);
     setWindowFlags(Qt::Tool);

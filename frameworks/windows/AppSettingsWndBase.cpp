@@ -134,9 +134,9 @@ void TAppSettingsWndBase::Apply()
     TWaitCursor wait(FUi);
     // A page holding a refused text is shown before the user is told which field it is.
     for (TAppSettingsFrame* page : Pages)
-        if (!SettleTypedFields(*page, nullptr)) {
+        if (!SettleTypedFields(*page, nullptr, TStoppedAction::Save)) {
             SelectPage(page);
-            AcceptInputs();
+            AcceptInputs(TStoppedAction::Save);
             return;
         }
     if (!ValidatePages())

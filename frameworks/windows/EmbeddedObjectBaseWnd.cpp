@@ -19,7 +19,7 @@ void TEmbeddedObjectBaseWnd::done(int result)
 {
     const int modalResult = result == QDialog::Rejected ? 2 : result;
     if (modalResult == 1) {
-        if (!AcceptInputs() || (ApplyOnOK && !ApplyControls(true)))
+        if (!AcceptInputs(TStoppedAction::Save) || (ApplyOnOK && !ApplyControls(true)))
             return;
     } else if (RestoreOnCancel) {
         RestoreObject();
@@ -37,7 +37,7 @@ void TEmbeddedObjectBaseWnd::MakePrintScript(TStringList&)
 
 bool TEmbeddedObjectBaseWnd::PrepareScript(TStringList& script)
 {
-    if (!AcceptInputs() || !ApplyControls(false))
+    if (!AcceptInputs(TStoppedAction::Print) || !ApplyControls(false))
         return false;
     MakePrintScript(script);
     return true;

@@ -460,7 +460,7 @@ QString FieldCaption(const QLineEdit& edit)
     return {};
 }
 
-bool SettleInputs(QWidget& root, UiServices& ui)
+bool SettleInputs(QWidget& root, UiServices& ui, TStoppedAction stopped)
 {
-    return SettleTypedFields(root, &ui);
+    return SettleTypedFields(root, &ui, stopped);
 }

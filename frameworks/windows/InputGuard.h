@@ -104,4 +104,4 @@ QString FieldCaption(const QLineEdit& edit);
 
 // Before a window saves: settles every guarded edit under root (SettleTypedFields, telling through
 // ui). The window bases do it on their accepting actions (TBaseForm::AcceptInputs).
-bool SettleInputs(QWidget& root, UiServices& ui);
+bool SettleInputs(QWidget& root, UiServices& ui, TStoppedAction stopped);

@@ -2,6 +2,7 @@
 
 #include "FieldKinds.h"
 #include "InputGuard.h"
+#include "TypedField.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -100,6 +101,7 @@ QHBoxLayout* ConfirmCancelRow(QWidget* parent, const QString& confirmName,
     confirm = NamedButton(parent, confirmName, confirmText);
     confirm->setDefault(true);
     cancel = NamedButton(parent, u"BCancel"_s, u"Anuluj"_s);
+    MarkLeaving(*cancel);
     auto* row = new QHBoxLayout;
     row->addStretch();
     row->addWidget(confirm);

@@ -93,7 +93,7 @@ bool TObjectBaseWnd::BuildPrintScript(TStringList& script)
 void TObjectBaseWnd::Print(bool saveFirst, bool reload)
 {
     TStringList script;
-    if (!AcceptInputs())
+    if (!AcceptInputs(TStoppedAction::Print))
         return;
     if (saveFirst) {
         if (!SaveInEditSession([this] { return SaveObject(false); }))
@@ -112,7 +112,7 @@ void TObjectBaseWnd::Print(bool saveFirst, bool reload)
 void TObjectBaseWnd::Preview(bool saveFirst, bool reload)
 {
     TStringList script;
-    if (!AcceptInputs() || !ConsentToPrint() || !BuildPrintScript(script))
+    if (!AcceptInputs(TStoppedAction::Print) || !ConsentToPrint() || !BuildPrintScript(script))
         return;
     if (FPrinting.PreviewDocument(script, true, PreviewWnd, PrecisePreview) == 1)
         Print(saveFirst, reload);
@@ -136,7 +136,7 @@ TObjectBaseWnd::PassEnd TObjectBaseWnd::SaveAsPDFPass(bool saveFirst, bool reloa
     TWaitCursor wait(FUi);
     TStringList script;
     if (!retry) {
-        if (!AcceptInputs())
+        if (!AcceptInputs(TStoppedAction::Print))
             return PassEnd::Stop;
         if (saveFirst) {
             if (!SaveInEditSession([this] { return SaveObject(false); }))

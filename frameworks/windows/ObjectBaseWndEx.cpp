@@ -46,7 +46,7 @@ void TObjectBaseWndEx::done(int result)
     // Escape and the title bar arrive as QDialog's rejection: the modal result cancel.
     const int modalResult = result == QDialog::Rejected ? 2 : result;
     // Nothing is saved while a field holds a refused text; the user is told which.
-    if (modalResult == 1 && !AcceptInputs())
+    if (modalResult == 1 && !AcceptInputs(TStoppedAction::Save))
         return;
     setResult(modalResult);
     bool canClose = true;

@@ -1,5 +1,6 @@
 #include "SmartListCalendarWnd.h"
 
+#include "TypedField.h"
 #include "UiServices.h"
 
 #include <QCalendarWidget>
@@ -54,6 +55,7 @@ QHBoxLayout* MakeCalendarButtons(QWidget* owner, QPushButton*& ok, QPushButton*&
     ok->setObjectName(u"BOK"_s);
     cancel = new QPushButton(u"Anuluj"_s, owner);
     cancel->setObjectName(u"BCancel"_s);
+    MarkLeaving(*cancel);
     auto* row = new QHBoxLayout;
     row->addWidget(ok);
     row->addStretch();

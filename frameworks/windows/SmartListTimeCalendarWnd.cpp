@@ -115,7 +115,7 @@ QString TSmartListTimeCalendarWnd::IntToStrEx(int n)
 
 void TSmartListTimeCalendarWnd::BOKClick()
 {
-    if (!SettleInputs(*this, FUi))
+    if (!SettleInputs(*this, FUi, TStoppedAction::Save))
         return;
     const int hours = TSmartListViewCommons::StrToIntEx(TakenText(*MHours));
     const int minutes = TSmartListViewCommons::StrToIntEx(TakenText(*MMinutes));

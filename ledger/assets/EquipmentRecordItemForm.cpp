@@ -154,7 +154,7 @@ bool TEquipmentRecordItemWnd::StoreControls()
 void TEquipmentRecordItemWnd::done(int result)
 {
     if (result == QDialog::Accepted) {
-        if (!SettleInputs(*this, FUi) || !StoreControls())
+        if (!SettleInputs(*this, FUi, TStoppedAction::Save) || !StoreControls())
             return;
     } else if (FBackup) {
         FItem->Assign(*FBackup);

@@ -433,7 +433,8 @@ void TFixedAssetWnd::PrintClick(void (TFixedAssetWnd::*action)())
 
 void TFixedAssetWnd::done(int result)
 {
-    if (result == QDialog::Accepted && (!SettleInputs(*this, Ui()) || !ApplyControls(true)))
+    if (result == QDialog::Accepted &&
+        (!SettleInputs(*this, Ui(), TStoppedAction::Save) || !ApplyControls(true)))
         return;
     // Checked above; the base restores the backup on any other end.
     ApplyOnOK = false;

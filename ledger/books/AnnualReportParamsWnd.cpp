@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 using namespace Lgdataspace;
 
 TAnnualReportParamsWnd::TAnnualReportParamsWnd(UiServices& ui, QWidget* parent)
-    : TBaseForm(parent), FUi(ui)
+    : TBaseForm(ui, parent), FUi(ui)
 {
     setObjectName(u"AnnualReportParamsWnd"_s);
     setWindowTitle(u"Raport roczny PKPiR"_s);

@@ -16,7 +16,7 @@
 using namespace Qt::StringLiterals;
 
 TBookDepreciationWnd::TBookDepreciationWnd(UiServices& ui, QWidget* parent)
-    : TBaseForm(parent), FUi(ui)
+    : TBaseForm(ui, parent), FUi(ui)
 {
     setObjectName(u"BookDepreciationWnd"_s);
     setWindowTitle(u"Księgowanie amortyzacji"_s);

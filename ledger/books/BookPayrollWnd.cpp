@@ -23,7 +23,7 @@
 
 using namespace Qt::StringLiterals;
 
-TBookPayrollWnd::TBookPayrollWnd(UiServices& ui, QWidget* parent) : TBaseForm(parent), FUi(ui)
+TBookPayrollWnd::TBookPayrollWnd(UiServices& ui, QWidget* parent) : TBaseForm(ui, parent), FUi(ui)
 {
     setObjectName(u"BookPayrollWnd"_s);
     setWindowTitle(u"Księgowanie płac"_s);
@@ -158,7 +158,7 @@ void TBookPayrollWnd::Refresh()
 
 void TBookPayrollWnd::BBookClick()
 {
-    if (!SettleInputs(*this, FUi))
+    if (!SettleInputs(*this, FUi, TStoppedAction::Save))
         return;
     if (const auto error =
             PayrollBookingError(GetBookingDay(), FTargetMonth, FTargetYear,

@@ -24,7 +24,7 @@ using namespace Lgdataspace;
 
 BookPropertiesBaseWnd::BookPropertiesBaseWnd(UiServices& ui, const QString& creationQuestion,
                                              QWidget* parent)
-    : TBaseForm(parent), FUi(ui), FCreationQuestion(creationQuestion)
+    : TBaseForm(ui, parent), FUi(ui), FCreationQuestion(creationQuestion)
 {
     FLayout = new QVBoxLayout(this);
     PGC = new QTabWidget(this);
@@ -106,7 +106,7 @@ void BookPropertiesBaseWnd::showEvent(QShowEvent* event)
 void BookPropertiesBaseWnd::BOKClick()
 {
     TBasicDataObject* record = Record();
-    if (!record || !SettleInputs(*this, FUi))
+    if (!record || !SettleInputs(*this, FUi, TStoppedAction::Save))
         return;
     if (const QString error = RecordPageError(); !error.isEmpty()) {
         PGC->setCurrentIndex(0);

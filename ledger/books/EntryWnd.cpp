@@ -171,7 +171,7 @@ void EntryWnd::done(int result)
 {
     if (result == 1) {
         // Nothing is saved while a field holds a refused text; the user is told which.
-        if (!SettleInputs(*this, FEntryLogic.Ui()) || !StoreEntry(true))
+        if (!SettleInputs(*this, FEntryLogic.Ui(), TStoppedAction::Save) || !StoreEntry(true))
             return;
     } else {
         FEntryLogic.RestoreItem();

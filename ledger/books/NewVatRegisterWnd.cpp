@@ -64,7 +64,7 @@ QGroupBox* BoldGroup(QWidget* parent, const QString& name, const QString& title)
 } // namespace
 
 TNewVatRegisterWnd::TNewVatRegisterWnd(UiServices& ui, TCalendarWnd& calendar, QWidget* parent)
-    : TBaseForm(parent), FUi(ui)
+    : TBaseForm(ui, parent), FUi(ui)
 {
     setObjectName(u"NewVatRegisterWnd"_s);
     setWindowTitle(u"Nowy rejestr VAT"_s);

@@ -67,7 +67,7 @@ int ModeOf(std::initializer_list<QRadioButton*> radios, int current)
 } // namespace
 
 TProportionalTaxSettlementWnd::TProportionalTaxSettlementWnd(UiServices& ui, QWidget* parent)
-    : TBaseForm(parent), FUi(ui)
+    : TBaseForm(ui, parent), FUi(ui)
 {
     setObjectName(u"ProportionalTaxSettlementWnd"_s);
     setWindowTitle(u"Proporcjonalne rozliczenie zakupu"_s);
@@ -144,6 +144,8 @@ TProportionalTaxSettlementWnd::TProportionalTaxSettlementWnd(UiServices& ui, QWi
     buttons->addStretch(1);
     Button1 = Named(new QPushButton(u"Rozlicz"_s, bottom), u"Button1"_s);
     Button2 = Named(new QPushButton(u"Anuluj"_s, bottom), u"Button2"_s);
+    MarkStops(*Button1, TStoppedAction::Save);
+    MarkLeaving(*Button2);
     buttons->addWidget(Button1);
     buttons->addWidget(Button2);
     layout->addWidget(bottom);
@@ -286,7 +288,7 @@ void TProportionalTaxSettlementWnd::ModeClicked()
 
 void TProportionalTaxSettlementWnd::Button1Click()
 {
-    if (SettleInputs(*this, FUi) && ReadControls(true))
+    if (SettleInputs(*this, FUi, TStoppedAction::Save) && ReadControls(true))
         done(1);
 }
 

@@ -239,7 +239,7 @@ void TSpecialVatQualifications_v17Wnd::showEvent(QShowEvent* event)
 TSpecialVatQualifications_v21Wnd::TSpecialVatQualifications_v21Wnd(UiServices& ui,
                                                                    TCalendarWnd& calendar,
                                                                    QWidget* parent)
-    : TBaseForm(parent), FUi(ui)
+    : TBaseForm(ui, parent), FUi(ui)
 {
     setObjectName(u"SpecialVatQualifications_v21Wnd"_s);
     setWindowTitle(u"Szczegółowe ustawienia rozliczenia VAT"_s);
@@ -397,7 +397,7 @@ bool TSpecialVatQualifications_v21Wnd::Validate()
 
 void TSpecialVatQualifications_v21Wnd::BOKClick()
 {
-    if (SettleInputs(*this, FUi) && Validate())
+    if (SettleInputs(*this, FUi, TStoppedAction::Save) && Validate())
         done(1);
 }
 

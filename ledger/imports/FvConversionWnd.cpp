@@ -51,7 +51,7 @@ const QString kNotice =
 TFvConversionWnd::TFvConversionWnd(UiServices& ui, TMySettings& settings,
                                    TFvSettingsWnd& fvSettingsWnd, TWmSettingsWnd& wmSettingsWnd,
                                    std::function<void()> saveSettings, QWidget* parent)
-    : TBaseForm(parent), FUi(ui), FSettings(settings), FFvSettingsWnd(fvSettingsWnd),
+    : TBaseForm(ui, parent), FUi(ui), FSettings(settings), FFvSettingsWnd(fvSettingsWnd),
       FWmSettingsWnd(wmSettingsWnd), FSaveSettings(std::move(saveSettings))
 {
     setObjectName(u"FvConversionWnd"_s);

@@ -18,7 +18,7 @@ using namespace Lgdataspace;
 namespace Importedbookitems {
 
 TImportedBookItemsWnd::TImportedBookItemsWnd(UiServices& ui, QWidget* parent)
-    : TBaseForm(parent), FUi(ui)
+    : TBaseForm(ui, parent), FUi(ui)
 {
     setObjectName(u"ImportedBookItemsWnd"_s);
     setWindowTitle(u"Dokumenty do zaksięgowania"_s);

@@ -13,7 +13,7 @@ using namespace Qt::StringLiterals;
 
 TKsefConversionInvoicesMetadataWnd::TKsefConversionInvoicesMetadataWnd(UiServices& ui,
                                                                        QWidget* parent)
-    : TBaseForm(parent), FUi(ui)
+    : TBaseForm(ui, parent), FUi(ui)
 {
     setObjectName(u"KsefConversionInvoicesMetadataWnd"_s);
     setWindowTitle(u"Odnalezione faktury KSeF w trybie online"_s);

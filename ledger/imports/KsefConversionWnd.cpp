@@ -149,7 +149,7 @@ const QString kSourcesNotice =
 TKsefConversionWnd::TKsefConversionWnd(UiServices& ui, Ksef2Commands& commands,
                                        TKsefSettingsWnd& settingsWnd, TMySettings& settings,
                                        QWidget* parent)
-    : TBaseForm(parent), FUi(ui), FCommands(commands), FSettingsWnd(settingsWnd),
+    : TBaseForm(ui, parent), FUi(ui), FCommands(commands), FSettingsWnd(settingsWnd),
       FSettings(settings)
 {
     setObjectName(u"KsefConversionWnd"_s);

@@ -9,7 +9,7 @@
 using namespace Lgdataspace;
 
 TContributionsEditWnd::TContributionsEditWnd(UiServices& ui, QWidget* parent)
-    : TBaseForm(parent), FUi(ui)
+    : TBaseForm(ui, parent), FUi(ui)
 {}
 
 TContributionsEditWnd::~TContributionsEditWnd() = default;
@@ -57,7 +57,7 @@ void TContributionsEditWnd::PartnerChanged()
 
 void TContributionsEditWnd::BOKClick()
 {
-    if (!SettleInputs(*this, FUi))
+    if (!SettleInputs(*this, FUi, TStoppedAction::Save))
         return;
     StoreContributions(GetCurrentContributions());
     done(QDialog::Accepted);

@@ -288,7 +288,7 @@ bool TEmployeeContributionMonthWnd::ApplyControls(bool forSave)
 {
     if (!FMonth)
         return true;
-    if (forSave && !SettleInputs(*this, Ui()))
+    if (forSave && !SettleInputs(*this, Ui(), TStoppedAction::Save))
         return false;
     TEmployeeContributionMonth& m = *FMonth;
     for (const MonthAmount& amount : kMonthAmounts)

@@ -314,7 +314,7 @@ bool TEmployeeWnd::ApplyControls(bool validate)
 {
     if (!FEmployee || !FEmployee->Salary)
         return true;
-    if (validate && !SettleInputs(*this, Ui()))
+    if (validate && !SettleInputs(*this, Ui(), TStoppedAction::Save))
         return false;
     EmployeeFrame->StoreValues();
     TSalary& s = *FEmployee->Salary;

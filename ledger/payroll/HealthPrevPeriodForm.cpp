@@ -30,7 +30,7 @@ QString Amount(Currency value)
 } // namespace
 
 THealthPrevPeriodWnd::THealthPrevPeriodWnd(UiServices& ui, BooksLoader loadBooks, QWidget* parent)
-    : TBaseForm(parent), FUi(ui), FLoadBooks(std::move(loadBooks))
+    : TBaseForm(ui, parent), FUi(ui), FLoadBooks(std::move(loadBooks))
 {
     setObjectName(u"HealthPrevPeriodWnd"_s);
     setWindowTitle(u"Dane z poprzednich okresów"_s);
@@ -182,7 +182,7 @@ void THealthPrevPeriodWnd::BFromBookClick()
 
 void THealthPrevPeriodWnd::BOKClick()
 {
-    if (!SettleInputs(*this, FUi))
+    if (!SettleInputs(*this, FUi, TStoppedAction::Save))
         return;
     done(QDialog::Accepted);
 }

@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 
 TMonthHealthContributionWnd::TMonthHealthContributionWnd(UiServices& ui, const char* confirmSection,
                                                          QWidget* parent)
-    : TBaseForm(parent), FUi(ui), FAmounts(this), FOptions(new QVBoxLayout),
+    : TBaseForm(ui, parent), FUi(ui), FAmounts(this), FOptions(new QVBoxLayout),
       FConfirmSection(confirmSection)
 {
     setWindowTitle(u"Oblicz składkę zdrowotną"_s);

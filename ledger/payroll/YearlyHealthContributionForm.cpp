@@ -17,7 +17,7 @@ using namespace Lgdataspace;
 using namespace Qt::StringLiterals;
 
 TYearlyHealthContributionWnd::TYearlyHealthContributionWnd(UiServices& ui, QWidget* parent)
-    : TBaseForm(parent), FUi(ui)
+    : TBaseForm(ui, parent), FUi(ui)
 {
     setObjectName(u"YearlyHealthContributionWnd"_s);
     setWindowTitle(u"Roczna składka zdrowotna"_s);

@@ -56,7 +56,7 @@ bool TAppSettingsWnd::ValidatePages()
         if (std::any_of(guards.begin(), guards.end(),
                         [](const TInputGuard* guard) { return !guard->Refusal().isEmpty(); })) {
             SelectPage(page);
-            return SettleInputs(*page, FUi);
+            return SettleInputs(*page, FUi, TStoppedAction::Save);
         }
     }
     return TAppSettingsWndBase::ValidatePages();

@@ -267,7 +267,7 @@ void TEditCompanyWnd::SaveToItem()
 
 // --- TNewCompanyWnd
 
-TNewCompanyWnd::TNewCompanyWnd(UiServices& ui, QWidget* parent) : TBaseForm(parent), FUi(ui)
+TNewCompanyWnd::TNewCompanyWnd(UiServices& ui, QWidget* parent) : TBaseForm(ui, parent), FUi(ui)
 {
     Dialog(*this, u"NewCompanyWnd"_s, u"Nowa firma"_s);
     auto* layout = new QVBoxLayout(this);
@@ -358,7 +358,7 @@ void TNewCompanyWnd::showEvent(QShowEvent* event)
 // --- TMultipleCompaniesWnd
 
 TMultipleCompaniesWnd::TMultipleCompaniesWnd(UiServices& ui, TMultiStorage& store, QWidget* parent)
-    : TBaseForm(parent), FUi(ui), FStore(store)
+    : TBaseForm(ui, parent), FUi(ui), FStore(store)
 {
     Dialog(*this, u"MultipleCompaniesWnd"_s, u"Firmy"_s);
     auto* layout = new QVBoxLayout(this);

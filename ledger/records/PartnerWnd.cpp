@@ -110,7 +110,7 @@ void TPartnerWnd::StoreControls()
 
 void TPartnerWnd::BSaveClick()
 {
-    if (!SettleInputs(*this, FUi))
+    if (!SettleInputs(*this, FUi, TStoppedAction::Save))
         return;
     StoreControls();
     accept();

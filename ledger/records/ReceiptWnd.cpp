@@ -191,7 +191,7 @@ void TReceiptWnd::FocusWanted()
 bool TReceiptWnd::ApplyControls(bool forSave)
 {
     TBasicDocument* receipt = Receipt();
-    if (!receipt || (forSave && !SettleInputs(*this, Ui())))
+    if (!receipt || (forSave && !SettleInputs(*this, Ui(), TStoppedAction::Save)))
         return false;
     const bool stored = FEditor.Store(ReadControls(), *receipt, forSave);
     if (!stored)

@@ -37,7 +37,7 @@ TDateTime ToDateTime(const QDateTime& moment)
 
 TSeqNoTemplatesWnd::TSeqNoTemplatesWnd(UiServices& ui, DocumentNumbering& numbering,
                                        QWidget* parent)
-    : TBaseForm(parent), FUi(ui), FNumbering(numbering)
+    : TBaseForm(ui, parent), FUi(ui), FNumbering(numbering)
 {
     setObjectName(u"SeqNoTemplatesWnd"_s);
     setWindowTitle(u"Szablony autonumeracji dokumentów"_s);

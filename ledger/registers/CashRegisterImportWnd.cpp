@@ -35,7 +35,7 @@ template <class T> T* Named(T* widget, const QString& name)
 
 TCashRegisterImportWnd::TCashRegisterImportWnd(UiServices& ui, BookAccountChoice& account,
                                                QWidget* parent)
-    : TBaseForm(parent), FUi(ui), FAccount(account)
+    : TBaseForm(ui, parent), FUi(ui), FAccount(account)
 {
     setObjectName(u"CashRegisterImportWnd"_s);
     setWindowTitle(u"Import z ewidencji kasowej PIT"_s);

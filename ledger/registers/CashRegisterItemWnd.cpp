@@ -166,7 +166,7 @@ void TCashRegisterItemWnd::UpdateControlStates()
 bool TCashRegisterItemWnd::ApplyControls(bool forSave)
 {
     TCashRegisterItem* item = Item();
-    if (!item || (forSave && !SettleInputs(*this, Ui())))
+    if (!item || (forSave && !SettleInputs(*this, Ui(), TStoppedAction::Save)))
         return false;
     item->SeqNo = Trimmed(*ESeqNo);
     item->ItemType.SetValue(std::uint32_t(ItemTypeFrame->GetValue()));

@@ -11,7 +11,7 @@
 using namespace Qt::StringLiterals;
 
 TCashRegisterMatchedPaymentsWnd::TCashRegisterMatchedPaymentsWnd(UiServices& ui, QWidget* parent)
-    : TBaseForm(parent), FUi(ui)
+    : TBaseForm(ui, parent), FUi(ui)
 {
     setObjectName(u"CashRegisterMatchedPaymentsWnd"_s);
     setWindowTitle(u"Dokonane płatności z ewidencji kasowej PIT"_s);

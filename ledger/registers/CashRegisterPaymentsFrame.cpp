@@ -169,7 +169,7 @@ bool TCashRegisterPaymentsFrame::StoreItem(TSmartListItem& item, bool)
 void TCashRegisterPaymentsFrame::AddPayment(bool full)
 {
     // A new payment, and the rest a full one takes, follow the amounts typed so far.
-    if (!SettleInputs(*this, Ui()))
+    if (!SettleInputs(*this, Ui(), TStoppedAction::Act))
         return;
     if (OnBeforeAddPayment)
         OnBeforeAddPayment(this);

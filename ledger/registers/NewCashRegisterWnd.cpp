@@ -18,7 +18,7 @@
 using namespace Qt::StringLiterals;
 
 TNewCashRegisterWnd::TNewCashRegisterWnd(UiServices& ui, QWidget* parent)
-    : TBaseForm(parent), FUi(ui)
+    : TBaseForm(ui, parent), FUi(ui)
 {
     setObjectName(u"NewCashRegisterWnd"_s);
     setWindowTitle(u"Nowa ewidencja kasowa"_s);

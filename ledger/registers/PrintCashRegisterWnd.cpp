@@ -19,7 +19,7 @@
 using namespace Qt::StringLiterals;
 
 TPrintCashRegisterWnd::TPrintCashRegisterWnd(UiServices& ui, QWidget* parent)
-    : TBaseForm(parent), FUi(ui)
+    : TBaseForm(ui, parent), FUi(ui)
 {
     setObjectName(u"PrintCashRegisterWnd"_s);
     setWindowTitle(u"Wydrukuj ewidencję kasową"_s);

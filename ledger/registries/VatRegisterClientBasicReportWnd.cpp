@@ -74,7 +74,7 @@ QToolButton* NewMenuButton(QWidget* parent, QMenu* menu)
 TVatRegisterClientBasicReportWnd::TVatRegisterClientBasicReportWnd(
     UiServices& ui, PrintingServices& printing, TVatRegisterClientFullReportWnd& fullReport,
     QWidget* parent)
-    : TBaseForm(parent), FUi(ui), FPrinting(printing), FFullReport(fullReport)
+    : TBaseForm(ui, parent), FUi(ui), FPrinting(printing), FFullReport(fullReport)
 {
     setObjectName(u"VatRegisterClientBasicReportWnd"_s);
     setWindowTitle(u"Raport skrócony z Wykazu podatników VAT"_s);

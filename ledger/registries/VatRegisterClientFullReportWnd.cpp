@@ -60,7 +60,7 @@ void ApplyTableWidths(QTextDocument& page)
 TVatRegisterClientFullReportWnd::TVatRegisterClientFullReportWnd(UiServices& ui,
                                                                  PrintingServices& printing,
                                                                  QWidget* parent)
-    : TBaseForm(parent), FUi(ui), FPrinting(printing)
+    : TBaseForm(ui, parent), FUi(ui), FPrinting(printing)
 {
     setObjectName(u"VatRegisterClientFullReportWnd"_s);
     setWindowTitle(u"Raport z Wykazu podatników VAT"_s);

@@ -17,7 +17,7 @@ using namespace Qt::StringLiterals;
 
 TVatRegisterClientRequestWnd::TVatRegisterClientRequestWnd(UiServices& ui, TCalendarWnd& calendar,
                                                            QWidget* parent)
-    : TBaseForm(parent), FUi(ui)
+    : TBaseForm(ui, parent), FUi(ui)
 {
     setObjectName(u"VatRegisterClientRequestWnd"_s);
     setWindowTitle(u"Wyszukiwanie w Wykazie podatników VAT"_s);
@@ -203,7 +203,7 @@ void TVatRegisterClientRequestWnd::RBNipClick()
 void TVatRegisterClientRequestWnd::BCheckClick()
 {
     QLineEdit* edit = KindEdit();
-    if (!edit || !SettleInputs(*this, FUi))
+    if (!edit || !SettleInputs(*this, FUi, TStoppedAction::Act))
         return;
     QString value = edit->text();
     const VatRegisterRequestCheck check = CheckVatRegisterRequest(GetRequestKind(), value, FUi);

@@ -25,7 +25,7 @@ using namespace Qt::StringLiterals;
 
 TViesClientReportWnd::TViesClientReportWnd(UiServices& ui, PrintingServices& printing,
                                            TXmlPreviewWnd& xmlPreview, QWidget* parent)
-    : TBaseForm(parent), FUi(ui), FPrinting(printing), FXmlPreview(xmlPreview)
+    : TBaseForm(ui, parent), FUi(ui), FPrinting(printing), FXmlPreview(xmlPreview)
 {
     setObjectName(u"ViesClientReportWnd"_s);
     setWindowTitle(u"Raport VIES"_s);

@@ -17,7 +17,7 @@
 using namespace Qt::StringLiterals;
 
 TViesClientRequestWnd::TViesClientRequestWnd(UiServices& ui, QWidget* parent)
-    : TBaseForm(parent), FUi(ui)
+    : TBaseForm(ui, parent), FUi(ui)
 {
     setObjectName(u"ViesClientRequestWnd"_s);
     setWindowTitle(u"Potwierdzenie numeru VAT (VIES)"_s);

@@ -61,7 +61,7 @@ bool IsDamagedArchive(const std::function<void()>& read)
 
 } // namespace
 
-TBackupWnd::TBackupWnd(UiServices& ui, QWidget* parent) : TBaseForm(parent), FUi(ui)
+TBackupWnd::TBackupWnd(UiServices& ui, QWidget* parent) : TBaseForm(ui, parent), FUi(ui)
 {
     setObjectName(u"BackupWnd"_s);
     setWindowTitle(u"Archiwizacja lokalna"_s);

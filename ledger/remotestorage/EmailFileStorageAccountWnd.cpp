@@ -36,7 +36,7 @@ QLineEdit* PortEdit(QWidget* parent, const QString& name)
 } // namespace
 
 TEmailFileStorageAccountWnd::TEmailFileStorageAccountWnd(UiServices& ui, QWidget* parent)
-    : TBaseForm(parent), FUi(ui)
+    : TBaseForm(ui, parent), FUi(ui)
 {
     setObjectName(u"EmailFileStorageAccountWnd"_s);
     setWindowTitle(u"Konto email"_s);

@@ -21,7 +21,7 @@ using namespace Qt::StringLiterals;
 namespace Remotefilestorage {
 
 TFtpFileStorageAccountWnd::TFtpFileStorageAccountWnd(UiServices& ui, QWidget* parent)
-    : TBaseForm(parent), FUi(ui)
+    : TBaseForm(ui, parent), FUi(ui)
 {
     setObjectName(u"FtpFileStorageAccountWnd"_s);
     setWindowTitle(u"Konto FTP"_s);

@@ -18,7 +18,7 @@ namespace Remotefilestorage {
 
 TGoogleDriveFileStorageItemInformationWnd::TGoogleDriveFileStorageItemInformationWnd(
     UiServices& ui, QWidget* parent)
-    : TBaseForm(parent), FUi(ui)
+    : TBaseForm(ui, parent), FUi(ui)
 {
     setObjectName(u"GoogleDriveFileStorageItemInformationWnd"_s);
     setWindowTitle(u"Metadane obiektu"_s);

@@ -89,7 +89,7 @@ StorageActionStates StorageActionStatesOf(const StorageActionState& s)
 TRemoteFileStorageBaseWnd::TRemoteFileStorageBaseWnd(UiServices& ui,
                                                      const StorageTransferTexts& texts,
                                                      QWidget* parent)
-    : TBaseForm(parent), ActionList(new QObject(this)), FUi(ui), TransferTexts(texts),
+    : TBaseForm(ui, parent), ActionList(new QObject(this)), FUi(ui), TransferTexts(texts),
       FLogic(ui, texts.Section)
 {
     setObjectName(u"RemoteFileStorageBaseWnd"_s);

@@ -20,7 +20,7 @@ namespace Remotefilestorage {
 TRemoteFileStorageSettingsWnd::TRemoteFileStorageSettingsWnd(
     UiServices& ui, const RemoteSettingsWndTexts& texts,
     TRemoteFileStorageAccessAccountsFrame* accountsFrame, TBaseForm& accountWnd, QWidget* parent)
-    : TBaseForm(parent), AccountsFrame(accountsFrame), FUi(ui), FTexts(texts),
+    : TBaseForm(ui, parent), AccountsFrame(accountsFrame), FUi(ui), FTexts(texts),
       FAccountWnd(accountWnd)
 {
     setObjectName(QString::fromUtf16(texts.Name));

@@ -35,7 +35,7 @@ QString Vat7TaxOfficeOf(const MySettingsValues& settings)
 
 TVat7CreateWnd::TVat7CreateWnd(UiServices& ui, TCalendarWnd& calendar, TMySettings& settings,
                                QWidget* parent)
-    : TBaseForm(parent), FUi(ui), FSettings(settings)
+    : TBaseForm(ui, parent), FUi(ui), FSettings(settings)
 {
     setObjectName(u"Vat7CreateWnd"_s);
     setWindowTitle(u"Nowa deklaracja VAT7/7K"_s);
@@ -182,7 +182,7 @@ void TVat7CreateWnd::showEvent(QShowEvent* event)
 void TVat7CreateWnd::BCreateClick()
 {
     const std::vector<TBook*> checked = BooksFrame->CheckedBooks();
-    if (checked.empty() || !FResultBooks || !SettleInputs(*this, FUi))
+    if (checked.empty() || !FResultBooks || !SettleInputs(*this, FUi, TStoppedAction::Save))
         return;
     while (FResultBooks->GetCount() > 0)
         FResultBooks->DeleteItemAt(0);

@@ -199,7 +199,7 @@ void Vat7Wnd::SaveAsPDF(bool saveFirst, bool reload, bool asGraphics, bool sign,
 void Vat7Wnd::RunPrinting(const std::function<void()>& action)
 {
     // The forms are upright pages: portrait for this job, the printer's own setting after it.
-    if (!SettleInputs(*this, Ui()))
+    if (!SettleInputs(*this, Ui(), TStoppedAction::Print))
         return;
     const PrinterOrientationScope portrait(QPageLayout::Portrait);
     Printed = false;

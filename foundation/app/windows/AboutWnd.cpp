@@ -60,7 +60,7 @@ void TLinkLabel::mousePressEvent(QMouseEvent* event)
 }
 
 TAboutWnd::TAboutWnd(UiServices& ui, TBaseForm* licence, QWidget* parent)
-    : TBaseForm(parent), FUi(ui), FLicence(licence)
+    : TBaseForm(ui, parent), FUi(ui), FLicence(licence)
 {
     setObjectName(u"AboutWnd"_s);
     resize(362, 196);
@@ -186,7 +186,7 @@ QString TSplashWnd::VersionLine() const
 }
 
 TUnprivilegedUpdateWnd::TUnprivilegedUpdateWnd(UiServices& ui, QWidget* parent)
-    : TBaseForm(parent), FUi(ui)
+    : TBaseForm(ui, parent), FUi(ui)
 {
     setObjectName(u"UnprivilegedUpdateWnd"_s);
     resize(695, 562);

@@ -4,28 +4,221 @@
 #include "DefaultButtons.h"
 #include "TypedField.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QScreen>
+#include <QTimer>
+#include <QToolButton>
 #include <QWindow>
 
+#include <utility>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Marks what is made to leave by the names the windows give such controls, and a button box's
+// cancelling and help buttons.
+void MarkLeavingByMake(QObject& control)
+{
+    static const QStringList kLeavingNames{u"BCancel"_s, u"BClose"_s, u"BHelp"_s,
+                                           u"ACancel"_s, u"AClose"_s, u"AHelp"_s};
+    bool leaving = kLeavingNames.contains(control.objectName());
+    if (auto* button = qobject_cast<QAbstractButton*>(&control))
+        if (auto* box = qobject_cast<QDialogButtonBox*>(button->parentWidget())) {
+            const QDialogButtonBox::ButtonRole role = box->buttonRole(button);
+            leaving = leaving || role == QDialogButtonBox::RejectRole ||
+                      role == QDialogButtonBox::HelpRole;
+        }
+    if (leaving)
+        MarkLeaving(control);
+}
+
+TBaseForm* FormOfWidget(QWidget* widget)
+{
+    // A menu pops up as a window of its own: its owner is the window it was opened from.
+    while (qobject_cast<QMenu*>(widget) && widget->parentWidget())
+        widget = widget->parentWidget();
+    if (!widget || qobject_cast<QMenu*>(widget))
+        widget = QApplication::activeWindow();
+    return widget ? qobject_cast<TBaseForm*>(widget->window()) : nullptr;
+}
+
+TBaseForm* FormOfAction(const QAction& action)
+{
+    if (auto* owner = qobject_cast<QWidget*>(action.parent()))
+        return FormOfWidget(owner);
+    for (QObject* object : action.associatedObjects())
+        if (auto* widget = qobject_cast<QWidget*>(object))
+            return FormOfWidget(widget);
+    return FormOfWidget(nullptr);
+}
+
+// Settles the typed fields of a window base before any of its buttons and actions goes on,
+// whoever made them and whenever: a button as it is pressed (by the mouse, a key or the program),
+// an action as its shortcut or its menu item triggers it. A press a refused field stops goes no
+// further.
+class TSettleGate : public QObject
+{
+public:
+    static void Install()
+    {
+        static QPointer<TSettleGate> gate;
+        if (gate || !qApp)
+            return;
+        gate = new TSettleGate(qApp);
+        qApp->installEventFilter(gate);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!FSilenced.empty() && IsInput(event->type()))
+            Unsilence();
+        switch (event->type()) {
+        case QEvent::Polish:
+            if (auto* button = qobject_cast<QAbstractButton*>(watched))
+                Hook(*button);
+            return false;
+        case QEvent::Shortcut:
+            // A button's mnemonic clicks it a moment later, past its press: stopped here.
+            if (auto* button = qobject_cast<QAbstractButton*>(watched)) {
+                Hook(*button);
+                return !IsLeaving(*button) && !Passes(FormOfWidget(button), *button);
+            }
+            if (auto* action = qobject_cast<QAction*>(watched)) {
+                MarkLeavingByMake(*action);
+                return !IsLeaving(*action) && !Passes(FormOfAction(*action), *action);
+            }
+            return false;
+        case QEvent::MouseButtonRelease:
+        case QEvent::KeyPress:
+            if (auto* menu = qobject_cast<QMenu*>(watched))
+                return StopsMenuItem(*menu, *event);
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    using QObject::QObject;
+
+    static bool Passes(TBaseForm* form, const QObject& control)
+    {
+        return !form || form->AcceptInputs(StoppedBy(control));
+    }
+
+    void Hook(QAbstractButton& button)
+    {
+        if (button.property("settleGateHooked").toBool())
+            return;
+        button.setProperty("settleGateHooked", true);
+        MarkLeavingByMake(button);
+        // Every press starts with pressed(), also click() by the program; clicked() comes after.
+        connect(&button, &QAbstractButton::pressed, this,
+                [this, pressed = QPointer<QAbstractButton>(&button)] {
+                    if (pressed)
+                        Pressed(*pressed);
+                });
+    }
+
+    void Pressed(QAbstractButton& button)
+    {
+        if (IsLeaving(button) || Passes(FormOfWidget(&button), button))
+            return;
+        // Up again, the button ends no press by the mouse or the space bar; silenced until the
+        // press is over, it tells no one of a click by the program (nor triggers its action).
+        button.setDown(false);
+        Silence(button);
+        if (auto* tool = qobject_cast<QToolButton*>(&button); tool && tool->defaultAction())
+            Silence(*tool->defaultAction());
+        QTimer::singleShot(0, this, &TSettleGate::Unsilence);
+    }
+
+    void Silence(QObject& object) { FSilenced.emplace_back(&object, object.blockSignals(true)); }
+
+    // The press is over at the next input, or once the events queued meanwhile are done.
+    void Unsilence()
+    {
+        for (const auto& [object, before] : std::exchange(FSilenced, {}))
+            if (object)
+                object->blockSignals(before);
+    }
+
+    static bool IsInput(QEvent::Type type)
+    {
+        switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Shortcut:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    static bool StopsMenuItem(QMenu& menu, QEvent& event)
+    {
+        QAction* action = nullptr;
+        if (event.type() == QEvent::MouseButtonRelease) {
+            action = menu.actionAt(static_cast<QMouseEvent&>(event).position().toPoint());
+        } else {
+            const int key = static_cast<QKeyEvent&>(event).key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)
+                action = menu.activeAction();
+        }
+        if (!action || action->menu() || action->isSeparator() || !action->isEnabled())
+            return false;
+        MarkLeavingByMake(*action);
+        TBaseForm* form = FormOfWidget(&menu);
+        if (IsLeaving(*action) || !form || !HoldsRefusedField(*form))
+            return false;
+        // The menu goes before the user is told; the item is not triggered.
+        for (QWidget* popup = QApplication::activePopupWidget(); popup;) {
+            popup->hide();
+            QWidget* next = QApplication::activePopupWidget();
+            popup = next != popup ? next : nullptr;
+        }
+        form->AcceptInputs(StoppedBy(*action));
+        return true;
+    }
+
+    std::vector<std::pair<QPointer<QObject>, bool>> FSilenced;
+};
+
+} // namespace
+
 TBaseForm::TBaseForm(QWidget* parent) : QDialog(parent)
-{}
+{
+    TSettleGate::Install();
+}
 
 TBaseForm::TBaseForm(UiServices& ui, QWidget* parent) : QDialog(parent), FInputUi(&ui)
-{}
-
-bool TBaseForm::AcceptInputs()
 {
-    return SettleTypedFields(*this, FInputUi);
+    TSettleGate::Install();
+}
+
+bool TBaseForm::AcceptInputs(TStoppedAction stopped)
+{
+    return SettleTypedFields(*this, FInputUi, stopped);
 }
 
 void TBaseForm::done(int result)
 {
-    if (result == QDialog::Accepted && !AcceptInputs())
+    if (result == QDialog::Accepted && !AcceptInputs(TStoppedAction::Save))
         return;
     QDialog::done(result);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TypedField.h"
+
 #include <QDialog>
 #include <QPointer>
 
@@ -9,7 +11,9 @@ class UiServices;
 // The base of the suite's windows: hooks around receiving texts and around a change of the main
 // window's view mode, centring, bringing back to the front and an explicit popup parent. Every
 // acceptance (done with Accepted) first settles the window's typed fields: a window stays open
-// while one holds a text its check refused.
+// while one holds a text its check refused. So does every button and action of the window, made
+// when it may be, before its handler runs, but those made as leaving without taking the values
+// (MarkLeaving: Anuluj, Zamknij, Pomoc): a press stopped by a refused field goes no further.
 class TBaseForm : public QDialog
 {
     Q_OBJECT
@@ -20,9 +24,10 @@ public:
     explicit TBaseForm(UiServices& ui, QWidget* parent = nullptr);
 
     // Settles the window's typed fields (SettleTypedFields); false, with the first refused one
-    // shown, when one holds a text not taken. Acceptance calls it; an accepting action that does
-    // not close the window ("Dalej", "Oblicz", print) calls it before it reads the fields.
-    bool AcceptInputs();
+    // shown and the user told that stopped was not done, when one holds a text not taken.
+    // Acceptance calls it; an accepting action that does not close the window ("Dalej",
+    // "Oblicz", print) calls it before it reads the fields.
+    bool AcceptInputs(TStoppedAction stopped);
     void done(int result) override;
 
     // A dynamic popup is owned only by the parent given to InitializeDynamicPopup; without one

@@ -1,5 +1,7 @@
 #include "DialogButtons.h"
 
+#include "TypedField.h"
+
 #include <QHBoxLayout>
 #include <QPushButton>
 
@@ -12,6 +14,7 @@ QHBoxLayout* MakeOkCancelRow(QWidget* owner, QPushButton*& ok, QPushButton*& can
     ok->setObjectName(okName);
     cancel = new QPushButton(u"Anuluj"_s, owner);
     cancel->setObjectName(u"BCancel"_s);
+    MarkLeaving(*cancel);
     auto* row = new QHBoxLayout;
     row->addStretch();
     row->addWidget(ok);

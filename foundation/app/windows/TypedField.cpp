@@ -2,11 +2,68 @@
 
 #include "MessageBoxes.h"
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QVariant>
 #include <QWidget>
 
+#include <array>
+#include <utility>
+
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The walk of every window reads the mark by this name.
+constexpr char kLeaving[] = "leavesWithoutTaking";
+constexpr char kStops[] = "stopsAction";
+
+QString StopWords(TStoppedAction stopped)
+{
+    switch (stopped) {
+    case TStoppedAction::Save:
+        return u"Nie zapisano"_s;
+    case TStoppedAction::Compute:
+        return u"Nie obliczono"_s;
+    case TStoppedAction::Print:
+        return u"Nie wydrukowano"_s;
+    case TStoppedAction::GoOn:
+        return u"Nie można przejść dalej"_s;
+    case TStoppedAction::Act:
+        break;
+    }
+    return u"Nie można wykonać polecenia"_s;
+}
+
+// The fields of root's own window under root: a window of its own under root (a dialog it made)
+// settles its fields itself.
+QList<TTypedField*> OwnFields(const QWidget& root)
+{
+    QList<TTypedField*> fields;
+    for (TTypedField* field : root.findChildren<TTypedField*>())
+        if (field->Field().window() == root.window())
+            fields.push_back(field);
+    return fields;
+}
+
+TTypedField* FirstRefused(const QWidget& root)
+{
+    for (TTypedField* field : OwnFields(root))
+        if (!field->Refusal().isEmpty())
+            return field;
+    return nullptr;
+}
+
+} // namespace
+
+void TTypedField::Reveal()
+{
+    ShowPagesOf(Field());
+    Field().setFocus();
+}
 
 void ShowPagesOf(QWidget& widget)
 {
@@ -21,32 +78,90 @@ void ShowPagesOf(QWidget& widget)
     }
 }
 
-bool SettleTypedFields(QWidget& root, UiServices* ui)
+bool HoldsRefusedField(const QWidget& root)
 {
-    TTypedField* first = nullptr;
-    for (TTypedField* field : root.findChildren<TTypedField*>()) {
-        // A window of its own under root (a dialog it made) settles its fields itself.
-        if (field->Field().window() != root.window())
-            continue;
+    return FirstRefused(root) != nullptr;
+}
+
+bool SettleTypedFields(QWidget& root, UiServices* ui, TStoppedAction stopped)
+{
+    // Held safely: a field may go while the message runs (a grid's cell editor closes as the
+    // focus leaves it).
+    QPointer<TTypedField> first;
+    for (TTypedField* field : OwnFields(root))
         if (!field->Settle() && !first)
             first = field;
-    }
     if (!first)
         return true;
-    QWidget& widget = first->Field();
-    ShowPagesOf(widget);
-    widget.setFocus();
+    first->Reveal();
     if (ui) {
         const QString caption = first->FieldName();
         const QString reason = first->Refusal();
-        ErrorMsg(
-            *ui,
-            caption.isEmpty()
-                ? u"Nie zapisano: jedno z pól zawiera tekst, którego nie przyjęto. %1"_s.arg(reason)
-                : u"Nie zapisano: pole „%1” zawiera tekst, którego nie przyjęto. %2"_s.arg(caption,
-                                                                                           reason));
+        const QString words = StopWords(stopped);
+        ErrorMsg(*ui, caption.isEmpty()
+                          ? u"%1: zaznaczone pole zawiera tekst, którego nie przyjęto. %2"_s.arg(
+                                words, reason)
+                          : u"%1: pole „%2” zawiera tekst, którego nie przyjęto. %3"_s.arg(
+                                words, caption, reason));
     }
-    // Told again once the page it is on shows, so the note stands beside the field.
-    first->Settle();
+    // Found again: whatever went meanwhile, the field still refused is shown, its note beside
+    // it once its page shows.
+    if (!first || first->Refusal().isEmpty())
+        first = FirstRefused(root);
+    if (first) {
+        first->Reveal();
+        first->Settle();
+    }
     return false;
+}
+
+void MarkLeaving(QObject& buttonOrAction)
+{
+    buttonOrAction.setProperty(kLeaving, true);
+}
+
+bool IsLeaving(const QObject& buttonOrAction)
+{
+    return buttonOrAction.property(kLeaving).toBool();
+}
+
+void MarkStops(QObject& buttonOrAction, TStoppedAction stopped)
+{
+    buttonOrAction.setProperty(kStops, int(stopped));
+}
+
+TStoppedAction StoppedBy(const QObject& buttonOrAction)
+{
+    if (const QVariant marked = buttonOrAction.property(kStops); marked.isValid())
+        return TStoppedAction(marked.toInt());
+    QString text;
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&buttonOrAction))
+        text = button->text();
+    else if (const auto* action = qobject_cast<const QAction*>(&buttonOrAction))
+        text = action->text();
+    text.remove(u'&');
+    text = text.trimmed();
+    static const std::array<std::pair<QString, TStoppedAction>, 11> kWords{{
+        {u"OK"_s, TStoppedAction::Save},
+        {u"Zapisz"_s, TStoppedAction::Save},
+        {u"Zatwierdź"_s, TStoppedAction::Save},
+        {u"Oblicz"_s, TStoppedAction::Compute},
+        {u"Przelicz"_s, TStoppedAction::Compute},
+        {u"Drukuj"_s, TStoppedAction::Print},
+        {u"Wydruk"_s, TStoppedAction::Print},
+        {u"Podgląd"_s, TStoppedAction::Print},
+        {u"PDF"_s, TStoppedAction::Print},
+        {u"Zapisz jako PDF"_s, TStoppedAction::Print},
+        {u"Dalej"_s, TStoppedAction::GoOn},
+    }};
+    // The longest word the text starts with decides ("Zapisz jako PDF" prints).
+    TStoppedAction found = TStoppedAction::Act;
+    qsizetype longest = 0;
+    for (const auto& [word, stopped] : kWords)
+        if (word.size() > longest && text.startsWith(word, Qt::CaseInsensitive) &&
+            (text.size() == word.size() || !text.at(word.size()).isLetter())) {
+            found = stopped;
+            longest = word.size();
+        }
+    return found;
 }

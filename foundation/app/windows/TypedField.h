@@ -23,6 +23,19 @@ public:
     virtual QWidget& Field() const = 0;
     // The field's name as the user reads it beside the field; empty when none is found.
     virtual QString FieldName() const = 0;
+    // Brings the field into view with the focus, for the user to mend it.
+    virtual void Reveal();
+};
+
+// What a settle that meets a refused field stops; the message says it.
+enum class TStoppedAction
+{
+    Save,
+    Compute,
+    Print,
+    GoOn,
+    // Any other command of the window.
+    Act
 };
 
 // Shows the tab pages and stacked pages that hold widget.
@@ -31,6 +44,18 @@ void ShowPagesOf(QWidget& widget);
 // Before a window accepts (OK, save, next, compute, print): settles every typed field under root
 // (those of other windows made under it excepted).
 // When one holds a refused text, the first such field is brought into view with the focus, its
-// reason shows beside it, the user is told which field and why (through ui, when given) and the
-// answer is false: nothing goes on from a text that was not taken.
-bool SettleTypedFields(QWidget& root, UiServices* ui);
+// reason shows beside it, the user is told what was stopped, which field and why (through ui,
+// when given) and the answer is false: nothing goes on from a text that was not taken.
+bool SettleTypedFields(QWidget& root, UiServices* ui, TStoppedAction stopped);
+// Whether a typed field of root's window under root holds a refused text (nothing is settled).
+bool HoldsRefusedField(const QWidget& root);
+
+// A button or action that leaves its window without taking the typed values (Anuluj, Zamknij,
+// Pomoc): it is not stopped by a refused field. Every other button and action of a window base
+// settles the window's fields before its handler runs.
+void MarkLeaving(QObject& buttonOrAction);
+bool IsLeaving(const QObject& buttonOrAction);
+// What a button or action does, for the message when a refused field stops it; unmarked, its
+// text says it ("OK", "Oblicz", "Drukuj", "Dalej"...), else it is a command (Act).
+void MarkStops(QObject& buttonOrAction, TStoppedAction stopped);
+TStoppedAction StoppedBy(const QObject& buttonOrAction);

@@ -247,7 +247,8 @@ TEST_F(ObjectBaseWndTest, PrintingStopsSilentlyOnRefusalOrEmptyScript)
 }
 
 // Printing, the preview and the PDF go on only from what the fields took, as saving does: a
-// typed text the amount field refuses stops each of them, and the user is told which field.
+// typed text the amount field refuses stops each of them, and the user is told that nothing was
+// printed and which field.
 TEST_F(ObjectBaseWndTest, PrintingStopsAtARefusedField)
 {
     Wnd.UpdateControls(1);
@@ -270,7 +271,7 @@ TEST_F(ObjectBaseWndTest, PrintingStopsAtARefusedField)
         action();
         EXPECT_TRUE(Printing.Calls.isEmpty()) << Printing.Calls.join(u' ').toStdString();
         ASSERT_FALSE(Ui.Questions().empty());
-        EXPECT_TRUE(Ui.Questions().back().Text.startsWith(u"Nie zapisano: pole „Kwota”"_s))
+        EXPECT_TRUE(Ui.Questions().back().Text.startsWith(u"Nie wydrukowano: pole „Kwota”"_s))
             << Ui.Questions().back().Text.toStdString();
         EXPECT_NE(TInputGuard::Of(*amount)->Note(), nullptr);
     }

@@ -185,7 +185,7 @@ TEST_F(TypedInput, SaveStopsAtTheFieldThatHoldsARefusedText)
     SaveScreenshot(FWindow, u"typed-amount-refused"_s);
     FAfter->setFocus();
     FUi.AnswerMessage(kIdOk);
-    EXPECT_FALSE(SettleInputs(FWindow, FUi));
+    EXPECT_FALSE(SettleInputs(FWindow, FUi, TStoppedAction::Save));
     ASSERT_EQ(FUi.Questions().size(), 1u);
     EXPECT_TRUE(FUi.Questions()[0].Text.startsWith(
         u"Nie zapisano: pole „Kwota” zawiera tekst, którego nie przyjęto. „1234.56” nie jest "
@@ -194,7 +194,7 @@ TEST_F(TypedInput, SaveStopsAtTheFieldThatHoldsARefusedText)
     EXPECT_EQ(QApplication::focusWidget(), amount);
     EXPECT_EQ(amount->text(), u"1234.56"_s);
     TypeOver(*amount, u"1234,56"_s);
-    EXPECT_TRUE(SettleInputs(FWindow, FUi));
+    EXPECT_TRUE(SettleInputs(FWindow, FUi, TStoppedAction::Save));
     EXPECT_EQ(amount->text(), Grouped(u"1 234,56"));
 }
 
@@ -248,7 +248,7 @@ TEST_F(TypedInput, DateFieldTellsAnImpossibleDateAndKeepsIt)
         if (c.Typed == std::u16string_view(u"31.04.2026"))
             SaveScreenshot(FWindow, u"typed-date-refused"_s);
         FUi.AnswerMessage(kIdOk);
-        EXPECT_FALSE(SettleInputs(FWindow, FUi));
+        EXPECT_FALSE(SettleInputs(FWindow, FUi, TStoppedAction::Save));
         EXPECT_TRUE(FUi.Questions().back().Text.startsWith(
             u"Nie zapisano: pole „Przyjęto do używania” zawiera tekst"_s))
             << FUi.Questions().back().Text.toStdString();
@@ -409,7 +409,7 @@ TEST_F(TypedGrid, RefusedCellTextStaysAndNothingIsComputedFromIt)
     EXPECT_TRUE(FWindow.rect().contains(Note()->geometry()));
     SaveScreenshot(FWindow, u"typed-grid-refused"_s);
     FUi.AnswerMessage(kIdOk);
-    EXPECT_FALSE(SettleInputs(FWindow, FUi));
+    EXPECT_FALSE(SettleInputs(FWindow, FUi, TStoppedAction::Save));
     EXPECT_TRUE(FUi.Questions().back().Text.startsWith(u"Nie zapisano: pole „Netto”"_s));
     QTest::keyClick(&net, Qt::Key_Escape);
     EXPECT_EQ(net.text(), u"0,00"_s);

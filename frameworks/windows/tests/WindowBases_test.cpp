@@ -13,12 +13,16 @@
 #include "ScriptedUi.h"
 #include "StringList.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -160,6 +164,7 @@ TEST_F(WindowBases, AcceptingStopsAtARefusedFieldInEveryBase)
         bool Told; // a message names the field
         std::function<void(QDialog&, const Fields&)> Accept;
         std::function<bool(QDialog&)> Wrote;
+        QString Stopped = u"Nie zapisano"_s; // what the message says was not done
     };
     const auto clickOk = [](QDialog&, const Fields& f) { f.Ok->click(); };
     const auto nothing = [](QDialog&) { return false; };
@@ -170,9 +175,11 @@ TEST_F(WindowBases, AcceptingStopsAtARefusedFieldInEveryBase)
         {"embedded object window, OK", [&] { return Make<EmbeddedWnd>(Ui, Printing); }, true,
          clickOk, applied},
         {"embedded object window, print", [&] { return Make<EmbeddedWnd>(Ui, Printing); }, true,
-         [](QDialog& w, const Fields&) { static_cast<EmbeddedWnd&>(w).Print(); }, applied},
+         [](QDialog& w, const Fields&) { static_cast<EmbeddedWnd&>(w).Print(); }, applied,
+         u"Nie wydrukowano"_s},
         {"embedded object window, PDF", [&] { return Make<EmbeddedWnd>(Ui, Printing); }, true,
-         [](QDialog& w, const Fields&) { static_cast<EmbeddedWnd&>(w).SaveAsPDF(); }, applied},
+         [](QDialog& w, const Fields&) { static_cast<EmbeddedWnd&>(w).SaveAsPDF(); }, applied,
+         u"Nie wydrukowano"_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -193,7 +200,7 @@ TEST_F(WindowBases, AcceptingStopsAtARefusedFieldInEveryBase)
         EXPECT_NE(TInputGuard::Of(*fields.Amount)->Note(), nullptr);
         ASSERT_EQ(Ui.Questions().size(), asked + (c.Told ? 1 : 0));
         if (c.Told) {
-            EXPECT_TRUE(Ui.Questions().back().Text.startsWith(u"Nie zapisano: pole „Kwota”"_s))
+            EXPECT_TRUE(Ui.Questions().back().Text.startsWith(c.Stopped + u": pole „Kwota”"_s))
                 << Ui.Questions().back().Text.toStdString();
         }
         // Mended, the same action goes on.
@@ -288,6 +295,114 @@ TEST_F(WindowBases, TimePickerRefusesWhatIsNoWholeNumber)
     EXPECT_TRUE(Ui.Questions()[0].Text.startsWith(u"Nie zapisano"_s))
         << Ui.Questions()[0].Text.toStdString();
     EXPECT_EQ(QApplication::focusWidget(), calendar.MHours);
+}
+
+// Every button and action of a base window settles its fields before its handler runs, however
+// it is pressed and whenever it was made: with a refused field the handler does not run and the
+// user is told what was stopped (by the button's text or its mark) and which field. Buttons and
+// actions made as leaving without taking the values go on. Mended, every press goes on.
+TEST_F(WindowBases, EveryButtonAndActionSettlesTheFieldsFirst)
+{
+    PlainWnd window(Ui);
+    auto* row = new QHBoxLayout;
+    static_cast<QFormLayout*>(window.layout())->addRow(row);
+    int ran = 0;
+    const auto button = [&](const QString& name, const QString& text) {
+        auto* made = NamedButton(&window, name, text);
+        row->addWidget(made);
+        QObject::connect(made, &QPushButton::clicked, &window, [&ran] { ++ran; });
+        return made;
+    };
+    const auto action = [&](const QString& name, const QString& text) {
+        auto* made = new QAction(text, &window);
+        made->setObjectName(name);
+        QObject::connect(made, &QAction::triggered, &window, [&ran] { ++ran; });
+        return made;
+    };
+    QPushButton* compute = button(u"BRecalculate"_s, u"OBLICZ..."_s);
+    QPushButton* print = button(u"BPrint"_s, u"Drukuj"_s);
+    QPushButton* next = button(u"BNext"_s, u"Dalej >>"_s);
+    QPushButton* marked = button(u"BSum"_s, u"Σ"_s);
+    MarkStops(*marked, TStoppedAction::Compute);
+    QPushButton* cancel = button(u"BCancel"_s, u"Anuluj"_s);
+    QPushButton* help = button(u"BInfo"_s, u"?"_s);
+    MarkLeaving(*help);
+    auto* box = new QDialogButtonBox(QDialogButtonBox::Apply | QDialogButtonBox::Close, &window);
+    row->addWidget(box);
+    QObject::connect(box, &QDialogButtonBox::clicked, &window, [&ran] { ++ran; });
+    QAction* shortcut = action(u"AAdd"_s, u"Dodaj"_s);
+    shortcut->setShortcut(QKeySequence(u"Ctrl+D"_s));
+    window.addAction(shortcut);
+    auto* tool = new QToolButton(&window);
+    row->addWidget(tool);
+    tool->setDefaultAction(action(u"ADelete"_s, u"Usuń"_s));
+    Show(window);
+    // Made once the window shows.
+    QPushButton* late = button(u"BLate"_s, u"Przelicz"_s);
+    late->show();
+    QApplication::processEvents();
+
+    struct Case
+    {
+        const char* Name;
+        std::function<void()> Press;
+        QString Stopped; // empty: it leaves, not stopped
+    };
+    const auto mouse = [](QAbstractButton* b) {
+        return [b] { QTest::mouseClick(b, Qt::LeftButton); };
+    };
+    const auto program = [](QAbstractButton* b) { return [b] { b->click(); }; };
+    const auto space = [](QAbstractButton* b) {
+        return [b] {
+            b->setFocus();
+            QTest::keyClick(b, Qt::Key_Space);
+        };
+    };
+    const Case cases[] = {
+        {"compute, by the mouse", mouse(compute), u"Nie obliczono"_s},
+        {"compute, by the program", program(compute), u"Nie obliczono"_s},
+        {"compute, by the space bar", space(compute), u"Nie obliczono"_s},
+        {"print", mouse(print), u"Nie wydrukowano"_s},
+        {"next", mouse(next), u"Nie można przejść dalej"_s},
+        {"marked as computing", mouse(marked), u"Nie obliczono"_s},
+        {"made after the window showed", mouse(late), u"Nie obliczono"_s},
+        {"a button box's apply", mouse(box->button(QDialogButtonBox::Apply)),
+         u"Nie można wykonać polecenia"_s},
+        {"a tool button's action", mouse(tool), u"Nie można wykonać polecenia"_s},
+        {"a tool button's action, by the program", program(tool), u"Nie można wykonać polecenia"_s},
+        {"an action's shortcut",
+         [&] { QTest::keyClick(window.F.Name, Qt::Key_D, Qt::ControlModifier); },
+         u"Nie można wykonać polecenia"_s},
+        {"cancel", mouse(cancel), {}},
+        {"marked as leaving", mouse(help), {}},
+        {"a button box's close", mouse(box->button(QDialogButtonBox::Close)), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TypeRefused(*window.F.Amount);
+        ran = 0;
+        const std::size_t asked = Ui.Questions().size();
+        if (!c.Stopped.isEmpty())
+            Ui.AnswerMessage(kIdOk);
+        c.Press();
+        QApplication::processEvents();
+        if (c.Stopped.isEmpty()) {
+            EXPECT_EQ(ran, 1) << "a leaving button goes on";
+            EXPECT_EQ(Ui.Questions().size(), asked);
+            continue;
+        }
+        EXPECT_EQ(ran, 0) << "its handler never ran";
+        ASSERT_EQ(Ui.Questions().size(), asked + 1);
+        EXPECT_TRUE(Ui.Questions().back().Text.startsWith(c.Stopped + u": pole „Kwota”"_s))
+            << Ui.Questions().back().Text.toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), window.F.Amount);
+        TypeOver(*window.F.Amount, u"1,23"_s);
+        c.Press();
+        QApplication::processEvents();
+        EXPECT_EQ(ran, 1) << "mended, it goes on";
+    }
+    EXPECT_TRUE(Ui.ScriptUsedUp());
+    EXPECT_TRUE(IsLeaving(*cancel)) << "known by the name it is made with";
 }
 
 } // namespace

@@ -68,7 +68,7 @@ QPushButton* Button(QWidget* parent, const QString& name, const QString& text, i
 } // namespace
 
 TJpkExecutionReportWnd::TJpkExecutionReportWnd(UiServices& ui, QWidget* parent)
-    : TBaseForm(parent), FUi(ui)
+    : TBaseForm(ui, parent), FUi(ui)
 {
     setObjectName(u"JpkExecutionReportWnd"_s);
     setWindowTitle(u"Raport błędów napotkanych podczas generowania JPK"_s);

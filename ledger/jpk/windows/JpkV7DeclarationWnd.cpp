@@ -34,7 +34,7 @@ constexpr const char16_t* kNames[kJpkV7SchemaCount] = {u"JpkV7_v1_0", u"JpkV7_v2
 } // namespace
 
 JpkV7DeclarationWnd::JpkV7DeclarationWnd(JpkV7Schema schema, UiServices& ui, QWidget* parent)
-    : TBaseForm(parent), FUi(ui)
+    : TBaseForm(ui, parent), FUi(ui)
 {
     const QString name = QString::fromUtf16(kNames[std::size_t(schema)]);
     const DeclarationForm& form = kForms[std::size_t(schema)];
@@ -151,7 +151,7 @@ void JpkV7DeclarationWnd::showEvent(QShowEvent* event)
 
 void JpkV7DeclarationWnd::BCreateClick()
 {
-    if (SettleInputs(*this, FUi) && StoreValues(false))
+    if (SettleInputs(*this, FUi, TStoppedAction::Save) && StoreValues(false))
         done(1);
 }
 

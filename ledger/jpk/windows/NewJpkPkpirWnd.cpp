@@ -83,7 +83,7 @@ int YearOf(TDateTime date)
 
 TNewJpkPkpirWnd::TNewJpkPkpirWnd(UiServices& ui, TCalendarWnd& calendar, TMySettings& settings,
                                  QWidget* parent)
-    : TBaseForm(parent), FUi(ui), FSettings(settings)
+    : TBaseForm(ui, parent), FUi(ui), FSettings(settings)
 {
     SetUpJpkParametersWindow(*this, u"NewJpkPkpirWnd"_s, u"Nowy JPK-PKPIR"_s, 451);
     ReadBooks = ReadCompanyBooks;
@@ -367,7 +367,7 @@ void TNewJpkPkpirWnd::BNextClick()
         PageControl->setCurrentWidget(TSGeneral);
         focus->setFocus();
     };
-    if (!SettleInputs(*this, FUi))
+    if (!SettleInputs(*this, FUi, TStoppedAction::GoOn))
         return;
     if (GetDateFrom() > GetDateTo()) {
         ErrorMsg(FUi, u"Data początkowa zakresu JPK nie może być większa od daty końcowej."_s);

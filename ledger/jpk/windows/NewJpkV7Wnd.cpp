@@ -405,7 +405,7 @@ void TNewJpkV7Wnd::BCreateClick()
     const bool books = GetBooksKind() == 0;
     if (books ? BooksFrame->CheckedBooks().empty() : EwBooksFrame->GetCheckedCount() == 0)
         return;
-    if (!SettleInputs(*this, FUi))
+    if (!SettleInputs(*this, FUi, TStoppedAction::Save))
         return;
     StoreCompany();
     if (JpkV7TaxpayerIncomplete(*FCompany)) {

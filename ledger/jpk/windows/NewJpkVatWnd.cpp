@@ -243,7 +243,7 @@ void TNewJpkVatWnd::showEvent(QShowEvent* event)
 void TNewJpkVatWnd::BCreateClick()
 {
     const std::vector<TBook*> checked = BooksFrame->CheckedBooks();
-    if (checked.empty() || !SettleInputs(*this, FUi))
+    if (checked.empty() || !SettleInputs(*this, FUi, TStoppedAction::Save))
         return;
     StoreCompany();
     if (JpkTaxpayerIncomplete(*FCompany)) {

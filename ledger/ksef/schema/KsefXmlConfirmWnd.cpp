@@ -14,7 +14,8 @@
 
 using namespace Qt::StringLiterals;
 
-TKsefXmlConfirmWnd::TKsefXmlConfirmWnd(UiServices& ui, QWidget* parent) : TBaseForm(parent), FUi(ui)
+TKsefXmlConfirmWnd::TKsefXmlConfirmWnd(UiServices& ui, QWidget* parent)
+    : TBaseForm(ui, parent), FUi(ui)
 {
     setObjectName(u"KsefXmlConfirmWnd"_s);
     setWindowTitle(u"Faktura KSeF - XML"_s);

@@ -30,7 +30,7 @@ const QString TDigitalSignatureWnd::kOpenDlgFilter =
     u"Certyfikaty PKCS#12 (*.p12;*.pfx)|*.p12;*.pfx|Wszystkie pliki (*.*)|*.*"_s;
 
 TDigitalSignatureWnd::TDigitalSignatureWnd(UiServices& ui, QWidget* parent)
-    : TBaseForm(parent), FUi(ui)
+    : TBaseForm(ui, parent), FUi(ui)
 {
     setObjectName(u"DigitalSignatureWnd"_s);
     setWindowTitle(Ksef2Text(kSection, "DigitalSignatureWnd", u"Podpis cyfrowy"_s));

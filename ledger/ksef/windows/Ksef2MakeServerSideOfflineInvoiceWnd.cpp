@@ -19,7 +19,7 @@ constexpr int kWidth = 520;
 
 TKsef2MakeServerSideOfflineInvoiceWnd::TKsef2MakeServerSideOfflineInvoiceWnd(UiServices& ui,
                                                                              QWidget* parent)
-    : TBaseForm(parent), Session(*this, kSection, kWidth), FUi(ui)
+    : TBaseForm(ui, parent), Session(*this, kSection, kWidth), FUi(ui)
 {
     setObjectName(u"Ksef2MakeServerSideOfflineInvoiceWnd"_s);
     setWindowTitle(Ksef2Text(kSection, "Ksef2MakeServerSideOfflineInvoiceWnd",

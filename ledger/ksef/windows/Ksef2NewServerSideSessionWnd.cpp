@@ -21,7 +21,7 @@ constexpr int kWidth = 520;
 } // namespace
 
 TKsef2NewServerSideSessionWnd::TKsef2NewServerSideSessionWnd(UiServices& ui, QWidget* parent)
-    : TBaseForm(parent), Session(*this, kSection, kWidth), FUi(ui)
+    : TBaseForm(ui, parent), Session(*this, kSection, kWidth), FUi(ui)
 {
     setObjectName(u"Ksef2NewServerSideSessionWnd"_s);
     setWindowTitle(

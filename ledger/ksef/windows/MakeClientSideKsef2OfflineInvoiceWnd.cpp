@@ -24,7 +24,7 @@ constexpr int kWidth = 660;
 
 TMakeClientSideKsef2OfflineInvoiceWnd::TMakeClientSideKsef2OfflineInvoiceWnd(UiServices& ui,
                                                                              QWidget* parent)
-    : TBaseForm(parent), Session(*this, kSection, kWidth), FUi(ui)
+    : TBaseForm(ui, parent), Session(*this, kSection, kWidth), FUi(ui)
 {
     setObjectName(u"MakeClientSideKsef2OfflineInvoiceWnd"_s);
     setWindowTitle(Ksef2Text(kSection, "MakeClientSideKsef2OfflineInvoiceWnd",

@@ -25,7 +25,7 @@ constexpr int kWidth = 660;
 } // namespace
 
 TNewClientSideKsef2SessionWnd::TNewClientSideKsef2SessionWnd(UiServices& ui, QWidget* parent)
-    : TBaseForm(parent), Session(*this, kSection, kWidth), FUi(ui)
+    : TBaseForm(ui, parent), Session(*this, kSection, kWidth), FUi(ui)
 {
     setObjectName(u"NewClientSideKsef2SessionWnd"_s);
     setWindowTitle(

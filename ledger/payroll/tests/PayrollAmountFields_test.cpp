@@ -12,10 +12,12 @@
 #include "EmployeeContributionYearForm.h"
 #include "EmployeeForm.h"
 #include "EwBook.h"
+#include "EwContributionMonthsFrm.h"
 #include "EwHealthContributionForm.h"
 #include "EwZUSForm.h"
 #include "HealthContributionForm.h"
 #include "HealthPrevPeriodForm.h"
+#include "IncidentalSalaryItem.h"
 #include "IncidentalSalaryItemsFrm.h"
 #include "InputGuard.h"
 #include "LedgerTestSupport.h"
@@ -26,6 +28,7 @@
 #include "SmartListCellDelegate.h"
 #include "SmartListView.h"
 #include "TDateFrame.h"
+#include "TypedField.h"
 #include "WindowsTestSupport.h"
 #include "YearlyHealthContributionForm.h"
 #include "ZUSForm.h"
@@ -40,6 +43,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -55,6 +60,26 @@ namespace {
 struct PolishTexts
 {
     PolishTexts() { LoadPolishTexts(); }
+};
+
+// Tells as a message box does while it shows: the focus is in the box, and what closes meanwhile
+// (a grid's cell editor the focus left) is gone once it returns.
+class ModalMessagesUi : public ScriptedUi
+{
+public:
+    bool Modal = false;
+    int MessageBox(const QString& text, unsigned flags, const QString& caption = {}) override
+    {
+        if (Modal) {
+            QLineEdit box;
+            box.show();
+            box.activateWindow();
+            box.setFocus();
+            QApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        return ScriptedUi::MessageBox(text, flags, caption);
+    }
 };
 
 class PayrollAmountFields : public testing::Test, private PolishTexts
@@ -172,7 +197,7 @@ public:
         return true;
     }
 
-    ScriptedUi FUi;
+    ModalMessagesUi FUi;
     FakePrinting FPrinting;
     TCalendarWnd FCalendar;
     THealthPrevPeriodWnd FPrevPeriod{FUi, nullptr};
@@ -432,6 +457,128 @@ TEST_F(PayrollAmountFields, TheSalaryMonthsDatesAreTypedAndItsItemsHoldAmounts)
     EXPECT_TRUE(SaveMonth());
     EXPECT_EQ(FMonth->PaidDate.GetValue(), EncodeDate(2026, 5, 10));
     EXPECT_EQ(FMonth->TaxPaymentDate.GetValue(), EncodeDate(2026, 5, 10));
+}
+
+// "OBLICZ..." of the salary month computes from what the fields took: with a refused text in a
+// field, a date or an item's amount it stops before asking whether to compute, names the field
+// and says nothing was computed; the typed text stays and nothing is written over it.
+TEST_F(PayrollAmountFields, TheSalaryMonthComputesNothingPastARefusedField)
+{
+    struct Case
+    {
+        const char* Name;
+        QString Typed;
+        QString Caption;
+        // Types the text where the case says; answers the field's text afterwards.
+        std::function<std::function<QString()>(QWidget&)> Type;
+    };
+    const auto inEdit = [](const QString& name, const QString& typed) {
+        return [name, typed](QWidget& window) -> std::function<QString()> {
+            QLineEdit* edit = window.findChild<QLineEdit*>(name);
+            if (!edit)
+                return {};
+            ShowPageOf(*edit);
+            TypeOver(*edit, typed);
+            return [edit] { return edit->text(); };
+        };
+    };
+    const Case cases[] = {
+        {"base pay", u"1,234"_s, u"Wynagrodzenie zasadnicze brutto"_s,
+         inEdit(u"EAmount"_s, u"1,234"_s)},
+        {"pay date", u"31.06.2026"_s, u"Data wypłaty wynagrodzenia zatrudnionemu"_s,
+         [](QWidget& window) -> std::function<QString()> {
+             auto* frame = window.findChild<TTDateFrame*>(u"PaidDateFrame"_s);
+             if (!frame)
+                 return {};
+             ShowPageOf(*frame->EDate);
+             TypeOver(*frame->EDate, u"31.06.2026"_s);
+             return [edit = frame->EDate] { return edit->text(); };
+         }},
+        {"an item's amount", u"abc"_s, u"Kwota"_s,
+         [](QWidget& window) -> std::function<QString()> {
+             auto* items = window.findChild<TIncidentalSalaryItemsFrame*>();
+             if (!items)
+                 return {};
+             TSmartListView& grid = *items->ListView;
+             ShowPagesOf(grid);
+             grid.setFocus();
+             grid.Select(0, 2);
+             QTest::keyClick(&grid, Qt::Key_Return);
+             auto* edit = qobject_cast<QLineEdit*>(
+                 grid.findChild<SmartListCellDelegate*>()->EditorAt(grid.model()->index(0, 2)));
+             if (!edit)
+                 return {};
+             edit->selectAll();
+             QTest::keyClicks(edit, u"abc"_s);
+             return [] { return u"abc"_s; };
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QWidget& window = OpenMonth();
+        auto* item = static_cast<TIncidentalSalaryItem*>(
+            FMonth->Items->AddItem(std::make_unique<TIncidentalSalaryItem>()));
+        item->Amount.SetValue(FloatToCurr(100));
+        FMonthWnd.BeginEdit(true);
+        window.show();
+        window.activateWindow();
+        QApplication::processEvents();
+        const std::function<QString()> text = c.Type(window);
+        ASSERT_TRUE(text);
+        const std::size_t asked = FUi.Questions().size();
+        FUi.AnswerMessage(kIdOk);
+        QTest::mouseClick(FMonthWnd.BRecalculate, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_EQ(FUi.Questions().size(), asked + 1) << "no question whether to compute";
+        EXPECT_TRUE(
+            FUi.Questions().back().Text.startsWith(u"Nie obliczono: pole „%1”"_s.arg(c.Caption)))
+            << FUi.Questions().back().Text.toStdString();
+        EXPECT_EQ(FMonth->GrossAmount.GetValue(), FloatToCurr(100)) << "nothing computed";
+        EXPECT_EQ(item->Amount.GetValue(), FloatToCurr(100));
+        if (c.Typed != u"abc"_s) {
+            EXPECT_EQ(text(), c.Typed) << "the typed text stays for mending";
+        }
+        FMonthWnd.done(QDialog::Rejected);
+    }
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+}
+
+// OK in the lump-sum ZUS window with two refused texts, one of them in a month's cell left open:
+// the message names a field, and once it is dismissed (the cell's editor gone with it) the window
+// shows the field still refused, with nothing stored and the window open.
+TEST_F(PayrollAmountFields, TheLumpSumZusStopsSafelyWhenTheRefusedCellGoesWithTheMessage)
+{
+    QWidget& window = OpenEwZus();
+    FUi.Modal = true;
+    window.show();
+    window.activateWindow();
+    QApplication::processEvents();
+    FEwZus.RBHealthPreviousYear->click();
+    auto* base = window.findChild<QLineEdit*>(u"EEwHealthPrevYearBase"_s);
+    ASSERT_TRUE(base);
+    TypeOver(*base, u"12.50"_s);
+    TSmartListView& grid = *FEwZus.EwContributionMonthsFrame->ListView;
+    constexpr int kJuly = 6, kPaidHealth = 3;
+    grid.setFocus();
+    grid.Select(kJuly, kPaidHealth);
+    QTest::keyClick(&grid, Qt::Key_Return);
+    auto* cell = qobject_cast<QLineEdit*>(grid.findChild<SmartListCellDelegate*>()->EditorAt(
+        grid.model()->index(kJuly, kPaidHealth)));
+    ASSERT_NE(cell, nullptr);
+    cell->selectAll();
+    QTest::keyClicks(cell, u"498,355"_s);
+    FUi.AnswerMessage(kIdOk);
+    QTest::mouseClick(FEwZus.BOK, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_FALSE(FUi.Questions().empty());
+    EXPECT_TRUE(FUi.Questions().back().Text.startsWith(u"Nie zapisano: pole „"_s))
+        << FUi.Questions().back().Text.toStdString();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(FEwBook.Company->Contributions->HealthPrevYearBase.GetValue(), FloatToCurr(100));
+    EXPECT_EQ(base->text(), u"12.50"_s);
+    EXPECT_NE(TInputGuard::Of(*base)->Note(), nullptr) << "the field still refused is shown";
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+    FUi.Modal = false;
 }
 
 } // namespace
