@@ -1,10 +1,10 @@
 #include "SmartListTimeCalendarWnd.h"
 
 #include "DateTimeFormat.h"
+#include "FieldKinds.h"
 #include "GuiLingo.h"
 #include "InputGuard.h"
 #include "MessageBoxes.h"
-#include "NamedControls.h"
 #include "SmartListCalendarWnd.h"
 #include "SmartListViewCommons.h"
 #include "UiServices.h"
@@ -37,7 +37,9 @@ QLineEdit* MakeField(QWidget* parent, const QString& name)
 
 QSpinBox* MakeUpDown(QWidget* parent, const QString& name, int maximum)
 {
-    auto* upDown = NamedSpinBox(parent, name, 0, maximum);
+    auto* upDown = new QSpinBox(parent);
+    upDown->setObjectName(name);
+    MarkWholeInRange(*upDown, 0, maximum);
     // Only the arrows show: the field beside it carries the number.
     upDown->setFixedWidth(18);
     upDown->setButtonSymbols(QAbstractSpinBox::UpDownArrows);

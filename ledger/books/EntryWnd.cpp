@@ -26,7 +26,8 @@
 using namespace Lgdataspace;
 using namespace Qt::StringLiterals;
 
-EntryWnd::EntryWnd(EntryWndLogic& logic, QWidget* parent) : TBaseForm(parent), FEntryLogic(logic)
+EntryWnd::EntryWnd(EntryWndLogic& logic, UiServices& ui, QWidget* parent)
+    : TBaseForm(ui, parent), FEntryLogic(logic)
 {}
 
 EntryWnd::~EntryWnd() = default;

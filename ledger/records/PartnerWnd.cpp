@@ -49,7 +49,7 @@ constexpr PartnerEdit kEdits[] = {
 } // namespace
 
 TPartnerWnd::TPartnerWnd(UiServices& ui, TCalendarWnd& calendar, QWidget* parent)
-    : TBaseForm(parent), BirthDateFrame(new TTDateFrame(ui, calendar, this)),
+    : TBaseForm(ui, parent), BirthDateFrame(new TTDateFrame(ui, calendar, this)),
       EShare(NamedNumberEdit(this, u"EShare"_s, kShareDecimals)),
       BSave(new QPushButton(u"Zapisz"_s, this)), BCancel(new QPushButton(u"Anuluj"_s, this)),
       FUi(ui)

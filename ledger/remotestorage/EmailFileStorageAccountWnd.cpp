@@ -27,7 +27,7 @@ namespace {
 
 QLineEdit* PortEdit(QWidget* parent, const QString& name)
 {
-    QLineEdit* edit = NamedEdit(parent, name);
+    QLineEdit* edit = NamedNumberEdit(parent, name, 0);
     edit->setFixedWidth(66);
     edit->setAlignment(Qt::AlignCenter);
     return edit;

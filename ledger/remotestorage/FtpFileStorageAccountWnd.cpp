@@ -37,7 +37,7 @@ TFtpFileStorageAccountWnd::TFtpFileStorageAccountWnd(UiServices& ui, QWidget* pa
     };
     ESessionName = NamedEdit(this, u"ESessionName"_s);
     EHost = NamedEdit(this, u"EHost"_s);
-    EPort = NamedEdit(this, u"EPort"_s);
+    EPort = NamedNumberEdit(this, u"EPort"_s, 0);
     EPort->setFixedWidth(66);
     EPort->setAlignment(Qt::AlignCenter);
     EUsername = NamedEdit(this, u"EUsername"_s);
@@ -61,7 +61,7 @@ TFtpFileStorageAccountWnd::TFtpFileStorageAccountWnd(UiServices& ui, QWidget* pa
     CBPassive = NewNamed<QCheckBox>(u"CBPassive"_s, u"Tryb pasywny"_s, this);
     grid->addWidget(CBPassive, grid->rowCount(), 0, 1, 2);
     CBNoop = NewNamed<QCheckBox>(u"CBNoop"_s, u"NOOP"_s, this);
-    ENoopInterval = NamedEdit(this, u"ENoopInterval"_s);
+    ENoopInterval = NamedNumberEdit(this, u"ENoopInterval"_s, 0);
     ENoopInterval->setFixedWidth(66);
     ENoopInterval->setAlignment(Qt::AlignCenter);
     LNoopInterval = NamedLabel(this, u"LNoopInterval"_s, u"sek."_s);

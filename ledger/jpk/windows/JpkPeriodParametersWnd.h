@@ -30,7 +30,7 @@ public:
 
 protected:
     TJpkPeriodParametersWnd(UiServices& ui, QWidget* parent)
-        : TBaseForm(parent), FCompany(std::make_unique<Lgdataspace::TCompany>()), FUi(ui)
+        : TBaseForm(ui, parent), FCompany(std::make_unique<Lgdataspace::TCompany>()), FUi(ui)
     {}
 
     std::unique_ptr<Lgdataspace::TCompany> FCompany;

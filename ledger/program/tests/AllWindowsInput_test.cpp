@@ -6,7 +6,9 @@
 // so that a window added later and left out fails. In each: every edit, editable combo box, spin
 // box and grid cell editor is made by the input rule's makers or as free text or a whole number in
 // a range; each number and date field and cell refuses what it cannot hold, with the reason
-// beside it, and no accepting action goes on past such a text.
+// beside it, and no accepting action goes on past such a text; with such a text in its first field,
+// every button and action but those that leave without taking the values stops, names the field
+// and opens nothing.
 #include "ApplicationWindows.h"
 #include "FeatureActions.h"
 #include "LG1260VR26.h"
@@ -22,6 +24,7 @@
 #include "EwBookItem.h"
 #include "FvConversionWnd.h"
 #include "FvSettingsWnd.h"
+#include "InputGuard.h"
 #include "Ksef2InvoicePresendPreviewWnd.h"
 #include "KsefImportWindows.h"
 #include "KsefInvoiceErrorsWnd.h"
@@ -39,8 +42,10 @@
 #include "SettingsPages.h"
 #include "ShellServices.h"
 #include "StorageTestSupport.h"
+#include "TypedField.h"
 #include "Vat7Form.h"
 #include "VatRegisterWnd.h"
+#include "WindowsTestSupport.h"
 #include "WmSettingsWnd.h"
 #include "XDI.h"
 
@@ -140,16 +145,20 @@
 #include "XmlPreviewWnd.h"
 #include "YearlyHealthContributionForm.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QDateTime>
 #include <QDialog>
 #include <QDirIterator>
 #include <QFile>
 #include <QHash>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -157,7 +166,9 @@
 #include <QScopedValueRollback>
 #include <QSet>
 #include <QTest>
+#include <QToolButton>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cxxabi.h>
 #include <functional>
@@ -334,12 +345,19 @@ protected:
         Windows.AddWindow(Window.get());
         Windows.SetMdiArea(Window->MdiArea());
         XDI()->SetMode(TXDI::kSimpleView);
-        Ui.Modal = [this](QDialog& dialog) { return Walk(dialog); };
+        Ui.Modal = [this](QDialog& dialog) {
+            if (!FOpenedPastRefusal)
+                return Walk(dialog);
+            *FOpenedPastRefusal << dialog.objectName();
+            return int(QDialog::Rejected);
+        };
     }
     void TearDown() override
     {
         Ui.Modal = {};
-        Owned.clear();
+        // A window made for another goes after it.
+        while (!Owned.empty())
+            Owned.pop_back();
         FRegistry.reset();
         XDI()->Initialized = false;
         XDI()->SetMode(TXDI::kSimpleView);
@@ -376,6 +394,7 @@ protected:
         for (TypedFieldFinding& finding : CheckTypedFields(window, {}, &fields))
             Findings.push_back(std::move(finding));
         Fields += fields;
+        PressEveryCommandPastARefusal(window);
         const QPointer<QWidget> alive(&window);
         // A window opened directly holds none of the data a command gives it: its fields are
         // walked, not its commands.
@@ -410,6 +429,114 @@ protected:
         if (alive)
             window.hide();
         return QDialog::Rejected;
+    }
+
+    // With a refused text in the window's first typed field, every button and action that does
+    // not leave without taking the values is pressed: each stops there, the window stays with the
+    // text untaken and a message names the field; no window opens past it.
+    void PressEveryCommandPastARefusal(QWidget& window)
+    {
+        QLineEdit* edit = nullptr;
+        for (QLineEdit* candidate : window.findChildren<QLineEdit*>())
+            if (candidate->window() == &window && TInputGuard::Of(*candidate) &&
+                !candidate->isReadOnly() && !RefusalCases(*candidate).empty()) {
+                ShowPagesOf(*candidate);
+                QApplication::processEvents();
+                if (candidate->isVisible() && candidate->isEnabled()) {
+                    edit = candidate;
+                    break;
+                }
+            }
+        if (!edit)
+            return;
+        const QPointer<QLineEdit> field(edit);
+        const QPointer<QWidget> alive(&window);
+        TInputGuard& guard = *TInputGuard::Of(*edit);
+        const QString refused = RefusalCases(*edit).front();
+        const QString name = guard.FieldName();
+        const auto find = [&](const QString& command, const QString& problem) {
+            Findings.push_back({window.objectName(), command, problem});
+        };
+        struct Pressed
+        {
+            QString Name;
+            QPointer<QObject> Source;
+            std::function<void()> Press;
+        };
+        std::vector<Pressed> commands;
+        // A button that drops a menu down is not a command: its menu's actions are.
+        const auto dropsAMenu = [](const QAbstractButton& button) {
+            const auto* push = qobject_cast<const QPushButton*>(&button);
+            const auto* tool = qobject_cast<const QToolButton*>(&button);
+            return (push && push->menu()) || (tool && tool->menu());
+        };
+        // A Qt control's own buttons and menus (the calendar's) are the control's, not commands.
+        const auto ofAQtControl = [](const QObject& object) {
+            for (const QObject* o = object.parent(); o; o = o->parent())
+                if (qobject_cast<const QCalendarWidget*>(o))
+                    return true;
+            return false;
+        };
+        for (QAbstractButton* button : window.findChildren<QAbstractButton*>())
+            if (button->window() == &window && !IsLeaving(*button) && button->isVisible() &&
+                !ofAQtControl(*button) && button->isEnabled() &&
+                (qobject_cast<QPushButton*>(button) || qobject_cast<QToolButton*>(button)) &&
+                !dropsAMenu(*button))
+                commands.push_back({button->objectName(), button, [b = QPointer(button)] {
+                                        if (b)
+                                            b->click();
+                                    }});
+        for (QAction* action : window.findChildren<QAction*>())
+            if (!IsLeaving(*action) && action->isEnabled() && !action->isSeparator() &&
+                !ofAQtControl(*action) && !action->menu() &&
+                !qobject_cast<QLineEdit*>(action->parent()))
+                commands.push_back({action->objectName(), action, [a = QPointer(action)] {
+                                        if (a)
+                                            a->trigger();
+                                    }});
+        for (const Pressed& c : commands) {
+            if (!alive || !field)
+                return;
+            if (!c.Source)
+                continue;
+            TypeOver(*edit, refused);
+            edit->clearFocus();
+            QApplication::processEvents();
+            if (guard.Refusal().isEmpty())
+                return;
+            const qsizetype told = Ui.Messages.size();
+            const QList<QWidget*> before = OpenWindows();
+            QStringList opened;
+            {
+                const QScopedValueRollback stopping(FOpenedPastRefusal, &opened);
+                c.Press();
+                QApplication::processEvents();
+            }
+            for (QWidget* other : OpenWindows())
+                if (!before.contains(other)) {
+                    opened << other->objectName();
+                    other->close();
+                }
+            if (!alive)
+                return;
+            const QString what = c.Name.isEmpty() ? u"(bez nazwy)"_s : c.Name;
+            if (!window.isVisible()) {
+                find(what, u"closed past „%1” in %2"_s.arg(refused, name));
+                Show(window);
+            } else if (!opened.isEmpty()) {
+                find(what, u"opened %1 past „%2” in %3"_s.arg(opened.join(u", "_s), refused, name));
+            } else if (!field || guard.Refusal().isEmpty()) {
+                find(what, u"took „%1” in %2"_s.arg(refused, name));
+            } else if (!std::any_of(Ui.Messages.cbegin() + told, Ui.Messages.cend(),
+                                    [&](const QString& m) { return m.contains(name); })) {
+                find(what, u"went on past „%1” without a message naming %2 (told: %3)"_s.arg(
+                               refused, name, QStringList(Ui.Messages.mid(told)).join(u" | "_s)));
+            }
+        }
+        if (field) {
+            guard.Restore();
+            edit->clearFocus();
+        }
     }
 
     // Shown again at once after it was hidden, a window is not made active by itself.
@@ -516,17 +643,17 @@ protected:
              }},
             {u"TFvSettingsWnd"_s,
              [this, fvPage]() -> QWidget& {
-                 return Helper(std::make_unique<TFvSettingsWnd>(fvPage));
+                 return Helper(std::make_unique<TFvSettingsWnd>(Ui, fvPage));
              }},
             {u"TWmSettingsWnd"_s,
              [this, wmPage]() -> QWidget& {
-                 return Helper(std::make_unique<TWmSettingsWnd>(wmPage));
+                 return Helper(std::make_unique<TWmSettingsWnd>(Ui, wmPage));
              }},
             {u"TFvConversionWnd"_s,
              [this, fvPage, wmPage]() -> QWidget& {
                  return Helper(std::make_unique<TFvConversionWnd>(
-                     Ui, Settings(), Helper(std::make_unique<TFvSettingsWnd>(fvPage)),
-                     Helper(std::make_unique<TWmSettingsWnd>(wmPage)), [] {}));
+                     Ui, Settings(), Helper(std::make_unique<TFvSettingsWnd>(Ui, fvPage)),
+                     Helper(std::make_unique<TWmSettingsWnd>(Ui, wmPage)), [] {}));
              }},
             {u"TKsefInvoicePreviewWnd"_s,
              [this]() -> QWidget& {
@@ -710,6 +837,8 @@ protected:
 private:
     int FDepth = 0;
     bool FDirect = false;
+    // While a command is pressed past a refused field: the windows it opened.
+    QStringList* FOpenedPastRefusal = nullptr;
 };
 
 TEST_F(AllWindowsInput, EveryNumberAndDateFieldRefusesWhatItCannotHold)
