@@ -2,6 +2,7 @@
 
 #include "AppPrinter.h"
 #include "CalcMainWindow.h"
+#include "FieldKinds.h"
 #include "InputGuard.h"
 #include "NumberUtils.h"
 #include "PrintResultsFrm.h"
@@ -17,6 +18,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -31,11 +33,14 @@ bool TakesInput(const QLineEdit& edit)
            !qobject_cast<const QComboBox*>(edit.parentWidget());
 }
 
+// A field is what its maker says it is; one made by no maker that says so is "unmarked".
 QString KindOf(const QLineEdit& edit)
 {
     if (qobject_cast<const TTDateFrame*>(edit.parentWidget()))
         return u"date"_s;
-    return TInputGuard::Of(edit) ? u"number"_s : u"text"_s;
+    if (TInputGuard::Of(edit))
+        return u"number"_s;
+    return IsFreeText(edit) ? u"text"_s : u"unmarked"_s;
 }
 
 QStringList CheckedButtons(const CalcMainWindow& window)
@@ -114,6 +119,13 @@ QByteArray ListTypedFields(CalcMainWindow& window)
                 lines += (edit->objectName() + u'\t' + KindOf(*edit) + u'\t' + setup.join(u','))
                              .toUtf8() +
                          '\n';
+            }
+        for (const QSpinBox* box : window.findChildren<QSpinBox*>())
+            if (box->isEnabled() && box->isVisible() && !seen.contains(box->objectName())) {
+                seen << box->objectName();
+                const QString kind = IsWholeInRange(*box) ? u"whole"_s : u"unmarked"_s;
+                lines +=
+                    (box->objectName() + u'\t' + kind + u'\t' + setup.join(u',')).toUtf8() + '\n';
             }
     };
     collect();

@@ -41,8 +41,7 @@ TCLV300VAR26_AA::TCLV300VAR26_AA(CalcEnvironment& environment, QWidget* parent)
     FMoreThanDay =
         Named(new QRadioButton(u"więcej niż 24 godziny:"_s, duration), u"RBMoreThanDay"_s);
     FWholeDaysLabel = Named(new QLabel(u"pełne doby:"_s, duration), u"LWholeDays"_s);
-    FWholeDays = Named(new QSpinBox(duration), u"UDWholeDays"_s);
-    FWholeDays->setRange(1, 1000);
+    FWholeDays = NamedSpinBox(duration, u"UDWholeDays"_s, 1, 1000);
     FWholeDays->setValue(1);
     FTrailingLabel =
         Named(new QLabel(u"ostatnia (niepełna) doba:"_s, duration), u"LTrailingHours"_s);

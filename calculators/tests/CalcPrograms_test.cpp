@@ -291,7 +291,9 @@ TEST_P(CalcProgramsTest, QtDialogsSpeakPolishAndWindowsHaveTheIcon)
 struct TypedField
 {
     QString Name;
-    QString Kind;         // "date", "number" (on the input rule) or "text"
+    // "date", "number" (on the input rule), "text" (made as free text), "whole" (a spin box of
+    // whole numbers in a range) or "unmarked" (made by no maker that says what it holds)
+    QString Kind;
     QByteArrayList Setup; // the buttons checked while it takes input
 };
 
@@ -335,17 +337,15 @@ std::optional<TypedOutcome> Type(TCalcType type, const TypedField& field, const 
     return TypedOutcome{parts[0], parts[1], parts[2], parts[3], parts[4] == u"1"_s};
 }
 
-// The fields that hold words, not numbers: the identifiers checked and the currency's code.
-const QStringList kTextFields{u"ENIP"_s, u"EREGON"_s, u"EPESEL"_s, u"EISO"_s};
 // No calculator's number holds more decimals.
 constexpr int kMostDecimals = 4;
 
 // Every number and date field of every calculator's main window, as the user types into it:
 // each text the field does not hold is refused with the reason beside it, and OBLICZ and the
 // print button stop, naming it: no result worked out from the values before stays beside it,
-// nothing is printed. A number field
-// takes as many decimals as it holds and refuses one more; a calculator's field that is not on
-// the input rule is a fault unless it holds words.
+// nothing is printed. A number field takes as many decimals as it holds and refuses one more; a
+// calculator's field that is neither on the input rule nor made as free text or a whole number in
+// a range is a fault.
 TEST_P(CalcProgramsTest, EveryFieldRefusesWhatItDoesNotHold)
 {
     const TCalcType type = GetParam();
@@ -368,10 +368,9 @@ TEST_P(CalcProgramsTest, EveryFieldRefusesWhatItDoesNotHold)
         EXPECT_FALSE(outcome->Printed);
     };
     for (const TypedField& field : fields) {
-        if (field.Kind == u"text"_s) {
-            EXPECT_TRUE(kTextFields.contains(field.Name)) << field.Name.toStdString();
+        EXPECT_NE(field.Kind, u"unmarked"_s) << field.Name.toStdString();
+        if (field.Kind != u"date"_s && field.Kind != u"number"_s)
             continue;
-        }
         if (field.Kind == u"date"_s) {
             for (const QString& text : {u"31.06.2026"_s, u"30.02.1998"_s, u"abc"_s})
                 refused(field, text);

@@ -15,7 +15,7 @@ TCurrencyFrame::TCurrencyFrame(UiServices& ui, TCurrencySelectWnd& picker, QWidg
     : QWidget(parent), FUi(ui), FPicker(picker)
 {
     setObjectName(u"CurrencyFrame"_s);
-    FISO = Named(new QLineEdit(this), u"EISO"_s);
+    FISO = NamedEdit(this, u"EISO"_s);
     FISO->setReadOnly(true);
     FISO->setFixedWidth(48);
     FISO->setAlignment(Qt::AlignCenter);

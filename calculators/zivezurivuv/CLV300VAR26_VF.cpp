@@ -1,6 +1,7 @@
 #include "CLV300VAR26_VF.h"
 
 #include "CalcProgram.h"
+#include "NamedControls.h"
 #include "TextTrim.h"
 
 #include <QFrame>
@@ -31,8 +32,7 @@ TCLV300VAR26_VF::TCLV300VAR26_VF(CalcEnvironment& environment, QWidget* parent)
         const QString code = QString::fromUtf16(names[i].Code);
         row.Kind = names[i].Kind;
         auto* caption = new QLabel(QString::fromUtf16(names[i].Caption), this);
-        row.Edit = new QLineEdit(this);
-        row.Edit->setObjectName(u'E' + code);
+        row.Edit = NamedEdit(this, u'E' + code);
         caption->setBuddy(row.Edit);
         row.Check = new QPushButton(u"Sprawdź"_s, this);
         row.Check->setObjectName(u'B' + code);

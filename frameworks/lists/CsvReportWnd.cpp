@@ -3,6 +3,7 @@
 #include "CharsetFrame.h"
 #include "DateFormatFrame.h"
 #include "ExportOptions.h"
+#include "NamedControls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -46,8 +47,8 @@ TCsvReportWnd::TCsvReportWnd(UiServices& ui, QWidget* parent)
     RBSemicolon = Radio(separators, u"RBSemicolon"_s, u"Średnik"_s);
     RBTabulator = Radio(separators, u"RBTabulator"_s, u"Tabulator"_s);
     RBOther = Radio(separators, u"RBOther"_s, u"Inny:"_s);
-    EOther = new QLineEdit(u","_s, separators);
-    EOther->setObjectName(u"EOther"_s);
+    EOther = NamedEdit(separators, u"EOther"_s);
+    EOther->setText(u","_s);
     auto* separatorLayout = new QVBoxLayout(separators);
     for (QWidget* w :
          std::initializer_list<QWidget*>{RBComma, RBSemicolon, RBTabulator, RBOther, EOther})

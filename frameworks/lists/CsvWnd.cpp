@@ -62,7 +62,8 @@ TCsvWnd::TCsvWnd(UiServices& ui, QWidget* parent) : TBaseForm(ui, parent), FUi(u
     RBSemicolon = Named(new QRadioButton(u"Średnik"_s, dataBox), u"RBSemicolon"_s);
     RBTabulator = Named(new QRadioButton(u"Tabulator"_s, dataBox), u"RBTabulator"_s);
     RBOther = Named(new QRadioButton(u"Inny:"_s, dataBox), u"RBOther"_s);
-    EOther = Named(new QLineEdit(u","_s, dataBox), u"EOther"_s);
+    EOther = NamedEdit(dataBox, u"EOther"_s);
+    EOther->setText(u","_s);
     CBDecimalSeparator = Named(new QComboBox(dataBox), u"CBDecimalSeparator"_s);
     CBDecimalSeparator->addItems({u"przecinek"_s, u"kropka"_s});
     DateFormatFrame = Named(new TDateFormatFrame(dataBox), u"DateFormatFrame"_s);
@@ -92,7 +93,7 @@ TCsvWnd::TCsvWnd(UiServices& ui, QWidget* parent) : TBaseForm(ui, parent), FUi(u
     dataLayout->addLayout(options);
 
     auto* file = new QGroupBox(u"Plik docelowy / źródłowy:"_s, this);
-    EFile = Named(new QLineEdit(file), u"EFile"_s);
+    EFile = NamedEdit(file, u"EFile"_s);
     SBFile = Named(new QToolButton(file), u"SBFile"_s);
     SBFile->setText(u"..."_s);
     CBShowFile = Named(new QCheckBox(u"Pokaż plik po zapisaniu"_s, file), u"CBShowFile"_s);

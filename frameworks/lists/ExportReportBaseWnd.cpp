@@ -1,6 +1,7 @@
 #include "ExportReportBaseWnd.h"
 
 #include "ExportOptions.h"
+#include "NamedControls.h"
 #include "SelectQuery.h"
 #include "UiServices.h"
 
@@ -24,8 +25,7 @@ TExportReportBaseWnd::TExportReportBaseWnd(UiServices& ui, const ExportWindowKin
     setWindowTitle(QString::fromUtf16(kind.Caption));
     Page = new QVBoxLayout;
     if (kind.TitleLabel) {
-        ETitle = new QLineEdit(this);
-        ETitle->setObjectName(u"ETitle"_s);
+        ETitle = NamedEdit(this, u"ETitle"_s);
         auto* title = new QGroupBox(QString::fromUtf16(kind.TitleLabel), this);
         auto* titleLayout = new QHBoxLayout(title);
         titleLayout->addWidget(ETitle);
@@ -46,8 +46,7 @@ TExportReportBaseWnd::TExportReportBaseWnd(UiServices& ui, const ExportWindowKin
     Page->addWidget(GBColumns);
     if (kind.DefaultExt) {
         GBFile = new QGroupBox(u"Plik:"_s, this);
-        EFile = new QLineEdit(GBFile);
-        EFile->setObjectName(u"EFile"_s);
+        EFile = NamedEdit(GBFile, u"EFile"_s);
         SBFile = new QToolButton(GBFile);
         SBFile->setObjectName(u"SBFile"_s);
         SBFile->setText(u"..."_s);

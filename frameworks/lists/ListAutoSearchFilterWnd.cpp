@@ -1,4 +1,5 @@
 #include "ListAutoSearchFilterWnd.h"
+#include "NamedControls.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -13,8 +14,7 @@ TListAutoSearchFilterWnd::TListAutoSearchFilterWnd(QWidget* parent)
     SearchMode = true;
     AllowExcluded = false;
     ValuesLowerCase = true;
-    EValue = new QLineEdit(this);
-    EValue->setObjectName(u"EValue"_s);
+    EValue = NamedEdit(this, u"EValue"_s);
     setFocusProxy(EValue);
     setMinimumHeight(EValue->sizeHint().height());
     connect(EValue, &QLineEdit::textChanged, this, [this](const QString& text) {

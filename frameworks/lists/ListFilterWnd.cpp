@@ -1,5 +1,7 @@
 #include "ListFilterWnd.h"
 
+#include "FieldKinds.h"
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -99,6 +101,8 @@ void TListFilterWnd::SetItems(const QStringList& list)
 void TListFilterWnd::SetEditable(bool editable)
 {
     CBDictionary->setEditable(editable);
+    // What is typed in search mode is a phrase looked for.
+    MarkFreeText(*CBDictionary);
     if (editable)
         CBDictionary->setCompleter(nullptr);
     SearchMode = editable;

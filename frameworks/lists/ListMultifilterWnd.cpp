@@ -1,6 +1,7 @@
 #include "ListMultifilterWnd.h"
 
 #include "ListMultifilterPickerWnd.h"
+#include "NamedControls.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -18,8 +19,7 @@ TListMultifilterWnd::TListMultifilterWnd(TListMultifilterPickerWnd& picker, UiSe
     SBSelect = new QToolButton(this);
     SBSelect->setObjectName(u"SBSelect"_s);
     SBSelect->setText(u"…"_s);
-    EValues = new QLineEdit(this);
-    EValues->setObjectName(u"EValues"_s);
+    EValues = NamedEdit(this, u"EValues"_s);
     EValues->setReadOnly(true);
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

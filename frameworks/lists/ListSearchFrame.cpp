@@ -1,6 +1,7 @@
 #include "ListSearchFrame.h"
 
 #include "ListTexts.h"
+#include "NamedControls.h"
 #include "SelectQuery.h"
 #include "UiServices.h"
 
@@ -22,8 +23,7 @@ TListSearchFrame::TListSearchFrame(UiServices& ui, QWidget* parent) : QFrame(par
     CBColumn->setObjectName(u"CBColumn"_s);
     LPhrase = new QLabel(u"Szukana fraza:"_s, this);
     LPhrase->setObjectName(u"LPhrase"_s);
-    EPhrase = new QLineEdit(this);
-    EPhrase->setObjectName(u"EPhrase"_s);
+    EPhrase = NamedEdit(this, u"EPhrase"_s);
     BFind = new QToolButton(this);
     BFind->setObjectName(u"BFind"_s);
     BFind->setText(u"Szukaj"_s);

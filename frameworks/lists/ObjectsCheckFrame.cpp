@@ -2,6 +2,7 @@
 
 #include "LibraryUnits.h"
 #include "ListTexts.h"
+#include "NamedControls.h"
 #include "PixkitUnit.h"
 #include "SmartListModel.h"
 #include "SmartListView.h"
@@ -50,8 +51,7 @@ TObjectsCheckFrame::TObjectsCheckFrame(UiServices& ui, QWidget* parent) : TObjec
     LSearchField->setObjectName(u"LSearchField"_s);
     CBSearchField = new QComboBox(SearchPanel);
     CBSearchField->setObjectName(u"CBSearchField"_s);
-    ESearchPhrase = new QLineEdit(SearchPanel);
-    ESearchPhrase->setObjectName(u"ESearchPhrase"_s);
+    ESearchPhrase = NamedEdit(SearchPanel, u"ESearchPhrase"_s);
     SBSearchItem = Button(SearchPanel, u"SBSearchItem"_s, u"Szukaj"_s);
     SBSearchNextItem = Button(SearchPanel, u"SBSearchNextItem"_s, u"Dalej"_s);
     auto* search = new QHBoxLayout(SearchPanel);

@@ -2,6 +2,7 @@
 
 #include "FontNames.h"
 #include "ListOutputSettings.h"
+#include "NamedControls.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -17,9 +18,7 @@ namespace {
 
 QSpinBox* Spin(QWidget* parent, const QString& name, int low, int high, int value)
 {
-    auto* spin = new QSpinBox(parent);
-    spin->setObjectName(name);
-    spin->setRange(low, high);
+    auto* spin = NamedSpinBox(parent, name, low, high);
     spin->setValue(value);
     return spin;
 }

@@ -4,6 +4,7 @@
 #include "DateFormatFrame.h"
 #include "ExportOptions.h"
 #include "ExportValueText.h"
+#include "NamedControls.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -17,12 +18,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-template <class T> T* Named(T* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
 
 void SetUp(TSaveFileWnd& wnd, const QString& name, const QString& caption, const QString& ext,
            const QString& filter)
@@ -56,8 +51,8 @@ TSaveCsvBookWnd::TSaveCsvBookWnd(UiServices& ui, QWidget* parent) : TSaveFileWnd
     RBComma->setGeometry(166, 74, 84, 22);
     RBOther = Named(new QRadioButton(u"Inny:"_s, this), u"RBOther"_s);
     RBOther->setGeometry(252, 74, 54, 22);
-    EOther = Named(new QLineEdit(u","_s, this), u"EOther"_s);
-    EOther->setMaxLength(1);
+    EOther = NamedEdit(this, u"EOther"_s, 1);
+    EOther->setText(u","_s);
     EOther->setAlignment(Qt::AlignCenter);
     EOther->setGeometry(308, 74, 30, 22);
     SeparatorGroup = new QButtonGroup(this);

@@ -1,5 +1,7 @@
 #include "PrintPreviewWnd.h"
 
+#include "FieldKinds.h"
+
 #include "AppPrinter.h"
 #include "DeviceCaps.h"
 #include "GuiLingo.h"
@@ -63,6 +65,9 @@ TPrintPreviewWnd::TPrintPreviewWnd(UiServices& ui, TPrintRangeWnd& rangeWnd, QWi
     FScaleBox = new QComboBox(panel);
     FScaleBox->setObjectName(u"CBScale"_s);
     FScaleBox->setEditable(true);
+    // A zoom of the view, nothing kept, computed or printed: a text that is no zoom leaves the view
+    // as it is.
+    MarkFreeText(*FScaleBox);
     FScaleBox->setInsertPolicy(QComboBox::NoInsert);
     auto* printer = new QPushButton(u"Drukarka..."_s, panel);
     printer->setObjectName(u"BPrinter"_s);

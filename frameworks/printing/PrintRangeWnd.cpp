@@ -1,5 +1,6 @@
 #include "PrintRangeWnd.h"
 
+#include "FieldKinds.h"
 #include "MessageBoxes.h"
 
 #include <QGridLayout>
@@ -31,7 +32,7 @@ TPrintRangeWnd::TPrintRangeWnd(UiServices& ui, QWidget* parent) : TBaseForm(ui, 
     FTo = new QSpinBox(this);
     FTo->setObjectName(u"ETo"_s);
     for (QSpinBox* box : {FFrom, FTo}) {
-        box->setRange(1, 1);
+        MarkWholeInRange(*box, 1, 1);
         box->setValue(1);
     }
     auto* ok = new QPushButton(u"OK"_s, this);

@@ -3,6 +3,7 @@
 #include "Dictionaries.h"
 #include "DictionaryEntryEditor.h"
 #include "EditSessions.h"
+#include "NamedControls.h"
 #include "ObjectFactory.h"
 #include "Properties.h"
 #include "SelectQuery.h"
@@ -50,8 +51,7 @@ TDictionaryComboFrm::TDictionaryComboFrm(UiServices& ui, TValueWnd& valueWnd, QW
     CBDictionary = new QComboBox(this);
     CBDictionary->setObjectName(u"CBDictionary"_s);
     CBDictionary->setGeometry(0, 0, 138, 22);
-    EValue = new QLineEdit(this);
-    EValue->setObjectName(u"EValue"_s);
+    EValue = NamedEdit(this, u"EValue"_s);
     EValue->setReadOnly(true);
     QPalette face = EValue->palette();
     face.setColor(QPalette::Base, face.color(QPalette::Button));

@@ -1,16 +1,31 @@
 #include "NamedControls.h"
 
+#include "FieldKinds.h"
 #include "InputGuard.h"
 #include "TypedField.h"
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// An edit of the input rule's makers, which mark it by its guard.
+QLineEdit* RuleEdit(QWidget* parent, const QString& name)
+{
+    auto* edit = NewNamed<QLineEdit>(name, parent);
+    edit->setAlignment(Qt::AlignRight);
+    return edit;
+}
+
+} // namespace
 
 QPushButton* NamedButton(QWidget* parent, const QString& name, const QString& text)
 {
@@ -27,13 +42,28 @@ QLineEdit* NamedEdit(QWidget* parent, const QString& name, int maxLength)
     auto* edit = NewNamed<QLineEdit>(name, parent);
     if (maxLength > 0)
         edit->setMaxLength(maxLength);
+    MarkFreeText(*edit);
     return edit;
+}
+
+QComboBox* NamedTextCombo(QWidget* parent, const QString& name)
+{
+    auto* combo = NewNamed<QComboBox>(name, parent);
+    combo->setEditable(true);
+    MarkFreeText(*combo);
+    return combo;
+}
+
+QSpinBox* NamedSpinBox(QWidget* parent, const QString& name, int minimum, int maximum)
+{
+    auto* box = NewNamed<QSpinBox>(name, parent);
+    MarkWholeInRange(*box, minimum, maximum);
+    return box;
 }
 
 QLineEdit* NamedAmountEdit(QWidget* parent, const QString& name)
 {
-    QLineEdit* edit = NamedEdit(parent, name);
-    edit->setAlignment(Qt::AlignRight);
+    QLineEdit* edit = RuleEdit(parent, name);
     GuardNumber(*edit, kAmountDecimals, true, AmountInputFormat());
     return edit;
 }
@@ -41,8 +71,7 @@ QLineEdit* NamedAmountEdit(QWidget* parent, const QString& name)
 QLineEdit* NamedNumberEdit(QWidget* parent, const QString& name, int maxDecimals,
                            bool negativeAllowed)
 {
-    QLineEdit* edit = NamedEdit(parent, name);
-    edit->setAlignment(Qt::AlignRight);
+    QLineEdit* edit = RuleEdit(parent, name);
     GuardNumber(*edit, maxDecimals, negativeAllowed);
     return edit;
 }

@@ -6,10 +6,12 @@
 
 class QAction;
 class QBoxLayout;
+class QComboBox;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSpinBox;
 class QWidget;
 
 // Controls made the same way by many windows, each named for the language texts and owned by
@@ -31,8 +33,14 @@ template <typename Control> Control* Named(Control* control, const QString& name
 
 QPushButton* NamedButton(QWidget* parent, const QString& name, const QString& text);
 QLabel* NamedLabel(QWidget* parent, const QString& name, const QString& text);
-// maxLength 0 leaves the length free.
+// A free text's edit (a name, a title, a number read as words such as a NIP or an account), marked
+// as one (FieldKinds.h). maxLength 0 leaves the length free.
 QLineEdit* NamedEdit(QWidget* parent, const QString& name, int maxLength = 0);
+// An editable combo box whose typed text is free text (a choice of names, a phrase).
+QComboBox* NamedTextCombo(QWidget* parent, const QString& name);
+// A spin box of whole numbers from minimum to maximum (a year, a count, a margin): it takes no
+// other text, and says so (FieldKinds.h).
+QSpinBox* NamedSpinBox(QWidget* parent, const QString& name, int minimum, int maximum);
 // An amount's edit: right-aligned, of any length, taking only amounts and showing them formatted
 // once left (InputGuard.h).
 QLineEdit* NamedAmountEdit(QWidget* parent, const QString& name);

@@ -2,6 +2,7 @@
 
 #include "AppTexts.h"
 #include "MessageBoxes.h"
+#include "NamedControls.h"
 #include "UiServices.h"
 
 #include <QCheckBox>
@@ -19,8 +20,7 @@ TSaveFileWnd::TSaveFileWnd(UiServices& ui, QWidget* parent) : TBaseForm(ui, pare
     setWindowTitle(u"Zapisz plik..."_s);
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(346, 102);
-    EPath = new QLineEdit(this);
-    EPath->setObjectName(u"EPath"_s);
+    EPath = NamedEdit(this, u"EPath"_s);
     EPath->setGeometry(8, 8, 304, 22);
     SBPath = new QToolButton(this);
     SBPath->setObjectName(u"SBPath"_s);

@@ -1,5 +1,7 @@
 #include "SmartListCellDelegate.h"
 
+#include "FieldKinds.h"
+
 #include "InputGuard.h"
 #include "SmartListDateFrame.h"
 #include "SmartListDateTimeFrame.h"
@@ -159,6 +161,8 @@ QWidget* SmartListCellDelegate::createEditor(QWidget* parent, const QStyleOption
         if (const TInputCheck check = column.InputCheck()) {
             guard = &TInputGuard::Attach(*edit, check, column.InputFormat());
             guard->Caption = column.Caption();
+        } else {
+            MarkFreeText(*edit); // a text column's: numbers have their check
         }
         connect(edit, &QLineEdit::textChanged, this, [this, cell, guard](const QString& text) {
             if (FLoading || !cell.isValid())
@@ -197,6 +201,7 @@ QWidget* SmartListCellDelegate::createEditor(QWidget* parent, const QStyleOption
         } else {
             combo->addItems(column.StringValues());
             combo->setEditable(true);
+            MarkFreeText(*combo);
         }
         if (column.DropDownCount() >= 0)
             combo->setMaxVisibleItems(column.DropDownCount());

@@ -1,6 +1,7 @@
 #include "SmartListTimeCalendarWnd.h"
 
 #include "DateTimeFormat.h"
+#include "FieldKinds.h"
 #include "GuiLingo.h"
 #include "InputGuard.h"
 #include "MessageBoxes.h"
@@ -38,7 +39,7 @@ QSpinBox* MakeUpDown(QWidget* parent, const QString& name, int maximum)
 {
     auto* upDown = new QSpinBox(parent);
     upDown->setObjectName(name);
-    upDown->setRange(0, maximum);
+    MarkWholeInRange(*upDown, 0, maximum);
     // Only the arrows show: the field beside it carries the number.
     upDown->setFixedWidth(18);
     upDown->setButtonSymbols(QAbstractSpinBox::UpDownArrows);

@@ -2,6 +2,7 @@
 
 #include "CalendarWnd.h"
 #include "FrameTexts.h"
+#include "NamedControls.h"
 #include "TDateFrame.h"
 #include "TaxationPeriod.h"
 #include "UiServices.h"
@@ -19,9 +20,7 @@ namespace {
 
 QSpinBox* MakeYear(QWidget* parent, const QString& name)
 {
-    auto* year = new QSpinBox(parent);
-    year->setObjectName(name);
-    year->setRange(2000, 2100);
+    auto* year = NamedSpinBox(parent, name, 2000, 2100);
     year->setAlignment(Qt::AlignCenter);
     year->setGroupSeparatorShown(false);
     return year;

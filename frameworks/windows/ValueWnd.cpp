@@ -1,4 +1,5 @@
 #include "ValueWnd.h"
+#include "NamedControls.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -12,8 +13,7 @@ TValueWnd::TValueWnd(QWidget* parent) : TBaseForm(parent)
     setWindowTitle(u"Wartość"_s);
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(341, 58);
-    EValue = new QLineEdit(this);
-    EValue->setObjectName(u"EValue"_s);
+    EValue = NamedEdit(this, u"EValue"_s);
     EValue->setGeometry(8, 6, 325, 22);
     BOK = new QPushButton(u"OK"_s, this);
     BOK->setObjectName(u"BOK"_s);

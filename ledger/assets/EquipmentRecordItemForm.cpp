@@ -38,12 +38,10 @@ TEquipmentRecordItemWnd::TEquipmentRecordItemWnd(UiServices& ui, TCalendarWnd& c
     AcquisitionDateFrame = new TTDateFrame(ui, calendar, this);
     AcquisitionDateFrame->setObjectName(u"AcquisitionDateFrame"_s);
     AcquisitionDateFrame->SetClearVisible(true);
-    EDocumentSeqNo = new QLineEdit(this);
-    EDocumentSeqNo->setObjectName(u"EDocumentSeqNo"_s);
+    EDocumentSeqNo = NamedEdit(this, u"EDocumentSeqNo"_s);
     EBookItemPos = NamedNumberEdit(this, u"EBookItemPos"_s, 0);
     EBookItemPos->setAlignment(Qt::AlignCenter);
-    EName = new QLineEdit(this);
-    EName->setObjectName(u"EName"_s);
+    EName = NamedEdit(this, u"EName"_s);
     EPrice = NamedAmountEdit(this, u"EPrice"_s);
     GuardAmountWithoutMinus(*EPrice);
     CBLiquidated = new QCheckBox(u"Wyposażenie zostało zlikwidowane (zbyte)"_s, this);
@@ -59,8 +57,7 @@ TEquipmentRecordItemWnd::TEquipmentRecordItemWnd(UiServices& ui, TCalendarWnd& c
     }
     LLiquidationReason = new QLabel(u"Powód likwidacji:"_s, this);
     LLiquidationReason->setObjectName(u"LLiquidationReason"_s);
-    ELiquidationReason = new QLineEdit(this);
-    ELiquidationReason->setObjectName(u"ELiquidationReason"_s);
+    ELiquidationReason = NamedEdit(this, u"ELiquidationReason"_s);
     BOK = new QPushButton(u"Zapisz"_s, this);
     BOK->setObjectName(u"BOK"_s);
     BCancel = new QPushButton(u"Anuluj"_s, this);

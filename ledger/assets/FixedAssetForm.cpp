@@ -66,8 +66,7 @@ double TakenRate(const QLineEdit& edit)
 
 QLineEdit* NewEdit(QWidget* parent, const QString& name, Qt::Alignment alignment = Qt::AlignLeft)
 {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
+    auto* edit = NamedEdit(parent, name);
     edit->setAlignment(alignment);
     return edit;
 }

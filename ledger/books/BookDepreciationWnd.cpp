@@ -4,6 +4,7 @@
 
 #include "AppSettings.h"
 #include "MessageBoxes.h"
+#include "NamedControls.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -20,12 +21,9 @@ TBookDepreciationWnd::TBookDepreciationWnd(UiServices& ui, QWidget* parent)
     setObjectName(u"BookDepreciationWnd"_s);
     setWindowTitle(u"Księgowanie amortyzacji"_s);
     auto* form = new QFormLayout(this);
-    EAmount = new QLineEdit(this);
-    EAmount->setObjectName(u"EAmount"_s);
+    EAmount = NamedAmountEdit(this, u"EAmount"_s);
     EAmount->setReadOnly(true);
-    EAmount->setAlignment(Qt::AlignRight);
-    ETitle = new QLineEdit(this);
-    ETitle->setObjectName(u"ETitle"_s);
+    ETitle = NamedEdit(this, u"ETitle"_s);
     // Room for the whole generated title.
     ETitle->setMinimumWidth(ETitle->fontMetrics().horizontalAdvance(u"Amortyzacja 12.2026"_s) + 24);
     CBInternalReceipt = new QCheckBox(u"Wygeneruj dowód wewnętrzny"_s, this);

@@ -33,7 +33,7 @@ using namespace Qt::StringLiterals;
 
 TBookItemWnd::TBookItemWnd(BookWindowServices& services, UiServices& ui, TCalendarWnd& calendar,
                            QWidget* parent)
-    : EntryWnd(FLogic, parent), FLogic(services, ui)
+    : EntryWnd(FLogic, ui, parent), FLogic(services, ui)
 {
     setObjectName(u"BookItemWnd"_s);
     setWindowTitle(u"Wpis do księgi przychodów i rozchodów"_s);

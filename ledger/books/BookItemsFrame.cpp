@@ -1,6 +1,7 @@
 #include "BookItemsFrame.h"
 
 #include "BookWindowServices.h"
+#include "NamedControls.h"
 #include "ShownFailures.h"
 
 #include "BaseForm.h"
@@ -76,8 +77,7 @@ TBookItemsFrame::TBookItemsFrame(BookItemsFrameLogic& logic, UiServices& ui, QWi
     searchLabel->setObjectName(u"LSearchField"_s);
     CBSearchField = new QComboBox(SearchPanel);
     CBSearchField->setObjectName(u"CBSearchField"_s);
-    ESearchPhrase = new QLineEdit(SearchPanel);
-    ESearchPhrase->setObjectName(u"ESearchPhrase"_s);
+    ESearchPhrase = NamedEdit(SearchPanel, u"ESearchPhrase"_s);
     SBSearchItem = new QToolButton(SearchPanel);
     SBSearchItem->setObjectName(u"SBSearchItem"_s);
     SBSearchItem->setText(u"Szukaj"_s);

@@ -43,23 +43,18 @@ TBookPayrollWnd::TBookPayrollWnd(UiServices& ui, QWidget* parent) : TBaseForm(ui
     CBSrcMonth->setObjectName(u"CBSrcMonth"_s);
     for (int m = 0; m < 12; ++m)
         CBSrcMonth->addItem(CurrentLanguageTexts().ListItem(u"NUMBERS", u"Months", m));
-    UDSrcYear = new QSpinBox(this);
-    UDSrcYear->setObjectName(u"UDSrcYear"_s);
-    UDSrcYear->setRange(2000, 2100);
+    UDSrcYear = NamedSpinBox(this, u"UDSrcYear"_s, 2000, 2100);
     UDSrcYear->setAlignment(Qt::AlignHCenter);
     auto* source = new QHBoxLayout;
     source->addWidget(CBSrcMonth);
     source->addWidget(UDSrcYear);
     form->addRow(u"Księguj wynagrodzenia / składki za:"_s, source);
-    EAmount = new QLineEdit(this);
-    EAmount->setObjectName(u"EAmount"_s);
+    EAmount = NamedAmountEdit(this, u"EAmount"_s);
     EAmount->setReadOnly(true);
-    EAmount->setAlignment(Qt::AlignRight);
     form->addRow(u"Kwota do zaksięgowania na wybrany miesiąc:"_s, EAmount);
     LTitle = new QLabel(u"Tytuł księgowania:"_s, this);
     LTitle->setObjectName(u"LTitle"_s);
-    ETitle = new QLineEdit(this);
-    ETitle->setObjectName(u"ETitle"_s);
+    ETitle = NamedEdit(this, u"ETitle"_s);
     form->addRow(LTitle, ETitle);
     EBookingDay = NamedNumberEdit(this, u"EBookingDay"_s, 0);
     EBookingDay->setAlignment(Qt::AlignHCenter);

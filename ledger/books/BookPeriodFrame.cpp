@@ -20,8 +20,7 @@ void BookPeriodFrame::AddPeriodControls(QVBoxLayout& layout, int firstYear, int 
 {
     auto* period = new QGridLayout;
     QLabel* yearLabel = NamedLabel(this, u"LYear"_s, u"Rok:"_s);
-    UDYear = NewNamed<QSpinBox>(u"UDYear"_s, this);
-    UDYear->setRange(firstYear, lastYear);
+    UDYear = NamedSpinBox(this, u"UDYear"_s, firstYear, lastYear);
     UDYear->setGroupSeparatorShown(false);
     UDYear->setAlignment(Qt::AlignHCenter);
     QLabel* monthLabel = NamedLabel(this, u"LFirstMonth"_s, u"M-c początkowy:"_s);

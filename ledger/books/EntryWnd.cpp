@@ -26,14 +26,9 @@
 using namespace Lgdataspace;
 using namespace Qt::StringLiterals;
 
-EntryWnd::EntryWnd(EntryWndLogic& logic, QWidget* parent) : TBaseForm(parent), FEntryLogic(logic)
+EntryWnd::EntryWnd(EntryWndLogic& logic, UiServices& ui, QWidget* parent)
+    : TBaseForm(ui, parent), FEntryLogic(logic)
 {}
-
-UiServices* EntryWnd::InputUi() const
-{
-    // The logic belongs to the window built on this one: asked only once it is made.
-    return &FEntryLogic.Ui();
-}
 
 EntryWnd::~EntryWnd() = default;
 

@@ -64,9 +64,9 @@ public:
     QPushButton* BCancel;
 
 protected:
-    UiServices* InputUi() const override;
-    // The logic is the derived window's; it is only used once the window is built.
-    EntryWnd(EntryWndLogic& logic, QWidget* parent);
+    // The logic is the derived window's; it is only used once the window is built. A refused
+    // field that stops a command is told through ui.
+    EntryWnd(EntryWndLogic& logic, UiServices& ui, QWidget* parent);
 
     // The entry's position, shown only.
     void MakeItemPosEdit(QWidget* parent);

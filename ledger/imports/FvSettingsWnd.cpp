@@ -2,8 +2,8 @@
 
 using namespace Qt::StringLiterals;
 
-TFvSettingsWnd::TFvSettingsWnd(const PageMaker& makePage, QWidget* parent)
-    : TSettingsPageWnd(makePage, parent)
+TFvSettingsWnd::TFvSettingsWnd(UiServices& ui, const PageMaker& makePage, QWidget* parent)
+    : TSettingsPageWnd(ui, makePage, parent)
 {
     setObjectName(u"FvSettingsWnd"_s);
     setWindowTitle(u"Billwise - ustawienia"_s);

@@ -7,5 +7,5 @@ class TFvSettingsWnd : public TSettingsPageWnd
 {
     Q_OBJECT
 public:
-    explicit TFvSettingsWnd(const PageMaker& makePage, QWidget* parent = nullptr);
+    TFvSettingsWnd(UiServices& ui, const PageMaker& makePage, QWidget* parent = nullptr);
 };

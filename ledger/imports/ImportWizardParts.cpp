@@ -1,5 +1,7 @@
 #include "ImportWizardParts.h"
 
+#include "FieldKinds.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -45,7 +47,7 @@ std::tuple<QComboBox*, QSpinBox*> AddMonthPicker(QWidget* parent)
                      u"grudzień"_s});
     month->setMaxVisibleItems(12);
     auto* year = Named(new QSpinBox(parent), u"EYearM"_s);
-    year->setRange(2000, 2100);
+    MarkWholeInRange(*year, 2000, 2100);
     year->setValue(2000);
     year->setGroupSeparatorShown(false);
     return {month, year};

@@ -1,6 +1,7 @@
 #include "ImportedBookItemsFrm.h"
 
 #include "MessageBoxes.h"
+#include "NamedControls.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -37,8 +38,7 @@ TImportedBookItemsFrame::TImportedBookItemsFrame(UiServices& ui, QWidget* parent
     LSearchField->setObjectName(u"LSearchField"_s);
     CBSearchField = new QComboBox(SearchPanel);
     CBSearchField->setObjectName(u"CBSearchField"_s);
-    ESearchPhrase = new QLineEdit(SearchPanel);
-    ESearchPhrase->setObjectName(u"ESearchPhrase"_s);
+    ESearchPhrase = NamedEdit(SearchPanel, u"ESearchPhrase"_s);
     SBSearchItem = new QToolButton(SearchPanel);
     SBSearchItem->setObjectName(u"SBSearchItem"_s);
     SBSearchItem->setText(u"Szukaj"_s);

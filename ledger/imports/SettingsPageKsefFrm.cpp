@@ -1,6 +1,7 @@
 #include "SettingsPageKsefFrm.h"
 
 #include "AppSettings.h"
+#include "FieldKinds.h"
 #include "Ksef2CredentialTypeFrame.h"
 #include "KsefConversionRules.h"
 #include "KsefFilePathFrame.h"
@@ -51,6 +52,7 @@ EnvironmentControls AddEnvironmentTab(QTabWidget& tabs, UiServices& ui, const QS
     auto* tokenBox = Named(new QGroupBox(u"Token uwierzytelniający:"_s, tab), tokenGroup);
     auto* token = Named(new QLineEdit(tokenBox), u"E"_s + prefix + u"CredentialToken"_s);
     token->setEchoMode(QLineEdit::Password);
+    MarkFreeText(*token);
     auto* clear = Named(new QToolButton(tokenBox), u"SB"_s + prefix + u"CredentialTokenClear"_s);
     clear->setText(u"×"_s);
     clear->setToolTip(u"Wyczyść"_s);

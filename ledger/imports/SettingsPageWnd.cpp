@@ -8,7 +8,8 @@
 
 using namespace Qt::StringLiterals;
 
-TSettingsPageWnd::TSettingsPageWnd(const PageMaker& makePage, QWidget* parent) : TBaseForm(parent)
+TSettingsPageWnd::TSettingsPageWnd(UiServices& ui, const PageMaker& makePage, QWidget* parent)
+    : TBaseForm(ui, parent)
 {
     SetDynamicPopup(true);
     Panel = new QWidget(this);

@@ -7,6 +7,7 @@
 class QPushButton;
 class QWidget;
 class TAppSettingsFrame;
+class UiServices;
 
 // A window around one settings page of the program: the page shows the settings when the
 // window shows, stores them on OK; Cancel stores nothing. Writing the settings file is the
@@ -17,7 +18,7 @@ class TSettingsPageWnd : public TBaseForm
 public:
     // makePage builds the page inside the given panel.
     using PageMaker = std::function<TAppSettingsFrame*(QWidget* panel)>;
-    TSettingsPageWnd(const PageMaker& makePage, QWidget* parent = nullptr);
+    TSettingsPageWnd(UiServices& ui, const PageMaker& makePage, QWidget* parent = nullptr);
 
     void FormShow();
     void BOKClick();

@@ -90,7 +90,7 @@ TFvSettingsWnd& SiblingImportWindows::FvSettingsWnd()
 {
     FollowSettings();
     if (!FFvSettingsWnd)
-        FFvSettingsWnd = std::make_unique<TFvSettingsWnd>(FSetup.FvPage);
+        FFvSettingsWnd = std::make_unique<TFvSettingsWnd>(FUi, FSetup.FvPage);
     return *FFvSettingsWnd;
 }
 
@@ -98,7 +98,7 @@ TWmSettingsWnd& SiblingImportWindows::WmSettingsWnd()
 {
     FollowSettings();
     if (!FWmSettingsWnd)
-        FWmSettingsWnd = std::make_unique<TWmSettingsWnd>(FSetup.WmPage);
+        FWmSettingsWnd = std::make_unique<TWmSettingsWnd>(FUi, FSetup.WmPage);
     return *FWmSettingsWnd;
 }
 

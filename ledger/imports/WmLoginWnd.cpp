@@ -1,4 +1,5 @@
 #include "WmLoginWnd.h"
+#include "NamedControls.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -15,10 +16,8 @@ TWmLoginWnd::TWmLoginWnd(QWidget* parent) : TBaseForm(parent)
     setObjectName(u"WmLoginWnd"_s);
     setWindowTitle(u"Varsona Stockroom - Logowanie"_s);
     SetDynamicPopup(true);
-    ELogin = new QLineEdit(this);
-    ELogin->setObjectName(u"ELogin"_s);
-    EPassword = new QLineEdit(this);
-    EPassword->setObjectName(u"EPassword"_s);
+    ELogin = NamedEdit(this, u"ELogin"_s);
+    EPassword = NamedEdit(this, u"EPassword"_s);
     EPassword->setEchoMode(QLineEdit::Password);
     Label1 = new QLabel(u"Login:"_s, this);
     Label1->setObjectName(u"Label1"_s);

@@ -2,8 +2,8 @@
 
 using namespace Qt::StringLiterals;
 
-TWmSettingsWnd::TWmSettingsWnd(const PageMaker& makePage, QWidget* parent)
-    : TSettingsPageWnd(makePage, parent)
+TWmSettingsWnd::TWmSettingsWnd(UiServices& ui, const PageMaker& makePage, QWidget* parent)
+    : TSettingsPageWnd(ui, makePage, parent)
 {
     setObjectName(u"WmSettingsWnd"_s);
     setWindowTitle(u"Varsona Stockroom - ustawienia"_s);

@@ -8,5 +8,5 @@ class TWmSettingsWnd : public TSettingsPageWnd
 {
     Q_OBJECT
 public:
-    explicit TWmSettingsWnd(const PageMaker& makePage, QWidget* parent = nullptr);
+    TWmSettingsWnd(UiServices& ui, const PageMaker& makePage, QWidget* parent = nullptr);
 };

@@ -25,7 +25,7 @@ using namespace Qt::StringLiterals;
 
 TEwBookItemWnd::TEwBookItemWnd(BookWindowServices& services, UiServices& ui, TCalendarWnd& calendar,
                                QWidget* parent)
-    : EntryWnd(FLogic, parent), FLogic(services, ui)
+    : EntryWnd(FLogic, ui, parent), FLogic(services, ui)
 {
     setObjectName(u"EwBookItemWnd"_s);
     setWindowTitle(u"Wpis do ewidencji ryczałtu"_s);

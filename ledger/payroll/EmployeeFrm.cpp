@@ -4,6 +4,7 @@
 #include "Employee.h"
 #include "EmployeeFormLogic.h"
 #include "IdentifierEdit.h"
+#include "NamedControls.h"
 #include "TDateFrame.h"
 
 #include <QGridLayout>
@@ -21,8 +22,7 @@ TEmployeeFrame::TEmployeeFrame(UiServices& ui, TCalendarWnd& calendar, QWidget* 
     int row = 0;
     int column = 0;
     const auto edit = [&](const QString& name, const QString& label) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(name);
+        auto* e = NamedEdit(this, name);
         form->addWidget(new QLabel(label, this), row, column);
         form->addWidget(e, row, column + 1);
         column = column == 0 ? 2 : 0;

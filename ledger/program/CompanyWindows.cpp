@@ -3,6 +3,7 @@
 #include "AppTexts.h"
 #include "MessageBoxes.h"
 #include "MultiStorage.h"
+#include "NamedControls.h"
 #include "TextTrim.h"
 #include "UiServices.h"
 
@@ -211,7 +212,7 @@ TCompanyNameWnd::TCompanyNameWnd(const QString& name, const QString& caption, co
     Dialog(*this, name, caption);
     auto* layout = new QVBoxLayout(this);
     LName = Label(u"LName"_s, label, this);
-    EName = Named<QLineEdit>(u"EName"_s, this);
+    EName = NamedEdit(this, u"EName"_s);
     BOK = Button(u"BOK"_s, okCaption, this);
     BCancel = Button(u"BCancel"_s, u"Anuluj"_s, this);
     layout->addWidget(LName);
@@ -271,7 +272,7 @@ TNewCompanyWnd::TNewCompanyWnd(UiServices& ui, QWidget* parent) : TBaseForm(ui, 
     Dialog(*this, u"NewCompanyWnd"_s, u"Nowa firma"_s);
     auto* layout = new QVBoxLayout(this);
     LName = Label(u"LName"_s, u"Nazwa nowej firmy (lub inny jej opis):"_s, this);
-    EName = Named<QLineEdit>(u"EName"_s, this);
+    EName = NamedEdit(this, u"EName"_s);
     LInformation = Label(u"LInformation"_s, u"Wybierz sposób utworzenia nowej firmy:"_s, this);
     RBCreateEmpty = Named<QRadioButton>(
         u"RBCreateEmpty"_s, u"Utwórz firmę z pustą bazą danych i domyślnymi ustawieniami"_s, this);
@@ -282,7 +283,7 @@ TNewCompanyWnd::TNewCompanyWnd(UiServices& ui, QWidget* parent) : TBaseForm(ui, 
     RBImportFromDirectory = Named<QRadioButton>(
         u"RBImportFromDirectory"_s,
         u"Zaimportuj dane i ustawienia z wybranej lokalizacji (folderu):"_s, this);
-    EImportDirectory = Named<QLineEdit>(u"EImportDirectory"_s, this);
+    EImportDirectory = NamedEdit(this, u"EImportDirectory"_s);
     SBImportDirectory = Named<QToolButton>(u"SBImportDirectory"_s, this);
     SBImportDirectory->setText(u"..."_s);
     BOK = Button(u"BOK"_s, u"Utwórz"_s, this);

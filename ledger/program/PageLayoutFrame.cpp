@@ -1,6 +1,7 @@
 #include "PageLayoutFrame.h"
 
 #include "FontNames.h"
+#include "NamedControls.h"
 #include "PageLayoutParams.h"
 
 #include <QComboBox>
@@ -19,9 +20,7 @@ constexpr int kLargestMargin = 50;
 
 QSpinBox* SpinBox(QWidget* parent, const QString& name, int minimum, int maximum)
 {
-    auto* box = new QSpinBox(parent);
-    box->setObjectName(name);
-    box->setRange(minimum, maximum);
+    auto* box = NamedSpinBox(parent, name, minimum, maximum);
     box->setAlignment(Qt::AlignCenter);
     return box;
 }

@@ -69,8 +69,7 @@ QLabel* Note(QWidget* parent, const QString& text)
 QLineEdit* LabelledEdit(QGroupBox* group, const QString& name, const QString& label)
 {
     LayoutOf(group)->addWidget(Note(group, label));
-    auto* edit = new QLineEdit(group);
-    edit->setObjectName(name);
+    auto* edit = NamedEdit(group, name);
     LayoutOf(group)->addWidget(edit);
     return edit;
 }
@@ -451,8 +450,7 @@ TSettingsPageFv::TSettingsPageFv(TMySettings& settings, UiServices& ui, QWidget*
     auto* layout = new QVBoxLayout(this);
     QGroupBox* group = Group(this, layout, u"Główny katalog aplikacji:"_s);
     auto* row = new QHBoxLayout;
-    EFvDirectory = new QLineEdit(group);
-    EFvDirectory->setObjectName(u"EFvDirectory"_s);
+    EFvDirectory = NamedEdit(group, u"EFvDirectory"_s);
     SBFvDirectory = new QToolButton(group);
     SBFvDirectory->setObjectName(u"SBFvDirectory"_s);
     SBFvDirectory->setText(u"..."_s);

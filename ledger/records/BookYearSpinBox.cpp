@@ -1,4 +1,5 @@
 #include "BookYearSpinBox.h"
+#include "NamedControls.h"
 
 #include <QDate>
 #include <QSpinBox>
@@ -7,9 +8,7 @@ using namespace Qt::StringLiterals;
 
 QSpinBox* MakeBookYearSpinBox(QWidget* owner)
 {
-    auto* year = new QSpinBox(owner);
-    year->setObjectName(u"UDYear"_s);
-    year->setRange(1900, 2100);
+    auto* year = NamedSpinBox(owner, u"UDYear"_s, 1900, 2100);
     year->setGroupSeparatorShown(false);
     year->setAlignment(Qt::AlignCenter);
     year->setValue(QDate::currentDate().year());

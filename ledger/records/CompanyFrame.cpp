@@ -3,6 +3,7 @@
 #include "Company.h"
 #include "CompanyRules.h"
 #include "IdentifierEdit.h"
+#include "NamedControls.h"
 #include "TDateFrame.h"
 
 #include <QButtonGroup>
@@ -56,8 +57,7 @@ TCompanyFrame::TCompanyFrame(UiServices& ui, TCalendarWnd& calendar, QWidget* pa
     for (const CompanyEdit& e : CompanyEdits()) {
         auto* label = new QLabel(QString::fromUtf16(e.Caption), this);
         label->setObjectName(QString::fromUtf16(e.Label));
-        auto* edit = new QLineEdit(this);
-        edit->setObjectName(QString::fromUtf16(e.Edit));
+        auto* edit = NamedEdit(this, QString::fromUtf16(e.Edit));
         if (e.Centred)
             edit->setAlignment(Qt::AlignCenter);
         FEdits[e.PropertyId] = edit;

@@ -1,6 +1,7 @@
 #include "CustomerFrame.h"
 
 #include "Customer.h"
+#include "NamedControls.h"
 #include "RegistryLookups.h"
 #include "TextTrim.h"
 
@@ -31,19 +32,18 @@ void InstallCustomerPicker(TCustomerFrame::TPicker picker)
 }
 
 TCustomerFrame::TCustomerFrame(QWidget* parent)
-    : QFrame(parent), EName(new QLineEdit(this)), SBName(new QToolButton(this)),
-      MAddress(new QPlainTextEdit(this)), ENIP(new QLineEdit(this)), SBNIP(new QToolButton(this)),
-      BRegisters(new QToolButton(this)), RegistersPopup(new QMenu(this))
+    : QFrame(parent), EName(NamedEdit(this, u"EName"_s)), SBName(new QToolButton(this)),
+      MAddress(new QPlainTextEdit(this)), ENIP(NamedEdit(this, u"ENIP"_s)),
+      SBNIP(new QToolButton(this)), BRegisters(new QToolButton(this)),
+      RegistersPopup(new QMenu(this))
 {
     setObjectName(u"CustomerFrame"_s);
-    EName->setObjectName(u"EName"_s);
     EName->setMaxLength(255);
     SBName->setObjectName(u"SBName"_s);
     SBName->setText(u"..."_s);
     MAddress->setObjectName(u"MAddress"_s);
     MAddress->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MAddress->setFixedHeight(60);
-    ENIP->setObjectName(u"ENIP"_s);
     ENIP->setMaxLength(32);
     SBNIP->setObjectName(u"SBNIP"_s);
     SBNIP->setText(u"..."_s);

@@ -2,6 +2,7 @@
 
 #include "Customer.h"
 #include "IdentifierEdit.h"
+#include "NamedControls.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -16,17 +17,15 @@ using namespace Lgdataspace;
 
 TCustomerWnd::TCustomerWnd(UiServices& ui, PrintingServices& printing, SignaturePrompts& signature,
                            QWidget* parent)
-    : TObjectBaseWndEx(ui, printing, signature, parent), EName(new QLineEdit(this)),
-      MAddress(new QPlainTextEdit(this)), ENIP(new QLineEdit(this)), FEditor(ui)
+    : TObjectBaseWndEx(ui, printing, signature, parent), EName(NamedEdit(this, u"EName"_s)),
+      MAddress(new QPlainTextEdit(this)), ENIP(NamedEdit(this, u"ENIP"_s)), FEditor(ui)
 {
     setObjectName(u"CustomerWnd"_s);
     ObjectType = kCustomerClass;
     CaptionText = u"Kontrahent"_s;
-    EName->setObjectName(u"EName"_s);
     MAddress->setObjectName(u"MAddress"_s);
     MAddress->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MAddress->setFixedHeight(80);
-    ENIP->setObjectName(u"ENIP"_s);
     WarnOfMistypedIdentifier(ui, *ENIP, TIdentifierKind::Nip);
     auto* form = new QFormLayout;
     const auto label = [this](const QString& text, const QString& name) {

@@ -66,8 +66,7 @@ TPartnerWnd::TPartnerWnd(UiServices& ui, TCalendarWnd& calendar, QWidget* parent
     BCancel->setObjectName(u"BCancel"_s);
     auto* form = new QFormLayout;
     for (const PartnerEdit& e : kEdits) {
-        auto* edit = new QLineEdit(this);
-        edit->setObjectName(QString::fromUtf16(e.Edit));
+        auto* edit = NamedEdit(this, QString::fromUtf16(e.Edit));
         if (e.Centred)
             edit->setAlignment(Qt::AlignCenter);
         FEdits[e.PropertyId] = edit;

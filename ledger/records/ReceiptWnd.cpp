@@ -61,8 +61,8 @@ TReceiptWnd::TReceiptWnd(const ReceiptKind& kind, UiServices& ui, PrintingServic
         CBUpdateMonth = Named(new QComboBox(this), u"CBUpdateMonth"_s);
         CBUpdateMonth->setMaxVisibleItems(12);
         CBUpdateMonth->addItems(MonthNames());
-        UDUpdateYear = Named(new QSpinBox(this), u"UDUpdateYear"_s);
-        UDUpdateYear->setRange(ReceiptEditor::kMinYear, ReceiptEditor::kMaxYear);
+        UDUpdateYear =
+            NamedSpinBox(this, u"UDUpdateYear"_s, ReceiptEditor::kMinYear, ReceiptEditor::kMaxYear);
         UDUpdateYear->setAlignment(Qt::AlignCenter);
         UDUpdateYear->setGroupSeparatorShown(false);
         auto* period = new QHBoxLayout;
@@ -75,12 +75,12 @@ TReceiptWnd::TReceiptWnd(const ReceiptKind& kind, UiServices& ui, PrintingServic
     EAmount = NamedAmountEdit(this, u"EAmount"_s);
     row(u"Kwota:"_s, u"LAmount"_s, EAmount);
     if (internal) {
-        ETitle = Named(new QLineEdit(this), u"ETitle"_s);
+        ETitle = NamedEdit(this, u"ETitle"_s);
         row(u"Tytułem:"_s, u"LTitle"_s, ETitle);
     } else {
-        EInvoice = Named(new QLineEdit(this), u"EInvoice"_s);
+        EInvoice = NamedEdit(this, u"EInvoice"_s);
         row(u"Faktura / rachunek / umowa:"_s, u"LInvoice"_s, EInvoice);
-        EPaymentReceipt = Named(new QLineEdit(this), u"EPaymentReceipt"_s);
+        EPaymentReceipt = NamedEdit(this, u"EPaymentReceipt"_s);
         LPaymentReceipt =
             Named(new QLabel(u"Dowód uregulowania zobowiązania:"_s, this), u"LPaymentReceipt"_s);
         form->addRow(LPaymentReceipt, EPaymentReceipt);

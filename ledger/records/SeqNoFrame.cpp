@@ -2,6 +2,7 @@
 
 #include "AppSettings.h"
 #include "BasicDocument.h"
+#include "NamedControls.h"
 #include "SeqNoProposal.h"
 #include "TextTrim.h"
 
@@ -18,10 +19,9 @@ const QColor kNavy(0, 0, 128);
 } // namespace
 
 TSeqNoFrame::TSeqNoFrame(DocumentNumbering& numbering, QWidget* parent)
-    : QFrame(parent), ESerialNo(new QLineEdit(this)), FNumbering(numbering)
+    : QFrame(parent), ESerialNo(NamedEdit(this, u"ESerialNo"_s)), FNumbering(numbering)
 {
     setObjectName(u"SeqNoFrame"_s);
-    ESerialNo->setObjectName(u"ESerialNo"_s);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(ESerialNo);

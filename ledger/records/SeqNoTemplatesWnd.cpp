@@ -1,6 +1,7 @@
 #include "SeqNoTemplatesWnd.h"
 
 #include "DateTime.h"
+#include "NamedControls.h"
 #include "UiServices.h"
 
 #include <QCheckBox>
@@ -23,12 +24,6 @@ constexpr const char16_t* kDocumentTypes[] = {
     u"dowód wewnętrzny - zakup", u"dowód wewnętrzny - sprzedaż",
     u"dowód zmniejszenia kosztów (art. 24d)", u"dowód zwiększenia kosztów (art. 24d)",
     u"dowód zmniejszenia kosztów (art. 22p)"};
-
-template <class T> T* Named(T* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
 
 TDateTime ToDateTime(const QDateTime& moment)
 {
@@ -57,8 +52,8 @@ TSeqNoTemplatesWnd::TSeqNoTemplatesWnd(UiServices& ui, DocumentNumbering& number
 
     auto* templateBox = Named(new QGroupBox(u"Szablon:"_s, this), u"GBTemplate"_s);
     auto* grid = new QGridLayout(templateBox);
-    EPrefix = Named(new QLineEdit(templateBox), u"EPrefix"_s);
-    ESuffix = Named(new QLineEdit(templateBox), u"ESuffix"_s);
+    EPrefix = NamedEdit(templateBox, u"EPrefix"_s);
+    ESuffix = NamedEdit(templateBox, u"ESuffix"_s);
     grid->addWidget(Named(new QLabel(u"Przedrostek:"_s, templateBox), u"LPrefix"_s), 0, 0);
     grid->addWidget(EPrefix, 0, 1);
     grid->addWidget(Named(new QLabel(u"Przyrostek:"_s, templateBox), u"LSuffix"_s), 1, 0);
@@ -73,14 +68,13 @@ TSeqNoTemplatesWnd::TSeqNoTemplatesWnd(UiServices& ui, DocumentNumbering& number
     grid->addWidget(remark, 2, 0, 1, 2);
     CBLPadding = Named(new QCheckBox(u"Dopełniaj zerami po lewej"_s, templateBox), u"CBLPadding"_s);
     grid->addWidget(CBLPadding, 3, 0, 1, 2);
-    UDLPadding = Named(new QSpinBox(templateBox), u"UDLPadding"_s);
+    UDLPadding = NamedSpinBox(templateBox, u"UDLPadding"_s, 0, int(kMaxSeqNoPadding));
     UDLPadding->setAlignment(Qt::AlignCenter);
-    UDLPadding->setRange(0, int(kMaxSeqNoPadding));
     grid->addWidget(Named(new QLabel(u"Min. ilość cyfr:"_s, templateBox), u"LMinNumbers"_s), 4, 0);
     grid->addWidget(UDLPadding, 4, 1);
 
     auto* exampleBox = Named(new QGroupBox(u"Przykład:"_s, this), u"GBExample"_s);
-    EExample = Named(new QLineEdit(exampleBox), u"EExample"_s);
+    EExample = NamedEdit(exampleBox, u"EExample"_s);
     EExample->setReadOnly(true);
     (new QVBoxLayout(exampleBox))->addWidget(EExample);
 

@@ -1,6 +1,7 @@
 #include "YearChoiceWnd.h"
 
 #include "DialogButtons.h"
+#include "NamedControls.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,9 +20,7 @@ TYearChoiceWnd::TYearChoiceWnd(const QString& name, const QString& caption, cons
     LInfo = new QLabel(text, this);
     LInfo->setObjectName(u"LInfo"_s);
     LInfo->setWordWrap(true);
-    UDYear = new QSpinBox(this);
-    UDYear->setObjectName(u"UDYear"_s);
-    UDYear->setRange(0, 10000);
+    UDYear = NamedSpinBox(this, u"UDYear"_s, 0, 10000);
     UDYear->setAlignment(Qt::AlignCenter);
     UDYear->setGroupSeparatorShown(false);
     auto* buttons = MakeOkCancelRow(this, BOK, BCancel, u"OK"_s);

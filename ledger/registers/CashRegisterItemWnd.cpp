@@ -59,7 +59,7 @@ TCashRegisterItemWnd::TCashRegisterItemWnd(UiServices& ui, PrintingServices& pri
                             QWidget* field) {
         form->addRow(Named(new QLabel(label, this), name), field);
     };
-    ESeqNo = Named(new QLineEdit(documentBox), u"ESeqNo"_s);
+    ESeqNo = NamedEdit(documentBox, u"ESeqNo"_s);
     row(document, u"Nr kolejny:"_s, u"LSeqNo"_s, ESeqNo);
     ItemTypeFrame = Named(new TCashRegisterItemTypeFrame(documentBox), u"ItemTypeFrame"_s);
     row(document, u"Rodzaj:"_s, u"LItemType"_s, ItemTypeFrame);
@@ -69,7 +69,7 @@ TCashRegisterItemWnd::TCashRegisterItemWnd(UiServices& ui, PrintingServices& pri
     row(document, u"Data sprzedaży:"_s, u"LDateOfSale"_s, DateOfSaleFrame);
     ReceptionDateFrame = Named(new TTDateFrame(ui, calendar, documentBox), u"ReceptionDateFrame"_s);
     row(document, u"Data otrzymania:"_s, u"LReceptionDate"_s, ReceptionDateFrame);
-    EEventDescription = Named(new QLineEdit(documentBox), u"EEventDescription"_s);
+    EEventDescription = NamedEdit(documentBox, u"EEventDescription"_s);
     row(document, u"Opis zdarzenia:"_s, u"LEventDescription"_s, EEventDescription);
     for (TTDateFrame* frame : {IssueDateFrame, DateOfSaleFrame, ReceptionDateFrame})
         frame->SetClearVisible(true);

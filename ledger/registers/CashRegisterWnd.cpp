@@ -10,6 +10,7 @@
 #include "CashRegisterScript.h"
 #include "LedgerValues.h"
 #include "MessageBoxes.h"
+#include "NamedControls.h"
 #include "PrintCashRegisterWnd.h"
 #include "ReportPeriodChoice.h"
 #include "SmartListView.h"
@@ -29,15 +30,7 @@
 using namespace Qt::StringLiterals;
 using namespace Lgdataspace;
 
-namespace {
-
-template <class T> T* Named(T* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
-
-} // namespace
+namespace {} // namespace
 
 TCashRegisterWnd::TCashRegisterWnd(UiServices& ui, PrintingServices& printing,
                                    SignaturePrompts& signature, TCashRegisterItemWnd& itemWnd,
@@ -51,7 +44,7 @@ TCashRegisterWnd::TCashRegisterWnd(UiServices& ui, PrintingServices& printing,
     PeriodFrame = Named(new TCashRegisterPeriodFrame(this), u"PeriodFrame"_s);
     LYear = Named(new QLabel(u"2025"_s, this), u"LYear"_s);
     PeriodFilterFrame = Named(new TCashRegisterPeriodFilterFrame(this), u"PeriodFilterFrame"_s);
-    EName = Named(new QLineEdit(this), u"EName"_s);
+    EName = NamedEdit(this, u"EName"_s);
     ItemsFrame = new TCashRegisterItemsFrame(ui, itemWnd, this);
     ItemsFrame->setMinimumHeight(260);
     BPrinter = Named(new QPushButton(u"Drukarka..."_s, this), u"BPrinter"_s);

@@ -22,11 +22,10 @@ TNewCashRegisterWnd::TNewCashRegisterWnd(UiServices& ui, QWidget* parent)
 {
     setObjectName(u"NewCashRegisterWnd"_s);
     setWindowTitle(u"Nowa ewidencja kasowa"_s);
-    UDYear = NewNamed<QSpinBox>(u"UDYear"_s, this);
-    UDYear->setRange(2000, 2100);
+    UDYear = NamedSpinBox(this, u"UDYear"_s, 2000, 2100);
     UDYear->setGroupSeparatorShown(false);
     UDYear->setAlignment(Qt::AlignCenter);
-    EName = NewNamed<QLineEdit>(u"EName"_s, this);
+    EName = NamedEdit(this, u"EName"_s);
     QHBoxLayout* buttons = ConfirmCancelRow(this, u"BSave"_s, u"Utwórz"_s, BSave, BCancel);
     auto* form = new QFormLayout;
     form->addRow(NewNamed<QLabel>(u"LPeriod"_s, u"Rok:"_s, this), UDYear);

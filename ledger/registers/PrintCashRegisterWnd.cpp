@@ -3,6 +3,7 @@
 #include "CashRegisterRules.h"
 #include "MessageBoxes.h"
 
+#include "NamedControls.h"
 #include "TextTrim.h"
 
 #include <QCheckBox>
@@ -17,23 +18,13 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-template <class T> T* Named(T* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
-
-} // namespace
-
 TPrintCashRegisterWnd::TPrintCashRegisterWnd(UiServices& ui, QWidget* parent)
     : TBaseForm(ui, parent), FUi(ui)
 {
     setObjectName(u"PrintCashRegisterWnd"_s);
     setWindowTitle(u"Wydrukuj ewidencję kasową"_s);
     SetDynamicPopup(true);
-    ETitle = Named(new QLineEdit(this), u"ETitle"_s);
+    ETitle = NamedEdit(this, u"ETitle"_s);
     RBSelectedPeriod = Named(new QRadioButton(u"tylko wybrany"_s, this), u"RBSelectedPeriod"_s);
     RBAll = Named(new QRadioButton(u"cały rok"_s, this), u"RBAll"_s);
     RBSelectedPeriod->setChecked(true);

@@ -6,6 +6,7 @@
 #include "Book.h"
 #include "BookPickFrames.h"
 #include "InputGuard.h"
+#include "NamedControls.h"
 #include "ReportPeriodFrames.h"
 #include "TaxOffices.h"
 #include "TaxationPeriodFrame.h"
@@ -60,8 +61,7 @@ TVat7CreateWnd::TVat7CreateWnd(UiServices& ui, TCalendarWnd& calendar, TMySettin
     (new QVBoxLayout(books))->addWidget(BooksFrame);
 
     auto* place = new QGroupBox(u"Miejsce i cel składania deklaracji:"_s, this);
-    ETaxOffice = new QLineEdit(place);
-    ETaxOffice->setObjectName(u"ETaxOffice"_s);
+    ETaxOffice = NamedEdit(place, u"ETaxOffice"_s);
     RBDeclaration = new QRadioButton(u"Złożenie deklaracji"_s, place);
     RBDeclaration->setObjectName(u"RBDeclaration"_s);
     RBDeclaration->setChecked(true);

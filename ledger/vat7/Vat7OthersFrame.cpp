@@ -1,5 +1,6 @@
 #include "Vat7OthersFrame.h"
 
+#include "NamedControls.h"
 #include "Vat7Declarations.h"
 #include "Vat7PageLogic.h"
 
@@ -107,9 +108,7 @@ Vat7OthersFrame::Vat7OthersFrame(const Vat7Form& form, UiServices& ui, TCalendar
             row->addWidget(text, 1);
             grid->addLayout(row, line++, 0, 1, 3, Qt::AlignVCenter);
         } else if (field.Kind == Vat7FieldKind::Count) {
-            UDCount = new QSpinBox(this);
-            UDCount->setObjectName(u"UDFld%1"_s.arg(field.Position));
-            UDCount->setRange(1, 100);
+            UDCount = NamedSpinBox(this, u"UDFld%1"_s.arg(field.Position), 1, 100);
             UDCount->setValue(1);
             UDCount->setFixedWidth(70);
             // The count changes only through the up-down arrows.
@@ -131,8 +130,7 @@ Vat7OthersFrame::Vat7OthersFrame(const Vat7Form& form, UiServices& ui, TCalendar
         const char* caption = field.Page == Vat7Page::Others ? TextCaption(field.Kind) : nullptr;
         if (!caption)
             continue;
-        auto* edit = new QLineEdit(this);
-        edit->setObjectName(u"EFld%1"_s.arg(field.Position));
+        auto* edit = NamedEdit(this, u"EFld%1"_s.arg(field.Position));
         FTexts[field.Kind] = edit;
         grid->addWidget(new QLabel(QString::fromUtf8(caption), this), line, 0);
         grid->addWidget(edit, line++, 1, 1, 2);

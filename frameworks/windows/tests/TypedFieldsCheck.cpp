@@ -1,20 +1,28 @@
 #include "TypedFieldsCheck.h"
 
 #include "InputGuard.h"
+#include "NamedControls.h"
+#include "SmartListModel.h"
+#include "SmartListView.h"
+
+#include "FieldKinds.h"
 #include "WindowsTestSupport.h"
 
 #include "TypedField.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDialog>
 #include <QDoubleSpinBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QRegularExpression>
+#include <QSpinBox>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -24,22 +32,6 @@ namespace {
 // The names the windows give their accepting buttons.
 constexpr const char16_t* kAcceptingButtons[] = {u"BOK",   u"BSave",      u"BNext",   u"BCreate",
                                                  u"BCalc", u"BCalculate", u"BSettle", u"BAccept"};
-
-// Words of a label or name that say a field holds a number, an amount or a date.
-const QRegularExpression& NumberWords()
-{
-    static const QRegularExpression words(
-        u"(^|\\W)(data|kwota|kwoty|stawka|wartość|procent|kurs|cena|netto|brutto|liczba|ilość|"
-        u"składka|przychód|przychody|koszty|dochód|odsetki|wynagrodzenie|zł|%)(\\W|$)"_s,
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
-    return words;
-}
-
-const QRegularExpression& NumberNames()
-{
-    static const QRegularExpression names(u"(Amount|Date|Rate|Percent|Price)"_s);
-    return names;
-}
 
 QString NameOf(const QWidget& window)
 {
@@ -60,6 +52,41 @@ bool PartOfAnotherControl(const QLineEdit& edit)
     return qobject_cast<const QAbstractSpinBox*>(parent) || qobject_cast<const QComboBox*>(parent);
 }
 
+// A Qt control's own parts (the calendar's year) are made by Qt, not by the window.
+bool PartOfQtControl(const QWidget& widget)
+{
+    for (const QWidget* w = widget.parentWidget(); w; w = w->parentWidget())
+        if (qobject_cast<const QCalendarWidget*>(w))
+            return true;
+    return false;
+}
+
+// What made a control that takes typed text, when it is none of the input rule's makers nor one
+// that says it holds free text or a whole number in a range: empty when it is one of those.
+QString UnruledKind(const QWidget& control)
+{
+    if (qobject_cast<const QDoubleSpinBox*>(&control))
+        return u"QDoubleSpinBox: rounds what is typed without a word"_s;
+    if (const auto* box = qobject_cast<const QAbstractSpinBox*>(&control)) {
+        if (box->isReadOnly() || (qobject_cast<const QSpinBox*>(box) && IsWholeInRange(*box)))
+            return {};
+        return u"a spin box made by no maker that says it holds whole numbers in a range"_s;
+    }
+    if (const auto* combo = qobject_cast<const QComboBox*>(&control)) {
+        if (!combo->isEditable() || IsFreeText(*combo) ||
+            (combo->lineEdit() && TInputGuard::Of(*combo->lineEdit())))
+            return {};
+        return u"an editable combo box made neither as free text nor on the input rule"_s;
+    }
+    if (const auto* edit = qobject_cast<const QLineEdit*>(&control)) {
+        // A read-only edit shows a worked-out figure: nothing is typed there.
+        if (edit->isReadOnly() || IsFreeText(*edit) || TInputGuard::Of(*edit))
+            return {};
+        return u"an edit made neither as free text nor on the input rule"_s;
+    }
+    return {};
+}
+
 // Leaves the field as a user does: Tab, or the focus taken away where Tab has nowhere to go.
 void Leave(QLineEdit& edit)
 {
@@ -67,6 +94,124 @@ void Leave(QLineEdit& edit)
     if (edit.hasFocus())
         edit.clearFocus();
     QApplication::processEvents();
+}
+
+// Closes whatever editor of the grid is open, as Esc does, and gives the grid the focus.
+void CloseEditors(QAbstractItemView& view)
+{
+    for (int i = 0; i < 3; ++i) {
+        QWidget* open = QApplication::focusWidget();
+        if (!open || open == &view || !view.isAncestorOf(open))
+            break;
+        QTest::keyClick(open, Qt::Key_Escape);
+        QApplication::processEvents();
+    }
+    view.setFocus();
+}
+
+// Opens the first row's cell of column as a user does (the cell made current, then edited) and
+// hands back its editor: the control itself where Qt makes an edit part of it (an editable combo
+// box); null when the cell opens none.
+QWidget* OpenCell(QAbstractItemView& view, int column)
+{
+    const QModelIndex cell = view.model()->index(0, column);
+    view.setFocus();
+    view.setCurrentIndex(cell);
+    view.edit(cell);
+    QApplication::processEvents();
+    QWidget* editor = QApplication::focusWidget();
+    if (!editor || editor == &view || !view.isAncestorOf(editor))
+        return nullptr;
+    if (auto* edit = qobject_cast<QLineEdit*>(editor); edit && PartOfAnotherControl(*edit))
+        return edit->parentWidget();
+    return editor;
+}
+
+// What a grid cell's editor must refuse: as a field's, where its guard says what it holds, else as
+// its column's type says; a checked cell of a column of words holds a number or a code of its own
+// (a rate, whole złoty), which refuses a word and a decimal point.
+std::vector<QString> GridRefusalCases(QAbstractItemView& view, int column, const QLineEdit& edit)
+{
+    const TInputGuard* guard = TInputGuard::Of(edit);
+    if (!guard)
+        return {};
+    if (guard->Holds != TInputHolds::Other)
+        return RefusalCases(edit);
+    auto* grid = qobject_cast<TSmartListView*>(&view);
+    if (!grid)
+        return {u"abc"_s, u"12.50"_s};
+    const TSmartListColumn& kind = grid->Columns().Columns(column);
+    switch (kind.DataType()) {
+    case dtInt:
+        return {u"abc"_s, u"1,5"_s};
+    case dtFloat:
+    case dtCurr:
+        return {u"abc"_s, u"12.50"_s, u"1,"_s + u"234567890"_s.left(kind.Digits() + 1)};
+    default:
+        return {u"abc"_s, u"12.50"_s};
+    }
+}
+
+// Every editable column of the window's grids, on their first row: the cell's editor is made as
+// any field is, and each text it must refuse, typed into it and the cell left with Tab, leaves the
+// row's value as it was.
+void CheckGridEditors(QWidget& window, const std::function<void(QString, QString)>& find,
+                      int& typedInto)
+{
+    for (QAbstractItemView* view : window.findChildren<QAbstractItemView*>()) {
+        // A grid opens its cells by keys of its own; the walk opens them as Qt does.
+        if (view->window() != &window || qobject_cast<QHeaderView*>(view) || !view->model() ||
+            view->model()->rowCount() == 0)
+            continue;
+        ShowPagesOf(*view);
+        QApplication::processEvents();
+        if (!view->isVisible() || !view->isEnabled())
+            continue;
+        const QPointer<QAbstractItemView> alive(view);
+        QAbstractItemModel& model = *view->model();
+        for (int column = 0; alive && view->isVisible() && column < model.columnCount(); ++column) {
+            if (model.rowCount() == 0 ||
+                !(model.flags(model.index(0, column)) & Qt::ItemIsEditable))
+                continue;
+            const QString name = u"%1 [%2]"_s.arg(
+                view->objectName(), model.headerData(column, Qt::Horizontal).toString());
+            QWidget* editor = OpenCell(*view, column);
+            if (!editor)
+                continue;
+            if (const QString kind = UnruledKind(*editor); !kind.isEmpty())
+                find(name, kind);
+            auto* edit = qobject_cast<QLineEdit*>(editor);
+            const std::vector<QString> cases =
+                edit ? GridRefusalCases(*view, column, *edit) : std::vector<QString>{};
+            if (!cases.empty())
+                ++typedInto;
+            CloseEditors(*view);
+            const QVariant before = model.data(model.index(0, column), Qt::EditRole);
+            for (const QString& typed : cases) {
+                auto* open = qobject_cast<QLineEdit*>(OpenCell(*view, column));
+                if (!open)
+                    break;
+                const QPointer<QLineEdit> cellEdit(open);
+                TypeOver(*open, typed);
+                QTest::keyClick(open, Qt::Key_Tab);
+                QApplication::processEvents();
+                if (!alive || model.rowCount() == 0)
+                    break;
+                const QVariant after = model.data(model.index(0, column), Qt::EditRole);
+
+                if (after != before) {
+                    find(name, u"„%1” stored as „%2”"_s.arg(typed, after.toString()));
+                    model.setData(model.index(0, column), before, Qt::EditRole);
+                } else if (cellEdit && TInputGuard::Of(*cellEdit) &&
+                           TInputGuard::Of(*cellEdit)->Refusal().isEmpty()) {
+                    find(name, u"„%1” taken as „%2”"_s.arg(typed, cellEdit->text()));
+                }
+                CloseEditors(*view);
+            }
+            if (alive)
+                CloseEditors(*view);
+        }
+    }
 }
 
 } // namespace
@@ -122,9 +267,17 @@ CheckTypedFields(QWidget& window, const std::function<bool(QWidget&)>& accept, i
     const auto find = [&](const QString& field, const QString& problem) {
         findings.push_back({windowName, field, problem});
     };
-    for (const QDoubleSpinBox* spin : window.findChildren<QDoubleSpinBox*>())
-        if (spin->window() == &window)
-            find(spin->objectName(), u"QDoubleSpinBox: rounds what is typed without a word"_s);
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        if (control->window() != &window || PartOfQtControl(*control))
+            continue;
+        if (const auto* edit = qobject_cast<const QLineEdit*>(control);
+            edit && PartOfAnotherControl(*edit))
+            continue;
+        if (const QString kind = UnruledKind(*control); !kind.isEmpty())
+            find(qobject_cast<QLineEdit*>(control) ? NameOf(*qobject_cast<QLineEdit*>(control))
+                                                   : control->objectName(),
+                 kind);
+    }
     int typedInto = 0;
     // What is typed may rebuild part of the window (a grid's cell editors): the fields gone since
     // are passed over.
@@ -136,14 +289,8 @@ CheckTypedFields(QWidget& window, const std::function<bool(QWidget&)>& accept, i
         if (!edit || edit->window() != &window || PartOfAnotherControl(*edit))
             continue;
         TInputGuard* guard = TInputGuard::Of(*edit);
-        if (!guard) {
-            // A read-only edit shows a worked-out figure: nothing is typed there.
-            const QString caption = FieldCaption(*edit);
-            if (!edit->isReadOnly() && (NumberWords().match(caption).hasMatch() ||
-                                        NumberNames().match(edit->objectName()).hasMatch()))
-                find(NameOf(*edit), u"holds a number or a date, but without the input rule"_s);
+        if (!guard)
             continue;
-        }
         if (guard->Holds == TInputHolds::Date && edit->isReadOnly()) {
             find(NameOf(*edit), u"a date that cannot be typed"_s);
             continue;
@@ -193,6 +340,7 @@ CheckTypedFields(QWidget& window, const std::function<bool(QWidget&)>& accept, i
             edit->setText(before);
         Leave(*edit);
     }
+    CheckGridEditors(window, find, typedInto);
     if (fieldCount)
         *fieldCount = typedInto;
     return findings;

@@ -31,14 +31,18 @@ std::vector<QString> RefusalCases(const QWidget& edit);
 bool PressAccepting(QWidget& window);
 
 // Walks the shown window (its tab and stacked pages shown in turn):
-// - a QDoubleSpinBox, a date field that cannot be typed, and a line edit without the input rule
-//   whose label or name says it holds a number, an amount or a date are findings;
+// - a QDoubleSpinBox, a date field that cannot be typed, and a line edit, editable combo box or
+//   spin box made neither by the input rule's makers nor as free text or a whole number in a range
+//   (FieldKinds.h) are findings, whatever its caption;
 // - into every guarded field that can be typed, each of its RefusalCases is typed and the field
 //   left: it must be refused with the reason shown beside it (Esc then gives the field back);
 // - with the first refusal typed into each field in turn, accept (PressAccepting when empty) must
-//   leave the window open and the text untaken.
+//   leave the window open and the text untaken;
+// - each editable column of the window's grids has its first row's cell opened: its editor is
+//   made as a field is, and each text it must refuse, typed and the cell left with Tab, leaves the
+//   row's value as it was.
 // Messages the accepting action shows are answered by the caller's desktop services.
-// fieldCount, when given, receives the number of guarded fields typed into.
+// fieldCount, when given, receives the number of guarded fields and cells typed into.
 std::vector<TypedFieldFinding> CheckTypedFields(QWidget& window,
                                                 const std::function<bool(QWidget&)>& accept = {},
                                                 int* fieldCount = nullptr);

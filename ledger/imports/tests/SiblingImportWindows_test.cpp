@@ -143,8 +143,8 @@ protected:
     ScriptedUi FUi;
     TMySettings FSettings;
     int FSaved = 0;
-    TFvSettingsWnd FFvSettingsWnd{Page(FSettings.FvDirectory)};
-    TWmSettingsWnd FWmSettingsWnd{Page(FSettings.FvServerPath)};
+    TFvSettingsWnd FFvSettingsWnd{FUi, Page(FSettings.FvDirectory)};
+    TWmSettingsWnd FWmSettingsWnd{FUi, Page(FSettings.FvServerPath)};
     TFvConversionWnd FWnd{FUi, FSettings, FFvSettingsWnd, FWmSettingsWnd, [this] { ++FSaved; }};
 };
 

@@ -2,6 +2,7 @@
 
 #include "JpkV7DeclarationPages.h"
 #include "JpkV7Registers.h"
+#include "NamedControls.h"
 #include "XsdElement.h"
 #include "XsdValue.h"
 
@@ -89,8 +90,7 @@ JpkV7PayableTaxFrame::JpkV7PayableTaxFrame(JpkV7Schema schema, QWidget* parent)
     LFld61->setObjectName(u"LFld61"_s);
     LFld61->setIndent(2 * kIndent);
     grid->addWidget(LFld61, line++, 0, 1, 2);
-    EFld61 = new QLineEdit(Content);
-    EFld61->setObjectName(u"EFld61"_s);
+    EFld61 = NamedEdit(Content, u"EFld61"_s);
     EFld61->setMaxLength(240);
     indentedRow(EFld61, 2 * kIndent);
     connect(EFld61, &QLineEdit::textChanged, this, [this] { ValuesChanged(); });

@@ -1,6 +1,7 @@
 #include "CertificatePasswordWnd.h"
 
 #include "Ksef2WindowSupport.h"
+#include "NamedControls.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -24,8 +25,7 @@ TCertificatePasswordWnd::TCertificatePasswordWnd(QWidget* parent) : TBaseForm(pa
     LPassword = new QLabel(Ksef2Text(kSection, "LPassword", u"Podaj hasło:"_s), this);
     LPassword->setObjectName(u"LPassword"_s);
     LPassword->setGeometry(12, 10, 276, 18);
-    EPassword = new QLineEdit(this);
-    EPassword->setObjectName(u"EPassword"_s);
+    EPassword = NamedEdit(this, u"EPassword"_s);
     EPassword->setEchoMode(QLineEdit::Password);
     EPassword->setGeometry(12, 30, 276, 24);
     auto* bevel = new QFrame(this);

@@ -2,6 +2,7 @@
 
 #include "Ksef2Commons.h"
 #include "Ksef2WindowSupport.h"
+#include "NamedControls.h"
 #include "UiServices.h"
 
 #include <QGroupBox>
@@ -18,8 +19,7 @@ constexpr const char* kSection = "DIGITALSIGNATUREWND";
 
 QLineEdit* NewEdit(const char* name, QWidget* parent, int x, int y, int w)
 {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
+    auto* edit = NamedEdit(parent, QString::fromLatin1(name));
     edit->setGeometry(x, y, w, 24);
     return edit;
 }

@@ -2,6 +2,7 @@
 
 #include "Ksef2Client.h"
 #include "Ksef2WindowSupport.h"
+#include "NamedControls.h"
 #include "Restclient.h"
 #include "UiServices.h"
 
@@ -117,8 +118,7 @@ TKsef2ExceptionWnd::TKsef2ExceptionWnd(QWidget* parent) : TCustomMessageWndBase(
     auto* request = new QFormLayout(TSRequest);
     LMethodValue = NewLabel("LMethodValue", {}, TSRequest);
     request->addRow(NewLabel("LMethod", u"Metoda:"_s, TSRequest), LMethodValue);
-    EUrl = new QLineEdit(TSRequest);
-    EUrl->setObjectName(u"EUrl"_s);
+    EUrl = NamedEdit(TSRequest, u"EUrl"_s);
     EUrl->setReadOnly(true);
     request->addRow(NewLabel("LUrl", u"URL:"_s, TSRequest), EUrl);
     MRequest = NewMemo("MRequest", TSRequest);

@@ -2,6 +2,7 @@
 
 #include "Ksef2ContextTypeFrame.h"
 #include "Ksef2WindowSupport.h"
+#include "NamedControls.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -41,8 +42,7 @@ Ksef2SessionControls::Ksef2SessionControls(QWidget& window, const char* section,
     LIdentifier->setGeometry(12, 25, 90, 20);
     ContextTypeFrame = new TKsef2ContextTypeFrame(GBContext);
     ContextTypeFrame->setGeometry(104, 22, 180, 26);
-    EIdentifier = new QLineEdit(GBContext);
-    EIdentifier->setObjectName(u"EIdentifier"_s);
+    EIdentifier = NamedEdit(GBContext, u"EIdentifier"_s);
     EIdentifier->setGeometry(292, 22, width - 16 - 304, 24);
     Bottom = 128;
 }

@@ -1,6 +1,7 @@
 #include "KsefFilePathFrame.h"
 
 #include "Ksef2Commons.h"
+#include "NamedControls.h"
 #include "UiServices.h"
 
 #include <QHBoxLayout>
@@ -14,8 +15,7 @@ KsefFilePathFrame::KsefFilePathFrame(UiServices& ui, const char* editName, const
     : QFrame(parent), OpenDialogFilter(std::move(filter)), FUi(ui)
 {
     resize(320, 24);
-    Edit = new QLineEdit(this);
-    Edit->setObjectName(QString::fromLatin1(editName));
+    Edit = NamedEdit(this, QString::fromLatin1(editName));
     SBBrowse = new QToolButton(this);
     SBBrowse->setObjectName(QString::fromLatin1(browseName));
     SBBrowse->setText(u"..."_s);

@@ -5,6 +5,7 @@
 #include "Ksef2CredentialTypeFrame.h"
 #include "Ksef2WindowSupport.h"
 #include "KsefFilePathFrame.h"
+#include "NamedControls.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -42,8 +43,7 @@ TNewClientSideKsef2SessionWnd::TNewClientSideKsef2SessionWnd(UiServices& ui, QWi
         new QGroupBox(Ksef2Text(kSection, "GBCredentialToken", u"Token KSeF:"_s), this);
     GBCredentialToken->setObjectName(u"GBCredentialToken"_s);
     GBCredentialToken->setGeometry(8, top, kWidth - 16, 56);
-    ECredentialToken = new QLineEdit(GBCredentialToken);
-    ECredentialToken->setObjectName(u"ECredentialToken"_s);
+    ECredentialToken = NamedEdit(GBCredentialToken, u"ECredentialToken"_s);
     ECredentialToken->setEchoMode(QLineEdit::Password);
     ECredentialToken->setGeometry(12, 22, kWidth - 16 - 58, 24);
     SBCredentialTokenClear = new QToolButton(GBCredentialToken);

@@ -1,9 +1,14 @@
 // Every window the program opens, reached as a user reaches it (the main window's commands, then
 // each window's buttons and commands that lead on, the first row of its lists, its step on to the
 // next window, and the windows it shows without waiting for them), in a company with a book, a
-// lump-sum record and their open months with an entry each: each number and date field refuses what
-// it cannot hold, with the reason beside it, and no accepting action goes on past such a text. No
-// window is named, so a window added later is walked too.
+// lump-sum record and their open months with an entry each; the window classes no command leads
+// to there are made directly, from a table checked against the window classes the sources define,
+// so that a window added later and left out fails. In each: every edit, editable combo box, spin
+// box and grid cell editor is made by the input rule's makers or as free text or a whole number in
+// a range; each number and date field and cell refuses what it cannot hold, with the reason
+// beside it, and no accepting action goes on past such a text; with such a text in its first field,
+// every button and action but those that leave without taking the values stops, names the field
+// and opens nothing.
 #include "ApplicationWindows.h"
 #include "FeatureActions.h"
 #include "LG1260VR26.h"
@@ -12,22 +17,148 @@
 #include "TypedFieldsCheck.h"
 
 #include "AppSettings.h"
+#include "BookWindows.h"
 #include "BookWndLogic.h"
+#include "CashRegisterImportWnd.h"
 #include "EwBook.h"
 #include "EwBookItem.h"
+#include "FvConversionWnd.h"
+#include "FvSettingsWnd.h"
+#include "InputGuard.h"
+#include "Ksef2InvoicePresendPreviewWnd.h"
+#include "KsefImportWindows.h"
+#include "KsefInvoiceErrorsWnd.h"
+#include "KsefInvoicePreviewWnd.h"
+#include "MultiStorage.h"
+#include "PayrollWindows.h"
+#include "PdfPreviewWnd.h"
+#include "PrintRangeWnd.h"
+#include "ProgramActions.h"
 #include "ProgramServices.h"
+#include "RecordsWindows.h"
+#include "RegistryWindows.h"
 #include "ScriptedUi.h"
+#include "SeqNoTemplatesWnd.h"
+#include "SettingsPages.h"
 #include "ShellServices.h"
 #include "StorageTestSupport.h"
+#include "TypedField.h"
+#include "Vat7Form.h"
+#include "VatRegisterWnd.h"
+#include "WindowsTestSupport.h"
+#include "WmSettingsWnd.h"
 #include "XDI.h"
 
+#include "AboutWnd.h"
+#include "AnnualBookReportWnd.h"
+#include "CashRegisterImportWnd.h"
+#include "CashRegisterMatchedPaymentsWnd.h"
+#include "CertificatePasswordWnd.h"
+#include "CompanyWindows.h"
+#include "CsvReportWnd.h"
+#include "CustomersPickWnd.h"
+#include "DigitalSignatureWnd.h"
+#include "EmailFileStorageItemHeadersWnd.h"
+#include "EmailFileStorageItemPropertiesWnd.h"
+#include "EmailFileStoragePasswordWnd.h"
+#include "EmailFileStorageProgressWnd.h"
+#include "EmailFileStorageUsernameWnd.h"
+#include "EmployeeContributionMonthForm.h"
+#include "EmployeeContributionYearForm.h"
+#include "EwAnnualBookReportWnd.h"
+#include "EwHealthContributionForm.h"
+#include "FixedAssetPrintSettingsForm.h"
+#include "FixedAssetsRecordPrintSettingsForm.h"
+#include "FtpFileStorageDirNameWnd.h"
+#include "FtpFileStorageItemPropertiesWnd.h"
+#include "FtpFileStoragePasswordWnd.h"
+#include "FtpFileStorageProgressWnd.h"
+#include "FtpFileStorageUsernameWnd.h"
+#include "FvConversionWnd.h"
+#include "FvSettingsWnd.h"
+#include "GoogleDriveFileStorageAgreementWnd.h"
+#include "GoogleDriveFileStorageDescriptionWnd.h"
+#include "GoogleDriveFileStorageDirNameWnd.h"
+#include "GoogleDriveFileStorageItemInformationWnd.h"
+#include "GoogleDriveFileStorageItemPropertiesWnd.h"
+#include "GoogleDriveFileStorageLoginSplashWnd.h"
+#include "GoogleDriveFileStorageProgressWnd.h"
+#include "GoogleDriveFileStorageScopeInformationWnd.h"
+#include "HealthContributionForm.h"
+#include "HealthPrevPeriodForm.h"
+#include "HtmlVatRegisterWnd.h"
+#include "ImportedBookItemsWnd.h"
+#include "JpkV7SelectItemsWnd.h"
+#include "Ksef2AuthenticationExpiredWarnWnd.h"
+#include "Ksef2CryptoErrorWnd.h"
+#include "Ksef2ExceptionWnd.h"
+#include "Ksef2InvoicePresendPreviewWnd.h"
+#include "Ksef2InvoiceProcessingProgressWnd.h"
+#include "Ksef2LocalStorageErrorWnd.h"
+#include "Ksef2MakeServerSideOfflineInvoiceWnd.h"
+#include "Ksef2NewServerSideSessionWnd.h"
+#include "Ksef2PrivateKeyWnd.h"
+#include "Ksef2PromptWnd.h"
+#include "Ksef2RequireConnectionWnd.h"
+#include "KsefConversionInvoicesMetadataWnd.h"
+#include "KsefConversionWnd.h"
+#include "KsefExecutionReportWnd.h"
+#include "KsefInvoiceErrorsWnd.h"
+#include "KsefInvoicePreviewWnd.h"
+#include "KsefSettingsWnd.h"
+#include "KsefXmlConfirmWnd.h"
+#include "LgHTMLTipWnd.h"
+#include "ListMultifilterPickerWnd.h"
+#include "MakeClientSideKsef2OfflineInvoiceWnd.h"
+#include "NewClientSideKsef2SessionWnd.h"
+#include "NextDepreciationYearForm.h"
+#include "PartnerWnd.h"
+#include "PdfExportParamsWnd.h"
+#include "PdfPreviewWnd.h"
+#include "PdfVatRegisterWnd.h"
+#include "PreviewProgressWnd.h"
+#include "PrintCashRegisterWnd.h"
+#include "PrintRangeWnd.h"
+#include "PrintVatRegisterFormatWnd.h"
+#include "PrintVatRegisterWnd.h"
+#include "ProportionalTaxSettlementWnd.h"
+#include "QrCodePreviewWnd.h"
+#include "RecalculateDepreciationForm.h"
+#include "RemarksWnd.h"
+#include "SaveBookWnds.h"
+#include "SeqNoTemplatesWnd.h"
+#include "SmartListCalendarWnd.h"
+#include "SmartListTimeCalendarWnd.h"
+#include "SpecialVatQualificationsWnd.h"
+#include "Vat7Form.h"
+#include "VatRegisterClientBasicReportWnd.h"
+#include "VatRegisterClientFullReportWnd.h"
+#include "VatRegisterClientRequestWnd.h"
+#include "VatRegisterClientSelectEntityWnd.h"
+#include "VatRegisterWnd.h"
+#include "ViesClientReportWnd.h"
+#include "ViesClientRequestWnd.h"
+#include "WmLoginWnd.h"
+#include "WmProgressWnd.h"
+#include "WmSettingsWnd.h"
+#include "XlsReportWnd.h"
+#include "XmlPreviewWnd.h"
+#include "YearlyHealthContributionForm.h"
+
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QDateTime>
 #include <QDialog>
+#include <QDirIterator>
+#include <QFile>
+#include <QHash>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -35,9 +166,14 @@
 #include <QScopedValueRollback>
 #include <QSet>
 #include <QTest>
+#include <QToolButton>
 
+#include <algorithm>
+#include <cstdlib>
+#include <cxxabi.h>
 #include <functional>
 #include <iostream>
+#include <typeinfo>
 
 using namespace Qt::StringLiterals;
 
@@ -92,6 +228,90 @@ bool LeadsOn(const QString& name)
 
 constexpr int kDepth = 4;
 
+// Window classes of the tree that no program opens (lg does not even link them): the list
+// framework's multilingual dictionary editor, which only its own test opens.
+const QStringList kOpenedByNoProgram{u"TMultiLingualDictionaryEditWnd"_s};
+
+// The class a window is of, as its source names it: without namespaces and template arguments
+// (a class of its own need not declare itself to Qt's meta-objects).
+QString ClassOf(const QWidget& window)
+{
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(typeid(window).name(), nullptr, nullptr, &status);
+    const QString name = QString::fromLatin1(status == 0 ? demangled : typeid(window).name());
+    std::free(demangled);
+    return name.section(u'<', 0, 0).section(u"::"_s, -1);
+}
+
+// The window classes the sources of lg define: every class derived, through classes of the tree,
+// from QDialog or QMainWindow, but those other classes derive from (a base is reached through the
+// windows made of it).
+QStringList WindowClassesOfTheTree()
+{
+    static const QRegularExpression declaration(
+        u"\\b(?:class|struct)\\s+(\\w+)\\s*(?:final\\s*)?:\\s*([^{;()]+)\\{"_s);
+    static const QRegularExpression access(u"\\b(public|protected|private|virtual)\\b"_s);
+    QHash<QString, QSet<QString>> bases;
+    for (const char* folder : {"ledger", "frameworks", "foundation"}) {
+        QDirIterator files(QStringLiteral(LG_SOURCE_DIR "/") + QLatin1String(folder),
+                           {u"*.h"_s, u"*.cpp"_s}, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            QFile file(path);
+            if (path.contains(u"/tests/"_s) || !file.open(QIODevice::ReadOnly))
+                continue;
+            QRegularExpressionMatchIterator found =
+                declaration.globalMatch(QString::fromUtf8(file.readAll()));
+            while (found.hasNext()) {
+                const QRegularExpressionMatch match = found.next();
+                for (QString base : match.captured(2).split(u',')) {
+                    base.remove(access);
+                    bases[match.captured(1)]
+                        << base.section(u'<', 0, 0).trimmed().section(u"::"_s, -1);
+                }
+            }
+        }
+    }
+    const QSet<QString> roots{u"QDialog"_s, u"QMainWindow"_s};
+    QSet<QString> windows = roots;
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (auto it = bases.cbegin(); it != bases.cend(); ++it)
+            if (!windows.contains(it.key()) && it.value().intersects(windows)) {
+                windows << it.key();
+                grown = true;
+            }
+    }
+    QSet<QString> derivedFrom;
+    for (const QString& window : windows)
+        derivedFrom += bases.value(window);
+    QStringList leaves;
+    for (const QString& window : windows)
+        if (!roots.contains(window) && !derivedFrom.contains(window))
+            leaves << window;
+    leaves.sort();
+    return leaves;
+}
+
+// A window class that no command leads to in the test's company, and how it is opened.
+struct DirectWindow
+{
+    QString Class;
+    std::function<QWidget&()> Open;
+};
+
+// The cash-register import's account choice, which the program makes of a frame of the books.
+class AccountChoice final : public BookAccountChoice
+{
+public:
+    QWidget& Widget() override { return *FWidget; }
+    std::uint32_t GetAccount() const override { return 0; }
+    void SetAccount(std::uint32_t) override {}
+
+private:
+    QWidget* FWidget = new QWidget; // the import window takes it over
+};
+
 class AllWindowsInput : public testing::Test
 {
 protected:
@@ -125,11 +345,20 @@ protected:
         Windows.AddWindow(Window.get());
         Windows.SetMdiArea(Window->MdiArea());
         XDI()->SetMode(TXDI::kSimpleView);
-        Ui.Modal = [this](QDialog& dialog) { return Walk(dialog); };
+        Ui.Modal = [this](QDialog& dialog) {
+            if (!FOpenedPastRefusal)
+                return Walk(dialog);
+            *FOpenedPastRefusal << dialog.objectName();
+            return int(QDialog::Rejected);
+        };
     }
     void TearDown() override
     {
         Ui.Modal = {};
+        // A window made for another goes after it.
+        while (!Owned.empty())
+            Owned.pop_back();
+        FRegistry.reset();
         XDI()->Initialized = false;
         XDI()->SetMode(TXDI::kSimpleView);
         ReleaseProgramWindows();
@@ -152,6 +381,10 @@ protected:
         if (FDepth >= kDepth || Walked.contains(kind))
             return QDialog::Rejected;
         Walked << kind;
+        // The pages and frames made of window classes count as reached with the window.
+        Reached << ClassOf(window);
+        for (const QWidget* part : window.findChildren<QWidget*>())
+            Reached << ClassOf(*part);
         // Only the step itself goes on: the windows it opens are walked as any other.
         const QScopedValueRollback going(Ui.GoingOn, false);
         ++FDepth;
@@ -161,8 +394,11 @@ protected:
         for (TypedFieldFinding& finding : CheckTypedFields(window, {}, &fields))
             Findings.push_back(std::move(finding));
         Fields += fields;
+        PressEveryCommandPastARefusal(window);
         const QPointer<QWidget> alive(&window);
-        const auto open = [&] { return alive && window.isVisible(); };
+        // A window opened directly holds none of the data a command gives it: its fields are
+        // walked, not its commands.
+        const auto open = [&] { return alive && window.isVisible() && !FDirect; };
         for (QAbstractItemView* view : window.findChildren<QAbstractItemView*>())
             if (open() && view->window() == &window)
                 OpenFirstRow(*view);
@@ -193,6 +429,114 @@ protected:
         if (alive)
             window.hide();
         return QDialog::Rejected;
+    }
+
+    // With a refused text in the window's first typed field, every button and action that does
+    // not leave without taking the values is pressed: each stops there, the window stays with the
+    // text untaken and a message names the field; no window opens past it.
+    void PressEveryCommandPastARefusal(QWidget& window)
+    {
+        QLineEdit* edit = nullptr;
+        for (QLineEdit* candidate : window.findChildren<QLineEdit*>())
+            if (candidate->window() == &window && TInputGuard::Of(*candidate) &&
+                !candidate->isReadOnly() && !RefusalCases(*candidate).empty()) {
+                ShowPagesOf(*candidate);
+                QApplication::processEvents();
+                if (candidate->isVisible() && candidate->isEnabled()) {
+                    edit = candidate;
+                    break;
+                }
+            }
+        if (!edit)
+            return;
+        const QPointer<QLineEdit> field(edit);
+        const QPointer<QWidget> alive(&window);
+        TInputGuard& guard = *TInputGuard::Of(*edit);
+        const QString refused = RefusalCases(*edit).front();
+        const QString name = guard.FieldName();
+        const auto find = [&](const QString& command, const QString& problem) {
+            Findings.push_back({window.objectName(), command, problem});
+        };
+        struct Pressed
+        {
+            QString Name;
+            QPointer<QObject> Source;
+            std::function<void()> Press;
+        };
+        std::vector<Pressed> commands;
+        // A button that drops a menu down is not a command: its menu's actions are.
+        const auto dropsAMenu = [](const QAbstractButton& button) {
+            const auto* push = qobject_cast<const QPushButton*>(&button);
+            const auto* tool = qobject_cast<const QToolButton*>(&button);
+            return (push && push->menu()) || (tool && tool->menu());
+        };
+        // A Qt control's own buttons and menus (the calendar's) are the control's, not commands.
+        const auto ofAQtControl = [](const QObject& object) {
+            for (const QObject* o = object.parent(); o; o = o->parent())
+                if (qobject_cast<const QCalendarWidget*>(o))
+                    return true;
+            return false;
+        };
+        for (QAbstractButton* button : window.findChildren<QAbstractButton*>())
+            if (button->window() == &window && !IsLeaving(*button) && button->isVisible() &&
+                !ofAQtControl(*button) && button->isEnabled() &&
+                (qobject_cast<QPushButton*>(button) || qobject_cast<QToolButton*>(button)) &&
+                !dropsAMenu(*button))
+                commands.push_back({button->objectName(), button, [b = QPointer(button)] {
+                                        if (b)
+                                            b->click();
+                                    }});
+        for (QAction* action : window.findChildren<QAction*>())
+            if (!IsLeaving(*action) && action->isEnabled() && !action->isSeparator() &&
+                !ofAQtControl(*action) && !action->menu() &&
+                !qobject_cast<QLineEdit*>(action->parent()))
+                commands.push_back({action->objectName(), action, [a = QPointer(action)] {
+                                        if (a)
+                                            a->trigger();
+                                    }});
+        for (const Pressed& c : commands) {
+            if (!alive || !field)
+                return;
+            if (!c.Source)
+                continue;
+            TypeOver(*edit, refused);
+            edit->clearFocus();
+            QApplication::processEvents();
+            if (guard.Refusal().isEmpty())
+                return;
+            const qsizetype told = Ui.Messages.size();
+            const QList<QWidget*> before = OpenWindows();
+            QStringList opened;
+            {
+                const QScopedValueRollback stopping(FOpenedPastRefusal, &opened);
+                c.Press();
+                QApplication::processEvents();
+            }
+            for (QWidget* other : OpenWindows())
+                if (!before.contains(other)) {
+                    opened << other->objectName();
+                    other->close();
+                }
+            if (!alive)
+                return;
+            const QString what = c.Name.isEmpty() ? u"(bez nazwy)"_s : c.Name;
+            if (!window.isVisible()) {
+                find(what, u"closed past „%1” in %2"_s.arg(refused, name));
+                Show(window);
+            } else if (!opened.isEmpty()) {
+                find(what, u"opened %1 past „%2” in %3"_s.arg(opened.join(u", "_s), refused, name));
+            } else if (!field || guard.Refusal().isEmpty()) {
+                find(what, u"took „%1” in %2"_s.arg(refused, name));
+            } else if (!std::any_of(Ui.Messages.cbegin() + told, Ui.Messages.cend(),
+                                    [&](const QString& m) { return m.contains(name); })) {
+                find(what, u"went on past „%1” without a message naming %2 (told: %3)"_s.arg(
+                               refused, name, QStringList(Ui.Messages.mid(told)).join(u" | "_s)));
+            }
+        }
+        if (field) {
+            guard.Restore();
+            edit->clearFocus();
+        }
     }
 
     // Shown again at once after it was hidden, a window is not made active by itself.
@@ -261,18 +605,240 @@ protected:
         return nullptr;
     }
 
+    // A window made for the walk of the program's services and the windows it is lent.
+    template <typename Window, typename... Args>
+    DirectWindow Make(const QString& name, Args&... args)
+    {
+        return {name, [this, &args...]() -> QWidget& {
+                    Owned.push_back(std::make_unique<Window>(args...));
+                    return *Owned.back();
+                }};
+    }
+    // A window lent to the walk: made by the program or by the walk for another one.
+    template <typename Window> Window& Helper(std::unique_ptr<Window> window)
+    {
+        Window& lent = *window;
+        Owned.push_back(std::move(window));
+        return lent;
+    }
+
+    // The window classes no command of the test's company leads to, opened directly: the
+    // program's own where it keeps one.
+    std::vector<DirectWindow> DirectWindows()
+    {
+        const auto fvPage = [this](QWidget* panel) {
+            return new TSettingsPageFv(Settings(), Ui, panel);
+        };
+        const auto wmPage = [](QWidget* panel) { return new TSettingsPageWm(Settings(), panel); };
+        return {
+            {u"THealthContributionWnd"_s, []() -> QWidget& { return HealthContributionWnd(); }},
+            {u"THealthPrevPeriodWnd"_s, []() -> QWidget& { return HealthPrevPeriodWnd(); }},
+            {u"TVatRegisterWnd"_s,
+             [this]() -> QWidget& { return ProgramBookWindows(Ui).VatRegisterWnd(); }},
+            {u"TKsefConversionWnd"_s,
+             [this]() -> QWidget& { return ProgramKsefImportWindows(Ui).ConversionWnd(); }},
+            {u"TCashRegisterImportWnd"_s,
+             [this]() -> QWidget& {
+                 return Helper(std::make_unique<TCashRegisterImportWnd>(Ui, Account));
+             }},
+            {u"TFvSettingsWnd"_s,
+             [this, fvPage]() -> QWidget& {
+                 return Helper(std::make_unique<TFvSettingsWnd>(Ui, fvPage));
+             }},
+            {u"TWmSettingsWnd"_s,
+             [this, wmPage]() -> QWidget& {
+                 return Helper(std::make_unique<TWmSettingsWnd>(Ui, wmPage));
+             }},
+            {u"TFvConversionWnd"_s,
+             [this, fvPage, wmPage]() -> QWidget& {
+                 return Helper(std::make_unique<TFvConversionWnd>(
+                     Ui, Settings(), Helper(std::make_unique<TFvSettingsWnd>(Ui, fvPage)),
+                     Helper(std::make_unique<TWmSettingsWnd>(Ui, wmPage)), [] {}));
+             }},
+            {u"TKsefInvoicePreviewWnd"_s,
+             [this]() -> QWidget& {
+                 return Helper(std::make_unique<TKsefInvoicePreviewWnd>(
+                     Ui, Helper(std::make_unique<TKsefInvoiceErrorsWnd>(Ui))));
+             }},
+            {u"TKsef2InvoicePresendPreviewWnd"_s,
+             [this]() -> QWidget& {
+                 return Helper(std::make_unique<TKsef2InvoicePresendPreviewWnd>(
+                     Ui, Helper(std::make_unique<TKsefInvoiceErrorsWnd>(Ui))));
+             }},
+            {u"TPdfPreviewWnd"_s,
+             [this]() -> QWidget& {
+                 return Helper(std::make_unique<TPdfPreviewWnd>(
+                     Ui, Helper(std::make_unique<TPrintRangeWnd>(Ui))));
+             }},
+            {u"TSeqNoTemplatesWnd"_s,
+             [this]() -> QWidget& {
+                 return Helper(std::make_unique<TSeqNoTemplatesWnd>(Ui, ProgramNumbering()));
+             }},
+            {u"TVatRegisterClientBasicReportWnd"_s,
+             [this]() -> QWidget& { return *Registry().VatRegisterClientBasicReportWnd; }},
+            {u"TViesClientReportWnd"_s,
+             [this]() -> QWidget& { return *Registry().ViesClientReportWnd; }},
+            Make<TMultipleCompaniesWnd>(u"TMultipleCompaniesWnd"_s, Ui, Store),
+            Make<TMultipleToSingleCompanyWnd>(u"TMultipleToSingleCompanyWnd"_s, Store),
+            Make<TSingleToMultipleCompaniesWnd>(u"TSingleToMultipleCompaniesWnd"_s, Store),
+            Make<TVat7Wnd>(u"Vat7WndOf"_s, Ui, ProgramPrinting(), ProgramSignaturePrompts(),
+                           ProgramCalendar(), Settings()),
+            Make<TAnnualBookReportWnd>(u"TAnnualBookReportWnd"_s, Ui, ProgramPrinting()),
+            Make<TCashRegisterMatchedPaymentsWnd>(u"TCashRegisterMatchedPaymentsWnd"_s, Ui),
+            Make<TCertificatePasswordWnd>(u"TCertificatePasswordWnd"_s),
+            Make<TCsvReportWnd>(u"TCsvReportWnd"_s, Ui),
+            Make<TCustomersPickWnd>(u"TCustomersPickWnd"_s, Ui, ProgramPrinting()),
+            Make<TDigitalSignatureWnd>(u"TDigitalSignatureWnd"_s, Ui),
+            Make<TEditCompanyWnd>(u"TEditCompanyWnd"_s),
+            Make<Remotefilestorage::TEmailFileStorageItemHeadersWnd>(
+                u"TEmailFileStorageItemHeadersWnd"_s),
+            Make<Remotefilestorage::TEmailFileStorageItemPropertiesWnd>(
+                u"TEmailFileStorageItemPropertiesWnd"_s),
+            Make<Remotefilestorage::TEmailFileStoragePasswordWnd>(
+                u"TEmailFileStoragePasswordWnd"_s),
+            Make<Remotefilestorage::TEmailFileStorageProgressWnd>(
+                u"TEmailFileStorageProgressWnd"_s),
+            Make<Remotefilestorage::TEmailFileStorageUsernameWnd>(
+                u"TEmailFileStorageUsernameWnd"_s),
+            Make<TEmployeeContributionMonthWnd>(u"TEmployeeContributionMonthWnd"_s, Ui,
+                                                ProgramPrinting(), ProgramCalendar()),
+            Make<TEmployeeContributionYearWnd>(u"TEmployeeContributionYearWnd"_s),
+            Make<TEwAnnualBookReportWnd>(u"TEwAnnualBookReportWnd"_s, Ui, ProgramPrinting()),
+            Make<TEwHealthContributionWnd>(u"TEwHealthContributionWnd"_s, Ui),
+            Make<TFixedAssetPrintSettingsWnd>(u"TFixedAssetPrintSettingsWnd"_s),
+            Make<TFixedAssetsRecordPrintSettingsWnd>(u"TFixedAssetsRecordPrintSettingsWnd"_s),
+            Make<Remotefilestorage::TFtpFileStorageDirNameWnd>(u"TFtpFileStorageDirNameWnd"_s),
+            Make<Remotefilestorage::TFtpFileStorageItemPropertiesWnd>(
+                u"TFtpFileStorageItemPropertiesWnd"_s),
+            Make<Remotefilestorage::TFtpFileStoragePasswordWnd>(u"TFtpFileStoragePasswordWnd"_s),
+            Make<Remotefilestorage::TFtpFileStorageProgressWnd>(u"TFtpFileStorageProgressWnd"_s),
+            Make<Remotefilestorage::TFtpFileStorageUsernameWnd>(u"TFtpFileStorageUsernameWnd"_s),
+            Make<Remotefilestorage::TGoogleDriveFileStorageAgreementWnd>(
+                u"TGoogleDriveFileStorageAgreementWnd"_s),
+            Make<Remotefilestorage::TGoogleDriveFileStorageDescriptionWnd>(
+                u"TGoogleDriveFileStorageDescriptionWnd"_s),
+            Make<Remotefilestorage::TGoogleDriveFileStorageDirNameWnd>(
+                u"TGoogleDriveFileStorageDirNameWnd"_s),
+            Make<Remotefilestorage::TGoogleDriveFileStorageItemInformationWnd>(
+                u"TGoogleDriveFileStorageItemInformationWnd"_s, Ui),
+            Make<Remotefilestorage::TGoogleDriveFileStorageItemPropertiesWnd>(
+                u"TGoogleDriveFileStorageItemPropertiesWnd"_s),
+            Make<Remotefilestorage::TGoogleDriveFileStorageLoginSplashWnd>(
+                u"TGoogleDriveFileStorageLoginSplashWnd"_s),
+            Make<Remotefilestorage::TGoogleDriveFileStorageProgressWnd>(
+                u"TGoogleDriveFileStorageProgressWnd"_s),
+            Make<Remotefilestorage::TGoogleDriveFileStorageScopeInformationWnd>(
+                u"TGoogleDriveFileStorageScopeInformationWnd"_s),
+            Make<THtmlVatRegisterWnd>(u"THtmlVatRegisterWnd"_s, Ui),
+            Make<TImportedBookItemsWnd>(u"TImportedBookItemsWnd"_s, Ui),
+            Make<TJpkV7SelectItemsWnd>(u"TJpkV7SelectItemsWnd"_s, Ui, ProgramPrinting()),
+            Make<TKsef2CryptoErrorWnd>(u"TKsef2CryptoErrorWnd"_s),
+            Make<TKsef2DemoAuthenticationExpiredWarnWnd>(
+                u"TKsef2DemoAuthenticationExpiredWarnWnd"_s),
+            Make<TKsef2DeployedAuthenticationExpiredWarnWnd>(
+                u"TKsef2DeployedAuthenticationExpiredWarnWnd"_s),
+            Make<TKsef2ExceptionWnd>(u"TKsef2ExceptionWnd"_s),
+            Make<TKsef2InvoiceProcessingProgressWnd>(u"TKsef2InvoiceProcessingProgressWnd"_s, Ui),
+            Make<TKsef2InvoiceSendDemoPromptWnd>(u"TKsef2InvoiceSendDemoPromptWnd"_s),
+            Make<TKsef2InvoiceSendDeployedPromptWnd>(u"TKsef2InvoiceSendDeployedPromptWnd"_s),
+            Make<TKsef2LocalStorageErrorWnd>(u"TKsef2LocalStorageErrorWnd"_s),
+            Make<TKsef2MakeServerSideOfflineInvoiceWnd>(u"TKsef2MakeServerSideOfflineInvoiceWnd"_s,
+                                                        Ui),
+            Make<TKsef2NewServerSideSessionWnd>(u"TKsef2NewServerSideSessionWnd"_s, Ui),
+            Make<TKsef2PrivateKeyWnd>(u"TKsef2PrivateKeyWnd"_s),
+            Make<TKsef2RequireConnectionWnd>(u"TKsef2RequireConnectionWnd"_s),
+            Make<TKsefConversionInvoicesMetadataWnd>(u"TKsefConversionInvoicesMetadataWnd"_s, Ui),
+            Make<TKsefExecutionReportWnd>(u"TKsefExecutionReportWnd"_s, Ui),
+            Make<TKsefInvoiceErrorsWnd>(u"TKsefInvoiceErrorsWnd"_s, Ui),
+            Make<TKsefSettingsWnd>(u"TKsefSettingsWnd"_s, Settings(), Ui),
+            Make<TKsefXmlConfirmWnd>(u"TKsefXmlConfirmWnd"_s, Ui),
+            Make<TLgHTMLTipWnd>(u"TLgHTMLTipWnd"_s, Ui),
+            Make<TListMultifilterPickerWnd>(u"TListMultifilterPickerWnd"_s),
+            Make<TLoadingCompanyWnd>(u"TLoadingCompanyWnd"_s),
+            Make<TMakeClientSideKsef2DemoOfflineInvoiceConfirmWnd>(
+                u"TMakeClientSideKsef2DemoOfflineInvoiceConfirmWnd"_s),
+            Make<TMakeClientSideKsef2DeployedOfflineInvoiceConfirmWnd>(
+                u"TMakeClientSideKsef2DeployedOfflineInvoiceConfirmWnd"_s),
+            Make<TMakeClientSideKsef2OfflineInvoiceWnd>(u"TMakeClientSideKsef2OfflineInvoiceWnd"_s,
+                                                        Ui),
+            Make<TNewClientSideKsef2DemoSessionConfirmWnd>(
+                u"TNewClientSideKsef2DemoSessionConfirmWnd"_s),
+            Make<TNewClientSideKsef2DeployedSessionConfirmWnd>(
+                u"TNewClientSideKsef2DeployedSessionConfirmWnd"_s),
+            Make<TNewClientSideKsef2SessionWnd>(u"TNewClientSideKsef2SessionWnd"_s, Ui),
+            Make<TNewCompanyParamsWnd>(u"TNewCompanyParamsWnd"_s),
+            Make<TNewCompanyWnd>(u"TNewCompanyWnd"_s, Ui),
+            Make<TNextDepreciationYearWnd>(u"TNextDepreciationYearWnd"_s),
+            Make<TPartnerWnd>(u"TPartnerWnd"_s, Ui, ProgramCalendar()),
+            Make<TPdfExportParamsWnd>(u"TPdfExportParamsWnd"_s),
+            Make<TPreviewProgressWnd>(u"TPreviewProgressWnd"_s),
+            Make<TPrintCashRegisterWnd>(u"TPrintCashRegisterWnd"_s, Ui),
+            Make<TPrintRangeWnd>(u"TPrintRangeWnd"_s, Ui),
+            Make<TPrintVatRegisterFormatWnd>(u"TPrintVatRegisterFormatWnd"_s),
+            Make<TProportionalTaxSettlementWnd>(u"TProportionalTaxSettlementWnd"_s, Ui),
+            Make<TQrCodePreviewWnd>(u"TQrCodePreviewWnd"_s, Ui),
+            Make<TRecalculateDepreciationWnd>(u"TRecalculateDepreciationWnd"_s),
+            Make<TRemarksWnd>(u"TRemarksWnd"_s),
+            Make<TSaveCsvBookWnd>(u"TSaveCsvBookWnd"_s, Ui),
+            Make<TSaveHtmlBookWnd>(u"TSaveHtmlBookWnd"_s, Ui),
+            Make<TSaveXlsBookWnd>(u"TSaveXlsBookWnd"_s, Ui),
+            Make<TSmartListCalendarWnd>(u"TSmartListCalendarWnd"_s),
+            Make<TSmartListTimeCalendarWnd>(u"TSmartListTimeCalendarWnd"_s, Ui),
+            Make<TSpecialVatQualifications_v17Wnd>(u"TSpecialVatQualifications_v17Wnd"_s),
+            Make<TUnprivilegedUpdateWnd>(u"TUnprivilegedUpdateWnd"_s, Ui),
+            Make<TVatRegisterClientFullReportWnd>(u"TVatRegisterClientFullReportWnd"_s, Ui,
+                                                  ProgramPrinting()),
+            Make<TVatRegisterClientRequestWnd>(u"TVatRegisterClientRequestWnd"_s, Ui,
+                                               ProgramCalendar()),
+            Make<TVatRegisterClientSelectEntityWnd>(u"TVatRegisterClientSelectEntityWnd"_s),
+            Make<TViesClientRequestWnd>(u"TViesClientRequestWnd"_s, Ui),
+            Make<TWmLoginWnd>(u"TWmLoginWnd"_s),
+            Make<TWmProgressWnd>(u"TWmProgressWnd"_s),
+            Make<TXlsReportWnd>(u"TXlsReportWnd"_s, Ui),
+            Make<TXmlPreviewWnd>(u"TXmlPreviewWnd"_s),
+            Make<TYearlyHealthContributionWnd>(u"TYearlyHealthContributionWnd"_s, Ui),
+        };
+    }
+
+    // The windows no command path reached, opened directly.
+    void WalkDirectWindows()
+    {
+        for (const DirectWindow& direct : DirectWindows())
+            if (!Reached.contains(direct.Class)) {
+                Command = direct.Class;
+                const QScopedValueRollback directly(FDirect, true);
+                Walk(direct.Open());
+            }
+    }
+
+    RegistryWindowSet& Registry()
+    {
+        if (!FRegistry)
+            FRegistry =
+                std::make_unique<RegistryWindowSet>(Ui, ProgramPrinting(), ProgramCalendar());
+        return *FRegistry;
+    }
+
     LedgerDatabase Db;
     WalkingUi Ui;
     TApplicationWindows Windows{Ui};
     std::unique_ptr<TLG1260VR26> Window;
     QSet<QString> Walked;
+    QSet<QString> Reached; // the classes of the windows walked
     std::vector<TypedFieldFinding> Findings;
     QStringList Failures;
     int Fields = 0;
     QString Command; // the main window's command being followed
+    AccountChoice Account;
+    TMultiStorage Store;
+    std::unique_ptr<RegistryWindowSet> FRegistry;
+    std::vector<std::unique_ptr<QWidget>> Owned; // the windows made for the walk
 
 private:
     int FDepth = 0;
+    bool FDirect = false;
+    // While a command is pressed past a refused field: the windows it opened.
+    QStringList* FOpenedPastRefusal = nullptr;
 };
 
 TEST_F(AllWindowsInput, EveryNumberAndDateFieldRefusesWhatItCannotHold)
@@ -296,6 +862,22 @@ TEST_F(AllWindowsInput, EveryNumberAndDateFieldRefusesWhatItCannotHold)
             Press(u"LG1260VR26"_s, Command, [action] { action->trigger(); });
         }
     }
+    WalkDirectWindows();
+    Reached << ClassOf(*Window);
+    const QStringList defined = WindowClassesOfTheTree();
+    ASSERT_GT(defined.size(), 100); // the sources were read
+    // A window class added later is reached by a command or made directly, or the walk fails.
+    QStringList unreached;
+    for (const QString& name : defined)
+        if (!Reached.contains(name) && !kOpenedByNoProgram.contains(name))
+            unreached << name;
+    EXPECT_TRUE(unreached.isEmpty())
+        << "no command reaches, nor is made directly: " << unreached.join(u", "_s).toStdString();
+    for (const DirectWindow& direct : DirectWindows())
+        EXPECT_TRUE(defined.contains(direct.Class))
+            << "no such window: " << direct.Class.toStdString();
+    for (const QString& name : kOpenedByNoProgram)
+        EXPECT_TRUE(defined.contains(name) && !Reached.contains(name)) << name.toStdString();
     // The walk reached the windows with fields at all.
     QStringList walked = Walked.values();
     walked.sort();
