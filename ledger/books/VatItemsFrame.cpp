@@ -4,14 +4,18 @@
 
 #include "AmountFunctions.h"
 #include "AppSettings.h"
+#include "InputGuard.h"
 #include "NumberUtils.h"
 #include "SmartListModel.h"
 #include "SmartListView.h"
 #include "VatItem.h"
 
+#include <QChildEvent>
 #include <QFile>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QToolButton>
 
 using namespace Lgdataspace;
@@ -73,6 +77,8 @@ TVatItemsFrame::TVatItemsFrame(UiServices& ui, QWidget* parent) : TObjectsFrame(
     ListView->AllowUp = false;
     ListView->AllowDown = false;
     ListView->ButtonImages = VatLinePictures();
+    // The cells' editors come and go with the rows in view; each is met as it is shown.
+    ListView->viewport()->installEventFilter(this);
     TSmartListUserAction& fromNet = ListView->AddUserAction();
     fromNet.ImageIndex = 4;
     fromNet.Hint = u"Oblicz od wartości netto"_s;
@@ -88,11 +94,77 @@ TVatItemsFrame::TVatItemsFrame(UiServices& ui, QWidget* parent) : TObjectsFrame(
     SetupColumns();
 }
 
+TVatItemsFrame::~TVatItemsFrame()
+{
+    // The cells' editors go after this frame's members: they tell it nothing more.
+    for (const TInputGuard* guard : ListView->viewport()->findChildren<TInputGuard*>())
+        disconnect(guard, nullptr, this, nullptr);
+}
+
 void TVatItemsFrame::resizeEvent(QResizeEvent* event)
 {
     TObjectsFrame::resizeEvent(event);
     const int width = BAsInBook->sizeHint().width();
     BAsInBook->setGeometry(BAdd->x() + BAdd->width() + 4, BAdd->y(), width, BAdd->height());
+}
+
+bool TVatItemsFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ListView->viewport() && event->type() == QEvent::ChildPolished)
+        if (auto* editor = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
+            WatchCellEditor(*editor);
+    return TObjectsFrame::eventFilter(watched, event);
+}
+
+void TVatItemsFrame::WatchCellEditor(QWidget& editor)
+{
+    TInputGuard* guard = TInputGuard::Of(editor);
+    if (!guard || guard->property("vatLineWatched").toBool())
+        return;
+    guard->setProperty("vatLineWatched", true);
+    connect(guard, &TTypedField::RefusedChanged, this,
+            [this, guard, &editor](bool refused) { CellRefusedChanged(*guard, editor, refused); });
+    connect(guard, &QObject::destroyed, this, [this, guard] {
+        // An editor closed while refused: its line shows what it holds again.
+        const TVatItem* line = FRefusing.take(guard);
+        if (TSmartListItem* item = line ? ItemOfLine(*line) : nullptr)
+            ShowFigures(*item, *line);
+    });
+}
+
+void TVatItemsFrame::CellRefusedChanged(QObject& guard, const QWidget& editor, bool refused)
+{
+    const QModelIndex cell = ListView->indexAt(editor.geometry().center());
+    if (!cell.isValid() || (cell.column() != kNetColumn && cell.column() != kRateColumn))
+        return;
+    TSmartListItem& item = ListView->Items().Items(cell.row());
+    const auto* line = dynamic_cast<const TVatItem*>(ObjectOf(item));
+    if (!line)
+        return;
+    if (refused)
+        FRefusing.insert(&guard, line);
+    else
+        FRefusing.remove(&guard);
+    if (Outdated(*line))
+        ShowFigures(item, *line);
+    else
+        FollowNet(item);
+}
+
+bool TVatItemsFrame::Outdated(const TVatItem& line) const
+{
+    for (const TVatItem* refusing : FRefusing)
+        if (refusing == &line)
+            return true;
+    return false;
+}
+
+TSmartListItem* TVatItemsFrame::ItemOfLine(const TVatItem& line) const
+{
+    for (int i = 0; i < ListView->Items().Count(); ++i)
+        if (ObjectOf(ListView->Items().Items(i)) == &line)
+            return &ListView->Items().Items(i);
+    return nullptr;
 }
 
 void TVatItemsFrame::SetupColumns()
@@ -157,8 +229,16 @@ void TVatItemsFrame::FillItem(TSmartListItem& item)
         return;
     item.SetValues(0, Amount(line->NetValue.GetValue()));
     item.SetValues(1, VatRateToStr(line->TaxRate.GetValue(), true, false));
-    item.SetValues(2, Amount(line->TaxAmount.GetValue()));
-    item.SetValues(3, Amount(line->GrossValue.GetValue()));
+    ShowFigures(item, *line);
+}
+
+void TVatItemsFrame::ShowFigures(TSmartListItem& item, const TVatItem& line)
+{
+    const bool outdated = Outdated(line);
+    // Also called while the whole list refills, which must stay under its flag.
+    const QScopedValueRollback<bool> updating(Updating, true);
+    item.SetValues(kVatColumn, outdated ? QString() : Amount(line.TaxAmount.GetValue()));
+    item.SetValues(kGrossColumn, outdated ? QString() : Amount(line.GrossValue.GetValue()));
 }
 
 bool TVatItemsFrame::StoreItem(TSmartListItem& item, bool)
@@ -168,6 +248,9 @@ bool TVatItemsFrame::StoreItem(TSmartListItem& item, bool)
         return true;
     line->NetValue.SetValue(ReadAmount(item.GetValues(0)));
     line->TaxRate.SetValue(StrToVatRate(item.GetValues(1).toString()));
+    // Shown empty beside a refused net or rate, they are not the line's figures.
+    if (Outdated(*line))
+        return true;
     line->TaxAmount.SetValue(ReadAmount(item.GetValues(2)));
     line->GrossValue.SetValue(ReadAmount(item.GetValues(3)));
     return true;
@@ -236,9 +319,7 @@ void TVatItemsFrame::FollowNet(TSmartListItem& item)
         return;
     ComputeVatItemFromNet(*line, ReadAmount(item.GetValues(kNetColumn)),
                           StrToVatRate(item.GetValues(kRateColumn).toString()));
-    const FlagScope updating(Updating);
-    item.SetValues(kVatColumn, Amount(line->TaxAmount.GetValue()));
-    item.SetValues(kGrossColumn, Amount(line->GrossValue.GetValue()));
+    ShowFigures(item, *line);
 }
 
 void TVatItemsFrame::BAddClick()

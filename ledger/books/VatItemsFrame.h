@@ -2,6 +2,7 @@
 
 #include "ObjectsFrame.h"
 
+#include <QHash>
 #include <QIcon>
 #include <QList>
 
@@ -11,7 +12,8 @@ class QPushButton;
 
 namespace Lgdataspace {
 class TVatItemsList;
-}
+class TVatItem;
+} // namespace Lgdataspace
 
 // The pictures of the VAT line buttons by the list's picture index (the row buttons, then "from
 // net" and "from gross"), from the program's bundled pictures; none without them, and the buttons
@@ -27,6 +29,7 @@ class TVatItemsFrame : public TObjectsFrame
     Q_OBJECT
 public:
     TVatItemsFrame(UiServices& ui, QWidget* parent = nullptr);
+    ~TVatItemsFrame() override;
 
     // A VAT-lines list or none; any other list is refused.
     virtual void SetList(TBasicObjectList* list);
@@ -54,12 +57,24 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Refill(TSmartListItem& item);
     // The line's VAT and gross from the net and the rate its row shows; the cells being typed in
     // keep their text.
     void FollowNet(TSmartListItem& item);
+    // A net or rate cell's editor came to hold a refused text, or holds a taken one again: the
+    // line's VAT and gross, worked out from the net before, show empty meanwhile.
+    void WatchCellEditor(QWidget& editor);
+    // The line's VAT and gross in its row; empty while the line is outdated.
+    void ShowFigures(TSmartListItem& item, const Lgdataspace::TVatItem& line);
+    void CellRefusedChanged(QObject& guard, const QWidget& editor, bool refused);
+    // Whether a cell of the line holds a refused net or rate.
+    bool Outdated(const Lgdataspace::TVatItem& line) const;
+    TSmartListItem* ItemOfLine(const Lgdataspace::TVatItem& line) const;
 
     Lgdataspace::TVatItemsList* FItems = nullptr;
+    // The guards of the cells holding a refused net or rate, with their lines.
+    QHash<const QObject*, const Lgdataspace::TVatItem*> FRefusing;
 };

@@ -473,7 +473,7 @@ TEST_F(KeyboardEntryScenario, NonsenseInNumberFieldsIsRefused)
             Type(QString::fromUtf16(r.Typed));
             EXPECT_EQ(line.GetValues(r.Column).toString(), before);
             EXPECT_EQ(line.GetValues(0).toString(), net);
-            EXPECT_EQ(line.GetValues(2).toString(), vat);
+            EXPECT_EQ(line.GetValues(2).toString(), QString()) << "worked out from the net before";
             EXPECT_FALSE(TInputGuard::Of(*cell)->Refusal().isEmpty());
             Press(Qt::Key_Tab);
             EXPECT_EQ(cell->text(), QString::fromUtf16(r.Typed)) << "kept for mending";
@@ -483,6 +483,7 @@ TEST_F(KeyboardEntryScenario, NonsenseInNumberFieldsIsRefused)
             cell->setFocus();
             Press(Qt::Key_Escape);
             EXPECT_EQ(cell->text(), before);
+            EXPECT_EQ(line.GetValues(2).toString(), vat);
         }
         lines.ListView->FocusCell(0, 1);
         auto* rate = qobject_cast<QLineEdit*>(Focused());
@@ -503,6 +504,110 @@ TEST_F(KeyboardEntryScenario, NonsenseInNumberFieldsIsRefused)
     ASSERT_EQ(entry.VatRecordObject->Items->GetCount(), 1);
     EXPECT_EQ(entry.VatRecordObject->Items->GetItem(0)->TaxRate.GetValue(), 8.0);
     EXPECT_EQ(entry.VatRecordObject->Items->GetItem(0)->TaxAmount.GetValue(), FloatToCurr(200));
+}
+
+// The text a VAT line's cell editor shows.
+QString CellText(const TSmartListView& lines, int row, int column)
+{
+    const QPoint centre = lines.visualRect(lines.model()->index(row, column)).center();
+    const auto* edit = qobject_cast<const QLineEdit*>(lines.viewport()->childAt(centre));
+    return edit ? edit->text() : u"(no editor)"_s;
+}
+
+// VAT and gross beside a refused net or rate show no figure worked out from the value before:
+// they are empty while the text is refused, the entry is not saved and the message names the
+// cell; the value typed next shows its own VAT and gross, and those are stored.
+TEST_F(KeyboardEntryScenario, VatAndGrossBesideARefusedNetOrRateShowEmpty)
+{
+    auto book = MakeStoredBook(2026, 1, true);
+    TestBookWindows windows(FUi, FPrinting, FSignature);
+    TBookWnd& wnd = windows.BookWnd();
+    wnd.ObjectId = book->Id();
+    wnd.UpdateControls(TObjectBaseWnd::kOwnObject);
+    FUi.AnswerModal([this](QDialog& dialog) -> int {
+        TBookItemWnd& editor = Shown(dialog);
+        Type(u"ZAK/2/2026"_s);
+        editor.EEventDescription->setText(u"Zakup towarów"_s);
+        editor.CustomerFrame->EName->setText(u"Hurtownia Łódź"_s);
+        editor.CustomerFrame->ENIP->setText(u"7251801126"_s);
+        editor.EAmount->setFocus(Qt::TabFocusReason);
+        editor.EAmount->selectAll();
+        Type(u"100"_s);
+        TVatItemsFrame& lines = *editor.VatRecordFrame->VatItemsFrame;
+        lines.BAsInBook->setFocus(Qt::TabFocusReason);
+        Press(Qt::Key_Return);
+        if (lines.ListView->Items().Count() != 1) {
+            ADD_FAILURE() << "no line made as in the book";
+            return 0;
+        }
+        TSmartListView& cells = *lines.ListView;
+        TSmartListItem& line = cells.Items().Items(0);
+        lines.ListView->FocusCell(0, 1);
+        qobject_cast<QLineEdit*>(Focused())->selectAll();
+        Type(u"23"_s);
+        EXPECT_EQ(line.GetValues(3).toString(), u"123,00"_s);
+        const struct
+        {
+            int Column;
+            const char16_t* Refused;
+            const char16_t* Caption;
+            const char16_t* Good;
+            const char16_t* Vat;
+            const char16_t* Gross;
+        } cases[] = {
+            {0, u"1,234", u"Netto", u"200", u"46,00", u"246,00"},
+            {0, u"abc", u"Netto", u"300", u"69,00", u"369,00"},
+            {1, u"1,234", u"%", u"8", u"24,00", u"324,00"},
+            {1, u"abc", u"%", u"23", u"69,00", u"369,00"},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(QString::fromUtf16(c.Refused).toStdString() + " in column " +
+                         std::to_string(c.Column));
+            cells.FocusCell(0, c.Column);
+            auto* cell = qobject_cast<QLineEdit*>(Focused());
+            if (!cell) {
+                ADD_FAILURE() << "no cell editor";
+                continue;
+            }
+            cell->selectAll();
+            Type(QString::fromUtf16(c.Refused));
+            for (const int shown : {2, 3}) {
+                EXPECT_EQ(line.GetValues(shown).toString(), QString()) << "column " << shown;
+                EXPECT_EQ(CellText(cells, 0, shown), QString()) << "column " << shown;
+            }
+            if (&c == &cases[0])
+                SaveScreenshot(editor, u"entry-editor-vat-beside-refused-net"_s);
+            FUi.AnswerMessage(kIdOk);
+            Press(Qt::Key_Return, Qt::ControlModifier);
+            EXPECT_TRUE(editor.isVisible()) << "saved with a refused cell";
+            const QString told = FUi.Questions().back().Text;
+            EXPECT_TRUE(
+                told.startsWith(u"Nie zapisano: pole „%1”"_s.arg(QString::fromUtf16(c.Caption))))
+                << told.toStdString();
+            EXPECT_EQ(Focused(), cell);
+            cell->selectAll();
+            Type(QString::fromUtf16(c.Good));
+            EXPECT_EQ(line.GetValues(2).toString(), QString::fromUtf16(c.Vat));
+            EXPECT_EQ(line.GetValues(3).toString(), QString::fromUtf16(c.Gross));
+            Press(Qt::Key_Tab);
+            EXPECT_EQ(CellText(cells, 0, 2), QString::fromUtf16(c.Vat));
+            EXPECT_EQ(CellText(cells, 0, 3), QString::fromUtf16(c.Gross));
+        }
+        Press(Qt::Key_Return, Qt::ControlModifier);
+        EXPECT_FALSE(editor.isVisible());
+        return editor.result();
+    });
+    wnd.BookItemsFrame->AAddPurchase->trigger();
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+    TBook stored;
+    stored.SetId(book->Id());
+    stored.Retrieve(0);
+    const TBookItem& entry = *stored.Months->FindMonth(1)->Items->GetItem(0);
+    ASSERT_EQ(entry.VatRecordObject->Items->GetCount(), 1);
+    const TVatItem& vatLine = *entry.VatRecordObject->Items->GetItem(0);
+    EXPECT_EQ(vatLine.NetValue.GetValue(), FloatToCurr(300));
+    EXPECT_EQ(vatLine.TaxAmount.GetValue(), FloatToCurr(69));
+    EXPECT_EQ(vatLine.GrossValue.GetValue(), FloatToCurr(369));
 }
 
 // Shift+Tab in the VAT lines moves back a cell and the next keys land there whole: "3480" typed
