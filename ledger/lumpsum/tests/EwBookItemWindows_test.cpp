@@ -17,7 +17,9 @@
 #include "SelectResultGrid.h"
 #include "ShellBookServices.h"
 #include "ShellServices.h"
+#include "SmartListView.h"
 #include "TDateFrame.h"
+#include "VatItemsFrame.h"
 #include "VatPickFrames.h"
 #include "VatRecordFrame.h"
 #include "WindowsTestSupport.h"
@@ -39,6 +41,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -184,6 +188,78 @@ TEST_F(EwBookItemWindowScenarios, NewEntryTypedAndSaved)
     EXPECT_EQ(entry.Amounts->GetRatesCount(), 2);
     EXPECT_EQ(entry.Remarks.GetValue(), u"materiały"_s);
     EXPECT_EQ(entry.CustomerObject->Name.GetValue(), u"Spółdzielnia „Zorza”"_s);
+}
+
+// The VAT line of a lump-sum entry: a refused net or rate leaves its VAT and gross empty, not
+// worked out from the value before, and the entry is not saved; the value typed next shows its
+// own figures.
+TEST_F(EwBookItemWindowScenarios, VatAndGrossBesideARefusedNetShowEmpty)
+{
+    TestBookWindows books(FUi, FPrinting, FSignature);
+    EwBookItemWindows windows(books, FUi, FPrinting, FSignature);
+    TEwBookItem& entry = NewEntry(7);
+    FUi.AnswerModal([this](QDialog& dialog) {
+        auto& editor = static_cast<TEwBookItemWnd&>(dialog);
+        editor.show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&editor));
+        TVatItemsFrame& lines = *editor.VatRecordFrame->VatItemsFrame;
+        lines.BAdd->click();
+        if (lines.ListView->Items().Count() != 1) {
+            ADD_FAILURE() << "no VAT line added";
+            return 0;
+        }
+        TSmartListItem& line = lines.ListView->Items().Items(0);
+        const auto typeInto = [&lines](int column, const QString& text) {
+            lines.ListView->FocusCell(0, column);
+            auto* cell = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            if (!cell)
+                return;
+            cell->selectAll();
+            for (const QChar c : text) {
+                QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+                QApplication::sendEvent(cell, &key);
+            }
+        };
+        typeInto(1, u"8"_s);
+        typeInto(0, u"100"_s);
+        EXPECT_EQ(line.GetValues(3).toString(), u"108,00"_s);
+        const struct
+        {
+            int Column;
+            const char16_t* Refused;
+            const char16_t* Good;
+            const char16_t* Vat;
+            const char16_t* Gross;
+        } cases[] = {
+            {0, u"1,234", u"200", u"16,00", u"216,00"},
+            {0, u"abc", u"300", u"24,00", u"324,00"},
+            {1, u"abc", u"23", u"69,00", u"369,00"},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(QString::fromUtf16(c.Refused).toStdString());
+            typeInto(c.Column, QString::fromUtf16(c.Refused));
+            EXPECT_EQ(line.GetValues(2).toString(), QString());
+            EXPECT_EQ(line.GetValues(3).toString(), QString());
+            if (&c == &cases[0])
+                SaveScreenshot(editor, u"lump-sum-entry-vat-beside-refused-net"_s);
+            FUi.AnswerMessage(kIdOk);
+            editor.BSave->click();
+            EXPECT_EQ(editor.result(), 0) << "saved with a refused cell";
+            typeInto(c.Column, QString::fromUtf16(c.Good));
+            EXPECT_EQ(line.GetValues(2).toString(), QString::fromUtf16(c.Vat));
+            EXPECT_EQ(line.GetValues(3).toString(), QString::fromUtf16(c.Gross));
+        }
+        editor.BCancel->click();
+        return editor.result();
+    });
+    EXPECT_FALSE(books.Services().EditEwBookItem(entry));
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+    const QStringList told = Messages();
+    ASSERT_EQ(told.size(), 3);
+    const QString named[] = {u"Netto"_s, u"Netto"_s, u"%"_s};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(told[i].startsWith(u"Nie zapisano: pole „%1”"_s.arg(named[i])))
+            << told[i].toStdString();
 }
 
 // Cancelling after a refused question gives the entry back whole, contractor and VAT part too;
