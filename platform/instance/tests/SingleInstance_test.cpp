@@ -39,18 +39,24 @@ struct RefusedFolderLock
     ~RefusedFolderLock() { TSingleInstance::Flock = ::flock; }
 };
 
-// Another copy of this very program (this test binary) that only lives a while.
-TEST(SingleInstanceHelper, DISABLED_LivesAMinute)
-{
-    QThread::sleep(60);
-}
+// Another copy of this very program (this test binary) that only lives a while: started with
+// the variable set, it sleeps before any test is listed or run, so it is no test of its own.
+constexpr char kLiveAWhile[] = "LG_SINGLE_INSTANCE_TEST_LIVE_A_WHILE";
+[[maybe_unused]] const bool kLivingAWhile = [] {
+    if (qEnvironmentVariableIsSet(kLiveAWhile)) {
+        ::sleep(60);
+        ::_exit(0);
+    }
+    return false;
+}();
 
 std::unique_ptr<QProcess> StartAnotherCopy()
 {
     auto copy = std::make_unique<QProcess>();
-    copy->start(QCoreApplication::applicationFilePath(),
-                {u"--gtest_also_run_disabled_tests"_s,
-                 u"--gtest_filter=SingleInstanceHelper.DISABLED_LivesAMinute"_s});
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kLiveAWhile), u"1"_s);
+    copy->setProcessEnvironment(environment);
+    copy->start(QCoreApplication::applicationFilePath(), {});
     EXPECT_TRUE(copy->waitForStarted());
     return copy;
 }
