@@ -96,13 +96,18 @@ void Leave(QLineEdit& edit)
     QApplication::processEvents();
 }
 
-// Closes whatever editor of the grid is open, as Esc does, and gives the grid the focus.
+// Closes whatever editor of the grid is open, as Esc does, and gives the grid the focus; a refused
+// text is given back first, as for a field (a grid's always open editor stays open).
 void CloseEditors(QAbstractItemView& view)
 {
     for (int i = 0; i < 3; ++i) {
         QWidget* open = QApplication::focusWidget();
-        if (!open || open == &view || !view.isAncestorOf(open))
+        // Esc on the grid itself would reach the window and close it.
+        if (!open || open == &view || open == view.viewport() || !view.isAncestorOf(open))
             break;
+        if (auto* edit = qobject_cast<QLineEdit*>(open))
+            if (TInputGuard* guard = TInputGuard::Of(*edit); guard && !guard->Refusal().isEmpty())
+                guard->Restore();
         QTest::keyClick(open, Qt::Key_Escape);
         QApplication::processEvents();
     }
@@ -117,7 +122,9 @@ QWidget* OpenCell(QAbstractItemView& view, int column)
     const QModelIndex cell = view.model()->index(0, column);
     view.setFocus();
     view.setCurrentIndex(cell);
-    view.edit(cell);
+    // A grid of the list framework opens its cells by its own keys (F2, a double click) only.
+    if (auto* grid = qobject_cast<TSmartListView*>(&view); !grid || !grid->StartEditing(cell))
+        view.edit(cell);
     QApplication::processEvents();
     QWidget* editor = QApplication::focusWidget();
     if (!editor || editor == &view || !view.isAncestorOf(editor))
@@ -152,20 +159,39 @@ std::vector<QString> GridRefusalCases(QAbstractItemView& view, int column, const
     }
 }
 
-// Every editable column of the window's grids, on their first row: the cell's editor is made as
-// any field is, and each text it must refuse, typed into it and the cell left with Tab, leaves the
-// row's value as it was.
+// Gives an empty grid a row as a user does, by its frame's add button ("Dodaj" beside it); false
+// when it offers none or the row does not come.
+bool AddARow(QAbstractItemView& view)
+{
+    QWidget* frame = view.parentWidget();
+    if (!frame)
+        return false;
+    for (QPushButton* button :
+         frame->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly))
+        if (QString(button->text()).remove(u'&') == u"Dodaj"_s && button->isVisible() &&
+            button->isEnabled()) {
+            const QPointer<QAbstractItemView> alive(&view);
+            button->click();
+            QApplication::processEvents();
+            return alive && view.model() && view.model()->rowCount() > 0;
+        }
+    return false;
+}
+
+// Every editable column of the window's grids, on their first row (an empty grid given one where
+// it offers to add one): the cell's editor is made as any field is, and each text it must refuse,
+// typed into it and the cell left with Tab, leaves the row's value as it was.
 void CheckGridEditors(QWidget& window, const std::function<void(QString, QString)>& find,
                       int& typedInto)
 {
     for (QAbstractItemView* view : window.findChildren<QAbstractItemView*>()) {
         // A grid opens its cells by keys of its own; the walk opens them as Qt does.
-        if (view->window() != &window || qobject_cast<QHeaderView*>(view) || !view->model() ||
-            view->model()->rowCount() == 0)
+        if (view->window() != &window || qobject_cast<QHeaderView*>(view) || !view->model())
             continue;
         ShowPagesOf(*view);
         QApplication::processEvents();
-        if (!view->isVisible() || !view->isEnabled())
+        if (!view->isVisible() || !view->isEnabled() ||
+            (view->model()->rowCount() == 0 && !AddARow(*view)))
             continue;
         const QPointer<QAbstractItemView> alive(view);
         QAbstractItemModel& model = *view->model();
@@ -206,6 +232,10 @@ void CheckGridEditors(QWidget& window, const std::function<void(QString, QString
                            TInputGuard::Of(*cellEdit)->Refusal().isEmpty()) {
                     find(name, u"„%1” taken as „%2”"_s.arg(typed, cellEdit->text()));
                 }
+                // A grid's always open editor keeps a refused text where Tab left it.
+                if (cellEdit && TInputGuard::Of(*cellEdit) &&
+                    !TInputGuard::Of(*cellEdit)->Refusal().isEmpty())
+                    TInputGuard::Of(*cellEdit)->Restore();
                 CloseEditors(*view);
             }
             if (alive)
