@@ -108,6 +108,9 @@ void CloseEditors(QAbstractItemView& view)
         if (auto* edit = qobject_cast<QLineEdit*>(open))
             if (TInputGuard* guard = TInputGuard::Of(*edit); guard && !guard->Refusal().isEmpty())
                 guard->Restore();
+        // An always open editor is left as a field is: Esc there cancels the window.
+        if (view.isPersistentEditorOpen(view.currentIndex()))
+            break;
         QTest::keyClick(open, Qt::Key_Escape);
         QApplication::processEvents();
     }

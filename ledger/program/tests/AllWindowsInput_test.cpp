@@ -29,6 +29,7 @@
 #include "KsefImportWindows.h"
 #include "KsefInvoiceErrorsWnd.h"
 #include "KsefInvoicePreviewWnd.h"
+#include "LibraryUnits.h"
 #include "MultiStorage.h"
 #include "PayrollWindows.h"
 #include "PdfPreviewWnd.h"
@@ -320,6 +321,9 @@ protected:
         LoadProgramLanguage();
         UseLedgerFactory();
         RegisterFeatureActions();
+        // The check lists tint their rows through pixkit.so, as the program binds it.
+        if (!Pixkit().IsBound())
+            InitPixkit(QStringLiteral(LG_BINARY_DIR "/pixkit.so"));
     }
 
     void SetUp() override
