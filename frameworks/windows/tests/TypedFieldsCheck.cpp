@@ -97,8 +97,9 @@ void Leave(QLineEdit& edit)
 }
 
 // Closes whatever editor of the grid is open, as Esc does, and gives the grid the focus; a refused
-// text is given back first, as for a field (a grid's always open editor stays open).
-void CloseEditors(QAbstractItemView& view)
+// text is given back first, as for a field. A grid's always open editor stays open unless the grid
+// opened it for editing (opened): Esc there cancels the window, as in any field.
+void CloseEditors(QAbstractItemView& view, bool opened = false)
 {
     for (int i = 0; i < 3; ++i) {
         QWidget* open = QApplication::focusWidget();
@@ -108,8 +109,7 @@ void CloseEditors(QAbstractItemView& view)
         if (auto* edit = qobject_cast<QLineEdit*>(open))
             if (TInputGuard* guard = TInputGuard::Of(*edit); guard && !guard->Refusal().isEmpty())
                 guard->Restore();
-        // An always open editor is left as a field is: Esc there cancels the window.
-        if (view.isPersistentEditorOpen(view.currentIndex()))
+        if (!opened && view.isPersistentEditorOpen(view.currentIndex()))
             break;
         QTest::keyClick(open, Qt::Key_Escape);
         QApplication::processEvents();
@@ -119,15 +119,19 @@ void CloseEditors(QAbstractItemView& view)
 
 // Opens the first row's cell of column as a user does (the cell made current, then edited) and
 // hands back its editor: the control itself where Qt makes an edit part of it (an editable combo
-// box); null when the cell opens none.
-QWidget* OpenCell(QAbstractItemView& view, int column)
+// box); null when the cell opens none. byGrid tells whether the grid opened it by its own keys.
+QWidget* OpenCell(QAbstractItemView& view, int column, bool* byGrid = nullptr)
 {
     const QModelIndex cell = view.model()->index(0, column);
     view.setFocus();
     view.setCurrentIndex(cell);
     // A grid of the list framework opens its cells by its own keys (F2, a double click) only.
-    if (auto* grid = qobject_cast<TSmartListView*>(&view); !grid || !grid->StartEditing(cell))
+    auto* grid = qobject_cast<TSmartListView*>(&view);
+    const bool started = grid && grid->StartEditing(cell);
+    if (!started)
         view.edit(cell);
+    if (byGrid)
+        *byGrid = started;
     QApplication::processEvents();
     QWidget* editor = QApplication::focusWidget();
     if (!editor || editor == &view || !view.isAncestorOf(editor))
@@ -204,7 +208,8 @@ void CheckGridEditors(QWidget& window, const std::function<void(QString, QString
                 continue;
             const QString name = u"%1 [%2]"_s.arg(
                 view->objectName(), model.headerData(column, Qt::Horizontal).toString());
-            QWidget* editor = OpenCell(*view, column);
+            bool byGrid = false;
+            QWidget* editor = OpenCell(*view, column, &byGrid);
             if (!editor)
                 continue;
             if (const QString kind = UnruledKind(*editor); !kind.isEmpty())
@@ -214,10 +219,10 @@ void CheckGridEditors(QWidget& window, const std::function<void(QString, QString
                 edit ? GridRefusalCases(*view, column, *edit) : std::vector<QString>{};
             if (!cases.empty())
                 ++typedInto;
-            CloseEditors(*view);
+            CloseEditors(*view, byGrid);
             const QVariant before = model.data(model.index(0, column), Qt::EditRole);
             for (const QString& typed : cases) {
-                auto* open = qobject_cast<QLineEdit*>(OpenCell(*view, column));
+                auto* open = qobject_cast<QLineEdit*>(OpenCell(*view, column, &byGrid));
                 if (!open)
                     break;
                 const QPointer<QLineEdit> cellEdit(open);
@@ -239,7 +244,7 @@ void CheckGridEditors(QWidget& window, const std::function<void(QString, QString
                 if (cellEdit && TInputGuard::Of(*cellEdit) &&
                     !TInputGuard::Of(*cellEdit)->Refusal().isEmpty())
                     TInputGuard::Of(*cellEdit)->Restore();
-                CloseEditors(*view);
+                CloseEditors(*view, byGrid);
             }
             if (alive)
                 CloseEditors(*view);
