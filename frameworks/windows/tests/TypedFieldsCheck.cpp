@@ -96,12 +96,20 @@ void Leave(QLineEdit& edit)
     QApplication::processEvents();
 }
 
-// Closes whatever editor of the grid is open, as Esc does, and gives the grid the focus.
-void CloseEditors(QAbstractItemView& view)
+// Closes whatever editor of the grid is open, as Esc does, and gives the grid the focus; a refused
+// text is given back first, as for a field. A grid's always open editor stays open unless the grid
+// opened it for editing (opened): Esc there cancels the window, as in any field.
+void CloseEditors(QAbstractItemView& view, bool opened = false)
 {
     for (int i = 0; i < 3; ++i) {
         QWidget* open = QApplication::focusWidget();
-        if (!open || open == &view || !view.isAncestorOf(open))
+        // Esc on the grid itself would reach the window and close it.
+        if (!open || open == &view || open == view.viewport() || !view.isAncestorOf(open))
+            break;
+        if (auto* edit = qobject_cast<QLineEdit*>(open))
+            if (TInputGuard* guard = TInputGuard::Of(*edit); guard && !guard->Refusal().isEmpty())
+                guard->Restore();
+        if (!opened && view.isPersistentEditorOpen(view.currentIndex()))
             break;
         QTest::keyClick(open, Qt::Key_Escape);
         QApplication::processEvents();
@@ -111,13 +119,19 @@ void CloseEditors(QAbstractItemView& view)
 
 // Opens the first row's cell of column as a user does (the cell made current, then edited) and
 // hands back its editor: the control itself where Qt makes an edit part of it (an editable combo
-// box); null when the cell opens none.
-QWidget* OpenCell(QAbstractItemView& view, int column)
+// box); null when the cell opens none. byGrid tells whether the grid opened it by its own keys.
+QWidget* OpenCell(QAbstractItemView& view, int column, bool* byGrid = nullptr)
 {
     const QModelIndex cell = view.model()->index(0, column);
     view.setFocus();
     view.setCurrentIndex(cell);
-    view.edit(cell);
+    // A grid of the list framework opens its cells by its own keys (F2, a double click) only.
+    auto* grid = qobject_cast<TSmartListView*>(&view);
+    const bool started = grid && grid->StartEditing(cell);
+    if (!started)
+        view.edit(cell);
+    if (byGrid)
+        *byGrid = started;
     QApplication::processEvents();
     QWidget* editor = QApplication::focusWidget();
     if (!editor || editor == &view || !view.isAncestorOf(editor))
@@ -152,20 +166,39 @@ std::vector<QString> GridRefusalCases(QAbstractItemView& view, int column, const
     }
 }
 
-// Every editable column of the window's grids, on their first row: the cell's editor is made as
-// any field is, and each text it must refuse, typed into it and the cell left with Tab, leaves the
-// row's value as it was.
+// Gives an empty grid a row as a user does, by its frame's add button ("Dodaj" beside it); false
+// when it offers none or the row does not come.
+bool AddARow(QAbstractItemView& view)
+{
+    QWidget* frame = view.parentWidget();
+    if (!frame)
+        return false;
+    for (QPushButton* button :
+         frame->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly))
+        if (QString(button->text()).remove(u'&') == u"Dodaj"_s && button->isVisible() &&
+            button->isEnabled()) {
+            const QPointer<QAbstractItemView> alive(&view);
+            button->click();
+            QApplication::processEvents();
+            return alive && view.model() && view.model()->rowCount() > 0;
+        }
+    return false;
+}
+
+// Every editable column of the window's grids, on their first row (an empty grid given one where
+// it offers to add one): the cell's editor is made as any field is, and each text it must refuse,
+// typed into it and the cell left with Tab, leaves the row's value as it was.
 void CheckGridEditors(QWidget& window, const std::function<void(QString, QString)>& find,
                       int& typedInto)
 {
     for (QAbstractItemView* view : window.findChildren<QAbstractItemView*>()) {
         // A grid opens its cells by keys of its own; the walk opens them as Qt does.
-        if (view->window() != &window || qobject_cast<QHeaderView*>(view) || !view->model() ||
-            view->model()->rowCount() == 0)
+        if (view->window() != &window || qobject_cast<QHeaderView*>(view) || !view->model())
             continue;
         ShowPagesOf(*view);
         QApplication::processEvents();
-        if (!view->isVisible() || !view->isEnabled())
+        if (!view->isVisible() || !view->isEnabled() ||
+            (view->model()->rowCount() == 0 && !AddARow(*view)))
             continue;
         const QPointer<QAbstractItemView> alive(view);
         QAbstractItemModel& model = *view->model();
@@ -175,7 +208,8 @@ void CheckGridEditors(QWidget& window, const std::function<void(QString, QString
                 continue;
             const QString name = u"%1 [%2]"_s.arg(
                 view->objectName(), model.headerData(column, Qt::Horizontal).toString());
-            QWidget* editor = OpenCell(*view, column);
+            bool byGrid = false;
+            QWidget* editor = OpenCell(*view, column, &byGrid);
             if (!editor)
                 continue;
             if (const QString kind = UnruledKind(*editor); !kind.isEmpty())
@@ -185,10 +219,10 @@ void CheckGridEditors(QWidget& window, const std::function<void(QString, QString
                 edit ? GridRefusalCases(*view, column, *edit) : std::vector<QString>{};
             if (!cases.empty())
                 ++typedInto;
-            CloseEditors(*view);
+            CloseEditors(*view, byGrid);
             const QVariant before = model.data(model.index(0, column), Qt::EditRole);
             for (const QString& typed : cases) {
-                auto* open = qobject_cast<QLineEdit*>(OpenCell(*view, column));
+                auto* open = qobject_cast<QLineEdit*>(OpenCell(*view, column, &byGrid));
                 if (!open)
                     break;
                 const QPointer<QLineEdit> cellEdit(open);
@@ -206,7 +240,11 @@ void CheckGridEditors(QWidget& window, const std::function<void(QString, QString
                            TInputGuard::Of(*cellEdit)->Refusal().isEmpty()) {
                     find(name, u"„%1” taken as „%2”"_s.arg(typed, cellEdit->text()));
                 }
-                CloseEditors(*view);
+                // A grid's always open editor keeps a refused text where Tab left it.
+                if (cellEdit && TInputGuard::Of(*cellEdit) &&
+                    !TInputGuard::Of(*cellEdit)->Refusal().isEmpty())
+                    TInputGuard::Of(*cellEdit)->Restore();
+                CloseEditors(*view, byGrid);
             }
             if (alive)
                 CloseEditors(*view);

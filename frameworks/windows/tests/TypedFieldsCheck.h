@@ -38,9 +38,9 @@ bool PressAccepting(QWidget& window);
 //   left: it must be refused with the reason shown beside it (Esc then gives the field back);
 // - with the first refusal typed into each field in turn, accept (PressAccepting when empty) must
 //   leave the window open and the text untaken;
-// - each editable column of the window's grids has its first row's cell opened: its editor is
-//   made as a field is, and each text it must refuse, typed and the cell left with Tab, leaves the
-//   row's value as it was.
+// - each editable column of the window's grids has its first row's cell opened (a row added by the
+//   grid's "Dodaj" where it has none): its editor is made as a field is, and each text it must
+//   refuse, typed and the cell left with Tab, leaves the row's value as it was.
 // Messages the accepting action shows are answered by the caller's desktop services.
 // fieldCount, when given, receives the number of guarded fields and cells typed into.
 std::vector<TypedFieldFinding> CheckTypedFields(QWidget& window,

@@ -29,6 +29,7 @@
 #include "KsefImportWindows.h"
 #include "KsefInvoiceErrorsWnd.h"
 #include "KsefInvoicePreviewWnd.h"
+#include "LibraryUnits.h"
 #include "MultiStorage.h"
 #include "PayrollWindows.h"
 #include "PdfPreviewWnd.h"
@@ -63,6 +64,7 @@
 #include "EmailFileStoragePasswordWnd.h"
 #include "EmailFileStorageProgressWnd.h"
 #include "EmailFileStorageUsernameWnd.h"
+#include "EmployeeContributionMonth.h"
 #include "EmployeeContributionMonthForm.h"
 #include "EmployeeContributionYearForm.h"
 #include "EwAnnualBookReportWnd.h"
@@ -320,6 +322,9 @@ protected:
         LoadProgramLanguage();
         UseLedgerFactory();
         RegisterFeatureActions();
+        // The check lists tint their rows through pixkit.so, as the program binds it.
+        if (!Pixkit().IsBound())
+            InitPixkit(QStringLiteral(LG_BINARY_DIR "/pixkit.so"));
     }
 
     void SetUp() override
@@ -700,8 +705,17 @@ protected:
                 u"TEmailFileStorageProgressWnd"_s),
             Make<Remotefilestorage::TEmailFileStorageUsernameWnd>(
                 u"TEmailFileStorageUsernameWnd"_s),
-            Make<TEmployeeContributionMonthWnd>(u"TEmployeeContributionMonthWnd"_s, Ui,
-                                                ProgramPrinting(), ProgramCalendar()),
+            // With a month of its own, or its grid of salary items has no list to add a row to.
+            {u"TEmployeeContributionMonthWnd"_s,
+             [this]() -> QWidget& {
+                 auto& window = Helper(std::make_unique<TEmployeeContributionMonthWnd>(
+                     Ui, ProgramPrinting(), ProgramCalendar()));
+                 Month = std::make_unique<Lgdataspace::TEmployeeContributionMonth>();
+                 Month->Month.SetValue(7);
+                 window.Object = Month.get();
+                 window.BeginEdit(true);
+                 return window;
+             }},
             Make<TEmployeeContributionYearWnd>(u"TEmployeeContributionYearWnd"_s),
             Make<TEwAnnualBookReportWnd>(u"TEwAnnualBookReportWnd"_s, Ui, ProgramPrinting()),
             Make<TEwHealthContributionWnd>(u"TEwHealthContributionWnd"_s, Ui),
@@ -832,7 +846,8 @@ protected:
     AccountChoice Account;
     TMultiStorage Store;
     std::unique_ptr<RegistryWindowSet> FRegistry;
-    std::vector<std::unique_ptr<QWidget>> Owned; // the windows made for the walk
+    std::vector<std::unique_ptr<QWidget>> Owned;                    // the windows made for the walk
+    std::unique_ptr<Lgdataspace::TEmployeeContributionMonth> Month; // the salary month's
 
 private:
     int FDepth = 0;
