@@ -37,8 +37,9 @@ line of the read; 2 when no file was checked at all.
 import functools
 import os
 import re
-import subprocess
 import sys
+
+import cpp_sources
 
 SCOPE = ('ledger/', 'calculators/', 'frameworks/windows/', 'frameworks/lists/',
          'foundation/app/windows/')
@@ -92,8 +93,6 @@ SPIN_BOX = re.compile(r'\bQSpinBox\s*\*\s*(?:const\s+)?(?P<name>[A-Za-z_]\w*)|'
                       r'Named\s*\(\s*new\s+QSpinBox)')
 SCALED = (r'\s*(?:->|\.)\s*value\s*\(\s*\)\s*(?:[/]\s*[\d.]+|[*]\s*\d*\.\d+)')
 MONEY = re.compile(r'\b(?:FloatToCurr|Currency|double|float)\s*\(')
-COMMENT = re.compile(r'//[^\n]*|/\*.*?\*/', re.S)
-LITERAL = re.compile(r'"(?:\\.|[^"\\\n])*"')
 
 
 def in_scope(path):
@@ -102,33 +101,6 @@ def in_scope(path):
 
 def checked(path):
     return in_scope(path) and not path.startswith(DATA_LAYERS) and path not in MAKERS
-
-
-def files(root):
-    try:
-        listed = subprocess.run(['git', '-C', root, 'ls-files', '-z'], capture_output=True,
-                                check=True).stdout.decode('utf-8').split('\0')
-        if os.path.exists(os.path.join(root, '.git')):
-            return sorted(p for p in listed if p and in_scope(p))
-    except (OSError, subprocess.CalledProcessError):
-        pass
-    found = []
-    for dirpath, dirnames, filenames in os.walk(root):
-        dirnames[:] = [d for d in dirnames if not d.startswith(('.', 'build'))]
-        for name in filenames:
-            rel = os.path.relpath(os.path.join(dirpath, name), root).replace(os.sep, '/')
-            if in_scope(rel):
-                found.append(rel)
-    return sorted(found)
-
-
-def blanked(text):
-    """The text with comments and string literals blanked out, line breaks kept."""
-    def blank(match):
-        return re.sub(r'[^\n]', ' ', match.group(0))
-    text = TEXT_PROPERTY.sub(PROPERTY_MARK, text)
-    text = COMMENT.sub(blank, text)
-    return LITERAL.sub(lambda m: '"' + ' ' * (len(m.group(0)) - 2) + '"', text)
 
 
 def arguments(text, open_paren):
@@ -240,14 +212,14 @@ def braced(text, open_brace):
 def main():
     root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else
                            os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-    paths = files(root)
+    paths = cpp_sources.files(root, in_scope)
     if not any(checked(p) for p in paths):
         print('check_input_rule: no file to check under ' + root)
         return 2
     sources = {}
     for path in paths:
         with open(os.path.join(root, path), encoding='utf-8', errors='replace') as f:
-            sources[path] = blanked(f.read())
+            sources[path] = cpp_sources.blanked(TEXT_PROPERTY.sub(PROPERTY_MARK, f.read()))
 
     # Helpers that convert a text parameter: those of the data layers and the scope count
     # everywhere, those of one file in that file; found again until no new one turns up (a

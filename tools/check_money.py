@@ -28,15 +28,14 @@ finding; 2 when no file was checked at all.
 """
 import os
 import re
-import subprocess
 import sys
+
+from cpp_sources import blanked, files
 
 SCOPE = ('ledger/model/', 'ledger/imports/', 'ledger/registers/', 'ledger/jpk/builders/',
          'ledger/vat7/', 'ledger/lumpsum/', 'ledger/books/', 'ledger/assets/', 'ledger/payroll/',
          'invoicing/model/', 'calculators/veduvuvirir/')
 
-COMMENT = re.compile(r'//[^\n]*|/\*.*?\*/', re.S)
-LITERAL = re.compile(r'"(?:\\.|[^"\\\n])*"')
 MARKER = re.compile(r'money-double:(?P<why>[^\n]*)')
 
 TO_DOUBLE = r'\.\s*ToDouble\s*\(\s*\)'
@@ -70,32 +69,6 @@ AMOUNT = re.compile(r'\bFloatToCurr\s*\(|' + TO_DOUBLE +
 
 def checked(path):
     return path.startswith(SCOPE) and path.endswith(('.cpp', '.h')) and '/tests/' not in path
-
-
-def files(root):
-    try:
-        listed = subprocess.run(['git', '-C', root, 'ls-files', '-z'], capture_output=True,
-                                check=True).stdout.decode('utf-8').split('\0')
-        if os.path.exists(os.path.join(root, '.git')):
-            return sorted(p for p in listed if p and checked(p))
-    except (OSError, subprocess.CalledProcessError):
-        pass
-    found = []
-    for dirpath, dirnames, filenames in os.walk(root):
-        dirnames[:] = [d for d in dirnames if not d.startswith(('.', 'build'))]
-        for name in filenames:
-            rel = os.path.relpath(os.path.join(dirpath, name), root).replace(os.sep, '/')
-            if checked(rel):
-                found.append(rel)
-    return sorted(found)
-
-
-def blanked(text):
-    """The text with comments and string literals blanked out, line breaks kept."""
-    def blank(match):
-        return re.sub(r'[^\n]', ' ', match.group(0))
-    text = COMMENT.sub(blank, text)
-    return LITERAL.sub(lambda m: '"' + ' ' * (len(m.group(0)) - 2) + '"', text)
 
 
 def statements(lines):
@@ -144,7 +117,7 @@ def check_file(path, source):
 def main():
     root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else
                            os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-    paths = files(root)
+    paths = files(root, checked)
     if not paths:
         print('check_money: no file to check under ' + root)
         return 2

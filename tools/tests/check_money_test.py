@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """tools/check_money.py over a small tree: each line of each case is found or passed as it says."""
 import os
-import subprocess
-import sys
 import tempfile
 import unittest
+
+from line_cases import named_places, run_check, write_cases
 
 CHECK = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
                      'check_money.py')
@@ -68,20 +68,13 @@ CASES = {
 
 class CheckMoney(unittest.TestCase):
     def run_check(self, root):
-        return subprocess.run([sys.executable, CHECK, root], capture_output=True, text=True)
+        return run_check(CHECK, root)
 
     def test_names_every_computation_through_a_double_and_only_those(self):
         with tempfile.TemporaryDirectory() as root:
-            expected = set()
-            for path, lines in CASES.items():
-                os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
-                with open(os.path.join(root, path), 'w', encoding='utf-8') as f:
-                    f.write('\n'.join(text for text, _ in lines) + '\n')
-                expected |= {'%s:%d' % (path, n) for n, (_, found) in enumerate(lines, 1)
-                             if found}
+            expected = write_cases(root, CASES)
             result = self.run_check(root)
-            found = {line.split(': ', 1)[0] for line in result.stdout.splitlines()}
-            self.assertEqual(found, expected, result.stdout)
+            self.assertEqual(named_places(result), expected, result.stdout)
             self.assertEqual(result.returncode, 1)
 
     def test_a_clean_tree_passes_and_an_empty_one_fails(self):
