@@ -42,6 +42,7 @@
 #include "SeqNoTemplatesWnd.h"
 #include "SettingsPages.h"
 #include "ShellServices.h"
+#include "SourceClasses.h"
 #include "StorageTestSupport.h"
 #include "TypedField.h"
 #include "Vat7Form.h"
@@ -154,9 +155,6 @@
 #include <QCalendarWidget>
 #include <QDateTime>
 #include <QDialog>
-#include <QDirIterator>
-#include <QFile>
-#include <QHash>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QLocale>
@@ -171,8 +169,6 @@
 #include <QToolButton>
 
 #include <algorithm>
-#include <cstdlib>
-#include <cxxabi.h>
 #include <functional>
 #include <iostream>
 #include <typeinfo>
@@ -234,65 +230,17 @@ constexpr int kDepth = 4;
 // framework's multilingual dictionary editor, which only its own test opens.
 const QStringList kOpenedByNoProgram{u"TMultiLingualDictionaryEditWnd"_s};
 
-// The class a window is of, as its source names it: without namespaces and template arguments
-// (a class of its own need not declare itself to Qt's meta-objects).
+// The class a window is of, as its source names it.
 QString ClassOf(const QWidget& window)
 {
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(typeid(window).name(), nullptr, nullptr, &status);
-    const QString name = QString::fromLatin1(status == 0 ? demangled : typeid(window).name());
-    std::free(demangled);
-    return name.section(u'<', 0, 0).section(u"::"_s, -1);
+    return SourceClassName(typeid(window));
 }
 
-// The window classes the sources of lg define: every class derived, through classes of the tree,
-// from QDialog or QMainWindow, but those other classes derive from (a base is reached through the
-// windows made of it).
+// The window classes the sources of lg define.
 QStringList WindowClassesOfTheTree()
 {
-    static const QRegularExpression declaration(
-        u"\\b(?:class|struct)\\s+(\\w+)\\s*(?:final\\s*)?:\\s*([^{;()]+)\\{"_s);
-    static const QRegularExpression access(u"\\b(public|protected|private|virtual)\\b"_s);
-    QHash<QString, QSet<QString>> bases;
-    for (const char* folder : {"ledger", "frameworks", "foundation"}) {
-        QDirIterator files(QStringLiteral(LG_SOURCE_DIR "/") + QLatin1String(folder),
-                           {u"*.h"_s, u"*.cpp"_s}, QDir::Files, QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            const QString path = files.next();
-            QFile file(path);
-            if (path.contains(u"/tests/"_s) || !file.open(QIODevice::ReadOnly))
-                continue;
-            QRegularExpressionMatchIterator found =
-                declaration.globalMatch(QString::fromUtf8(file.readAll()));
-            while (found.hasNext()) {
-                const QRegularExpressionMatch match = found.next();
-                for (QString base : match.captured(2).split(u',')) {
-                    base.remove(access);
-                    bases[match.captured(1)]
-                        << base.section(u'<', 0, 0).trimmed().section(u"::"_s, -1);
-                }
-            }
-        }
-    }
-    const QSet<QString> roots{u"QDialog"_s, u"QMainWindow"_s};
-    QSet<QString> windows = roots;
-    for (bool grown = true; grown;) {
-        grown = false;
-        for (auto it = bases.cbegin(); it != bases.cend(); ++it)
-            if (!windows.contains(it.key()) && it.value().intersects(windows)) {
-                windows << it.key();
-                grown = true;
-            }
-    }
-    QSet<QString> derivedFrom;
-    for (const QString& window : windows)
-        derivedFrom += bases.value(window);
-    QStringList leaves;
-    for (const QString& window : windows)
-        if (!roots.contains(window) && !derivedFrom.contains(window))
-            leaves << window;
-    leaves.sort();
-    return leaves;
+    const QStringList folders{u"ledger"_s, u"frameworks"_s, u"foundation"_s};
+    return WindowClassesOfTheTree(QStringLiteral(LG_SOURCE_DIR), folders, folders);
 }
 
 // A window class that no command leads to in the test's company, and how it is opened.

@@ -1,0 +1,118 @@
+// Every window the calculators define, against the sources: the main windows are driven in the
+// built programs (CalcPrograms_test), every other window is opened here directly, from a table
+// checked against the window classes the sources define, so that a window added later and left
+// out fails. In each: every edit, editable combo box, spin box and grid cell editor is made by the
+// input rule's makers or as free text, and each number and date field refuses what it cannot hold
+// with the reason beside it, and no accepting action goes on past such a text.
+#include "AboutForm.h"
+#include "CalcTesting.h"
+#include "CurrencySelectForm.h"
+#include "InterestRates.h"
+#include "InterestRatesWnd.h"
+#include "LicenceForm.h"
+#include "RateTableFiles.h"
+#include "ScriptedUi.h"
+#include "SourceClasses.h"
+#include "TypedFieldsCheck.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <typeinfo>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The programs' main windows, which the programs' test drives through the launcher's channel.
+const QStringList kMainWindows{
+    u"TCLV300VAR26_AA"_s, u"TCLV300VAR26_CI"_s, u"TCLV300VAR26_CR"_s, u"TCLV300VAR26_DA"_s,
+    u"TCLV300VAR26_DE"_s, u"TCLV300VAR26_MI"_s, u"TCLV300VAR26_ML"_s, u"TCLV300VAR26_NI"_s,
+    u"TCLV300VAR26_TI"_s, u"TCLV300VAR26_VF"_s,
+};
+
+// A user who answers every message (the refusals the accepting buttons name) with its Escape
+// answer.
+class AnsweringUi : public ScriptedUi
+{
+public:
+    int MessageBox(const QString&, unsigned flags, const QString& = {}) override
+    {
+        return LayoutOfMessageBox(flags).Escape;
+    }
+};
+
+// A window the main windows open, and how it is made here.
+struct SecondaryWindow
+{
+    QString Class;
+    std::function<std::unique_ptr<QWidget>()> Make;
+};
+
+class CalcWindowsInput : public CalcTestGround, public testing::Test
+{
+protected:
+    std::vector<SecondaryWindow> SecondaryWindows()
+    {
+        std::vector<SecondaryWindow> windows{
+            {u"TAboutWnd"_s,
+             [this] { return std::make_unique<Calcframe::TAboutWnd>(Ui, Licence); }},
+            {u"TLicenceWnd"_s, [] { return std::make_unique<Calcframe::TLicenceWnd>(); }},
+            {u"TCurrencySelectWnd"_s, [] { return std::make_unique<TCurrencySelectWnd>(); }},
+        };
+        // The rate-table editor over each table with its built-in rates (the rates of the first
+        // have a decimal less).
+        for (std::uint8_t kind = 1; FindRateTableKind(kind); ++kind)
+            windows.push_back({u"TInterestRatesWnd"_s, [this, kind] {
+                                   Vartaxcalc::RestoreDefaultRatesTable(kind);
+                                   auto window = std::make_unique<TInterestRatesWnd>(Ui);
+                                   window->SetKind(kind);
+                                   return window;
+                               }});
+        return windows;
+    }
+
+    AnsweringUi Ui;
+    Calcframe::TLicenceWnd Licence;
+};
+
+TEST_F(CalcWindowsInput, EveryWindowIsOpenedAndRefusesWhatItsFieldsCannotHold)
+{
+    const QStringList defined = WindowClassesOfTheTree(
+        QStringLiteral(LG_SOURCE_DIR), {u"calculators"_s, u"frameworks"_s, u"foundation"_s},
+        {u"calculators"_s});
+    ASSERT_GE(defined.size(), kMainWindows.size()); // the sources were read
+    const std::vector<SecondaryWindow> secondary = SecondaryWindows();
+    QStringList listed = kMainWindows;
+    for (const SecondaryWindow& window : secondary)
+        listed << window.Class;
+    // A window class added later is opened here or is a program's main window, or this fails.
+    for (const QString& name : defined)
+        EXPECT_TRUE(listed.contains(name)) << "no test opens: " << name.toStdString();
+    for (const QString& name : listed)
+        EXPECT_TRUE(defined.contains(name)) << "no such window: " << name.toStdString();
+
+    std::vector<TypedFieldFinding> findings;
+    int fields = 0;
+    for (const SecondaryWindow& entry : secondary) {
+        const std::unique_ptr<QWidget> window = entry.Make();
+        EXPECT_EQ(SourceClassName(typeid(*window)), entry.Class);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        QApplication::processEvents();
+        int count = 0;
+        for (TypedFieldFinding& finding : CheckTypedFields(*window, {}, &count))
+            findings.push_back(std::move(finding));
+        std::cout << entry.Class.toStdString() << ": " << count << " fields\n";
+        fields += count;
+    }
+    EXPECT_GE(fields, 1); // the rate table's rate at least was typed into
+    EXPECT_TRUE(findings.empty()) << DescribeFindings(findings).toStdString();
+}
+
+} // namespace
