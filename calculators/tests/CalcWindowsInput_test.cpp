@@ -16,12 +16,14 @@
 #include "TypedFieldsCheck.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <typeinfo>
 
@@ -29,12 +31,33 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The programs' main windows, which the programs' test drives through the launcher's channel.
-const QStringList kMainWindows{
-    u"TCLV300VAR26_AA"_s, u"TCLV300VAR26_CI"_s, u"TCLV300VAR26_CR"_s, u"TCLV300VAR26_DA"_s,
-    u"TCLV300VAR26_DE"_s, u"TCLV300VAR26_MI"_s, u"TCLV300VAR26_ML"_s, u"TCLV300VAR26_NI"_s,
-    u"TCLV300VAR26_TI"_s, u"TCLV300VAR26_VF"_s,
+// The programs' main windows, each with the program's entry that makes it: the programs' test
+// drives each built program through the launcher's channel.
+struct MainWindow
+{
+    QString Class;
+    QString Program; // the entry's source, under calculators/
 };
+const MainWindow kMainWindows[] = {
+    {u"TCLV300VAR26_AA"_s, u"perdiemabroad/PerDiemAbroad.cpp"_s},
+    {u"TCLV300VAR26_CI"_s, u"statinterest/StatInterest.cpp"_s},
+    {u"TCLV300VAR26_CR"_s, u"vevuzu/Vevuzu.cpp"_s},
+    {u"TCLV300VAR26_DA"_s, u"perdiemhome/PerDiemHome.cpp"_s},
+    {u"TCLV300VAR26_DE"_s, u"veduvuvirir/Veduvuvirir.cpp"_s},
+    {u"TCLV300VAR26_MI"_s, u"latepay/LatePay.cpp"_s},
+    {u"TCLV300VAR26_ML"_s, u"vodurazeduro/Vodurazeduro.cpp"_s},
+    {u"TCLV300VAR26_NI"_s, u"contractinterest/ContractInterest.cpp"_s},
+    {u"TCLV300VAR26_TI"_s, u"vovozev/Vovozev.cpp"_s},
+    {u"TCLV300VAR26_VF"_s, u"zivezurivuv/Zivezurivuv.cpp"_s},
+};
+
+// Whether the program's entry makes the window its main window.
+bool MakesMainWindow(const MainWindow& main)
+{
+    QFile file(QStringLiteral(LG_SOURCE_DIR "/calculators/") + main.Program);
+    return file.open(QIODevice::ReadOnly) &&
+           QString::fromUtf8(file.readAll()).contains(u"make_unique<"_s + main.Class + u'>');
+}
 
 // A user who answers every message (the refusals the accepting buttons name) with its Escape
 // answer.
@@ -86,9 +109,14 @@ TEST_F(CalcWindowsInput, EveryWindowIsOpenedAndRefusesWhatItsFieldsCannotHold)
     const QStringList defined = WindowClassesOfTheTree(
         QStringLiteral(LG_SOURCE_DIR), {u"calculators"_s, u"frameworks"_s, u"foundation"_s},
         {u"calculators"_s});
-    ASSERT_GE(defined.size(), kMainWindows.size()); // the sources were read
+    ASSERT_GE(defined.size(), std::size(kMainWindows)); // the sources were read
     const std::vector<SecondaryWindow> secondary = SecondaryWindows();
-    QStringList listed = kMainWindows;
+    QStringList listed;
+    for (const MainWindow& main : kMainWindows) {
+        EXPECT_TRUE(MakesMainWindow(main))
+            << main.Program.toStdString() << " makes no " << main.Class.toStdString();
+        listed << main.Class;
+    }
     for (const SecondaryWindow& window : secondary)
         listed << window.Class;
     // A window class added later is opened here or is a program's main window, or this fails.
