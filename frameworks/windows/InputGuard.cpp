@@ -137,6 +137,11 @@ TInputGuard& TInputGuard::Attach(QLineEdit& edit, TInputCheck check, TInputForma
     if (TInputGuard* guard = Of(edit)) {
         guard->FCheck = std::move(check);
         guard->FFormat = std::move(format);
+        // The new check says nothing of what the field holds: whoever attached it says that.
+        guard->Holds = TInputHolds::Other;
+        guard->MaxDecimals = -1;
+        guard->NegativeAllowed = true;
+        guard->Most.reset();
         guard->TextChanged(edit.text());
         return *guard;
     }
@@ -387,6 +392,8 @@ TInputGuard& GuardNumber(QLineEdit& edit, int maxDecimals, bool negativeAllowed,
         std::move(format));
     guard.Holds = TInputHolds::Number;
     guard.MaxDecimals = maxDecimals;
+    guard.NegativeAllowed = negativeAllowed;
+    guard.Most = most;
     return guard;
 }
 

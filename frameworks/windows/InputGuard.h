@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 class Currency;
 class QLabel;
@@ -34,7 +35,8 @@ class TInputGuard : public TTypedField
 {
     Q_OBJECT
 public:
-    // The guard belongs to the edit; a second call replaces the check and the format.
+    // The guard belongs to the edit; a second call replaces the check and the format, and forgets
+    // what the field was said to hold.
     static TInputGuard& Attach(QLineEdit& edit, TInputCheck check, TInputFormat format = {});
     static TInputGuard* Of(const QWidget& edit);
     ~TInputGuard() override;
@@ -57,8 +59,11 @@ public:
     // The field's name in the message that stops a save; found from its label when empty.
     QString Caption;
     TInputHolds Holds = TInputHolds::Other;
-    // For a number: the decimals it holds at most, -1 any.
+    // For a number: the decimals it holds at most, -1 any; whether a minus is taken; the most it
+    // holds, when it has a bound.
     int MaxDecimals = -1;
+    bool NegativeAllowed = true;
+    std::optional<double> Most;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

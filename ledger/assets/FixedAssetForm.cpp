@@ -122,8 +122,8 @@ constexpr AmountEdit kEnteredAmounts[] = {
     {&Wnd::EDepreciationMultiplier, u"EDepreciationMultiplier", true},
     {&Wnd::EInitialValue, u"EInitialValue", false, true},
     {&Wnd::EUpdatedInitialValue, u"EUpdatedInitialValue", false, true},
-    {&Wnd::EImprovementValue, u"EImprovementValue"},
-    {&Wnd::EPreviousDepreciation, u"EPreviousDepreciation"},
+    {&Wnd::EImprovementValue, u"EImprovementValue", false, true},
+    {&Wnd::EPreviousDepreciation, u"EPreviousDepreciation", false, true},
 };
 constexpr AmountEdit kWorkedOutAmounts[] = {
     {&Wnd::ETotalBookedDepreciation, u"ETotalBookedDepreciation"},

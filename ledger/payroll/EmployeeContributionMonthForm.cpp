@@ -46,10 +46,11 @@ struct MonthAmount
     const char16_t* Name;
     TCurrencyProperty Month::*Figure;
     Currency (*Shown)(const Month&) = nullptr;
+    bool WithoutMinus = false; // a pay that cannot be negative
 };
 constexpr MonthAmount kMonthAmounts[] = {
     {false, &Wnd::EAmount, u"EAmount", &Month::GrossAmount,
-     &EmployeeContributionMonthFormLogic::ShownGrossAmount},
+     &EmployeeContributionMonthFormLogic::ShownGrossAmount, true},
     {false, &Wnd::ECompensation, u"ECompensation", &Month::GrossDeductions},
     {true, &Wnd::ECosts, u"ECosts", &Month::Costs},
     {true, &Wnd::ERetirementEmployee, u"ERetirementEmployee", &Month::RetirementEmployee},
@@ -91,6 +92,8 @@ void MakeMonthAmounts(Wnd& window, QWidget* page, bool calculated)
         if (amount.Calculated != calculated)
             continue;
         window.*amount.Edit = NamedAmountEdit(page, QString::fromUtf16(amount.Name));
+        if (amount.WithoutMinus)
+            GuardAmountWithoutMinus(*(window.*amount.Edit));
     }
 }
 

@@ -187,6 +187,7 @@ QWidget* TEmployeeWnd::BuildSalaryPage()
     EmploymentTypeFrame = new TEmploymentTypeFrame(tsSalary);
     EmploymentTypeFrame->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     EAmount = NamedAmountEdit(tsSalary, u"EAmount"_s);
+    GuardAmountWithoutMinus(*EAmount);
     RBRateCosts = NewNamed<QRadioButton>(u"RBRateCosts"_s, u"wg stawki (%):"_s, tsSalary);
     ECostsRate = percent(u"ECostsRate"_s);
     RBFixedCosts = NewNamed<QRadioButton>(u"RBFixedCosts"_s, u"ryczałtowe"_s, tsSalary);

@@ -2,6 +2,7 @@
 
 #include "InputGuard.h"
 #include "NamedControls.h"
+#include "NumberUtils.h"
 #include "SmartListModel.h"
 #include "SmartListView.h"
 
@@ -24,6 +25,9 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -274,6 +278,14 @@ std::vector<QString> RefusalCases(const QWidget& edit)
         std::vector<QString> cases{u"abc"_s, u"12.50"_s};
         if (guard->MaxDecimals >= 0)
             cases.push_back(u"1,"_s + u"234567890"_s.left(guard->MaxDecimals + 1));
+        if (!guard->NegativeAllowed)
+            cases.push_back(u"-1"_s);
+        if (guard->Most) {
+            // One unit of its last decimal over the bound, written as the check reads numbers.
+            const int decimals = std::max(guard->MaxDecimals, 0);
+            cases.push_back(QString::number(*guard->Most + std::pow(10.0, -decimals), 'f', decimals)
+                                .replace(u'.', LocaleNumberSeparators().Decimal));
+        }
         return cases;
     }
     case TInputHolds::Other:
@@ -297,8 +309,9 @@ bool PressAccepting(QWidget& window)
     return false;
 }
 
-std::vector<TypedFieldFinding>
-CheckTypedFields(QWidget& window, const std::function<bool(QWidget&)>& accept, int* fieldCount)
+std::vector<TypedFieldFinding> CheckTypedFields(QWidget& window,
+                                                const std::function<bool(QWidget&)>& accept,
+                                                int* fieldCount, QStringList* takingAMinus)
 {
     std::vector<TypedFieldFinding> findings;
     const QString windowName = NameOf(window);
@@ -341,6 +354,8 @@ CheckTypedFields(QWidget& window, const std::function<bool(QWidget&)>& accept, i
         if (!edit->isVisible() || !edit->isEnabled())
             continue;
         ++typedInto;
+        if (takingAMinus && guard->Holds == TInputHolds::Number && guard->NegativeAllowed)
+            *takingAMinus << u"%1 / %2"_s.arg(windowName, NameOf(*edit));
         const QString before = edit->text();
         for (const QString& typed : cases) {
             TypeOver(*edit, typed);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -22,7 +23,8 @@ QString DescribeFindings(const std::vector<TypedFieldFinding>& findings);
 
 // What a field of a kind must refuse, typed over its text: "abc" and, under a decimal comma,
 // "12.50" for every number, "1,234" for an amount (a digit more than its decimals for any number
-// with a limit), "31.06.2026" for a date.
+// with a limit), "-1" for a number that takes no minus, one unit of its last decimal over the
+// bound of a number that has one ("100,01" for a share), "31.06.2026" for a date.
 std::vector<QString> RefusalCases(const QWidget& edit);
 
 // Presses window's accepting button (OK, Zapisz, Dalej, Oblicz, Rozlicz... by the names the
@@ -42,7 +44,10 @@ bool PressAccepting(QWidget& window);
 //   grid's "Dodaj" where it has none): its editor is made as a field is, and each text it must
 //   refuse, typed and the cell left with Tab, leaves the row's value as it was.
 // Messages the accepting action shows are answered by the caller's desktop services.
-// fieldCount, when given, receives the number of guarded fields and cells typed into.
+// fieldCount, when given, receives the number of guarded fields and cells typed into;
+// takingAMinus, when given, has "window / field" appended for each number field that takes a
+// minus, for a reader to judge which of them hold what cannot be negative.
 std::vector<TypedFieldFinding> CheckTypedFields(QWidget& window,
                                                 const std::function<bool(QWidget&)>& accept = {},
-                                                int* fieldCount = nullptr);
+                                                int* fieldCount = nullptr,
+                                                QStringList* takingAMinus = nullptr);

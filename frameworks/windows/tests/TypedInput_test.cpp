@@ -7,6 +7,7 @@
 #include "SmartListCellDelegate.h"
 #include "SmartListView.h"
 #include "TDateFrame.h"
+#include "TypedFieldsCheck.h"
 #include "WindowsTestSupport.h"
 
 #include "CalendarWnd.h"
@@ -30,6 +31,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <stdexcept>
 #include <type_traits>
 
@@ -225,6 +228,54 @@ TEST_F(TypedInput, ReadersTakeOnlyTheFieldsTheRuleMadeByWhatTheyHold)
     // A refused text is never read: the value is the one last taken.
     TypeOver(*count, u"12,5"_s);
     EXPECT_EQ(TakenInteger(GuardOf(*count)), 12);
+}
+
+// What each number maker's range excludes is typed by the walk of every window, and refused
+// with its reason beside the field: a minus where none is taken, one unit over the bound. A check
+// attached later over a maker's forgets what the field was said to hold.
+TEST_F(TypedInput, TheWalkTypesWhatEachFieldsRangeExcludes)
+{
+    LoadPolishTexts();
+    const struct
+    {
+        const char* Maker;
+        std::function<void(QLineEdit&)> Make;
+        std::vector<QString> Excluded;
+        bool TakesAMinus;
+    } cases[] = {
+        {"share", [](QLineEdit& e) { GuardWholePercent(e, 2); }, {u"-1"_s, u"100,01"_s}, false},
+        {"whole share", [](QLineEdit& e) { GuardWholePercent(e, 0); }, {u"-1"_s, u"101"_s}, false},
+        {"price", [](QLineEdit& e) { GuardAmountWithoutMinus(e); }, {u"-1"_s}, false},
+        {"count", [](QLineEdit& e) { GuardNumber(e, 0, false); }, {u"-1"_s}, false},
+        {"balance", [](QLineEdit& e) { GuardNumber(e, 2, true, AmountInputFormat()); }, {}, true},
+    };
+    FGrid->addWidget(new QLabel(u"Pole:"_s, &FWindow), 1, 0);
+    for (const auto& c : cases) {
+        auto* edit = new QLineEdit(&FWindow);
+        FGrid->addWidget(edit, 1, 1);
+        c.Make(*edit);
+        const std::vector<QString> typed = RefusalCases(*edit);
+        for (const QString& excluded : c.Excluded)
+            EXPECT_TRUE(std::ranges::count(typed, excluded) == 1)
+                << c.Maker << ": " << excluded.toStdString();
+        EXPECT_EQ(std::ranges::count(typed, u"-1"_s) == 0, c.TakesAMinus) << c.Maker;
+        Show(*edit);
+        int fields = 0;
+        QStringList takingAMinus;
+        const auto settle = [this](QWidget&) {
+            FUi.AnswerMessage(kIdOk);
+            SettleInputs(FWindow, FUi, TStoppedAction::Save);
+            return true;
+        };
+        EXPECT_EQ(DescribeFindings(CheckTypedFields(FWindow, settle, &fields, &takingAMinus)),
+                  QString())
+            << c.Maker;
+        EXPECT_EQ(fields, 1) << c.Maker;
+        EXPECT_EQ(takingAMinus.size(), c.TakesAMinus ? 1 : 0) << c.Maker;
+        TInputGuard::Attach(*edit, [](const QString&) { return QString(); });
+        EXPECT_TRUE(RefusalCases(*edit).empty()) << c.Maker;
+        delete edit;
+    }
 }
 
 // A typed date that does not exist stays for mending with its reason, the date in force stays

@@ -253,6 +253,18 @@ TEST_F(AmountFields, AnAmountThatCannotBeNegativeRefusesAMinus)
         if (const auto found = typed.find(field.Window); found != typed.end())
             ExpectRefused(field, found->second, u"Ta wartość nie może być ujemna."_s, u"-minus"_s);
     }
+    // The asset's other entered amounts add to or take from its value: neither is below zero.
+    OpenAsset();
+    FAssetWnd.show();
+    for (QLineEdit* edit : {FAssetWnd.EImprovementValue, FAssetWnd.EPreviousDepreciation}) {
+        SCOPED_TRACE(edit->objectName().toStdString());
+        ShowPageOf(*edit);
+        QApplication::processEvents();
+        TypeOver(*edit, u"-1 200,00"_s);
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(TInputGuard::Of(*edit)->Refusal(), u"Ta wartość nie może być ujemna."_s);
+        TInputGuard::Of(*edit)->Restore();
+    }
 }
 
 } // namespace

@@ -68,7 +68,7 @@ TNewJpkVatWnd::TNewJpkVatWnd(UiServices& ui, TCalendarWnd& calendar, TMySettings
         CBCorrectionNo->addItem(QString::number(n));
     CBCorrectionNo->setCurrentText(u"1"_s);
     // A number typed: a letter or a sign among the digits is refused, never dropped.
-    TInputGuard::Attach(*CBCorrectionNo->lineEdit(), NumberInputCheck(false, false, 0));
+    GuardNumber(*CBCorrectionNo->lineEdit(), 0, false);
     auto* purposeLayout = new QGridLayout(purpose);
     purposeLayout->addWidget(NamedLabel(purpose, u"Label3"_s, u"Cel wytworzenia:"_s), 0, 0, 1, 2);
     purposeLayout->addWidget(RBDeclaration, 1, 0, 1, 2);

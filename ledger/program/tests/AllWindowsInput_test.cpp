@@ -344,7 +344,7 @@ protected:
         const auto leave = qScopeGuard([this] { --FDepth; });
         Show(window);
         int fields = 0;
-        for (TypedFieldFinding& finding : CheckTypedFields(window, {}, &fields))
+        for (TypedFieldFinding& finding : CheckTypedFields(window, {}, &fields, &TakingAMinus))
             Findings.push_back(std::move(finding));
         Fields += fields;
         PressEveryCommandPastARefusal(window);
@@ -790,7 +790,8 @@ protected:
     std::vector<TypedFieldFinding> Findings;
     QStringList Failures;
     int Fields = 0;
-    QString Command; // the main window's command being followed
+    QStringList TakingAMinus; // the number fields that take a minus, told for a reader to judge
+    QString Command;          // the main window's command being followed
     AccountChoice Account;
     TMultiStorage Store;
     std::unique_ptr<RegistryWindowSet> FRegistry;
@@ -846,6 +847,9 @@ TEST_F(AllWindowsInput, EveryNumberAndDateFieldRefusesWhatItCannotHold)
     walked.sort();
     std::cout << "Walked " << walked.size() << ", fields " << Fields << ": "
               << walked.join(u", "_s).toStdString() << '\n';
+    TakingAMinus.removeDuplicates();
+    TakingAMinus.sort();
+    std::cout << "Taking a minus: " << TakingAMinus.join(u"; "_s).toStdString() << '\n';
     EXPECT_GE(Walked.size(), 60);
     EXPECT_GT(Fields, 120);
     EXPECT_TRUE(Failures.isEmpty()) << Failures.join(u'\n').toStdString();
