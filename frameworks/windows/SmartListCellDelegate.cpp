@@ -6,6 +6,7 @@
 #include "SmartListDateFrame.h"
 #include "SmartListDateTimeFrame.h"
 #include "SmartListView.h"
+#include "TypedField.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -439,8 +440,14 @@ bool SmartListCellDelegate::editorEvent(QEvent* event, QAbstractItemModel*,
     const QPoint at = mouse->position().toPoint();
     if (!item.Enabled())
         return false;
+    // A row button is a command of its window as a button is: it goes on only once the window's
+    // typed fields are settled, and a refused text stops it with the user told.
+    const auto settled = [this](const QString& caption) {
+        return SettleTypedFields(*FView.window(), &FView.FUi, StoppedByCaption(caption));
+    };
     if (column.ShowEditButton() && EditButtonRect(option.rect).contains(at)) {
-        FView.OnEditButtonClicked(index);
+        if (settled(QString()))
+            FView.OnEditButtonClicked(index);
         return true;
     }
     if (column.DataType() == dtActions) {
@@ -450,10 +457,13 @@ bool SmartListCellDelegate::editorEvent(QEvent* event, QAbstractItemModel*,
         const int users = int(FView.FUserActions.size());
         if (hit.Index < users) {
             TSmartListUserAction& action = *FView.FUserActions[std::size_t(hit.Index)];
-            if (action.OnTrigger)
+            if (action.OnTrigger &&
+                settled(action.Caption.isEmpty() ? action.Hint : action.Caption))
                 action.OnTrigger(FView, item, action);
             return true;
         }
+        if (!settled(QString()))
+            return true;
         std::vector<int> rowButtons;
         if (FView.AllowUp)
             rowButtons.push_back(0);

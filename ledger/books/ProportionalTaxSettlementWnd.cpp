@@ -4,6 +4,7 @@
 #include "KeyboardEntry.h"
 #include "NamedControls.h"
 #include "ProportionalTaxSettlementRules.h"
+#include "TypedField.h"
 #include "VatItemsFrame.h"
 
 #include "Book.h"
@@ -158,6 +159,7 @@ TProportionalTaxSettlementWnd::TProportionalTaxSettlementWnd(UiServices& ui, QWi
         ValuesChanged();
     };
     VatItemsFrame->OnListChanged = [this](TObjectsFrame*) { ValuesChanged(); };
+    VatItemsFrame->OnRefusalChanged = [this] { ValuesChanged(); };
     // Each named with its part, as the two parts' options read alike.
     const std::pair<QLineEdit*, QString> settled[] = {
         {EVatSettledFraction, u"Rozliczenie VAT: proporcjonalne (%)"_s},
@@ -170,6 +172,8 @@ TProportionalTaxSettlementWnd::TProportionalTaxSettlementWnd(UiServices& ui, QWi
                     fraction ? std::optional(kWholePercent) : std::nullopt)
             .Caption = caption;
         connect(edit, &QLineEdit::textChanged, this, &TProportionalTaxSettlementWnd::ValuesChanged);
+        connect(&GuardOf(*edit), &TTypedField::RefusedChanged, this,
+                &TProportionalTaxSettlementWnd::ValuesChanged);
     }
     // Enter in a field or a cell moves on instead of pressing "Dodaj"; Esc is "Anuluj".
     FKeyboard = std::make_unique<KeyboardEntry>(
@@ -261,11 +265,17 @@ bool TProportionalTaxSettlementWnd::ReadControls(bool check)
 void TProportionalTaxSettlementWnd::ShowValues()
 {
     const TProportionalTaxSettlement& s = *FSettlement;
-    LUnaccountedVatTaxAmount->setText(AmountText(s.GetUnsettledVatTax()));
-    LBookBaseAmountValue->setText(AmountText(s.GetBookBaseAmount()));
-    LAccountedVatNetAmountValue->setText(AmountText(s.GetSettledVatNet()));
-    LAccountedVatTaxAmountValue->setText(AmountText(s.GetSettledVatTax()));
-    LAccountedBookAmountValue->setText(AmountText(s.GetSettledBookAmount()));
+    // Worked out from the values taken before a refused text, the figures would mislead: none
+    // show until every field holds a taken value again.
+    const bool outdated = HoldsRefusedField(*this);
+    const auto show = [outdated](QLabel* label, Currency amount) {
+        label->setText(outdated ? QString() : AmountText(amount));
+    };
+    show(LUnaccountedVatTaxAmount, s.GetUnsettledVatTax());
+    show(LBookBaseAmountValue, s.GetBookBaseAmount());
+    show(LAccountedVatNetAmountValue, s.GetSettledVatNet());
+    show(LAccountedVatTaxAmountValue, s.GetSettledVatTax());
+    show(LAccountedBookAmountValue, s.GetSettledBookAmount());
 }
 
 void TProportionalTaxSettlementWnd::UpdateControls()

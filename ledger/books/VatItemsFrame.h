@@ -52,6 +52,9 @@ public:
 
     QPushButton* BAsInBook;
     std::function<void()> OnBeforeAdd;
+    // A cell came to hold a refused text, holds a taken one again or closed: what is worked out
+    // from the lines beside the grid is out of date, or may be worked out again.
+    std::function<void()> OnRefusalChanged;
     bool FAsInBook = false;
     bool FShowAsInBook = true;
 

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -130,15 +131,11 @@ void MarkStops(QObject& buttonOrAction, TStoppedAction stopped)
     buttonOrAction.setProperty(kStops, int(stopped));
 }
 
-TStoppedAction StoppedBy(const QObject& buttonOrAction)
+namespace {
+
+// What the longest word a caption starts with stops ("Zapisz jako PDF" prints); none known, none.
+std::optional<TStoppedAction> StoppedByWords(QString text)
 {
-    if (const QVariant marked = buttonOrAction.property(kStops); marked.isValid())
-        return TStoppedAction(marked.toInt());
-    QString text;
-    if (const auto* button = qobject_cast<const QAbstractButton*>(&buttonOrAction))
-        text = button->text();
-    else if (const auto* action = qobject_cast<const QAction*>(&buttonOrAction))
-        text = action->text();
     text.remove(u'&');
     text = text.trimmed();
     static const std::array<std::pair<QString, TStoppedAction>, 14> kWords{{
@@ -157,7 +154,6 @@ TStoppedAction StoppedBy(const QObject& buttonOrAction)
         {u"Zapisz jako PDF"_s, TStoppedAction::Print},
         {u"Dalej"_s, TStoppedAction::GoOn},
     }};
-    // The longest word the text starts with decides ("Zapisz jako PDF" prints).
     TStoppedAction found = TStoppedAction::Act;
     qsizetype longest = 0;
     for (const auto& [word, stopped] : kWords)
@@ -166,8 +162,27 @@ TStoppedAction StoppedBy(const QObject& buttonOrAction)
             found = stopped;
             longest = word.size();
         }
-    if (longest > 0)
-        return found;
+    return longest > 0 ? std::optional(found) : std::nullopt;
+}
+
+} // namespace
+
+TStoppedAction StoppedByCaption(const QString& caption)
+{
+    return StoppedByWords(caption).value_or(TStoppedAction::Act);
+}
+
+TStoppedAction StoppedBy(const QObject& buttonOrAction)
+{
+    if (const QVariant marked = buttonOrAction.property(kStops); marked.isValid())
+        return TStoppedAction(marked.toInt());
+    QString text;
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&buttonOrAction))
+        text = button->text();
+    else if (const auto* action = qobject_cast<const QAction*>(&buttonOrAction))
+        text = action->text();
+    if (const std::optional<TStoppedAction> found = StoppedByWords(text))
+        return *found;
     // Else the name the window gave it.
     const QString name = buttonOrAction.objectName();
     static const std::array<std::pair<QString, TStoppedAction>, 8> kNames{{

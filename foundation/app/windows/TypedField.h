@@ -64,3 +64,5 @@ bool IsLeaving(const QObject& buttonOrAction);
 // text says it ("OK", "Oblicz", "Drukuj", "Dalej"...), else it is a command (Act).
 void MarkStops(QObject& buttonOrAction, TStoppedAction stopped);
 TStoppedAction StoppedBy(const QObject& buttonOrAction);
+// The same for a command drawn rather than made a widget (a grid's row button), by its caption.
+TStoppedAction StoppedByCaption(const QString& caption);

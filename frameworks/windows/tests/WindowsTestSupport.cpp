@@ -4,6 +4,8 @@
 #include "GuiLingo.h"
 #include "Languages.h"
 #include "SaveFileWnd.h"
+#include "SmartListCellDelegate.h"
+#include "SmartListView.h"
 #include "StringList.h"
 
 #include <QAbstractButton>
@@ -30,6 +32,35 @@ void LoadPolishTexts()
     }();
     if (!loaded)
         throw Exception(QStringLiteral("The Polish texts did not load."));
+}
+
+bool ClickRowButton(TSmartListView& list, int row, const QString& hint)
+{
+    int wanted = -1;
+    for (std::size_t i = 0; i < list.UserActions().size(); ++i)
+        if (list.UserActions()[i]->Hint == hint || list.UserActions()[i]->Caption == hint)
+            wanted = int(i);
+    const auto* delegate = dynamic_cast<const SmartListCellDelegate*>(list.itemDelegate());
+    if (wanted < 0 || !delegate)
+        return false;
+    for (int column = 0; column < list.Columns().ColumnCount(); ++column) {
+        if (list.Columns().Columns(column).DataType() != dtActions)
+            continue;
+        const QModelIndex cell = list.model()->index(row, column);
+        const QRect rect = list.visualRect(cell);
+        for (int x = 0; x < rect.width(); ++x)
+            if (delegate->ActionButtonAt(cell, x).Index == wanted) {
+                // The middle of the button, well inside it.
+                int right = x;
+                while (right + 1 < rect.width() &&
+                       delegate->ActionButtonAt(cell, right + 1).Index == wanted)
+                    ++right;
+                QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                                  QPoint(rect.left() + (x + right) / 2, rect.center().y()));
+                return true;
+            }
+    }
+    return false;
 }
 
 QString SaveScreenshot(QWidget& widget, const QString& name)

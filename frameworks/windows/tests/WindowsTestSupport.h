@@ -14,6 +14,7 @@ class QDialog;
 class QLabel;
 class QLineEdit;
 class QWidget;
+class TSmartListView;
 
 // Makes the embedded Polish texts the active language (once per process).
 void LoadPolishTexts();
@@ -25,6 +26,9 @@ std::function<int(QDialog&)> SaveFileAnswer(const QString& path, bool open);
 void TypeOver(QLineEdit& edit, const QString& text);
 // Shows the tab page that holds edit.
 void ShowPageOf(QLineEdit& edit);
+// Clicks the row button of the list's row whose user action has this hint (or caption) with the
+// mouse, where it is drawn; false when no such button is in view.
+bool ClickRowButton(TSmartListView& list, int row, const QString& hint);
 // The visible controls of window that note lies over, by name and class.
 QStringList CoveredBy(const QLabel& note, QWidget& window);
 // Whether note lies next to field (under it, above it or right of it, touching its edge), whole

@@ -1513,23 +1513,47 @@ TEST_F(BookWindowScenarios, ProportionalSettlementRewritesTheEntry)
     EXPECT_EQ(settled.GrossValue.GetValue(), FloatToCurr(492));
 }
 
+// The preview of the settlement, all its figures; empty while a field is refused.
+QStringList SettlementPreview(const TProportionalTaxSettlementWnd& settlement)
+{
+    return {settlement.LUnaccountedVatTaxAmount->text(), settlement.LBookBaseAmountValue->text(),
+            settlement.LAccountedVatNetAmountValue->text(),
+            settlement.LAccountedVatTaxAmountValue->text(),
+            settlement.LAccountedBookAmountValue->text()};
+}
+
+const QStringList kNoPreview{QString(), QString(), QString(), QString(), QString()};
+
+// A settlement window over one VAT line of 1 000,00 net at 23 %, shown.
+struct ShownSettlement
+{
+    explicit ShownSettlement(UiServices& ui) : Book(MakeStoredBook(2026, 1)), Window(ui)
+    {
+        Window.FBookItem = Book->Months->FindMonth(3)->Items->CreateItem();
+        Window.Prepare();
+        Window.VatItemsFrame->BAdd->click();
+        TSmartListItem& line = Window.VatItemsFrame->ListView->Items().Items(0);
+        line.SetValues(0, u"1000,00"_s);
+        Window.VatItemsFrame->ComputeFromNet(line);
+        Window.RBVatFractional->click();
+        Window.RBBookFractional->click();
+        Window.show();
+    }
+
+    std::unique_ptr<TBook> Book;
+    TProportionalTaxSettlementWnd Window;
+};
+
 // A part settled in per cent is of the whole: below 0 or above 100 % it is refused in its field
-// with the reason, and the preview keeps what it showed.
+// with the reason; the preview, worked out from the part taken before, shows nothing meanwhile
+// and comes back once the field holds a taken value again.
 TEST_F(BookWindowScenarios, ASettledPartOutsideTheWholeIsRefusedAndNotPreviewed)
 {
-    auto stored = MakeStoredBook(2026, 1);
-    TBookItem& item = *stored->Months->FindMonth(3)->Items->CreateItem();
-    TProportionalTaxSettlementWnd settlement(FUi);
-    settlement.FBookItem = &item;
-    settlement.Prepare();
-    settlement.VatItemsFrame->BAdd->click();
-    TSmartListItem& line = settlement.VatItemsFrame->ListView->Items().Items(0);
-    line.SetValues(0, u"1000,00"_s);
-    settlement.VatItemsFrame->ComputeFromNet(line);
-    settlement.RBVatFractional->click();
-    settlement.RBBookFractional->click();
-    const QString previewed = settlement.LUnaccountedVatTaxAmount->text();
-    const QString booked = settlement.LAccountedBookAmountValue->text();
+    ShownSettlement shown(FUi);
+    TProportionalTaxSettlementWnd& settlement = shown.Window;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&settlement));
+    const QStringList previewed = SettlementPreview(settlement);
+    ASSERT_NE(previewed, kNoPreview);
     const QString minus = u"Ta wartość nie może być ujemna."_s;
     const QString over = u"to więcej, niż ta wartość może wynosić: najwyżej 100."_s;
     struct Case
@@ -1545,8 +1569,6 @@ TEST_F(BookWindowScenarios, ASettledPartOutsideTheWholeIsRefusedAndNotPreviewed)
         {settlement.EBookSettledFraction, u"-50", minus},
         {settlement.EBookSettledFraction, u"100,01", over},
     };
-    settlement.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&settlement));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Edit->objectName().toStdString() + ' ' +
                      QString::fromUtf16(c.Typed).toStdString());
@@ -1561,9 +1583,70 @@ TEST_F(BookWindowScenarios, ASettledPartOutsideTheWholeIsRefusedAndNotPreviewed)
         const QString note = guard.Note()->text();
         EXPECT_TRUE(note.contains(c.Reason)) << note.toStdString();
         EXPECT_EQ(TakenText(guard), taken);
-        EXPECT_EQ(settlement.LUnaccountedVatTaxAmount->text(), previewed);
-        EXPECT_EQ(settlement.LAccountedBookAmountValue->text(), booked);
+        EXPECT_EQ(SettlementPreview(settlement), kNoPreview);
+        if (&c == &cases[0])
+            SaveScreenshot(settlement, u"proportional-settlement-refused-percentage"_s);
         TInputGuard::Of(*edit)->Restore();
+        EXPECT_EQ(SettlementPreview(settlement), previewed);
+    }
+    // A part typed and taken is previewed as typed.
+    TypeOver(*settlement.EVatSettledFraction, u"40"_s);
+    QTest::keyClick(settlement.EVatSettledFraction, Qt::Key_Tab);
+    EXPECT_EQ(settlement.LUnaccountedVatTaxAmount->text(), u"138,00"_s);
+}
+
+// A VAT line's cell holding a refused text: the preview shows nothing, and the line's row
+// buttons compute nothing from the value taken before – the user is told which cell stops them.
+// The value typed next is previewed and computed from.
+TEST_F(BookWindowScenarios, ARefusedVatCellStopsTheRowButtonsAndThePreview)
+{
+    ShownSettlement shown(FUi);
+    TProportionalTaxSettlementWnd& settlement = shown.Window;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&settlement));
+    TSmartListView& cells = *settlement.VatItemsFrame->ListView;
+    TSmartListItem& line = cells.Items().Items(0);
+    const QStringList previewed = SettlementPreview(settlement);
+    const QString fromNet = u"Oblicz od wartości netto"_s;
+    const QString fromGross = u"Oblicz od wartości brutto"_s;
+    const struct
+    {
+        int Column;
+        const char16_t* Refused;
+        const char16_t* Caption;
+        QString Button;
+        const char16_t* Good; // the value held before, typed again
+    } cases[] = {
+        {0, u"1,234", u"Netto", fromNet, u"1000"},   {0, u"abc", u"Netto", fromGross, u"1000"},
+        {1, u"1,234", u"%", fromNet, u"23"},         {3, u"1,234", u"Brutto", fromGross, u"1230"},
+        {3, u"-1,234", u"Brutto", fromNet, u"1230"}, {2, u"abc", u"VAT", fromGross, u"230"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.Refused).toStdString() + " in column " +
+                     std::to_string(c.Column) + ", " + c.Button.toStdString());
+        cells.FocusCell(0, c.Column);
+        auto* cell = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(cell, nullptr);
+        cell->selectAll();
+        QTest::keyClicks(cell, QString::fromUtf16(c.Refused));
+        EXPECT_EQ(SettlementPreview(settlement), kNoPreview);
+        const std::size_t asked = FUi.Questions().size();
+        FUi.AnswerMessage(kIdOk);
+        ASSERT_TRUE(ClickRowButton(cells, 0, c.Button));
+        ASSERT_EQ(FUi.Questions().size(), asked + 1) << "the button went on unstopped";
+        const QString told = FUi.Questions().back().Text;
+        EXPECT_TRUE(
+            told.startsWith(u"Nie obliczono: pole „%1”"_s.arg(QString::fromUtf16(c.Caption))))
+            << told.toStdString();
+        EXPECT_EQ(cell->text(), QString::fromUtf16(c.Refused));
+        EXPECT_EQ(QApplication::focusWidget(), cell);
+        EXPECT_EQ(SettlementPreview(settlement), kNoPreview);
+        cell->selectAll();
+        QTest::keyClicks(cell, QString::fromUtf16(c.Good));
+        QTest::keyClick(cell, Qt::Key_Tab);
+        EXPECT_EQ(SettlementPreview(settlement), previewed);
+        ASSERT_TRUE(ClickRowButton(cells, 0, c.Button));
+        EXPECT_EQ(FUi.Questions().size(), asked + 1) << "stopped with every field taken";
+        EXPECT_EQ(line.GetValues(2).toString(), u"230,00"_s);
     }
 }
 

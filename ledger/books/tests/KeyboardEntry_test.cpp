@@ -515,8 +515,9 @@ QString CellText(const TSmartListView& lines, int row, int column)
 }
 
 // VAT and gross beside a refused net or rate show no figure worked out from the value before:
-// they are empty while the text is refused, the entry is not saved and the message names the
-// cell; the value typed next shows its own VAT and gross, and those are stored.
+// they are empty while the text is refused, neither the entry is saved nor the line's row button
+// computes, and the message names the cell; the value typed next shows its own VAT and gross, and
+// those are stored.
 TEST_F(KeyboardEntryScenario, VatAndGrossBesideARefusedNetOrRateShowEmpty)
 {
     auto book = MakeStoredBook(2026, 1, true);
@@ -585,6 +586,15 @@ TEST_F(KeyboardEntryScenario, VatAndGrossBesideARefusedNetOrRateShowEmpty)
                 told.startsWith(u"Nie zapisano: pole „%1”"_s.arg(QString::fromUtf16(c.Caption))))
                 << told.toStdString();
             EXPECT_EQ(Focused(), cell);
+            // The line's row button computes nothing from the value taken before either.
+            FUi.AnswerMessage(kIdOk);
+            EXPECT_TRUE(ClickRowButton(cells, 0, u"Oblicz od wartości brutto"_s));
+            const QString stopped = FUi.Questions().back().Text;
+            EXPECT_TRUE(stopped.startsWith(
+                u"Nie obliczono: pole „%1”"_s.arg(QString::fromUtf16(c.Caption))))
+                << stopped.toStdString();
+            EXPECT_EQ(cell->text(), QString::fromUtf16(c.Refused));
+            EXPECT_EQ(line.GetValues(2).toString(), QString());
             cell->selectAll();
             Type(QString::fromUtf16(c.Good));
             EXPECT_EQ(line.GetValues(2).toString(), QString::fromUtf16(c.Vat));
