@@ -1,6 +1,7 @@
 #include "Pop3Replies.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -31,6 +32,15 @@ std::optional<quint64> ToNumber(QByteArrayView digits)
         value = value * 10 + quint64(c - '0');
     return value;
 }
+
+// The response codes of a refused login that say what it was; any other is the server's own
+// lasting failure.
+constexpr std::pair<const char*, TPop3LoginRefusal> kLoginCodes[] = {
+    {"AUTH", TPop3LoginRefusal::WrongLogin},
+    {"SYS/TEMP", TPop3LoginRefusal::Passing},
+    {"IN-USE", TPop3LoginRefusal::Passing},
+    {"LOGIN-DELAY", TPop3LoginRefusal::Passing},
+};
 
 } // namespace
 
@@ -77,15 +87,15 @@ TPop3LoginRefusal Pop3LoginRefusal(QByteArrayView statusLine)
     const QByteArrayView rest = text.trimmed();
     const qsizetype end = rest.startsWith('[') ? rest.indexOf(']') : -1;
     if (end < 0) {
-        // Without a code only the words tell; what does not call itself passing is a refusal.
-        return rest.contains("TEMPORAR") ? TPop3LoginRefusal::Passing
-                                         : TPop3LoginRefusal::WrongLogin;
+        // Without a code only the reply's first word tells; what does not open by calling itself
+        // passing is a refusal, whatever its later words say.
+        return rest.startsWith("TEMPORAR") ? TPop3LoginRefusal::Passing
+                                           : TPop3LoginRefusal::WrongLogin;
     }
     const QByteArrayView code = rest.sliced(1, end - 1);
-    if (code == "AUTH")
-        return TPop3LoginRefusal::WrongLogin;
-    if (code == "SYS/TEMP" || code == "IN-USE" || code == "LOGIN-DELAY")
-        return TPop3LoginRefusal::Passing;
+    for (const auto& [known, refusal] : kLoginCodes)
+        if (code == known)
+            return refusal;
     return TPop3LoginRefusal::ServerFailure;
 }
 

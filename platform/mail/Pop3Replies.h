@@ -36,8 +36,8 @@ QString Pop3StatusText(QByteArrayView statusLine);
 // What a "-ERR" line to the login (USER, PASS) says. The user name or password is wrong only
 // when the server says so: the response code "[AUTH]", or a plain refusal without a code. The
 // server's passing failure ("[SYS/TEMP]", "[IN-USE]", "[LOGIN-DELAY]", or a refusal without a
-// code that calls itself temporary) and its lasting one ("[SYS/PERM]", any other code) reject
-// nothing the user gave.
+// code whose first word calls it temporary) and its lasting one ("[SYS/PERM]", any other code)
+// reject nothing the user gave.
 enum class TPop3LoginRefusal
 {
     WrongLogin,

@@ -57,6 +57,7 @@ bool IsConnectFailure(NetFailure failure)
     case NetFailure::TimedOut:
     case NetFailure::LoginRefused:
     case NetFailure::LoginDeferred:
+    case NetFailure::LoginRequired:
     case NetFailure::Certificate:
     case NetFailure::Tls:
     case NetFailure::InvalidRequest:
@@ -143,7 +144,7 @@ void SmtpClient::Send(const QByteArray& from, const QList<QByteArray>& recipient
         throw EMailAborted(NetErrorInfo(NetFailure::Aborted, Settings.Host));
     if (code == CURLE_OK)
         return;
-    NetErrorInfo info = session.FailureOf(code, Settings.Host, true);
+    NetErrorInfo info = session.FailureOf(code, Settings.Host, ReplyProtocol::Smtp, true);
     if (IsConnectFailure(info.Failure))
         throw EMailConnectError(std::move(info));
     throw ENetError(std::move(info));

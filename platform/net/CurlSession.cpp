@@ -21,9 +21,10 @@ size_t OnReplyLine(char* data, size_t size, size_t count, void* user)
     const size_t length = size * count;
     QByteArray line(data, qsizetype(length));
     line = line.trimmed();
-    // Only status lines of a reply: the login's own lines could carry the user's name.
+    // Only status lines of a reply: the login's own lines could carry the user's name; the
+    // farewell to QUIT says nothing of what failed before it.
     if (line.size() >= 3 && std::isdigit(static_cast<unsigned char>(line[0])) &&
-        !line.startsWith("331") && !line.startsWith("334"))
+        !line.startsWith("331") && !line.startsWith("334") && !line.startsWith("221"))
         *last = line.left(200);
     return length;
 }
@@ -169,7 +170,8 @@ CURLcode CurlSession::Perform()
     return Curl().EasyPerform(FCurl.get());
 }
 
-NetErrorInfo CurlSession::FailureOf(CURLcode code, const QString& server, bool uploading) const
+NetErrorInfo CurlSession::FailureOf(CURLcode code, const QString& server, ReplyProtocol protocol,
+                                    bool uploading) const
 {
     NetErrorInfo info;
     info.Server = server;
@@ -206,18 +208,17 @@ NetErrorInfo CurlSession::FailureOf(CURLcode code, const QString& server, bool u
                                                               : NetFailure::Refused;
         break;
     case CURLE_OPERATION_TIMEDOUT:
-    case CURLE_FTP_ACCEPT_TIMEOUT:
-        info.Failure = NetFailure::TimedOut;
+    case CURLE_FTP_ACCEPT_TIMEOUT: {
+        // libcurl ends an FTP session that the server closed with 421 as timed out.
+        const bool closed = protocol == ReplyProtocol::Ftp && refusal == 421;
+        info.Failure =
+            closed ? ReplyCodeFailure(protocol, refusal, false, uploading) : NetFailure::TimedOut;
+        info.ServerCode = closed ? refusal : 0;
         break;
+    }
     case CURLE_LOGIN_DENIED:
     case CURLE_AUTH_ERROR:
-        // A 4xx reply (SMTP 454, FTP 421) is the server's passing failure, not a wrong password;
-        // a wrong one is what FTP 530 and SMTP 535 say, or a refusal without a code. Any other
-        // refusal (SMTP 534: another way to log in, 538: encryption first) is the server's.
-        info.Failure = refusal >= 400 && refusal < 500 ? NetFailure::LoginDeferred
-                       : refusal == 0 || refusal == 530 || refusal == 535
-                           ? NetFailure::LoginRefused
-                           : NetFailure::ServerRefusal;
+        info.Failure = ReplyCodeFailure(protocol, refusal, true, uploading);
         info.ServerCode = refusal;
         break;
     case CURLE_PEER_FAILED_VERIFICATION:
@@ -261,6 +262,13 @@ NetErrorInfo CurlSession::FailureOf(CURLcode code, const QString& server, bool u
         info.Failure = NetFailure::InvalidRequest;
         break;
     case CURLE_WEIRD_SERVER_REPLY:
+        // So libcurl ends SMTP's greeting or message that the server refused.
+        if (protocol == ReplyProtocol::Smtp && refusal) {
+            info.Failure = ReplyCodeFailure(protocol, refusal, false, uploading);
+            info.ServerCode = refusal;
+            break;
+        }
+        [[fallthrough]];
     case CURLE_FTP_WEIRD_PASV_REPLY:
     case CURLE_FTP_WEIRD_227_FORMAT:
     case CURLE_BAD_CONTENT_ENCODING:
@@ -269,6 +277,13 @@ NetErrorInfo CurlSession::FailureOf(CURLcode code, const QString& server, bool u
         info.Failure = NetFailure::BadReply;
         break;
     case CURLE_SEND_ERROR:
+        // libcurl ends an SMTP command the server refused (MAIL, RCPT) as a send error.
+        if (protocol == ReplyProtocol::Smtp && refusal) {
+            info.Failure = ReplyCodeFailure(protocol, refusal, false, uploading);
+            info.ServerCode = refusal;
+            break;
+        }
+        [[fallthrough]];
     case CURLE_RECV_ERROR:
     case CURLE_GOT_NOTHING:
     case CURLE_FTP_CANT_GET_HOST:
@@ -277,14 +292,8 @@ NetErrorInfo CurlSession::FailureOf(CURLcode code, const QString& server, bool u
         break;
     default:
         // What is left: the server refused a command (with its code) or the transfer broke off.
-        if (refusal == 452 || refusal == 552 || (uploading && refusal == 451))
-            info.Failure = NetFailure::DiskFull;
-        else if (refusal == 530)
-            info.Failure = NetFailure::LoginRefused;
-        else if (refusal == 454)
-            info.Failure = NetFailure::LoginDeferred;
-        else if (refusal)
-            info.Failure = NetFailure::ServerRefusal;
+        if (refusal)
+            info.Failure = ReplyCodeFailure(protocol, refusal, false, uploading);
         else if (code == CURLE_PARTIAL_FILE)
             info.Failure = NetFailure::ConnectionLost;
         else

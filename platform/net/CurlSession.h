@@ -63,9 +63,10 @@ public:
 
     // Runs the prepared transfer; CURLE_OK or the failure's result.
     CURLcode Perform();
-    // The failure of a result for the user: its class, the server's code and the technical
-    // text.
-    NetErrorInfo FailureOf(CURLcode code, const QString& server, bool uploading) const;
+    // The failure of a result for the user: its class, the server's code (read by the
+    // protocol's table) and the technical text.
+    NetErrorInfo FailureOf(CURLcode code, const QString& server, ReplyProtocol protocol,
+                           bool uploading) const;
 
     // A failed option: the program asked libcurl for what it cannot do.
     static void Check(CURLcode code);

@@ -112,6 +112,7 @@ bool EndsConnection(NetFailure failure)
     case NetFailure::Refused:
     case NetFailure::LoginRefused:
     case NetFailure::LoginDeferred:
+    case NetFailure::ServiceClosed:
     case NetFailure::Certificate:
     case NetFailure::Tls:
     case NetFailure::BadReply:
@@ -189,7 +190,8 @@ struct FtpConnection::Private
             Control = session.ActiveSocket();
             return;
         }
-        NetErrorInfo info = session.FailureOf(result, Options.Host, state.Uploading);
+        NetErrorInfo info =
+            session.FailureOf(result, Options.Host, ReplyProtocol::Ftp, state.Uploading);
         if (EndsConnection(info.Failure))
             connected = false;
         if (state.ProgressRefused)

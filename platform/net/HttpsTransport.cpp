@@ -178,7 +178,7 @@ HttpReplyHead PerformHttps(const HttpRequest& request, const HttpBodySink& sink)
             throw ENetError(NetErrorInfo(NetFailure::BadReply, server,
                                          u"the reply was refused while it was read (HTTP %1)"_s.arg(
                                              transfer.Head.StatusCode)));
-        throw ENetError(session.FailureOf(result, server, false));
+        throw ENetError(session.FailureOf(result, server, ReplyProtocol::Http, false));
     }
     CURL* h = session.Handle();
     curl_off_t length = -1;

@@ -3,6 +3,7 @@
 #include <QUrl>
 
 #include <array>
+#include <span>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -16,7 +17,7 @@ struct FailureText
     const char16_t* Text;
 };
 
-constexpr std::array<FailureText, 15> kTexts{{
+constexpr std::array<FailureText, 17> kTexts{{
     {NetFailure::UnknownHost,
      u"Nie można połączyć się z serwerem %1: nie znaleziono serwera o tej nazwie. Sprawdź "
      u"połączenie z Internetem i adres serwera."},
@@ -34,6 +35,13 @@ constexpr std::array<FailureText, 15> kTexts{{
     {NetFailure::LoginDeferred,
      u"Serwer %1 chwilowo nie może sprawdzić logowania (tymczasowy błąd po stronie serwera). "
      u"Nazwa użytkownika i hasło nie zostały odrzucone: spróbuj ponownie później."},
+    {NetFailure::LoginRequired,
+     u"Serwer %1 wymaga logowania, którego konto nie przeprowadza (kod %2). Podaj w ustawieniach "
+     u"konta nazwę użytkownika i hasło; jeśli serwer przyjmuje logowanie tylko przez połączenie "
+     u"szyfrowane, włącz też szyfrowanie (TLS)."},
+    {NetFailure::ServiceClosed,
+     u"Serwer %1 chwilowo nie obsługuje połączeń i zamknął połączenie (kod %2), na przykład z "
+     u"powodu zbyt wielu użytkowników albo przerwy technicznej. Spróbuj ponownie później."},
     {NetFailure::Certificate,
      u"Nie można bezpiecznie połączyć się z serwerem %1: jego certyfikat nie jest zaufany "
      u"(nieznany wystawca, certyfikat nieważny albo wystawiony dla innej nazwy). Połączenie "
@@ -53,6 +61,54 @@ constexpr std::array<FailureText, 15> kTexts{{
     {NetFailure::InvalidRequest, u"Nie można wysłać żądania do serwera %1."},
     {NetFailure::Other, u"Operacja na serwerze %1 nie powiodła się."},
 }};
+
+struct ReplyRule
+{
+    int Code;
+    NetFailure Failure;
+    // Only a reply that ended a transfer to the server.
+    bool Uploading = false;
+};
+
+// Replies whose code says more than "the server refused": a wrong login, a full disk, a service
+// closed for now. Any other refusal is the server's own; one of the login with a passing code
+// (4xx) may pass, one without a code is a wrong login.
+constexpr ReplyRule kFtpReplies[] = {
+    {421, NetFailure::ServiceClosed},  // too many users, shutting down, its own idle limit
+    {430, NetFailure::LoginRefused},   // invalid user name or password
+    {530, NetFailure::LoginRefused},   // not logged in
+    {452, NetFailure::DiskFull},       // insufficient storage
+    {552, NetFailure::DiskFull},       // storage allocation exceeded
+    {451, NetFailure::DiskFull, true}, // a local error while writing what was sent
+};
+
+constexpr ReplyRule kSmtpReplies[] = {
+    {421, NetFailure::ServiceClosed},
+    {454, NetFailure::LoginDeferred}, // temporary authentication failure
+    {530, NetFailure::LoginRequired}, // authentication required
+    {535, NetFailure::LoginRefused},  // authentication credentials invalid
+    {452, NetFailure::DiskFull},      // insufficient system storage
+    {552, NetFailure::DiskFull},      // storage allocation exceeded (a full mailbox)
+};
+
+constexpr ReplyRule kHttpReplies[] = {
+    {401, NetFailure::LoginRefused},
+    {403, NetFailure::LoginRefused},
+    {507, NetFailure::DiskFull},
+};
+
+std::span<const ReplyRule> RepliesOf(ReplyProtocol protocol)
+{
+    switch (protocol) {
+    case ReplyProtocol::Ftp:
+        return kFtpReplies;
+    case ReplyProtocol::Smtp:
+        return kSmtpReplies;
+    case ReplyProtocol::Http:
+        break;
+    }
+    return kHttpReplies;
+}
 
 QString Compose(const NetErrorInfo& info)
 {
@@ -83,6 +139,18 @@ QString NetFailureSentence(NetFailure failure, const QString& server, int server
     return {};
 }
 
+NetFailure ReplyCodeFailure(ReplyProtocol protocol, int code, bool login, bool uploading)
+{
+    for (const ReplyRule& rule : RepliesOf(protocol))
+        if (rule.Code == code && (!rule.Uploading || uploading))
+            return rule.Failure;
+    if (login && code == 0)
+        return NetFailure::LoginRefused;
+    if (login && code >= 400 && code < 500)
+        return NetFailure::LoginDeferred;
+    return NetFailure::ServerRefusal;
+}
+
 ENetError::ENetError(const QString& sentence)
     : ENetError(NetErrorInfo(NetFailure::Other, QString(), QString(), sentence))
 {}
@@ -96,9 +164,7 @@ NetErrorInfo HttpStatusFailure(const QString& server, int status, const QString&
     NetErrorInfo info;
     info.Server = server;
     info.ServerCode = status;
-    info.Failure = status == 401 || status == 403 ? NetFailure::LoginRefused
-                   : status == 507                ? NetFailure::DiskFull
-                                                  : NetFailure::ServerRefusal;
+    info.Failure = ReplyCodeFailure(ReplyProtocol::Http, status, false, false);
     info.Detail = u"HTTP %1 %2"_s.arg(status).arg(statusText).trimmed();
     return info;
 }

@@ -16,6 +16,8 @@ enum class NetFailure
     TimedOut,       // the server did not answer in time
     LoginRefused,   // wrong user name or password
     LoginDeferred,  // the server could not check the login now (its own failure); may pass later
+    LoginRequired,  // the server wants a login that the account does not give
+    ServiceClosed,  // the server turned the session away for now and closed it; may pass later
     Certificate,    // the server's certificate is not trusted
     Tls,            // the encrypted connection could not be set up
     ServerRefusal,  // the server refused a command, with its code
@@ -46,6 +48,18 @@ struct NetErrorInfo
     // The sentence for the user; empty: the class's own sentence.
     QString Sentence;
 };
+
+// The protocols whose servers refuse with a reply code.
+enum class ReplyProtocol
+{
+    Ftp,
+    Smtp,
+    Http
+};
+
+// What a server's refusal tells by its reply code (0: a refusal without one), by the protocol's
+// table: login, the reply refused the login; uploading, it ended a transfer to the server.
+NetFailure ReplyCodeFailure(ReplyProtocol protocol, int code, bool login, bool uploading);
 
 // The Polish sentence of a failure class: what failed and the likely cause.
 QString NetFailureSentence(NetFailure failure, const QString& server, int serverCode);

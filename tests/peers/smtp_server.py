@@ -19,10 +19,21 @@ from aiosmtpd.smtp import AuthResult, LoginPassword, SMTP
 
 
 class MaildirHandler:
+    """Refuses, as a real server's policy would, the recipient "pelna@..." (a full mailbox) and,
+    after its text, a message to "odrzucona@..."."""
+
     def __init__(self, path):
         self.path = path
 
+    async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
+        if address.startswith("pelna@"):
+            return "552 5.2.2 Mailbox full"
+        envelope.rcpt_tos.append(address)
+        return "250 OK"
+
     async def handle_DATA(self, server, session, envelope):
+        if any(to.startswith("odrzucona@") for to in envelope.rcpt_tos):
+            return "554 5.6.0 Message rejected"
         box = mailbox.Maildir(self.path, create=True)
         box.add(envelope.original_content)
         box.close()

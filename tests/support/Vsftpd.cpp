@@ -61,7 +61,7 @@ Vsftpd::Vsftpd(const Options& options)
         "secure_chroot_dir=/var/run/vsftpd/empty\npasv_enable=YES\n"
         "pasv_address=127.0.0.1\nseccomp_sandbox=NO\nxferlog_enable=NO\n"_s.arg(FPort)
             .arg(FDir.File(u"root"_s)) +
-        tls;
+        (options.MaxPerIp > 0 ? u"max_per_ip=%1\n"_s.arg(options.MaxPerIp) : QString()) + tls;
     FDir.Write(u"vsftpd.conf"_s, config.toUtf8());
     QDir().mkpath(u"/var/run/vsftpd/empty"_s);
     if (options.DiskBytes > 0)

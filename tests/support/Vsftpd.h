@@ -18,6 +18,8 @@ public:
         // "pub" on a file system of this many bytes (a tmpfs in a mount namespace of the
         // server's own), so a large upload meets a full disk; 0: the test folder.
         int DiskBytes = 0;
+        // Sessions one address may hold at a time; one more is turned away with 421. 0: any.
+        int MaxPerIp = 0;
     };
 
     explicit Vsftpd(const Options& options);

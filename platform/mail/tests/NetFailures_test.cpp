@@ -6,8 +6,13 @@
 #include "HttpsTransport.h"
 #include "MailServers.h"
 #include "Pop3Client.h"
+#include "RequiredTools.h"
 #include "SmtpClient.h"
 #include "TlsPeer.h"
+#include "Vsftpd.h"
+
+#include <QTcpSocket>
+#include <QThread>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -84,12 +89,14 @@ private:
     std::thread FThread;
 };
 
-// A POP3 server on loopback that greets, takes any user name and answers the password with the
-// line given: the replies of servers the real one in these tests does not send.
-class ScriptedPop3Peer
+// A server on loopback that greets and answers each line it receives with the next reply given,
+// hanging up after the last: the replies of servers that the real ones in these tests do not
+// send.
+class ScriptedPeer
 {
 public:
-    explicit ScriptedPop3Peer(QByteArray passReply) : FPassReply(std::move(passReply))
+    ScriptedPeer(QByteArray greeting, QList<QByteArray> replies)
+        : FGreeting(std::move(greeting)), FReplies(std::move(replies))
     {
         FFd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_in address{};
@@ -109,34 +116,28 @@ public:
                 return ::send(client, out.constData(), size_t(out.size()), MSG_NOSIGNAL) ==
                        out.size();
             };
-            QByteArray received;
-            say("+OK ready");
-            for (char c; ::recv(client, &c, 1, 0) == 1;) {
-                if (c != '\n') {
-                    received += c;
-                    continue;
-                }
-                const bool user = received.startsWith("USER ");
-                received.clear();
-                if (!say(user ? QByteArray("+OK") : FPassReply) || !user)
-                    break;
-            }
+            qsizetype next = 0;
+            if (say(FGreeting))
+                for (char c; next < FReplies.size() && ::recv(client, &c, 1, 0) == 1;)
+                    if (c == '\n' && !say(FReplies[next++]))
+                        break;
             ::close(client);
         });
     }
-    ~ScriptedPop3Peer()
+    ~ScriptedPeer()
     {
         ::shutdown(FFd, SHUT_RDWR);
         FThread.join();
         ::close(FFd);
     }
-    ScriptedPop3Peer(const ScriptedPop3Peer&) = delete;
-    ScriptedPop3Peer& operator=(const ScriptedPop3Peer&) = delete;
+    ScriptedPeer(const ScriptedPeer&) = delete;
+    ScriptedPeer& operator=(const ScriptedPeer&) = delete;
 
     int Port() const { return FPort; }
 
 private:
-    QByteArray FPassReply;
+    QByteArray FGreeting;
+    QList<QByteArray> FReplies;
     int FFd = -1;
     int FPort = 0;
     std::thread FThread;
@@ -396,6 +397,117 @@ TEST_F(NetFailures, ServersRefuseLoginsAndCommandsAndUntrustedCertificates)
     }
 }
 
+// A reply is told by its code, by the table of its protocol: FTP's 421 is the server turning the
+// session away for now (too many sessions here), not a time-out of the network; FTP's 430 a
+// wrong login; SMTP's 530 a login the server wants and the account does not give; a recipient
+// or a message the SMTP server refused is its refusal, not a broken connection.
+TEST_F(NetFailures, EachProtocolTellsARefusalByItsCode)
+{
+    LG_REQUIRE(Vsftpd::Available(), Vsftpd::kRequirement);
+    Vsftpd::Options oneSession;
+    oneSession.Tls = false;
+    oneSession.MaxPerIp = 1;
+    const Vsftpd full(oneSession);
+    // The one session the server allows, held until the end.
+    QTcpSocket held;
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        held.connectToHost(QHostAddress::LocalHost, quint16(full.Port()));
+        ASSERT_TRUE(held.waitForConnected(5000));
+        while (!held.canReadLine() && held.waitForReadyRead(5000)) {
+        }
+        if (held.readLine().startsWith("220"))
+            break;
+        // The server's own probe of its readiness still counted: once more.
+        held.abort();
+        QThread::msleep(100);
+    }
+    ASSERT_EQ(held.state(), QAbstractSocket::ConnectedState);
+    const ScriptedPeer wrongLogin("220 ready",
+                                  {"331 Password required", "430 Invalid username or password"});
+    MailServers mail;
+    GetNetSettings().CaBundle = mail.CaPem();
+    struct Case
+    {
+        const char* Name;
+        std::function<void()> Try;
+        NetFailure Expected;
+        int Code;
+        const char16_t* Sentence;
+    };
+    const Case cases[] = {
+        {"FTP 421",
+         [&] {
+             FtpConnectOptions options;
+             options.Host = u"127.0.0.1"_s;
+             options.Port = full.Port();
+             options.Username = u"anonymous"_s;
+             options.ReadTimeoutMs = 30000;
+             FtpConnection c;
+             c.Connect(options);
+         },
+         NetFailure::ServiceClosed, 421,
+         u"Serwer 127.0.0.1 chwilowo nie obsługuje połączeń i zamknął połączenie (kod 421)"},
+        {"FTP 430", [&] { FtpLogin(u"127.0.0.1"_s, wrongLogin.Port()); }, NetFailure::LoginRefused,
+         430, u"Serwer 127.0.0.1 odrzucił logowanie: nieprawidłowa nazwa użytkownika lub hasło."},
+        {"SMTP 530",
+         [&] {
+             SmtpClient c;
+             c.Settings = MailAt(u"127.0.0.1"_s, mail.SmtpPort());
+             c.Settings.Tls = MailTlsMode::Explicit;
+             c.Settings.Username.clear();
+             c.Settings.Password.clear();
+             c.Send("biuro@firma.pl", {"biuro@firma.pl"}, "Subject: x\r\n\r\nx\r\n");
+         },
+         NetFailure::LoginRequired, 530,
+         u"Serwer 127.0.0.1 wymaga logowania, którego konto nie przeprowadza (kod 530)."},
+        {"SMTP 530, the login offered in the clear to a server that takes it only over TLS",
+         [&] {
+             SmtpClient c;
+             c.Settings = MailAt(u"127.0.0.1"_s, mail.SmtpPort());
+             c.Settings.Tls = MailTlsMode::None;
+             c.Send("biuro@firma.pl", {"biuro@firma.pl"}, "Subject: x\r\n\r\nx\r\n");
+         },
+         NetFailure::LoginRequired, 530,
+         u"Serwer 127.0.0.1 wymaga logowania, którego konto nie przeprowadza (kod 530)."},
+        {"SMTP 552 to a recipient",
+         [&] {
+             SmtpClient c;
+             c.Settings = MailAt(u"127.0.0.1"_s, mail.SmtpPort());
+             c.Settings.Tls = MailTlsMode::Explicit;
+             c.Settings.Password = "secret \xc4\x85";
+             c.Send("biuro@firma.pl", {"pelna@firma.pl"}, "Subject: x\r\n\r\nx\r\n");
+         },
+         NetFailure::DiskFull, 552, u"Serwer 127.0.0.1 nie zapisał danych (kod 552)"},
+        {"SMTP 554 after the message",
+         [&] {
+             SmtpClient c;
+             c.Settings = MailAt(u"127.0.0.1"_s, mail.SmtpPort());
+             c.Settings.Tls = MailTlsMode::Explicit;
+             c.Settings.Password = "secret \xc4\x85";
+             c.Send("biuro@firma.pl", {"odrzucona@firma.pl"}, "Subject: x\r\n\r\nx\r\n");
+         },
+         NetFailure::ServerRefusal, 554, u"Serwer 127.0.0.1 odrzucił żądanie (kod 554)."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NetErrorInfo info;
+        try {
+            c.Try();
+            ADD_FAILURE() << "no failure";
+        } catch (const ENetError& e) {
+            info = e.Info();
+        }
+        EXPECT_EQ(int(info.Failure), int(c.Expected)) << info.Detail.toStdString();
+        EXPECT_EQ(info.ServerCode, c.Code);
+        EXPECT_TRUE(info.Sentence.startsWith(QString::fromUtf16(c.Sentence)))
+            << info.Sentence.toStdString();
+        EXPECT_TRUE(info.Detail.contains(QString::number(c.Code))) << info.Detail.toStdString();
+        for (const char16_t* wrong :
+             {u"nie odpowiedział w wyznaczonym czasie", u"chwilowo nie może"})
+            EXPECT_FALSE(info.Sentence.contains(QString::fromUtf16(wrong)));
+    }
+}
+
 // A server that cannot check a login now says so; the user is told to try again later, not that
 // a right password is wrong.
 TEST_F(NetFailures, ALoginTheServerCannotCheckNowIsToldAsPassing)
@@ -456,6 +568,8 @@ TEST_F(NetFailures, APop3LoginIsRefusedOnlyWhenTheServerSaysSo)
         {"-ERR", NetFailure::LoginRefused, u"Serwer 127.0.0.1 odrzucił logowanie"},
         {"-ERR Temporary authentication failure.", NetFailure::LoginDeferred,
          u"Serwer 127.0.0.1 chwilowo nie może sprawdzić logowania"},
+        {"-ERR Authentication failed (this is not a temporary failure).", NetFailure::LoginRefused,
+         u"Serwer 127.0.0.1 odrzucił logowanie: nieprawidłowa nazwa użytkownika lub hasło."},
         {"-ERR [SYS/TEMP] Temporary authentication failure.", NetFailure::LoginDeferred,
          u"Serwer 127.0.0.1 chwilowo nie może sprawdzić logowania"},
         {"-ERR [LOGIN-DELAY] Wait.", NetFailure::LoginDeferred,
@@ -467,11 +581,58 @@ TEST_F(NetFailures, APop3LoginIsRefusedOnlyWhenTheServerSaysSo)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Reply);
-        const ScriptedPop3Peer peer(c.Reply);
+        // The user name is taken; the password meets the reply.
+        const ScriptedPeer peer("+OK ready", {"+OK", c.Reply});
         const NetErrorInfo info = FailureOf(Pop3Login, u"127.0.0.1"_s, peer.Port());
         EXPECT_EQ(int(info.Failure), int(c.Expected)) << info.Detail.toStdString();
         EXPECT_TRUE(info.Sentence.startsWith(QString::fromUtf16(c.Sentence)))
             << info.Sentence.toStdString();
+    }
+}
+
+// Each protocol's reply codes, refusing a login or a command, as a server sends them.
+TEST(NetFailureTexts, ReplyCodesByProtocol)
+{
+    using P = ReplyProtocol;
+    using F = NetFailure;
+    struct Case
+    {
+        P Protocol;
+        int Code;
+        bool Login;
+        bool Uploading;
+        F Expected;
+    };
+    const Case cases[] = {
+        {P::Ftp, 421, false, false, F::ServiceClosed},
+        {P::Ftp, 421, true, false, F::ServiceClosed},
+        {P::Ftp, 430, true, false, F::LoginRefused},
+        {P::Ftp, 530, true, false, F::LoginRefused},
+        {P::Ftp, 530, false, false, F::LoginRefused},
+        {P::Ftp, 0, true, false, F::LoginRefused},
+        {P::Ftp, 434, true, false, F::LoginDeferred},
+        {P::Ftp, 550, false, false, F::ServerRefusal},
+        {P::Ftp, 552, false, true, F::DiskFull},
+        {P::Ftp, 451, false, true, F::DiskFull},
+        {P::Ftp, 451, false, false, F::ServerRefusal},
+        {P::Smtp, 421, false, true, F::ServiceClosed},
+        {P::Smtp, 454, true, true, F::LoginDeferred},
+        {P::Smtp, 530, false, true, F::LoginRequired},
+        {P::Smtp, 530, true, true, F::LoginRequired},
+        {P::Smtp, 535, true, true, F::LoginRefused},
+        {P::Smtp, 534, true, true, F::ServerRefusal},
+        {P::Smtp, 430, true, true, F::LoginDeferred},
+        {P::Smtp, 550, false, true, F::ServerRefusal},
+        {P::Smtp, 452, false, true, F::DiskFull},
+        {P::Smtp, 451, false, true, F::ServerRefusal},
+        {P::Http, 401, false, false, F::LoginRefused},
+        {P::Http, 421, false, false, F::ServerRefusal},
+        {P::Http, 530, false, false, F::ServerRefusal},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(int(c.Protocol)) + " " + std::to_string(c.Code) +
+                     (c.Login ? " login" : ""));
+        EXPECT_EQ(int(ReplyCodeFailure(c.Protocol, c.Code, c.Login, c.Uploading)), int(c.Expected));
     }
 }
 
