@@ -375,22 +375,26 @@ TAppendedSettingsKey& AppendedSettingsKey()
     return key;
 }
 
-bool HoldsEverySettingsSection(const TCustomIniFile& text, bool sealed)
+bool HoldsEverySettingsSection(const TCustomIniFile& text)
 {
     TMemoryStream stream;
     TMySettings().SaveToStream(stream);
     TDBSafeMemIniFile written;
     written.SetBytes(stream.Bytes());
     const bool counted = text.ReadInteger(kFormSection, kFormKey, 0) >= kCountedSectionsForm;
+    // Sections are written in one order: a text cut at a line end lacks the sections after the
+    // cut, or ends inside the last one. Keys that an earlier version did not write yet are no
+    // cut.
+    QString last;
     for (const QString& section : written.ReadSections()) {
         const bool countedSection = section == kWindowsSection || section == kBookViewsSection;
-        // A later version appends keys: a seal, not this version's last key, proves an archive
-        // whole.
-        if ((countedSection && !counted) || (sealed && !countedSection))
+        if (countedSection && !counted)
             continue;
-        if (countedSection ? !CountedSectionWhole(text, section)
-                           : !text.ValueExists(section, written.ReadSection(section).last()))
+        if (countedSection ? !CountedSectionWhole(text, section) : !text.SectionExists(section))
             return false;
+        last = section;
     }
-    return true;
+    // The counted sections come last and prove themselves whole; the earlier form ends with a
+    // section of fixed keys, whole with its last one.
+    return counted || last.isEmpty() || text.ValueExists(last, written.ReadSection(last).last());
 }

@@ -144,13 +144,13 @@ TMySettings& Settings();
 // Replaces it by a new object with the defaults; loads nothing.
 void RecreateSettings();
 
-// Whether an INI text offered as the program's settings is whole. Sealed (an archive whose seal
-// proves it whole as written, perhaps by a version with fewer keys): the sections of one key per
-// item hold as many items as their count says. Unsealed (a settings file, an archive of an
-// earlier version): besides, every section they always write is present with its last key. A
-// text of an earlier version, which wrote the counted sections only when they held something
-// and without a count, is held to what that version always wrote.
-bool HoldsEverySettingsSection(const TCustomIniFile& text, bool sealed = false);
+// Whether an INI text offered as the program's settings, with no list of its sections (a
+// settings file, an archive of an earlier version), is whole: every section this version writes
+// is there and the last one ends whole, those of one key per item with as many items as they
+// count. A text of an earlier version may lack keys this one added (they keep their defaults);
+// one of the form that wrote the counted sections only when they held something, and without a
+// count, ends with the last key of the section before them.
+bool HoldsEverySettingsSection(const TCustomIniFile& text);
 
 // A key appended to the end of a section as a later version would append one, written with
 // value; none while Section is empty. For the tests that stand for such a build.

@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -78,6 +79,49 @@ QByteArray SealAnnouncement()
     return "[" + QByteArray(kSealSection) + "]\r\nSeal=Sha256\r\n";
 }
 
+// After the announcement, the sections the archive's version wrote with the number of keys of
+// each ("GENERAL:31,COMPANY:40,..."): under the seal, so a restore tells what the archive lacks
+// from what its version never wrote. Archives of the version before have no such line.
+constexpr char kSectionsKey[] = "Sections=";
+
+QByteArray SectionsLine(const QByteArray& settingsText)
+{
+    TDBSafeMemIniFile ini;
+    ini.SetBytes(settingsText);
+    QByteArrayList sections;
+    for (const QString& section : ini.ReadSections())
+        sections.append(section.toUtf8() + ':' +
+                        QByteArray::number(ini.ReadSection(section).size()));
+    return kSectionsKey + sections.join(',') + "\r\n";
+}
+
+// The sections listed by an announced archive; nothing when it lists none.
+std::optional<QByteArray> ListedSections(const QByteArray& bytes)
+{
+    const QByteArray head = SealAnnouncement() + kSectionsKey;
+    if (!bytes.startsWith(head))
+        return std::nullopt;
+    const qsizetype end = bytes.indexOf('\n', head.size());
+    return bytes.mid(head.size(), end < 0 ? -1 : end - head.size()).trimmed();
+}
+
+// Every listed section is there with as many keys as listed; a list that does not read is
+// damage.
+bool HoldsListedSections(const TCustomIniFile& ini, const QByteArray& listed)
+{
+    if (listed.isEmpty())
+        return false;
+    for (const QByteArray& item : listed.split(',')) {
+        const qsizetype colon = item.lastIndexOf(':');
+        bool number = false;
+        const qsizetype keys = colon > 0 ? item.mid(colon + 1).toLongLong(&number) : 0;
+        const QString section = QString::fromUtf8(item.left(colon));
+        if (!number || !ini.SectionExists(section) || ini.ReadSection(section).size() != keys)
+            return false;
+    }
+    return true;
+}
+
 // Where the seal's section starts (the last one of its name), or -1; 0 when only the
 // announcement is left.
 qsizetype SealStart(const QByteArray& bytes)
@@ -105,12 +149,16 @@ TSettingsArchiveCheck CheckSettingsArchive(const QByteArray& bytes)
         return TSettingsArchiveCheck::NotSettings;
     // Without a seal (an archive of an earlier version, a settings file), a cut one lacks the
     // sections written last or ends mid-line. One sealed as this program seals (announced in its
-    // first lines) is whole by its seal, whichever version with whatever keys wrote it; an
-    // earlier version's seal, unannounced, is held to this version's keys as well.
+    // first lines) lists under its seal the sections its version wrote and their keys, whatever
+    // version with whatever keys wrote it; a sealed one without that list (of an earlier
+    // version) is held to this version's sections, as a settings file is.
     const bool whole = seal >= 0 ? sealed : bytes.endsWith('\n');
-    const bool announced = sealed && bytes.startsWith(SealAnnouncement());
-    return whole && HoldsEverySettingsSection(ini, announced) ? TSettingsArchiveCheck::Whole
-                                                              : TSettingsArchiveCheck::Incomplete;
+    if (!whole)
+        return TSettingsArchiveCheck::Incomplete;
+    const std::optional<QByteArray> listed = ListedSections(bytes);
+    return (listed ? HoldsListedSections(ini, *listed) : HoldsEverySettingsSection(ini))
+               ? TSettingsArchiveCheck::Whole
+               : TSettingsArchiveCheck::Incomplete;
 }
 
 bool IsSettingsArchive(const QByteArray& bytes)
@@ -122,8 +170,8 @@ QByteArray SettingsArchiveOf(TAppSettingsBase& settings)
 {
     TMemoryStream stream;
     settings.SaveToStream(stream);
-    QByteArray text = SealAnnouncement() + stream.Bytes();
-    if (!text.isEmpty() && !text.endsWith('\n'))
+    QByteArray text = SealAnnouncement() + SectionsLine(stream.Bytes()) + stream.Bytes();
+    if (!text.endsWith('\n'))
         text += "\r\n";
     return text + SealOf(text);
 }

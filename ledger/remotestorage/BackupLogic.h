@@ -27,12 +27,13 @@ TDateTime SettingsArchiveDateTime(const QByteArray& bytes);
 // text without NUL bytes, with the view mode in "GENERAL" and a "COMPANY" section; anything else
 // (an empty file, a picture, a database archive under a settings name) is no settings archive.
 // Settings are whole, in an archive this program wrote (it announces its seal in its first
-// lines), when the seal fits the text before it and its counted sections hold what they count:
-// an archive of a version with fewer keys is whole too. A settings text without such a seal (an
-// archive of an earlier version, a copy of the settings file) must hold every section the
-// settings always write, each whole (HoldsEverySettingsSection), and end with a line end. A
-// restore takes only whole settings: one that resets what a cut file lacks loses the user's
-// settings.
+// lines), when the seal fits the text before it and every section the archive lists under the
+// seal holds as many keys as listed: an archive of a version with fewer keys is whole too, one
+// that lost a section or lines of one is not. A settings text without such a list (a copy of the
+// settings file, an archive of an earlier version) must hold every section this version writes,
+// its last section whole (HoldsEverySettingsSection), and end with a line end; the keys it lacks
+// keep their defaults. A restore takes only whole settings: one that resets what a cut file
+// lacks loses the user's settings.
 enum class TSettingsArchiveCheck
 {
     Whole,
@@ -42,9 +43,9 @@ enum class TSettingsArchiveCheck
 TSettingsArchiveCheck CheckSettingsArchive(const QByteArray& bytes);
 bool IsSettingsArchive(const QByteArray& bytes);
 
-// The program's settings as an archive: the seal's announcement, their INI text, then the seal,
-// a last section with the length and SHA-256 of the text before it, by which a restore proves
-// the archive whole.
+// The program's settings as an archive: the seal's announcement with the list of the sections
+// and their numbers of keys, their INI text, then the seal, a last section with the length and
+// SHA-256 of the text before it, by which a restore proves the archive whole.
 QByteArray SettingsArchiveOf(TAppSettingsBase& settings);
 
 // The program's settings replaced by an archive's, all or nothing: bytes that are no whole

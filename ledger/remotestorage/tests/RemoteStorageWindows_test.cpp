@@ -666,9 +666,10 @@ TEST(BackupRules, NameKindAndDateOfArchives)
 }
 
 // A restore resets every setting the archive lacks: only a whole one may be taken. The program
-// seals what it writes and announces the seal first; a settings text without a seal (the
-// program's own file, an archive of an earlier version) is whole when every section it always
-// writes ends with its last key, those of one key per item with as many as they count.
+// seals what it writes and lists its sections under the seal; a settings text without that list
+// (the program's own file, an archive of an earlier version) is whole when it holds every
+// section, its last one whole, those of one key per item with as many as they count; keys of
+// this version that an earlier one did not write keep their defaults.
 TEST(BackupRules, OnlyWholeSettingsArchivesRestore)
 {
     TMySettings settings;
@@ -678,30 +679,58 @@ TEST(BackupRules, OnlyWholeSettingsArchivesRestore)
     settings.WindowPlacements.Set(u"TEntryWnd"_s, {700, 500, true});
     settings.BookViews.Set(u"Book1"_s, {6, 1});
     settings.BookViews.Set(u"EwBook2"_s, {4, 0});
+    settings.CompanyPhone = u"600100200"_s;
     const QByteArray sealed = SettingsArchiveOf(settings);
     TMemoryStream stream;
     settings.SaveToStream(stream);
     const QByteArray plain = stream.Bytes();
     const qsizetype seal = sealed.lastIndexOf("[SETTINGSARCHIVE]");
     ASSERT_GT(seal, 0);
-    ASSERT_TRUE(sealed.left(seal).endsWith(plain));
+    const QByteArray sealedText = sealed.left(seal);
+    ASSERT_TRUE(sealedText.endsWith(plain));
     ASSERT_TRUE(plain.endsWith("Count=2\r\n"));
     const auto sealOf = [](const QByteArray& text) {
         return text + "[SETTINGSARCHIVE]\r\nLength=" + QByteArray::number(text.size()) +
                "\r\nSha256=" + Sha256Hex(text) + "\r\n";
+    };
+    const auto without = [](QByteArray text, const QByteArray& lines) {
+        EXPECT_TRUE(text.contains(lines)) << lines.toStdString();
+        return text.replace(lines, "");
     };
     // As the version before the counted sections wrote it: no form mark, no counts.
     QByteArray earlier;
     for (const QByteArray& line : plain.split('\n'))
         if (!line.isEmpty() && !line.startsWith("SettingsForm=") && !line.startsWith("Count="))
             earlier += line + '\n';
+    // As a version without the company's last key wrote it.
+    const QByteArray fewerKeys = without(plain, "Phone=600100200\r\n");
+    // The announcement of the version that sealed without listing its sections.
+    const QByteArray announced = "[SETTINGSARCHIVE]\r\nSeal=Sha256\r\n";
+    ASSERT_TRUE(sealedText.startsWith(announced + "Sections=GENERAL:"));
+    const QByteArray list = sealedText.left(sealedText.indexOf("\n", announced.size()) + 1);
+    const QByteArray threeLines = "[GENERAL]\r\nView=1\r\n[COMPANY]\r\n";
+    const QByteArray aSection =
+        plain.mid(plain.indexOf("[HINTS]"),
+                  plain.indexOf("\n[", plain.indexOf("[HINTS]")) + 1 - plain.indexOf("[HINTS]"));
+    ASSERT_TRUE(aSection.startsWith("[HINTS]\r\n") && aSection.endsWith("\r\n"));
 
     using Check = TSettingsArchiveCheck;
     std::vector<std::tuple<std::string, QByteArray, Check>> cases = {
         {"sealed", sealed, Check::Whole},
         {"the settings file", plain, Check::Whole},
         {"a settings file of the earlier form", earlier, Check::Whole},
+        {"a settings file of a version with fewer keys", fewerKeys, Check::Whole},
         {"sealed by the earlier version", sealOf(plain), Check::Whole},
+        {"sealed by the version that listed no sections", sealOf(announced + plain), Check::Whole},
+        {"sealed, a section gone, sealed anew", sealOf(without(sealedText, aSection)),
+         Check::Incomplete},
+        {"sealed, three lines of a section gone, sealed anew",
+         sealOf(without(sealedText, "Partnership=0\r\nFirstName=\r\nLastName=\r\n")),
+         Check::Incomplete},
+        {"sealed, three lines", sealOf(list + threeLines), Check::Incomplete},
+        {"sealed without a list, a section gone", sealOf(announced + without(plain, aSection)),
+         Check::Incomplete},
+        {"sealed without a list, three lines", sealOf(announced + threeLines), Check::Incomplete},
         {"sealed, its seal cut off whole", sealed.left(seal), Check::Incomplete},
         {"three lines", "[GENERAL]\r\nView=1\r\n[COMPANY]\r\n", Check::Incomplete},
         {"three lines with their seal", sealOf("[GENERAL]\r\nView=1\r\n[COMPANY]\r\n"),
@@ -752,14 +781,19 @@ TEST(BackupRules, OnlyWholeSettingsArchivesRestore)
     EXPECT_EQ(Settings().ReportFontSize, 9);
     EXPECT_EQ(Settings().WindowPlacements, settings.WindowPlacements);
     EXPECT_EQ(Settings().BookViews, settings.BookViews);
+    EXPECT_EQ(Settings().CompanyPhone, u"600100200"_s);
     RestoreSettingsArchive(earlier);
     EXPECT_EQ(Settings().BookViews, settings.BookViews);
+    RestoreSettingsArchive(fewerKeys);
+    EXPECT_EQ(Settings().CompanyCity, u"Toruń"_s);
+    EXPECT_EQ(Settings().CompanyPhone, TMySettings().CompanyPhone);
     RecreateSettings();
 }
 
 // A later version appends a key to a section: an archive this version sealed is whole by its
-// seal and its own counts there, and restores; a settings text without a seal is still held to
-// every section's last key, and one whose counted section lost an item, sealed anew, is refused.
+// seal and the sections it lists, and restores, and so does this version's settings file, the
+// new key at its default; either cut, or with an item of a counted section gone and sealed anew,
+// is refused.
 TEST(BackupRules, ASealedArchiveRestoresIntoABuildWithOneKeyMore)
 {
     TMySettings settings;
@@ -788,19 +822,29 @@ TEST(BackupRules, ASealedArchiveRestoresIntoABuildWithOneKeyMore)
         }
     } laterBuild;
     using Check = TSettingsArchiveCheck;
-    const std::tuple<const char*, QByteArray, Check> cases[] = {
+    std::vector<std::tuple<std::string, QByteArray, Check>> cases = {
         {"sealed by this version", sealed, Check::Whole},
-        {"the settings file of this version", plain, Check::Incomplete},
+        {"the settings file of this version", plain, Check::Whole},
         {"sealed, a window's size gone, sealed anew", lost, Check::Incomplete},
     };
+    for (const auto& [form, whole] : {std::pair{"sealed", sealed}, std::pair{"plain", plain}})
+        for (qsizetype end = whole.indexOf('\n'); end >= 0 && end + 1 < whole.size();
+             end = whole.indexOf('\n', end + 1))
+            cases.emplace_back(std::string(form) + " cut after byte " + std::to_string(end + 1),
+                               whole.left(end + 1), Check::Incomplete);
     for (const auto& [what, bytes, expected] : cases) {
         SCOPED_TRACE(what);
-        EXPECT_EQ(CheckSettingsArchive(bytes), expected);
+        const Check check = CheckSettingsArchive(bytes);
+        EXPECT_TRUE(check == expected ||
+                    (expected == Check::Incomplete && check == Check::NotSettings))
+            << int(check);
     }
-    RecreateSettings();
-    RestoreSettingsArchive(sealed);
-    EXPECT_EQ(Settings().CompanyCity, u"Toruń"_s);
-    EXPECT_EQ(Settings().WindowPlacements, settings.WindowPlacements);
+    for (const QByteArray& bytes : {sealed, plain}) {
+        RecreateSettings();
+        RestoreSettingsArchive(bytes);
+        EXPECT_EQ(Settings().CompanyCity, u"Toruń"_s);
+        EXPECT_EQ(Settings().WindowPlacements, settings.WindowPlacements);
+    }
 }
 
 TEST_F(RemoteWindows, BackupWindowWritesArchivesAndForgetsARejectedOne)
@@ -859,8 +903,19 @@ TEST_F(RemoteWindows, BackupWindowWritesArchivesAndForgetsARejectedOne)
     }
     // Settings cut short, or a few lines of them, would reset all they lack: refused, and said so.
     const QByteArray written = FDir.Read(u"ustawienia.ini"_s);
+    const qsizetype sealAt = written.lastIndexOf("[SETTINGSARCHIVE]");
+    ASSERT_GT(sealAt, 0);
+    const auto sealedAnew = [](const QByteArray& text) {
+        return text + "[SETTINGSARCHIVE]\r\nLength=" + QByteArray::number(text.size()) +
+               "\r\nSha256=" + Sha256Hex(text) + "\r\n";
+    };
+    QByteArray sectionGone = written.left(sealAt);
+    const qsizetype hints = sectionGone.indexOf("[HINTS]");
+    ASSERT_GT(hints, 0);
+    sectionGone.remove(hints, sectionGone.indexOf("\n[", hints) + 1 - hints);
     const QByteArray incomplete[] = {written.left(written.size() / 3),
-                                     "[GENERAL]\r\nView=1\r\n[COMPANY]\r\n"};
+                                     "[GENERAL]\r\nView=1\r\n[COMPANY]\r\n",
+                                     sealedAnew(sectionGone)};
     for (const QByteArray& bytes : incomplete) {
         FUi.AnswerOpenFile(FileDialogResult{{FDir.Write(u"ucięte.ini"_s, bytes)}, 1});
         FUi.AnswerMessage(kIdOk);
@@ -870,6 +925,25 @@ TEST_F(RemoteWindows, BackupWindowWritesArchivesAndForgetsARejectedOne)
         EXPECT_EQ(window.SourceKind, 0);
         EXPECT_FALSE(window.BRestore->isEnabled());
     }
+    // The settings file of a version that did not write the company's telephone yet: restored,
+    // the telephone at its default.
+    Settings().CompanyCity = u"Sopot"_s;
+    Settings().CompanyPhone = u"600100200"_s;
+    TMemoryStream current;
+    Settings().SaveToStream(current);
+    ASSERT_TRUE(current.Bytes().contains("\r\nPhone=600100200\r\n"));
+    const QString earlier =
+        FDir.Write(u"wcześniejsze.ini"_s,
+                   QByteArray(current.Bytes()).replace("\r\nPhone=600100200\r\n", "\r\n"));
+    FUi.AnswerOpenFile(FileDialogResult{{earlier}, 1});
+    window.SBSourceFile->click();
+    ASSERT_EQ(window.SourceKind, 2);
+    Settings().CompanyCity = u"Toruń"_s;
+    FUi.AnswerMessage(kIdYes);
+    FUi.AnswerMessage(kIdOk);
+    window.BRestore->click();
+    EXPECT_EQ(Settings().CompanyCity, u"Sopot"_s);
+    EXPECT_TRUE(Settings().CompanyPhone.isEmpty());
     // One that turns into something else after it was chosen is refused at the start.
     FUi.AnswerOpenFile(FileDialogResult{{dated}, 1});
     window.SBSourceFile->click();
