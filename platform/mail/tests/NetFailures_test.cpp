@@ -1,7 +1,7 @@
 // Every client protocol (HTTPS, FTP, SMTP, POP3) reports the same failure classes, each as a
 // Polish sentence naming the server with the technical text after it: against real servers
-// (pyftpdlib, aiosmtpd and dovecot, a TLS peer) and against loopback sockets that refuse, keep
-// silent or hang up.
+// (pyftpdlib, vsftpd, aiosmtpd and dovecot, a TLS peer), against loopback sockets that refuse,
+// keep silent or hang up, and against scripted peers for replies no real server here sends.
 #include "FtpTransport.h"
 #include "HttpsTransport.h"
 #include "MailServers.h"
