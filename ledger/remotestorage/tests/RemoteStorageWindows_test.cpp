@@ -665,6 +665,13 @@ TEST(BackupRules, NameKindAndDateOfArchives)
         EXPECT_EQ(SettingsArchiveDateTime(text), value) << text;
 }
 
+// A settings text with a seal that fits it, as one who edited an archive would seal it anew.
+QByteArray SealedAnew(const QByteArray& text)
+{
+    return text + "[SETTINGSARCHIVE]\r\nLength=" + QByteArray::number(text.size()) +
+           "\r\nSha256=" + Sha256Hex(text) + "\r\n";
+}
+
 // A restore resets every setting the archive lacks: only a whole one may be taken. The program
 // seals what it writes and lists its sections under the seal; a settings text without that list
 // (the program's own file, an archive of an earlier version) is whole when it holds every
@@ -689,10 +696,6 @@ TEST(BackupRules, OnlyWholeSettingsArchivesRestore)
     const QByteArray sealedText = sealed.left(seal);
     ASSERT_TRUE(sealedText.endsWith(plain));
     ASSERT_TRUE(plain.endsWith("Count=2\r\n"));
-    const auto sealOf = [](const QByteArray& text) {
-        return text + "[SETTINGSARCHIVE]\r\nLength=" + QByteArray::number(text.size()) +
-               "\r\nSha256=" + Sha256Hex(text) + "\r\n";
-    };
     const auto without = [](QByteArray text, const QByteArray& lines) {
         EXPECT_TRUE(text.contains(lines)) << lines.toStdString();
         return text.replace(lines, "");
@@ -720,26 +723,28 @@ TEST(BackupRules, OnlyWholeSettingsArchivesRestore)
         {"the settings file", plain, Check::Whole},
         {"a settings file of the earlier form", earlier, Check::Whole},
         {"a settings file of a version with fewer keys", fewerKeys, Check::Whole},
-        {"sealed by the earlier version", sealOf(plain), Check::Whole},
-        {"sealed by the version that listed no sections", sealOf(announced + plain), Check::Whole},
-        {"sealed, a section gone, sealed anew", sealOf(without(sealedText, aSection)),
+        {"sealed by the earlier version", SealedAnew(plain), Check::Whole},
+        {"sealed by the version that listed no sections", SealedAnew(announced + plain),
+         Check::Whole},
+        {"sealed, a section gone, sealed anew", SealedAnew(without(sealedText, aSection)),
          Check::Incomplete},
         {"sealed, three lines of a section gone, sealed anew",
-         sealOf(without(sealedText, "Partnership=0\r\nFirstName=\r\nLastName=\r\n")),
+         SealedAnew(without(sealedText, "Partnership=0\r\nFirstName=\r\nLastName=\r\n")),
          Check::Incomplete},
-        {"sealed, three lines", sealOf(list + threeLines), Check::Incomplete},
-        {"sealed without a list, a section gone", sealOf(announced + without(plain, aSection)),
+        {"sealed, three lines", SealedAnew(list + threeLines), Check::Incomplete},
+        {"sealed without a list, a section gone", SealedAnew(announced + without(plain, aSection)),
          Check::Incomplete},
-        {"sealed without a list, three lines", sealOf(announced + threeLines), Check::Incomplete},
+        {"sealed without a list, three lines", SealedAnew(announced + threeLines),
+         Check::Incomplete},
         {"sealed, its seal cut off whole", sealed.left(seal), Check::Incomplete},
         {"three lines", "[GENERAL]\r\nView=1\r\n[COMPANY]\r\n", Check::Incomplete},
-        {"three lines with their seal", sealOf("[GENERAL]\r\nView=1\r\n[COMPANY]\r\n"),
+        {"three lines with their seal", SealedAnew("[GENERAL]\r\nView=1\r\n[COMPANY]\r\n"),
          Check::Incomplete},
         {"sealed, the seal cut", sealed.left(sealed.size() - 3), Check::Incomplete},
         {"sealed, one value changed",
          QByteArray(sealed).replace("ReportFontSize=9", "ReportFontSize=8"), Check::Incomplete},
         {"a window's size gone, its seal made anew",
-         sealOf(QByteArray(plain).replace("TEntryWnd=700,500,1\r\n", "")), Check::Incomplete},
+         SealedAnew(QByteArray(plain).replace("TEntryWnd=700,500,1\r\n", "")), Check::Incomplete},
         {"sealed, a value with a NUL in it",
          [] {
              TMySettings odd;
@@ -808,9 +813,7 @@ TEST(BackupRules, ASealedArchiveRestoresIntoABuildWithOneKeyMore)
     ASSERT_GT(seal, 0);
     QByteArray lost = sealed.left(seal);
     ASSERT_TRUE(lost.contains("TEntryWnd=700,500,1\r\n"));
-    lost.replace("TEntryWnd=700,500,1\r\n", "");
-    lost += "[SETTINGSARCHIVE]\r\nLength=" + QByteArray::number(lost.size()) +
-            "\r\nSha256=" + Sha256Hex(lost) + "\r\n";
+    lost = SealedAnew(lost.replace("TEntryWnd=700,500,1\r\n", ""));
 
     struct Restore
     {
@@ -905,17 +908,13 @@ TEST_F(RemoteWindows, BackupWindowWritesArchivesAndForgetsARejectedOne)
     const QByteArray written = FDir.Read(u"ustawienia.ini"_s);
     const qsizetype sealAt = written.lastIndexOf("[SETTINGSARCHIVE]");
     ASSERT_GT(sealAt, 0);
-    const auto sealedAnew = [](const QByteArray& text) {
-        return text + "[SETTINGSARCHIVE]\r\nLength=" + QByteArray::number(text.size()) +
-               "\r\nSha256=" + Sha256Hex(text) + "\r\n";
-    };
     QByteArray sectionGone = written.left(sealAt);
     const qsizetype hints = sectionGone.indexOf("[HINTS]");
     ASSERT_GT(hints, 0);
     sectionGone.remove(hints, sectionGone.indexOf("\n[", hints) + 1 - hints);
     const QByteArray incomplete[] = {written.left(written.size() / 3),
                                      "[GENERAL]\r\nView=1\r\n[COMPANY]\r\n",
-                                     sealedAnew(sectionGone)};
+                                     SealedAnew(sectionGone)};
     for (const QByteArray& bytes : incomplete) {
         FUi.AnswerOpenFile(FileDialogResult{{FDir.Write(u"ucięte.ini"_s, bytes)}, 1});
         FUi.AnswerMessage(kIdOk);
