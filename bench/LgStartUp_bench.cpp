@@ -73,7 +73,7 @@ void StartToWindow(benchmark::State& state, bool large)
     QDir().mkpath(folder);
     if (large)
         WriteLargeCompany(folder + QStringLiteral("/lg.dat"));
-    const QString server = folder + QStringLiteral("/TLG1260VR26");
+    const QString server = FolderChannel(home.path(), QStringLiteral("TLG1260VR26"), folder);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), home.path());
     env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));

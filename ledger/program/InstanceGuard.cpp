@@ -25,11 +25,16 @@ bool WindowOfClassExists(const QString& folder, const QString& windowClass)
     return TSingleInstance::IsListening(WindowClassServer(folder, windowClass), kConnectTimeoutMs);
 }
 
+QString CommandServer(const QString& folder)
+{
+    const QString windowClass = QString::fromUtf16(kMainWindowClass);
+    const QString server = FolderChannel(PrivateRuntimeFolder(), windowClass, folder);
+    return server.isEmpty() ? WindowClassServer(folder, windowClass) : server;
+}
+
 TInstanceGuard::TInstanceGuard(const QString& folder)
-    : FFolder(folder),
-      FInstance(new TSingleInstance(folder,
-                                    WindowClassServer(folder, QString::fromUtf16(kMainWindowClass)),
-                                    QString::fromUtf16(kInstanceLockName)))
+    : FFolder(folder), FServer(CommandServer(folder)),
+      FInstance(new TSingleInstance(folder, FServer, QString::fromUtf16(kInstanceLockName)))
 {}
 
 TInstanceGuard::~TInstanceGuard()
@@ -49,11 +54,10 @@ bool TInstanceGuard::IsAnotherInstanceRunning()
 
 bool TInstanceGuard::ActivateRunningCopy() const
 {
-    const QString server = WindowClassServer(FFolder, QString::fromUtf16(kMainWindowClass));
     QElapsedTimer waited;
     waited.start();
     for (;;) {
-        if (TSingleInstance::Send(server, "activate"))
+        if (TSingleInstance::Send(FServer, "activate"))
             return true;
         if (waited.elapsed() >= kStartUpWaitMs)
             return false;

@@ -20,10 +20,15 @@ inline constexpr std::array<const char16_t*, 37> kEarlierMainWindowClasses{
     u"TLG1010VR24", u"TLG1100VR25", u"TLG1110VR25", u"TLG1200VR26", u"TLG1210VR26", u"TLG1220VR26",
     u"TLG1230VR26"};
 
-// Where a copy's command socket lies for a window class.
+// Where a copy of an earlier version has its command socket for a window class: in the data
+// folder itself.
 QString WindowClassServer(const QString& folder, const QString& windowClass);
 // A copy whose main window has this class answers in folder.
 bool WindowOfClassExists(const QString& folder, const QString& windowClass);
+// Where the copy holding folder answers: in the user's private runtime folder, named after the
+// data folder's identity, so that its path fits a socket's however long the data folder's path
+// is; in the data folder only where no private runtime folder is to be had.
+QString CommandServer(const QString& folder);
 
 // The lock file of earlier versions in the data folder, locked as well so that they and this
 // version keep out of each other's way.
@@ -57,6 +62,7 @@ public:
 
 private:
     QString FFolder;
+    QString FServer;
     TSingleInstance* FInstance;
     bool FUnguarded = false;
 };

@@ -29,6 +29,7 @@
 #include "MessageBoxes.h"
 #include "MultiStorage.h"
 #include "ObjectFactory.h"
+#include "Paths.h"
 #include "ProgramServices.h"
 #include "RegistryWindows.h"
 #include "RemoteFileStorage.h"
@@ -106,19 +107,43 @@ bool BindLibraries()
     return true;
 }
 
-// The copy holding the data folder writes only into the folder it locked: one renamed away and
-// replaced under its name (a restore by hand, a sync tool) is another copy's to write. The first
-// write that finds the path naming another folder is told why it and every later one is not made.
+// What the user hears when this copy learns it no longer holds its data folder. Where another
+// copy may have taken the data, what this one holds (unsaved changes too) is kept in a file of
+// its own first.
+QString LostHoldMessage(TSingleInstance::THold hold, const QString& folder)
+{
+    if (hold == TSingleInstance::THold::FolderReplaced)
+        return LanguageText(u"INIT", u"WarnDataFolderReplaced", {folder});
+    QString error;
+    const QString kept = KeepUnsavedWork(error);
+    const QString unsaved = kept.isEmpty() ? LanguageText(u"INIT", u"UnsavedWorkNotKept", {error})
+                                           : LanguageText(u"INIT", u"UnsavedWorkKept", {kept});
+    const QString lockFile = JoinPath(folder, QString::fromUtf16(kInstanceLockName));
+    return LanguageText(u"INIT",
+                        hold == TSingleInstance::THold::TakenOver ? u"WarnDataTakenOver"
+                                                                  : u"WarnLockFileLost",
+                        {lockFile, folder, unsaved});
+}
+
+// The copy holding the data folder writes only while it still holds it: not into a folder put
+// in the place of the one it locked (a restore by hand, a sync tool), nor once another copy has
+// taken the folder. The first write that finds it so is told why it and every later one is not
+// made; the store asks before each commit as well.
 void WriteOnlyIntoTheLockedFolder()
 {
     SetDataFolderCheck([] {
         const TInstanceGuard& guard = InstanceGuard();
-        if (guard.Instance().PathNamesLockedFolder())
+        const TSingleInstance::THold hold = guard.Instance().CheckHold();
+        if (hold == TSingleInstance::THold::Kept)
             return true;
         SetDataSetReadOnly(true);
-        WarnMsg(ShellUi(), LanguageText(u"INIT", u"WarnDataFolderReplaced", {guard.Folder()}));
+        WarnMsg(ShellUi(), LostHoldMessage(hold, guard.Folder()));
         return false;
     });
+    Dbstorage::LgDBStorage().BeforeWrite = [] {
+        if (DataSetReadOnly())
+            throw EInOutError(LanguageText(u"GENERAL", u"DataSetReadOnly"));
+    };
 }
 
 // Another copy on the same data: it is brought forward and this one ends. When it does not

@@ -230,14 +230,38 @@ void WriteRestoredSettings()
     WriteRestored(path, [&path] { Settings().SaveToFile(path); });
 }
 
-QString AutobackupPath(const QString& folder, const QDateTime& moment)
+namespace {
+
+// A backup of the moment given under a name that none before it has in the backup folder.
+QString NewBackupPath(const QString& folder, const QString& prefix, const QDateTime& moment)
 {
-    const QString stem = JoinPath(folder, kAutobackupFolder) + u"/autobackup "_s +
+    const QString stem = JoinPath(folder, kAutobackupFolder) + u'/' + prefix +
                          moment.toString(u"yyyy-MM-dd HH.mm"_s);
     QString path = stem + u".bck"_s;
     for (int n = 2; QFileInfo::exists(path); ++n)
         path = stem + u" ("_s + QString::number(n) + u").bck"_s;
     return path;
+}
+
+} // namespace
+
+QString AutobackupPath(const QString& folder, const QDateTime& moment)
+{
+    return NewBackupPath(folder, u"autobackup "_s, moment);
+}
+
+QString KeepUnsavedWork(QString& error)
+{
+    const QString folder = CompanyFolder();
+    try {
+        MakePrivateFolder(JoinPath(folder, kAutobackupFolder));
+        const QString path = NewBackupPath(folder, u"niezapisane zmiany "_s, ShellUi().Now());
+        Dbstorage::LgDBStorage().SaveToFile(path, Settings().CompressAutobackup);
+        return path;
+    } catch (const Exception& e) {
+        error = e.Message();
+        return {};
+    }
 }
 
 bool WriteAutobackup(bool silent)

@@ -42,3 +42,8 @@ void OpenHelpFile(const QString& path);
 // "Autobackup/autobackup yyyy-mm-dd hh.nn.bck" in folder for the moment given; a later backup of
 // the same minute gets " (2)", " (3)" ... before ".bck" so that none replaces another.
 QString AutobackupPath(const QString& folder, const QDateTime& moment);
+// For a copy that may no longer write its data set: the whole data set as it holds it, unsaved
+// changes too, into a backup file of a name of its own ("Autobackup/niezapisane zmiany
+// yyyy-mm-dd hh.nn.bck") that the backup window restores. The file's path, or empty with the
+// reason in error.
+QString KeepUnsavedWork(QString& error);

@@ -620,6 +620,8 @@ void TLgDBStorage::CommitChanges()
 {
     if (!IsJournalAttached() || FChanges.Depth() > 0)
         return;
+    if (BeforeWrite)
+        BeforeWrite();
     if (FChanges.NeedsWholeFile() || !FJournal.IsOpen() || !QFileInfo::exists(FDataFile)) {
         Compact();
         return;
@@ -641,6 +643,8 @@ void TLgDBStorage::Compact()
 {
     if (!IsJournalAttached())
         return;
+    if (BeforeWrite)
+        BeforeWrite();
     CheckNotProtected(FDataFile);
     CheckNotProtected(TDataJournal::PathFor(FDataFile));
     WriteDataFile(FDataFile);

@@ -140,6 +140,9 @@ public:
     // The shell's durable step run by the outermost commit of an edit session (it shows a
     // failure); without it the commit calls CommitChanges itself.
     std::function<void()> OnEditCommitted;
+    // Asked before a commit or a compaction writes the data file or its journal; it throws to
+    // refuse (another copy may have taken the data set), and nothing is written then.
+    std::function<void()> BeforeWrite;
     // The journal is folded into the data file when it passes a quarter of its archive, but not
     // below this size: rewriting a small file on almost every commit gains nothing.
     qint64 CompactionFloor = 256 * 1024;

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QRandomGenerator>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -133,16 +134,19 @@ struct THolderRecord : TLockFileRecord
                ::pwrite(file, text.constData(), size_t(text.size()), 0) == text.size();
     }
 
-    // Another copy of this program, running now on this machine, that locked this folder: known
-    // by its device and inode, whatever path leads each copy to it; or one that locked a folder
-    // of this path (by the path as given or as the system resolves it), renamed away since and
-    // a copy put in its place. An earlier version's record has no device and inode: the folder
-    // its path names now counts.
-    bool NamesAnotherLiveCopy(const QList<QByteArray>& paths, const struct stat& identity) const
+    // Another copy of this program, running now on this machine.
+    bool NamesLiveCopy() const
     {
-        if (Pid <= 0 || Pid == ::getpid() || Start.isEmpty() || Boot.isEmpty() ||
-            Boot != BootId() || Start != StartOfProcess(Pid) || !RunsThisProgram(Pid))
-            return false;
+        return Pid > 0 && Pid != ::getpid() && !Start.isEmpty() && !Boot.isEmpty() &&
+               Boot == BootId() && Start == StartOfProcess(Pid) && RunsThisProgram(Pid);
+    }
+
+    // The copy locked this folder: known by its device and inode, whatever path leads each copy
+    // to it; or it locked a folder of this path (by the path as given or as the system resolves
+    // it), renamed away since and a copy put in its place. An earlier version's record has no
+    // device and inode: the folder its path names now counts.
+    bool LockedThisFolder(const QList<QByteArray>& paths, const struct stat& identity) const
+    {
         if (paths.contains(Folder))
             return true;
         if (HasFolderIdentity())
@@ -168,6 +172,36 @@ int LockOpenFile(int file)
 bool SameFile(const struct stat& a, const struct stat& b)
 {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// The folder dir is proven another than the one the record names when a file made in dir, under
+// a name nobody else can know, is missing there while the recorded path still names the folder
+// the record's holder locked. Any doubt (that path gone or naming another folder, nothing to be
+// made here) proves nothing.
+bool IsAnotherFolder(int dir, const TLockFileRecord& record, const QByteArray& markerStem)
+{
+    const int recorded = ::open(record.Folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (recorded < 0)
+        return false;
+    bool another = false;
+    struct stat st;
+    if (::fstat(recorded, &st) == 0 &&
+        (!record.HasFolderIdentity() ||
+         (quint64(st.st_dev) == record.Device && quint64(st.st_ino) == record.Inode))) {
+        const QByteArray name =
+            markerStem + QByteArray::number(QRandomGenerator::system()->generate64(), 16);
+        const int marker = ::openat(dir, name.constData(),
+                                    O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (marker >= 0) {
+            ::close(marker);
+            struct stat seen;
+            another = ::fstatat(recorded, name.constData(), &seen, AT_SYMLINK_NOFOLLOW) != 0 &&
+                      errno == ENOENT;
+            ::unlinkat(dir, name.constData(), 0);
+        }
+    }
+    ::close(recorded);
+    return another;
 }
 
 bool IsPrivateFolder(const QByteArray& path)
@@ -257,15 +291,32 @@ bool TSingleInstance::TakeLockFile(int dir, int file)
         return false;
     }
     const THolderRecord found = THolderRecord::Read(file);
-    if (found.NamesAnotherLiveCopy({QFile::encodeName(given), folder}, identity)) {
+    if (found.NamesLiveCopy() &&
+        (found.LockedThisFolder({QFile::encodeName(given), folder}, identity) ||
+         !IsAnotherFolder(dir, found, '.' + QFile::encodeName(FLockFile) + ".probe-"))) {
         FRecordedHolder = found.Pid;
         ::close(file);
         return false;
     }
     // Written once per holder; a record that cannot be written leaves the locks to decide.
     const THolderRecord own = THolderRecord::Own(folder, identity);
-    if (found.Text() != own.Text())
+    FOwnRecord = own.Text();
+    if (found.Text() != FOwnRecord)
         own.Write(file);
+    return true;
+}
+
+bool TSingleInstance::KeepsOwnRecord()
+{
+    const THolderRecord found = THolderRecord::Read(FFileFd);
+    if (found.Text() == FOwnRecord)
+        return true;
+    if (found.NamesLiveCopy()) {
+        FRecordedHolder = found.Pid;
+        return false;
+    }
+    // Cut, emptied or a stranger's: nobody else holds the folder by it.
+    THolderRecord{TLockFileRecord::Parse(FOwnRecord)}.Write(FFileFd);
     return true;
 }
 
@@ -294,17 +345,17 @@ TSingleInstance::TLockResult TSingleInstance::LockFileAlone()
     return TLockResult::Acquired;
 }
 
-bool TSingleInstance::PathNamesLockedFolder()
+TSingleInstance::THold TSingleInstance::CheckHold()
 {
     if (!IsLocked())
-        return false;
+        return THold::FolderReplaced;
     struct stat held;
     struct stat named;
     if (::fstat(FDirFd, &held) != 0 ||
         ::stat(QFile::encodeName(FFolder).constData(), &named) != 0 || !SameFile(held, named))
-        return false;
+        return THold::FolderReplaced;
     if (FLockFile.isEmpty())
-        return true;
+        return THold::Kept;
     // The lock file under its name is still the one this copy locked, or is made so again.
     struct stat lockFile;
     struct stat underName;
@@ -312,17 +363,19 @@ bool TSingleInstance::PathNamesLockedFolder()
         ::fstatat(FDirFd, QFile::encodeName(FLockFile).constData(), &underName,
                   AT_SYMLINK_NOFOLLOW) == 0 &&
         SameFile(lockFile, underName))
-        return true;
+        return KeepsOwnRecord() ? THold::Kept : THold::TakenOver;
     bool busy = false;
     const int file = OpenLockFile(FDirFd, busy);
-    if (file < 0)
-        return !busy && FFd >= 0; // none to be had: the folder's own lock still stands
+    if (busy)
+        return THold::TakenOver;
+    if (file < 0) // none to be had: the folder's own lock still stands, if it could be taken
+        return FFd >= 0 ? THold::Kept : THold::LockLost;
     if (!TakeLockFile(FDirFd, file))
-        return false;
+        return THold::TakenOver;
     if (FFileFd >= 0)
         ::close(FFileFd);
     FFileFd = file;
-    return true;
+    return THold::Kept;
 }
 
 TSingleInstance::THolder TSingleInstance::Holder() const
@@ -431,6 +484,16 @@ QString PrivateRuntimeFolder()
         ::close(fd);
     }
     return IsPrivateFolder(own) ? QFile::decodeName(own) : QString();
+}
+
+QString FolderChannel(const QString& runtimeFolder, const QString& name, const QString& folder)
+{
+    struct stat st;
+    if (runtimeFolder.isEmpty() || name.isEmpty() || name.contains(u'/') ||
+        ::stat(QFile::encodeName(folder).constData(), &st) != 0)
+        return {};
+    return runtimeFolder + u'/' + name + u'-' + QString::number(quint64(st.st_dev)) + u'-' +
+           QString::number(quint64(st.st_ino));
 }
 
 QString ProgramChannel(const QString& name)

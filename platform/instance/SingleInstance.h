@@ -50,17 +50,34 @@ public:
     // (the same executable, of this user), running now on this machine, that locked this folder
     // (the same device and inode, by whatever path; for an earlier version's record, the folder
     // its path names), or one of this path (the held one was renamed away and a copy put in
-    // its place). Where the folder cannot be opened or locked (some
-    // network file systems refuse a folder's lock; a folder that cannot be read), an
-    // open-file-description lock on the lock file stands in for it. Unavailable: no lock at all
-    // can be held; the caller decides what that means.
+    // its place), or any other folder not proven to be another one than this: a file made here
+    // must be missing at the recorded path while that path still names the recorded folder (an
+    // overlay's upper layer is the very folder under another device and inode). Where the folder
+    // cannot be opened or locked (some network file systems refuse a folder's lock; a folder that
+    // cannot be read), an open-file-description lock on the lock file stands in for it.
+    // Unavailable: no lock at all can be held; the caller decides what that means.
     TLockResult TryLock();
     bool IsLocked() const { return FFd >= 0 || FFileFd >= 0; }
-    // The folder's path still names the folder this copy locked: not when the folder was renamed
-    // away, removed or replaced by another one. False when nothing is locked. A lock file removed
-    // or replaced in the same folder is made again, locked and given this copy's record; false
-    // when another copy has taken it meanwhile.
-    bool PathNamesLockedFolder();
+    // Whether this copy still holds the folder under its path, asked before it writes there.
+    enum class THold
+    {
+        Kept,
+        // The path names another folder now (renamed away, removed, replaced), or nothing is
+        // locked.
+        FolderReplaced,
+        // Another copy took the folder: it holds the lock file made anew, or its record stands
+        // in this copy's lock file (it reached the folder by a mount this copy's locks do not
+        // meet).
+        TakenOver,
+        // The lock file was removed or replaced, and where the folder itself cannot be locked no
+        // lock can be had any more.
+        LockLost
+    };
+    // A lock file removed or replaced in the same folder is made again, locked and given this
+    // copy's record, as is a record of nobody running; a record of another running copy of this
+    // program is never written over.
+    THold CheckHold();
+    bool PathNamesLockedFolder() { return CheckHold() == THold::Kept; }
     // The locked folder's descriptor (the path may name another one by now); -1 when nothing is
     // locked.
     int FolderDescriptor() const { return IsLocked() ? FDirFd : -1; }
@@ -92,6 +109,9 @@ private:
     // The lock file's holder is checked and, when it is no other live copy, this one's record
     // written; false (the file closed) when another copy holds the folder after all.
     bool TakeLockFile(int dir, int file);
+    // The record in the held lock file is this copy's, or is made so again when it names no
+    // other running copy; false when it does.
+    bool KeepsOwnRecord();
 
     QString FFolder;
     QString FServerPath;
@@ -102,6 +122,7 @@ private:
     int FDirFd = -1;
     int FFileFd = -1;
     qint64 FRecordedHolder = 0;
+    QByteArray FOwnRecord;
     QLocalServer* FServer = nullptr;
 };
 
@@ -114,6 +135,11 @@ QString PrivateRuntimeFolder();
 QString TemporaryRuntimeFolder();
 // The socket of a program's channel called name in that folder; empty when there is none.
 QString ProgramChannel(const QString& name);
+// The socket of the channel called name of a copy holding folder, in runtimeFolder and named
+// after the folder's device and inode: every path to the folder leads to it, and its path is as
+// short as the runtime folder's however long the folder's own is. Empty when either folder is
+// not to be found.
+QString FolderChannel(const QString& runtimeFolder, const QString& name, const QString& folder);
 
 // Another program's main window is found by its class: each program answers on a channel named
 // after that class. True when one answers.

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
@@ -73,6 +74,16 @@ int link(const char* from, const char* to)
         return -1;
     }
     return next(from, to);
+}
+
+int flock(int fd, int operation)
+{
+    static const auto next = Next<int (*)(int, int)>("flock");
+    if (On(kNoFlockVariable)) {
+        errno = ENOLCK;
+        return -1;
+    }
+    return next(fd, operation);
 }
 
 } // extern "C"

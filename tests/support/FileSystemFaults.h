@@ -13,3 +13,5 @@ inline constexpr char kFullDiskFolderVariable[] = "LG_FAULT_FULL_DISK";
 inline constexpr char kNoExclusiveRenameVariable[] = "LG_FAULT_NO_EXCLUSIVE_RENAME";
 // link fails with EPERM, as on file systems without hard links.
 inline constexpr char kNoHardLinksVariable[] = "LG_FAULT_NO_HARD_LINKS";
+// flock fails with ENOLCK, as on network file systems that lock nothing for it.
+inline constexpr char kNoFlockVariable[] = "LG_FAULT_NO_FLOCK";

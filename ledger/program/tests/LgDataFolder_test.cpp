@@ -2,6 +2,10 @@
 // the place of the one a copy holds, what stopped writes left there.
 #include "LgProcess.h"
 
+#include "FileSystemFaults.h"
+#include "LgDBStorage.h"
+#include "StorageTestSupport.h"
+
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QMap>
@@ -210,6 +214,163 @@ TEST_F(LgDataFolder, ALockFileNamingAnotherProgramKeepsNobodyOut)
     }
     other.kill();
     other.waitForFinished();
+}
+
+} // namespace
+
+namespace {
+
+constexpr char kTakenOverTold[] = "przejęła inna kopia programu";
+
+// Every file under folder left as it was but one new backup file, which holds the data set and
+// is named in what the copy said.
+void OnlyKeptWorkAdded(const QString& folder, const QMap<QString, QByteArray>& before,
+                       const QByteArray& told)
+{
+    const QStringList changed = Changed(before, FilesUnder(folder));
+    ASSERT_EQ(changed.size(), 1) << changed.join(u", "_s).toStdString();
+    EXPECT_TRUE(changed[0].startsWith(u"Autobackup/niezapisane zmiany "_s))
+        << changed[0].toStdString();
+    EXPECT_TRUE(told.contains(changed[0].toUtf8())) << told.toStdString();
+    UseLedgerFactory();
+    Dbstorage::TLgDBStorage store;
+    EXPECT_NO_THROW(store.LoadFromFile(folder + u'/' + changed[0]));
+}
+
+// Another running lg copy's record written into the lock file of the running one, as a copy that
+// reached the data folder by a way whose locks do not meet the first's (an overlay mount of it)
+// writes it: from then on the first writes nothing there, its close neither, and it says that
+// another copy took the data; what it holds goes into a backup file of its own.
+TEST_F(LgDataFolder, ACopyWhoseLockRecordAnotherCopyWroteStopsWritingAndKeepsItsWork)
+{
+    SaveACompany();
+    const QString otherFolder = FHome.filePath(u"other/Varsona Ledgerline"_s);
+    auto other =
+        Start(kBinaryDir + u"/lg"_s, {}, {{u"XDG_DATA_HOME"_s, FHome.filePath(u"other"_s)}});
+    auto lg = Start();
+    ASSERT_TRUE(WaitRunning(*lg));
+    for (int i = 0; i < 400 && !TSingleInstance::Send(ServerIn(otherFolder), "ping", 200); ++i)
+        QThread::msleep(25);
+    QFile record(otherFolder + u"/lg.instance"_s);
+    ASSERT_TRUE(record.open(QIODevice::ReadOnly));
+    const QByteArray taker = record.readAll();
+    ASSERT_TRUE(taker.startsWith(QByteArray::number(other->processId()) + ' '));
+    QFile lockFile(Data(u"lg.instance"_s));
+    ASSERT_TRUE(lockFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(lockFile.write(taker), taker.size());
+    lockFile.close();
+    const QMap<QString, QByteArray> before = FilesUnder(DataFolder());
+
+    Close(*lg);
+    const QByteArray errors = lg->readAllStandardError();
+    EXPECT_EQ(errors.count(kTakenOverTold), 1) << errors.toStdString();
+    EXPECT_FALSE(errors.contains("przeniesiony")) << errors.toStdString();
+    OnlyKeptWorkAdded(DataFolder(), before, errors);
+    Close(*other, ServerIn(otherFolder));
+}
+
+// Where the data folder cannot be locked (every flock refused, as some network file systems
+// refuse it) the lock file's own lock stands in; once it is removed while a copy runs, a second
+// copy takes the one made anew and writes. The first then writes nothing more and says what
+// happened: the lock record was removed and another copy took the data, not that its folder was
+// moved; its work goes into a backup file of its own.
+TEST_F(LgDataFolder, ACopyWhoseRemovedLockFileAnotherCopyTookSaysSoAndKeepsItsWork)
+{
+    SaveACompany();
+    const QList<std::pair<QString, QString>> faults{
+        {QString::fromLatin1(kNoFlockVariable), u"1"_s},
+        {u"LD_PRELOAD"_s, kBinaryDir + u"/filesystem_faults.so"_s},
+        // A sanitizer build's runtime is then not the first library loaded.
+        {u"ASAN_OPTIONS"_s, qEnvironmentVariable("ASAN_OPTIONS") + u":verify_asan_link_order=0"_s}};
+    auto first = Start(kBinaryDir + u"/lg"_s, {}, faults);
+    ASSERT_TRUE(WaitRunning(*first));
+    ASSERT_TRUE(QFile::remove(Data(u"lg.instance"_s)));
+    auto second = Start(kBinaryDir + u"/lg"_s, {}, faults);
+    // The second holds the data once its record is there; it answers no one, as the first does.
+    const QByteArray taker = QByteArray::number(second->processId()) + ' ';
+    QByteArray record;
+    for (int i = 0; i < 400 && !record.startsWith(taker); ++i) {
+        QThread::msleep(25);
+        QFile file(Data(u"lg.instance"_s));
+        record = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    ASSERT_TRUE(record.startsWith(taker)) << record.toStdString();
+    QThread::msleep(1000); // its start-up done
+    const QMap<QString, QByteArray> before = FilesUnder(DataFolder());
+
+    Close(*first);
+    const QByteArray errors = first->readAllStandardError();
+    EXPECT_EQ(errors.count(kTakenOverTold), 1) << errors.toStdString();
+    EXPECT_FALSE(errors.contains("przeniesiony")) << errors.toStdString();
+    OnlyKeptWorkAdded(DataFolder(), before, errors);
+    EXPECT_EQ(second->state(), QProcess::Running);
+    second->kill();
+    second->waitForFinished(10000);
+}
+
+// The data folder mounted as the upper layer of an overlay at a second path, as a container tool
+// or a user's mount does: a copy's locks taken through it do not meet those taken through the
+// folder's own path.
+class LgOverlay : public LgDataFolder
+{
+protected:
+    // lg in a mount namespace of its own, its data folder the overlay's.
+    std::unique_ptr<QProcess> StartThroughOverlay()
+    {
+        const QString home = FHome.filePath(u"overlay"_s);
+        const QString lower = FHome.filePath(u"lower"_s);
+        const QString work = FHome.filePath(u"work"_s);
+        const QString mountPoint = home + u"/Varsona Ledgerline"_s;
+        for (const QString& folder : {lower, work, mountPoint})
+            EXPECT_TRUE(QDir().mkpath(folder));
+        return Start(u"unshare"_s,
+                     {u"--mount"_s, u"sh"_s, u"-c"_s,
+                      u"mount -t overlay overlay -o \"lowerdir=$1,upperdir=$2,workdir=$3\" \"$4\" "
+                      "&& exec \"$5\""_s,
+                      u"sh"_s, lower, DataFolder(), work, mountPoint, kBinaryDir + u"/lg"_s},
+                     {{u"XDG_DATA_HOME"_s, home}});
+    }
+
+    // The socket of the one copy that answers in the runtime folder, whatever its data folder;
+    // empty when none answers within some 10 s.
+    QString AnsweringServer(QProcess& process)
+    {
+        for (int i = 0; i < 400 && process.state() == QProcess::Running; ++i) {
+            for (const QString& name :
+                 QDir(FHome.path()).entryList({u"TLG1260VR26-*"_s}, QDir::System))
+                if (TSingleInstance::Send(FHome.filePath(name), "ping", 200))
+                    return FHome.filePath(name);
+            QThread::msleep(25);
+        }
+        ADD_FAILURE() << "lg does not answer:\n" << process.readAllStandardError().toStdString();
+        return {};
+    }
+};
+
+// Whichever of two copies starts second, on the folder or through the overlay, finds the first's
+// record, cannot prove its folder another one, names the first and opens the data read-only: it
+// writes nothing, and the first goes on and closes as ever.
+TEST_F(LgOverlay, OnlyOneOfTwoCopiesWritesThroughAnOverlayMountOfTheDataFolder)
+{
+    SaveACompany();
+    for (const bool overlayFirst : {false, true}) {
+        SCOPED_TRACE(overlayFirst ? "the copy through the overlay first" : "that copy second");
+        auto first = overlayFirst ? StartThroughOverlay() : Start();
+        const QString server = AnsweringServer(*first);
+        ASSERT_FALSE(server.isEmpty());
+        const QMap<QString, QByteArray> before = FilesUnder(DataFolder());
+        auto second = overlayFirst ? Start() : StartThroughOverlay();
+        const QByteArray errors = ErrorsUntil(*second, "tylko do odczytu");
+        EXPECT_TRUE(errors.contains("(proces nr " + QByteArray::number(first->processId()) + ")"))
+            << errors.toStdString();
+        QThread::msleep(300);
+        EXPECT_EQ(second->state(), QProcess::Running);
+        second->terminate();
+        second->waitForFinished(10000);
+        EXPECT_EQ(Changed(before, FilesUnder(DataFolder())), QStringList());
+        Close(*first, server);
+        EXPECT_FALSE(first->readAllStandardError().contains("Ledgerline:"));
+    }
 }
 
 } // namespace

@@ -21,11 +21,17 @@ inline const QString kBinaryDir = QStringLiteral(LG_BINARY_DIR);
 class LgProgram : public testing::Test
 {
 protected:
-    QString DataFolder() const { return FHome.filePath(QStringLiteral("data/Varsona Ledgerline")); }
-    QString Data(const QString& name) const { return DataFolder() + u'/' + name; }
-    static QString ServerIn(const QString& folder)
+    // XDG_DATA_HOME of the copies started (the home's "data" unless a test sets it).
+    QString DataHome() const
     {
-        return folder + QStringLiteral("/TLG1260VR26");
+        return FDataHome.isEmpty() ? FHome.filePath(QStringLiteral("data")) : FDataHome;
+    }
+    QString DataFolder() const { return DataHome() + QStringLiteral("/Varsona Ledgerline"); }
+    QString Data(const QString& name) const { return DataFolder() + u'/' + name; }
+    // The command socket of the copy holding folder (empty while the folder is not there).
+    QString ServerIn(const QString& folder) const
+    {
+        return FolderChannel(FHome.path(), QStringLiteral("TLG1260VR26"), folder);
     }
     QString Server() const { return ServerIn(DataFolder()); }
 
@@ -35,13 +41,13 @@ protected:
     {
         auto process = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const auto& [name, value] : extraEnv)
-            env.insert(name, value);
         env.insert(QStringLiteral("HOME"), FHome.path());
-        env.insert(QStringLiteral("XDG_DATA_HOME"), FHome.filePath(QStringLiteral("data")));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), DataHome());
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), FHome.filePath(QStringLiteral("config")));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), FHome.path());
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        for (const auto& [name, value] : extraEnv)
+            env.insert(name, value);
         process->setProcessEnvironment(env);
         process->setProgram(program);
         process->setArguments(arguments);
@@ -106,4 +112,5 @@ protected:
     }
 
     QTemporaryDir FHome;
+    QString FDataHome;
 };

@@ -55,16 +55,22 @@ TEST_F(LgProgram, StartsAndClosesWithoutAQtWarning)
     }
 }
 
+// Also where the data folder lies so deep that no socket could be made beside it (a socket's
+// path holds at most 107 bytes).
 TEST_F(LgProgram, ASecondStartBringsTheFirstForwardAndEnds)
 {
-    auto first = Start();
-    ASSERT_TRUE(WaitRunning(*first));
-    auto second = Start();
-    ASSERT_TRUE(second->waitForFinished(20000));
-    EXPECT_EQ(second->exitCode(), 0);
-    EXPECT_FALSE(second->readAllStandardError().contains("Ledgerline:")); // no prompt
-    EXPECT_EQ(first->state(), QProcess::Running);
-    Close(*first);
+    for (const QString& dataHome : {QString(), FHome.filePath(QString(100, u'd'))}) {
+        SCOPED_TRACE(dataHome.toStdString());
+        FDataHome = dataHome;
+        auto first = Start();
+        ASSERT_TRUE(WaitRunning(*first));
+        auto second = Start();
+        ASSERT_TRUE(second->waitForFinished(20000));
+        EXPECT_EQ(second->exitCode(), 0);
+        EXPECT_FALSE(second->readAllStandardError().contains("Ledgerline:")); // no prompt
+        EXPECT_EQ(first->state(), QProcess::Running);
+        Close(*first);
+    }
 }
 
 // Whatever becomes of the files in the data folder while a copy runs, a second copy on the same

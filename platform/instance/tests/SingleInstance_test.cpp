@@ -219,9 +219,10 @@ QByteArray StartTimeOf(qint64 pid)
 // The holder writes its pid, start time, boot and folder into the lock file. A copy of the
 // folder put in the place of the held one carries that record while its own locks are free: a
 // record naming another copy of this program of this user that runs now, started then, in this
-// boot, on this folder (by its device and inode, whatever path leads there, or by the path it
-// locked) keeps others out and names the holder, whichever lock stands; any other record (a
-// live process of another program, a forged one) is replaced by the taker's.
+// boot, keeps others out and names the holder, whichever lock stands, unless its folder is
+// proven another one (the recorded path names the recorded folder, and a file made here is not
+// there); any other record (a live process of another program, a forged one) is replaced by the
+// taker's.
 TEST(SingleInstance, ALiveHolderNamedInTheLockFileKeepsOthersOut)
 {
     const std::unique_ptr<QProcess> holder = StartAnotherCopy();
@@ -247,6 +248,11 @@ TEST(SingleInstance, ALiveHolderNamedInTheLockFileKeepsOthersOut)
     const QByteArray otherIdentity =
         QByteArray::number(quint64(st.st_dev)) + ':' + QByteArray::number(quint64(st.st_ino) + 1);
     const QByteArray self = QByteArray::number(QCoreApplication::applicationPid());
+    QTemporaryDir another;
+    const QByteArray anotherFolder = QFile::encodeName(another.path());
+    ASSERT_EQ(::stat(anotherFolder.constData(), &st), 0);
+    const QByteArray anotherIdentity =
+        QByteArray::number(quint64(st.st_dev)) + ':' + QByteArray::number(quint64(st.st_ino));
     const QByteArray live = pid + ' ' + start + ' ' + boot + ' ';
     const struct
     {
@@ -261,8 +267,12 @@ TEST(SingleInstance, ALiveHolderNamedInTheLockFileKeepsOthersOut)
         {"a copy put in place of its folder", live + otherIdentity + ' ' + folder + '\n', true},
         {"started at another time", pid + ' ' + start + "0 " + boot + ' ' + folder + '\n', false},
         {"another boot", pid + ' ' + start + " 0" + boot + ' ' + folder + '\n', false},
-        {"another folder", live + otherIdentity + ' ' + folder + "/x\n", false},
-        {"an earlier record of another folder", live + folder + "/x\n", false},
+        {"another folder", live + anotherIdentity + ' ' + anotherFolder + '\n', false},
+        {"an earlier record of another folder", live + anotherFolder + '\n', false},
+        {"a folder no longer there", live + otherIdentity + ' ' + folder + "/gone\n", true},
+        {"an earlier record of a folder no longer there", live + folder + "/gone\n", true},
+        {"a path now naming another folder", live + otherIdentity + ' ' + anotherFolder + '\n',
+         true},
         {"cut short", live + identity + ' ' + folder, false},
         {"another program",
          QByteArray::number(other.processId()) + ' ' + StartTimeOf(other.processId()) + ' ' + boot +
@@ -295,6 +305,10 @@ TEST(SingleInstance, ALiveHolderNamedInTheLockFileKeepsOthersOut)
                                                  StartTimeOf(QCoreApplication::applicationPid()) +
                                                  ' ' + boot + ' ' + identity + ' ' + folder + '\n');
             }
+            // The file made to tell the folders apart is gone again.
+            EXPECT_EQ(QDir(paths.Folder())
+                          .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                      QStringList{u"lg.instance"_s});
         }
     }
     // Once the holder has ended, its record keeps nobody out.
@@ -339,7 +353,7 @@ TEST(SingleInstance, TheHolderKnowsWhenItsFolderIsNoLongerUnderItsPath)
             EXPECT_EQ(second.TryLock(), TSingleInstance::TLockResult::Busy);
         }
         ASSERT_TRUE(QDir().rename(folder, moved));
-        EXPECT_FALSE(guard.PathNamesLockedFolder()) << "renamed away";
+        EXPECT_EQ(guard.CheckHold(), TSingleInstance::THold::FolderReplaced) << "renamed away";
         ASSERT_TRUE(QDir().mkpath(folder));
         ASSERT_TRUE(QFile::copy(moved + u"/lg.instance"_s, lockFile));
         EXPECT_FALSE(guard.PathNamesLockedFolder()) << "a copy in its place";
@@ -362,8 +376,70 @@ TEST(SingleInstance, ALockFileTakenByAnotherCopyEndsTheHold)
     ASSERT_TRUE(QFile::remove(lockFile));
     TSingleInstance second(paths.Folder(), paths.Server(), u"lg.instance"_s);
     ASSERT_EQ(second.TryLock(), TSingleInstance::TLockResult::Acquired);
-    EXPECT_FALSE(first.PathNamesLockedFolder());
+    EXPECT_EQ(first.CheckHold(), TSingleInstance::THold::TakenOver);
     EXPECT_TRUE(second.PathNamesLockedFolder());
+    // Where nothing can be locked in its place (a folder of that name), nobody holds the folder.
+    Paths again;
+    TSingleInstance lone(again.Folder(), again.Server(), u"lg.instance"_s);
+    ASSERT_EQ(lone.TryLock(), TSingleInstance::TLockResult::Acquired);
+    ASSERT_TRUE(QFile::remove(again.Dir.filePath(u"lg.instance"_s)));
+    ASSERT_TRUE(QDir(again.Folder()).mkdir(u"lg.instance"_s));
+    EXPECT_EQ(lone.CheckHold(), TSingleInstance::THold::LockLost);
+}
+
+// The record of another running copy in the held lock file itself: that copy reached the folder
+// by a way this one's locks do not meet (a mount of it under another device) and writes there.
+// The holder learns the folder was taken and leaves the record as it is; a record of nobody
+// running is made its own again.
+TEST(SingleInstance, ARecordOfAnotherLiveCopyInTheHeldLockFileEndsTheHold)
+{
+    const std::unique_ptr<QProcess> other = StartAnotherCopy();
+    const QByteArray taker =
+        QByteArray::number(other->processId()) + ' ' + StartTimeOf(other->processId()) + ' ' +
+        ReadAll(u"/proc/sys/kernel/random/boot_id"_s).trimmed() + " 1:1 /through/another/mount\n";
+    for (const bool folderRefused : {false, true}) {
+        SCOPED_TRACE(folderRefused ? "the folder cannot be locked" : "the folder locked");
+        Paths paths;
+        const QString lockFile = paths.Dir.filePath(u"lg.instance"_s);
+        std::optional<RefusedFolderLock> refused;
+        if (folderRefused)
+            refused.emplace();
+        TSingleInstance guard(paths.Folder(), paths.Server(), u"lg.instance"_s);
+        ASSERT_EQ(guard.TryLock(), TSingleInstance::TLockResult::Acquired);
+        const QByteArray own = ReadAll(lockFile);
+        for (const QByteArray& stranger : {QByteArray("a stranger's\n"), QByteArray()}) {
+            WriteAll(lockFile, stranger);
+            EXPECT_EQ(guard.CheckHold(), TSingleInstance::THold::Kept);
+            EXPECT_EQ(ReadAll(lockFile), own);
+        }
+        WriteAll(lockFile, taker);
+        EXPECT_EQ(guard.CheckHold(), TSingleInstance::THold::TakenOver);
+        EXPECT_EQ(ReadAll(lockFile), taker);
+    }
+}
+
+// A copy's command socket lies in the runtime folder under its folder's device and inode: the
+// same by every path to the folder, another for another folder, and reachable however deep the
+// folder lies (a socket's path holds at most 107 bytes).
+TEST(FolderChannel, NamedByTheFoldersIdentity)
+{
+    QTemporaryDir runtime;
+    QTemporaryDir root;
+    const QString deep = root.path() + u'/' + QString(120, u'd') + u'/' + QString(120, u'e');
+    ASSERT_TRUE(QDir().mkpath(deep));
+    const QString link = root.filePath(u"link"_s);
+    ASSERT_TRUE(QFile::link(deep, link));
+    const QString name = u"TLG1260VR26"_s;
+    const QString channel = FolderChannel(runtime.path(), name, deep);
+    ASSERT_FALSE(channel.isEmpty());
+    EXPECT_EQ(FolderChannel(runtime.path(), name, link), channel);
+    EXPECT_NE(FolderChannel(runtime.path(), name, root.path()), channel);
+    EXPECT_TRUE(FolderChannel(runtime.path(), name, root.filePath(u"none"_s)).isEmpty());
+    EXPECT_TRUE(FolderChannel({}, name, deep).isEmpty());
+    TSingleInstance guard(deep, channel, u"lg.instance"_s);
+    ASSERT_EQ(guard.TryLock(), TSingleInstance::TLockResult::Acquired);
+    ASSERT_TRUE(guard.Listen());
+    EXPECT_TRUE(TSingleInstance::IsListening(FolderChannel(runtime.path(), name, link)));
 }
 
 // A holder of the lock never removes a socket somebody answers on: it is that copy's.
