@@ -46,13 +46,13 @@ struct MonthAmount
     const char16_t* Name;
     TCurrencyProperty Month::*Figure;
     Currency (*Shown)(const Month&) = nullptr;
-    bool WithoutMinus = false; // a pay that cannot be negative
+    bool WithoutMinus = false; // a pay, deduction or cost that cannot be negative
 };
 constexpr MonthAmount kMonthAmounts[] = {
     {false, &Wnd::EAmount, u"EAmount", &Month::GrossAmount,
      &EmployeeContributionMonthFormLogic::ShownGrossAmount, true},
-    {false, &Wnd::ECompensation, u"ECompensation", &Month::GrossDeductions},
-    {true, &Wnd::ECosts, u"ECosts", &Month::Costs},
+    {false, &Wnd::ECompensation, u"ECompensation", &Month::GrossDeductions, nullptr, true},
+    {true, &Wnd::ECosts, u"ECosts", &Month::Costs, nullptr, true},
     {true, &Wnd::ERetirementEmployee, u"ERetirementEmployee", &Month::RetirementEmployee},
     {true, &Wnd::ERetirementEmployer, u"ERetirementEmployer", &Month::RetirementEmployer},
     {true, &Wnd::EDisabilityEmployee, u"EDisabilityEmployee", &Month::DisabilityEmployee},
