@@ -273,6 +273,8 @@ QWidget* TFixedAssetWnd::BuildSettingsPage(UiServices& ui, TCalendarWnd& calenda
     amounts(kEnteredAmounts, false);
     DepreciationStartFrame = NewDateFrame(ui, calendar, tsParams, u"DepreciationStartFrame"_s);
     amounts(kWorkedOutAmounts, true);
+    // Second on its row, beside the initial value: named by its own half of the row's caption.
+    TInputGuard::Of(*EUpdatedInitialValue)->Caption = u"Wartość zaktualizowana"_s;
     BCalculator = NamedButton(tsParams, u"BCalculator"_s, u"Kalkulator amortyzacji..."_s);
 
     const auto caption = [tsParams](const QString& text) { return new QLabel(text, tsParams); };
