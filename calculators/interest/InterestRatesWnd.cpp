@@ -246,9 +246,7 @@ void TInterestRatesWnd::BDeleteClick()
 
 void TInterestRatesWnd::BDefaultClick()
 {
-    if (MsgBox(FUi, u"Na pewno przywrócić domyślną tabelę stawek?"_s,
-               MessageFlags::kYesNo | MessageFlags::kIconQuestion |
-                   MessageFlags::kDefaultButton2) != kIdYes)
+    if (!ConfirmDeleteMsg(FUi, u"Na pewno przywrócić domyślną tabelę stawek?"_s))
         return;
     RestoreDefaultRatesTable(FKind);
     FillList();

@@ -119,7 +119,7 @@ bool SaveProgramRateTables(UiServices& ui, const std::vector<std::uint8_t>& kind
             QDir::toNativeSeparators(path) +
             u"). Jeśli zmieniono ją podczas pracy z programem, zmiany nie zostaną zapamiętane. "
             u"Czy mimo to kontynuować zamykanie programu?"_s;
-        if (MsgBox(ui, question, MessageFlags::kYesNo | MessageFlags::kIconQuestion) != kIdYes)
+        if (!ConfirmDeleteMsg(ui, question))
             return false;
     }
     return true;

@@ -12,8 +12,9 @@ void WarnMsg(UiServices& ui, const QString& text);
 void NotifyMsg(UiServices& ui, const QString& text);
 // True only for Yes; No and closing the box give false.
 bool ConfirmMsg(UiServices& ui, const QString& text);
-// A question whose Yes destroys (deletes, removes): "Nie" is the default button, so Enter or a
-// hurried key keeps what is there. True only for Yes.
+// Every question whose Yes destroys (deletes, removes, writes over, throws typed work away) is
+// asked here, and only here: "Nie" is the default button, so Enter or a hurried key keeps what
+// is there. True only for Yes.
 bool ConfirmDeleteMsg(UiServices& ui, const QString& text);
 // Where a PDF, JPK file or export the user saved went, with a button that opens its folder.
 // Every window reports such a save through this one box.

@@ -234,7 +234,7 @@ bool ListOutput::ConfirmReplace(const QString& path)
     const QString question = Text(u"GENERAL", u"FileOverwritePrompt",
                                   u"Plik %s już istnieje; czy na pewno chcesz go nadpisać?"_s,
                                   {QDir::toNativeSeparators(path)});
-    return FUi.MessageBox(question, MessageFlags::kYesNo | MessageFlags::kIconQuestion) == kIdYes;
+    return ConfirmDeleteMsg(FUi, question);
 }
 
 bool ListOutput::WriteFile(const QString& path, const QByteArray& bytes)

@@ -21,6 +21,8 @@ bool PaperAtLeast(double shortSide, double longSide)
     return (width >= shortSide && height >= longSide) || (width >= longSide && height >= shortSide);
 }
 
+bool RunsOwnFile = false;
+
 } // namespace
 
 QPrinter& ApplicationPrinter()
@@ -28,8 +30,10 @@ QPrinter& ApplicationPrinter()
     static QPrinter printer(QPrinter::HighResolution);
     static const bool routed = [] {
         const QByteArray file = qgetenv(kPrintToPdfVariable);
-        if (!file.isEmpty())
+        if (!file.isEmpty()) {
             printer.setOutputFileName(QFile::decodeName(file));
+            RunsOwnFile = true;
+        }
         return true;
     }();
     Q_UNUSED(routed);
@@ -39,6 +43,18 @@ QPrinter& ApplicationPrinter()
 bool PrintsToFile()
 {
     return !ApplicationPrinter().outputFileName().isEmpty();
+}
+
+bool PrintsToTheRunsFile()
+{
+    ApplicationPrinter();
+    return RunsOwnFile;
+}
+
+void SetPrintFileOfTheRun(bool own)
+{
+    ApplicationPrinter();
+    RunsOwnFile = own;
 }
 
 void GetPrintablePageDimensionsPx(double& width, double& height)

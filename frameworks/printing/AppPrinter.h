@@ -12,6 +12,12 @@ QPrinter& ApplicationPrinter();
 inline constexpr char kPrintToPdfVariable[] = "LG_PRINT_TO_PDF";
 // True when the application printer writes a file (a PDF) rather than onto paper.
 bool PrintsToFile();
+// Whether the file the printer writes is the run's own: named by the variable above, or by a test
+// through SetPrintFileOfTheRun. Printing writes over it without a word; any other file (a file
+// printer the user chose) is named once printed, and one that exists is replaced only after the
+// user agrees.
+bool PrintsToTheRunsFile();
+void SetPrintFileOfTheRun(bool own);
 
 // The physical page of the application printer: device pixels, and whole millimetres and whole
 // inches each rounded down (pixels ÷ pixels per inch of that direction).

@@ -11,6 +11,7 @@
 #include "UiServices.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPdfWriter>
@@ -154,6 +155,14 @@ bool DocumentOutput::Print(QByteArray markup, bool showProgress, std::uint32_t f
     QPrinter& printer = ApplicationPrinter();
     if (!printer.isValid())
         return false;
+    // A file printer would write over its last file without a word: the user is asked first, and
+    // told where the printout went.
+    const QString file = PrintsToTheRunsFile() ? QString() : printer.outputFileName();
+    if (!file.isEmpty() && QFileInfo::exists(file) &&
+        !ConfirmDeleteMsg(FUi, u"Drukarka zapisuje wydruk do pliku:\n%1\n\nTen plik już istnieje. "
+                               u"Zastąpić go tym wydrukiem?"_s.arg(
+                                   QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()))))
+        return false;
     OutputRun run(FProgress, showProgress, OutputProgress::Operation::Printing);
     RendererDocument document(std::move(markup));
     if (!document.Load() || !run.GoOn())
@@ -191,6 +200,8 @@ bool DocumentOutput::Print(QByteArray markup, bool showProgress, std::uint32_t f
         ThrowRenderFailed();
     run.Finish();
     job.End();
+    if (!file.isEmpty())
+        FileSavedMsg(FUi, file);
     return true;
 }
 

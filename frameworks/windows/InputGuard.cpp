@@ -101,6 +101,46 @@ const QWidget* NamerBeside(const QLayout& layout, const QWidget& widget)
     return nullptr;
 }
 
+bool HoldsWidget(const QLayout& layout, const QWidget& widget)
+{
+    for (int i = 0; i < layout.count(); ++i) {
+        QLayoutItem* item = layout.itemAt(i);
+        if (item->widget() == &widget)
+            return true;
+        if (const QLayout* inner = item->layout(); inner && HoldsWidget(*inner, widget))
+            return true;
+    }
+    return false;
+}
+
+// What names a widget placed by hand (no layout of its parent holds it): the nearest namer on its
+// left whose middle lies within the widget's height.
+const QWidget* NamerPlacedLeftOf(const QWidget& parent, const QWidget& widget)
+{
+    if (parent.layout() && HoldsWidget(*parent.layout(), widget))
+        return nullptr;
+    const QRect place = widget.geometry();
+    const QWidget* nearest = nullptr;
+    int nearestGap = 0;
+    for (QObject* child : parent.children()) {
+        auto* other = qobject_cast<QWidget*>(child);
+        const QWidget* namer = other && other != &widget ? Namer(other) : nullptr;
+        if (!namer || namer->isHidden())
+            continue;
+        const QRect at = namer->geometry();
+        const int middle = at.center().y();
+        // A namer may reach a pixel or two under the widget's edge.
+        const int gap = place.left() - at.right();
+        if (middle < place.top() || middle > place.bottom() || gap < -2)
+            continue;
+        if (!nearest || gap < nearestGap) {
+            nearest = namer;
+            nearestGap = gap;
+        }
+    }
+    return nearest;
+}
+
 // Where the window's visible controls other than edit (and what holds it) and note are.
 std::vector<QRect> OccupiedPlaces(QWidget& window, const QWidget& edit, const QWidget& note)
 {
@@ -464,6 +504,9 @@ QString FieldCaption(const QLineEdit& edit)
         const QWidget* parent = w->parentWidget();
         if (parent && parent->layout())
             if (const QWidget* namer = NamerBeside(*parent->layout(), *w))
+                return Cleaned(NamerText(*namer));
+        if (parent)
+            if (const QWidget* namer = NamerPlacedLeftOf(*parent, *w))
                 return Cleaned(NamerText(*namer));
     }
     // A guarded field with nothing beside it to name it is named by its group's title.

@@ -71,6 +71,9 @@ TSmartListTimeCalendarWnd::TSmartListTimeCalendarWnd(UiServices& ui, QWidget* pa
     label2->setFont(bold);
     MMinutes = MakeField(this, u"MMinutes"_s);
     UDMinutes = MakeUpDown(this, u"UDMinutes"_s, 59);
+    // "Godzina" stands apart from the fields: each is named for what it holds.
+    TInputGuard::Of(*MHours)->Caption = u"Godzina"_s;
+    TInputGuard::Of(*MMinutes)->Caption = u"Minuty"_s;
     time->addWidget(label1);
     time->addStretch();
     for (QWidget* w : {static_cast<QWidget*>(MHours), static_cast<QWidget*>(UDHours),

@@ -51,7 +51,10 @@ void TDepreciationMonthsFrame::SetupColumns()
     TSmartListColumn& amount = columns.AddColumn();
     amount.SetCaption(u"Kwota"_s);
     amount.SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    amount.SetInputCheck(AmountInputCheck());
+    // A month writes off no more than is left of the value, and nothing below zero.
+    amount.SetInputCheck([this](const QString& text) {
+        return NumberInputCheck(false, true, kAmountDecimals, MostOfTheEditedMonth())(text);
+    });
     amount.SetInputFormat(AmountInputFormat());
     TSmartListColumn& booked = columns.AddColumn();
     booked.SetCaption(u"Zaksięgowano"_s);
@@ -60,6 +63,20 @@ void TDepreciationMonthsFrame::SetupColumns()
     booked.SetEditMode(emCheckBox);
     ColumnWidths = {1.0 / 3, 1.0 / 3, 1.0 / 3};
     ApplyColumnWidths();
+}
+
+std::optional<double> TDepreciationMonthsFrame::MostOfTheEditedMonth() const
+{
+    // The grid edits the cell it has selected.
+    const QModelIndex cell = ListView->SelectedCell();
+    const int row = cell.isValid() ? cell.row() : ListView->currentIndex().row();
+    if (row < 0 || row >= GetCount())
+        return std::nullopt;
+    const auto* month =
+        dynamic_cast<const TDepreciationMonth*>(ObjectOf(ListView->Items().Items(row)));
+    const std::optional<Currency> most = month ? MostDepreciationOf(*month) : std::nullopt;
+    // money-double: the bound of the typed text's check, which compares numbers as typed
+    return most ? std::optional<double>(most->ToDouble()) : std::nullopt;
 }
 
 void TDepreciationMonthsFrame::SetList(TDepreciationMonthsList* list)

@@ -2,6 +2,8 @@
 
 #include "ObjectsFrame.h"
 
+#include <optional>
+
 class QPushButton;
 
 namespace Lgdataspace {
@@ -30,5 +32,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The most the month of the row being edited may write off; nothing when no row is.
+    std::optional<double> MostOfTheEditedMonth() const;
+
     Lgdataspace::TDepreciationMonthsList* FMonths = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "DepreciationPlan.h"
 
+#include "Amounts.h"
 #include "FixedAsset.h"
 #include "MessageBoxes.h"
 #include "NumberUtils.h"
@@ -100,4 +101,18 @@ void ReadDepreciationMonth(TDepreciationMonth& month, const QString& amountText,
 {
     month.Amount.SetValue(RoundToCents(TextToCurrency(amountText)));
     month.Booked.SetValue(booked);
+}
+
+std::optional<Currency> MostDepreciationOf(const TDepreciationMonth& month)
+{
+    const auto* months = dynamic_cast<const TDepreciationMonthsList*>(month.Owner());
+    const TDepreciationYear* year = months ? months->GetYear() : nullptr;
+    const TFixedAsset* asset = year ? year->GetAsset() : nullptr;
+    if (!asset || !asset->Years)
+        return std::nullopt;
+    Currency planned = asset->PreviousDepreciation.GetValue() - month.Amount.GetValue();
+    for (int i = 0; i < asset->Years->GetCount(); ++i)
+        if (const TDepreciationYear* other = asset->Years->GetItem(i); other->Months)
+            planned += other->Months->GetTotal();
+    return MaxZero(asset->GetDepreciableValue() - planned);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Currency.h"
+
 #include <QString>
 
 #include <functional>
@@ -44,3 +46,7 @@ QString DepreciationAmountText(const Lgdataspace::TDepreciationMonth& month);
 // An unreadable amount is 0; amounts are rounded to whole grosze, halves away from zero.
 void ReadDepreciationMonth(Lgdataspace::TDepreciationMonth& month, const QString& amountText,
                            bool booked);
+// The most a plan month may write off: the asset's value less what the plan writes off in its
+// other months and what was written off before the record; never below zero. Nothing for a
+// month of no asset's plan.
+std::optional<Currency> MostDepreciationOf(const Lgdataspace::TDepreciationMonth& month);

@@ -116,9 +116,10 @@ struct AmountEdit
     const char16_t* Name;
     bool Rate = false;         // a number of kRateDecimals, else an amount
     bool WithoutMinus = false; // an amount that cannot be negative
+    bool OfAWhole = false;     // a rate of the whole value: 0 to 100 %
 };
 constexpr AmountEdit kEnteredAmounts[] = {
-    {&Wnd::EDepreciationRate, u"EDepreciationRate", true},
+    {&Wnd::EDepreciationRate, u"EDepreciationRate", true, false, true},
     {&Wnd::EDepreciationMultiplier, u"EDepreciationMultiplier", true},
     {&Wnd::EInitialValue, u"EInitialValue", false, true},
     {&Wnd::EUpdatedInitialValue, u"EUpdatedInitialValue", false, true},
@@ -263,6 +264,8 @@ QWidget* TFixedAssetWnd::BuildSettingsPage(UiServices& ui, TCalendarWnd& calenda
                                             : NamedAmountEdit(tsParams, name);
             if (amount.WithoutMinus)
                 GuardAmountWithoutMinus(*edit);
+            if (amount.OfAWhole)
+                GuardWholePercent(*edit, kRateDecimals);
             edit->setReadOnly(readOnly);
             this->*amount.Edit = edit;
         }
@@ -270,6 +273,8 @@ QWidget* TFixedAssetWnd::BuildSettingsPage(UiServices& ui, TCalendarWnd& calenda
     amounts(kEnteredAmounts, false);
     DepreciationStartFrame = NewDateFrame(ui, calendar, tsParams, u"DepreciationStartFrame"_s);
     amounts(kWorkedOutAmounts, true);
+    // Second on its row, beside the initial value: named by its own half of the row's caption.
+    TInputGuard::Of(*EUpdatedInitialValue)->Caption = u"Wartość zaktualizowana"_s;
     BCalculator = NamedButton(tsParams, u"BCalculator"_s, u"Kalkulator amortyzacji..."_s);
 
     const auto caption = [tsParams](const QString& text) { return new QLabel(text, tsParams); };

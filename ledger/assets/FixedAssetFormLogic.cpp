@@ -65,10 +65,11 @@ FixedAssetFormLogic::ModePick FixedAssetFormLogic::PickMode(const TFixedAsset& a
 {
     if (!IsPeriodic(mode) && asset.DepreciationMode.GetValue() != TFixedAsset::dmOneOff) {
         if (asset.Years->GetActiveCount() > 0 &&
-            !ConfirmMsg(FUi, u"Przełączenie sposobu amortyzacji na jednorazową w sytuacji, gdy "
-                             u"są już wprowadzone roczne plany amortyzacji dla tego środka "
-                             u"trwałego, spowoduje ich usunięcie i zastąpienie jednorazowym "
-                             u"rozliczeniem. Na pewno zachować to ustawienie?"_s))
+            !ConfirmDeleteMsg(FUi,
+                              u"Przełączenie sposobu amortyzacji na jednorazową w sytuacji, gdy "
+                              u"są już wprowadzone roczne plany amortyzacji dla tego środka "
+                              u"trwałego, spowoduje ich usunięcie i zastąpienie jednorazowym "
+                              u"rozliczeniem. Na pewno zachować to ustawienie?"_s))
             return {ModeAction::Revert, frequency};
         return {ModeAction::OneOff, 0};
     }

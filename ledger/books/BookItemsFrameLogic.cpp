@@ -457,8 +457,8 @@ bool BookItemsFrameLogic::DeleteEntries(const std::vector<TBasicDataObject*>& en
 {
     if (!FKind || entries.empty())
         return false;
-    if (confirm &&
-        !ConfirmMsg(FUi, CurrentLanguageTexts().Text(u"OBJECTSFRAME", u"DeleteCheckedConfirm")))
+    if (confirm && !ConfirmDeleteMsg(
+                       FUi, CurrentLanguageTexts().Text(u"OBJECTSFRAME", u"DeleteCheckedConfirm")))
         return false;
     return InSession([&] {
         std::vector<std::uint32_t> deletedIds;

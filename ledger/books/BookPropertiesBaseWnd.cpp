@@ -3,6 +3,7 @@
 #include "CompanyData.h"
 #include "CompanyFiles.h"
 #include "CompanyFrame.h"
+#include "PartnerRules.h"
 #include "PartnersFrame.h"
 
 #include "AppSettings.h"
@@ -117,6 +118,12 @@ void BookPropertiesBaseWnd::BOKClick()
     TCompany* company = RecordCompany();
     CompanyFrame->SaveToObject();
     PartnersFrame->StoreAll(true);
+    if (company && company->Partners && CompanyFrame->IsPartnership())
+        if (const QString error = PartnersSharesRefusal(*company->Partners); !error.isEmpty()) {
+            PGC->setCurrentWidget(TSPartners);
+            ErrorMsg(FUi, error);
+            return;
+        }
     // Asked first: a creation declined and then cancelled leaves the settings as they were.
     if (record->Id() == 0 && !ConfirmMsg(FUi, FCreationQuestion))
         return;

@@ -369,12 +369,23 @@ void StoreMonthStatus(TBook& book, TBookMonth& month, std::uint32_t status)
     session->Commit();
 }
 
+namespace {
+
+// Deleting a month's entries destroys them: that question defaults to "Nie".
+bool AskMonthAction(UiServices& ui, BookMonthActions::Action action, const QString& question)
+{
+    return action == BookMonthActions::Action::Delete ? ConfirmDeleteMsg(ui, question)
+                                                      : ConfirmMsg(ui, question);
+}
+
+} // namespace
+
 bool BookMonthActions::Run(Action action, TBook& book, TBookMonth* month, const QString& lead)
 {
     if (!month)
         return false;
     const MonthActionRow& row = RowOf(action);
-    if (!ConfirmMsg(FUi, Question(row, lead)))
+    if (!AskMonthAction(FUi, action, Question(row, lead)))
         return false;
     const auto session = BeginMonthAction(book, *month, action == Action::Delete);
     if (action == Action::Delete) {
@@ -394,7 +405,7 @@ bool BookMonthActions::Run(Action action, TEwBook& book, TEwBookMonth* month, co
     if (!month)
         return false;
     const MonthActionRow& row = RowOf(action);
-    if (!ConfirmMsg(FUi, Question(row, lead)))
+    if (!AskMonthAction(FUi, action, Question(row, lead)))
         return false;
     const auto session = BeginMonthAction(book, *month, action == Action::Delete);
     if (action == Action::Delete)

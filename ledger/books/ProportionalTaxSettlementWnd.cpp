@@ -254,9 +254,7 @@ bool TProportionalTaxSettlementWnd::ReadControls(bool check)
         return true;
     // Settling again what may be settled already loses the rest: only after the user's Yes.
     if (const QString question = RestartFromEntryQuestion(s, *FBookItem);
-        !question.isEmpty() && MsgBox(FUi, question,
-                                      MessageFlags::kYesNo | MessageFlags::kIconQuestion |
-                                          MessageFlags::kDefaultButton2) != kIdYes)
+        !question.isEmpty() && !ConfirmDeleteMsg(FUi, question))
         return false;
     s.ApplyToBookItem(*FBookItem);
     return true;

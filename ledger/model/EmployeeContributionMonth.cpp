@@ -72,9 +72,14 @@ Currency TEmployeeContributionMonth::GetEmployerGrossCost() const
            GetBaseGross();
 }
 
+Currency TEmployeeContributionMonth::GetGrossRevenue() const
+{
+    return ItemSum(&TIncidentalSalaryItemsList::SumTaxItems) + GetBaseGross();
+}
+
 Currency TEmployeeContributionMonth::GetIncome() const
 {
-    Currency income = ItemSum(&TIncidentalSalaryItemsList::SumTaxItems) + GetBaseGross();
+    Currency income = GetGrossRevenue();
     if (!TaxExempted.GetValue())
         income -= Costs.GetValue();
     return MaxZero(income);

@@ -50,6 +50,9 @@ public:
     virtual Currency GetEmployeeContributionsTotal() const;
     virtual Currency GetEmployerContributionsTotal() const;
     virtual Currency GetEmployerGrossCost() const;
+    // The month's gross revenue the income is computed from: the base pay after its deductions
+    // and the taxed incidental items.
+    virtual Currency GetGrossRevenue() const;
     virtual Currency GetIncome() const;
     virtual Currency GetCumulativeIncome() const;
     virtual Currency GetTaxBase() const;

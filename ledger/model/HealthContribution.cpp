@@ -106,15 +106,17 @@ void CalcHealthContribution(THealthContributionParams& p)
         return fixedBasis(m == 1 ? rules->FirstInsuredJanuaryBasis : rules->FirstInsuredBasis,
                           rules->ExcludedAmountSubtracted);
 
-    if (m == 1) {
-        // The December before lies in last year's book: the caller supplies it.
+    const std::int32_t reference = m - 1;
+    if (m == 1 || book.FirstMonth.GetValue() > reference) {
+        // The month before lies outside the open book (the December before, in last year's
+        // book, or a month before a book begun during the year): the caller supplies it.
         if (!p.OnGetPrevPeriodData) {
             p.Status = NoReferenceMonth;
             return;
         }
         THealthPrevPeriodData prev;
-        prev.Year = book.Year.GetValue() - 1;
-        prev.Month = 12;
+        prev.Year = m == 1 ? book.Year.GetValue() - 1 : book.Year.GetValue();
+        prev.Month = m == 1 ? 12 : reference;
         prev.IncludeStockTaking = p.IncludeStockTaking;
         bool accepted = false;
         p.OnGetPrevPeriodData(prev, accepted);
@@ -129,10 +131,7 @@ void CalcHealthContribution(THealthContributionParams& p)
         if (rules->ExcludedAmountSubtracted)
             p.ExcludedAmount = prev.ExcludedAmount;
     } else {
-        const std::int32_t reference = m - 1;
-        const TBookMonth* month = book.FirstMonth.GetValue() > reference || !book.Months
-                                      ? nullptr
-                                      : book.Months->FindMonth(reference);
+        const TBookMonth* month = book.Months ? book.Months->FindMonth(reference) : nullptr;
         if (!month) {
             p.Status = NoReferenceMonth;
             return;

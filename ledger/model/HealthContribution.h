@@ -26,7 +26,9 @@ struct THealthPrevPeriodData
     Currency PaidSocialInsurance;
 };
 
-// Fills the December before a January; sets accepted when the figures are to be used.
+// Fills the month before the one computed where the open book does not hold it (the December
+// before a January, the month before a book's first one); sets accepted when the figures are to
+// be used.
 using THealthPrevPeriodCallback = std::function<void(THealthPrevPeriodData& data, bool& accepted)>;
 
 struct THealthContributionParams

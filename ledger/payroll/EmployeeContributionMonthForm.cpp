@@ -46,13 +46,13 @@ struct MonthAmount
     const char16_t* Name;
     TCurrencyProperty Month::*Figure;
     Currency (*Shown)(const Month&) = nullptr;
-    bool WithoutMinus = false; // a pay that cannot be negative
+    bool WithoutMinus = false; // a pay, deduction or cost that cannot be negative
 };
 constexpr MonthAmount kMonthAmounts[] = {
     {false, &Wnd::EAmount, u"EAmount", &Month::GrossAmount,
      &EmployeeContributionMonthFormLogic::ShownGrossAmount, true},
-    {false, &Wnd::ECompensation, u"ECompensation", &Month::GrossDeductions},
-    {true, &Wnd::ECosts, u"ECosts", &Month::Costs},
+    {false, &Wnd::ECompensation, u"ECompensation", &Month::GrossDeductions, nullptr, true},
+    {true, &Wnd::ECosts, u"ECosts", &Month::Costs, nullptr, true},
     {true, &Wnd::ERetirementEmployee, u"ERetirementEmployee", &Month::RetirementEmployee},
     {true, &Wnd::ERetirementEmployer, u"ERetirementEmployer", &Month::RetirementEmployer},
     {true, &Wnd::EDisabilityEmployee, u"EDisabilityEmployee", &Month::DisabilityEmployee},
@@ -232,7 +232,15 @@ QWidget* TEmployeeContributionMonthWnd::BuildCalculatedPage(UiServices& ui, TCal
     calc->addWidget(new QLabel(u"PRACODAWCA"_s, tsCalc), 0, 2, Qt::AlignHCenter);
     int row = 1;
     for (const CalculatedLine& line : lines) {
-        calc->addWidget(new QLabel(QString::fromUtf16(line.Caption), tsCalc), row, 0);
+        const QString caption = QString::fromUtf16(line.Caption);
+        calc->addWidget(new QLabel(caption, tsCalc), row, 0);
+        // What stands in the employer's column is named by its row and column: no label is
+        // beside it.
+        const QString employer = caption.chopped(1) + u" (pracodawca)"_s;
+        if (auto* edit = qobject_cast<QLineEdit*>(line.Employer))
+            TInputGuard::Of(*edit)->Caption = employer;
+        else if (auto* date = qobject_cast<TTDateFrame*>(line.Employer))
+            TInputGuard::Of(*date->EDate)->Caption = u"Data wpłaty do US"_s;
         if (line.Employee)
             calc->addWidget(line.Employee, row, 1);
         if (line.Employer)

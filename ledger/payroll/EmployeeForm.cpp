@@ -196,6 +196,9 @@ QWidget* TEmployeeWnd::BuildSalaryPage()
     MakeSalaryChecks(*this, tsSalary, CheckGroup::Insurance);
     EAccidentalRate = percent(u"EAccidentalRate"_s);
     ETaxRate = percent(u"ETaxRate"_s);
+    // Rates of the pay: neither the costs, a contribution nor the tax take more than the whole.
+    for (QLineEdit* rate : {ECostsRate, EAccidentalRate, ETaxRate})
+        GuardWholePercent(*rate, kPercentDecimals);
     MakeSalaryChecks(*this, tsSalary, CheckGroup::TaxReduction);
     CBTaxReductionCount = NewNamed<QComboBox>(u"CBTaxReductionCount"_s, tsSalary);
     CBTaxReductionCount->addItems({u"1/12"_s, u"1/24"_s, u"1/36"_s});

@@ -4,6 +4,7 @@
 #include "BooksFrame.h"
 #include "HealthCalculation.h"
 #include "InputGuard.h"
+#include "LanguageTexts.h"
 #include "MessageBoxes.h"
 #include "NamedControls.h"
 #include "NumberUtils.h"
@@ -27,6 +28,26 @@ QString Amount(Currency value)
     return CurrencyToText(value, 2, true, false);
 }
 
+const QString kDecemberBefore =
+    u"Aby obliczyć składkę zdrowotną za miesiąc styczeń danego roku, potrzebne są dane z "
+    u"miesiąca grudnia roku poprzedniego, które nie są objęte otwartą księgą. Możesz wpisać te "
+    u"dane poniżej ręcznie, albo spróbować wyszukać zawierającą je księgę."_s;
+
+// What the window asks for: the December before a January, or the month before the first one
+// of a book begun during the year.
+QString AskedFor(const THealthPrevPeriodData& data)
+{
+    if (data.Month == 12)
+        return kDecemberBefore;
+    const auto month = [](int number) {
+        return CurrentLanguageTexts().ListItem(u"NUMBERS", u"Months", number - 1);
+    };
+    return u"Aby obliczyć składkę zdrowotną za miesiąc %1 %3, potrzebne są dane z poprzedniego "
+           u"miesiąca (%2 %3), który nie jest objęty otwartą księgą. Możesz wpisać te dane "
+           u"poniżej ręcznie, albo spróbować wyszukać zawierającą je księgę."_s.arg(
+               month(data.Month + 1), month(data.Month), QString::number(data.Year));
+}
+
 } // namespace
 
 THealthPrevPeriodWnd::THealthPrevPeriodWnd(UiServices& ui, BooksLoader loadBooks, QWidget* parent)
@@ -34,13 +55,9 @@ THealthPrevPeriodWnd::THealthPrevPeriodWnd(UiServices& ui, BooksLoader loadBooks
 {
     setObjectName(u"HealthPrevPeriodWnd"_s);
     setWindowTitle(u"Dane z poprzednich okresów"_s);
-    auto* label = new QLabel(
-        u"Aby obliczyć składkę zdrowotną za miesiąc styczeń danego roku, potrzebne są dane z "
-        u"miesiąca grudnia roku poprzedniego, które nie są objęte otwartą księgą. Możesz wpisać "
-        u"te dane poniżej ręcznie, albo spróbować wyszukać zawierającą je księgę."_s,
-        this);
-    label->setObjectName(u"Label1"_s);
-    label->setWordWrap(true);
+    Label1 = new QLabel(kDecemberBefore, this);
+    Label1->setObjectName(u"Label1"_s);
+    Label1->setWordWrap(true);
     ERevenues = NamedAmountEdit(this, u"ERevenues"_s);
     ECosts = NamedAmountEdit(this, u"ECosts"_s);
     EStockTaking = NamedAmountEdit(this, u"EStockTaking"_s);
@@ -80,7 +97,7 @@ THealthPrevPeriodWnd::THealthPrevPeriodWnd(UiServices& ui, BooksLoader loadBooks
     buttons->addWidget(BOK);
     buttons->addWidget(BCancel);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(label);
+    layout->addWidget(Label1);
     layout->addLayout(form);
     layout->addLayout(search);
     layout->addLayout(buttons);
@@ -96,6 +113,7 @@ THealthPrevPeriodWnd::~THealthPrevPeriodWnd() = default;
 
 void THealthPrevPeriodWnd::LoadData()
 {
+    Label1->setText(AskedFor(*Data));
     ERevenues->setText(Amount(Data->Revenue));
     ECosts->setText(Amount(Data->Costs));
     EStockTaking->setText(Amount(Data->StockTakingAdjustment));

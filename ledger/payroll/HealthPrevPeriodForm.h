@@ -19,8 +19,9 @@ class TBook;
 class TBooksList;
 } // namespace Lgdataspace
 
-// "Dane z poprzednich okresów": the December figures that a January calculation needs, typed in
-// or taken from another book of that year.
+// "Dane z poprzednich okresów": the figures of the month before the one computed that the open
+// book does not hold (the December before a January, the month before a book begun during the
+// year), typed in or taken from another book of that year.
 class THealthPrevPeriodWnd : public TBaseForm
 {
     Q_OBJECT
@@ -44,6 +45,7 @@ public:
     // Set by the caller before LoadData; not owned.
     Lgdataspace::THealthPrevPeriodData* Data = nullptr;
 
+    QLabel* Label1;
     QLineEdit* ERevenues;
     QLineEdit* ECosts;
     QLineEdit* EStockTaking;

@@ -78,6 +78,7 @@ TZUSWnd::TZUSWnd(UiServices& ui, THealthContributionWnd& health,
     CBIncludeLoss = new QCheckBox(u"Rozlicz stratę z lat poprzednich:"_s, cbTaxation);
     CBIncludeLoss->setObjectName(u"CBIncludeLoss"_s);
     ELoss = NamedAmountEdit(cbTaxation, u"ELoss"_s);
+    GuardAmountWithoutMinus(*ELoss);
     TInputGuard::Of(*ELoss)->Caption = u"Rozlicz stratę z lat poprzednich"_s;
     LMidClassMode = new QLabel(u"Ulga dla klasy średniej:"_s, cbTaxation);
     LMidClassMode->setObjectName(u"LMidClassMode"_s);

@@ -75,7 +75,7 @@ void TEmployeeContributionMonthScript::GenerateContents()
         {u"NIP:", text(&TEmployee::Nip)},
         {u"PESEL:", text(&TEmployee::Pesel)},
         {nullptr, {}},
-        {u"Przychód brutto:", Amount(m.GrossAmount)},
+        {u"Przychód brutto:", Amount(m.GetGrossRevenue())},
         {u"Koszty uzyskania przychodu:", Amount(m.Costs)},
         {nullptr, {}},
         {u"Składka na ubezp. emerytalne:", Amount(m.RetirementEmployee)},

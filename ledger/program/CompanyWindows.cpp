@@ -466,9 +466,7 @@ void TMultipleCompaniesWnd::BDeleteClick()
         ErrorMsg(FUi, LanguageText(u"MULTIPLECOMPANIESWND", u"ErrorDeletingLastCompany"));
         return;
     }
-    if (MsgBox(FUi, LanguageText(u"MULTIPLECOMPANIESWND", u"DeleteCompanyPrompt"),
-               MessageFlags::kYesNo | MessageFlags::kIconWarning | MessageFlags::kDefaultButton2) ==
-        kIdNo)
+    if (!ConfirmDeleteMsg(FUi, LanguageText(u"MULTIPLECOMPANIESWND", u"DeleteCompanyPrompt")))
         return;
     if (!item->Delete())
         ErrorMsg(FUi, LanguageText(u"MULTIPLECOMPANIESWND", u"ErrorDeletingCompany"));

@@ -179,7 +179,8 @@ bool StoreSettingsToStream(TRemoteFileStorageClient*, TStream* stream)
 
 bool RestoreDatabaseFromStream(TRemoteFileStorageClient*, TRemoteFile*, TStream* stream)
 {
-    if (!ConfirmMsg(ShellUi(), LanguageText(u"LG1260VR26", u"RemoteFileStorageDataRestorePrompt")))
+    if (!ConfirmDeleteMsg(ShellUi(),
+                          LanguageText(u"LG1260VR26", u"RemoteFileStorageDataRestorePrompt")))
         return false;
     {
         WaitCursor cursor(ShellUi());
@@ -213,8 +214,8 @@ bool RestoreSettingsFromStream(TRemoteFileStorageClient*, TRemoteFile*, TStream*
             LanguageText(u"LG1260VR26", check == TSettingsArchiveCheck::Incomplete
                                             ? u"ErrorRemoteFileStorageSettingsArchiveIncomplete"
                                             : u"ErrorRemoteFileStorageSettingsArchive"));
-    if (!ConfirmMsg(ShellUi(),
-                    LanguageText(u"LG1260VR26", u"RemoteFileStorageSettingsRestorePrompt")))
+    if (!ConfirmDeleteMsg(ShellUi(),
+                          LanguageText(u"LG1260VR26", u"RemoteFileStorageSettingsRestorePrompt")))
         return false;
     {
         WaitCursor cursor(ShellUi());

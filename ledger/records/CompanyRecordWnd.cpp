@@ -6,6 +6,7 @@
 #include "MessageBoxes.h"
 #include "RecordListFrame.h"
 #include "RecordLists.h"
+#include "SmartListView.h"
 #include "UiServices.h"
 #include "WaitCursor.h"
 
@@ -27,6 +28,15 @@ void TCompanyRecordWnd::UpdateControls(int mode)
 void TCompanyRecordWnd::StoreChangesOf(RecordListFrame& list)
 {
     list.OnChanged = [this](const QString& change) { StoreChange(change); };
+    FList = &list;
+}
+
+void TCompanyRecordWnd::showEvent(QShowEvent* event)
+{
+    TObjectBaseWndEx::showEvent(event);
+    // Else the first button would hold the focus and Enter would press it.
+    if (FList && FList->ListView->isEnabled())
+        FList->ListView->setFocus();
 }
 
 void TCompanyRecordWnd::StoreChange(const QString& change)
@@ -53,11 +63,9 @@ void TCompanyRecordWnd::done(int result)
     if (result != QDialog::Accepted) {
         const QStringList lost = FUnsaved + FieldChanges();
         if (!lost.isEmpty() &&
-            MsgBox(Ui(),
-                   u"Nie zapisano tych zmian: %1.\n\nZamknąć okno i odrzucić zmiany?"_s.arg(
-                       lost.join(u", "_s)),
-                   MessageFlags::kYesNo | MessageFlags::kIconWarning |
-                       MessageFlags::kDefaultButton2) != kIdYes)
+            !ConfirmDeleteMsg(
+                Ui(), u"Nie zapisano tych zmian: %1.\n\nZamknąć okno i odrzucić zmiany?"_s.arg(
+                          lost.join(u", "_s))))
             return;
     }
     TObjectBaseWndEx::done(result);

@@ -24,8 +24,10 @@ public:
     const QStringList& UnsavedChanges() const { return FUnsaved; }
 
 protected:
-    // The list whose changes are stored as they happen; each derived window names its own.
+    // The list whose changes are stored as they happen; each derived window names its own. The
+    // window opens with the focus in it, so that Enter opens its highlighted row.
     void StoreChangesOf(RecordListFrame& list);
+    void showEvent(QShowEvent* event) override;
     // Stores the whole record at once for a change of its list, named as the question names it.
     void StoreChange(const QString& change);
     // The window's own fields edited since the record was loaded or last stored, as the question
@@ -34,4 +36,5 @@ protected:
 
 private:
     QStringList FUnsaved;
+    RecordListFrame* FList = nullptr; // a child of the window
 };

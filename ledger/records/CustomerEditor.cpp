@@ -102,7 +102,7 @@ bool CustomerEditor::Accept(const CustomerFields& fields, TCustomer& customer, i
         } catch (const EDatabaseError& e) {
             if (e.Code() != kDuplicateRefused)
                 throw;
-            if (!ConfirmMsg(FUi, DuplicateQuestion(CountDuplicates(customer, objectId))))
+            if (!ConfirmDeleteMsg(FUi, DuplicateQuestion(CountDuplicates(customer, objectId))))
                 return false;
             options.Mode = 2;
             write();

@@ -19,23 +19,53 @@ double PercentTextToShare(const QString& text)
     return percent / 100;
 }
 
-QString PartnersShareRefusal(const TPartner& partner, double share, const QString& caption)
+namespace {
+
+// A share in millionths of the whole, the most a share holds (4 decimals of a per cent): sums
+// are exact in these units, where sums of the stored fractions would pass 100 % by a rounding.
+long long ShareUnits(double share)
 {
-    const auto* partners = dynamic_cast<const TPartnersList*>(partner.Owner());
+    return std::llround(share * 1'000'000);
+}
+constexpr long long kWholeUnits = 1'000'000;
+
+QString UnitsAsPercent(long long units)
+{
+    return ShareToPercentText(double(units) / kWholeUnits);
+}
+
+// The shares of the partners of a list that are not deleted, but the one left out.
+long long SharesOfOthers(const TPartnersList& partners, const TPartner* leftOut)
+{
+    long long sum = 0;
+    for (int i = 0; i < partners.GetCount(); ++i)
+        if (const TPartner* other = partners.GetItem(i); other != leftOut && other->IsNotDeleted())
+            sum += ShareUnits(other->Share.GetValue());
+    return sum;
+}
+
+} // namespace
+
+QString PartnersShareRefusal(const TPartnersList* partners, const TPartner& partner, double share,
+                             const QString& caption)
+{
     if (!partners)
         return {};
-    // In millionths, the most a share holds: sums of doubles would pass 100 % by a rounding.
-    const auto units = [](double fraction) { return std::llround(fraction * 1'000'000); };
-    long long others = 0;
-    for (int i = 0; i < partners->GetCount(); ++i)
-        if (const TPartner* other = partners->GetItem(i);
-            other != &partner && other->IsNotDeleted())
-            others += units(other->Share.GetValue());
-    if (others + units(share) <= units(1))
+    const long long others = SharesOfOthers(*partners, &partner);
+    if (others + ShareUnits(share) <= kWholeUnits)
         return {};
     return u"„%1”: %2 % razem z udziałami pozostałych wspólników (%3 %) to więcej niż 100 %. "
            u"Udziały wszystkich wspólników mogą razem wynosić najwyżej 100 %."_s.arg(
-               caption, ShareToPercentText(share), ShareToPercentText(double(others) / 1'000'000));
+               caption, ShareToPercentText(share), UnitsAsPercent(others));
+}
+
+QString PartnersSharesRefusal(const TPartnersList& partners)
+{
+    const long long all = SharesOfOthers(partners, nullptr);
+    if (all <= kWholeUnits)
+        return {};
+    return u"Udziały wspólników wynoszą razem %1 %, a mogą razem wynosić najwyżej 100 %. Zmniejsz "
+           u"udziały na zakładce „Wspólnicy”."_s.arg(UnitsAsPercent(all));
 }
 
 std::vector<PartnerChoiceItem> PartnerChoiceItems(const TPartnersList& partners, bool offerOwner)

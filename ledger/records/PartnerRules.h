@@ -20,11 +20,15 @@ QString ShareToPercentText(double share);
 // cent; 0 when the text holds no number.
 double PercentTextToShare(const QString& text);
 
-// Why partner cannot hold share (a fraction of 1) beside the other partners of its list: their
-// shares together would come to more than the whole. Empty when they fit, and for a partner of
-// no list. caption: the share field's name in the message.
-QString PartnersShareRefusal(const Lgdataspace::TPartner& partner, double share,
+// Why partner cannot hold share (a fraction of 1) beside the other partners of partners: their
+// shares together would come to more than the whole. partner may be one about to join the list.
+// Empty when they fit, and without a list. caption: the share field's name in the message.
+QString PartnersShareRefusal(const Lgdataspace::TPartnersList* partners,
+                             const Lgdataspace::TPartner& partner, double share,
                              const QString& caption);
+// Why the partners of a list cannot be kept as they are: their shares come to more than the
+// whole. Empty when they fit.
+QString PartnersSharesRefusal(const Lgdataspace::TPartnersList& partners);
 
 // One item of the partner choice; the owner of the firm's item carries no partner.
 struct PartnerChoiceItem

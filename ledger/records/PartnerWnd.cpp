@@ -115,8 +115,10 @@ void TPartnerWnd::BSaveClick()
     if (!SettleInputs(*this, FUi, TStoppedAction::Save))
         return;
     if (FPartner) {
-        const QString refusal = PartnersShareRefusal(
-            *FPartner, PercentTextToShare(TakenText(GuardOf(*EShare))), FieldCaption(*EShare));
+        const auto* list = FPartners ? FPartners : dynamic_cast<TPartnersList*>(FPartner->Owner());
+        const QString refusal =
+            PartnersShareRefusal(list, *FPartner, PercentTextToShare(TakenText(GuardOf(*EShare))),
+                                 FieldCaption(*EShare));
         if (!refusal.isEmpty()) {
             ErrorMsg(FUi, refusal);
             EShare->setFocus();

@@ -12,7 +12,8 @@ class UiServices;
 
 namespace Lgdataspace {
 class TPartner;
-}
+class TPartnersList;
+} // namespace Lgdataspace
 
 // Edits one partner of a partnership; the share is shown and typed in per cent.
 class TPartnerWnd : public TBaseForm
@@ -35,6 +36,9 @@ public:
     QPushButton* BCancel;
 
     Lgdataspace::TPartner* FPartner = nullptr; // not owned; set before showing
+    // The list the partner belongs to or joins once saved (a new partner is in none yet): its
+    // shares and the partner's together stay within the whole. Not owned; set before showing.
+    Lgdataspace::TPartnersList* FPartners = nullptr;
 
 private:
     std::map<unsigned, QLineEdit*> FEdits;

@@ -95,9 +95,11 @@ bool TPartnersFrame::ShowPartner(TDataObject& object)
     if (!partner)
         return false;
     FPartnerWnd.FPartner = partner;
+    FPartnerWnd.FPartners = FPartners;
     FPartnerWnd.LoadControls();
     const bool accepted = Ui().RunModal(FPartnerWnd) == QDialog::Accepted;
     FPartnerWnd.FPartner = nullptr;
+    FPartnerWnd.FPartners = nullptr;
     return accepted;
 }
 

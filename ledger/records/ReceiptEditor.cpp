@@ -200,9 +200,9 @@ bool ReceiptEditor::Accept(const ReceiptFields& fields, TBasicDocument& receipt,
             FFocus = Focus::SeqNo;
             return false;
         }
-        if (!ConfirmMsg(FUi, u"Dokument o numerze kolejnym "_s + number +
-                                 u" istnieje już w bazie danych. Czy nadpisać go aktualnie "
-                                 u"edytowanym?"_s))
+        if (!ConfirmDeleteMsg(FUi, u"Dokument o numerze kolejnym "_s + number +
+                                       u" istnieje już w bazie danych. Czy nadpisać go aktualnie "
+                                       u"edytowanym?"_s))
             return false;
     }
     // The receipt and the numbers it takes over go together or not at all.

@@ -4,6 +4,7 @@
 #include "CashRegister.h"
 #include "CashRegisterRules.h"
 #include "InputGuard.h"
+#include "InputRule.h"
 #include "LedgerValues.h"
 #include "MessageBoxes.h"
 #include "SmartListModel.h"
@@ -82,6 +83,8 @@ void TCashRegisterPaymentsFrame::SetupColumns()
     amount.SetCaption(u"Kwota"_s);
     ListView->SetDataType(amount, dtCurr);
     amount.SetDigits(2);
+    // A payment is money paid: a minus is refused.
+    amount.SetInputCheck(NumberInputCheck(false, true, kAmountDecimals));
     amount.SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
     TSmartListColumn& booked = columns.AddColumn();
     booked.SetCaption(u"Zaksięgowano"_s);
@@ -121,13 +124,14 @@ void TCashRegisterPaymentsFrame::FillItem(TSmartListItem& item)
                    linked ? QString::number(payment->BookItem->ItemPos.GetValue()) : QString());
 }
 
-bool TCashRegisterPaymentsFrame::AskAbout(TSmartListItem& item, const QString& question)
+bool TCashRegisterPaymentsFrame::AskAbout(TSmartListItem& item, const QString& question,
+                                          bool destroys)
 {
     UncheckAll();
     item.SetChecked(true);
     SelectItem(item);
     UpdateButtons();
-    return ConfirmMsg(Ui(), question);
+    return destroys ? ConfirmDeleteMsg(Ui(), question) : ConfirmMsg(Ui(), question);
 }
 
 bool TCashRegisterPaymentsFrame::StoreItem(TSmartListItem& item, bool)
@@ -145,7 +149,8 @@ bool TCashRegisterPaymentsFrame::StoreItem(TSmartListItem& item, bool)
                       u"księgi pozostaną niezmienione. Aby poprawnie odksięgować płatność i "
                       u"usunąć powiązania między nią a księgą, należy zrobić to z poziomu "
                       u"powiązanego wpisu do księgi. Czy mimo wszystko kontynuować "
-                      u"odksięgowanie w tym miejscu?"_s))
+                      u"odksięgowanie w tym miejscu?"_s,
+                      true))
             return false;
     } else if (payment->IsBooked() && amount != payment->Amount.GetValue()) {
         if (!AskAbout(item,

@@ -35,5 +35,6 @@ protected:
 
 private:
     // Checks only item, focuses it and asks question.
-    bool AskAbout(TSmartListItem& item, const QString& question);
+    // destroys: Yes loses something (a booking's links), so the question defaults to No.
+    bool AskAbout(TSmartListItem& item, const QString& question, bool destroys = false);
 };

@@ -291,7 +291,7 @@ void TBackupWnd::BRestoreClick()
     if (file.isEmpty())
         return;
     if (SourceKind == 1) {
-        if (!ConfirmMsg(FUi, LanguageText(u"BACKUPWND", u"DataRestoreWarning")))
+        if (!ConfirmDeleteMsg(FUi, LanguageText(u"BACKUPWND", u"DataRestoreWarning")))
             return;
         {
             WaitCursor cursor(FUi);
@@ -308,7 +308,7 @@ void TBackupWnd::BRestoreClick()
         NotifyMsg(FUi, LanguageText(u"BACKUPWND", u"DataRestoredSuccessfully"));
         XDI()->RefreshForms();
     } else if (SourceKind == 2) {
-        if (!ConfirmMsg(FUi, LanguageText(u"BACKUPWND", u"SettingsRestoreWarning")))
+        if (!ConfirmDeleteMsg(FUi, LanguageText(u"BACKUPWND", u"SettingsRestoreWarning")))
             return;
         {
             WaitCursor cursor(FUi);

@@ -119,7 +119,7 @@ void TRemoteFileStorageSettingsWnd::BDeleteClick()
     TAccessAccountsLib* accounts = GetAccounts();
     if (!account || !accounts)
         return;
-    if (!ConfirmMsg(FUi, LanguageText(FTexts.Section, u"DeleteAccountPrompt")))
+    if (!ConfirmDeleteMsg(FUi, LanguageText(FTexts.Section, u"DeleteAccountPrompt")))
         return;
     accounts->DeleteAccount(account);
     AccountsFrame->FillAccounts();

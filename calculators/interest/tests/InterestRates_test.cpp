@@ -543,7 +543,9 @@ TEST_F(RateTableFilesTest, AFailedWriteAsksWhetherToGoOn)
     EXPECT_TRUE(FUi.Questions()[0].Text.endsWith(
         u"ccratestable.txt). Jeśli zmieniono ją podczas pracy z programem, zmiany nie zostaną "
         u"zapamiętane. Czy mimo to kontynuować zamykanie programu?"_s));
-    EXPECT_EQ(FUi.Questions()[0].Flags, MessageFlags::kYesNo | MessageFlags::kIconQuestion);
+    // Going on loses the changes: "Nie" is the default.
+    EXPECT_EQ(FUi.Questions()[0].Flags,
+              MessageFlags::kYesNo | MessageFlags::kIconQuestion | MessageFlags::kDefaultButton2);
     EXPECT_FALSE(QFile::exists(RateTablePath(3))); // No stops before the next table
 
     FUi.AnswerMessage(kIdYes);

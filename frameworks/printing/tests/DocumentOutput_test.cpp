@@ -10,12 +10,15 @@
 #include "ToolRun.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -320,6 +323,65 @@ TEST_F(DocumentOutputTest, AsksForThePath)
     EXPECT_EQ(Progress.Starts, 1);
     EXPECT_EQ(params.UsersPath, chosen);
     EXPECT_TRUE(QFile::exists(chosen));
+}
+
+// A file printer the user chose writes over its last file only after the user agrees ("Nie" the
+// default), and names the file it wrote; the run's own file (a test's, the program's start
+// variable's) is written over as before.
+TEST_F(DocumentOutputTest, AFilePrinterAsksBeforeWritingOverItsFileAndNamesIt)
+{
+    struct FileCase
+    {
+        const char* Name;
+        bool Exists;
+        std::optional<int> Answer; // to the question; none: no question
+        bool Printed;
+    };
+    const FileCase cases[] = {
+        {"a new file", false, std::nullopt, true},
+        {"an old file kept", true, kIdNo, false},
+        {"an old file written over", true, kIdYes, true},
+    };
+    for (const FileCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString file = Dir.File(u"print.pdf"_s);
+        QFile::remove(file);
+        ResetApplicationPrinter(file);
+        SetPrintFileOfTheRun(false);
+        if (c.Exists) {
+            QFile old(file);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("earlier printout");
+        }
+        const std::size_t asked = Ui.Questions().size();
+        const qsizetype told = Ui.Notices().size();
+        if (c.Answer)
+            Ui.AnswerMessage(*c.Answer);
+        EXPECT_EQ(Output.PrintDocument(Table(3), false), c.Printed);
+        ASSERT_EQ(Ui.Questions().size(), asked + (c.Answer ? 1 : 0));
+        if (c.Answer) {
+            const ScriptedUi::Asked& question = Ui.Questions().back();
+            EXPECT_TRUE(question.Text.contains(QDir::toNativeSeparators(file)))
+                << question.Text.toStdString();
+            EXPECT_EQ(LayoutOfMessageBox(question.Flags).Default, kIdNo);
+        }
+        QFile written(file);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_EQ(written.readAll().startsWith("%PDF"), c.Printed);
+        ASSERT_EQ(Ui.Notices().size(), told + (c.Printed ? 1 : 0));
+        if (c.Printed) {
+            EXPECT_TRUE(Ui.Notices().back().contains(QDir::toNativeSeparators(file)))
+                << Ui.Notices().back().toStdString();
+        }
+    }
+    // The run's own file is written over without a word.
+    ResetApplicationPrinter(Dir.File(u"print.pdf"_s));
+    const std::size_t asked = Ui.Questions().size();
+    const qsizetype told = Ui.Notices().size();
+    EXPECT_TRUE(Output.PrintDocument(Table(3), false));
+    EXPECT_EQ(Ui.Questions().size(), asked);
+    EXPECT_EQ(Ui.Notices().size(), told);
+    EXPECT_TRUE(Ui.ScriptUsedUp());
 }
 
 TEST(ProposedPdfName, FromTheNameOrTheTitle)

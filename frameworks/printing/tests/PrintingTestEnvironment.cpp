@@ -39,4 +39,5 @@ void ResetApplicationPrinter(const QString& outputFile)
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setFullPage(true);
+    SetPrintFileOfTheRun(true);
 }

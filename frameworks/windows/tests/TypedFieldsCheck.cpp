@@ -354,6 +354,9 @@ std::vector<TypedFieldFinding> CheckTypedFields(QWidget& window,
         if (!edit->isVisible() || !edit->isEnabled())
             continue;
         ++typedInto;
+        // The message that stops a window names the field: "zaznaczone pole" tells nothing.
+        if (guard->FieldName().isEmpty())
+            find(edit->objectName(), u"no name to tell a refusal by"_s);
         if (takingAMinus && guard->Holds == TInputHolds::Number && guard->NegativeAllowed)
             *takingAMinus << u"%1 / %2"_s.arg(windowName, NameOf(*edit));
         const QString before = edit->text();

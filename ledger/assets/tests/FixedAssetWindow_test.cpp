@@ -442,4 +442,107 @@ TEST_F(FixedAssetWindow, APlanMonthTypedKeyByKeyKeepsEveryKey)
     EXPECT_TRUE(FUi.ScriptUsedUp());
 }
 
+// A plan month writes off no more than is left of the asset's value and nothing below zero: such a
+// text stays in its cell with the reason, the month keeps its amount.
+TEST_F(FixedAssetWindow, APlanMonthWritesOffAtMostWhatIsLeftAndNothingBelowZero)
+{
+    FAsset->InitialValue.SetValue(FloatToCurr(31467));
+    FWnd.BeginEdit(true);
+    FUi.AnswerModal(QDialog::Accepted);
+    FWnd.BAddNextDepreciationYearClick();
+    TSmartListView& grid = *FWnd.DepreciationMonthsFrame->ListView;
+    ASSERT_EQ(grid.Count(), 12);
+    TDepreciationMonthsList& months = *FAsset->Years->GetItem(0)->Months;
+    for (int i = 0; i < months.GetCount(); ++i)
+        months.GetItem(i)->Amount.SetValue(Currency());
+    FWnd.DepreciationMonthsFrame->RefillItems();
+    FWnd.show();
+    FWnd.PageControl->setCurrentIndex(2);
+    FWnd.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&FWnd));
+    struct Case
+    {
+        int Row;
+        const char16_t* Typed;
+        const char16_t* Reason; // null: taken
+        double July, August;
+    };
+    const Case cases[] = {
+        {6, u"31 467,01", u"„31 467,01” to więcej, niż ta wartość może wynosić", 0, 0},
+        {6, u"-5,00", u"Ta wartość nie może być ujemna.", 0, 0},
+        {6, u"-367,12", u"Ta wartość nie może być ujemna.", 0, 0},
+        {6, u"31 000", nullptr, 31000, 0},
+        {7, u"467,01", u"„467,01” to więcej, niż ta wartość może wynosić", 31000, 0},
+        {7, u"467", nullptr, 31000, 467},
+        {6, u"31 467", u"„31 467” to więcej, niż ta wartość może wynosić", 31000, 467},
+        {6, u"31 000,00", nullptr, 31000, 467},
+    };
+    for (const Case& c : cases) {
+        const QString typed = QString::fromUtf16(c.Typed);
+        SCOPED_TRACE(typed.toStdString());
+        grid.Select(c.Row, 1);
+        grid.setFocus();
+        TypeKeys(typed);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_TRUE(editor && grid.isAncestorOf(editor));
+        QTest::keyClick(editor, Qt::Key_Return);
+        if (c.Reason) {
+            EXPECT_TRUE(grid.Editing()) << "a refused text stays for mending";
+            const TInputGuard* guard = TInputGuard::Of(*editor);
+            ASSERT_TRUE(guard);
+            EXPECT_TRUE(guard->Refusal().startsWith(QString::fromUtf16(c.Reason)))
+                << guard->Refusal().toStdString();
+            QTest::keyClick(editor, Qt::Key_Escape);
+        }
+        EXPECT_FALSE(grid.Editing());
+        EXPECT_EQ(months.GetItem(6)->Amount.GetValue(), FloatToCurr(c.July));
+        EXPECT_EQ(months.GetItem(7)->Amount.GetValue(), FloatToCurr(c.August));
+    }
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+}
+
+// The yearly rate is a part of the value: at most 100 %, and never below zero.
+TEST_F(FixedAssetWindow, TheYearlyRateIsAtMostTheWholeValue)
+{
+    FWnd.show();
+    FWnd.PageControl->setCurrentIndex(1);
+    QApplication::processEvents();
+    const struct
+    {
+        const char16_t* Typed;
+        const char16_t* Reason; // null: taken
+        double Stored;
+    } cases[] = {
+        {u"101", u"„101” to więcej, niż ta wartość może wynosić", 0.2},
+        {u"100,0001", u"„100,0001” to więcej, niż ta wartość może wynosić", 0.2},
+        {u"-1", u"Ta wartość nie może być ujemna.", 0.2},
+        {u"100", nullptr, 1},
+        {u"14,1235", nullptr, 0.141235},
+    };
+    for (const auto& c : cases) {
+        const QString typed = QString::fromUtf16(c.Typed);
+        SCOPED_TRACE(typed.toStdString());
+        TypeOver(*FWnd.EDepreciationRate, typed);
+        QTest::keyClick(FWnd.EDepreciationRate, Qt::Key_Tab);
+        const TInputGuard* guard = TInputGuard::Of(*FWnd.EDepreciationRate);
+        ASSERT_TRUE(guard);
+        if (c.Reason) {
+            ASSERT_TRUE(guard->Note()) << "the reason shows beside the field";
+            EXPECT_TRUE(guard->Note()->text().startsWith(QString::fromUtf16(c.Reason)))
+                << guard->Note()->text().toStdString();
+            FUi.AnswerMessage(kIdOk);
+            FWnd.done(QDialog::Accepted);
+            EXPECT_TRUE(
+                FUi.Questions().back().Text.startsWith(u"Nie zapisano: pole „Stawka roczna (%)”"_s))
+                << FUi.Questions().back().Text.toStdString();
+            EXPECT_TRUE(FWnd.isVisible());
+            QTest::keyClick(FWnd.EDepreciationRate, Qt::Key_Escape);
+        } else {
+            EXPECT_EQ(guard->Refusal(), QString());
+        }
+        EXPECT_NEAR(FAsset->DepreciationRate.GetValue(), c.Stored, 1e-12);
+    }
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+}
+
 } // namespace

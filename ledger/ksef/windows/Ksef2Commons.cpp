@@ -240,7 +240,7 @@ bool Ksef2Commands::WipeStoredAuth(bool silent)
 {
     if (!HasStoredKsef2Auth())
         return false;
-    if (!silent && !ConfirmMsg(FUi, Text("WipeAuthPrompt")))
+    if (!silent && !ConfirmDeleteMsg(FUi, Text("WipeAuthPrompt")))
         return false;
     {
         const WaitCursor wait(FUi);
@@ -257,7 +257,7 @@ bool Ksef2Commands::RevokeAuth(QWidget* parent)
 {
     if (!IsKsef2Authenticated())
         return false;
-    if (!ConfirmMsg(FUi, Text("RevokeAuthPrompt")))
+    if (!ConfirmDeleteMsg(FUi, Text("RevokeAuthPrompt")))
         return false;
     if (!Guarded(parent, [this] {
             const WaitCursor wait(FUi);

@@ -13,6 +13,7 @@
 #include "LibraryUnits.h"
 #include "LocaleScope.h"
 #include "PartnerWnd.h"
+#include "PartnersFrame.h"
 #include "PrintingTestEnvironment.h"
 #include "WindowsTestSupport.h"
 
@@ -30,6 +31,7 @@
 #include "AppSettings.h"
 #include "EwBook.h"
 #include "EwBookItem.h"
+#include "Partner.h"
 #include "SmartListModel.h"
 #include "SmartListView.h"
 
@@ -539,6 +541,90 @@ TEST_F(EwBookWindowScenarios, PropertiesOfANewRecord)
     EXPECT_EQ(record.Company->FullName.GetAsString(), u"Firma przed zmianą"_s);
     EXPECT_EQ(FProperties.result(), 2);
     FProperties.hide();
+}
+
+// The partners' shares of a record never come to more than 100 %: a partner added through
+// "Wspólnicy" → Dodaj (to a new record or to one with partners) whose share would pass it is
+// refused beside the others, and a record whose partners already pass it is not saved.
+TEST_F(EwBookWindowScenarios, PartnersSharesNeverComeToMoreThanTheWhole)
+{
+    struct Added
+    {
+        const char16_t* Share;
+        bool Taken;
+    };
+    struct ShareCase
+    {
+        const char* Name;
+        std::vector<double> Held; // the shares the record's partners have, fractions of 1
+        std::vector<Added> Adding;
+        bool Saved; // OK goes on to the creation question
+    };
+    const ShareCase cases[] = {
+        {"three thirds of a new record",
+         {},
+         {{u"33,3333", true}, {u"33,3333", true}, {u"33,3335", false}, {u"33,3334", true}},
+         true},
+        {"a fourth partner beside a whole",
+         {0.33, 0.33, 0.34},
+         {{u"5", false}, {u"0", true}},
+         true},
+        {"a partner beside less than the whole",
+         {0.5, 0.25},
+         {{u"25,0001", false}, {u"25", true}},
+         true},
+        {"partners that pass the whole already", {0.6, 0.5}, {}, false},
+    };
+    for (const ShareCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TEwBook record;
+        record.Company->Partnership.SetValue(true);
+        for (double share : c.Held) {
+            TPartner& partner = *record.Company->Partners->CreateItem();
+            partner.SetInserted(true);
+            partner.Share.SetValue(share);
+        }
+        FProperties.Book = &record;
+        FProperties.Prepare();
+        FProperties.setResult(0);
+        FProperties.show();
+        FProperties.PGC->setCurrentWidget(FProperties.TSPartners);
+        for (const Added& added : c.Adding) {
+            const QString typed = QString::fromUtf16(added.Share);
+            SCOPED_TRACE(typed.toStdString());
+            const int before = record.Company->Partners->GetActiveCount();
+            FUi.AnswerModal([&](QDialog& dialog) {
+                auto& partner = static_cast<TPartnerWnd&>(dialog);
+                partner.show();
+                TypeOver(*partner.EShare, typed);
+                if (!added.Taken)
+                    FUi.AnswerMessage(kIdOk);
+                partner.BSave->click();
+                // A refused share leaves the window open: the user gives up.
+                const int result = partner.isVisible() ? int(QDialog::Rejected) : partner.result();
+                partner.hide();
+                return result;
+            });
+            FProperties.PartnersFrame->BAdd->click();
+            EXPECT_EQ(record.Company->Partners->GetActiveCount(), before + (added.Taken ? 1 : 0));
+            if (!added.Taken) {
+                EXPECT_TRUE(FUi.Questions().back().Text.contains(u"najwyżej 100 %"_s))
+                    << FUi.Questions().back().Text.toStdString();
+            }
+        }
+        // Taken: No to the creation question keeps the window; refused: the error.
+        FUi.AnswerMessage(c.Saved ? kIdNo : kIdOk);
+        FProperties.BOKClick();
+        EXPECT_EQ(FProperties.result(), 0);
+        const QString told = FUi.Questions().back().Text;
+        EXPECT_EQ(told.endsWith(u"Kontynuować?"_s), c.Saved) << told.toStdString();
+        if (!c.Saved) {
+            EXPECT_EQ(FProperties.PGC->currentWidget(), FProperties.TSPartners);
+        }
+        FProperties.BCancelClick();
+        FProperties.hide();
+    }
+    EXPECT_TRUE(FUi.ScriptUsedUp());
 }
 
 // The opening amounts of a book and of a lump-sum record kept elsewhere earlier in the year,

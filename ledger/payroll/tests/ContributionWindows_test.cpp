@@ -327,12 +327,59 @@ TEST_F(ContributionWindows, MonthlyErrorsByResult)
     april.Book.FirstMonth.SetValue(4);
     FHealth.Book = &april.Book;
     FHealth.Contributions = &april.Own();
-    FHealth.MonthsListFrame->SetValue(4);
+    FHealth.MonthsListFrame->SetValue(3);
     FHealth.MonthChanged();
     FUi.AnswerMessage(kIdOk);
     FHealth.BCalculateClick();
-    EXPECT_TRUE(FUi.Questions().back().Text.startsWith(u"Miesiąc, na podstawie którego"_s))
+    EXPECT_TRUE(FUi.Questions().back().Text.startsWith(u"Wybrany miesiąc nie jest objęty"_s))
         << FUi.Questions().back().Text.toStdString();
+}
+
+// The first month of a book begun during the year needs the month before, which the book does not
+// hold: it is asked for in "Dane z poprzednich okresów" as January asks for December, and the
+// contribution is computed from what is typed there; any later month takes the book's own.
+TEST_F(ContributionWindows, TheFirstMonthOfABookBegunMidYearAsksForTheMonthBefore)
+{
+    struct MidYearCase
+    {
+        int FirstMonth, Month;
+        bool Asks;
+        int AskedMonth;
+        const char16_t* Due; // from 20 000 revenue less 5 000 costs typed, or the book's 10 000
+    };
+    const MidYearCase cases[] = {
+        {8, 8, true, 7, u"1 350,00"},
+        {2, 2, true, 1, u"1 350,00"},
+        {8, 9, false, 0, u"900,00"},
+    };
+    for (const MidYearCase& c : cases) {
+        SCOPED_TRACE(c.Month);
+        BookBuilder b(2026);
+        b.Book.FirstMonth.SetValue(c.FirstMonth);
+        if (!c.Asks)
+            b.Add(c.Month - 1, Sales, 10000);
+        FHealth.Book = &b.Book;
+        FHealth.Contributions = &b.Own();
+        FHealth.FormShow();
+        FHealth.MonthsListFrame->SetValue(c.Month);
+        FHealth.MonthChanged();
+        if (c.Asks)
+            FUi.AnswerModal([&](QDialog& dialog) {
+                auto& prev = dynamic_cast<THealthPrevPeriodWnd&>(dialog);
+                EXPECT_EQ(prev.windowTitle(), u"Dane z poprzednich okresów"_s);
+                EXPECT_EQ(prev.Data->Year, 2026);
+                EXPECT_EQ(prev.Data->Month, c.AskedMonth);
+                EXPECT_FALSE(prev.Label1->text().contains(u"grudnia"_s))
+                    << prev.Label1->text().toStdString();
+                prev.ERevenues->setText(u"20 000,00"_s);
+                prev.ECosts->setText(u"5000"_s);
+                return int(QDialog::Accepted);
+            });
+        FHealth.BCalculateClick();
+        EXPECT_TRUE(FHealth.BOK->isEnabled());
+        EXPECT_EQ(FHealth.LDueHealthAmountValue->text(), Pl(QString::fromUtf16(c.Due)));
+        EXPECT_TRUE(FUi.ScriptUsedUp());
+    }
 }
 
 TEST_F(ContributionWindows, YearlyWindow)

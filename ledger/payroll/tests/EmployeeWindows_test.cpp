@@ -8,6 +8,7 @@
 #include "EmployeeForm.h"
 #include "EmployeeFrm.h"
 #include "EmploymentTypeFrm.h"
+#include "IncidentalSalaryItem.h"
 #include "IncidentalSalaryItemsFrm.h"
 #include "LedgerTestSupport.h"
 #include "ListFrameTestSupport.h"
@@ -15,6 +16,7 @@
 #include "Salary.h"
 #include "ScriptedUi.h"
 #include "TDateFrame.h"
+#include "TextcodecUnit.h"
 #include "WindowsTestSupport.h"
 
 #include <QApplication>
@@ -315,6 +317,57 @@ TEST_F(EmployeeWindows, EnterInTheMonthWindowAddsNoItem)
     EXPECT_EQ(FMonthWnd.IncidentalSalaryItemsFrame->GetCount(), 0);
     EXPECT_EQ(april.Items->GetActiveCount(), 0);
     FMonthWnd.done(QDialog::Rejected);
+}
+
+// The pay card printed from the month window gives as its gross revenue the one the month's
+// income is computed from: the base pay after deductions and the taxed incidental items.
+TEST_F(EmployeeWindows, ThePayCardsGrossRevenueIsTheOneItsIncomeComesFrom)
+{
+    struct CardCase
+    {
+        const char* Name;
+        double Gross, Deductions, Taxed, Untaxed;
+        const char16_t *Revenue, *Income;
+    };
+    const CardCase cases[] = {
+        {"base pay only", 5600, 0, 0, 0, u"5 600,00", u"5 350,00"},
+        {"a taxed bonus", 5600, 0, 582.19, 0, u"6 182,19", u"5 932,19"},
+        {"a deduction and an untaxed item", 5600, 100, 582.19, 300, u"6 082,19", u"5 832,19"},
+    };
+    // The card's texts pass through the text codec library, as the program binds it.
+    static const bool bound = [] {
+        InitTextcodec(QStringLiteral(LG_BINARY_DIR "/textcodec.so"));
+        return true;
+    }();
+    (void)bound;
+    TEmployeeContributionYear& year = AddYear(2024);
+    std::uint32_t number = 3;
+    for (const CardCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TEmployeeContributionMonth& month = *FindMonthItem(*year.Months, ++number);
+        month.GrossAmount.SetValue(FloatToCurr(c.Gross));
+        month.GrossDeductions.SetValue(FloatToCurr(c.Deductions));
+        month.Costs.SetValue(FloatToCurr(250));
+        for (const auto& [amount, taxed] : {std::pair{c.Taxed, true}, std::pair{c.Untaxed, false}})
+            if (amount != 0) {
+                auto& item = static_cast<TIncidentalSalaryItem&>(*month.Items->CreateItem());
+                item.Amount.SetValue(FloatToCurr(amount));
+                item.InTaxBase.SetValue(taxed);
+            }
+        FMonthWnd.Object = &month;
+        FMonthWnd.BeginEdit(true);
+        FMonthWnd.BPrint->click();
+        FMonthWnd.done(QDialog::Rejected);
+        const QString card = FPrinting.LastScript.join(u'\n');
+        const auto row = [](const QString& label, const QString& value) {
+            return label + u"</tcell><tcell class=\"rightcell\"><text valign=\"middle\">"_s +
+                   Pl(value) + u"<"_s;
+        };
+        EXPECT_TRUE(card.contains(row(u"Przychód brutto:"_s, QString::fromUtf16(c.Revenue))))
+            << card.toStdString();
+        EXPECT_TRUE(card.contains(row(u"Dochód w miesiącu:"_s, QString::fromUtf16(c.Income))))
+            << card.toStdString();
+    }
 }
 
 } // namespace

@@ -170,6 +170,8 @@ public:
             year->Months->AddItem(std::make_unique<TEmployeeContributionMonth>()));
         FMonth->Month.SetValue(4u);
         FMonth->GrossAmount.SetValue(FloatToCurr(100));
+        FMonth->GrossDeductions.SetValue(FloatToCurr(100));
+        FMonth->Costs.SetValue(FloatToCurr(100));
         FMonth->TaxDue.SetValue(FloatToCurr(100));
         FMonthWnd.Object = FMonth;
         FMonthWnd.BeginEdit(true);
@@ -228,7 +230,7 @@ TEST_F(PayrollAmountFields, ADigitTooManyIsRefusedBesideTheFieldAndAWholeAmountI
     TContributions& own = FBook.Own();
     const Field fields[] = {
         {"ZUS i PIT", u"ELoss"_s, u"Rozlicz stratę z lat poprzednich"_s, &F::OpenZus,
-         [&own] { return own.Loss.GetValue(); }, &F::SaveZus},
+         [&own] { return own.Loss.GetValue(); }, &F::SaveZus, true},
         {"lump-sum ZUS", u"EEwHealthPrevYearBase"_s, u"wg podstawy z roku poprzedniego"_s,
          &F::OpenEwZus,
          [this] { return FEwBook.Company->Contributions->HealthPrevYearBase.GetValue(); },
@@ -237,6 +239,10 @@ TEST_F(PayrollAmountFields, ADigitTooManyIsRefusedBesideTheFieldAndAWholeAmountI
          [this] { return FEmployee->Salary->BaseSalary.GetValue(); }, &F::SaveEmployee, true},
         {"salary month, base", u"EAmount"_s, u"Wynagrodzenie zasadnicze brutto"_s, &F::OpenMonth,
          [this] { return FMonth->GrossAmount.GetValue(); }, &F::SaveMonth, true},
+        {"salary month, deductions", u"ECompensation"_s, u"Potrącenia brutto"_s, &F::OpenMonth,
+         [this] { return FMonth->GrossDeductions.GetValue(); }, &F::SaveMonth, true},
+        {"salary month, costs", u"ECosts"_s, u"Koszty uzyskania przychodu"_s, &F::OpenMonth,
+         [this] { return FMonth->Costs.GetValue(); }, &F::SaveMonth, true},
         {"salary month, calculated", u"ETaxDue"_s, u"Należna zaliczka / data wpłaty do US"_s,
          &F::OpenMonth, [this] { return FMonth->TaxDue.GetValue(); }, &F::SaveMonth},
         {"previous period", u"ERevenues"_s, u"Przychód podatkowy"_s, &F::OpenPrevPeriod,
@@ -376,10 +382,13 @@ TEST_F(PayrollAmountFields, ARateHoldsTwoDecimalsOfAPerCentAndThePayTakesItExact
         ShowPageOf(*edit);
         ASSERT_TRUE(edit->isEnabled());
         const double before = (salary.*rate.Setting).GetValue();
-        // A minus is refused for the minus, whatever the decimals.
+        // A minus is refused for the minus, whatever the decimals; a rate of the pay takes at
+        // most the whole of it.
         for (const auto& [typed, reason] :
              {std::pair{u"1,675"_s, u"„1,675” ma 3 cyfry"_s},
-              std::pair{u"-1,234"_s, u"Ta wartość nie może być ujemna."_s}}) {
+              std::pair{u"-1,234"_s, u"Ta wartość nie może być ujemna."_s},
+              std::pair{u"100,01"_s, u"„100,01” to więcej, niż ta wartość może wynosić"_s},
+              std::pair{u"101"_s, u"„101” to więcej, niż ta wartość może wynosić"_s}}) {
             SCOPED_TRACE(typed.toStdString());
             TypeOver(*edit, typed);
             QTest::keyClick(edit, Qt::Key_Return);
@@ -395,6 +404,10 @@ TEST_F(PayrollAmountFields, ARateHoldsTwoDecimalsOfAPerCentAndThePayTakesItExact
             EXPECT_EQ(guard->Refusal(), QString()) << "Esc gives back the rate held";
         }
     }
+    auto* tax = window.findChild<QLineEdit*>(u"ETaxRate"_s);
+    TypeOver(*tax, u"100"_s);
+    EXPECT_TRUE(SaveEmployee());
+    EXPECT_DOUBLE_EQ(salary.TaxRate.GetValue(), 1.0);
     auto* accidental = window.findChild<QLineEdit*>(u"EAccidentalRate"_s);
     TypeOver(*accidental, u"1,67"_s);
     EXPECT_TRUE(SaveEmployee());

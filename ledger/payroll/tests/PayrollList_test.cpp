@@ -11,11 +11,13 @@
 #include "Payroll.h"
 #include "PayrollForm.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -79,6 +81,46 @@ TEST_F(PayrollList, ArchivalSearchAndEditing)
     EXPECT_TRUE(FPayroll.Employees->GetItem(0)->Archival.GetValue());
     EXPECT_TRUE(former.Archival.GetValue());
     EXPECT_TRUE(FUi.ScriptUsedUp());
+}
+
+// Enter on the highlighted row opens its employee, as in every list, and the list stays open:
+// the keys as a user presses them from where the opened list puts the focus.
+TEST_F(PayrollList, EnterOnTheHighlightedRowOpensItsEmployee)
+{
+    TEmployee& first = Add(u"Kowalski"_s, u"Długa"_s, false);
+    TEmployee& second = Add(u"Nowak"_s, u"Krótka"_s, false);
+    FWnd.ExternalObject = &FPayroll;
+    FWnd.UpdateControls(2);
+    const struct
+    {
+        const char* Name;
+        std::vector<Qt::Key> Keys;
+        const TEmployee* Opened;
+    } cases[] = {
+        {"Enter", {Qt::Key_Return}, &first},
+        {"Down, then Enter", {Qt::Key_Down, Qt::Key_Return}, &second},
+        {"Down, Down, then the keypad's Enter",
+         {Qt::Key_Down, Qt::Key_Down, Qt::Key_Enter},
+         &second},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        FWnd.setResult(0);
+        FWnd.show();
+        FWnd.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&FWnd));
+        const TBasicDataObject* opened = nullptr;
+        FUi.AnswerModal([&](QDialog& dialog) {
+            opened = dynamic_cast<TEmployeeWnd&>(dialog).Object;
+            return int(QDialog::Rejected);
+        });
+        for (const Qt::Key key : c.Keys)
+            QTest::keyClick(QApplication::focusWidget(), key);
+        EXPECT_EQ(opened, c.Opened);
+        EXPECT_TRUE(FWnd.isVisible()) << "the list stays open";
+        EXPECT_TRUE(FUi.ScriptUsedUp());
+        FWnd.hide();
+    }
 }
 
 } // namespace

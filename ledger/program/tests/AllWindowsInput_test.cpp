@@ -20,8 +20,10 @@
 #include "BookWindows.h"
 #include "BookWndLogic.h"
 #include "CashRegisterImportWnd.h"
+#include "Employee.h"
 #include "EwBook.h"
 #include "EwBookItem.h"
+#include "FixedAsset.h"
 #include "FvConversionWnd.h"
 #include "FvSettingsWnd.h"
 #include "InputGuard.h"
@@ -31,6 +33,7 @@
 #include "KsefInvoicePreviewWnd.h"
 #include "LibraryUnits.h"
 #include "MultiStorage.h"
+#include "Payroll.h"
 #include "PayrollWindows.h"
 #include "PdfPreviewWnd.h"
 #include "PrintRangeWnd.h"
@@ -132,6 +135,7 @@
 #include "SeqNoTemplatesWnd.h"
 #include "SmartListCalendarWnd.h"
 #include "SmartListTimeCalendarWnd.h"
+#include "SmartListView.h"
 #include "SpecialVatQualificationsWnd.h"
 #include "Vat7Form.h"
 #include "VatRegisterClientBasicReportWnd.h"
@@ -189,6 +193,7 @@ public:
     int MessageBox(const QString& text, unsigned flags, const QString& = {}) override
     {
         Messages << text;
+        Flags.push_back(flags);
         const MessageBoxLayout layout = LayoutOfMessageBox(flags);
         return GoingOn ? layout.Buttons.front() : layout.Escape;
     }
@@ -201,6 +206,7 @@ public:
     }
     bool ShellOpen(const QString&) override { return false; }
     QStringList Messages;
+    std::vector<unsigned> Flags; // of each message, in order
 };
 
 // The main window's commands that open no window of the program: the calculators are programs
@@ -343,11 +349,13 @@ protected:
         ++FDepth;
         const auto leave = qScopeGuard([this] { --FDepth; });
         Show(window);
-        int fields = 0;
-        for (TypedFieldFinding& finding : CheckTypedFields(window, {}, &fields, &TakingAMinus))
-            Findings.push_back(std::move(finding));
-        Fields += fields;
-        PressEveryCommandPastARefusal(window);
+        if (!FDeleting) {
+            int fields = 0;
+            for (TypedFieldFinding& finding : CheckTypedFields(window, {}, &fields, &TakingAMinus))
+                Findings.push_back(std::move(finding));
+            Fields += fields;
+            PressEveryCommandPastARefusal(window);
+        }
         const QPointer<QWidget> alive(&window);
         // A window opened directly holds none of the data a command gives it: its fields are
         // walked, not its commands.
@@ -369,6 +377,8 @@ protected:
             if (open() && button->window() == &window && LeadsOn(button->objectName()) &&
                 button->isEnabled() && button->isVisible() && !button->menu())
                 pressIn(button->objectName(), [button] { button->click(); });
+        if (FDeleting && open())
+            PressEveryDelete(window);
         if (QPushButton* step = open() ? StepOn(window) : nullptr) {
             Press(kind, step->objectName(), [this, step] {
                 const QScopedValueRollback leading(Ui.GoingOn, true);
@@ -489,6 +499,66 @@ protected:
         if (field) {
             guard.Restore();
             edit->clearFocus();
+        }
+    }
+
+    // Each list of the window with rows gets its first row chosen as a user chooses it for a
+    // delete (ticked where the list has ticks, else selected); then every command that deletes or
+    // removes is pressed. Each question it asks with a "Tak" must default to "Nie", and is
+    // answered "Nie", so nothing asked about is deleted.
+    void PressEveryDelete(QWidget& window)
+    {
+        static const QRegularExpression deletes(u"Delete|Remove|Clear|Wipe|Revoke"_s);
+        const QPointer<QWidget> alive(&window);
+        for (QAbstractItemView* view : window.findChildren<QAbstractItemView*>()) {
+            QAbstractItemModel* model = view->model();
+            if (view->window() != &window || !view->isVisible() || !model ||
+                model->rowCount() == 0 || qobject_cast<QHeaderView*>(view))
+                continue;
+            view->setFocus();
+            auto* list = qobject_cast<TSmartListView*>(view);
+            const int ticks = list ? list->Columns().CheckColumnIndex() : -1;
+            view->setCurrentIndex(model->index(0, std::max(ticks, 0)));
+            if (ticks >= 0 && list->Count() > 0 && !list->Items().Items(0).GetChecked())
+                QTest::keyClick(view, Qt::Key_Space);
+        }
+        QApplication::processEvents();
+        std::vector<std::pair<QString, QPointer<QObject>>> commands;
+        for (QAbstractButton* button : window.findChildren<QAbstractButton*>())
+            if (button->window() == &window && deletes.match(button->objectName()).hasMatch() &&
+                (qobject_cast<QPushButton*>(button) || qobject_cast<QToolButton*>(button)))
+                commands.emplace_back(button->objectName(), button);
+        for (QAction* action : window.findChildren<QAction*>())
+            if (deletes.match(action->objectName()).hasMatch() && !action->menu())
+                commands.emplace_back(action->objectName(), action);
+        for (const auto& [name, source] : commands) {
+            if (!alive || !window.isVisible())
+                return;
+            auto* button = qobject_cast<QAbstractButton*>(source.data());
+            auto* action = qobject_cast<QAction*>(source.data());
+            if (!(button && button->isEnabled() && button->isVisible()) &&
+                !(action && action->isEnabled()))
+                continue;
+            const std::size_t told = Ui.Flags.size();
+            Press(window.windowTitle(), name, [&] {
+                if (button)
+                    button->click();
+                else
+                    action->trigger();
+                QApplication::processEvents();
+            });
+            for (std::size_t i = told; i < Ui.Flags.size(); ++i) {
+                const MessageBoxLayout layout = LayoutOfMessageBox(Ui.Flags[i]);
+                if (std::find(layout.Buttons.cbegin(), layout.Buttons.cend(), kIdYes) ==
+                    layout.Buttons.cend())
+                    continue;
+                const QString where = ClassOf(window) + u" / "_s + name;
+                DeleteQuestions << where;
+                if (layout.Default != kIdNo)
+                    DefaultingToYes << where + u": "_s + Ui.Messages[qsizetype(i)];
+            }
+            if (alive && !window.isVisible())
+                Show(window);
         }
     }
 
@@ -762,6 +832,18 @@ protected:
         };
     }
 
+    // Every command of the main window that opens a window, followed.
+    void WalkMainCommands()
+    {
+        for (const MainActionDef& def : MainActionDefs()) {
+            QAction* action = Window->Action(QString::fromUtf16(def.Name));
+            if (OpensAWindow(def) && action && action->isEnabled()) {
+                Command = action->objectName();
+                Press(u"LG1260VR26"_s, Command, [action] { action->trigger(); });
+            }
+        }
+    }
+
     // The windows no command path reached, opened directly.
     void WalkDirectWindows()
     {
@@ -781,8 +863,16 @@ protected:
         return *FRegistry;
     }
 
+    // One for the process: the program's controllers made once (the companies' windows) keep the
+    // services they were first given, through every test of the suite.
+    static WalkingUi& SharedUi()
+    {
+        static WalkingUi ui;
+        return ui;
+    }
+
     LedgerDatabase Db;
-    WalkingUi Ui;
+    WalkingUi& Ui = SharedUi();
     TApplicationWindows Windows{Ui};
     std::unique_ptr<TLG1260VR26> Window;
     QSet<QString> Walked;
@@ -790,13 +880,18 @@ protected:
     std::vector<TypedFieldFinding> Findings;
     QStringList Failures;
     int Fields = 0;
-    QStringList TakingAMinus; // the number fields that take a minus, told for a reader to judge
-    QString Command;          // the main window's command being followed
+    QStringList TakingAMinus;    // the number fields that take a minus, told for a reader to judge
+    QStringList DeleteQuestions; // where a delete asked a question with a "Tak"
+    QStringList DefaultingToYes; // of those, the ones whose default is not "Nie"
+    QString Command;             // the main window's command being followed
     AccountChoice Account;
     TMultiStorage Store;
     std::unique_ptr<RegistryWindowSet> FRegistry;
     std::vector<std::unique_ptr<QWidget>> Owned;                    // the windows made for the walk
     std::unique_ptr<Lgdataspace::TEmployeeContributionMonth> Month; // the salary month's
+
+    // Walks the deletes of every window, not the fields.
+    bool FDeleting = false;
 
 private:
     int FDepth = 0;
@@ -805,9 +900,10 @@ private:
     QStringList* FOpenedPastRefusal = nullptr;
 };
 
-TEST_F(AllWindowsInput, EveryNumberAndDateFieldRefusesWhatItCannotHold)
+// The test's company: a book and a lump-sum record of 2026 with June open and an entry in each.
+void StoreMonthsWithEntries(Dbstorage::TLgDBStorage& store)
 {
-    StoreBook(Db.Store, 2026, {TestEntry(6, 7, 1234500, 15, 1, 1, u"Odbiorca"_s)});
+    StoreBook(store, 2026, {TestEntry(6, 7, 1234500, 15, 1, 1, u"Odbiorca"_s)});
     Lgdataspace::TEwBook record;
     record.Year.SetValue(2026);
     record.Months->FindMonth(6)->Status.SetValue(Lgdataspace::TEwBookMonth::Open);
@@ -819,13 +915,12 @@ TEST_F(AllWindowsInput, EveryNumberAndDateFieldRefusesWhatItCannotHold)
     revenue.Amounts->SetAmountAtRate(Currency::FromRaw(2500000), 8.5);
     record.Months->RenumberItems();
     StoreWholeEwBook(record);
-    for (const MainActionDef& def : MainActionDefs()) {
-        QAction* action = Window->Action(QString::fromUtf16(def.Name));
-        if (OpensAWindow(def) && action && action->isEnabled()) {
-            Command = action->objectName();
-            Press(u"LG1260VR26"_s, Command, [action] { action->trigger(); });
-        }
-    }
+}
+
+TEST_F(AllWindowsInput, EveryNumberAndDateFieldRefusesWhatItCannotHold)
+{
+    StoreMonthsWithEntries(Db.Store);
+    WalkMainCommands();
     WalkDirectWindows();
     Reached << ClassOf(*Window);
     const QStringList defined = WindowClassesOfTheTree();
@@ -854,6 +949,45 @@ TEST_F(AllWindowsInput, EveryNumberAndDateFieldRefusesWhatItCannotHold)
     EXPECT_GT(Fields, 120);
     EXPECT_TRUE(Failures.isEmpty()) << Failures.join(u'\n').toStdString();
     EXPECT_TRUE(Findings.empty()) << DescribeFindings(Findings).toStdString();
+}
+
+// A row in the payroll and in the fixed assets record, so that their lists' deletes are reached.
+void StoreRecordsWithARow()
+{
+    Lgdataspace::TPayroll payroll;
+    auto& employee = static_cast<Lgdataspace::TEmployee&>(
+        *payroll.Employees->AddItem(std::make_unique<Lgdataspace::TEmployee>()));
+    employee.LastName.SetAsString(u"Nowak"_s);
+    employee.SetInserted(true);
+    payroll.Insert();
+    Lgdataspace::TFixedAssetsRecord assets;
+    auto& asset = static_cast<Lgdataspace::TFixedAsset&>(
+        *assets.Assets->AddItem(std::make_unique<Lgdataspace::TFixedAsset>()));
+    asset.Name.SetAsString(u"Koparka"_s);
+    asset.SetInserted(true);
+    assets.Insert();
+}
+
+// Every delete a user reaches from the main window, in every list with a row: a question whose
+// "Tak" deletes defaults to "Nie", so Enter keeps what is there.
+TEST_F(AllWindowsInput, EveryDeleteQuestionDefaultsToNo)
+{
+    StoreMonthsWithEntries(Db.Store);
+    StoreRecordsWithARow();
+    FDeleting = true;
+    WalkMainCommands();
+    DeleteQuestions.removeDuplicates();
+    DeleteQuestions.sort();
+    std::cout << "Delete questions: " << DeleteQuestions.join(u"; "_s).toStdString() << '\n';
+    // The entries of both months and the months themselves were reached.
+    for (const QString& reached :
+         {u"TBookWnd"_s, u"TEwBookWnd"_s, u"TPayrollWnd"_s, u"TFixedAssetsRecordWnd"_s})
+        EXPECT_TRUE(std::any_of(DeleteQuestions.cbegin(), DeleteQuestions.cend(),
+                                [&](const QString& q) { return q.startsWith(reached); }))
+            << reached.toStdString();
+    EXPECT_GE(DeleteQuestions.size(), 5);
+    EXPECT_TRUE(DefaultingToYes.isEmpty()) << DefaultingToYes.join(u'\n').toStdString();
+    EXPECT_TRUE(Failures.isEmpty()) << Failures.join(u'\n').toStdString();
 }
 
 } // namespace

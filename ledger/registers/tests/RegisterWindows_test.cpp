@@ -16,6 +16,7 @@
 #include "CharsetFrame.h"
 #include "Customer.h"
 #include "CustomerFrame.h"
+#include "InputGuard.h"
 #include "LibraryUnits.h"
 #include "PrintCashRegisterWnd.h"
 #include "SaveBookWnds.h"
@@ -469,6 +470,8 @@ TEST_F(RegisterWindows, UnbookingABookedPaymentAsksFirst)
     Ui.AnswerMessage(kIdNo);
     EXPECT_FALSE(ItemWnd.ApplyControls(true));
     EXPECT_TRUE(Ui.Questions().back().Text.startsWith(u"Jeśli płatność była oznaczona"_s));
+    // Its "Tak" loses the links: "Nie" is the default.
+    EXPECT_EQ(LayoutOfMessageBox(Ui.Questions().back().Flags).Default, kIdNo);
     EXPECT_TRUE(booked.IsBooked());
     Ui.AnswerMessage(kIdYes);
     EXPECT_TRUE(ItemWnd.ApplyControls(true));
@@ -488,8 +491,9 @@ TEST_F(RegisterWindows, UnbookingABookedPaymentAsksFirst)
     EXPECT_EQ(Ui.Questions().back().Text, u"Na pewno usunąć wybrane płatności?"_s);
 }
 
-// A payment amount typed with a digit too many is told and stops adding a payment (a full one
-// would take the rest over the old amount) as it stops the save; the payment keeps its amount.
+// A payment amount typed with a digit too many or a minus is told and stops adding a payment (a
+// full one would take the rest over the old amount) as it stops the save; the payment keeps its
+// amount.
 TEST_F(RegisterWindows, ARefusedPaymentAmountStopsAddingAndSaving)
 {
     const QLocale previous;
@@ -506,19 +510,29 @@ TEST_F(RegisterWindows, ARefusedPaymentAmountStopsAddingAndSaving)
     view.OpenEditorsInView();
     auto* amount = qobject_cast<QLineEdit*>(view.indexWidget(view.model()->index(0, 2)));
     ASSERT_NE(amount, nullptr);
-    amount->selectAll();
-    QTest::keyClicks(amount, u"400,505"_s);
-    for (QPushButton* add : {ItemWnd.PaymentsFrame->BAddFull, ItemWnd.PaymentsFrame->BAddNew}) {
-        SCOPED_TRACE(add->objectName().toStdString());
+    for (const auto& [typed, reason] :
+         {std::pair{u"400,505"_s, u"„400,505” ma 3 cyfry"_s},
+          std::pair{u"-400,00"_s, u"Ta wartość nie może być ujemna."_s},
+          std::pair{u"-0,01"_s, u"Ta wartość nie może być ujemna."_s}}) {
+        SCOPED_TRACE(typed.toStdString());
+        amount->setFocus();
+        amount->selectAll();
+        QTest::keyClicks(amount, typed);
+        const TInputGuard* guard = TInputGuard::Of(*amount);
+        ASSERT_TRUE(guard);
+        EXPECT_TRUE(guard->Refusal().startsWith(reason)) << guard->Refusal().toStdString();
+        for (QPushButton* add : {ItemWnd.PaymentsFrame->BAddFull, ItemWnd.PaymentsFrame->BAddNew}) {
+            SCOPED_TRACE(add->objectName().toStdString());
+            Ui.AnswerMessage(kIdOk);
+            add->click();
+            EXPECT_TRUE(Ui.ScriptUsedUp());
+            EXPECT_EQ(item.Payments->GetCount(), 1);
+        }
         Ui.AnswerMessage(kIdOk);
-        add->click();
+        EXPECT_FALSE(ItemWnd.ApplyControls(true));
         EXPECT_TRUE(Ui.ScriptUsedUp());
-        EXPECT_EQ(item.Payments->GetCount(), 1);
+        EXPECT_EQ(paid.Amount.GetValue(), FloatToCurr(400));
     }
-    Ui.AnswerMessage(kIdOk);
-    EXPECT_FALSE(ItemWnd.ApplyControls(true));
-    EXPECT_TRUE(Ui.ScriptUsedUp());
-    EXPECT_EQ(paid.Amount.GetValue(), FloatToCurr(400));
 
     amount->selectAll();
     QTest::keyClicks(amount, u"400,50"_s);

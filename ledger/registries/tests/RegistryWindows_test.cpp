@@ -363,6 +363,32 @@ TEST_F(RegistryWindowsTest, WhiteListRequestCleansTheChosenValue)
     SaveScreenshot(wnd, u"VatRegisterClientRequestWnd"_s);
 }
 
+// A refused reporting date stops "Szukaj" with a message that names the field, as every refusal
+// names its field.
+TEST_F(RegistryWindowsTest, ARefusedReportingDateIsNamed)
+{
+    TCalendarWnd calendar;
+    TVatRegisterClientRequestWnd wnd(FUi, calendar);
+    ApplyProgramTexts(wnd);
+    wnd.ENip->setText(u"5260250274"_s);
+    auto* date = wnd.ReportingDateFrame->findChild<QLineEdit*>();
+    ASSERT_TRUE(date);
+    for (const QString& typed : {u"31.06.2026"_s, u"abc"_s}) {
+        SCOPED_TRACE(typed.toStdString());
+        FUi.AnswerModal(Act([&](QDialog&) {
+            TypeOver(*date, typed);
+            FUi.AnswerMessage(kIdOk);
+            wnd.BCheck->click();
+            wnd.BCancel->click();
+        }));
+        EXPECT_EQ(FUi.RunModal(wnd), 2);
+        const QString told = FUi.Questions().back().Text;
+        EXPECT_TRUE(told.contains(u"pole „Data aktualności”"_s)) << told.toStdString();
+        EXPECT_FALSE(told.contains(u"zaznaczone pole"_s)) << told.toStdString();
+    }
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+}
+
 // Three taxpayers as the service gives them: the second without a working address.
 TVatRegisterReport ThreeTaxpayers()
 {
