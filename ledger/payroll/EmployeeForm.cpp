@@ -179,8 +179,10 @@ QWidget* TEmployeeWnd::BuildSalaryPage()
 {
     auto* tsSalary = new QWidget;
     tsSalary->setObjectName(u"TSSalary"_s);
+    // A rate is a per cent of the pay: up to the whole of it.
     const auto percent = [tsSalary](const QString& name) {
         QLineEdit* e = NamedNumberEdit(tsSalary, name, kPercentDecimals);
+        GuardWholePercent(*e, kPercentDecimals);
         e->setAlignment(Qt::AlignCenter);
         return e;
     };
