@@ -272,9 +272,13 @@ QLineEdit& EditOf(const QSpinBox& box)
 
 std::vector<QString> SpinBoxRefusalCases(const QSpinBox& box)
 {
-    if (TInputGuard::Of(EditOf(box)))
-        return RefusalCases(EditOf(box));
-    return {u"12.50"_s, u"31.06.2026"_s, QString::number(qint64(box.maximum()) + 1)};
+    const QString overTheTop = QString::number(qint64(box.maximum()) + 1);
+    if (!TInputGuard::Of(EditOf(box)))
+        return {u"12.50"_s, u"31.06.2026"_s, overTheTop};
+    std::vector<QString> cases = RefusalCases(EditOf(box));
+    if (std::ranges::find(cases, overTheTop) == cases.end())
+        cases.push_back(overTheTop);
+    return cases;
 }
 
 // Every spin box of the window that can be typed into: each text it must refuse, typed key by key
