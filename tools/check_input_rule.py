@@ -17,19 +17,21 @@ no decimal the user can type.
 Scope: the sources (not the tests) of ledger/, calculators/, frameworks/windows, frameworks/lists
 and foundation/app/windows: the windows, frames and forms and the logic beside them; not the
 ledger's data layers, which hold no window (the model, the store, the JPK schemas and builders,
-the KSeF client), though their helpers count where a window calls them. Findings:
-- a text-to-number or text-to-date conversion (TextTo..., StrTo..., TryStrTo..., std::stod,
-  toDouble, toInt, fromString, ...) whose argument or receiver is a widget's text (text(),
-  currentText(), displayText(), toPlainText(), property("text") of a widget), or a part of it;
-- a call, with a widget's text, of a helper that converts its text parameter: one defined in the
-  same file under any name, one of the data layers or of the scope under any name, or one named
-  as a reader of a kind of value (Read.../Parse.../To...Amount, ...);
+the KSeF client), nor core/, though their helpers count where a window calls them. Findings:
+- a text-to-number or text-to-date conversion (TextTo..., DBTextTo..., StrTo..., TryStrTo...,
+  std::stod, sscanf, std::from_chars, toDouble, toInt, fromString, ...) whose argument or receiver
+  is a widget's text (text(), currentText(), displayText(), toPlainText(), property("text") of a
+  widget, an item's text(column)), or a part of it;
+- a call, with a widget's text, of a helper that converts its text parameter: a function or a
+  lambda kept under a name defined in the same file, one of the data layers or of the scope under
+  any name, one of core/ that gives a number or date back, or one named as a reader of a kind of
+  value (Read.../Parse.../To...Amount, ...);
 - a widget's text (or its parts, its std::string, its QVariant) kept in a variable or member that
   such a conversion turns into a number or date: in the same file for a local variable, anywhere
-  in scope for a member (windows hand their texts to their logic in a struct), reported where the
-  text is read;
-- any QDoubleSpinBox or QDoubleValidator, and a QSpinBox whose value is scaled to a fraction or
-  made money.
+  in scope, the data layers too, for a member (windows hand their texts to their logic in a
+  struct), reported where the text is read;
+- any QDoubleSpinBox, QDoubleValidator or QInputDialog::getDouble, and a QSpinBox whose value is
+  scaled to a fraction or made money (Currency::FromRaw(box->value() * 100)).
 The rule's makers themselves pass. The folder (default: the checkout of this file) is read through
 "git ls-files" when it is a git checkout, else whole. Exit code 1 and one line a finding, at the
 line of the read; 2 when no file was checked at all.
@@ -43,6 +45,8 @@ import cpp_sources
 
 SCOPE = ('ledger/', 'calculators/', 'frameworks/windows/', 'frameworks/lists/',
          'foundation/app/windows/')
+# The core's helpers (DBTextToFloat and kin) are read for what they convert, never checked.
+CORE = ('core/',)
 DATA_LAYERS = ('ledger/model/', 'ledger/storage/', 'ledger/jpk/schemas/', 'ledger/jpk/builders/',
                'ledger/ksef/client/')
 # The rule's makers: where a field's text is checked and turned into its value.
@@ -54,19 +58,21 @@ MAKERS = ('frameworks/windows/InputRule.cpp', 'frameworks/windows/InputGuard.cpp
 TEXT_PROPERTY = re.compile(r'\bproperty\s*\(\s*(?:u8?|L)?"(?:text|currentText|displayText|'
                            r'plainText)"(?:_s)?\s*\)')
 PROPERTY_MARK = 'property_text__()'
-READ = (r'(?:->|\.)\s*(?:text|currentText|displayText|toPlainText|property_text__)'
-        r'\s*\(\s*\)')
+# An item of a list or tree widget gives its column's text: item->text(2).
+READ = (r'(?:->|\.)\s*(?:(?:text|currentText|displayText|toPlainText|property_text__)'
+        r'\s*\(\s*\)|text\s*\(\s*(?:\d+|[A-Za-z_]\w*)\s*\))')
 READ_RE = re.compile(READ)
 # What may follow a read before the conversion and keep the text a widget's, or a part of it.
 TEXT_TAIL = r'(?:\s*\.\s*(?:trimmed|simplified|toUpper|toLower|toString|toStdString|' \
             r'toStdU16String|' \
-            r'toUtf8|toLatin1|toLocal8Bit|constData|data)\s*\(\s*\)|' \
+            r'toUtf8|toLatin1|toLocal8Bit|constData|data|c_str)\s*\(\s*\)|' \
             r'\s*\.\s*(?:remove|replace|mid|left|right|chopped|split|section|at|value|first|' \
             r'last|sliced)\s*\([^;]*?\)|\s*\[[^\];]*\])*'
-CONVERTER = (r'(?:TextTo\w+|StrTo\w+|TryStrTo\w+|\w*TextToDate\w*|toDouble|toFloat|toInt|toUInt|'
+CONVERTER = (r'(?:\w*TextTo\w+|\w*StrTo\w+|TryStrTo\w+|toDouble|toFloat|toInt|toUInt|'
              r'toLong|toULong|toLongLong|toULongLong|toShort|toUShort|toDate|toDateTime|toTime|'
              r'fromString|std\s*::\s*sto\w+|sto(?:d|f|i|l|ll|ul|ull|ld)|(?:std\s*::\s*)?strto\w+|'
-             r'(?:std\s*::\s*)?ato(?:f|i|l|ll))')
+             r'(?:std\s*::\s*)?ato(?:f|i|l|ll)|(?:std\s*::\s*)?v?s(?:w)?scanf|'
+             r'(?:std\s*::\s*)?from_chars)')
 METHOD = re.compile(r'(?:->|\.)\s*(?:toDouble|toFloat|toInt|toUInt|toLong|toULong|toLongLong|'
                     r'toULongLong|toShort|toUShort|toDate|toDateTime|toTime)\s*\(')
 # The windows' own readers of a kind of value (ReadJpkV7Amount(x), ParseRate(x)).
@@ -79,28 +85,35 @@ KEPT = re.compile(r'(?:^|[;{})]|\belse\b)\s*(?:(?:const\s+)?(?:QString|QStringLi
                   r'auto)\s*&?\s+)?'
                   r'(?P<lhs>[A-Za-z_](?:[\w.>*-]|\[[^\]\n]*\])*?)\s*=\s*'
                   r'(?P<rhs>[\w:*&()\[\]\->.\s]*?' + READ + TEXT_TAIL + r')\s*;', re.M)
-# A function defined with a text parameter: "double Figure(const QString& text) {".
+# A function defined with a text parameter: "double Figure(const QString& text) {", or a
+# lambda kept under a name: "const auto figure = [](const QString& text) {".
 DEFINITION = re.compile(r'(?<![\w.>:])(?:\w+\s*::\s*)?(?P<name>[A-Za-z_]\w*)\s*'
+                        r'(?:=\s*\[[^\[\]{};]*\]\s*)?'
                         r'\((?P<params>[^(){};]*)\)'
-                        r'\s*(?:const\s*)?(?:noexcept\s*)?(?:->\s*[\w:<>]+\s*)?\{')
+                        r'\s*(?:const\s*)?(?:mutable\s*)?(?:noexcept\s*)?'
+                        r'(?:->\s*[\w:<>]+\s*)?\{')
 TEXT_PARAM = re.compile(r'(?:QString|QStringView|std\s*::\s*string|QVariant)\s*&?\s*'
                         r'(?P<name>[A-Za-z_]\w*)\s*(?:=[^,]*)?(?:,|$)')
 DECLARED = re.compile(r'\b(?:QString|QStringView|std\s*::\s*string|QVariant)\s*&?\s+\w')
+NUMERIC_RESULT = re.compile(r'\b(?:double|float|int|long|(?:std\s*::\s*)?u?int\d+_t|Currency|'
+                            r'TDateTime|QDate|QDateTime)\s*[&*]?\s*(?:\w+\s*::\s*)?$')
 KEYWORDS = {'if', 'for', 'while', 'switch', 'catch', 'return', 'sizeof', 'decltype'}
-SPIN = re.compile(r'\b(?:QDoubleSpinBox|QDoubleValidator)\b')
+SPIN = re.compile(r'\b(?:QDoubleSpinBox|QDoubleValidator|QInputDialog\s*::\s*getDouble)\b')
 SPIN_BOX = re.compile(r'\bQSpinBox\s*\*\s*(?:const\s+)?(?P<name>[A-Za-z_]\w*)|'
                       r'(?P<made>[A-Za-z_]\w*)\s*=\s*(?:new\s+QSpinBox|NewNamed\s*<\s*QSpinBox|'
                       r'Named\s*\(\s*new\s+QSpinBox)')
 SCALED = (r'\s*(?:->|\.)\s*value\s*\(\s*\)\s*(?:[/]\s*[\d.]+|[*]\s*\d*\.\d+)')
-MONEY = re.compile(r'\b(?:FloatToCurr|Currency|double|float)\s*\(')
+MONEY = re.compile(r'\b(?:FloatToCurr|Currency(?:\s*::\s*\w+)?|double|float)\s*\(')
 
 
 def in_scope(path):
-    return path.startswith(SCOPE) and path.endswith(('.cpp', '.h')) and '/tests/' not in path
+    return (path.startswith(SCOPE + CORE) and path.endswith(('.cpp', '.h')) and
+            '/tests/' not in path)
 
 
 def checked(path):
-    return in_scope(path) and not path.startswith(DATA_LAYERS) and path not in MAKERS
+    return (in_scope(path) and not path.startswith(DATA_LAYERS + CORE) and
+            path not in MAKERS)
 
 
 def arguments(text, open_paren):
@@ -181,11 +194,15 @@ def conversions(text, helpers=()):
         yield m.start(), m.end(), arguments(text, m.end() - 1)
 
 
-def definitions(text):
-    """(name, text parameters, body) of each function text defines with a text parameter."""
+def definitions(text, numeric_only=False):
+    """(name, text parameters, body) of each function text defines with a text parameter; with
+    numeric_only, of those that give a number or date back (the core's setters take a text into
+    a value of any type, a text field's too)."""
     found = []
     for m in DEFINITION.finditer(text):
         params = [p.group('name') for p in TEXT_PARAM.finditer(m.group('params'))]
+        if numeric_only and not NUMERIC_RESULT.search(text[max(0, m.start() - 80):m.start()]):
+            continue
         if params and m.group('name') not in KEYWORDS:
             found.append((m.group('name'), params, braced(text, m.end() - 1)))
     return found
@@ -224,7 +241,7 @@ def main():
     # Helpers that convert a text parameter: those of the data layers and the scope count
     # everywhere, those of one file in that file; found again until no new one turns up (a
     # helper calling a helper).
-    defined = {path: definitions(text) for path, text in sources.items()}
+    defined = {path: definitions(text, path.startswith(CORE)) for path, text in sources.items()}
     shared = set()
     local = {path: set() for path in sources}
     while True:
@@ -236,7 +253,7 @@ def main():
             if found:
                 grown = True
                 local[path] |= found
-                if path.endswith('.cpp') or path.startswith(DATA_LAYERS):
+                if path.endswith('.cpp') or path.startswith(DATA_LAYERS + CORE):
                     shared |= found
         if not grown:
             break
@@ -281,12 +298,12 @@ def main():
                 kept.append((path, line_of(text, m.start('lhs')), name, member))
 
     # A kept text counts where a conversion turns its variable (same file) or member (anywhere
-    # in scope) into a number or date.
+    # in scope, the data layers too: a window hands its texts to them) into a number or date.
     converted_members = {}
     converted_locals = {}
     word = re.compile(r'(->|\.)?\s*\b([A-Za-z_]\w*)\b')
     for path, text in sources.items():
-        if not checked(path):
+        if path in MAKERS or path.startswith(CORE):
             continue
         for offset, _, args in conversions(text, helpers_of(path)):
             for m in word.finditer(args):

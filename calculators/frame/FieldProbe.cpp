@@ -124,8 +124,11 @@ QByteArray ListTypedFields(CalcMainWindow& window)
             if (box->isEnabled() && box->isVisible() && !seen.contains(box->objectName())) {
                 seen << box->objectName();
                 const QString kind = IsWholeInRange(*box) ? u"whole"_s : u"unmarked"_s;
-                lines +=
-                    (box->objectName() + u'\t' + kind + u'\t' + setup.join(u',')).toUtf8() + '\n';
+                const QString overTheTop = QString::number(qint64(box->maximum()) + 1);
+                lines += (box->objectName() + u'\t' + kind + u'\t' + setup.join(u',') + u'\t' +
+                          overTheTop)
+                             .toUtf8() +
+                         '\n';
             }
     };
     collect();
@@ -143,6 +146,9 @@ QByteArray TryTypedText(CalcMainWindow& window, const QStringList& setup, const 
                         const QString& text)
 {
     auto* edit = window.findChild<QLineEdit*>(field);
+    // A spin box is typed into through its own edit.
+    if (const auto* box = edit ? nullptr : window.findChild<QSpinBox*>(field))
+        edit = box->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
     if (!edit)
         return {};
     ModalCloser closer;

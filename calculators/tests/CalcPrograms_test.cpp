@@ -295,6 +295,7 @@ struct TypedField
     // whole numbers in a range) or "unmarked" (made by no maker that says what it holds)
     QString Kind;
     QByteArrayList Setup; // the buttons checked while it takes input
+    QString OverTheTop;   // of a spin box: one over the most it holds
 };
 
 std::vector<TypedField> TypedFields(TCalcType type)
@@ -305,9 +306,9 @@ std::vector<TypedField> TypedFields(TCalcType type)
         return fields;
     for (const QByteArray& line : QByteArray::fromBase64(answer->toLatin1()).split('\n')) {
         const QByteArrayList parts = line.split('\t');
-        if (parts.size() == 3)
-            fields.push_back(
-                {QString::fromUtf8(parts[0]), QString::fromUtf8(parts[1]), parts[2].split(',')});
+        if (parts.size() == 3 || parts.size() == 4)
+            fields.push_back({QString::fromUtf8(parts[0]), QString::fromUtf8(parts[1]),
+                              parts[2].split(','), QString::fromUtf8(parts.value(3))});
     }
     return fields;
 }
@@ -340,10 +341,11 @@ std::optional<TypedOutcome> Type(TCalcType type, const TypedField& field, const 
 // No calculator's number holds more decimals.
 constexpr int kMostDecimals = 4;
 
-// Every number and date field of every calculator's main window, as the user types into it:
-// each text the field does not hold is refused with the reason beside it, and OBLICZ and the
-// print button stop, naming it: no result worked out from the values before stays beside it,
+// Every number and date field and spin box of every calculator's main window, as the user types
+// into it: each text the field does not hold is refused with the reason beside it, and OBLICZ and
+// the print button stop, naming it: no result worked out from the values before stays beside it,
 // nothing is printed. A number field takes as many decimals as it holds and refuses one more; a
+// spin box refuses a decimal, a date and one over its top; a
 // calculator's field that is neither on the input rule nor made as free text or a whole number in
 // a range is a fault.
 TEST_P(CalcProgramsTest, EveryFieldRefusesWhatItDoesNotHold)
@@ -369,6 +371,12 @@ TEST_P(CalcProgramsTest, EveryFieldRefusesWhatItDoesNotHold)
     };
     for (const TypedField& field : fields) {
         EXPECT_NE(field.Kind, u"unmarked"_s) << field.Name.toStdString();
+        // A spin box refuses what a whole-number field refuses, never cuts it to its digits.
+        if (field.Kind == u"whole"_s) {
+            for (const QString& text : {u"12.50"_s, u"31.06.2026"_s, field.OverTheTop})
+                refused(field, text);
+            continue;
+        }
         if (field.Kind != u"date"_s && field.Kind != u"number"_s)
             continue;
         if (field.Kind == u"date"_s) {

@@ -19,6 +19,8 @@ namespace {
 constexpr int kFromRole = Qt::UserRole;
 constexpr int kToRole = Qt::UserRole + 1;
 constexpr int kKindRole = Qt::UserRole + 2;
+// A year's node keeps its year: its caption is for the eye, not to be read back.
+constexpr int kYearRole = Qt::UserRole + 3;
 
 TDateTime ClockToday()
 {
@@ -124,6 +126,7 @@ void TPanelPeriodFilterWnd::LoadValues(const TSelectResult& result, int columnId
 QTreeWidgetItem* TPanelPeriodFilterWnd::AddYear(QTreeWidgetItem* parent, unsigned year)
 {
     QTreeWidgetItem* node = AddNode(parent, QString::number(year), YearPeriod(int(year)));
+    node->setData(0, kYearRole, year);
     for (int month = 1; month <= 12; ++month)
         AddNode(node, MonthCaption(month), MonthPeriod(int(year), month));
     for (int quarter = 1; quarter <= 4; ++quarter)
@@ -177,14 +180,14 @@ void TPanelPeriodFilterWnd::BuildTree()
         special->setExpanded(true);
     } else {
         for (int i = YearNode->childCount() - 1; i >= 0; --i) {
-            const auto year = std::uint16_t(YearNode->child(i)->text(0).toUInt());
+            const auto year = std::uint16_t(YearNode->child(i)->data(0, kYearRole).toUInt());
             if (std::find(Years.begin(), Years.end(), year) == Years.end())
                 delete YearNode->takeChild(i);
         }
         for (const std::uint16_t year : Years) {
             bool present = false;
             for (int i = 0; i < YearNode->childCount() && !present; ++i)
-                present = YearNode->child(i)->text(0).toUInt() == year;
+                present = YearNode->child(i)->data(0, kYearRole).toUInt() == year;
             if (!present)
                 AddYear(YearNode, year);
         }

@@ -11,7 +11,8 @@
 // The window classes defined under the folders `reported` of the checkout at sourceDir (each
 // relative to it, its tests/ folders left out): every class derived, through classes defined
 // under `scanned` (which holds `reported`), from QDialog or QMainWindow, but those other classes
-// derive from (a base is reached through the windows made of it). Sorted.
+// derive from and the sources never make themselves (such a base is reached through the windows
+// made of it). Sorted.
 QStringList WindowClassesOfTheTree(const QString& sourceDir, const QStringList& scanned,
                                    const QStringList& reported);
 

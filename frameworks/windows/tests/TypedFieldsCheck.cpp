@@ -145,6 +145,10 @@ QWidget* OpenCell(QAbstractItemView& view, int column, bool* byGrid = nullptr)
     return editor;
 }
 
+// Amounts past what the amount type holds (Currency: int64 ten-thousandths): the first with a
+// digit too many for any sensible amount, the second just past the type's reach.
+const QString kPastReach[] = {u"1000000000000000"_s, u"922337203685478"_s};
+
 // What a grid cell's editor must refuse: as a field's, where its guard says what it holds, else as
 // its column's type says; a checked cell of a column of words holds a number or a code of its own
 // (a rate, whole złoty), which refuses a word and a decimal point.
@@ -163,8 +167,10 @@ std::vector<QString> GridRefusalCases(QAbstractItemView& view, int column, const
     case dtInt:
         return {u"abc"_s, u"1,5"_s};
     case dtFloat:
-    case dtCurr:
         return {u"abc"_s, u"12.50"_s, u"1,"_s + u"234567890"_s.left(kind.Digits() + 1)};
+    case dtCurr:
+        return {u"abc"_s, u"12.50"_s, u"1,"_s + u"234567890"_s.left(kind.Digits() + 1),
+                kPastReach[0], kPastReach[1]};
     default:
         return {u"abc"_s, u"12.50"_s};
     }
@@ -256,6 +262,91 @@ void CheckGridEditors(QWidget& window, const std::function<void(QString, QString
     }
 }
 
+// What a spin box must refuse: what a whole-number field refuses where its edit is guarded, else
+// a decimal, a date and one over its top, which a spin box of its own cuts to its digits or range.
+// A spin box's own edit (QAbstractSpinBox keeps its accessor to itself).
+QLineEdit& EditOf(const QSpinBox& box)
+{
+    return *box.findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+std::vector<QString> SpinBoxRefusalCases(const QSpinBox& box)
+{
+    const QString overTheTop = QString::number(qint64(box.maximum()) + 1);
+    if (!TInputGuard::Of(EditOf(box)))
+        return {u"12.50"_s, u"31.06.2026"_s, overTheTop};
+    std::vector<QString> cases = RefusalCases(EditOf(box));
+    if (std::ranges::find(cases, overTheTop) == cases.end())
+        cases.push_back(overTheTop);
+    return cases;
+}
+
+// Every spin box of the window that can be typed into: each text it must refuse, typed key by key
+// and the box left, is refused with the reason beside it; with the first in it, the accepting
+// action leaves the window open and the text untaken.
+void CheckSpinBoxes(QWidget& window, const std::function<bool(QWidget&)>& accept,
+                    const std::function<void(QString, QString)>& find, int& typedInto)
+{
+    QList<QPointer<QSpinBox>> boxes;
+    for (QSpinBox* box : window.findChildren<QSpinBox*>())
+        if (box->window() == &window && !PartOfQtControl(*box) && !box->isReadOnly())
+            boxes << box;
+    for (const QPointer<QSpinBox>& alive : boxes) {
+        QSpinBox* box = alive.data();
+        if (!box)
+            continue;
+        ShowPagesOf(*box);
+        QApplication::processEvents();
+        if (!box->isVisible() || !box->isEnabled())
+            continue;
+        ++typedInto;
+        QLineEdit& edit = EditOf(*box);
+        TInputGuard* guard = TInputGuard::Of(edit);
+        const QString caption = FieldCaption(edit);
+        const QString name =
+            caption.isEmpty() ? box->objectName() : u"%1 (%2)"_s.arg(caption, box->objectName());
+        const int before = box->value();
+        const std::vector<QString> cases = SpinBoxRefusalCases(*box);
+        for (const QString& typed : cases) {
+            TypeOver(edit, typed);
+            Leave(edit);
+            if (!alive)
+                break;
+            if (!guard)
+                find(name, u"„%1” taken as „%2”"_s.arg(typed, box->text()));
+            else if (guard->Refusal().isEmpty())
+                find(name, u"„%1” taken as „%2”"_s.arg(typed, edit.text()));
+            else if (!guard->Note())
+                find(name, u"„%1” refused without the reason shown"_s.arg(typed));
+            if (guard)
+                guard->Restore();
+            box->setValue(before);
+        }
+        if (!alive || !guard || cases.empty())
+            continue;
+        TypeOver(edit, cases.front());
+        Leave(edit);
+        if (!alive || guard->Refusal().isEmpty())
+            continue;
+        const bool pressed = accept ? accept(window) : PressAccepting(window);
+        QApplication::processEvents();
+        if (!pressed) {
+            find(name, u"no accepting action found"_s);
+        } else if (!window.isVisible()) {
+            find(name, u"the window accepted „%1” and closed"_s.arg(cases.front()));
+            window.show();
+            QApplication::processEvents();
+        } else if (alive && guard->Refusal().isEmpty()) {
+            find(name, u"the accepting action went on past „%1”"_s.arg(cases.front()));
+        }
+        if (!alive)
+            continue;
+        guard->Restore();
+        box->setValue(before);
+        Leave(edit);
+    }
+}
+
 } // namespace
 
 QString DescribeFindings(const std::vector<TypedFieldFinding>& findings)
@@ -278,6 +369,10 @@ std::vector<QString> RefusalCases(const QWidget& edit)
         std::vector<QString> cases{u"abc"_s, u"12.50"_s};
         if (guard->MaxDecimals >= 0)
             cases.push_back(u"1,"_s + u"234567890"_s.left(guard->MaxDecimals + 1));
+        if (guard->MaxDecimals == 0)
+            cases.push_back(u"31.06.2026"_s);
+        if (guard->MaxDecimals == kAmountDecimals)
+            cases.insert(cases.end(), std::begin(kPastReach), std::end(kPastReach));
         if (!guard->NegativeAllowed)
             cases.push_back(u"-1"_s);
         if (guard->Most) {
@@ -337,7 +432,9 @@ std::vector<TypedFieldFinding> CheckTypedFields(QWidget& window,
         edits << edit;
     for (const QPointer<QLineEdit>& field : edits) {
         QLineEdit* edit = field.data();
-        if (!edit || edit->window() != &window || PartOfAnotherControl(*edit))
+        // A spin box's edit is typed into with its box; an editable combo box's is a field.
+        if (!edit || edit->window() != &window ||
+            qobject_cast<const QAbstractSpinBox*>(edit->parentWidget()))
             continue;
         TInputGuard* guard = TInputGuard::Of(*edit);
         if (!guard)
@@ -396,6 +493,7 @@ std::vector<TypedFieldFinding> CheckTypedFields(QWidget& window,
             edit->setText(before);
         Leave(*edit);
     }
+    CheckSpinBoxes(window, accept, find, typedInto);
     CheckGridEditors(window, find, typedInto);
     if (fieldCount)
         *fieldCount = typedInto;

@@ -23,8 +23,9 @@ QString DescribeFindings(const std::vector<TypedFieldFinding>& findings);
 
 // What a field of a kind must refuse, typed over its text: "abc" and, under a decimal comma,
 // "12.50" for every number, "1,234" for an amount (a digit more than its decimals for any number
-// with a limit), "-1" for a number that takes no minus, one unit of its last decimal over the
-// bound of a number that has one ("100,01" for a share), "31.06.2026" for a date.
+// with a limit), "31.06.2026" for a whole number, 1000000000000000 and 922337203685478 (past what
+// the amount type holds) for an amount, "-1" for a number that takes no minus, one unit of its last
+// decimal over the bound of a number that has one ("100,01" for a share), "31.06.2026" for a date.
 std::vector<QString> RefusalCases(const QWidget& edit);
 
 // Presses window's accepting button (OK, Zapisz, Dalej, Oblicz, Rozlicz... by the names the
@@ -38,7 +39,10 @@ bool PressAccepting(QWidget& window);
 //   (FieldKinds.h) are findings, whatever its caption;
 // - into every guarded field that can be typed, each of its RefusalCases is typed and the field
 //   left: it must be refused with the reason shown beside it (Esc then gives the field back);
-// - with the first refusal typed into each field in turn, accept (PressAccepting when empty) must
+//   into every spin box, what a whole-number field refuses ("12.50", "31.06.2026", one over its
+//   top): a box that cuts it to its digits or range without a word is a finding;
+// - with the first refusal typed into each field (and guarded spin box) in turn, accept
+// (PressAccepting when empty) must
 //   leave the window open and the text untaken;
 // - each editable column of the window's grids has its first row's cell opened (a row added by the
 //   grid's "Dodaj" where it has none): its editor is made as a field is, and each text it must

@@ -245,9 +245,18 @@ TEST_F(TypedInput, TheWalkTypesWhatEachFieldsRangeExcludes)
     } cases[] = {
         {"share", [](QLineEdit& e) { GuardWholePercent(e, 2); }, {u"-1"_s, u"100,01"_s}, false},
         {"whole share", [](QLineEdit& e) { GuardWholePercent(e, 0); }, {u"-1"_s, u"101"_s}, false},
-        {"price", [](QLineEdit& e) { GuardAmountWithoutMinus(e); }, {u"-1"_s}, false},
-        {"count", [](QLineEdit& e) { GuardNumber(e, 0, false); }, {u"-1"_s}, false},
-        {"balance", [](QLineEdit& e) { GuardNumber(e, 2, true, AmountInputFormat()); }, {}, true},
+        {"price",
+         [](QLineEdit& e) { GuardAmountWithoutMinus(e); },
+         {u"-1"_s, u"1000000000000000"_s, u"922337203685478"_s},
+         false},
+        {"count",
+         [](QLineEdit& e) { GuardNumber(e, 0, false); },
+         {u"-1"_s, u"31.06.2026"_s},
+         false},
+        {"balance",
+         [](QLineEdit& e) { GuardNumber(e, 2, true, AmountInputFormat()); },
+         {u"1000000000000000"_s, u"922337203685478"_s},
+         true},
     };
     FGrid->addWidget(new QLabel(u"Pole:"_s, &FWindow), 1, 0);
     for (const auto& c : cases) {

@@ -1,14 +1,17 @@
 // Every window the program opens, reached as a user reaches it (the main window's commands, then
 // each window's buttons and commands that lead on, the first row of its lists, its step on to the
 // next window, and the windows it shows without waiting for them), in a company with a book, a
-// lump-sum record and their open months with an entry each; the window classes no command leads
-// to there are made directly, from a table checked against the window classes the sources define,
-// so that a window added later and left out fails. In each: every edit, editable combo box, spin
-// box and grid cell editor is made by the input rule's makers or as free text or a whole number in
-// a range; each number and date field and cell refuses what it cannot hold, with the reason
-// beside it, and no accepting action goes on past such a text; with such a text in its first field,
-// every button and action but those that leave without taking the values stops, names the field
-// and opens nothing.
+// lump-sum record and their open months with an entry each, and an employee paid in the year; the
+// classes the commands reach are a table, and the window classes no command leads to there are
+// made directly, from a table: both are checked against the window classes the sources define and
+// make, so that a window added later and left out fails, as does a command that stops reaching its
+// window. In each: every edit, editable combo box, spin box and grid cell editor is made by the
+// input rule's makers or as free text or a whole number in a range; each number and date field,
+// spin box and cell refuses what it cannot hold, with the reason beside it, and no accepting action
+// goes on past such a text; with such a text in its first field, every button and action but those
+// that leave without taking the values, pressed as a user presses it (the mouse, the shortcut, the
+// menu item), and every row of its lists opened by a click, a double click or Enter, stops, names
+// the field and opens nothing.
 #include "ApplicationWindows.h"
 #include "FeatureActions.h"
 #include "LG1260VR26.h"
@@ -41,6 +44,7 @@
 #include "ProgramServices.h"
 #include "RecordsWindows.h"
 #include "RegistryWindows.h"
+#include "Salary.h"
 #include "ScriptedUi.h"
 #include "SeqNoTemplatesWnd.h"
 #include "SettingsPages.h"
@@ -56,6 +60,7 @@
 
 #include "AboutWnd.h"
 #include "AnnualBookReportWnd.h"
+#include "CalendarWnd.h"
 #include "CashRegisterImportWnd.h"
 #include "CashRegisterMatchedPaymentsWnd.h"
 #include "CertificatePasswordWnd.h"
@@ -68,11 +73,14 @@
 #include "EmailFileStoragePasswordWnd.h"
 #include "EmailFileStorageProgressWnd.h"
 #include "EmailFileStorageUsernameWnd.h"
+#include "Employee.h"
 #include "EmployeeContributionMonth.h"
 #include "EmployeeContributionMonthForm.h"
+#include "EmployeeContributionYear.h"
 #include "EmployeeContributionYearForm.h"
 #include "EwAnnualBookReportWnd.h"
 #include "EwHealthContributionForm.h"
+#include "FirstDepreciationYearForm.h"
 #include "FixedAssetPrintSettingsForm.h"
 #include "FixedAssetsRecordPrintSettingsForm.h"
 #include "FtpFileStorageDirNameWnd.h"
@@ -92,8 +100,11 @@
 #include "GoogleDriveFileStorageScopeInformationWnd.h"
 #include "HealthContributionForm.h"
 #include "HealthPrevPeriodForm.h"
+#include "HtmlReportWnd.h"
+#include "HtmlTipWnd.h"
 #include "HtmlVatRegisterWnd.h"
 #include "ImportedBookItemsWnd.h"
+#include "JpkExecutionReportWnd.h"
 #include "JpkV7SelectItemsWnd.h"
 #include "Ksef2AuthenticationExpiredWarnWnd.h"
 #include "Ksef2CryptoErrorWnd.h"
@@ -119,11 +130,13 @@
 #include "NewClientSideKsef2SessionWnd.h"
 #include "NextDepreciationYearForm.h"
 #include "PartnerWnd.h"
+#include "Payroll.h"
 #include "PdfExportParamsWnd.h"
 #include "PdfPreviewWnd.h"
 #include "PdfVatRegisterWnd.h"
 #include "PreviewProgressWnd.h"
 #include "PrintCashRegisterWnd.h"
+#include "PrintPreviewWnd.h"
 #include "PrintRangeWnd.h"
 #include "PrintVatRegisterFormatWnd.h"
 #include "PrintVatRegisterWnd.h"
@@ -134,6 +147,7 @@
 #include "SaveBookWnds.h"
 #include "SeqNoTemplatesWnd.h"
 #include "SmartListCalendarWnd.h"
+#include "SmartListMultiSelWnd.h"
 #include "SmartListTimeCalendarWnd.h"
 #include "SmartListView.h"
 #include "SpecialVatQualificationsWnd.h"
@@ -231,6 +245,126 @@ bool LeadsOn(const QString& name)
 }
 
 constexpr int kDepth = 4;
+
+// The rows of a list opened past a refused field, up to a bound that keeps a long list short.
+constexpr int kRows = 24;
+
+// A row opened as a user opens one.
+struct RowGesture
+{
+    QString Name;
+    void (*Open)(QAbstractItemView& view, int row);
+};
+
+QPoint PlaceOfRow(const QAbstractItemView& view, int row)
+{
+    const QRect cell = view.visualRect(view.model()->index(row, 0));
+    return {view.viewport()->width() / 2, cell.center().y()};
+}
+
+const RowGesture kRowGestures[] = {
+    {u"click"_s,
+     [](QAbstractItemView& view, int row) {
+         QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, PlaceOfRow(view, row));
+     }},
+    {u"double click"_s,
+     [](QAbstractItemView& view, int row) {
+         // As the system delivers one: a click, then the second press as a double click.
+         const QPoint at = PlaceOfRow(view, row);
+         QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, at);
+         QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, at);
+         QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, at);
+     }},
+    {u"Enter"_s,
+     [](QAbstractItemView& view, int row) {
+         view.setFocus();
+         view.setCurrentIndex(view.model()->index(row, 0));
+         QTest::keyClick(&view, Qt::Key_Return);
+     }},
+};
+
+// The window classes the commands reach in the test's company (the main window's, then on from
+// window to window); the others are made directly.
+const QStringList kReachedByCommands{
+    u"JpkV7DeclarationWndOf"_s,
+    u"TAboutLgWnd"_s,
+    u"TAnnualReportParamsWnd"_s,
+    u"TAppSettingsWnd"_s,
+    u"TBackupWnd"_s,
+    u"TBookDepreciationWnd"_s,
+    u"TBookItemTemplateWnd"_s,
+    u"TBookItemTemplatesListWnd"_s,
+    u"TBookItemTemplatesPickWnd"_s,
+    u"TBookItemWnd"_s,
+    u"TBookPayrollWnd"_s,
+    u"TBookPropertiesWnd"_s,
+    u"TBookSummaryWnd"_s,
+    u"TBookWnd"_s,
+    u"TBooksListWnd"_s,
+    u"TCashRegisterItemWnd"_s,
+    u"TCashRegisterWnd"_s,
+    u"TCashRegistersListWnd"_s,
+    u"TCostUpdateReceiptWnd"_s,
+    u"TCostUpdateReceiptsListWnd"_s,
+    u"TCostUpdateReceiptsPickWnd"_s,
+    u"TCsvWnd"_s,
+    u"TCustomerWnd"_s,
+    u"TCustomersListWnd"_s,
+    u"TEmailFileStorageAccountWnd"_s,
+    u"TEmailFileStorageSettingsWnd"_s,
+    u"TEmailFileStorageWnd"_s,
+    u"TEmployeeContributionMonthWnd"_s,
+    u"TEmployeeWnd"_s,
+    u"TEquipmentRecordItemWnd"_s,
+    u"TEquipmentRecordWnd"_s,
+    u"TEwAnnualReportParamsWnd"_s,
+    u"TEwBookItemTemplateWnd"_s,
+    u"TEwBookItemTemplatesListWnd"_s,
+    u"TEwBookItemTemplatesPickWnd"_s,
+    u"TEwBookItemWnd"_s,
+    u"TEwBookPropertiesWnd"_s,
+    u"TEwBookWnd"_s,
+    u"TEwZUSWnd"_s,
+    u"TFixedAssetWnd"_s,
+    u"TFixedAssetsRecordWnd"_s,
+    u"TFtpFileStorageAccountWnd"_s,
+    u"TFtpFileStorageSettingsWnd"_s,
+    u"TFtpFileStorageWnd"_s,
+    u"TGoogleDriveFileStorageSettingsWnd"_s,
+    u"TGoogleDriveFileStorageWnd"_s,
+    u"TInternalReceiptWnd"_s,
+    u"TInternalReceiptsListWnd"_s,
+    u"TInternalReceiptsPickWnd"_s,
+    u"TJpkExecutionReportWnd"_s,
+    u"TJpkV7SelectVatRecordsWnd"_s,
+    u"TJpkXmlConfirmWnd"_s,
+    u"TLG1260VR26"_s,
+    u"TLicenceWnd"_s,
+    u"TNewCashRegisterWnd"_s,
+    u"TNewJpkPkpirWnd"_s,
+    u"TNewJpkV7Wnd"_s,
+    u"TNewJpkVatWnd"_s,
+    u"TNewVatRegisterWnd"_s,
+    u"TPartnerWnd"_s,
+    u"TPayrollWnd"_s,
+    u"TSettingsPageBook"_s,
+    u"TSettingsPageCompany"_s,
+    u"TSettingsPageDatabase"_s,
+    u"TSettingsPageDeclarations"_s,
+    u"TSettingsPageDocuments"_s,
+    u"TSettingsPageEwBook"_s,
+    u"TSettingsPageFv"_s,
+    u"TSettingsPageKsef"_s,
+    u"TSettingsPageRecords"_s,
+    u"TSettingsPageWm"_s,
+    u"TSingleCompanyWnd"_s,
+    u"TSpecialVatQualifications_v17Wnd"_s,
+    u"TSpecialVatQualifications_v21Wnd"_s,
+    u"TStockTakingTablesListWnd"_s,
+    u"TVat7CreateWnd"_s,
+    u"TZUSWnd"_s,
+    u"Vat7Wnd"_s,
+};
 
 // Window classes of the tree that no program opens (lg does not even link them): the list
 // framework's multilingual dictionary editor, which only its own test opens.
@@ -340,10 +474,12 @@ protected:
         if (FDepth >= kDepth || Walked.contains(kind))
             return QDialog::Rejected;
         Walked << kind;
-        // The pages and frames made of window classes count as reached with the window.
+        // The pages and frames made of window classes count as reached with the window; a dialog
+        // it keeps as a child is a window of its own, reached only when it is walked.
         Reached << ClassOf(window);
         for (const QWidget* part : window.findChildren<QWidget*>())
-            Reached << ClassOf(*part);
+            if (!part->isWindow())
+                Reached << ClassOf(*part);
         // Only the step itself goes on: the windows it opens are walked as any other.
         const QScopedValueRollback going(Ui.GoingOn, false);
         ++FDepth;
@@ -372,17 +508,17 @@ protected:
         };
         for (QAction* action : window.findChildren<QAction*>())
             if (open() && LeadsOn(action->objectName()) && action->isEnabled())
-                pressIn(action->objectName(), [action] { action->trigger(); });
+                pressIn(action->objectName(), [this, action] { PressAction(*action); });
         for (QPushButton* button : window.findChildren<QPushButton*>())
             if (open() && button->window() == &window && LeadsOn(button->objectName()) &&
                 button->isEnabled() && button->isVisible() && !button->menu())
-                pressIn(button->objectName(), [button] { button->click(); });
+                pressIn(button->objectName(), [button] { Click(*button); });
         if (FDeleting && open())
             PressEveryDelete(window);
         if (QPushButton* step = open() ? StepOn(window) : nullptr) {
             Press(kind, step->objectName(), [this, step] {
                 const QScopedValueRollback leading(Ui.GoingOn, true);
-                step->click();
+                Click(*step);
             });
             if (alive && !window.isVisible()) {
                 auto* dialog = qobject_cast<QDialog*>(&window);
@@ -447,32 +583,35 @@ protected:
                 !dropsAMenu(*button))
                 commands.push_back({button->objectName(), button, [b = QPointer(button)] {
                                         if (b)
-                                            b->click();
+                                            Click(*b);
                                     }});
         for (QAction* action : window.findChildren<QAction*>())
             if (!IsLeaving(*action) && action->isEnabled() && !action->isSeparator() &&
                 !ofAQtControl(*action) && !action->menu() &&
                 !qobject_cast<QLineEdit*>(action->parent()))
-                commands.push_back({action->objectName(), action, [a = QPointer(action)] {
+                commands.push_back({action->objectName(), action, [this, a = QPointer(action)] {
                                         if (a)
-                                            a->trigger();
+                                            PressAction(*a);
                                     }});
-        for (const Pressed& c : commands) {
+        // With the refused text typed again, press: the window stays, opens nothing and keeps the
+        // text untaken; a command tells a message naming the field, a row that opens nothing may
+        // say nothing. False when the field is gone or takes the text back by itself.
+        const auto pressPast = [&](const QString& what, const std::function<void()>& press,
+                                   bool tells) {
             if (!alive || !field)
-                return;
-            if (!c.Source)
-                continue;
+                return false;
+            ShowPagesOf(*edit);
             TypeOver(*edit, refused);
             edit->clearFocus();
             QApplication::processEvents();
             if (guard.Refusal().isEmpty())
-                return;
+                return false;
             const qsizetype told = Ui.Messages.size();
             const QList<QWidget*> before = OpenWindows();
             QStringList opened;
             {
                 const QScopedValueRollback stopping(FOpenedPastRefusal, &opened);
-                c.Press();
+                press();
                 QApplication::processEvents();
             }
             for (QWidget* other : OpenWindows())
@@ -481,8 +620,8 @@ protected:
                     other->close();
                 }
             if (!alive)
-                return;
-            const QString what = c.Name.isEmpty() ? u"(bez nazwy)"_s : c.Name;
+                return false;
+            const QStringList messages = Ui.Messages.mid(told);
             if (!window.isVisible()) {
                 find(what, u"closed past „%1” in %2"_s.arg(refused, name));
                 Show(window);
@@ -490,11 +629,41 @@ protected:
                 find(what, u"opened %1 past „%2” in %3"_s.arg(opened.join(u", "_s), refused, name));
             } else if (!field || guard.Refusal().isEmpty()) {
                 find(what, u"took „%1” in %2"_s.arg(refused, name));
-            } else if (!std::any_of(Ui.Messages.cbegin() + told, Ui.Messages.cend(),
+            } else if ((tells || !messages.isEmpty()) &&
+                       std::none_of(messages.cbegin(), messages.cend(),
                                     [&](const QString& m) { return m.contains(name); })) {
                 find(what, u"went on past „%1” without a message naming %2 (told: %3)"_s.arg(
-                               refused, name, QStringList(Ui.Messages.mid(told)).join(u" | "_s)));
+                               refused, name, messages.join(u" | "_s)));
             }
+            return true;
+        };
+        for (const Pressed& c : commands)
+            if (c.Source && !pressPast(c.Name.isEmpty() ? u"(bez nazwy)"_s : c.Name, c.Press, true))
+                return;
+        // Every row of every list of the window, opened as a user opens one: a click, a double
+        // click, Enter.
+        for (QAbstractItemView* view : window.findChildren<QAbstractItemView*>()) {
+            if (!alive || view->window() != &window || qobject_cast<QHeaderView*>(view))
+                continue;
+            const QPointer<QAbstractItemView> list(view);
+            for (int row = 0;
+                 list && list->model() && row < std::min(list->model()->rowCount(), kRows); ++row)
+                for (const RowGesture& gesture : kRowGestures) {
+                    if (!list || !list->model() || row >= list->model()->rowCount())
+                        break;
+                    const QString what =
+                        u"%1 [%2] %3"_s.arg(list->objectName()).arg(row + 1).arg(gesture.Name);
+                    if (!pressPast(
+                            what,
+                            [&] {
+                                ShowPagesOf(*list);
+                                QApplication::processEvents();
+                                if (list->isVisible() && list->isEnabled())
+                                    gesture.Open(*list, row);
+                            },
+                            false))
+                        return;
+                }
         }
         if (field) {
             guard.Restore();
@@ -559,6 +728,58 @@ protected:
             }
             if (alive && !window.isVisible())
                 Show(window);
+        }
+    }
+
+    // A button pressed as a user presses it, through the mouse.
+    static void Click(QAbstractButton& button)
+    {
+        QTest::mouseClick(&button, Qt::LeftButton, {}, button.rect().center());
+    }
+
+    // An action pressed as a user presses it: through its tool button, its shortcut or its item in
+    // a menu. One that none of them offers (a row menu made as it pops up) is triggered, as the
+    // program triggers it.
+    void PressAction(QAction& action)
+    {
+        bool ran = false;
+        const qsizetype told = Ui.Messages.size();
+        const QMetaObject::Connection watch =
+            QObject::connect(&action, &QAction::triggered, [&ran] { ran = true; });
+        const auto pressed = [&] { return ran || Ui.Messages.size() > told; };
+        const QPointer<QAction> alive(&action);
+        for (QObject* object : action.associatedObjects())
+            if (auto* button = qobject_cast<QToolButton*>(object);
+                button && button->isVisible() && button->isEnabled() && !pressed()) {
+                Click(*button);
+                QApplication::processEvents();
+            }
+        if (alive && !pressed() && !action.shortcut().isEmpty())
+            if (QWidget* target = QApplication::activeWindow()) {
+                QWidget* focused = QApplication::focusWidget();
+                QTest::keySequence(focused && focused->window() == target ? focused : target,
+                                   action.shortcut());
+                QApplication::processEvents();
+            }
+        if (alive && !pressed())
+            for (QObject* object : action.associatedObjects())
+                if (auto* menu = qobject_cast<QMenu*>(object); menu && !pressed()) {
+                    const QPointer<QMenu> open(menu);
+                    menu->popup(QPoint(0, 0));
+                    QApplication::processEvents();
+                    const QPoint at = menu->actionGeometry(&action).center();
+                    QTest::mouseClick(menu, Qt::LeftButton, {}, at);
+                    QApplication::processEvents();
+                    if (open && open->isVisible())
+                        open->hide();
+                    if (!alive)
+                        break;
+                }
+        if (alive)
+            QObject::disconnect(watch);
+        if (alive && !pressed()) {
+            ++Triggered;
+            action.trigger();
         }
     }
 
@@ -658,6 +879,16 @@ protected:
             {u"THealthPrevPeriodWnd"_s, []() -> QWidget& { return HealthPrevPeriodWnd(); }},
             {u"TVatRegisterWnd"_s,
              [this]() -> QWidget& { return ProgramBookWindows(Ui).VatRegisterWnd(); }},
+            // The register's print and PDF option windows, which it keeps unshown.
+            {u"TPrintVatRegisterWnd"_s,
+             [this]() -> QWidget& {
+                 return *ProgramBookWindows(Ui).VatRegisterWnd().PrintVatRegisterWnd;
+             }},
+            {u"TPdfVatRegisterWnd"_s,
+             [this]() -> QWidget& {
+                 return *ProgramBookWindows(Ui).VatRegisterWnd().PdfVatRegisterWnd;
+             }},
+            {u"TCalendarWnd"_s, []() -> QWidget& { return ProgramCalendar(); }},
             {u"TKsefConversionWnd"_s,
              [this]() -> QWidget& { return ProgramKsefImportWindows(Ui).ConversionWnd(); }},
             {u"TCashRegisterImportWnd"_s,
@@ -687,6 +918,15 @@ protected:
              [this]() -> QWidget& {
                  return Helper(std::make_unique<TKsef2InvoicePresendPreviewWnd>(
                      Ui, Helper(std::make_unique<TKsefInvoiceErrorsWnd>(Ui))));
+             }},
+            {u"TPrintPreviewWnd"_s,
+             [this]() -> QWidget& {
+                 return Helper(std::make_unique<TPrintPreviewWnd>(
+                     Ui, Helper(std::make_unique<TPrintRangeWnd>(Ui))));
+             }},
+            {u"THTMLTipWnd"_s,
+             [this]() -> QWidget& {
+                 return Helper(std::make_unique<THTMLTipWnd>(TLgHTMLTipWnd::ProgramOutside(Ui)));
              }},
             {u"TPdfPreviewWnd"_s,
              [this]() -> QWidget& {
@@ -723,20 +963,10 @@ protected:
                 u"TEmailFileStorageProgressWnd"_s),
             Make<Remotefilestorage::TEmailFileStorageUsernameWnd>(
                 u"TEmailFileStorageUsernameWnd"_s),
-            // With a month of its own, or its grid of salary items has no list to add a row to.
-            {u"TEmployeeContributionMonthWnd"_s,
-             [this]() -> QWidget& {
-                 auto& window = Helper(std::make_unique<TEmployeeContributionMonthWnd>(
-                     Ui, ProgramPrinting(), ProgramCalendar()));
-                 Month = std::make_unique<Lgdataspace::TEmployeeContributionMonth>();
-                 Month->Month.SetValue(7);
-                 window.Object = Month.get();
-                 window.BeginEdit(true);
-                 return window;
-             }},
             Make<TEmployeeContributionYearWnd>(u"TEmployeeContributionYearWnd"_s),
             Make<TEwAnnualBookReportWnd>(u"TEwAnnualBookReportWnd"_s, Ui, ProgramPrinting()),
             Make<TEwHealthContributionWnd>(u"TEwHealthContributionWnd"_s, Ui),
+            Make<TFirstDepreciationYearWnd>(u"TFirstDepreciationYearWnd"_s),
             Make<TFixedAssetPrintSettingsWnd>(u"TFixedAssetPrintSettingsWnd"_s),
             Make<TFixedAssetsRecordPrintSettingsWnd>(u"TFixedAssetsRecordPrintSettingsWnd"_s),
             Make<Remotefilestorage::TFtpFileStorageDirNameWnd>(u"TFtpFileStorageDirNameWnd"_s),
@@ -761,6 +991,7 @@ protected:
                 u"TGoogleDriveFileStorageProgressWnd"_s),
             Make<Remotefilestorage::TGoogleDriveFileStorageScopeInformationWnd>(
                 u"TGoogleDriveFileStorageScopeInformationWnd"_s),
+            Make<THtmlReportWnd>(u"THtmlReportWnd"_s, Ui),
             Make<THtmlVatRegisterWnd>(u"THtmlVatRegisterWnd"_s, Ui),
             Make<TImportedBookItemsWnd>(u"TImportedBookItemsWnd"_s, Ui),
             Make<TJpkV7SelectItemsWnd>(u"TJpkV7SelectItemsWnd"_s, Ui, ProgramPrinting()),
@@ -785,6 +1016,7 @@ protected:
             Make<TKsefSettingsWnd>(u"TKsefSettingsWnd"_s, Settings(), Ui),
             Make<TKsefXmlConfirmWnd>(u"TKsefXmlConfirmWnd"_s, Ui),
             Make<TLgHTMLTipWnd>(u"TLgHTMLTipWnd"_s, Ui),
+
             Make<TListMultifilterPickerWnd>(u"TListMultifilterPickerWnd"_s),
             Make<TLoadingCompanyWnd>(u"TLoadingCompanyWnd"_s),
             Make<TMakeClientSideKsef2DemoOfflineInvoiceConfirmWnd>(
@@ -801,7 +1033,6 @@ protected:
             Make<TNewCompanyParamsWnd>(u"TNewCompanyParamsWnd"_s),
             Make<TNewCompanyWnd>(u"TNewCompanyWnd"_s, Ui),
             Make<TNextDepreciationYearWnd>(u"TNextDepreciationYearWnd"_s),
-            Make<TPartnerWnd>(u"TPartnerWnd"_s, Ui, ProgramCalendar()),
             Make<TPdfExportParamsWnd>(u"TPdfExportParamsWnd"_s),
             Make<TPreviewProgressWnd>(u"TPreviewProgressWnd"_s),
             Make<TPrintCashRegisterWnd>(u"TPrintCashRegisterWnd"_s, Ui),
@@ -815,8 +1046,8 @@ protected:
             Make<TSaveHtmlBookWnd>(u"TSaveHtmlBookWnd"_s, Ui),
             Make<TSaveXlsBookWnd>(u"TSaveXlsBookWnd"_s, Ui),
             Make<TSmartListCalendarWnd>(u"TSmartListCalendarWnd"_s),
+            Make<TSmartListMultiSelWnd>(u"TSmartListMultiSelWnd"_s),
             Make<TSmartListTimeCalendarWnd>(u"TSmartListTimeCalendarWnd"_s, Ui),
-            Make<TSpecialVatQualifications_v17Wnd>(u"TSpecialVatQualifications_v17Wnd"_s),
             Make<TUnprivilegedUpdateWnd>(u"TUnprivilegedUpdateWnd"_s, Ui),
             Make<TVatRegisterClientFullReportWnd>(u"TVatRegisterClientFullReportWnd"_s, Ui,
                                                   ProgramPrinting()),
@@ -839,7 +1070,7 @@ protected:
             QAction* action = Window->Action(QString::fromUtf16(def.Name));
             if (OpensAWindow(def) && action && action->isEnabled()) {
                 Command = action->objectName();
-                Press(u"LG1260VR26"_s, Command, [action] { action->trigger(); });
+                Press(u"LG1260VR26"_s, Command, [this, action] { PressAction(*action); });
             }
         }
     }
@@ -880,6 +1111,7 @@ protected:
     std::vector<TypedFieldFinding> Findings;
     QStringList Failures;
     int Fields = 0;
+    int Triggered = 0;           // actions pressed that no tool button, shortcut or menu offered
     QStringList TakingAMinus;    // the number fields that take a minus, told for a reader to judge
     QStringList DeleteQuestions; // where a delete asked a question with a "Tak"
     QStringList DefaultingToYes; // of those, the ones whose default is not "Nie"
@@ -887,8 +1119,7 @@ protected:
     AccountChoice Account;
     TMultiStorage Store;
     std::unique_ptr<RegistryWindowSet> FRegistry;
-    std::vector<std::unique_ptr<QWidget>> Owned;                    // the windows made for the walk
-    std::unique_ptr<Lgdataspace::TEmployeeContributionMonth> Month; // the salary month's
+    std::vector<std::unique_ptr<QWidget>> Owned; // the windows made for the walk
 
     // Walks the deletes of every window, not the fields.
     bool FDeleting = false;
@@ -896,6 +1127,7 @@ protected:
 private:
     int FDepth = 0;
     bool FDirect = false;
+
     // While a command is pressed past a refused field: the windows it opened.
     QStringList* FOpenedPastRefusal = nullptr;
 };
@@ -917,36 +1149,71 @@ void StoreMonthsWithEntries(Dbstorage::TLgDBStorage& store)
     StoreWholeEwBook(record);
 }
 
+// An employee paid in 2026: "ZUS / PIT" has its months to open.
+void StorePaidEmployee()
+{
+    Lgdataspace::EnsurePayrollStored();
+    Lgdataspace::TPayroll payroll;
+    payroll.SetId(1);
+    payroll.Retrieve(0);
+    auto& employee = *static_cast<Lgdataspace::TEmployee*>(
+        payroll.Employees->AddItem(std::make_unique<Lgdataspace::TEmployee>()));
+    employee.SetInserted(true);
+    employee.FirstName.SetAsString(u"Anna"_s);
+    employee.LastName.SetAsString(u"Nowak"_s);
+    employee.Salary->BaseSalary.SetValue(Currency::FromRaw(5000'0000));
+    auto& year =
+        *static_cast<Lgdataspace::TEmployeeContributionYear*>(employee.Salary->Years->AddItem(
+            std::make_unique<Lgdataspace::TEmployeeContributionYear>()));
+    year.SetInserted(true);
+    year.Year.SetValue(2026u);
+    StoreWhole(payroll);
+}
+
 TEST_F(AllWindowsInput, EveryNumberAndDateFieldRefusesWhatItCannotHold)
 {
     StoreMonthsWithEntries(Db.Store);
+    StorePaidEmployee();
     WalkMainCommands();
-    WalkDirectWindows();
     Reached << ClassOf(*Window);
+    const QSet<QString> byCommands = Reached;
+    WalkDirectWindows();
     const QStringList defined = WindowClassesOfTheTree();
     ASSERT_GT(defined.size(), 100); // the sources were read
-    // A window class added later is reached by a command or made directly, or the walk fails.
-    QStringList unreached;
+    QStringList direct;
+    for (const DirectWindow& window : DirectWindows())
+        direct << window.Class;
+    // Each window class of the tree is reached by the commands as the table says, or made
+    // directly, or opened by no program: a class added later and left out fails, as does a
+    // command that stops reaching its window.
+    QStringList reachedNow;
+    for (const QString& name : byCommands)
+        if (defined.contains(name) || name == ClassOf(*Window))
+            reachedNow << name;
+    reachedNow.sort();
+    QStringList listed = kReachedByCommands;
+    listed.sort();
+    EXPECT_EQ(reachedNow, listed) << "reached by the commands: "
+                                  << reachedNow.join(u", "_s).toStdString();
     for (const QString& name : defined)
-        if (!Reached.contains(name) && !kOpenedByNoProgram.contains(name))
-            unreached << name;
-    EXPECT_TRUE(unreached.isEmpty())
-        << "no command reaches, nor is made directly: " << unreached.join(u", "_s).toStdString();
-    for (const DirectWindow& direct : DirectWindows())
-        EXPECT_TRUE(defined.contains(direct.Class))
-            << "no such window: " << direct.Class.toStdString();
+        EXPECT_EQ(int(kReachedByCommands.contains(name)) + int(direct.contains(name)) +
+                      int(kOpenedByNoProgram.contains(name)),
+                  1)
+            << name.toStdString() << ": in none of the tables, or in more than one";
+    for (const QString& name : direct + kReachedByCommands + kOpenedByNoProgram)
+        EXPECT_TRUE(defined.contains(name) || name == ClassOf(*Window))
+            << "no such window: " << name.toStdString();
+    for (const QString& name : direct)
+        EXPECT_TRUE(Reached.contains(name)) << "made directly, not walked: " << name.toStdString();
     for (const QString& name : kOpenedByNoProgram)
-        EXPECT_TRUE(defined.contains(name) && !Reached.contains(name)) << name.toStdString();
-    // The walk reached the windows with fields at all.
+        EXPECT_FALSE(Reached.contains(name)) << name.toStdString();
     QStringList walked = Walked.values();
     walked.sort();
-    std::cout << "Walked " << walked.size() << ", fields " << Fields << ": "
-              << walked.join(u", "_s).toStdString() << '\n';
+    std::cout << "Walked " << walked.size() << ", fields " << Fields << ", actions triggered "
+              << Triggered << ": " << walked.join(u", "_s).toStdString() << '\n';
     TakingAMinus.removeDuplicates();
     TakingAMinus.sort();
     std::cout << "Taking a minus: " << TakingAMinus.join(u"; "_s).toStdString() << '\n';
-    EXPECT_GE(Walked.size(), 60);
-    EXPECT_GT(Fields, 120);
     EXPECT_TRUE(Failures.isEmpty()) << Failures.join(u'\n').toStdString();
     EXPECT_TRUE(Findings.empty()) << DescribeFindings(Findings).toStdString();
 }
