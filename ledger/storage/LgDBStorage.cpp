@@ -456,14 +456,15 @@ void TLgDBStorage::KeepJournalInPlace(const QString& path, TJournalReplay& repla
 }
 
 void TLgDBStorage::RetireJournal(const QString& dataFile, TJournalReplay& replay,
-                                 const QString& told)
+                                 const QString& told, bool foldable)
 {
     const QString path = TDataJournal::PathFor(dataFile);
     FJournalValidLength = 0;
     FCompactOnAttach = false;
     // The records read now live in memory alone: the data file takes them in, durably, before
     // the journal leaves the place where the next start reads it.
-    if (replay.Records > 0) {
+    const bool foldFirst = replay.Records > 0 && foldable;
+    if (foldFirst) {
         try {
             CheckNotProtected(dataFile);
             // Marked first: a journal that cannot go aside then never passes for another
@@ -488,13 +489,26 @@ void TLgDBStorage::RetireJournal(const QString& dataFile, TJournalReplay& replay
     if (!aside.To.isEmpty()) {
         if (!told.isEmpty())
             replay.Message = told + u"Dziennik odłożono jako %1."_s.arg(aside.To);
+        if (replay.Records > 0 && !foldFirst) {
+            try {
+                CheckNotProtected(dataFile);
+                WriteDataFile(dataFile);
+                FChanges.ClearDurable();
+            } catch (const Exception& e) {
+                // The whole file is still due: the next commit or the close tries again.
+                replay.Message += u" Wczytanych zmian (%1) nie udało się jeszcze zapisać w pliku "
+                                  u"danych %2 (%3); program spróbuje ponownie przy następnym "
+                                  u"zapisie, a do tego czasu są także w odłożonym dzienniku."_s.arg(
+                                      QString::number(replay.Records), dataFile, e.Message());
+            }
+        }
         return;
     }
     // Nothing may be written in its place while no copy of it exists.
     KeepJournalInPlace(path, replay);
     replay.Message =
         told +
-        (replay.Records > 0
+        (foldFirst
              ? u"Wczytane zmiany zapisano już w pliku danych, ale samego dziennika %1 nie udało "
                u"się odłożyć pod inną nazwą (%2), więc pozostaje na swoim miejscu jako kopia, z "
                u"oznaczeniem, że jego zmiany są w pliku danych: nie zostaną wczytane ponownie."_s
@@ -577,13 +591,18 @@ TJournalReplay TLgDBStorage::ReplayJournal(const QString& dataFile, bool readOnl
                                      replay.Records + 1 == content.Records.size() &&
                                          content.End == TJournalEnd::Clean)
                 : UnreadEditSentence(replay.Records + 1, content.DamagedAt, content.DamagedIsLast);
+        // Whole records not all taken in: a fold's mark on them would pass for a compaction's,
+        // so the journal goes aside before the data file takes what was read.
+        const bool foldable =
+            !applyFailed || content.End != TJournalEnd::Clean || content.EarlierForm;
         RetireJournal(
             dataFile, replay,
             u"Dziennik zmian %1 jest uszkodzony (%2). Wczytano zmiany zapisane przed "
             u"uszkodzeniem (%3). "_s
                     .arg(path, applyFailed ? failure : DamageText(content, replay.Records + 1))
                     .arg(replay.Records) +
-                (unread.isEmpty() ? u"Dalszej części nie można odczytać. "_s : unread));
+                (unread.isEmpty() ? u"Dalszej części nie można odczytać. "_s : unread),
+            foldable);
         break;
     }
     }

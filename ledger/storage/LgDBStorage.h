@@ -166,9 +166,12 @@ protected:
 
 private:
     void CheckNotProtected(const QString& fileName);
-    // A journal that is not started anew at the attach: its records into the data file, then
-    // the journal aside; told: what the user hears of it first.
-    void RetireJournal(const QString& dataFile, TJournalReplay& replay, const QString& told);
+    // A journal that is not started anew at the attach: its records into the data file, the
+    // journal marked as folded into it, then the journal aside; told: what the user hears of it
+    // first. Not foldable (a later start could not tell the mark from a compaction's): aside
+    // first, then the records into the data file.
+    void RetireJournal(const QString& dataFile, TJournalReplay& replay, const QString& told,
+                       bool foldable = true);
     void KeepJournalInPlace(const QString& path, TJournalReplay& replay);
     // Moves a damaged data file and its journal aside; throws EDataFileLoadError.
     [[noreturn]] void RaiseDamaged(const QString& fileName, const QString& message);

@@ -116,6 +116,18 @@ protected:
 
     qint64 JournalSize() const { return QFileInfo(TDataJournal::PathFor(Path)).size(); }
 
+    // Every name the journal could go aside under is in use (taken), or free again.
+    void TakeAsideNames(bool taken)
+    {
+        for (int n = 1; n < 1000; ++n) {
+            const QString name = u"lg.jnl_bck"_s + (n > 1 ? QString::number(n) : QString());
+            if (taken)
+                Dir.Write(name, "taken");
+            else
+                QFile::remove(Dir.File(name));
+        }
+    }
+
     TempDir Dir;
     QString Path;
     TLgDBStorage Store;
@@ -1215,16 +1227,7 @@ TEST_F(EditJournalTest, AFoldedJournalThatCouldNotGoAsideIsKeptAsACopyAtLaterSta
     QByteArray damaged = Dir.Read(u"lg.jnl"_s);
     damaged[damaged.size() - 2] = char(damaged[damaged.size() - 2] ^ 0x20); // the third edit
     Dir.Write(u"lg.jnl"_s, damaged);
-    const auto takeNames = [this](bool taken) {
-        for (int n = 1; n < 1000; ++n) {
-            const QString name = u"lg.jnl_bck"_s + (n > 1 ? QString::number(n) : QString());
-            if (taken)
-                Dir.Write(name, "taken");
-            else
-                QFile::remove(Dir.File(name));
-        }
-    };
-    takeNames(true);
+    TakeAsideNames(true);
     TJournalReplay replay;
     EXPECT_EQ(Reloaded(&replay), done.States[2]);
     EXPECT_EQ(replay.Records, 2);
@@ -1243,7 +1246,7 @@ TEST_F(EditJournalTest, AFoldedJournalThatCouldNotGoAsideIsKeptAsACopyAtLaterSta
             << replay.Message.toStdString();
         EXPECT_EQ(WithoutFoldedMark(Dir.Read(u"lg.jnl"_s)), damaged);
     }
-    takeNames(false);
+    TakeAsideNames(false);
     TLgDBStorage loaded;
     loaded.LoadDataFile(Path);
     replay = loaded.ReplayJournal(Path, false);
@@ -1256,6 +1259,39 @@ TEST_F(EditJournalTest, AFoldedJournalThatCouldNotGoAsideIsKeptAsACopyAtLaterSta
     Edit(loaded, 4);
     loaded.CommitChanges();
     EXPECT_EQ(Reloaded(&replay), Sections(loaded));
+    EXPECT_TRUE(replay.Message.isEmpty()) << replay.Message.toStdString();
+}
+
+// Whole records of which one could not be taken in: marked as folded, they would pass for a
+// compaction's and be started over. Such a journal goes aside before the data file takes the
+// edits read; where it cannot, it stays untouched, read-only, and every start reads it again.
+TEST_F(EditJournalTest, AJournalWithARecordThatDoesNotApplyIsNeverMarkedFolded)
+{
+    const Committed done = CommitEdits(Store, TDataJournal::PathFor(Path), {0, 1, 2});
+    const QByteArray journal = Dir.Read(u"lg.jnl"_s);
+    // The second record: checked and in its place, but no change this store can take.
+    const QByteArray refused =
+        journal.left(done.Starts[1]) +
+        TDataJournal::Record("no change of this store", 2, TDataJournal::JournalIdOf(journal)) +
+        journal.mid(done.Starts[2]);
+    Dir.Write(u"lg.jnl"_s, refused);
+    TakeAsideNames(true);
+    TJournalReplay replay;
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        EXPECT_EQ(Reloaded(&replay), done.States[1]);
+        EXPECT_EQ(replay.Records, 1);
+        EXPECT_EQ(replay.End, TJournalEnd::Damaged);
+        EXPECT_TRUE(replay.OpenReadOnly);
+        EXPECT_TRUE(replay.Message.contains(u"Nie udało się odczytać zmiany nr 2"_s))
+            << replay.Message.toStdString();
+        EXPECT_EQ(Dir.Read(u"lg.jnl"_s), refused);
+    }
+    TakeAsideNames(false);
+    EXPECT_EQ(Reloaded(&replay), done.States[1]);
+    EXPECT_FALSE(replay.OpenReadOnly);
+    EXPECT_EQ(Dir.Read(u"lg.jnl_bck"_s), refused);
+    EXPECT_EQ(Reloaded(&replay), done.States[1]) << "the edit read is in the data file";
     EXPECT_TRUE(replay.Message.isEmpty()) << replay.Message.toStdString();
 }
 
