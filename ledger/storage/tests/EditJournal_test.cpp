@@ -1224,42 +1224,63 @@ TEST_F(EditJournalTest, EditsThatCannotGoIntoTheDataFileStayInTheJournalForTheNe
 TEST_F(EditJournalTest, AFoldedJournalThatCouldNotGoAsideIsKeptAsACopyAtLaterStarts)
 {
     const Committed done = CommitEdits(Store, TDataJournal::PathFor(Path), {0, 1, 2});
-    QByteArray damaged = Dir.Read(u"lg.jnl"_s);
-    damaged[damaged.size() - 2] = char(damaged[damaged.size() - 2] ^ 0x20); // the third edit
-    Dir.Write(u"lg.jnl"_s, damaged);
-    TakeAsideNames(true);
-    TJournalReplay replay;
-    EXPECT_EQ(Reloaded(&replay), done.States[2]);
-    EXPECT_EQ(replay.Records, 2);
-    EXPECT_TRUE(replay.OpenReadOnly);
-    EXPECT_TRUE(replay.Message.contains(u"nie zostaną wczytane ponownie"_s))
-        << replay.Message.toStdString();
-    EXPECT_EQ(WithoutFoldedMark(Dir.Read(u"lg.jnl"_s)), damaged);
-    for (int start = 0; start < 2; ++start) {
-        SCOPED_TRACE(start);
+    const QByteArray data = Dir.Read(u"lg.dat"_s);
+    const QByteArray journal = Dir.Read(u"lg.jnl"_s);
+    // What follows the header of each form (the first form's takes the second's when marked).
+    const auto body = [](const QByteArray& bytes) {
+        return bytes.mid(bytes.startsWith("LGJOURNAL4")   ? TDataJournal::HeaderSize()
+                         : bytes.startsWith("LGJOURNAL1") ? 36
+                                                          : 48);
+    };
+    const std::pair<const char*, QByteArray> forms[] = {
+        {"current form", journal},
+        {"first form", FirstFormJournal(journal, data)},
+    };
+    for (const auto& [form, whole] : forms) {
+        SCOPED_TRACE(form);
+        QByteArray damaged = whole;
+        damaged[damaged.size() - 2] = char(damaged[damaged.size() - 2] ^ 0x20); // the third edit
+        Dir.Write(u"lg.dat"_s, data);
+        Dir.Write(u"lg.jnl"_s, damaged);
+        TakeAsideNames(true);
+        TJournalReplay replay;
         EXPECT_EQ(Reloaded(&replay), done.States[2]);
-        EXPECT_EQ(replay.Records, 0);
+        EXPECT_EQ(replay.Records, 2);
         EXPECT_TRUE(replay.OpenReadOnly);
-        EXPECT_TRUE(replay.Message.contains(u"są już w pliku danych"_s))
+        EXPECT_TRUE(replay.Message.contains(u"nie zostaną wczytane ponownie"_s))
             << replay.Message.toStdString();
-        EXPECT_FALSE(replay.Message.contains(u"nie należy do pliku danych"_s))
-            << replay.Message.toStdString();
-        EXPECT_EQ(WithoutFoldedMark(Dir.Read(u"lg.jnl"_s)), damaged);
+        EXPECT_EQ(body(Dir.Read(u"lg.jnl"_s)), body(damaged));
+        for (int start = 0; start < 2; ++start) {
+            SCOPED_TRACE(start);
+            EXPECT_EQ(Reloaded(&replay), done.States[2]);
+            EXPECT_EQ(replay.Records, 0);
+            EXPECT_TRUE(replay.OpenReadOnly);
+            EXPECT_TRUE(replay.Message.contains(u"są już w pliku danych"_s))
+                << replay.Message.toStdString();
+            EXPECT_FALSE(replay.Message.contains(u"nie należy do pliku danych"_s))
+                << replay.Message.toStdString();
+            EXPECT_EQ(body(Dir.Read(u"lg.jnl"_s)), body(damaged));
+        }
+        TakeAsideNames(false);
+        TLgDBStorage loaded;
+        loaded.LoadDataFile(Path);
+        replay = loaded.ReplayJournal(Path, false);
+        EXPECT_EQ(Sections(loaded), done.States[2]);
+        EXPECT_FALSE(replay.OpenReadOnly);
+        EXPECT_EQ(replay.MovedTo, Dir.File(u"lg.jnl_bck"_s));
+        EXPECT_TRUE(replay.Message.contains(replay.MovedTo)) << replay.Message.toStdString();
+        EXPECT_EQ(body(Dir.Read(u"lg.jnl_bck"_s)), body(damaged));
+        if (damaged.startsWith("LGJOURNAL4")) {
+            EXPECT_EQ(WithoutFoldedMark(Dir.Read(u"lg.jnl_bck"_s)), damaged);
+        }
+        loaded.AttachJournal(Path);
+        Edit(loaded, 4);
+        loaded.CommitChanges();
+        EXPECT_EQ(Reloaded(&replay), Sections(loaded));
+        EXPECT_TRUE(replay.Message.isEmpty()) << replay.Message.toStdString();
+        loaded.DetachJournal();
+        QFile::remove(Dir.File(u"lg.jnl_bck"_s));
     }
-    TakeAsideNames(false);
-    TLgDBStorage loaded;
-    loaded.LoadDataFile(Path);
-    replay = loaded.ReplayJournal(Path, false);
-    EXPECT_EQ(Sections(loaded), done.States[2]);
-    EXPECT_FALSE(replay.OpenReadOnly);
-    EXPECT_EQ(replay.MovedTo, Dir.File(u"lg.jnl_bck"_s));
-    EXPECT_TRUE(replay.Message.contains(replay.MovedTo)) << replay.Message.toStdString();
-    EXPECT_EQ(WithoutFoldedMark(Dir.Read(u"lg.jnl_bck"_s)), damaged);
-    loaded.AttachJournal(Path);
-    Edit(loaded, 4);
-    loaded.CommitChanges();
-    EXPECT_EQ(Reloaded(&replay), Sections(loaded));
-    EXPECT_TRUE(replay.Message.isEmpty()) << replay.Message.toStdString();
 }
 
 // Whole records of which one could not be taken in: marked as folded, they would pass for a
