@@ -61,7 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const Dbstorage::TDataFileIdentity folded = NamedBase(bytes.mid(12));
         const Dbstorage::TJournalContent other =
             Dbstorage::TDataJournal::Parse(bytes, folded, folded);
-        if (other.Folded && (!other.Records.isEmpty() || other.ValidLength != 0))
+        if ((other.Folded && (!other.Records.isEmpty() || other.ValidLength != 0)) ||
+            (other.FoldedRest && !other.Folded))
             std::abort();
     }
     if (content.ValidLength > bytes.size())
@@ -73,6 +74,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (content.ZeroTail &&
         (content.End != Dbstorage::TJournalEnd::TornTail ||
          bytes.mid(content.ValidLength).count('\0') != bytes.size() - content.ValidLength))
+        std::abort();
+    // Zeros told as damage stand past the last whole record, to the end.
+    if (content.End == Dbstorage::TJournalEnd::Damaged &&
+        content.Damage == Dbstorage::TJournalDamage::Zeroed &&
+        (content.DamagedAt != content.ValidLength ||
+         bytes.mid(content.DamagedAt).count('\0') != bytes.size() - content.DamagedAt))
         std::abort();
     store.ClearAll();
     for (const QByteArray& record : content.Records) {

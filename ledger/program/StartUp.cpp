@@ -228,6 +228,8 @@ void LoadDatabase()
         RemoveStaleTemporaries(CompanyFolder(), MultiStorage().DataFileNames);
     }
     if (!QFileInfo::exists(path)) {
+        if (!DataSetReadOnly())
+            ReplayDataJournal(path, false);
         AttachDataJournal(path);
         return;
     }

@@ -170,8 +170,12 @@ bool SaveDatabaseOnClose()
 
 void ReplayDataJournal(const QString& dataFile, bool readOnly)
 {
+    Dbstorage::TLgDBStorage& store = Dbstorage::LgDBStorage();
+    // Without its data file a journal's edits have nowhere to go: the copy that writes keeps it.
     const Dbstorage::TJournalReplay replay =
-        Dbstorage::LgDBStorage().ReplayJournal(dataFile, readOnly);
+        QFileInfo::exists(dataFile) ? store.ReplayJournal(dataFile, readOnly)
+        : readOnly                  ? Dbstorage::TJournalReplay{}
+                                    : store.KeepJournalWithoutDataFile(dataFile);
     if (replay.OpenReadOnly)
         SetDataSetReadOnly(true);
     if (!replay.Message.isEmpty())

@@ -24,7 +24,8 @@ bool LoadSettings();
 bool SaveDatabase(bool silent);
 // The data file rewritten whole, the journal folded in.
 bool SaveDatabaseOnClose();
-// The journal beside the loaded data file onto the store; a damaged one is reported.
+// The journal beside the loaded data file onto the store; a damaged one is reported, and so is
+// one whose data file is missing.
 void ReplayDataJournal(const QString& dataFile, bool readOnly);
 // From now on an edit session's commit makes its change durable through SaveDatabase. A
 // read-only copy attaches nothing.

@@ -86,7 +86,7 @@ QString SystemReason()
 
 [[noreturn]] void RaiseIo(const QString& path, const QString& reason)
 {
-    throw EInOutError(u"Cannot write the journal %1: %2"_s.arg(path, reason));
+    throw EInOutError(u"Nie można zapisać dziennika zmian %1: %2"_s.arg(path, reason));
 }
 
 enum class TForm
@@ -294,16 +294,61 @@ QString TDataJournal::PathFor(const QString& dataFile)
     return info.dir().filePath(info.completeBaseName() + u".jnl"_s);
 }
 
-QByteArray TDataJournal::Header(const TDataFileIdentity& base, const QByteArray& dataSign,
-                                const TDataFileIdentity& folded, std::uint64_t journalId)
+namespace {
+
+const char* MagicOf(TForm form)
 {
-    QByteArray header(kMagic, kMagicSize);
+    switch (form) {
+    case TForm::First:
+        return kFirstMagic;
+    case TForm::Second:
+        return kSecondMagic;
+    case TForm::Third:
+        return kThirdMagic;
+    case TForm::None:
+    case TForm::Current:
+        break;
+    }
+    return kMagic;
+}
+
+// The header of a form that names the data file by its archive (every form but the first).
+QByteArray HeaderOf(TForm form, const TDataFileIdentity& base, const QByteArray& dataSign,
+                    const TDataFileIdentity& folded, std::uint64_t journalId)
+{
+    QByteArray header(MagicOf(form), kMagicSize);
     header.append(dataSign.left(kSignSize).leftJustified(kSignSize, ' '));
     PutIdentity(header, base);
     PutIdentity(header, folded.Size >= 0 ? folded : TDataFileIdentity{});
-    Put<std::uint64_t>(header, journalId);
+    if (form == TForm::Current)
+        Put<std::uint64_t>(header, journalId);
     Put<std::uint32_t>(header, Crc32(header.constData(), header.size()));
     return header;
+}
+
+// The journal's bytes with the mark that the data file folded holds its records: only the header
+// changes. One of the first form, whose header has no place for the mark, takes the second
+// form's header, naming the data file by base: the records of the two forms are alike.
+QByteArray WithFoldedMark(const QString& path, const QByteArray& bytes,
+                          const TDataFileIdentity& base, const TDataFileIdentity& folded)
+{
+    const TForm form = FormOf(bytes.constData(), bytes.size());
+    const int headerSize = HeaderSizeOf(form);
+    if (headerSize == 0 || bytes.size() < headerSize)
+        RaiseIo(path, u"brak nagłówka dziennika"_s);
+    const std::uint64_t id =
+        form == TForm::Current ? Get<std::uint64_t>(bytes.constData() + kJournalIdAt) : 0;
+    return HeaderOf(form == TForm::First ? TForm::Second : form, base,
+                    bytes.mid(kMagicSize, kSignSize), folded, id) +
+           bytes.mid(headerSize);
+}
+
+} // namespace
+
+QByteArray TDataJournal::Header(const TDataFileIdentity& base, const QByteArray& dataSign,
+                                const TDataFileIdentity& folded, std::uint64_t journalId)
+{
+    return HeaderOf(TForm::Current, base, dataSign, folded, journalId);
 }
 
 QByteArray TDataJournal::Record(const QByteArray& payload, std::uint64_t number,
@@ -338,12 +383,14 @@ TJournalContent TDataJournal::Parse(const QByteArray& bytes, const TDataFileIden
     }
     const char* identities = data + kMagicSize + kSignSize;
     const bool first = form == TForm::First;
+    bool folded = false;
     if (!Names(IdentityAt(identities), first ? wholeFile : base)) {
-        if (!first && Names(IdentityAt(identities + kIdentitySize), base))
-            content.Folded = true;
-        else if (bytes.size() > headerSize)
-            content.End = TJournalEnd::Foreign; // a bare header holds no edit, whoever it names
-        return content;
+        folded = !first && Names(IdentityAt(identities + kIdentitySize), base);
+        if (!folded) {
+            if (bytes.size() > headerSize)
+                content.End = TJournalEnd::Foreign; // a bare header holds no edit, whoever it names
+            return content;
+        }
     }
     content.DataSign = bytes.mid(kMagicSize, kSignSize);
     content.EarlierForm = form != TForm::Current;
@@ -354,9 +401,17 @@ TJournalContent TDataJournal::Parse(const QByteArray& bytes, const TDataFileIden
     content.FileSize = size;
     while (position < size) {
         if (OnlyZeros(data + position, size - position)) {
-            // No record starts with a zero length and kind: these bytes were never appended.
-            content.End = TJournalEnd::TornTail;
-            content.ZeroTail = true;
+            // No record starts with a zero length and kind: these bytes were never appended. An
+            // append stopped before its bytes reached the disk leaves its head's worth at most;
+            // more stands where flushed records were.
+            if (size - position > RecordHeadSizeOf(form)) {
+                content.End = TJournalEnd::Damaged;
+                content.Damage = TJournalDamage::Zeroed;
+                content.DamagedAt = position;
+            } else {
+                content.End = TJournalEnd::TornTail;
+                content.ZeroTail = true;
+            }
             break;
         }
         const TRecordHead head = ReadRecordHead(form, data + position, size - position, id,
@@ -384,7 +439,47 @@ TJournalContent TDataJournal::Parse(const QByteArray& bytes, const TDataFileIden
         position = end;
         content.ValidLength = position;
     }
+    if (folded) {
+        // The data file holds what was read; a compaction marks only whole records of the
+        // current form, anything else is what a start could not read or keep apart.
+        TJournalContent marked;
+        marked.Folded = true;
+        marked.FoldedRest = form != TForm::Current || content.End != TJournalEnd::Clean;
+        marked.FileSize = size;
+        return marked;
+    }
     return content;
+}
+
+TJournalContent TDataJournal::ReadWithoutDataFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.exists())
+        return {};
+    TJournalContent unreadable;
+    unreadable.End = TJournalEnd::Unreadable;
+    if (!file.open(QIODevice::ReadOnly))
+        return unreadable;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return unreadable;
+    // Every form names its data file at the same place.
+    const TDataFileIdentity named = bytes.size() >= kMagicSize + kSignSize + kIdentitySize
+                                        ? IdentityAt(bytes.constData() + kMagicSize + kSignSize)
+                                        : TDataFileIdentity{};
+    return Parse(bytes, named, named);
+}
+
+void TDataJournal::MarkFileFolded(const QString& path, const TDataFileIdentity& base,
+                                  const TDataFileIdentity& folded)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        RaiseIo(path, u"nie można go odczytać"_s);
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        RaiseIo(path, u"nie można go odczytać"_s);
+    AtomicWriteFile(path, WithFoldedMark(path, bytes, base, folded));
 }
 
 TJournalContent TDataJournal::Read(const QString& path, const TDataFileIdentity& base,
@@ -430,7 +525,7 @@ TAppendPoint InCurrentForm(const QString& path, const TDataFileIdentity& base, q
     if (form == TForm::None)
         return {validLength}; // the checks of the opening tell a file that is no journal
     if (bytes.size() != validLength || validLength < HeaderSizeOf(form))
-        RaiseIo(path, u"shorter than read"_s);
+        RaiseIo(path, u"jest krótszy niż przy odczycie"_s);
     TAppendPoint point;
     point.Id = form == TForm::Current ? Get<std::uint64_t>(bytes.constData() + kJournalIdAt)
                                       : NewJournalId();
@@ -441,7 +536,7 @@ TAppendPoint InCurrentForm(const QString& path, const TDataFileIdentity& base, q
                                                 point.Id, point.NextNumber);
         const char* payload = bytes.constData() + at + head.HeadSize;
         if (head.End != TJournalEnd::Clean || Crc32(payload, head.Length) != head.Crc)
-            RaiseIo(path, u"changed since it was read"_s);
+            RaiseIo(path, u"zmienił się od odczytu"_s);
         if (form != TForm::Current)
             converted +=
                 TDataJournal::Record(QByteArray(payload, head.Length), point.NextNumber, point.Id);
@@ -485,7 +580,7 @@ void TDataJournal::Open(const QString& path, const TDataFileIdentity& base,
         FormOf(magic, kMagicSize) != TForm::Current || kHeaderSize > length ||
         (status.st_size != length && (::ftruncate(fd, length) != 0 || ::fdatasync(fd) != 0)) ||
         ::lseek(fd, length, SEEK_SET) != length) {
-        const QString reason = errno != 0 ? SystemReason() : u"no journal header"_s;
+        const QString reason = errno != 0 ? SystemReason() : u"brak nagłówka dziennika"_s;
         ::close(fd);
         RaiseIo(path, reason);
     }
@@ -500,14 +595,14 @@ void TDataJournal::Open(const QString& path, const TDataFileIdentity& base,
 void TDataJournal::MarkFolded(const TDataFileIdentity& folded)
 {
     if (FFd < 0)
-        RaiseIo(FPath, u"not open"_s);
+        RaiseIo(FPath, u"dziennik nie jest otwarty"_s);
     QByteArray bytes(FSize, Qt::Uninitialized);
     for (qint64 done = 0; done < FSize;) {
         const ssize_t n = ::pread(FFd, bytes.data() + done, size_t(FSize - done), done);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
-            const QString reason = n < 0 ? SystemReason() : u"shorter than written"_s;
+            const QString reason = n < 0 ? SystemReason() : u"jest krótszy niż zapisany"_s;
             Close();
             RaiseIo(FPath, reason);
         }
@@ -515,7 +610,7 @@ void TDataJournal::MarkFolded(const TDataFileIdentity& folded)
     }
     const QByteArray sign = bytes.mid(kMagicSize, kSignSize);
     const TDataFileIdentity base = FBase;
-    const QByteArray marked = Header(base, sign, folded, FId) + bytes.mid(kHeaderSize);
+    const QByteArray marked = WithFoldedMark(FPath, bytes, base, folded);
     const QString path = FPath;
     const qint64 size = FSize;
     try {
@@ -539,9 +634,9 @@ void TDataJournal::Close()
 void TDataJournal::Append(const QByteArray& payload)
 {
     if (FFd < 0)
-        RaiseIo(FPath, u"not open"_s);
+        RaiseIo(FPath, u"dziennik nie jest otwarty"_s);
     if (payload.size() > TDataJournal::kMaxRecordSize)
-        RaiseIo(FPath, u"the change is too large for one record"_s);
+        RaiseIo(FPath, u"zmiana jest za duża na jeden zapis"_s);
     const QByteArray record = Record(payload, FNextNumber, FId);
     const char* data = record.constData();
     qint64 left = record.size();
@@ -550,7 +645,7 @@ void TDataJournal::Append(const QByteArray& payload)
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0) {
-            const QString reason = written < 0 ? SystemReason() : u"no space"_s;
+            const QString reason = written < 0 ? SystemReason() : u"brak miejsca na dysku"_s;
             // Cut the half record off, so that later records do not follow garbage; when even
             // that fails the journal is closed and the next commit rewrites the data file.
             if (::ftruncate(FFd, FSize) != 0 || ::lseek(FFd, FSize, SEEK_SET) != FSize)

@@ -35,10 +35,11 @@ enum class TJournalEnd
 // What made a record damage (End Damaged).
 enum class TJournalDamage
 {
-    Check,        // its head or payload fails its check
-    OtherJournal, // a whole record of another journal
-    OutOfOrder,   // a whole record of this journal in another record's place
-    LengthPastEnd // a checked head whose length runs past the end over later records
+    Check,         // its head or payload fails its check
+    OtherJournal,  // a whole record of another journal
+    OutOfOrder,    // a whole record of this journal in another record's place
+    LengthPastEnd, // a checked head whose length runs past the end over later records
+    Zeroed         // nothing but zero bytes from there on, more than a record head holds
 };
 
 struct TJournalContent
@@ -54,14 +55,19 @@ struct TJournalContent
     TJournalDamage Damage = TJournalDamage::Check;
     // OutOfOrder: the number the record found there carries.
     std::uint64_t FoundNumber = 0;
-    // TornTail: nothing but zero bytes follow the last whole record (a file system that kept
-    // the file's length but not its last bytes, or space set aside), not a cut record.
+    // TornTail: nothing but zero bytes follow the last whole record, no more than its head
+    // holds (an append stopped before its bytes reached the disk), not a cut record. More than
+    // that is damage (Zeroed): every record is flushed before its commit returns.
     bool ZeroTail = false;
     // Written in an earlier form, whose records carry no number of their own.
     bool EarlierForm = false;
     // The data file already holds every record: a compaction wrote it and was stopped before it
-    // started the new journal. Nothing is read; the journal is started anew.
+    // started the new journal, or a start that took in what it could read. Nothing is read.
     bool Folded = false;
+    // Folded, and the journal holds more than the whole records of a compaction's mark (a
+    // damaged or cut tail, or an earlier form): a start folded it and it could not go aside. It
+    // is now only a copy, kept; otherwise it is started anew.
+    bool FoldedRest = false;
 };
 
 // The journal beside a data file ("lg.dat" -> "lg.jnl"): a header naming the data file it
@@ -95,6 +101,15 @@ public:
     // The same over bytes already in memory.
     static TJournalContent Parse(const QByteArray& bytes, const TDataFileIdentity& base,
                                  const TDataFileIdentity& wholeFile = {});
+    // What the file holds for the data file its own header names, for a journal whose data file
+    // is gone. Never throws.
+    static TJournalContent ReadWithoutDataFile(const QString& path);
+    // The journal at path (not open here), whose header names the data file of identity base
+    // (for the first form: the whole file it names, rewritten in the second form's header),
+    // rewritten atomically with the mark that the data file of identity folded holds the
+    // records read from it; every byte after the header stays. Throws what the writes throw.
+    static void MarkFileFolded(const QString& path, const TDataFileIdentity& base,
+                               const TDataFileIdentity& folded);
 
     // Takes over the file for appending: a journal of length validLength (0 or less: a new,
     // empty one is written, atomically) for the data file of identity base (the archive's, even

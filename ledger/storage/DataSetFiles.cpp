@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRandomGenerator>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -16,6 +17,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -23,6 +25,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr char16_t kTemporarySuffix[] = u".copying";
+// A copy's temporary carries six letters or digits after the suffix and a dash: a mark no file
+// of the user's is expected to carry, so that only what a copy made is ever removed.
+constexpr int kTemporaryLetters = 6;
 constexpr qint64 kCopyBlock = 1024 * 1024;
 
 QString CanonicalFolder(const QString& folder)
@@ -41,29 +46,72 @@ void SyncFolder(const QString& folder)
     }
 }
 
+// The name an earlier version gave a copy's temporary: taken only from a committed copy journal.
 QString TemporaryName(const QString& name)
 {
     return u"."_s + name + QString::fromUtf16(kTemporarySuffix);
 }
 
-// A temporary of the program's, named so, is a regular file no other name links to: a hard link
-// or a link of the user's under such a name is the user's file and stays.
+bool IsCopyTemporary(const QString& entry, const QString& name)
+{
+    const QString stem = TemporaryName(name) + u'-';
+    if (entry.size() != stem.size() + kTemporaryLetters || !entry.startsWith(stem))
+        return false;
+    const QString mark = entry.sliced(stem.size());
+    return std::all_of(mark.begin(), mark.end(),
+                       [](QChar c) { return c.unicode() < 128 && c.isLetterOrNumber(); });
+}
+
+// A temporary of the program's, named so, is a regular file of this user that no other name
+// links to: a hard link or a link under such a name, or another user's file, is not ours.
 bool RemoveOwnTemporary(const QString& path)
 {
     const QByteArray name = QFile::encodeName(path);
     struct stat st;
     return ::lstat(name.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 &&
-           ::unlink(name.constData()) == 0;
+           st.st_uid == ::geteuid() && ::unlink(name.constData()) == 0;
 }
 
-// Copies whole into a new temporary file (0600), fsynced; false on any failure.
-bool WriteTemporary(const QString& source, const QString& target, bool empty)
+// Removes the files of folder that named marks as a temporary of one of names and that are ours
+// (RemoveOwnTemporary); the names removed.
+QStringList RemoveOwnTemporaries(const QString& folder, const QStringList& names,
+                                 bool (*named)(const QString& entry, const QString& name))
 {
-    QFile::remove(target);
-    const int out = ::open(QFile::encodeName(target).constData(),
-                           O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    QStringList removed;
+    for (const QString& entry : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (std::none_of(names.begin(), names.end(),
+                         [&](const QString& name) { return named(entry, name); }))
+            continue;
+        if (RemoveOwnTemporary(JoinPath(folder, entry)))
+            removed.append(entry);
+    }
+    if (!removed.isEmpty())
+        SyncFolder(folder);
+    return removed;
+}
+
+// Copies whole into a new temporary file (0600) for name in folder, fsynced: its name, or empty
+// on any failure.
+QString WriteTemporary(const QString& source, const QString& folder, const QString& name,
+                       bool empty)
+{
+    static constexpr char16_t kLetters[] =
+        u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString temporary;
+    int out = -1;
+    for (int attempt = 0; attempt < 100 && out < 0; ++attempt) {
+        temporary = TemporaryName(name) + u'-';
+        for (int i = 0; i < kTemporaryLetters; ++i)
+            temporary +=
+                QChar(kLetters[QRandomGenerator::global()->bounded(int(std::size(kLetters)) - 1)]);
+        out = ::open(QFile::encodeName(JoinPath(folder, temporary)).constData(),
+                     O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (out < 0 && errno != EEXIST)
+            return {};
+    }
     if (out < 0)
-        return false;
+        return {};
+    const QString target = JoinPath(folder, temporary);
     bool ok = true;
     if (!empty) {
         QFile in(source);
@@ -84,9 +132,11 @@ bool WriteTemporary(const QString& source, const QString& target, bool empty)
     }
     ok = ::fsync(out) == 0 && ok;
     ok = ::close(out) == 0 && ok;
-    if (!ok)
+    if (!ok) {
         QFile::remove(target);
-    return ok;
+        return {};
+    }
+    return temporary;
 }
 
 } // namespace
@@ -163,13 +213,14 @@ QStringList CompletePendingCopy(const QString& folder, const QStringList& names)
                 continue;
             const QList<QByteArray> parts = line.split('\t');
             const QString name = parts.size() == 2 ? QString::fromUtf8(parts[1]) : QString();
+            const QString staged = parts.size() == 2 ? QString::fromUtf8(parts[0]) : QString();
             // A damaged or crafted journal must not rename anything outside the set's own files.
             if (!names.contains(name) || !IsDataSetFileName(name) ||
-                QString::fromUtf8(parts[0]) != TemporaryName(name)) {
+                (!IsCopyTemporary(staged, name) && staged != TemporaryName(name))) {
                 refused.append(QString::fromUtf8(line));
                 continue;
             }
-            const QString temporary = JoinPath(folder, TemporaryName(name));
+            const QString temporary = JoinPath(folder, staged);
             if (QFileInfo::exists(temporary))
                 ::rename(QFile::encodeName(temporary).constData(),
                          QFile::encodeName(JoinPath(folder, name)).constData());
@@ -179,10 +230,8 @@ QStringList CompletePendingCopy(const QString& folder, const QStringList& names)
         SyncFolder(folder);
         return refused;
     }
-    // No commit: whatever a crash left of an unfinished copy of the set's files goes.
-    for (const QString& name : names)
-        if (IsDataSetFileName(name))
-            RemoveOwnTemporary(JoinPath(folder, TemporaryName(name)));
+    // No commit: what a crash left of an unfinished copy of the set's files goes, and only that.
+    RemoveOwnTemporaries(folder, names, IsCopyTemporary);
     return {};
 }
 
@@ -212,8 +261,8 @@ bool CopyDataSetFiles(const QString& from, const QString& to, const QStringList&
         const bool exists = QFileInfo(source).isFile();
         if (!exists && !missingAsEmpty)
             continue;
-        const QString temporary = TemporaryName(name);
-        if (!WriteTemporary(source, JoinPath(to, temporary), !exists)) {
+        const QString temporary = WriteTemporary(source, to, name, !exists);
+        if (temporary.isEmpty()) {
             dropStaged();
             return false;
         }
@@ -242,18 +291,6 @@ QStringList RemoveStaleTemporaries(const QString& folder, const QStringList& nam
     const DataSetLock lock(folder);
     if (!lock.IsLocked())
         return {};
-    QStringList removed;
-    // Only what the replacing write itself made: its own mark in the name, and a file no other
-    // name links to (a hard link of the user's is the user's file too).
-    for (const QString& entry : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (std::none_of(names.begin(), names.end(), [&entry](const QString& name) {
-                return IsAtomicWriteTemporary(entry, name);
-            }))
-            continue;
-        if (RemoveOwnTemporary(JoinPath(folder, entry)))
-            removed.append(entry);
-    }
-    if (!removed.isEmpty())
-        SyncFolder(folder);
-    return removed;
+    // Only what the replacing write itself made: its own mark in the name.
+    return RemoveOwnTemporaries(folder, names, IsAtomicWriteTemporary);
 }

@@ -43,14 +43,15 @@ bool CopyDataSetFiles(const QString& from, const QString& to, const QStringList&
                       bool missingAsEmpty);
 
 // Finishes a copy that a crash interrupted after its commit, or removes the temporary files of
-// the named files that one interrupted before it left (each a regular file of one link), under
-// the set's lock (skipped while another process holds it).
+// the named files that one interrupted before it left (each carrying a copy's mark in its name,
+// a regular file of one link and this user's), under the set's lock (skipped while another
+// process holds it).
 // The journal comes from disk: an entry whose file is not one of names, or whose temporary is
 // not that file's, is refused and left undone; the refused entries are returned as they stand.
 QStringList CompletePendingCopy(const QString& folder, const QStringList& names);
 
 // Removes what writes of the set's files stopped midway left in folder: the temporaries a
 // replacing write makes beside a file (".lg.dat.lgtmp-Ab12Cd", of the names given), each a
-// regular file of one link alone, under the set's lock (skipped while another process holds
-// it). Only for a folder no other copy of the program writes in. The names removed.
+// regular file of one link alone and this user's, under the set's lock (skipped while another
+// process holds it). Only for a folder no other copy of the program writes in. The names removed.
 QStringList RemoveStaleTemporaries(const QString& folder, const QStringList& names);

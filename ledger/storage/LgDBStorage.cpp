@@ -214,8 +214,9 @@ EDataFileLoadError::EDataFileLoadError(TDataFileFailure failure, const QString& 
 
 EDataFileProtected::EDataFileProtected(const QString& path)
     : Exception(
-          u"The data file %1 failed to load and is kept as it is; it is not saved over."_s.arg(
-              path))
+          u"Plik %1 pozostaje na swoim miejscu, nienaruszony: nie udało się go wczytać albo są w "
+          u"nim zmiany, których nie ma w pliku danych, więc program niczego w jego miejsce nie "
+          u"zapisze."_s.arg(path))
 {}
 
 TLgDBStorage::TLgDBStorage()
@@ -350,7 +351,7 @@ void TLgDBStorage::SaveDataFile(const QString& fileName)
     FJournalValidLength = 0;
 }
 
-void TLgDBStorage::WriteDataFile(const QString& fileName)
+void TLgDBStorage::WriteDataFile(const QString& fileName, const QString& journalOnDisk)
 {
     TMemoryStream stream;
     SaveToStream(stream, false);
@@ -364,6 +365,8 @@ void TLgDBStorage::WriteDataFile(const QString& fileName)
         FJournal.MarkFolded(identity);
         CompactionStep(TCompactionStep::JournalMarked);
     }
+    if (!journalOnDisk.isEmpty())
+        TDataJournal::MarkFileFolded(journalOnDisk, FLoadedIdentity, identity);
     AtomicWriteFile(fileName, stream.Bytes());
     KeepDataFileIdentity(fileName, identity, archiveSize, true);
     if (FJournal.IsOpen()) {
@@ -409,6 +412,12 @@ QString DamageText(const TJournalContent& content, int expected)
     case TJournalDamage::LengthPastEnd:
         return u"długość zmiany nr %1 sięga poza koniec pliku, choć dalej są zapisane następne "
                u"zmiany"_s.arg(expected);
+    case TJournalDamage::Zeroed:
+        return u"od miejsca zmiany nr %1 do końca pliku są już tylko bajty zerowe (%2 od bajtu "
+               u"%3), a każda zmiana jest zapisana w całości, zanim program potwierdzi jej zapis: "
+               u"zmiany zapisane w tej części przepadły"_s.arg(expected)
+                   .arg(content.FileSize - content.DamagedAt)
+                   .arg(content.DamagedAt);
     }
     return u"błędna suma kontrolna"_s;
 }
@@ -447,17 +456,20 @@ void TLgDBStorage::KeepJournalInPlace(const QString& path, TJournalReplay& repla
 }
 
 void TLgDBStorage::RetireJournal(const QString& dataFile, TJournalReplay& replay,
-                                 const QString& told)
+                                 const QString& told, bool foldable)
 {
     const QString path = TDataJournal::PathFor(dataFile);
     FJournalValidLength = 0;
     FCompactOnAttach = false;
     // The records read now live in memory alone: the data file takes them in, durably, before
     // the journal leaves the place where the next start reads it.
-    if (replay.Records > 0) {
+    const bool foldFirst = replay.Records > 0 && foldable;
+    if (foldFirst) {
         try {
             CheckNotProtected(dataFile);
-            WriteDataFile(dataFile);
+            // Marked first: a journal that cannot go aside then never passes for another
+            // data file's, and no later start takes its edits in again.
+            WriteDataFile(dataFile, path);
             FChanges.ClearDurable();
         } catch (const Exception& e) {
             KeepJournalInPlace(path, replay);
@@ -477,18 +489,33 @@ void TLgDBStorage::RetireJournal(const QString& dataFile, TJournalReplay& replay
     if (!aside.To.isEmpty()) {
         if (!told.isEmpty())
             replay.Message = told + u"Dziennik odłożono jako %1."_s.arg(aside.To);
+        if (replay.Records > 0 && !foldFirst) {
+            try {
+                CheckNotProtected(dataFile);
+                WriteDataFile(dataFile);
+                FChanges.ClearDurable();
+            } catch (const Exception& e) {
+                // The whole file is still due: the next commit or the close tries again.
+                replay.Message += u" Wczytanych zmian (%1) nie udało się jeszcze zapisać w pliku "
+                                  u"danych %2 (%3); program spróbuje ponownie przy następnym "
+                                  u"zapisie, a do tego czasu są także w odłożonym dzienniku."_s.arg(
+                                      QString::number(replay.Records), dataFile, e.Message());
+            }
+        }
         return;
     }
     // Nothing may be written in its place while no copy of it exists.
     KeepJournalInPlace(path, replay);
     replay.Message =
         told +
-        (replay.Records > 0 ? u"Wczytane zmiany zapisano już w pliku danych, ale samego "_s
-                            : QString()) +
-        (replay.Records > 0 ? u"dziennika"_s : u"Dziennika"_s) +
-        u" %1 nie udało się odłożyć pod inną nazwą (%2), więc pozostaje na swoim miejscu, "
-        u"nienaruszony. Dane otwarto tylko do odczytu, żeby nic go nie zastąpiło."_s.arg(
-            path, aside.Reason);
+        (foldFirst
+             ? u"Wczytane zmiany zapisano już w pliku danych, ale samego dziennika %1 nie udało "
+               u"się odłożyć pod inną nazwą (%2), więc pozostaje na swoim miejscu jako kopia, z "
+               u"oznaczeniem, że jego zmiany są w pliku danych: nie zostaną wczytane ponownie."_s
+             : u"Dziennika %1 nie udało się odłożyć pod inną nazwą (%2), więc pozostaje na swoim "
+               u"miejscu, nienaruszony."_s)
+            .arg(path, aside.Reason) +
+        u" Dane otwarto tylko do odczytu, żeby nic go nie zastąpiło."_s;
 }
 
 TJournalReplay TLgDBStorage::ReplayJournal(const QString& dataFile, bool readOnly)
@@ -517,6 +544,14 @@ TJournalReplay TLgDBStorage::ReplayJournal(const QString& dataFile, bool readOnl
     FCompactOnAttach = false;
     if (readOnly)
         return replay;
+    if (content.FoldedRest) {
+        RetireJournal(
+            dataFile, replay,
+            u"Zmiany z dziennika zmian %1, które dało się odczytać, są już w pliku danych %2: "
+            u"zapisano je tam przy wcześniejszym uruchomieniu programu. Dziennik jest już tylko "
+            u"kopią i nie zostanie wczytany. "_s.arg(path, dataFile));
+        return replay;
+    }
     switch (replay.End) {
     case TJournalEnd::Clean:
         break;
@@ -556,16 +591,42 @@ TJournalReplay TLgDBStorage::ReplayJournal(const QString& dataFile, bool readOnl
                                      replay.Records + 1 == content.Records.size() &&
                                          content.End == TJournalEnd::Clean)
                 : UnreadEditSentence(replay.Records + 1, content.DamagedAt, content.DamagedIsLast);
+        // Whole records not all taken in: a fold's mark on them would pass for a compaction's,
+        // so the journal goes aside before the data file takes what was read.
+        const bool foldable =
+            !applyFailed || content.End != TJournalEnd::Clean || content.EarlierForm;
         RetireJournal(
             dataFile, replay,
             u"Dziennik zmian %1 jest uszkodzony (%2). Wczytano zmiany zapisane przed "
             u"uszkodzeniem (%3). "_s
                     .arg(path, applyFailed ? failure : DamageText(content, replay.Records + 1))
                     .arg(replay.Records) +
-                (unread.isEmpty() ? u"Dalszej części nie można odczytać. "_s : unread));
+                (unread.isEmpty() ? u"Dalszej części nie można odczytać. "_s : unread),
+            foldable);
         break;
     }
     }
+    return replay;
+}
+
+TJournalReplay TLgDBStorage::KeepJournalWithoutDataFile(const QString& dataFile)
+{
+    TJournalReplay replay;
+    const QString path = TDataJournal::PathFor(dataFile);
+    if (QFileInfo::exists(dataFile) || !QFileInfo::exists(path))
+        return replay;
+    const TJournalContent content = TDataJournal::ReadWithoutDataFile(path);
+    replay.End = content.End;
+    if (content.End == TJournalEnd::Clean && content.Records.isEmpty())
+        return replay; // a bare header: nothing to keep
+    const bool unread =
+        content.End == TJournalEnd::Damaged || content.End == TJournalEnd::Unreadable;
+    RetireJournal(dataFile, replay,
+                  u"Nie ma pliku danych %1, choć jest dziennik zmian %2 zapisany dla niego, z "
+                  u"zapisanymi zmianami (%3)%4. Bez pliku danych nie ma ich do czego wczytać, "
+                  u"więc otwarto dane bez nich. "_s.arg(
+                      dataFile, path, QString::number(content.Records.size()),
+                      unread ? u" i dalszą częścią, której nie da się odczytać"_s : QString()));
     return replay;
 }
 

@@ -114,8 +114,14 @@ public:
     // copied) go into the data file first, durably, and only then does the journal go aside; where
     // either step fails the journal stays where the next start reads it, the user is told why,
     // and OpenReadOnly is set. One whose records a compaction already put into the data file, or
-    // one without records, is started anew in silence.
+    // one without records, is started anew in silence; one that an earlier start folded into the
+    // data file but could not put aside is only a copy now: it goes aside (or stays, read-only),
+    // and the user is told.
     TJournalReplay ReplayJournal(const QString& dataFile, bool readOnly);
+    // Where the data file is missing, a journal beside it holds edits nothing can take in: it
+    // goes aside, or stays where it is (OpenReadOnly), and the message says so with its count
+    // of edits. Nothing to do or tell without one that holds edits.
+    TJournalReplay KeepJournalWithoutDataFile(const QString& dataFile);
     // From now on every commit appends what changed to the data file's journal.
     void AttachJournal(const QString& dataFile);
     void DetachJournal();
@@ -163,14 +169,18 @@ protected:
 
 private:
     void CheckNotProtected(const QString& fileName);
-    // A journal that is not started anew at the attach: its records into the data file, then
-    // the journal aside; told: what the user hears of it first.
-    void RetireJournal(const QString& dataFile, TJournalReplay& replay, const QString& told);
+    // A journal that is not started anew at the attach: its records into the data file, the
+    // journal marked as folded into it, then the journal aside; told: what the user hears of it
+    // first. Not foldable (a later start could not tell the mark from a compaction's): aside
+    // first, then the records into the data file.
+    void RetireJournal(const QString& dataFile, TJournalReplay& replay, const QString& told,
+                       bool foldable = true);
     void KeepJournalInPlace(const QString& path, TJournalReplay& replay);
     // Moves a damaged data file and its journal aside; throws EDataFileLoadError.
     [[noreturn]] void RaiseDamaged(const QString& fileName, const QString& message);
-    // Writes the data file's checked form and makes it the file the journal belongs to.
-    void WriteDataFile(const QString& fileName);
+    // Writes the data file's checked form and makes it the file the journal belongs to; a
+    // journal on disk that it takes in (not the open one) is first marked as folded into it.
+    void WriteDataFile(const QString& fileName, const QString& journalOnDisk = {});
     void FoldJournalBeforeCopy();
 
     bool FPendingVatDateRepair = false;

@@ -84,6 +84,18 @@ protected:
     }
 
     QString CanonicalDataFolder() const { return QFileInfo(DataFolder()).canonicalFilePath(); }
+
+    // Every name the journal could go aside under is in use (taken), or free again.
+    void TakeAsideNames(bool taken)
+    {
+        for (int n = 1; n < 1000; ++n) {
+            const QString name = Data(u"lg.jnl_bck"_s + (n > 1 ? QString::number(n) : QString()));
+            if (taken)
+                WriteFile(name, "taken");
+            else
+                QFile::remove(name);
+        }
+    }
 };
 
 // A full disk: the edits of a damaged journal read before the damage cannot go into the data
@@ -112,7 +124,73 @@ TEST_F(LgJournal, OnAFullDiskTheJournalsEditsWaitForTheNextStart)
     const QByteArray next = lg->readAllStandardError();
     EXPECT_TRUE(next.contains("jest uszkodzony")) << next.toStdString();
     EXPECT_EQ(BooksInDataFile(Data(u"lg.dat"_s)), before + 2);
-    EXPECT_EQ(ReadFile(Data(u"lg.jnl_bck"_s)), journal);
+    EXPECT_EQ(WithoutFoldedMark(ReadFile(Data(u"lg.jnl_bck"_s))), journal);
+}
+
+// The edits of a damaged journal went into the data file, but the journal could not go aside:
+// the next start knows they are there (not a journal of another file), takes none in again and
+// keeps the journal read-only; once a name is free it goes aside.
+TEST_F(LgJournal, AFoldedJournalThatCouldNotGoAsideIsKnownAtTheNextStart)
+{
+    const int before = CommitThreeBooks();
+    QByteArray journal = ReadFile(Data(u"lg.jnl"_s));
+    journal[journal.size() - 2] = char(journal[journal.size() - 2] ^ 0x10); // the third edit
+    WriteFile(Data(u"lg.jnl"_s), journal);
+    TakeAsideNames(true);
+
+    QByteArray errors = RunUntilTold("nie zostaną wczytane ponownie", {});
+    EXPECT_TRUE(errors.contains("nie zostaną wczytane ponownie")) << errors.toStdString();
+    EXPECT_EQ(BooksInDataFile(Data(u"lg.dat"_s)), before + 2);
+
+    errors = RunUntilTold("są już w pliku danych", {});
+    EXPECT_TRUE(errors.contains("są już w pliku danych")) << errors.toStdString();
+    EXPECT_TRUE(errors.contains("tylko do odczytu")) << errors.toStdString();
+    EXPECT_FALSE(errors.contains("nie należy do pliku danych")) << errors.toStdString();
+    EXPECT_EQ(WithoutFoldedMark(ReadFile(Data(u"lg.jnl"_s))), journal);
+    EXPECT_EQ(BooksInDataFile(Data(u"lg.dat"_s)), before + 2);
+
+    TakeAsideNames(false);
+    errors = RunUntilTold("Dziennik odłożono jako", {});
+    EXPECT_TRUE(errors.contains(QFile::encodeName(Data(u"lg.jnl_bck"_s)))) << errors.toStdString();
+    EXPECT_EQ(WithoutFoldedMark(ReadFile(Data(u"lg.jnl_bck"_s))), journal);
+    EXPECT_EQ(BooksInDataFile(Data(u"lg.dat"_s)), before + 2);
+}
+
+// A journal whose data file is gone holds edits nothing can take in: the start says so with their
+// count and keeps it, aside where a name is free, else where it is, the data opened read-only and
+// nothing written over it; in Polish alone.
+TEST_F(LgJournal, AJournalWithoutItsDataFileIsToldAndKept)
+{
+    CommitThreeBooks();
+    const QByteArray journal = ReadFile(Data(u"lg.jnl"_s));
+    const struct
+    {
+        const char* What;
+        bool NamesTaken;
+        const char* Told;
+    } cases[] = {
+        {"put aside", false, "Dziennik odłożono jako"},
+        {"every name taken", true, "tylko do odczytu"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        QFile::remove(Data(u"lg.dat"_s));
+        WriteFile(Data(u"lg.jnl"_s), journal);
+        TakeAsideNames(c.NamesTaken);
+        const QByteArray errors = RunUntilTold(c.Told, {});
+        EXPECT_TRUE(errors.contains("Nie ma pliku danych")) << errors.toStdString();
+        EXPECT_TRUE(errors.contains("zapisanymi zmianami (3)")) << errors.toStdString();
+        EXPECT_TRUE(errors.contains(c.Told)) << errors.toStdString();
+        EXPECT_FALSE(errors.contains("The data file")) << errors.toStdString();
+        if (c.NamesTaken) {
+            EXPECT_EQ(ReadFile(Data(u"lg.jnl"_s)), journal);
+            EXPECT_FALSE(QFileInfo::exists(Data(u"lg.dat"_s)));
+        } else {
+            EXPECT_TRUE(errors.contains(QFile::encodeName(Data(u"lg.jnl_bck"_s))))
+                << errors.toStdString();
+            EXPECT_EQ(ReadFile(Data(u"lg.jnl_bck"_s)), journal);
+        }
+    }
 }
 
 // A file system that refuses an exclusive rename (EINVAL): a journal of another data file still

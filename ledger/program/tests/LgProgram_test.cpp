@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include <functional>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -312,6 +313,41 @@ TEST_F(LgProgram, ACopyJournalEntryOutsideTheDataSetIsRefusedAndNamed)
     ASSERT_TRUE(victim.open(QIODevice::ReadOnly));
     EXPECT_EQ(victim.readAll(), "victim");
     EXPECT_FALSE(QFileInfo::exists(Data(u".datasetcopy"_s)));
+}
+
+// The start removes from the data folder only what writes of this program stopped midway left
+// there: a copy's or a replacing write's temporary, marked so, of this user. The user's own files
+// under names alike, and another user's temporaries, stay.
+TEST_F(LgProgram, TheStartRemovesOnlyTheTemporariesItsOwnWritesLeft)
+{
+    QDir().mkpath(DataFolder());
+    const struct
+    {
+        const char* Name;
+        bool AnotherUsers;
+        bool Removed;
+    } files[] = {
+        {".lg.dat.copying", false, false},       {".lg.ini.copying", false, false},
+        {".lg.dat.copying-Ab12Cd", false, true}, {".lg.ini.lgtmp-Ab12Cd", false, true},
+        {".lg.dat.copying-Zz99Yy", true, false}, {".lg.dat.lgtmp-Zz99Yy", true, false},
+    };
+    for (const auto& f : files) {
+        const QString path = Data(QString::fromLatin1(f.Name));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(f.Name);
+        file.close();
+        if (f.AnotherUsers) {
+            ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+        }
+    }
+    auto lg = Start();
+    ASSERT_TRUE(WaitRunning(*lg));
+    Close(*lg);
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.Name);
+        EXPECT_EQ(QFileInfo::exists(Data(QString::fromLatin1(f.Name))), !f.Removed);
+    }
 }
 
 TEST_F(LgProgram, AMissingLibraryIsNamedAndTheProgramEnds)

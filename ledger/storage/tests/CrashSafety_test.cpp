@@ -108,6 +108,6 @@ TEST(CrashSafety, ADataSetCopyKilledMidwayIsNeverMixed)
                 head = version;
             EXPECT_EQ(version, head) << name.toStdString();
         }
-        EXPECT_TRUE(QDir(to).entryList({u".*.copying"_s}, QDir::Files | QDir::Hidden).isEmpty());
+        EXPECT_TRUE(QDir(to).entryList({u".*.copying*"_s}, QDir::Files | QDir::Hidden).isEmpty());
     }
 }

@@ -116,6 +116,18 @@ protected:
 
     qint64 JournalSize() const { return QFileInfo(TDataJournal::PathFor(Path)).size(); }
 
+    // Every name the journal could go aside under is in use (taken), or free again.
+    void TakeAsideNames(bool taken)
+    {
+        for (int n = 1; n < 1000; ++n) {
+            const QString name = u"lg.jnl_bck"_s + (n > 1 ? QString::number(n) : QString());
+            if (taken)
+                Dir.Write(name, "taken");
+            else
+                QFile::remove(Dir.File(name));
+        }
+    }
+
     TempDir Dir;
     QString Path;
     TLgDBStorage Store;
@@ -324,7 +336,7 @@ TEST_F(EditJournalTest, ADamagedLastRecordIsNamedAndTheJournalKept)
         EXPECT_EQ(replay.End, TJournalEnd::Damaged);
         EXPECT_EQ(replay.Records, 1);
         ASSERT_FALSE(replay.MovedTo.isEmpty());
-        EXPECT_EQ(Dir.Read(QFileInfo(replay.MovedTo).fileName()), damaged);
+        EXPECT_EQ(WithoutFoldedMark(Dir.Read(QFileInfo(replay.MovedTo).fileName())), damaged);
         EXPECT_TRUE(replay.Message.contains(
             u"zmiany nr 2 (zapisanej w dzienniku od bajtu %1)"_s.arg(second)))
             << replay.Message.toStdString();
@@ -373,7 +385,8 @@ TEST_F(EditJournalTest, AFlippedBitInAnyRecordHeadIsToldNeverTakenForACut)
                 EXPECT_FALSE(replay.Message.isEmpty()) << "fewer edits loaded in silence";
                 EXPECT_EQ(replay.Records, int(record));
                 ASSERT_FALSE(replay.MovedTo.isEmpty());
-                EXPECT_EQ(trial.Read(QFileInfo(replay.MovedTo).fileName()), damaged);
+                EXPECT_EQ(WithoutFoldedMark(trial.Read(QFileInfo(replay.MovedTo).fileName())),
+                          damaged);
                 // The edits before the damage are in the data file now.
                 TLgDBStorage again;
                 again.LoadDataFile(path);
@@ -991,7 +1004,10 @@ QByteArray WithLengthPastEnd(const QByteArray& record, std::uint64_t number,
 // Each record carries its number and its journal's identity under its check: records swapped,
 // repeated or taken from another company's journal, and a checked head whose length swallows the
 // records after it, are damage, told, with the records before loaded and the journal kept byte
-// for byte. Zero bytes after the last record are told as what they are, every record kept.
+// for byte (but for the mark of the data file that took those in). Zero bytes after the last
+// record, no more than a record's head, are an append stopped midway, told as what they are;
+// more stand where flushed records were (a file system that kept the length but not the bytes):
+// damage, with what was read and what is lost told.
 TEST_F(EditJournalTest, ARecordOutOfItsPlaceOrOfAnotherJournalIsToldNeverApplied)
 {
     const QString journalPath = TDataJournal::PathFor(Path);
@@ -1001,6 +1017,11 @@ TEST_F(EditJournalTest, ARecordOutOfItsPlaceOrOfAnotherJournalIsToldNeverApplied
     const std::uint64_t id = TDataJournal::JournalIdOf(journal);
     const auto record = [&](std::size_t i) { return RecordBytes(journal, done, i); };
     const QByteArray header = journal.left(TDataJournal::HeaderSize());
+    const qint64 zeroedAt = header.size() + record(0).size() + record(1).size();
+    const QByteArray zeroedTold = u"od miejsca zmiany nr 3 do końca pliku są już tylko bajty "
+                                  u"zerowe (%1 od bajtu %2)"_s.arg(journal.size() - zeroedAt)
+                                      .arg(zeroedAt)
+                                      .toUtf8();
     // A record of another data set's journal, numbered as the next one here.
     QByteArray foreignRecord;
     {
@@ -1032,10 +1053,19 @@ TEST_F(EditJournalTest, ARecordOutOfItsPlaceOrOfAnotherJournalIsToldNeverApplied
              WithLengthPastEnd(record(1), 2, id, record(2).size() + record(3).size() + 100) +
              record(2) + record(3),
          TJournalEnd::Damaged, 1, "sięga poza koniec pliku"},
-        {"zero bytes after the last record", journal + QByteArray(300, '\0'), TJournalEnd::TornTail,
-         4, "tylko bajty zerowe (300 od bajtu"},
-        {"zero bytes after the header", header + QByteArray(64, '\0'), TJournalEnd::TornTail, 0,
-         "Za nagłówkiem"},
+        {"a head of zero bytes after the last record",
+         journal + QByteArray(TDataJournal::RecordHeadSize(), '\0'), TJournalEnd::TornTail, 4,
+         "tylko bajty zerowe (32 od bajtu"},
+        {"a few zero bytes after the header", header + QByteArray(5, '\0'), TJournalEnd::TornTail,
+         0, "Za nagłówkiem"},
+        {"records 3 and 4 zeroed, the length kept",
+         header + record(0) + record(1) + QByteArray(record(2).size() + record(3).size(), '\0'),
+         TJournalEnd::Damaged, 2, zeroedTold.constData()},
+        {"more than a head of zero bytes after the last record", journal + QByteArray(300, '\0'),
+         TJournalEnd::Damaged, 4,
+         "od miejsca zmiany nr 5 do końca pliku są już tylko bajty zerowe"},
+        {"zero bytes after the header", header + QByteArray(64, '\0'), TJournalEnd::Damaged, 0,
+         "od miejsca zmiany nr 1 do końca pliku są już tylko bajty zerowe"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
@@ -1050,10 +1080,13 @@ TEST_F(EditJournalTest, ARecordOutOfItsPlaceOrOfAnotherJournalIsToldNeverApplied
         EXPECT_EQ(Sections(loaded), done.States[std::size_t(c.Loaded)]);
         EXPECT_TRUE(replay.Message.contains(QString::fromUtf8(c.Told)))
             << replay.Message.toStdString();
+        EXPECT_TRUE(replay.Message.contains(u"(%1)"_s.arg(c.Loaded)))
+            << replay.Message.toStdString();
         EXPECT_FALSE(replay.OpenReadOnly);
         // Kept whole: aside, or (a tail that is no record) as the copy of what the append cuts.
         const QString kept = c.End == TJournalEnd::Damaged ? u"lg.jnl_bck"_s : u"lg.jnl_cut"_s;
-        EXPECT_EQ(trial.Read(kept), c.Journal);
+        EXPECT_EQ(WithoutFoldedMark(trial.Read(kept)), c.Journal);
+        EXPECT_EQ(trial.Read(kept) != c.Journal, c.End == TJournalEnd::Damaged && c.Loaded > 0);
         EXPECT_TRUE(replay.Message.contains(trial.File(kept))) << replay.Message.toStdString();
         if (c.End == TJournalEnd::TornTail) {
             EXPECT_FALSE(replay.Message.contains(u"uszkodzony"_s)) << replay.Message.toStdString();
@@ -1182,6 +1215,105 @@ TEST_F(EditJournalTest, EditsThatCannotGoIntoTheDataFileStayInTheJournalForTheNe
         after.ReplayJournal(path, true);
         EXPECT_EQ(Sections(after), done.States[std::size_t(c.Loaded)]);
     }
+}
+
+// Where the journal cannot go aside once its edits are in the data file, it was marked as folded
+// into that file before the file was replaced: no later start takes its edits in again or calls
+// it another data file's. It is a copy now, kept where it is (read-only) until a name is free,
+// then put aside, told once.
+TEST_F(EditJournalTest, AFoldedJournalThatCouldNotGoAsideIsKeptAsACopyAtLaterStarts)
+{
+    const Committed done = CommitEdits(Store, TDataJournal::PathFor(Path), {0, 1, 2});
+    const QByteArray data = Dir.Read(u"lg.dat"_s);
+    const QByteArray journal = Dir.Read(u"lg.jnl"_s);
+    // What follows the header of each form (the first form's takes the second's when marked).
+    const auto body = [](const QByteArray& bytes) {
+        return bytes.mid(bytes.startsWith("LGJOURNAL4")   ? TDataJournal::HeaderSize()
+                         : bytes.startsWith("LGJOURNAL1") ? 36
+                                                          : 48);
+    };
+    const std::pair<const char*, QByteArray> forms[] = {
+        {"current form", journal},
+        {"first form", FirstFormJournal(journal, data)},
+    };
+    for (const auto& [form, whole] : forms) {
+        SCOPED_TRACE(form);
+        QByteArray damaged = whole;
+        damaged[damaged.size() - 2] = char(damaged[damaged.size() - 2] ^ 0x20); // the third edit
+        Dir.Write(u"lg.dat"_s, data);
+        Dir.Write(u"lg.jnl"_s, damaged);
+        TakeAsideNames(true);
+        TJournalReplay replay;
+        EXPECT_EQ(Reloaded(&replay), done.States[2]);
+        EXPECT_EQ(replay.Records, 2);
+        EXPECT_TRUE(replay.OpenReadOnly);
+        EXPECT_TRUE(replay.Message.contains(u"nie zostaną wczytane ponownie"_s))
+            << replay.Message.toStdString();
+        EXPECT_EQ(body(Dir.Read(u"lg.jnl"_s)), body(damaged));
+        for (int start = 0; start < 2; ++start) {
+            SCOPED_TRACE(start);
+            EXPECT_EQ(Reloaded(&replay), done.States[2]);
+            EXPECT_EQ(replay.Records, 0);
+            EXPECT_TRUE(replay.OpenReadOnly);
+            EXPECT_TRUE(replay.Message.contains(u"są już w pliku danych"_s))
+                << replay.Message.toStdString();
+            EXPECT_FALSE(replay.Message.contains(u"nie należy do pliku danych"_s))
+                << replay.Message.toStdString();
+            EXPECT_EQ(body(Dir.Read(u"lg.jnl"_s)), body(damaged));
+        }
+        TakeAsideNames(false);
+        TLgDBStorage loaded;
+        loaded.LoadDataFile(Path);
+        replay = loaded.ReplayJournal(Path, false);
+        EXPECT_EQ(Sections(loaded), done.States[2]);
+        EXPECT_FALSE(replay.OpenReadOnly);
+        EXPECT_EQ(replay.MovedTo, Dir.File(u"lg.jnl_bck"_s));
+        EXPECT_TRUE(replay.Message.contains(replay.MovedTo)) << replay.Message.toStdString();
+        EXPECT_EQ(body(Dir.Read(u"lg.jnl_bck"_s)), body(damaged));
+        if (damaged.startsWith("LGJOURNAL4")) {
+            EXPECT_EQ(WithoutFoldedMark(Dir.Read(u"lg.jnl_bck"_s)), damaged);
+        }
+        loaded.AttachJournal(Path);
+        Edit(loaded, 4);
+        loaded.CommitChanges();
+        EXPECT_EQ(Reloaded(&replay), Sections(loaded));
+        EXPECT_TRUE(replay.Message.isEmpty()) << replay.Message.toStdString();
+        loaded.DetachJournal();
+        QFile::remove(Dir.File(u"lg.jnl_bck"_s));
+    }
+}
+
+// Whole records of which one could not be taken in: marked as folded, they would pass for a
+// compaction's and be started over. Such a journal goes aside before the data file takes the
+// edits read; where it cannot, it stays untouched, read-only, and every start reads it again.
+TEST_F(EditJournalTest, AJournalWithARecordThatDoesNotApplyIsNeverMarkedFolded)
+{
+    const Committed done = CommitEdits(Store, TDataJournal::PathFor(Path), {0, 1, 2});
+    const QByteArray journal = Dir.Read(u"lg.jnl"_s);
+    // The second record: checked and in its place, but no change this store can take.
+    const QByteArray refused =
+        journal.left(done.Starts[1]) +
+        TDataJournal::Record("no change of this store", 2, TDataJournal::JournalIdOf(journal)) +
+        journal.mid(done.Starts[2]);
+    Dir.Write(u"lg.jnl"_s, refused);
+    TakeAsideNames(true);
+    TJournalReplay replay;
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        EXPECT_EQ(Reloaded(&replay), done.States[1]);
+        EXPECT_EQ(replay.Records, 1);
+        EXPECT_EQ(replay.End, TJournalEnd::Damaged);
+        EXPECT_TRUE(replay.OpenReadOnly);
+        EXPECT_TRUE(replay.Message.contains(u"Nie udało się odczytać zmiany nr 2"_s))
+            << replay.Message.toStdString();
+        EXPECT_EQ(Dir.Read(u"lg.jnl"_s), refused);
+    }
+    TakeAsideNames(false);
+    EXPECT_EQ(Reloaded(&replay), done.States[1]);
+    EXPECT_FALSE(replay.OpenReadOnly);
+    EXPECT_EQ(Dir.Read(u"lg.jnl_bck"_s), refused);
+    EXPECT_EQ(Reloaded(&replay), done.States[1]) << "the edit read is in the data file";
+    EXPECT_TRUE(replay.Message.isEmpty()) << replay.Message.toStdString();
 }
 
 // A journal whose records were not taken in is never written over: where the file system

@@ -130,21 +130,45 @@ TEST_F(MultiStorageTest, CopiesReplaceTheFilesAndRenewTheFolders)
     EXPECT_EQ(Dir.Read(u"001/remote.ini"_s), "") << "missing at the source: emptied";
 }
 
+// Without a commit only what a copy of this user staged goes: its mark in the name, a regular
+// file of one link, this user's. A committed copy is finished, its temporary named as this
+// version or an earlier one named it.
 TEST_F(MultiStorageTest, AnInterruptedCopyIsFinishedOrDropped)
 {
     QDir(Dir.Path()).mkdir(u"001"_s);
     Dir.Write(u"001/lg.dat"_s, "old");
-    Dir.Write(u"001/.lg.dat.copying"_s, "new");
-    Dir.Write(u"001/.notes.copying"_s, "the user's");
+    const struct
+    {
+        const char* Name;
+        bool Removed;
+    } left[] = {
+        {".lg.dat.copying-Ab12Cd", true}, {".remote.ini.copying-09azAZ", true},
+        {".lg.dat.copying", false},       {".lg.ini.copying", false},
+        {".lg.dat.copying-Ab12C", false}, {".lg.dat.copying-Ab-2Cd", false},
+        {".notes.copying-Ab12Cd", false}, {".lg.ini.copying-Other1", false},
+    };
+    for (const auto& entry : left)
+        Dir.Write(u"001/"_s + QString::fromLatin1(entry.Name), entry.Name);
+    // Another user's file under a copy's name.
+    ASSERT_EQ(::chown(QFile::encodeName(Dir.File(u"001/.lg.ini.copying-Other1"_s)).constData(),
+                      65534, 65534),
+              0);
     CompletePendingCopy(Dir.File(u"001"_s), Storage.DataFileNames);
     EXPECT_EQ(Dir.Read(u"001/lg.dat"_s), "old") << "not committed";
-    EXPECT_FALSE(QFileInfo::exists(Dir.File(u"001/.lg.dat.copying"_s)));
-    EXPECT_EQ(Dir.Read(u"001/.notes.copying"_s), "the user's") << "no file of the set";
-    Dir.Write(u"001/.lg.dat.copying"_s, "new");
-    Dir.Write(u"001/.datasetcopy"_s, ".lg.dat.copying\tlg.dat\n");
-    CompletePendingCopy(Dir.File(u"001"_s), Storage.DataFileNames);
-    EXPECT_EQ(Dir.Read(u"001/lg.dat"_s), "new") << "committed";
-    EXPECT_FALSE(QFileInfo::exists(Dir.File(u"001/.datasetcopy"_s)));
+    for (const auto& entry : left) {
+        SCOPED_TRACE(entry.Name);
+        EXPECT_EQ(QFileInfo::exists(Dir.File(u"001/"_s + QString::fromLatin1(entry.Name))),
+                  !entry.Removed);
+    }
+    for (const char* staged : {".lg.dat.copying-Qw12Er", ".lg.dat.copying"}) {
+        SCOPED_TRACE(staged);
+        Dir.Write(u"001/lg.dat"_s, "old");
+        Dir.Write(u"001/"_s + QString::fromLatin1(staged), "new");
+        Dir.Write(u"001/.datasetcopy"_s, QByteArray(staged) + "\tlg.dat\n");
+        CompletePendingCopy(Dir.File(u"001"_s), Storage.DataFileNames);
+        EXPECT_EQ(Dir.Read(u"001/lg.dat"_s), "new") << "committed";
+        EXPECT_FALSE(QFileInfo::exists(Dir.File(u"001/.datasetcopy"_s)));
+    }
 }
 
 // Writes the set's files replace by a temporary beside each; a stop leaves the temporary. Only
@@ -182,6 +206,11 @@ TEST_F(MultiStorageTest, StaleTemporariesOfTheSetsFilesAreRemoved)
     ASSERT_EQ(::link(QFile::encodeName(Dir.File(u"001/notes.txt"_s)).constData(),
                      QFile::encodeName(Dir.File(u"001/.lg.dat.lgtmp-Hard01"_s)).constData()),
               0);
+    // Another user's file under a marked name is not ours to remove.
+    Dir.Write(u"001/.lg.ini.lgtmp-Other1"_s, "another user's");
+    ASSERT_EQ(::chown(QFile::encodeName(Dir.File(u"001/.lg.ini.lgtmp-Other1"_s)).constData(), 65534,
+                      65534),
+              0);
     const QStringList removed = RemoveStaleTemporaries(Dir.File(u"001"_s), Storage.DataFileNames);
     for (const auto& entry : entries) {
         SCOPED_TRACE(entry.Name);
@@ -191,6 +220,7 @@ TEST_F(MultiStorageTest, StaleTemporariesOfTheSetsFilesAreRemoved)
     }
     EXPECT_TRUE(QFileInfo(Dir.File(u"001/.lg.jnl.lgtmp-Link01"_s)).isSymLink());
     EXPECT_EQ(Dir.Read(u"001/.lg.dat.lgtmp-Hard01"_s), "the user's");
+    EXPECT_EQ(Dir.Read(u"001/.lg.ini.lgtmp-Other1"_s), "another user's");
     EXPECT_EQ(Dir.Read(u"001/lg.dat"_s), "lg.dat");
 }
 

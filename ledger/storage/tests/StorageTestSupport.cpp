@@ -11,6 +11,8 @@
 #include "VatItem.h"
 #include "VatRecord.h"
 
+#include <QtEndian>
+
 using namespace Qt::StringLiterals;
 using namespace Lgdataspace;
 
@@ -148,4 +150,17 @@ QStringList ReloadedOrder(Dbstorage::TLgDBStorage& store)
     stream.SetPosition(0);
     loaded.LoadFromStream(stream);
     return ChildOrder(loaded);
+}
+
+QByteArray WithoutFoldedMark(const QByteArray& journal)
+{
+    using Dbstorage::TDataJournal;
+    constexpr int kBaseAt = 20; // magic and data sign
+    if (!journal.startsWith("LGJOURNAL4") || journal.size() < TDataJournal::HeaderSize())
+        return journal;
+    const Dbstorage::TDataFileIdentity base{
+        qint64(qFromLittleEndian<std::uint64_t>(journal.constData() + kBaseAt)),
+        qFromLittleEndian<std::uint32_t>(journal.constData() + kBaseAt + 8)};
+    return TDataJournal::Header(base, journal.mid(10, 10), {}, TDataJournal::JournalIdOf(journal)) +
+           journal.mid(TDataJournal::HeaderSize());
 }

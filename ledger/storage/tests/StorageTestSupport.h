@@ -63,3 +63,8 @@ std::uint32_t StoreBook(Dbstorage::TLgDBStorage& store, int year,
 QStringList ChildOrder(Dbstorage::TLgDBStorage& store);
 // The same of a fresh store that loaded everything the store would save.
 QStringList ReloadedOrder(Dbstorage::TLgDBStorage& store);
+
+// A journal of the current form as it was before a start marked it folded into the data file
+// that took in its records: the one change a start makes to a journal it keeps. Others as they
+// are.
+QByteArray WithoutFoldedMark(const QByteArray& journal);
