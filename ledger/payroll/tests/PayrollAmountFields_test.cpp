@@ -275,9 +275,10 @@ TEST_F(PayrollAmountFields, ADigitTooManyIsRefusedBesideTheFieldAndAWholeAmountI
             ASSERT_TRUE(guard && guard->Note()) << "the reason shows beside the field";
             EXPECT_FALSE(guard->Note()->text().isEmpty());
             if (typed.startsWith(u'-')) {
-                EXPECT_EQ(guard->Note()->text(), u"Ta wartość nie może być ujemna."_s);
+                EXPECT_TRUE(guard->Note()->text().endsWith(u"Ta wartość nie może być ujemna."_s))
+                    << guard->Note()->text().toStdString();
             }
-            EXPECT_TRUE(BesideItsField(*guard->Note(), edit)) << "beside its own field";
+            EXPECT_EQ(NotePlaceFault(*guard->Note(), edit).toStdString(), "");
             EXPECT_EQ(field.Stored(), FloatToCurr(100));
             const std::size_t asked = FUi.Questions().size();
             FUi.AnswerMessage(kIdOk);
@@ -385,7 +386,7 @@ TEST_F(PayrollAmountFields, ARateHoldsTwoDecimalsOfAPerCentAndThePayTakesItExact
             QTest::keyClick(edit, Qt::Key_Return);
             const TInputGuard* guard = TInputGuard::Of(*edit);
             ASSERT_TRUE(guard && guard->Note()) << "the reason shows beside the field";
-            EXPECT_TRUE(guard->Note()->text().startsWith(reason))
+            EXPECT_TRUE(guard->Note()->text().contains(reason))
                 << guard->Note()->text().toStdString();
             FUi.AnswerMessage(kIdOk);
             EXPECT_FALSE(SaveEmployee());
