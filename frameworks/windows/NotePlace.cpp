@@ -74,16 +74,16 @@ void Collect(const QWidget& parent, const QWidget& window, const QWidget& field,
         const QRect place = QRect(w.mapTo(&window, QPoint(0, 0)), w.size()) & clip;
         if (place.isEmpty())
             continue;
-        if (w.isAncestorOf(&field)) {
-            Collect(w, window, field, note, place, found);
+        const bool holdsField = w.isAncestorOf(&field);
+        if (cells && !holdsField)
             continue;
-        }
-        if (cells)
-            continue;
+        // A group's title is a caption, also over the field's own group.
         if (const auto* group = qobject_cast<const QGroupBox*>(&w)) {
             const QRect title = GroupTitle(*group);
             if (!title.isEmpty())
                 found.push_back(title.translated(w.mapTo(&window, QPoint(0, 0))) & place);
+            Collect(w, window, field, note, place, found);
+        } else if (holdsField) {
             Collect(w, window, field, note, place, found);
         } else if (IsControl(w)) {
             found.push_back(place);
