@@ -164,7 +164,8 @@ QByteArray TryTypedText(CalcMainWindow& window, const QStringList& setup, const 
     window.RunCalculation();
     TInputGuard* guard = TInputGuard::Of(*edit);
     const QLabel* note = guard ? guard->Note() : nullptr;
-    const QString reason = note && note->isVisible() ? note->text() : QString();
+    // The reason itself: a note away from its field begins with the field's name.
+    const QString reason = note && note->isVisible() ? guard->Refusal() : QString();
     const bool printed = PressPrint(window);
     if (guard && !guard->Refusal().isEmpty())
         guard->Restore();

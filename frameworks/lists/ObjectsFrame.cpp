@@ -9,6 +9,7 @@
 #include "ObjectList.h"
 #include "ObjectPickWindow.h"
 #include "SelectQuery.h"
+#include "SmartListHeader.h"
 #include "SmartListModel.h"
 #include "SmartListView.h"
 #include "UiServices.h"
@@ -22,9 +23,11 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QToolButton>
 
 #include <algorithm>
+#include <cstdint>
 
 using namespace Qt::StringLiterals;
 
@@ -196,10 +199,49 @@ void TObjectsFrame::SetColumnWidths(const std::vector<double>& fractions)
     if (&fractions != &ColumnWidths)
         ColumnWidths = fractions;
     const int usable = ListView->viewport()->width() - FUi.Metrics().ScrollBarWidth;
-    for (int i = 0; i < columns.ColumnCount(); ++i) {
-        const int share = int(usable * fractions[std::size_t(i)]);
-        columns.Columns(i).SetWidth(ColumnsFitTheirTexts ? std::max(share, TextsWidth(i)) : share);
+    const int count = columns.ColumnCount();
+    std::vector<int> widths(static_cast<std::size_t>(count));
+    std::vector<int> least(static_cast<std::size_t>(count));
+    for (std::size_t i = 0; i < widths.size(); ++i) {
+        widths[i] = int(usable * fractions[i]);
+        least[i] = ColumnsFitTheirTexts ? TextsWidth(int(i)) : CaptionWidth(int(i));
     }
+    // A column is never narrower than its caption: what it needs more is taken from the columns
+    // wider than theirs, in proportion to what they can spare.
+    int wanted = 0;
+    int spare = 0;
+    for (std::size_t i = 0; i < widths.size(); ++i) {
+        wanted += std::max(0, least[i] - widths[i]);
+        spare += std::max(0, widths[i] - least[i]);
+    }
+    const int taken = ColumnsFitTheirTexts ? 0 : std::min(wanted, spare);
+    for (std::size_t i = 0; i < widths.size(); ++i) {
+        const int slack = widths[i] - least[i];
+        if (slack < 0)
+            widths[i] = least[i];
+        else if (taken > 0)
+            widths[i] -= int(std::int64_t(slack) * taken / spare);
+        columns.Columns(int(i)).SetWidth(widths[i]);
+    }
+}
+
+int TObjectsFrame::CaptionWidth(int column) const
+{
+    const QString caption = ListView->Columns().Columns(column).Caption();
+    if (caption.isEmpty())
+        return 0;
+    const QHeaderView& header = *ListView->horizontalHeader();
+    const QFontMetrics metrics = header.fontMetrics();
+    // A header of several lines wraps its captions between words.
+    int text = 0;
+    if (ListView->Header().TextLines() > 1) {
+        for (const QString& word : caption.split(u' ', Qt::SkipEmptyParts))
+            text = std::max(text, metrics.horizontalAdvance(word));
+    } else {
+        text = metrics.horizontalAdvance(caption);
+    }
+    // The style's margin on either side of the text, and the section's edges.
+    return text + 2 * header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header) + 4;
 }
 
 int TObjectsFrame::TextsWidth(int column) const

@@ -183,4 +183,6 @@ private:
     bool FKeepColumnWidths = false;
     // What the caption and the row texts of a column need.
     int TextsWidth(int column) const;
+    // What the column's caption needs.
+    int CaptionWidth(int column) const;
 };

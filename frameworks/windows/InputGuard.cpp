@@ -1,5 +1,6 @@
 #include "InputGuard.h"
 
+#include "NotePlace.h"
 #include "NumberUtils.h"
 
 #include <QApplication>
@@ -26,9 +27,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr int kNoteMargin = 4;
-constexpr int kNoteLeastWidth = 320;
 
 QLabel* NewNote(QWidget& window)
 {
@@ -141,19 +139,6 @@ const QWidget* NamerPlacedLeftOf(const QWidget& parent, const QWidget& widget)
     return nearest;
 }
 
-// Where the window's visible controls other than edit (and what holds it) and note are.
-std::vector<QRect> OccupiedPlaces(QWidget& window, const QWidget& edit, const QWidget& note)
-{
-    std::vector<QRect> places;
-    for (const QWidget* w : window.findChildren<QWidget*>()) {
-        if (w == &note || w->isWindow() || !w->isVisible() || w->isAncestorOf(&edit) ||
-            w == &edit || edit.isAncestorOf(w) || qobject_cast<const QStackedWidget*>(w))
-            continue;
-        places.emplace_back(w->mapTo(&window, QPoint(0, 0)), w->size());
-    }
-    return places;
-}
-
 } // namespace
 
 TInputGuard::TInputGuard(QLineEdit& edit, TInputCheck check, TInputFormat format)
@@ -170,6 +155,15 @@ TInputGuard::TInputGuard(QLineEdit& edit, TInputCheck check, TInputFormat format
 TInputGuard::~TInputGuard()
 {
     delete FNote.data();
+    GiveRoomBack();
+}
+
+void TInputGuard::GiveRoomBack()
+{
+    if (FRoomWindow && FRoom > 0)
+        GiveNoteRoom(*FRoomWindow, FRoom);
+    FRoomWindow = nullptr;
+    FRoom = 0;
 }
 
 TInputGuard& TInputGuard::Attach(QLineEdit& edit, TInputCheck check, TInputFormat format)
@@ -287,6 +281,7 @@ void TInputGuard::UpdateNote()
     if (reason.isEmpty() || !FEdit.isVisible() || window == &FEdit) {
         if (FNote)
             FNote->hide();
+        GiveRoomBack();
         return;
     }
     if (FNote && FNote->parentWidget() != window)
@@ -295,69 +290,36 @@ void TInputGuard::UpdateNote()
         FNote = NewNote(*window);
         window->installEventFilter(this);
     }
-    FNote->setText(reason);
     // Its height follows from its font, which a style may set only as it is polished.
     FNote->ensurePolished();
-    const QRect inside =
-        window->rect().adjusted(kNoteMargin, kNoteMargin, -kNoteMargin, -kNoteMargin);
-    const int width = std::min(inside.width(), std::max(FEdit.width(), kNoteLeastWidth));
-    const int height = FNote->heightForWidth(width);
-    const QRect field(FEdit.mapTo(window, QPoint(0, 0)), FEdit.size());
-    const int x = std::clamp(field.left(), inside.left(),
-                             std::max(inside.left(), inside.right() + 1 - width));
-    // Right of the edit the note may be narrower, down to the least width.
-    const int rightWidth =
-        std::clamp(inside.right() - field.right() - 2, std::min(kNoteLeastWidth, width), width);
-    // Always beside its own field, over the window and never in its layout, so nothing moves
-    // under the mouse and no gap stays once it goes: under the field, else above it, else right
-    // of it; where each covers something, the place that hides the least of what matters.
-    const std::array<QRect, 3> places{
-        QRect(x, field.bottom() + 2, width, height),
-        QRect(x, field.top() - height - 1, width, height),
-        QRect(field.right() + 3, field.top(), rightWidth, FNote->heightForWidth(rightWidth))};
-    const QWidget* focus = QApplication::focusWidget();
-    const bool typingElsewhere = focus && focus != &FEdit && focus->window() == window;
-    const QRect typed =
-        typingElsewhere ? QRect(focus->mapTo(window, QPoint(0, 0)), focus->size()) : QRect();
-    // Other refused fields and their notes: a note over them would mix two reasons up.
-    std::vector<QRect> refused;
-    for (const TInputGuard* other : window->findChildren<TInputGuard*>()) {
-        if (other == this || other->Refusal().isEmpty() || !other->FEdit.isVisible() ||
-            other->FEdit.window() != window)
-            continue;
-        refused.emplace_back(other->FEdit.mapTo(window, QPoint(0, 0)), other->FEdit.size());
-        if (const QLabel* note = other->Note())
-            refused.emplace_back(note->geometry());
-    }
-    const std::vector<QRect> taken = OccupiedPlaces(*window, FEdit, *FNote);
-    const auto cost = [&](const QRect& place) {
-        const auto over = [&place](const std::vector<QRect>& rects) {
-            return std::count_if(rects.begin(), rects.end(),
-                                 [&place](const QRect& r) { return place.intersects(r); });
-        };
-        return (inside.contains(place) ? 0 : 10000) +
-               (typingElsewhere && place.intersects(typed) ? 1000 : 0) + 100 * over(refused) +
-               over(taken);
+    const QString name = FieldName();
+    const QString named = name.isEmpty() ? reason : u"%1: %2"_s.arg(name, reason);
+    // Measured on a copy: each text set on the note itself would ask its window for a new layout,
+    // and so for a new place.
+    QLabel measure;
+    measure.setWordWrap(true);
+    measure.setFrameShape(FNote->frameShape());
+    measure.setMargin(FNote->margin());
+    measure.setFont(FNote->font());
+    const auto heightFor = [&](int width, bool withName) {
+        measure.setText(withName ? named : reason);
+        return measure.heightForWidth(width);
     };
-    const QRect* chosen = &places[0];
-    for (const QRect& place : places)
-        if (cost(place) < cost(*chosen))
-            chosen = &place;
-    // Over another refused field or its note, the note says whose reason it is.
-    const bool mixed = std::any_of(refused.begin(), refused.end(),
-                                   [chosen](const QRect& r) { return chosen->intersects(r); });
-    if (const QString name = FieldName(); mixed && !name.isEmpty()) {
-        FNote->setText(u"%1: %2"_s.arg(name, reason));
-        const int namedHeight = FNote->heightForWidth(chosen->width());
-        FNote->setFixedSize(chosen->width(), namedHeight);
-        FNote->move(chosen->top() < field.top() ? chosen->bottomLeft() - QPoint(0, namedHeight - 1)
-                                                : chosen->topLeft());
-        FNote->show();
-        FNote->raise();
-        return;
+    // Always over the window and never in its layout, so nothing moves under the mouse and no
+    // gap stays once it goes.
+    TNotePlace place = PlaceNote(*window, FEdit, *FNote, heightFor);
+    // A window with no free place makes room below its controls, once.
+    if (place.Crowded && FRoom == 0) {
+        const int room = place.Rect.height() + 12;
+        if (MakeNoteRoom(*window, room)) {
+            FRoomWindow = window;
+            FRoom = room;
+            place = PlaceNote(*window, FEdit, *FNote, heightFor);
+        }
     }
-    FNote->setFixedSize(chosen->size());
-    FNote->move(chosen->topLeft());
+    FNote->setText(place.Named ? named : reason);
+    FNote->setFixedSize(place.Rect.size());
+    FNote->move(place.Rect.topLeft());
     FNote->show();
     FNote->raise();
 }

@@ -94,6 +94,10 @@ private:
     // Told through RefusedChanged.
     bool FRefused = false;
     QPointer<QLabel> FNote;
+    // The room the window made for the note where it had no free place.
+    QPointer<QWidget> FRoomWindow;
+    int FRoom = 0;
+    void GiveRoomBack();
 };
 
 // Keeps edit to the number rule: at most maxDecimals decimals (0: a whole number, -1: any), a minus

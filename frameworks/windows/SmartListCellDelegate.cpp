@@ -531,8 +531,14 @@ bool SmartListCellDelegate::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::FocusIn: {
         const QModelIndex cell = CellOfEditor(watched);
-        if (cell.isValid())
-            FView.FModel.SetFocusedCell(&FView.FModel.Items(cell.row()), cell.column());
+        if (!cell.isValid())
+            return false;
+        // A click into another cell's editor while one holds a refused text: back to that one,
+        // as Tab stays there.
+        if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason &&
+            FView.HoldAtRefusedCell(cell))
+            return false;
+        FView.FModel.SetFocusedCell(&FView.FModel.Items(cell.row()), cell.column());
         return false;
     }
     case QEvent::FocusOut: {

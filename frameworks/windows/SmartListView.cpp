@@ -240,6 +240,35 @@ bool TSmartListView::HoldsRefusedText(const QModelIndex& cell) const
     return guard && !guard->Refusal().isEmpty();
 }
 
+QModelIndex TSmartListView::RefusedCell() const
+{
+    if (FEditingCell.isValid() && HoldsRefusedText(FEditingCell))
+        return FEditingCell;
+    QModelIndex shown;
+    for (const QPersistentModelIndex& cell : FDelegate->OpenCells()) {
+        if (!cell.isValid() || !HoldsRefusedText(cell) || !FDelegate->EditorAt(cell)->isVisible())
+            continue;
+        if (IsBeingEdited(cell))
+            return cell;
+        if (!shown.isValid() || cell.row() < shown.row() ||
+            (cell.row() == shown.row() && cell.column() < shown.column()))
+            shown = cell;
+    }
+    return shown;
+}
+
+bool TSmartListView::HoldAtRefusedCell(const QModelIndex& target)
+{
+    const QModelIndex refused = RefusedCell();
+    if (!refused.isValid() || refused == target)
+        return false;
+    auto& edit = *qobject_cast<QLineEdit*>(FDelegate->EditorAt(refused));
+    TInputGuard::Of(edit)->Settle();
+    scrollTo(refused);
+    edit.setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
 void TSmartListView::UpdatePersistentEditors(bool budget)
 {
     FEditorsPending = false;
@@ -311,6 +340,20 @@ void TSmartListView::dataChanged(const QModelIndex& topLeft, const QModelIndex& 
         }
 }
 
+void TSmartListView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    // Qt would close the editor of the cell left, taking or dropping its text unchecked: an edit
+    // in place ends only through EndEditing, which keeps a refused text open.
+    if (FEditingCell.isValid() && previous == FEditingCell) {
+        EndEditing();
+        if (FEditingCell.isValid()) {
+            update(current);
+            return;
+        }
+    }
+    QTableView::currentChanged(current, previous);
+}
+
 int TSmartListView::ItemsPerPage() const
 {
     if (FModel.Count() == 0)
@@ -351,7 +394,7 @@ void TSmartListView::Select(int row, int column)
     const QModelIndex previous = FSelectedCell;
     if (previous != cell) {
         EndEditing();
-        if (FEditingCell.isValid())
+        if (HoldAtRefusedCell(cell))
             return;
     }
     FSelectedCell = cell;
@@ -502,7 +545,7 @@ QModelIndex TSmartListView::FindNextEditableDownwards(const QModelIndex& cell) c
 
 void TSmartListView::MoveTo(const QModelIndex& cell)
 {
-    if (!cell.isValid())
+    if (!cell.isValid() || HoldAtRefusedCell(cell))
         return;
     scrollTo(cell);
     if (CanSelect(cell)) {
@@ -669,10 +712,14 @@ bool TSmartListView::EditorKeyPress(const QModelIndex& cell, QKeyEvent& event)
     }
     const bool ctrl = event.modifiers() & Qt::ControlModifier;
     const bool editingHere = FEditingCell == cell;
-    if (editingHere && (key == Qt::Key_Tab || key == Qt::Key_Backtab) && !ctrl) {
-        EndEditing();
-        if (FEditingCell.isValid())
-            return true; // a refused text holds the editor
+    if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && !ctrl) {
+        if (editingHere)
+            EndEditing();
+        // A refused text holds its cell, in place or in an editor kept open.
+        if (HoldsRefusedText(cell)) {
+            HoldAtRefusedCell({});
+            return true;
+        }
     }
     if (IsBacktab(event) && !ctrl) {
         BacktabFrom(cell);
@@ -850,10 +897,25 @@ void TSmartListView::TypeIntoSelected(const QString& text)
 
 // Mouse
 
+bool TSmartListView::PressesRowButton(const QModelIndex& cell, const QPoint& at) const
+{
+    if (!cell.isValid())
+        return false;
+    const TSmartListColumn& column = FModel.Columns(cell.column());
+    return column.DataType() == dtActions ||
+           (column.ShowEditButton() && FDelegate->EditButtonRect(visualRect(cell)).contains(at));
+}
+
 void TSmartListView::mousePressEvent(QMouseEvent* event)
 {
+    const QPoint at = event->position().toPoint();
+    const QModelIndex cell = indexAt(at);
+    // A row's buttons settle the window themselves and say why they stop; any other press goes
+    // to a cell, which a refused text elsewhere does not let it reach.
+    FPressHeld = !PressesRowButton(cell, at) && HoldAtRefusedCell(cell);
+    if (FPressHeld)
+        return;
     QTableView::mousePressEvent(event);
-    const QModelIndex cell = indexAt(event->position().toPoint());
     if (!cell.isValid() || event->button() != Qt::LeftButton)
         return;
     if (NavigationMode() == nmGrid) {
@@ -873,6 +935,8 @@ void TSmartListView::mouseReleaseEvent(QMouseEvent* event)
     // box, its buttons) is no click on the row: ticking a row never opens it.
     const QPersistentModelIndex pressed = std::exchange(FPressedCell, {});
     FCellTookRelease = false;
+    if (std::exchange(FPressHeld, false))
+        return;
     QTableView::mouseReleaseEvent(event);
     const QModelIndex cell = indexAt(event->position().toPoint());
     if (event->button() == Qt::LeftButton && cell.isValid() && cell == pressed &&
@@ -890,7 +954,11 @@ bool TSmartListView::edit(const QModelIndex& index, EditTrigger trigger, QEvent*
 
 void TSmartListView::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    const QModelIndex cell = indexAt(event->position().toPoint());
+    const QPoint at = event->position().toPoint();
+    const QModelIndex cell = indexAt(at);
+    FPressHeld = !PressesRowButton(cell, at) && HoldAtRefusedCell(cell);
+    if (FPressHeld)
+        return;
     if (cell.isValid())
         StartEditing(cell);
     QTableView::mouseDoubleClickEvent(event);

@@ -165,11 +165,14 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                      const QList<int>& roles = {}) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
     friend class SmartListCellDelegate;
 
     void MoveTo(const QModelIndex& cell);
+    // The press lands on a row button or a cell's edit button.
+    bool PressesRowButton(const QModelIndex& cell, const QPoint& at) const;
     // Tab from cell: the next editable cell rightwards, then the next row, then the owner.
     void TabFrom(const QModelIndex& cell, QObject* sender);
     // Shift+Tab from cell: the nearest cell before it that can be selected or focused, on its row
@@ -190,6 +193,13 @@ private:
     // window's focus.
     bool IsBeingEdited(const QModelIndex& cell) const;
     bool HoldsRefusedText(const QModelIndex& cell) const;
+    // The open cell whose editor holds a refused text: the one being edited, else the one with
+    // the focus, else any in view; none when every open cell is taken.
+    QModelIndex RefusedCell() const;
+    // A refused text keeps the grid at its cell, however another cell is sought (Tab, a key, a
+    // click, code): its reason is told again, the cell gets the focus back and the answer is
+    // true. False when no other cell holds a refused text.
+    bool HoldAtRefusedCell(const QModelIndex& target);
     TSmartListItem& ItemOf(const QModelIndex& cell) const { return FModel.Items(cell.row()); }
 
     UiServices& FUi;
@@ -210,6 +220,8 @@ private:
     // The cell a left press went down on, until its release.
     QPersistentModelIndex FPressedCell;
     bool FCellTookRelease = false;
+    // A press held at a refused cell: its release and double click go nowhere either.
+    bool FPressHeld = false;
     bool FEditorsPending = false;
     bool FResizingSection = false;
     QVariant FBackupValue;

@@ -29,6 +29,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <iterator>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -339,13 +342,23 @@ void TBookItemsFrame::ApplyColumnWidths()
     const QFontMetrics captions(header.font());
     // The header's text margins on both sides and a grid line.
     const int padding = 2 * kHeaderTextMargin + 2;
+    // A date shows whole, with the cell's margin of a letter on either side.
+    const QFontMetrics cells(ListView->font());
+    const int date =
+        cells.horizontalAdvance(u"00.00.0000"_s) + 2 * cells.horizontalAdvance(u'i') + padding;
     for (std::size_t i = 0; i < layout.size(); ++i) {
         TSmartListColumn& column = model.Columns(int(i));
         int longestWord = 0;
         for (const QString& word : column.Caption().split(u' ', Qt::SkipEmptyParts))
             longestWord = std::max(longestWord, captions.horizontalAdvance(word));
-        column.SetWidth(std::max(int(std::lround(layout[i].Width * width)),
-                                 longestWord > 0 ? longestWord + padding : 0));
+        constexpr ColumnRole kDates[] = {ColumnRole::EventDate,   ColumnRole::EntryDate,
+                                         ColumnRole::IssueDate,   ColumnRole::ReceiptDate,
+                                         ColumnRole::RevenueDate, ColumnRole::SaleDate,
+                                         ColumnRole::VatDate};
+        const bool dated =
+            std::find(std::begin(kDates), std::end(kDates), layout[i].Role) != std::end(kDates);
+        column.SetWidth(std::max({int(std::lround(layout[i].Width * width)),
+                                  longestWord > 0 ? longestWord + padding : 0, dated ? date : 0}));
     }
     // ... and a wrapped header has as many lines as its longest caption needs.
     if (header.TextLines() > 1) {

@@ -6,6 +6,8 @@
 #include "Partner.h"
 #include "PartnersListFrame.h"
 
+#include <QComboBox>
+
 using namespace Lgdataspace;
 
 TContributionsEditWnd::TContributionsEditWnd(UiServices& ui, QWidget* parent)
@@ -42,6 +44,7 @@ void TContributionsEditWnd::Initialize()
     PartnersListFrame->Fill();
     LoadContributions();
     UpdateControls();
+    FShownChoice = PartnersListFrame->CBPartners->currentIndex();
 }
 
 TContributions* TContributionsEditWnd::GetCurrentContributions() const
@@ -51,8 +54,14 @@ TContributions* TContributionsEditWnd::GetCurrentContributions() const
 
 void TContributionsEditWnd::PartnerChanged()
 {
+    // Another insured's figures would replace a text not yet taken: it stays, and so do they.
+    if (!SettleInputs(*this, FUi, TStoppedAction::Act)) {
+        PartnersListFrame->CBPartners->setCurrentIndex(FShownChoice);
+        return;
+    }
     StoreContributions(FShown);
     LoadContributions();
+    FShownChoice = PartnersListFrame->CBPartners->currentIndex();
 }
 
 void TContributionsEditWnd::BOKClick()

@@ -49,6 +49,8 @@ protected:
     UiServices& FUi;
     // The contributions the window shows, stored back when another insured is picked.
     Lgdataspace::TContributions* FShown = nullptr;
+    // Its place in the insured's drop-down.
+    int FShownChoice = -1;
 
 private:
     std::unique_ptr<Lgdataspace::TCompany> FBackup;

@@ -39,7 +39,9 @@ bool MayOpenOutside(const QString& target)
 
 int TitleBarWidth(const QString& title, const QFont& titleFont)
 {
-    // The icon at the left, minimise, maximise and close at the right, and the bar's margins.
-    constexpr int kTitleBarControls = 120;
+    // The icon at the left, minimise, maximise and close at the right, and the bar's margins;
+    // where the title is centred, as most window managers centre it, that room is kept on both
+    // sides of it.
+    constexpr int kTitleBarControls = 240;
     return QFontMetrics(titleFont).horizontalAdvance(title) + kTitleBarControls;
 }

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -287,6 +288,26 @@ TEST(ObjectsFrame, ColumnWidthsNeedAFractionPerColumn)
     columns.Columns(0).SetWidth(10);
     EXPECT_TRUE(QMetaObject::invokeMethod(&s.frame, "ApplyColumnWidths", Qt::DirectConnection));
     EXPECT_EQ(columns.Columns(0).Width(), 191);
+}
+
+// A share too narrow for its column's caption takes what the caption needs from the columns that
+// can spare it: the caption shows whole and the list keeps its width.
+TEST(ObjectsFrame, AColumnIsNeverNarrowerThanItsCaption)
+{
+    FrameSetup s;
+    s.frame.RefreshList();
+    ScreenMetrics metrics;
+    metrics.ScrollBarWidth = 17;
+    s.Ui.SetMetrics(metrics);
+    s.frame.ListView->viewport()->setFixedWidth(400);
+    SmartListModel& columns = s.frame.ListView->Columns();
+    const QString caption = u"Wart. początkowa"_s;
+    columns.Columns(1).SetCaption(caption);
+    s.frame.SetColumnWidths({0.97, 0.03});
+    const QFontMetrics metricsOfHeader = s.frame.ListView->horizontalHeader()->fontMetrics();
+    EXPECT_GT(columns.Columns(1).Width(), metricsOfHeader.horizontalAdvance(caption));
+    EXPECT_LE(columns.Columns(0).Width() + columns.Columns(1).Width(), 383);
+    EXPECT_GT(columns.Columns(0).Width(), 191) << "the rest stays with the column that spared it";
 }
 
 TEST(ObjectsFrame, PickedRowsBecomeNewOwnedObjects)

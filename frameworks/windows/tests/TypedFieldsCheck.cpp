@@ -91,6 +91,14 @@ QString UnruledKind(const QWidget& control)
     return {};
 }
 
+// A refused field's note hides no other control of its window: it lies where nothing else is.
+void FindCoveredControls(const QLabel& note, const QLineEdit& edit, const QString& typed,
+                         const std::function<void(QString, QString)>& find)
+{
+    if (const QStringList covered = CoveredBy(note, edit); !covered.isEmpty())
+        find(NameOf(edit), u"the note of „%1” lies over %2"_s.arg(typed, covered.join(u", "_s)));
+}
+
 // Leaves the field as a user does: Tab, or the focus taken away where Tab has nowhere to go.
 void Leave(QLineEdit& edit)
 {
@@ -249,6 +257,12 @@ void CheckGridEditors(QWidget& window, const std::function<void(QString, QString
                 } else if (cellEdit && TInputGuard::Of(*cellEdit) &&
                            TInputGuard::Of(*cellEdit)->Refusal().isEmpty()) {
                     find(name, u"„%1” taken as „%2”"_s.arg(typed, cellEdit->text()));
+                } else if (const QLabel* note = cellEdit && TInputGuard::Of(*cellEdit)
+                                                    ? TInputGuard::Of(*cellEdit)->Note()
+                                                    : nullptr) {
+                    FindCoveredControls(*note, *cellEdit, typed, [&](const QString&, QString p) {
+                        find(name, std::move(p));
+                    });
                 }
                 // A grid's always open editor keeps a refused text where Tab left it.
                 if (cellEdit && TInputGuard::Of(*cellEdit) &&
@@ -466,6 +480,8 @@ std::vector<TypedFieldFinding> CheckTypedFields(QWidget& window,
                 find(NameOf(*edit), u"„%1” taken as „%2”"_s.arg(typed, edit->text()));
             else if (!guard->Note())
                 find(NameOf(*edit), u"„%1” refused without the reason shown"_s.arg(typed));
+            else
+                FindCoveredControls(*guard->Note(), *edit, typed, find);
             guard->Restore();
         }
         if (!field)

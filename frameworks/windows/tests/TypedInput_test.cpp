@@ -349,8 +349,9 @@ TEST_F(TypedInput, DateFieldTellsAnImpossibleDateAndKeepsIt)
 }
 
 // In a narrow window of packed rows (a calculator's data) a reason of two or three lines shows
-// whole beside its field, over the rows, which stay where they were, and clear of the field being
-// typed.
+// whole and over no other control: with no free place beside its field, the window makes room
+// below its rows, which stay where they were, and the note there names its field; the room goes
+// with the note.
 TEST(TypedInputNote, ALongReasonShowsWholeInANarrowWindow)
 {
     LoadPolishTexts();
@@ -380,6 +381,7 @@ TEST(TypedInputNote, ALongReasonShowsWholeInANarrowWindow)
         return found;
     };
     const QList<QRect> before = places();
+    const QSize size = window.size();
     TypeOver(*amount, u"1234.56"_s);
     QTest::keyClick(amount, Qt::Key_Tab);
     for (int i = 0; i < 3; ++i)
@@ -391,11 +393,17 @@ TEST(TypedInputNote, ALongReasonShowsWholeInANarrowWindow)
     EXPECT_GT(note->heightForWidth(note->width()), 2 * note->fontMetrics().height());
     const QRect place(note->mapTo(&window, QPoint(0, 0)), note->size());
     EXPECT_TRUE(window.rect().contains(place));
-    EXPECT_TRUE(BesideItsField(*note, *amount));
+    EXPECT_EQ(NotePlaceFault(*note, *amount).toStdString(), "");
     EXPECT_EQ(places(), before) << "nothing moved";
     const QWidget* typed = QApplication::focusWidget();
     ASSERT_NE(typed, nullptr);
     EXPECT_FALSE(place.intersects(QRect(typed->mapTo(&window, QPoint(0, 0)), typed->size())));
+    amount->setFocus();
+    QTest::keyClick(amount, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(note->isVisible());
+    EXPECT_EQ(window.size(), size) << "the room went with the note";
+    EXPECT_EQ(places(), before);
     QLocale::setDefault(QLocale::c());
 }
 
@@ -544,9 +552,9 @@ TEST_F(TypedGrid, RefusedTextHoldsTheEditorOfAGridEditedInPlace)
     EXPECT_FALSE(NoteShown());
 }
 
-// Two refused fields one under the other: each reason stands beside its own field, moving no
-// control as the notes come and go; a note that lies over the other field or its note says whose
-// reason it is.
+// Two refused fields one under the other: each reason stands beside its own field where that
+// hides nothing, else where there is room with the field's name, moving no control as the notes
+// come and go; a note that lies near the other field or its note says whose reason it is.
 TEST(TypedInputNote, TwoRefusedFieldsEachShowTheirOwnReason)
 {
     LoadPolishTexts();
@@ -589,8 +597,8 @@ TEST(TypedInputNote, TwoRefusedFieldsEachShowTheirOwnReason)
         const QLabel* grossNote = TInputGuard::Of(*gross)->Note();
         ASSERT_TRUE(netNote && grossNote);
         SaveScreenshot(window, packed ? u"typed-two-notes-packed"_s : u"typed-two-notes"_s);
-        EXPECT_TRUE(BesideItsField(*netNote, *net));
-        EXPECT_TRUE(BesideItsField(*grossNote, *gross));
+        EXPECT_EQ(NotePlaceFault(*netNote, *net).toStdString(), "");
+        EXPECT_EQ(NotePlaceFault(*grossNote, *gross).toStdString(), "");
         const struct
         {
             const QLabel* Note;

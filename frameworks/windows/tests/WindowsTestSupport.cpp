@@ -2,6 +2,7 @@
 
 #include "Exception.h"
 #include "GuiLingo.h"
+#include "InputGuard.h"
 #include "Languages.h"
 #include "SaveFileWnd.h"
 #include "SmartListCellDelegate.h"
@@ -9,12 +10,15 @@
 #include "StringList.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QWidget>
@@ -182,21 +186,51 @@ bool BesideItsField(const QLabel& note, const QWidget& field)
         overlapsAcross && place.bottom() < edit.top() && edit.top() - place.bottom() <= kGap;
     const bool right =
         overlapsDown && place.left() > edit.right() && place.left() - edit.right() <= kGap;
-    return window.rect().contains(place) && (under || above || right);
+    const bool left =
+        overlapsDown && place.right() < edit.left() && edit.left() - place.right() <= kGap;
+    return window.rect().contains(place) && (under || above || right || left);
 }
 
-QStringList CoveredBy(const QLabel& note, QWidget& window)
+QStringList CoveredBy(const QLabel& note, const QWidget& field)
 {
+    const QWidget& window = *field.window();
     const QRect place(note.mapTo(&window, QPoint(0, 0)), note.size());
+    // A cell's note may lie over the other cells of its grid.
+    const QAbstractItemView* grid = nullptr;
+    for (const QWidget* w = field.parentWidget(); w && !grid; w = w->parentWidget())
+        grid = qobject_cast<const QAbstractItemView*>(w);
     QStringList covered;
     for (const QWidget* w : window.findChildren<QWidget*>()) {
-        const bool control = qobject_cast<const QLabel*>(w) || qobject_cast<const QLineEdit*>(w) ||
-                             qobject_cast<const QAbstractButton*>(w) ||
-                             qobject_cast<const QComboBox*>(w) ||
-                             qobject_cast<const QAbstractScrollArea*>(w);
-        if (control && w != &note && w->isVisible() &&
-            place.intersects(QRect(w->mapTo(&window, QPoint(0, 0)), w->size())))
-            covered << w->objectName() + u' ' + QString::fromUtf8(w->metaObject()->className());
+        const auto* label = qobject_cast<const QLabel*>(w);
+        const bool control =
+            (label && !label->text().isEmpty()) || qobject_cast<const QLineEdit*>(w) ||
+            qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QComboBox*>(w) ||
+            qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QTabBar*>(w) ||
+            qobject_cast<const QAbstractScrollArea*>(w);
+        if (!control || w == &note || w == &field || !w->isVisible() || w->window() != &window ||
+            w->isAncestorOf(&field) || field.isAncestorOf(w) ||
+            (grid && grid->viewport()->isAncestorOf(w)))
+            continue;
+        // What shows of it: a page scrolled or cut by its panel shows only part.
+        QRect shown(w->mapTo(&window, QPoint(0, 0)), w->size());
+        for (const QWidget* p = w->parentWidget(); p && p != &window; p = p->parentWidget())
+            shown &= QRect(p->mapTo(&window, QPoint(0, 0)), p->size());
+        if (place.intersects(shown))
+            covered << (w->objectName().isEmpty() ? QString() : w->objectName() + u' ') +
+                           QString::fromUtf8(w->metaObject()->className()) +
+                           (label ? QStringLiteral(" „") + label->text() + u'”' : QString());
     }
     return covered;
+}
+
+QString NotePlaceFault(const QLabel& note, const QLineEdit& field)
+{
+    if (const QStringList covered = CoveredBy(note, field); !covered.isEmpty())
+        return QStringLiteral("the note lies over ") + covered.join(QStringLiteral(", "));
+    if (BesideItsField(note, field))
+        return {};
+    const QString name = FieldCaption(field);
+    if (name.isEmpty() || !note.text().startsWith(name + QStringLiteral(": ")))
+        return QStringLiteral("the note lies away from its field without its name: ") + note.text();
+    return {};
 }

@@ -29,11 +29,16 @@ void ShowPageOf(QLineEdit& edit);
 // Clicks the row button of the list's row whose user action has this hint (or caption) with the
 // mouse, where it is drawn; false when no such button is in view.
 bool ClickRowButton(TSmartListView& list, int row, const QString& hint);
-// The visible controls of window that note lies over, by name and class.
-QStringList CoveredBy(const QLabel& note, QWidget& window);
-// Whether note lies next to field (under it, above it or right of it, touching its edge), whole
-// inside their window.
+// The visible controls of field's window other than field that its note lies over (fields,
+// buttons, captions, lists), by name and class; a cell's note may lie over the other cells of its
+// grid.
+QStringList CoveredBy(const QLabel& note, const QWidget& field);
+// Whether note lies next to field (under it, above it, right or left of it, touching its edge),
+// whole inside their window.
 bool BesideItsField(const QLabel& note, const QWidget& field);
+// What is wrong with where field's note shows, empty when nothing: it lies over another control,
+// or away from its field without beginning with the field's name.
+QString NotePlaceFault(const QLabel& note, const QLineEdit& field);
 
 // Records what the windows hand the printing services and answers from fields.
 class FakePrinting : public PrintingServices

@@ -189,9 +189,10 @@ public:
             ASSERT_TRUE(guard && guard->Note()) << "the reason shows beside the field";
             EXPECT_FALSE(guard->Note()->text().isEmpty());
             if (!reason.isEmpty()) {
-                EXPECT_EQ(guard->Note()->text(), reason);
+                EXPECT_TRUE(guard->Note()->text().endsWith(reason))
+                    << guard->Note()->text().toStdString();
             }
-            EXPECT_TRUE(BesideItsField(*guard->Note(), edit)) << "beside its own field";
+            EXPECT_EQ(NotePlaceFault(*guard->Note(), edit).toStdString(), "");
             EXPECT_EQ((this->*field.Stored)(), FloatToCurr(100));
             const std::size_t asked = FUi.Questions().size();
             FUi.AnswerMessage(kIdOk);

@@ -101,7 +101,7 @@ TEST_F(FixedAssetWindow, ConversionsOfRatesAndAmounts)
         EXPECT_EQ(c.Edit->text(), u"14,12345"_s);
         const TInputGuard* guard = TInputGuard::Of(*c.Edit);
         ASSERT_TRUE(guard && guard->Note());
-        EXPECT_TRUE(guard->Note()->text().startsWith(u"„14,12345” ma 5 cyfr"_s));
+        EXPECT_TRUE(guard->Note()->text().contains(u"„14,12345” ma 5 cyfr"_s));
         EXPECT_DOUBLE_EQ(c.Stored.GetValue(), c.Before);
         FUi.AnswerMessage(kIdOk);
         FWnd.done(QDialog::Accepted);
@@ -208,7 +208,7 @@ TEST_F(FixedAssetWindow, AnImpossibleUseDateIsToldAndKeptForMending)
     EXPECT_EQ(FWnd.UseDateFrame->Date, LastDayOf(2024, 6));
     const auto* note = FWnd.findChild<QLabel*>(u"InputRefusal"_s);
     ASSERT_TRUE(note && note->isVisible()) << "the reason shows beside the field";
-    EXPECT_TRUE(note->text().startsWith(u"„31.04.2026” nie jest datą"_s))
+    EXPECT_TRUE(note->text().contains(u"„31.04.2026” nie jest datą"_s))
         << note->text().toStdString();
     EXPECT_TRUE(FWnd.rect().contains(note->geometry()));
     SaveScreenshot(FWnd, u"asset-use-date-refused"_s);

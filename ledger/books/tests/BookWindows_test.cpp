@@ -423,7 +423,7 @@ TEST_F(BookWindowScenarios, DeletingCheckedRowsRenumbersAndSums)
 }
 
 // A book window that is not maximised wraps the grid's captions between words and never cuts
-// a word: each column is at least as wide as its caption's longest word.
+// a word: each column is at least as wide as its caption's longest word, a date's as its date.
 TEST_F(BookWindowScenarios, NoCaptionWordIsCutInANarrowWindow)
 {
     std::uint32_t id = 0;
@@ -449,6 +449,13 @@ TEST_F(BookWindowScenarios, NoCaptionWordIsCutInANarrowWindow)
     }
     // The rows start below the header.
     EXPECT_GE(grid.ListView->viewport()->geometry().top(), header.geometry().bottom());
+    // A date shows whole, beside the cell's margin of a letter on either side.
+    const QFontMetrics cells(grid.ListView->font());
+    const QString date = grid.RowTexts(0)[2];
+    ASSERT_EQ(date.size(), 10) << date.toStdString();
+    EXPECT_GE(header.sectionSize(2),
+              cells.horizontalAdvance(date) + 2 * cells.horizontalAdvance(u'i'))
+        << "the event's date";
     SaveScreenshot(*wnd, u"book-window-900"_s);
 }
 

@@ -22,6 +22,8 @@
 #include "InputGuard.h"
 #include "LedgerTestSupport.h"
 #include "ListFrameTestSupport.h"
+#include "Partner.h"
+#include "PartnersListFrame.h"
 #include "Payroll.h"
 #include "Salary.h"
 #include "ScriptedUi.h"
@@ -281,9 +283,10 @@ TEST_F(PayrollAmountFields, ADigitTooManyIsRefusedBesideTheFieldAndAWholeAmountI
             ASSERT_TRUE(guard && guard->Note()) << "the reason shows beside the field";
             EXPECT_FALSE(guard->Note()->text().isEmpty());
             if (typed.startsWith(u'-')) {
-                EXPECT_EQ(guard->Note()->text(), u"Ta wartość nie może być ujemna."_s);
+                EXPECT_TRUE(guard->Note()->text().endsWith(u"Ta wartość nie może być ujemna."_s))
+                    << guard->Note()->text().toStdString();
             }
-            EXPECT_TRUE(BesideItsField(*guard->Note(), edit)) << "beside its own field";
+            EXPECT_EQ(NotePlaceFault(*guard->Note(), edit).toStdString(), "");
             EXPECT_EQ(field.Stored(), FloatToCurr(100));
             const std::size_t asked = FUi.Questions().size();
             FUi.AnswerMessage(kIdOk);
@@ -354,6 +357,81 @@ TEST_F(PayrollAmountFields, TheMonthTableRefusesWhatItsCellsCannotHold)
     EXPECT_TRUE(FUi.ScriptUsedUp());
 }
 
+// A refused text in the month table of a partnership's "ZUS i PIT" stays in its cell, red, with its
+// reason, however the user moves on: a click on another month's cell does not enter it, and
+// picking the other partner under "Ubezpieczony" is refused, told, and keeps the first partner's
+// table as it is. Once Esc gives the cell back its amount, both go on.
+TEST_F(PayrollAmountFields, ARefusedMonthCellHoldsAgainstAClickAndAnotherInsured)
+{
+    TPartner& first = FBook.AddPartner(0.5);
+    first.LastName.SetAsString(u"Nowak"_s);
+    TPartner& second = FBook.AddPartner(0.5);
+    second.LastName.SetAsString(u"Kowalska"_s);
+    QWidget& window = OpenZus();
+    FUi.Modal = true;
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QComboBox& insured = *FZus.PartnersListFrame->CBPartners;
+    ASSERT_EQ(insured.count(), 2);
+    TSmartListView& grid = *FZus.ContributionMonthsFrame->ListView;
+    constexpr int kJune = 5, kJuly = 6, kPaidHealth = 3;
+    const QModelIndex june = grid.model()->index(kJune, kPaidHealth);
+    const auto cell = [&grid, june] {
+        return qobject_cast<QLineEdit*>(grid.findChild<SmartListCellDelegate*>()->EditorAt(june));
+    };
+    grid.setFocus();
+    grid.Select(kJune, kPaidHealth);
+    QTest::keyClick(&grid, Qt::Key_Return);
+    QLineEdit* edit = cell();
+    ASSERT_NE(edit, nullptr);
+    edit->selectAll();
+    QTest::keyClicks(edit, u"1,234"_s);
+    const auto heldAtJune = [&] {
+        ASSERT_EQ(cell(), edit) << "the cell stays open on its refused text";
+        EXPECT_EQ(edit->text(), u"1,234"_s);
+        EXPECT_EQ(edit->palette().color(QPalette::Text), QColor(Qt::red));
+        const TInputGuard* guard = TInputGuard::Of(*edit);
+        ASSERT_TRUE(guard && guard->Note()) << "its reason beside it";
+        EXPECT_EQ(window.focusWidget(), edit) << "the cell keeps the focus";
+        EXPECT_EQ(grid.SelectedCell(), june);
+        EXPECT_EQ(first.Contributions->Months->FindMonth(6)->PaidHealth.GetValue(), Currency());
+    };
+
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                      grid.visualRect(grid.model()->index(kJuly, kPaidHealth)).center());
+    QApplication::processEvents();
+    {
+        SCOPED_TRACE("a click on July");
+        heldAtJune();
+    }
+
+    insured.setFocus();
+    FUi.AnswerMessage(kIdOk);
+    QTest::keyClick(&insured, Qt::Key_Down);
+    QApplication::processEvents();
+    {
+        SCOPED_TRACE("the other partner picked");
+        ASSERT_TRUE(FUi.ScriptUsedUp()) << "the user is told why the partner stays";
+        EXPECT_TRUE(FUi.Questions().back().Text.contains(u"„Zapłacone zdrow.”"_s))
+            << FUi.Questions().back().Text.toStdString();
+        EXPECT_EQ(insured.currentIndex(), 0);
+        heldAtJune();
+    }
+    SaveScreenshot(window, u"zus-partner-held"_s);
+
+    QTest::keyClick(edit, Qt::Key_Escape);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                      grid.visualRect(grid.model()->index(kJuly, kPaidHealth)).center());
+    EXPECT_EQ(grid.SelectedCell(), grid.model()->index(kJuly, kPaidHealth));
+    insured.setFocus();
+    QTest::keyClick(&insured, Qt::Key_Down);
+    EXPECT_EQ(insured.currentIndex(), 1);
+    EXPECT_EQ(FZus.GetCurrentContributions(), second.Contributions);
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+    FUi.Modal = false;
+}
+
 // The employee's rates hold two decimals of a per cent, as the contributions take them: 1,675 is
 // refused, never used as 1,68, and -1,234 for its minus; 1,67 % of June's 5 870,00 is 98,03
 // (98,029).
@@ -394,7 +472,7 @@ TEST_F(PayrollAmountFields, ARateHoldsTwoDecimalsOfAPerCentAndThePayTakesItExact
             QTest::keyClick(edit, Qt::Key_Return);
             const TInputGuard* guard = TInputGuard::Of(*edit);
             ASSERT_TRUE(guard && guard->Note()) << "the reason shows beside the field";
-            EXPECT_TRUE(guard->Note()->text().startsWith(reason))
+            EXPECT_TRUE(guard->Note()->text().contains(reason))
                 << guard->Note()->text().toStdString();
             FUi.AnswerMessage(kIdOk);
             EXPECT_FALSE(SaveEmployee());

@@ -1,7 +1,8 @@
 // The grids whose cells store into their objects as the user types, driven as the user drives them:
 // the cell's editor opened, its amount selected and typed over key by key, then left with Enter,
-// Tab or the window's OK. Every key stays as typed; a taken amount is stored exactly, a refused one
-// stays red in the open cell with its reason beside it, nothing is stored from it and OK stops.
+// Tab, the window's OK or a click on another cell. Every key stays as typed; a taken amount is
+// stored exactly, a refused one stays red in the open cell with its reason beside it, the grid
+// stays at that cell, nothing is stored from it and OK stops.
 #include "CalendarWnd.h"
 #include "CashRegister.h"
 #include "CashRegisterItemWnd.h"
@@ -27,6 +28,7 @@
 #include "RecalculateDepreciationForm.h"
 #include "Salary.h"
 #include "ScriptedUi.h"
+#include "SmartListCellDelegate.h"
 #include "SmartListView.h"
 #include "VatItem.h"
 #include "VatItemsFrame.h"
@@ -68,6 +70,8 @@ struct OpenGrid
     TSmartListView* View = nullptr;
     int Row = 0;
     int Column = 0;
+    // Another cell of the grid that takes typing, clicked to leave the cell.
+    int OtherRow = 1;
     QPushButton* Ok = nullptr;
     std::function<Currency()> Stored;
     // The cell's name in the message that stops the save.
@@ -103,6 +107,10 @@ public:
         payment.Amount.SetValue(FloatToCurr(400));
         payment.PaymentDate.SetValue(EncodeDate(2026, 7, 10));
         payment.SetInserted(true);
+        TCashRegisterPayment& later = *item.Payments->CreateItem();
+        later.Amount.SetValue(FloatToCurr(100));
+        later.PaymentDate.SetValue(EncodeDate(2026, 7, 20));
+        later.SetInserted(true);
         auto window = std::make_unique<TCashRegisterItemWnd>(FUi, FPrinting, FSignature, FCalendar);
         window->ExternalObject = &item;
         window->UpdateControls(TObjectBaseWnd::kCallersObject);
@@ -136,6 +144,10 @@ public:
             month->Items->AddItem(std::make_unique<TIncidentalSalaryItem>()));
         bonus->Title.SetAsString(u"Premia"_s);
         bonus->Amount.SetValue(FloatToCurr(400));
+        auto* award = static_cast<TIncidentalSalaryItem*>(
+            month->Items->AddItem(std::make_unique<TIncidentalSalaryItem>()));
+        award->Title.SetAsString(u"Nagroda"_s);
+        award->Amount.SetValue(FloatToCurr(100));
         auto window = std::make_unique<TEmployeeContributionMonthWnd>(FUi, FPrinting, FCalendar);
         window->Object = month;
         window->BeginEdit(true);
@@ -178,6 +190,7 @@ public:
         grid.View = window->DepreciationMonthsFrame->ListView;
         grid.Row = 6;
         grid.Column = 1;
+        grid.OtherRow = 7;
         grid.Ok = window->BOK;
         grid.Stored = [&july] { return july.Amount.GetValue(); };
         grid.Window = std::move(window);
@@ -190,6 +203,7 @@ public:
         auto window = std::make_unique<TProportionalTaxSettlementWnd>(FUi);
         window->Prepare();
         TVatItemsFrame& lines = *window->VatItemsFrame;
+        lines.BAdd->click();
         lines.BAdd->click();
         TSmartListItem& line = lines.ListView->Items().Items(0);
         line.SetValues(0, u"400,00"_s);
@@ -227,6 +241,33 @@ public:
         return editor;
     }
 
+    // A click on the cell as a user clicks it: on its open editor where it keeps one, else on the
+    // grid where the cell is drawn.
+    static void ClickCell(TSmartListView& view, int row, int column)
+    {
+        const QModelIndex cell = view.model()->index(row, column);
+        view.scrollTo(cell);
+        const auto* delegate = view.findChild<SmartListCellDelegate*>();
+        if (QWidget* editor = delegate->EditorAt(cell); editor && editor->isVisible()) {
+            QWidget* part = editor->childAt(editor->rect().center());
+            QTest::mouseClick(part ? part : editor, Qt::LeftButton);
+            return;
+        }
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(cell).center());
+    }
+
+    // The cell has the focus: the grid's selection in a grid edited in place, its editor's focus
+    // where the cells keep editors open.
+    static bool Entered(const TSmartListView& view, int row, int column)
+    {
+        const QModelIndex cell = view.model()->index(row, column);
+        if (view.NavigationMode() == nmGrid)
+            return view.SelectedCell() == cell;
+        const QWidget* editor = view.findChild<SmartListCellDelegate*>()->EditorAt(cell);
+        const QWidget* focus = QApplication::focusWidget();
+        return editor && focus && (focus == editor || editor->isAncestorOf(focus));
+    }
+
     ScriptedUi FUi;
     FakePrinting FPrinting;
     FakeSignaturePrompts FSignature;
@@ -252,12 +293,15 @@ enum class Leave
 {
     Enter,
     Tab,
-    Ok
+    Ok,
+    // A click on another cell of the grid.
+    Click
 };
 
 const char* LeaveName(Leave leave)
 {
-    return leave == Leave::Enter ? "Enter" : leave == Leave::Tab ? "Tab" : "OK";
+    constexpr const char* kNames[] = {"Enter", "Tab", "OK", "a click on another cell"};
+    return kNames[int(leave)];
 }
 
 struct Grid
@@ -288,6 +332,9 @@ const Typing kTypings[] = {
     {u"1,234", Leave::Tab, u"„1,234” ma 3 cyfry", 400, nullptr},
     {u"1,234", Leave::Ok, u"„1,234” ma 3 cyfry", 400, nullptr},
     {u"abc", Leave::Enter, u"„abc” nie jest liczbą", 400, nullptr},
+    {u"1250", Leave::Click, nullptr, 1250, u"1 250,00"},
+    {u"1,234", Leave::Click, u"„1,234” ma 3 cyfry", 400, nullptr},
+    {u"abc", Leave::Click, u"„abc” nie jest liczbą", 400, nullptr},
 };
 
 class TypedCell : public TypedGrids, public testing::WithParamInterface<std::tuple<int, int>>
@@ -333,9 +380,16 @@ TEST_P(TypedCell, KeepsEveryKeyAndStoresWhatWasTyped)
     case Leave::Ok:
         QTest::mouseClick(grid.Ok, Qt::LeftButton);
         break;
+    case Leave::Click:
+        ClickCell(*grid.View, grid.OtherRow, grid.Column);
+        break;
     }
     QApplication::processEvents();
     if (!t.Reason) {
+        if (t.How == Leave::Click) {
+            EXPECT_TRUE(Entered(*grid.View, grid.OtherRow, grid.Column))
+                << "the click goes on to the other cell";
+        }
         if (t.How != Leave::Ok) {
             EXPECT_EQ(Shown(Cell(*grid.View, grid.Row, grid.Column)),
                       Shown(QString::fromUtf16(t.Shown).replace(u' ', QLocale().groupSeparator())));
@@ -357,6 +411,10 @@ TEST_P(TypedCell, KeepsEveryKeyAndStoresWhatWasTyped)
     EXPECT_TRUE(guard->Refusal().startsWith(QString::fromUtf16(t.Reason)))
         << guard->Refusal().toStdString();
     EXPECT_EQ(open->palette().color(QPalette::Text), QColor(Qt::red));
+    if (t.How == Leave::Click) {
+        EXPECT_TRUE(Entered(*grid.View, grid.Row, grid.Column)) << "the other cell is not entered";
+        EXPECT_FALSE(Entered(*grid.View, grid.OtherRow, grid.Column));
+    }
     if (t.How != Leave::Ok) {
         EXPECT_TRUE(guard->Note()) << "the reason shows beside the cell";
         SaveScreenshot(window, u"typed-grid-refused-"_s + QString::fromLatin1(g.Name));

@@ -475,7 +475,7 @@ TEST_F(RecordWindows, ASharePassesNeitherAWholeNorTheOtherPartnersShares)
         if (c.Note) {
             ASSERT_TRUE(guard.Note());
             SaveScreenshot(wnd, u"PartnerWnd-share-refused"_s);
-            EXPECT_TRUE(guard.Note()->text().startsWith(QString::fromUtf16(c.Note)))
+            EXPECT_TRUE(guard.Note()->text().contains(QString::fromUtf16(c.Note)))
                 << guard.Note()->text().toStdString();
         } else {
             EXPECT_EQ(guard.Refusal(), QString());

@@ -1,0 +1,249 @@
+#include "NotePlace.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QTabBar>
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+// From the window's edges.
+constexpr int kMargin = 4;
+// A note is at least this wide where the window has room, and never narrower than the least.
+constexpr int kWidth = 320;
+constexpr int kLeastWidth = 160;
+
+// A control shows something of its own over its whole place; a widget that only holds others
+// (a panel, a page, a group's frame) does not.
+bool IsControl(const QWidget& w)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(&w))
+        return !label->text().isEmpty() || !label->pixmap().isNull();
+    if (qobject_cast<const QAbstractButton*>(&w) || qobject_cast<const QLineEdit*>(&w) ||
+        qobject_cast<const QComboBox*>(&w) || qobject_cast<const QAbstractSpinBox*>(&w) ||
+        qobject_cast<const QAbstractScrollArea*>(&w) || qobject_cast<const QTabBar*>(&w) ||
+        qobject_cast<const QAbstractSlider*>(&w) || qobject_cast<const QProgressBar*>(&w) ||
+        qobject_cast<const QMenuBar*>(&w))
+        return true;
+    if (const auto* frame = qobject_cast<const QFrame*>(&w);
+        frame && (frame->frameShape() == QFrame::HLine || frame->frameShape() == QFrame::VLine))
+        return false;
+    // A widget of a kind of its own that holds no others draws itself.
+    const QMetaObject* kind = w.metaObject();
+    if (kind == &QWidget::staticMetaObject || kind == &QFrame::staticMetaObject ||
+        qobject_cast<const QGroupBox*>(&w))
+        return false;
+    return std::none_of(w.children().begin(), w.children().end(),
+                        [](const QObject* child) { return child->isWidgetType(); });
+}
+
+// The band of a group's title (and its check box), above what the group holds.
+QRect GroupTitle(const QGroupBox& group)
+{
+    if (group.title().isEmpty() && !group.isCheckable())
+        return {};
+    return {0, 0, group.width(),
+            std::max(group.contentsRect().top(), group.fontMetrics().height() + 2)};
+}
+
+void Collect(const QWidget& parent, const QWidget& window, const QWidget& field,
+             const QWidget& note, const QRect& clip, std::vector<QRect>& found)
+{
+    // Inside the grid of a cell's editor only the way to the editor is followed: the other
+    // cells are the cell's own surroundings.
+    const auto* view = qobject_cast<const QAbstractItemView*>(parent.parentWidget());
+    const bool cells = view && view->viewport() == &parent;
+    for (const QObject* child : parent.children()) {
+        if (!child->isWidgetType())
+            continue;
+        const auto& w = static_cast<const QWidget&>(*child);
+        if (&w == &note || &w == &field || w.isWindow() || !w.isVisible())
+            continue;
+        const QRect place = QRect(w.mapTo(&window, QPoint(0, 0)), w.size()) & clip;
+        if (place.isEmpty())
+            continue;
+        const bool holdsField = w.isAncestorOf(&field);
+        if (cells && !holdsField)
+            continue;
+        // A group's title is a caption, also over the field's own group.
+        if (const auto* group = qobject_cast<const QGroupBox*>(&w)) {
+            const QRect title = GroupTitle(*group);
+            if (!title.isEmpty())
+                found.push_back(title.translated(w.mapTo(&window, QPoint(0, 0))) & place);
+            Collect(w, window, field, note, place, found);
+        } else if (holdsField) {
+            Collect(w, window, field, note, place, found);
+        } else if (IsControl(w)) {
+            found.push_back(place);
+        } else {
+            Collect(w, window, field, note, place, found);
+        }
+    }
+}
+
+// How far a place lies from the field: the gaps between them across and down.
+int Distance(const QRect& place, const QRect& field)
+{
+    const int across = std::max({0, place.left() - field.right(), field.left() - place.right()});
+    const int down = std::max({0, place.top() - field.bottom(), field.top() - place.bottom()});
+    return across + down;
+}
+
+} // namespace
+
+std::vector<QRect> ControlsAround(const QWidget& window, const QWidget& field, const QWidget& note)
+{
+    std::vector<QRect> found;
+    Collect(window, window, field, note, window.rect(), found);
+    return found;
+}
+
+TNotePlace PlaceNote(const QWidget& window, const QWidget& field, const QWidget& note,
+                     const std::function<int(int width, bool named)>& heightFor)
+{
+    const QRect inside = window.rect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
+    const QRect at(field.mapTo(&window, QPoint(0, 0)), field.size());
+    const std::vector<QRect> controls = ControlsAround(window, field, note);
+    const auto covered = [&controls](const QRect& place) {
+        return int(std::count_if(controls.begin(), controls.end(),
+                                 [&place](const QRect& c) { return place.intersects(c); }));
+    };
+    const auto free = [&](const QRect& place) {
+        return inside.contains(place) &&
+               std::none_of(controls.begin(), controls.end(),
+                            [&place](const QRect& c) { return place.intersects(c); });
+    };
+    // The widths tried, the usual first: wider ones are lower, narrower ones fit beside.
+    const int usual = std::min(inside.width(), std::max(at.width(), kWidth));
+    std::vector<int> widths{usual};
+    for (const int width : {usual * 3 / 2, usual * 2, kWidth * 3 / 4, kLeastWidth}) {
+        const int fitting = std::min(width, inside.width());
+        if (fitting >= kLeastWidth &&
+            std::find(widths.begin(), widths.end(), fitting) == widths.end())
+            widths.push_back(fitting);
+    }
+    const auto across = [&inside](int x, int width) {
+        return std::clamp(x, inside.left(), std::max(inside.left(), inside.right() + 1 - width));
+    };
+
+    // Beside the field: under it, above it, right of it, left of it.
+    std::vector<QRect> beside;
+    for (const int width : widths) {
+        const int height = heightFor(width, false);
+        for (const int x : {across(at.left(), width), across(at.right() + 1 - width, width)})
+            beside.emplace_back(x, at.bottom() + 2, width, height);
+    }
+    for (const int width : widths) {
+        const int height = heightFor(width, false);
+        for (const int x : {across(at.left(), width), across(at.right() + 1 - width, width)})
+            beside.emplace_back(x, at.top() - 1 - height, width, height);
+    }
+    for (const bool right : {true, false}) {
+        const int room = right ? inside.right() - at.right() - 2 : at.left() - 2 - inside.left();
+        for (const int width : widths) {
+            const int fitting = std::min(width, room);
+            if (fitting < kLeastWidth)
+                continue;
+            const int height = heightFor(fitting, false);
+            const int x = right ? at.right() + 3 : at.left() - 2 - fitting;
+            for (const int y : {at.top(), at.bottom() + 1 - height})
+                beside.emplace_back(x, y, fitting, height);
+        }
+    }
+    for (const QRect& place : beside)
+        if (free(place))
+            return {place, false};
+
+    // Elsewhere, named: the free place nearest to the field, found among the places that start
+    // just past the edges of the window and of its controls.
+    TNotePlace best;
+    int bestDistance = INT_MAX;
+    for (const int width : widths) {
+        const int height = heightFor(width, true);
+        std::vector<int> xs{inside.left(), inside.right() + 1 - width, across(at.left(), width)};
+        std::vector<int> ys{inside.top(), inside.bottom() + 1 - height};
+        for (const QRect& c : controls) {
+            xs.push_back(c.right() + 3);
+            xs.push_back(c.left() - 2 - width);
+            ys.push_back(c.bottom() + 3);
+            ys.push_back(c.top() - 2 - height);
+        }
+        for (auto* edges : {&xs, &ys}) {
+            std::sort(edges->begin(), edges->end());
+            edges->erase(std::unique(edges->begin(), edges->end()), edges->end());
+        }
+        for (const int y : ys)
+            for (const int x : xs) {
+                const QRect place(x, y, width, height);
+                const int distance = Distance(place, at);
+                if (distance < bestDistance && free(place)) {
+                    best = {place, true};
+                    bestDistance = distance;
+                }
+            }
+    }
+    if (bestDistance != INT_MAX)
+        return best;
+
+    // Nowhere free: beside the field where it covers least, whole inside the window.
+    const QRect* least = &beside.front();
+    const auto cost = [&](const QRect& place) {
+        return (inside.contains(place) ? 0 : 10000) + covered(place);
+    };
+    for (const QRect& place : beside)
+        if (cost(place) < cost(*least))
+            least = &place;
+    QRect named = *least;
+    named.setHeight(heightFor(named.width(), true));
+    if (named.top() < at.top())
+        named.moveBottom(least->bottom());
+    return {named, true, true};
+}
+
+namespace {
+
+// Grows or shrinks window by delta at its bottom: its layout's bottom margin follows, so that what
+// the layout holds keeps its place (a window placing its controls itself keeps them anyway).
+void ChangeNoteRoom(QWidget& window, int delta)
+{
+    if (QLayout* layout = window.layout()) {
+        QMargins margins = layout->contentsMargins();
+        margins.setBottom(margins.bottom() + delta);
+        layout->setContentsMargins(margins);
+        // Shrinking: the window's least height follows the margin first, or it would stay.
+        if (delta < 0)
+            layout->activate();
+    }
+    const int height = window.height() + delta;
+    if (window.minimumHeight() == window.maximumHeight())
+        window.setFixedHeight(height);
+    else
+        window.resize(window.width(), height);
+}
+
+} // namespace
+
+bool MakeNoteRoom(QWidget& window, int height)
+{
+    if (!window.isWindow() || window.isMaximized() || window.isFullScreen())
+        return false;
+    ChangeNoteRoom(window, height);
+    return true;
+}
+
+void GiveNoteRoom(QWidget& window, int height)
+{
+    ChangeNoteRoom(window, -height);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QRect>
+
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+// Where a refused field's note lies over its window (moving nothing): beside the field where it
+// covers no other control (under it, above it, right of it, left of it, in that order), else at
+// the free place of the window nearest to the field, where it names the field; where no place is
+// free, beside the field where it covers least, named too. A grid cell's note may lie over the
+// other cells of its grid, never over anything outside it.
+struct TNotePlace
+{
+    QRect Rect; // in the window's coordinates
+    bool Named = false;
+    // It covers other controls: the window has no free place for it.
+    bool Crowded = false;
+};
+
+// heightFor: the note's height at a width, its text without or with the field's name.
+TNotePlace PlaceNote(const QWidget& window, const QWidget& field, const QWidget& note,
+                     const std::function<int(int width, bool named)>& heightFor);
+
+// The places of the window's visible controls a note of field must leave free (fields, buttons,
+// captions, group titles, other notes), in the window's coordinates, each cut to what shows.
+std::vector<QRect> ControlsAround(const QWidget& window, const QWidget& field, const QWidget& note);
+
+// Room a window with no free place for a note makes below its controls: it grows by height, its
+// controls keeping their places; false where it cannot (maximised, not a window of its own).
+// GiveNoteRoom takes it back.
+bool MakeNoteRoom(QWidget& window, int height);
+void GiveNoteRoom(QWidget& window, int height);
