@@ -1,12 +1,21 @@
 #include "PartnerRules.h"
 
 #include "Company.h"
+#include "ExactDecimal.h"
 #include "NumberUtils.h"
 
 #include <cmath>
+#include <cstdint>
 
 using namespace Qt::StringLiterals;
 using namespace Lgdataspace;
+
+namespace {
+
+// A share past 64 bits of millionths counts as one far past 100 %, which a sum still holds.
+constexpr std::int64_t kPastAnyShare = std::int64_t(1) << 40;
+
+} // namespace
 
 QString ShareToPercentText(double share)
 {
@@ -25,8 +34,12 @@ QString PartnersShareRefusal(const TPartner& partner, double share, const QStrin
     if (!partners)
         return {};
     // In millionths, the most a share holds: sums of doubles would pass 100 % by a rounding.
-    const auto units = [](double fraction) { return std::llround(fraction * 1'000'000); };
-    long long others = 0;
+    const auto units = [](double fraction) {
+        return ExactDecimal::FromDouble(fraction)
+            .ScaledToInteger(6, ExactDecimal::Rounding::HalfAwayFromZero)
+            .value_or(kPastAnyShare);
+    };
+    std::int64_t others = 0;
     for (int i = 0; i < partners->GetCount(); ++i)
         if (const TPartner* other = partners->GetItem(i);
             other != &partner && other->IsNotDeleted())
