@@ -65,7 +65,6 @@ public:
     constexpr std::int64_t Raw() const { return FRaw; }
     // The amount as a double (the count divided by 10000), to be shown.
     DisplayDouble ForDisplay() const { return DisplayDouble(static_cast<double>(FRaw) / kScale); }
-    double ToDouble() const { return static_cast<double>(FRaw) / kScale; }
 
     friend constexpr auto operator<=>(Currency, Currency) = default;
     friend constexpr bool operator==(Currency, Currency) = default;

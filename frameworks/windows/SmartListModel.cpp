@@ -14,7 +14,7 @@ namespace {
 double ValueAsDouble(const QVariant& value)
 {
     return value.canConvert<Currency>() && value.metaType() == QMetaType::fromType<Currency>()
-               ? value.value<Currency>().ToDouble()
+               ? value.value<Currency>().ForDisplay()
                : value.toDouble();
 }
 

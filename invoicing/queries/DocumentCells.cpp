@@ -284,7 +284,7 @@ QByteArray RecordCell(const DocColumn& column, const TBasicDataObject& record)
         Currency rounded;
         if (!TryFloatToCurr(percent, rounded))
             return FloatToDBText(percent, -1);
-        return FloatToDBText(rounded.ToDouble(), -1);
+        return FloatToDBText(rounded.ForDisplay(), -1);
     }
     case DocCell::RecordPending:
         return reminder ? Amount(reminder->GetPendingAmount()) : QByteArray();
