@@ -107,6 +107,8 @@ long double TMultiVar::GetAsExtended() const
     case 5:
         return FBoolean ? 1 : 0;
     case 6:
+        // money-double: the variant's number form that a caller asks of any kind; amounts are
+        // read from it as the Currency it holds.
         return static_cast<long double>(FCurrency.Raw()) / Currency::kScale;
     case 7:
         return FDateTime;
@@ -219,6 +221,8 @@ TDateTime TMultiVar::GetAsDateTime() const
     case 5:
         return FBoolean ? 1.0 : 0.0;
     case 6:
+        // money-double: the variant's number form that a caller asks of any kind; amounts are
+        // read from it as the Currency it holds.
         return static_cast<double>(FCurrency.Raw()) / Currency::kScale;
     case 7:
         return FDateTime;

@@ -9,20 +9,27 @@ PercentOf, ScaledToCents, CalcVatFromNet or ExactDecimal. An amount turned into 
 computed with loses the half grosz a binary fraction cannot hold (2,50 × 23 % is 0,575, a double's
 0,57499...): the result is a grosz short.
 
-Scope: the sources (not the tests) of the ledger's model, imports, registers, JPK builders,
-VAT-7 filling, lump-sum record, books, assets and payroll, the invoicing model and the
-depreciation calculator. Findings, on each line with comments and string literals left out:
-- ToDouble() of an amount beside an arithmetic operator, or inside RoundToDecimals, a rounding
-  of the C library, FloatToCurr or a comparison of a product;
-- FloatToCurr(...) of a product or a quotient (FloatToCurr(RoundToDecimals(a * b, 2)));
-- an amount's raw count turned into a double (double(x.Raw()), static_cast<double>(x.Raw()));
-- Currency::FromRaw of a rounding of the C library (FromRaw(std::llround(value * 10000)));
-- an amount kept in a double (double price = item.Price.GetValue().ToDouble());
+Scope: the sources (not the tests) of every folder that holds amounts: the core, the foundation,
+the frameworks, every calculator, the invoicing model and its storage, the sales-and-warehouse
+library and the whole ledger. Findings, on each line with comments and string literals left out
+(an amount's double is ForDisplay(), or a ToDouble() of any kind):
+- a double of an amount beside an arithmetic operator, or inside RoundToDecimals, a rounding of
+  the C library, FloatToCurr or a comparison of a product;
+- FloatToCurr(...) or TryFloatToCurr(...) of a product or a quotient
+  (FloatToCurr(RoundToDecimals(a * b, 2)), TryFloatToCurr(money(x) * rate, out));
+- FloatToCurr of a share's or a rate's stored value (FloatToCurr(d->FundShare().GetValue())):
+  the share loses its decimals past the fourth;
+- an amount's raw count turned into a floating type (double(x.Raw()), (double)x.Raw(),
+  static_cast<long double>(x.Raw())) or divided by a floating literal (x.Raw() / 10000.0);
+- Currency::FromRaw of a rounding of the C library or of a scaled double
+  (FromRaw(std::llround(value * 10000)), FromRaw(std::int64_t(x * 10000 + 0.5)));
+- a rounding to grosze through a double: std::round(x * 100) / 100, qRound(x * 100);
+- an amount kept in a double, a float or an auto (double price = item.Price.GetValue()
+  .ForDisplay(), auto v = x.ForDisplay(), FValue = x.ForDisplay());
 - a share or a rate held as a double multiplied or divided in a statement that makes an amount
-  of it or rounds it (FloatToCurr, ToDouble, llround, RoundToDecimals).
-A line that must go through a double, for display or for the whole-złoty rounding a form asks
-for, carries the marker "money-double: <why>" in a comment at its end or on the line above; a
-marker without a reason is a finding itself. The folder (default: the checkout of this file) is
+  of it or rounds it (FloatToCurr, ForDisplay, llround, RoundToDecimals).
+A line whose double is shown and never stored or summed carries the marker "money-double: <why>"
+in a comment at its end or on the line above; a marker without a reason is a finding itself. The folder (default: the checkout of this file) is
 read through "git ls-files" when it is a git checkout, else whole. Exit code 1 and one line a
 finding; 2 when no file was checked at all.
 """
@@ -32,15 +39,19 @@ import sys
 
 from cpp_sources import blanked, files
 
-SCOPE = ('ledger/model/', 'ledger/imports/', 'ledger/registers/', 'ledger/jpk/builders/',
-         'ledger/vat7/', 'ledger/lumpsum/', 'ledger/books/', 'ledger/assets/', 'ledger/payroll/',
-         'invoicing/model/', 'calculators/veduvuvirir/')
+SCOPE = ('core/', 'foundation/', 'frameworks/', 'calculators/', 'invoicing/', 'stockvault/',
+         'ledger/')
 
 MARKER = re.compile(r'money-double:(?P<why>[^\n]*)')
 
-TO_DOUBLE = r'\.\s*ToDouble\s*\(\s*\)'
+TO_DOUBLE = r'\.\s*(?:ToDouble|ForDisplay)\s*\(\s*\)'
 # Not ->, ++, +=, ->* or .* (a pointer to a member), nor a comment's slashes.
 ARITHMETIC = r'(?<![-+*/=!<>&|.])[-+*/](?![-+=>*/])'
+RAW = r'\.\s*Raw\s*\(\s*\)'
+FLOATING = r'(?:long\s+double|double|float)'
+# A floating literal: 10000.0, .5, 1e4.
+FLOAT_LITERAL = r'(?:\d+\.\d*|\.\d+|\d+[eE][-+]?\d+)'
+SHARE_WORD = r'\w*(?:[Ss]hare|[Rr]ate|[Ff]raction|[Pp]ercent)\w*'
 CHECKS = [
     (re.compile(TO_DOUBLE + r'\s*' + ARITHMETIC),
      'computes with an amount turned into a double'),
@@ -48,22 +59,41 @@ CHECKS = [
     (re.compile(r'[\w)\]]\s*' + ARITHMETIC + r'\s*[\w:>.\-()]*?' + TO_DOUBLE),
      'computes with an amount turned into a double'),
     (re.compile(r'\b(?:RoundToDecimals|RoundHalfUp|FloatToCurr|TryFloatToCurr|llround|lround|'
-                r'round|floor|ceil|trunc)\s*\([^;]*?' + TO_DOUBLE),
+                r'round|floor|ceil|trunc|qRound|qRound64)\s*\([^;]*?' + TO_DOUBLE),
      'rounds an amount turned into a double'),
-    (re.compile(r'\bFloatToCurr\s*\([^;]*?[\w)\]]\s*[*/]\s*[\w(]'),
+    (re.compile(r'\b(?:Try)?FloatToCurr\s*\([^;]*?[\w)\]]\s*[*/]\s*[\w(]'),
      'makes an amount of a product or quotient of doubles'),
-    (re.compile(r'\b(?:double\s*\(|static_cast\s*<\s*double\s*>\s*\()[^;]*?\.\s*Raw\s*\(\s*\)'),
+    (re.compile(r'\b(?:Try)?FloatToCurr\s*\(\s*[^;]*?' + SHARE_WORD +
+                r'\s*(?:\(\s*\))?\s*(?:\.|->)\s*GetValue\s*\(\s*\)'),
+     'makes an amount of a share, cutting its decimals'),
+    (re.compile(r'(?:\b' + FLOATING + r'\s*\(|\(\s*' + FLOATING + r'\s*\)|\bstatic_cast\s*<\s*' +
+                FLOATING + r'\s*>\s*\()[^;]*?' + RAW),
      'turns an amount\'s count into a double'),
-    (re.compile(r'\bFromRaw\s*\(\s*(?:std::)?(?:llround|lround|round|floor|ceil|trunc)\s*\('),
+    (re.compile(RAW + r'\s*\)?\s*[*/]\s*' + FLOAT_LITERAL),
+     'turns an amount\'s count into a double'),
+    (re.compile(r'\bFromRaw\s*\(\s*(?:std::)?(?:llround|lround|round|floor|ceil|trunc|qRound64|'
+                r'qRound)\s*\('),
      'makes an amount of a rounded double'),
-    (re.compile(r'\bdouble\s+\w+\s*(?:=|\{)[^;]*?' + TO_DOUBLE),
+    # A scaled double cut to a count: FromRaw(std::int64_t(x * 10000 + 0.5)).
+    (re.compile(r'\bFromRaw\s*\(\s*(?:static_cast\s*<\s*)?(?:std::)?(?:int64_t|qint64|long\s+long|'
+                r'long)\s*>?\s*\)?\s*\([^;]*?\*\s*(?:10000|1e4|(?:Currency::)?kScale)\b'),
+     'makes an amount of a rounded double'),
+    # Grosze through a double: std::round(x * 100) / 100, qRound(x * 100) of anything but a rate.
+    (re.compile(r'\b(?:std::)?(?:round|floor|ceil|trunc|nearbyint|rint|llround|lround)\s*\('
+                r'[^;]*?\*\s*100(?:\.0*)?\s*\)\s*/\s*100\b'),
+     'rounds to grosze through a double'),
+    (re.compile(r'\bqRound(?:64)?\s*\(\s*(?!' + SHARE_WORD + r'\s*\*)[^;]*?\*\s*100(?:\.0*)?\s*\)'),
+     'rounds to grosze through a double'),
+    (re.compile(r'\b(?:' + FLOATING + r'|auto)\s*[&*]?\s*\w+\s*(?:=|\{)[^;]*?' + TO_DOUBLE),
+     'keeps an amount as a double'),
+    # A member or element assigned an amount's double and nothing else.
+    (re.compile(r'[\w\])]\s*=\s*[\w:.\->()\[\]*]*?' + TO_DOUBLE + r'\s*;'),
      'keeps an amount as a double'),
 ]
 # A share or rate as a double, multiplied or divided where the line makes or reads an amount.
-SHARE = re.compile(r'\b\w*(?:[Ss]hare|[Rr]ate|[Ff]raction|[Pp]ercent)\w*(?:\s*\.\s*GetValue\s*'
-                   r'\(\s*\)|\s*\(\s*\))?\s*[*/]|[*/]\s*(?:\w+\s*(?:->|\.)\s*)*\w*(?:[Ss]hare|'
-                   r'[Rr]ate|[Ff]raction|[Pp]ercent)\b')
-AMOUNT = re.compile(r'\bFloatToCurr\s*\(|' + TO_DOUBLE +
+SHARE = re.compile(r'\b' + SHARE_WORD + r'(?:\s*\.\s*GetValue\s*\(\s*\)|\s*\(\s*\))?\s*[*/]|'
+                   r'[*/]\s*(?:\w+\s*(?:->|\.)\s*)*' + SHARE_WORD + r'\b')
+AMOUNT = re.compile(r'\b(?:Try)?FloatToCurr\s*\(|' + TO_DOUBLE +
                     r'|\b(?:llround|lround|round|RoundToDecimals)\s*\(')
 
 

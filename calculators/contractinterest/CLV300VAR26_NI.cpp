@@ -43,7 +43,7 @@ bool TCLV300VAR26_NI::IsYearlyRate() const
 
 bool TCLV300VAR26_NI::CheckOtherInputs()
 {
-    FRateValue = TakenNumber(GuardOf(*FRate)) / 100;
+    FRateValue = RateOfPercent(TakenNumber(GuardOf(*FRate)));
     if (FRateValue <= 0) {
         ErrorMsg(Environment().Ui, u"Stawka odsetek musi być większa od 0."_s);
         FRate->setFocus();

@@ -191,8 +191,15 @@ void InterestCalcWnd::BCalcClick()
     CInterestAmountsArray lines;
     calculation.Lines = &lines;
     calculation.Compute();
+    // Every piece is a part of the whole: where the whole is an amount, so is each piece.
+    const std::optional<Currency> interest = calculation.Interest.Rounded(2);
+    if (!interest) {
+        ErrorMsg(ui, u"Obliczone odsetki przekraczają zakres kwot."_s);
+        FAmount->setFocus();
+        return;
+    }
 
-    FInterestDue->setText(FloatToText(calculation.Interest, 2, true, false));
+    FInterestDue->setText(CurrencyToText(*interest, 2, true, false));
     FList->clear();
     for (int i = 0; i < lines.Count(); ++i) {
         const CInterestAmount& line = *lines.Item(i);
@@ -201,7 +208,8 @@ void InterestCalcWnd::BCalcClick()
         item->setText(1, CalcDateText(line.LastDay));
         item->setText(2, QString::number(CCalcDate::DaysInclusive(line.FirstDay, line.LastDay)));
         item->setText(3, RateCellText(line.Rate, line.BasePeriod, ShowBasePeriod()));
-        item->setText(4, FloatToText(line.Interest, 4, true, false));
+        item->setText(
+            4, CurrencyToText(line.Interest.Rounded(4).value_or(Currency()), 4, true, false));
         for (int column = 2; column < 5; ++column)
             item->setTextAlignment(column, Qt::AlignCenter);
     }

@@ -1,15 +1,38 @@
 #pragma once
 
+#include "Currency.h"
+#include "ExactDecimal.h"
 #include "InterestRates.h"
 
+#include <cstdint>
+#include <optional>
+
 namespace Vartaxcalc {
+
+// Interest held exactly: a decimal over the whole divisor the day count gives (the days of a
+// year), so that pieces add up without loss and are rounded once, where they are shown.
+class ExactInterest
+{
+public:
+    ExactInterest() = default;
+    ExactInterest(const ExactDecimal& numerator, std::int64_t divisor);
+
+    ExactInterest operator+(const ExactInterest& other) const;
+    ExactInterest& operator+=(const ExactInterest& other) { return *this = *this + other; }
+    // To 0..4 decimals, halves away from zero; none beyond an amount's range.
+    std::optional<Currency> Rounded(int decimals) const;
+
+private:
+    ExactDecimal FNumerator = ExactDecimal::FromInteger(0);
+    std::int64_t FDivisor = 1;
+};
 
 // One line of a computation: the part of the asked period that one rate period covers.
 struct CInterestAmount
 {
     CCalcDate FirstDay;
     CCalcDate LastDay;
-    double Interest = 0; // unrounded
+    ExactInterest Interest; // unrounded
     double Rate = 0;
     std::uint8_t BasePeriod = CInterestRate::PerYear;
 };
@@ -18,8 +41,8 @@ class CInterestAmountsArray : public CommonContainer<CInterestAmount>
 {
 };
 
-// One computation of interest on a capital over a period, from one rate table. Nothing is
-// rounded here.
+// One computation of interest on a capital over a period, from one rate table, in exact decimal
+// on the capital and rates as their decimals. Nothing is rounded here.
 class CInterestCalculation
 {
 public:
@@ -31,7 +54,7 @@ public:
     CInterestRatesArray* RatesTable = nullptr; // not owned
     // Per-year rates over 366 in a leap year; otherwise always over 365.
     bool LeapYears = false;
-    double Interest = 0;
+    ExactInterest Interest;
     CInterestAmountsArray* Lines = nullptr; // optional, not owned
 };
 

@@ -9,7 +9,9 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <memory>
+#include <numeric>
 #include <utility>
 
 namespace Vartaxcalc {
@@ -175,7 +177,7 @@ QByteArray CInterestRatesArray::ToBytes() const
         const CInterestRate& p = *Item(i);
         QString line = Padded(p.FirstDay.Day, 2) + Padded(p.FirstDay.Month, 2) +
                        Padded(p.FirstDay.Year, 4) + u' ' +
-                       Padded(std::llround(p.Rate * 1e6), FRateWidth);
+                       Padded(RateMillionths(p.Rate), FRateWidth);
         if (p.BasePeriod == CInterestRate::PerDay)
             line += QStringLiteral(" /d");
         else if (p.BasePeriod == CInterestRate::PerYear)
@@ -219,10 +221,29 @@ void CInterestRatesArray::SetPeriodEnds()
     }
 }
 
+ExactInterest::ExactInterest(const ExactDecimal& numerator, std::int64_t divisor)
+    : FNumerator(numerator), FDivisor(divisor)
+{}
+
+ExactInterest ExactInterest::operator+(const ExactInterest& other) const
+{
+    // Over the least common divisor: 365 and 366 give 133590 at most.
+    const std::int64_t divisor = std::lcm(FDivisor, other.FDivisor);
+    return ExactInterest(FNumerator * ExactDecimal::FromInteger(divisor / FDivisor) +
+                             other.FNumerator * ExactDecimal::FromInteger(divisor / other.FDivisor),
+                         divisor);
+}
+
+std::optional<Currency> ExactInterest::Rounded(int decimals) const
+{
+    return FNumerator.DividedToCurrency(ExactDecimal::FromInteger(FDivisor), decimals,
+                                        ExactDecimal::Rounding::HalfAwayFromZero);
+}
+
 void CInterestRatesArray::ComputeInterest(CInterestCalculation& c)
 {
     SetPeriodEnds();
-    c.Interest = 0;
+    c.Interest = ExactInterest();
     if (c.Lines)
         c.Lines->Clear();
     const CCalcDate& f = c.FirstDay;
@@ -250,15 +271,22 @@ void CInterestRatesArray::ComputeInterest(CInterestCalculation& c)
             line = added.get();
             c.Lines->Add(std::move(added));
         }
-        double interest = 0;
+        // The capital and the rate as the decimals typed or tabled, not their binary neighbours.
+        const ExactDecimal capital = ExactDecimal::FromDouble(c.Capital);
+        const ExactDecimal rate = ExactDecimal::FromDouble(p.Rate);
+        ExactInterest interest;
         if (p.BasePeriod == CInterestRate::PerDay) {
-            interest = (c.Capital * p.Rate) * CCalcDate::DaysInclusive(s, e);
+            interest = ExactInterest(
+                (capital * rate) * ExactDecimal::FromInteger(CCalcDate::DaysInclusive(s, e)), 1);
         } else {
             for (int year = s.Year; year <= e.Year; ++year) {
                 const CCalcDate from = year == s.Year ? s : CCalcDate(year, 1, 1);
                 const CCalcDate to = year == e.Year ? e : CCalcDate(year, 12, 31);
-                const double divisor = IsLeap(year) && c.LeapYears ? 366 : 365;
-                interest += ((p.Rate * CCalcDate::DaysInclusive(from, to)) / divisor) * c.Capital;
+                const std::int64_t divisor = IsLeap(year) && c.LeapYears ? 366 : 365;
+                interest += ExactInterest(
+                    (rate * ExactDecimal::FromInteger(CCalcDate::DaysInclusive(from, to))) *
+                        capital,
+                    divisor);
             }
         }
         if (line)
@@ -271,6 +299,20 @@ void CInterestCalculation::Compute()
 {
     if (RatesTable)
         RatesTable->ComputeInterest(*this);
+}
+
+double RateOfPercent(double percent)
+{
+    const ExactDecimal rate = ExactDecimal::FromDouble(percent) * ExactDecimal::FromDouble(0.01);
+    return rate.NearestDouble();
+}
+
+long long RateMillionths(double rate)
+{
+    // A rate beyond 64 bits of millionths is none any file could hold.
+    return ExactDecimal::FromDouble(rate)
+        .ScaledToInteger(6, ExactDecimal::Rounding::HalfAwayFromZero)
+        .value_or(std::numeric_limits<long long>::max());
 }
 
 CInterestRatesArray* GetRatesTable(std::uint8_t kind)

@@ -100,6 +100,12 @@ private:
 
 // The process-wide table of kind 1-5, created empty on first use; null for any other kind.
 CInterestRatesArray* GetRatesTable(std::uint8_t kind);
+
+// A rate typed in per cent as the fraction the tables hold: the double of the per cent's
+// decimals moved two places (7,35 gives the double of 0.0735, which a binary division misses).
+double RateOfPercent(double percent);
+// A rate in millionths, as the rate files hold it: its decimals, rounded half away from zero.
+long long RateMillionths(double rate);
 // Replaces the kind's table by the program's built-in default.
 void RestoreDefaultRatesTable(std::uint8_t kind);
 // The built-in default of a kind as a rate-table file; empty for a kind outside 1-5.

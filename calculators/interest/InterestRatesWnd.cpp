@@ -197,10 +197,10 @@ void TInterestRatesWnd::BSaveClick()
     CInterestRatesArray* table = GetRatesTable(FKind);
     if (!rate || !item->isSelected() || !table || !SettleInputs(*this, FUi, TStoppedAction::Save))
         return;
-    const double newRate = TakenNumber(GuardOf(*FRate)) / 100;
+    const double newRate = RateOfPercent(TakenNumber(GuardOf(*FRate)));
     // The file holds a fixed number of digits: a wider rate could not be read back, and the
     // next start would put the default table in place of the user's.
-    if (std::llround(newRate * 1e6) > std::llround(table->MaxRate() * 1e6)) {
+    if (RateMillionths(newRate) > RateMillionths(table->MaxRate())) {
         ErrorMsg(FUi, u"Stawka nie może przekraczać "_s +
                           FloatToText(table->MaxRate() * 100, 4, true, false) + u" %."_s);
         FRate->setFocus();

@@ -16,6 +16,7 @@
 
 #include <iterator>
 #include <optional>
+#include <string>
 
 using namespace Qt::StringLiterals;
 
@@ -193,6 +194,9 @@ struct PrintCase
     TCalcType Type;
     QByteArray Inputs; // the print command's arguments: name=value, tab-separated
     const char16_t* Result;
+    // What the printout holds of it where that differs: a converted amount is printed to two
+    // places.
+    const char16_t* Printed = nullptr;
 };
 
 // Each calculator that prints, started as the user starts it: its window has the print frame,
@@ -219,7 +223,8 @@ TEST_P(CalcProgramsPrintTest, PrintsTheShownResultIntoAPdf)
     ASSERT_TRUE(text.Succeeded()) << text.Complaint().toStdString();
     // pdftotext writes a no-break space as a plain one.
     const QString pdf = QString::fromUtf8(text.Out);
-    const QString figure = QString(*shown).replace(QChar(0xA0), u' ');
+    const QString figure =
+        QString(c.Printed ? QString::fromUtf16(c.Printed) : *shown).replace(QChar(0xA0), u' ');
     EXPECT_TRUE(pdf.contains(figure)) << figure.toStdString() << "\n" << pdf.toStdString();
 }
 
@@ -239,6 +244,32 @@ INSTANTIATE_TEST_SUITE_P(
         PrintCase{cvtContractInterest, "EAmount=365000\tERate=10", u"100,00"},
         PrintCase{cvtCurrencies, "RBCustomRate=\tECustomRate=4\tEInputAmount=100", u"25,00"}),
     [](const auto& c) { return CalcProgramFile(c.param.Type).toStdString(); });
+
+// Half a grosz (a ten-thousandth for a converted amount) goes up, on the decimals typed and
+// tabled: each figure as the exact product rounded once.
+INSTANTIATE_TEST_SUITE_P(
+    HalvesGoUp, CalcProgramsPrintTest,
+    testing::Values(
+        // 12,5 × 1,15 = 14,375; 10,75 × 0,42 = 4,515; 4,5 × 0,69 = 3,105.
+        PrintCase{cvtMileage, "EDistance=12,5", u"14,38"},
+        PrintCase{cvtMileage, "CBVehicleType=motorower\tEDistance=10,75", u"4,52"},
+        PrintCase{cvtMileage, "CBVehicleType=motocykl\tEDistance=4,5", u"3,11"},
+        PrintCase{cvtMileage, "RBCustom=\tECustomRate=0,69\tEDistance=4,5", u"3,11"},
+        // 8,10 × 4,1235 = 33,40035; 0,0003 ÷ 2 = 0,00015.
+        PrintCase{cvtCurrencies,
+                  "RBFromForeign=\tRBCustomRate=\tECustomRate=4,1235\tEInputAmount=8,10",
+                  u"33,4004", u"33,40"},
+        PrintCase{cvtCurrencies, "RBCustomRate=\tECustomRate=2\tEInputAmount=0,0003", u"0,0002",
+                  u"0,00"},
+        // A day from today: 16 790,00 × 9,25 % ÷ 365 = 4,255; 1 095,00 × 10,5 % ÷ 365 = 0,315;
+        // 1,50 × 1 % a day = 0,015.
+        PrintCase{cvtStatutoryInterest, "EAmount=16790", u"4,26"},
+        PrintCase{cvtTaxInterest, "EAmount=1095", u"0,32"},
+        PrintCase{cvtContractInterest, "EAmount=16790\tERate=9,25", u"4,26"},
+        PrintCase{cvtContractInterest, "EAmount=1,5\tERate=1\tCBBasePeriod=dzienna", u"0,02"}),
+    [](const testing::TestParamInfo<PrintCase>& c) {
+        return CalcProgramFile(c.param.Type).toStdString() + std::to_string(c.index);
+    });
 
 // Every window a calculator makes has its caption, and every label and button its text: the
 // calculators' own and the shared ones (date picker, preview, page range) from the

@@ -1,25 +1,51 @@
 #include "CurrencyConversion.h"
 
-#include "Rounding.h"
+#include "ExactDecimal.h"
+#include "Exception.h"
 
-void TCurrencyConversion::Convert(long double rate)
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// amount × factor ÷ divisor in exact decimal, rounded once, halves away from zero; EConvertError
+// where the result leaves an amount's range.
+Currency Converted(Currency amount, const ExactDecimal& factor, const ExactDecimal& divisor,
+                   int decimals)
 {
-    if (!(rate > 0) || Denominator <= 0)
-        return;
-    const long double value = static_cast<long double>(Amount.ToDouble()) * rate / Denominator;
-    Amount = FloatToCurr(RoundToDecimals(double(value), std::uint32_t(Decimals ? Decimals : 2)));
+    const auto converted =
+        (ExactDecimal::FromCurrency(amount) * factor)
+            .DividedToCurrency(divisor, decimals, ExactDecimal::Rounding::HalfAwayFromZero);
+    if (!converted)
+        throw EConvertError(u"The converted amount is not a valid currency value"_s);
+    return *converted;
+}
+
+} // namespace
+
+bool TCurrencyConversion::Convertible() const
+{
+    return Rate > 0 && Denominator > 0;
+}
+
+int TCurrencyConversion::RoundedDecimals() const
+{
+    return Decimals ? Decimals : 2;
 }
 
 Currency TCurrencyConversion::ToPLN()
 {
-    Convert(Rate);
+    // The rate as the decimals it was typed or published with, not its binary neighbour.
+    if (Convertible())
+        Amount = Converted(Amount, ExactDecimal::FromDouble(Rate),
+                           ExactDecimal::FromInteger(Denominator), RoundedDecimals());
     return Amount;
 }
 
 Currency TCurrencyConversion::FromPLN()
 {
-    if (Rate > 0)
-        Convert(static_cast<long double>(Denominator) / Rate * Denominator);
+    if (Convertible())
+        Amount = Converted(Amount, ExactDecimal::FromInteger(Denominator),
+                           ExactDecimal::FromDouble(Rate), RoundedDecimals());
     return Amount;
 }
 

@@ -10,14 +10,15 @@ struct TCurrencyConversion
     double Rate = 0;
     int Denominator = 0;
 
-    // Amount × Rate / Denominator, rounded half away from zero; unchanged without a positive
-    // rate and denominator.
+    // Amount × Rate / Denominator in exact decimal, rounded once to Decimals, halves away from
+    // zero; unchanged without a positive rate and denominator.
     Currency ToPLN();
-    // Amount × Denominator / Rate.
+    // Amount × Denominator / Rate, rounded as ToPLN.
     Currency FromPLN();
 
 private:
-    void Convert(long double rate);
+    bool Convertible() const;
+    int RoundedDecimals() const;
 };
 
 // 2 for an amount of at most two decimal places, else 4.

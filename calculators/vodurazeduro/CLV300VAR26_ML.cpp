@@ -148,7 +148,7 @@ void TCLV300VAR26_ML::Calculate()
     mileage.VehicleKind = std::uint8_t(SelectedVehicleKind());
     mileage.Distance = TakenNumber(GuardOf(*FDistance));
     CalculateMileage(mileage);
-    FMileage->setText(CurrencyToText(FloatToCurr(mileage.Result), 2, true, false));
+    FMileage->setText(CurrencyToText(mileage.Result, 2, true, false));
     TMileageScript script(mileage);
     MakePrintout(script, u"Kilometrówka"_s);
 }

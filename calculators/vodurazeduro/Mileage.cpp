@@ -1,6 +1,6 @@
 #include "Mileage.h"
 
-#include "CalcRounding.h"
+#include "ExactDecimal.h"
 
 #include <cmath>
 #include <iterator>
@@ -47,5 +47,8 @@ void CalculateMileage(CMileage& mileage)
     mileage.Distance = std::fabs(mileage.Distance);
     mileage.OwnRate = std::fabs(mileage.OwnRate);
     const double rate = mileage.RateKind == 1 ? mileage.OwnRate : mileage.StatutoryRate;
-    mileage.Result = RoundHalfUp(mileage.Distance * rate, 2);
+    // Both are positive here, so away from zero is up. Beyond an amount's reach the result is 0.
+    mileage.Result = (ExactDecimal::FromDouble(mileage.Distance) * ExactDecimal::FromDouble(rate))
+                         .ToCurrency(2, ExactDecimal::Rounding::HalfAwayFromZero)
+                         .value_or(Currency());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Currency.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -12,13 +14,14 @@ struct CMileage
     double Distance = 0;          // km, 2 decimals
     double OwnRate = 0;           // per km, 4 decimals
     double StatutoryRate = 0;     // set by the computation
-    double Result = 0;            // 2 decimals
+    Currency Result;              // 2 decimals
 };
 
 // The statutory rate per km of a vehicle kind; 0 for a kind outside the table.
 double MileageRatePerKm(int vehicleKind);
 // The vehicle's name as the list and the printout show it; empty outside the table.
 QString VehicleKindText(int vehicleKind);
-// Fills StatutoryRate and Result; a negative distance or own rate is replaced by its absolute
+// Fills StatutoryRate and Result, the product of the distance and the rate as the decimals typed,
+// rounded once to grosze, halves up; a negative distance or own rate is replaced by its absolute
 // value.
 void CalculateMileage(CMileage& mileage);

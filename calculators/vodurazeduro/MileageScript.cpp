@@ -18,8 +18,7 @@ void TMileageScript::GenerateBody()
                      FloatToText(MileageRatePerKm(m.VehicleKind), 4, true, false));
     }
     AddParagraph(u"Przejechane km: "_s + FloatToText(m.Distance, 2, true, false));
-    AddParagraph(u"Należna kilometrówka: "_s +
-                     CurrencyToText(FloatToCurr(m.Result), 2, true, false),
+    AddParagraph(u"Należna kilometrówka: "_s + CurrencyToText(m.Result, 2, true, false),
                  R"( fontbold="on")"_ba);
     GenerateProgramInfo();
 }

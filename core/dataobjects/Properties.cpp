@@ -298,7 +298,14 @@ TDoubleProperty& TDoubleProperty::Subtract(double value)
 
 QString TCurrencyProperty::GetAsString() const
 {
-    return Latin1(FormatFixed(FValue.ToDouble(), -1));
+    // The "%f" form of the amount, from its count: a double would lose the last places of an
+    // amount beyond some 900 billion.
+    const std::int64_t raw = FValue.Raw();
+    const std::uint64_t magnitude = raw < 0 ? 0 - std::uint64_t(raw) : std::uint64_t(raw);
+    const QString fraction =
+        QString::number(magnitude % Currency::kScale).rightJustified(4, u'0') + u"00"_s;
+    return (raw < 0 ? u"-"_s : QString()) + QString::number(magnitude / Currency::kScale) + u'.' +
+           fraction;
 }
 
 void TCurrencyProperty::SetAsString(const QString& text)
@@ -308,7 +315,7 @@ void TCurrencyProperty::SetAsString(const QString& text)
 
 void TCurrencyProperty::Round(unsigned decimals)
 {
-    FValue = FloatToCurr(RoundToDecimals(FValue.ToDouble(), decimals));
+    FValue = RoundCurrency(FValue, int(decimals));
 }
 
 TCurrencyProperty& TCurrencyProperty::Add(Currency amount)

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <system_error>
 
 namespace {
@@ -123,11 +124,31 @@ ExactDecimal ExactDecimal::FromDouble(double value)
     return ExactDecimal(negative ? -mantissa : mantissa, exponent);
 }
 
-double ExactDecimal::ToDouble() const
+double ExactDecimal::NearestDouble() const
 {
     if (!FValid)
         return std::numeric_limits<double>::quiet_NaN();
-    return double(static_cast<long double>(FMantissa) * std::pow(10.0L, FExponent));
+    // Read back from its digits, so the double is the nearest one: 7.35 × 0.01 gives the double
+    // of 0.0735, not a neighbour of it.
+    char digits[48];
+    char* end = digits + sizeof digits;
+    char* p = end;
+    Int128 m = Magnitude(FMantissa);
+    do {
+        *--p = char('0' + int(m % 10));
+        m /= 10;
+    } while (m != 0);
+    std::string text = FMantissa < 0 ? "-" : "";
+    text.append(p, end);
+    text += 'e' + std::to_string(FExponent);
+    double value = 0;
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec == std::errc::result_out_of_range) {
+        // Past the largest double, or below the least one.
+        const double magnitude = FExponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+        return FMantissa < 0 ? -magnitude : magnitude;
+    }
+    return value;
 }
 
 ExactDecimal ExactDecimal::operator*(const ExactDecimal& other) const
@@ -179,4 +200,15 @@ std::optional<Currency> ExactDecimal::DividedToCurrency(const ExactDecimal& divi
         *raw < std::numeric_limits<std::int64_t>::min())
         return std::nullopt;
     return Currency::FromRaw(std::int64_t(*raw));
+}
+
+std::optional<std::int64_t> ExactDecimal::ScaledToInteger(int places, Rounding rounding) const
+{
+    if (!FValid)
+        return std::nullopt;
+    const auto q = RoundQuotient(FMantissa, FExponent + places, 1, rounding);
+    if (!q || *q > std::numeric_limits<std::int64_t>::max() ||
+        *q < std::numeric_limits<std::int64_t>::min())
+        return std::nullopt;
+    return std::int64_t(*q);
 }

@@ -28,8 +28,8 @@ public:
 
     bool IsValid() const { return FValid; }
     int Sign() const { return FMantissa < 0 ? -1 : (FMantissa > 0 ? 1 : 0); }
-    // The nearest double; NaN when invalid.
-    double ToDouble() const;
+    // The nearest double, read back from the digits; NaN when invalid.
+    double NearestDouble() const;
 
     ExactDecimal operator*(const ExactDecimal& other) const;
     ExactDecimal operator+(const ExactDecimal& other) const;
@@ -40,6 +40,9 @@ public:
     std::optional<Currency> ToCurrency(int decimals, Rounding rounding) const;
     std::optional<Currency> DividedToCurrency(const ExactDecimal& divisor, int decimals,
                                               Rounding rounding) const;
+    // This number × 10^places rounded to a whole number (a rate in millionths); none when
+    // invalid or beyond 64 bits.
+    std::optional<std::int64_t> ScaledToInteger(int places, Rounding rounding) const;
 
 private:
     ExactDecimal(__int128 mantissa, int exponent) : FMantissa(mantissa), FExponent(exponent) {}

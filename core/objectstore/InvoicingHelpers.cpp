@@ -1,6 +1,7 @@
 #include "InvoicingHelpers.h"
 
 #include "ExactDecimal.h"
+#include "Exception.h"
 #include "NumberUtils.h"
 #include "Rounding.h"
 #include "StoredValues.h"
@@ -11,6 +12,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -41,8 +44,8 @@ double NonNegative(double rate)
     return rate < 0 ? 0.0 : rate;
 }
 
-// amount × factor ÷ divisor rounded to decimals on the exact decimal values of the three. Only a
-// figure beyond 128-bit reach takes the floating-point road.
+// amount × factor ÷ divisor rounded to decimals on the exact decimal values of the three;
+// EConvertError for a figure beyond an amount's or 128-bit reach, as FloatToCurr would give.
 Currency Scaled(Currency amount, const ExactDecimal& factor, const ExactDecimal& divisor,
                 int decimals, Rounding rounding = Rounding::HalfAwayFromZero)
 {
@@ -50,10 +53,9 @@ Currency Scaled(Currency amount, const ExactDecimal& factor, const ExactDecimal&
     decimals = std::clamp(decimals, 0, 4);
     const auto exact = (ExactDecimal::FromCurrency(amount) * factor)
                            .DividedToCurrency(divisor, decimals, rounding);
-    if (exact)
-        return *exact;
-    return Curr(RoundToDecimals(amount.ToDouble() * factor.ToDouble() / divisor.ToDouble(),
-                                std::uint32_t(decimals)));
+    if (!exact)
+        throw EConvertError(u"The scaled amount is not a valid currency value"_s);
+    return *exact;
 }
 
 Currency Scaled(Currency amount, double factor, double divisor, int decimals)

@@ -6,6 +6,7 @@
 
 #include <cfenv>
 #include <cmath>
+#include <cstdint>
 
 bool TryFloatToCurr(double value, Currency& out)
 {
@@ -31,4 +32,20 @@ Currency FloatToCurr(double value)
         throw EConvertError(
             QStringLiteral("%1 is not a valid currency value").arg(value, 0, 'g', 17));
     return result;
+}
+
+Currency RoundCurrency(Currency amount, int decimals)
+{
+    __int128 step = 1;
+    for (int i = decimals < 0 ? 0 : decimals; i < 4; ++i)
+        step *= 10;
+    // In magnitudes, so a half goes away from zero on both sides.
+    const __int128 raw = amount.Raw();
+    const __int128 magnitude = raw < 0 ? -raw : raw;
+    __int128 rounded = (magnitude + step / 2) / step * step;
+    // A count rounded up past the largest amount stays a whole step below it.
+    const __int128 limit = raw < 0 ? -__int128(INT64_MIN) : __int128(INT64_MAX);
+    if (rounded > limit)
+        rounded -= step;
+    return Currency::FromRaw(std::int64_t(raw < 0 ? -rounded : rounded));
 }

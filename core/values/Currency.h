@@ -2,6 +2,52 @@
 
 #include <compare>
 #include <cstdint>
+#include <type_traits>
+
+// A double of an amount, for showing or writing it out only. It converts to a double where a
+// number is shown, but takes no part in arithmetic and FloatToCurr will not take it back: money
+// computed in binary loses the half grosz a binary fraction cannot hold.
+class DisplayDouble
+{
+public:
+    constexpr explicit DisplayDouble(double value) : FValue(value) {}
+    constexpr operator double() const { return FValue; }
+    constexpr DisplayDouble operator-() const { return DisplayDouble(-FValue); }
+
+private:
+    double FValue;
+};
+
+template <class A, class B>
+concept DisplayDoubleOperand = std::is_same_v<std::remove_cvref_t<A>, DisplayDouble> ||
+    std::is_same_v<std::remove_cvref_t<B>, DisplayDouble>;
+
+// Better matches than the built-in operators on the converted double, and deleted: an amount is
+// computed with as a Currency or through ExactDecimal.
+template <class A, class B>
+requires DisplayDoubleOperand<A, B>
+void operator+(A&&, B&&) = delete;
+template <class A, class B>
+requires DisplayDoubleOperand<A, B>
+void operator-(A&&, B&&) = delete;
+template <class A, class B>
+requires DisplayDoubleOperand<A, B>
+void operator*(A&&, B&&) = delete;
+template <class A, class B>
+requires DisplayDoubleOperand<A, B>
+void operator/(A&&, B&&) = delete;
+template <class A, class B>
+requires DisplayDoubleOperand<A, B>
+void operator+=(A&&, B&&) = delete;
+template <class A, class B>
+requires DisplayDoubleOperand<A, B>
+void operator-=(A&&, B&&) = delete;
+template <class A, class B>
+requires DisplayDoubleOperand<A, B>
+void operator*=(A&&, B&&) = delete;
+template <class A, class B>
+requires DisplayDoubleOperand<A, B>
+void operator/=(A&&, B&&) = delete;
 
 // An amount: a signed 64-bit count of ten-thousandths.
 class Currency
@@ -17,8 +63,8 @@ public:
         return c;
     }
     constexpr std::int64_t Raw() const { return FRaw; }
-    // The amount as a double (the count divided by 10000).
-    double ToDouble() const { return static_cast<double>(FRaw) / kScale; }
+    // The amount as a double (the count divided by 10000), to be shown.
+    DisplayDouble ForDisplay() const { return DisplayDouble(static_cast<double>(FRaw) / kScale); }
 
     friend constexpr auto operator<=>(Currency, Currency) = default;
     friend constexpr bool operator==(Currency, Currency) = default;
@@ -45,3 +91,9 @@ private:
 // outside ±922337203685477.5807; FloatToCurr throws EConvertError there.
 bool TryFloatToCurr(double value, Currency& out);
 Currency FloatToCurr(double value);
+// A shown amount is not made an amount again: the Currency it came from is.
+bool TryFloatToCurr(DisplayDouble, Currency&) = delete;
+Currency FloatToCurr(DisplayDouble) = delete;
+
+// The amount rounded to 0..4 decimals, halves away from zero, in whole counts.
+Currency RoundCurrency(Currency amount, int decimals);

@@ -149,7 +149,7 @@ Currency TextToCurrency(QStringView text)
 
 Currency TextToRoundedCurrency(QStringView text, std::uint32_t decimals)
 {
-    return FloatToCurr(RoundToDecimals(TextToCurrency(text).ToDouble(), decimals));
+    return RoundCurrency(TextToCurrency(text), int(decimals));
 }
 
 QString FloatToText(double value, int decimals, bool localeSeparators, bool isSigned)
@@ -167,7 +167,7 @@ QString FloatToText(double value, int decimals, bool localeSeparators, bool isSi
 
 QString CurrencyToText(Currency value, int decimals, bool localeSeparators, bool isSigned)
 {
-    return FloatToText(value.ToDouble(), decimals, localeSeparators, isSigned);
+    return FloatToText(value.ForDisplay(), decimals, localeSeparators, isSigned);
 }
 
 QString YesNoText(bool value)

@@ -15,7 +15,7 @@ ExportTableCells::ExportTableCells(TTableScriptType form)
 QString ExportTableCells::Amount(Currency value) const
 {
     return FHtml ? CurrencyToText(value, 2, true, false)
-                 : QString::fromLatin1(FSpreadsheet.Number(value.ToDouble()));
+                 : QString::fromLatin1(FSpreadsheet.Number(value.ForDisplay()));
 }
 
 QString ExportTableCells::Date(double date) const

@@ -14,7 +14,7 @@ namespace {
 double ValueAsDouble(const QVariant& value)
 {
     return value.canConvert<Currency>() && value.metaType() == QMetaType::fromType<Currency>()
-               ? value.value<Currency>().ToDouble()
+               ? value.value<Currency>().ForDisplay()
                : value.toDouble();
 }
 
@@ -638,11 +638,10 @@ QVariant SmartListModel::ValueFromEditText(int column, const QString& text) cons
         return TSmartListViewCommons::Approx(TSmartListViewCommons::StrToDoubleEx(text),
                                              c.Digits());
     case dtCurr: {
-        const double rounded = TSmartListViewCommons::Approx(
-            TSmartListViewCommons::StrToCurrEx(text).ToDouble(), c.Digits());
-        Currency amount;
-        if (!TryFloatToCurr(rounded, amount))
-            amount = {};
+        // To the column's places on the amount's count, halves away from zero as Approx rounds;
+        // a column without places keeps what was typed.
+        const Currency typed = TSmartListViewCommons::StrToCurrEx(text);
+        const Currency amount = c.Digits() < 0 ? typed : RoundCurrency(typed, c.Digits());
         return QVariant::fromValue(TSmartListViewCommons::ToCurr(amount));
     }
     default:

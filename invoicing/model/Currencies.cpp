@@ -143,7 +143,7 @@ QString FormatCurrencyAmount(const CurrenciesList& currencies, Currency value,
                                      .ToCurrency(decimals, ExactDecimal::Rounding::HalfAwayFromZero)
                                      .value_or(value)
                                : value;
-    QString text = FormatFloatNumber(shown.ToDouble(), std::max(decimals, 0),
+    QString text = FormatFloatNumber(shown.ForDisplay(), std::max(decimals, 0),
                                      settings.DecimalSeparator, settings.ThousandSeparator);
     AppendCurrencySign(currencies, text, currencyId, useSign);
     return text;
@@ -169,7 +169,7 @@ QByteArray CurrencyToDBText(Currency value, int decimals)
                                        .ToCurrency(places, ExactDecimal::Rounding::HalfAwayFromZero)
                                        .value_or(value)
                                  : value;
-    return FloatToDBText(rounded.ToDouble(), places);
+    return FloatToDBText(rounded.ForDisplay(), places);
 }
 
 QByteArray CopyAnsiSubtext(const QByteArray& text, int position, int count)

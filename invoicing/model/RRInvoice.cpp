@@ -3,6 +3,7 @@
 #include "CorrectingInvoice.h"
 #include "Customer.h"
 #include "DocumentTables.h"
+#include "ExactDecimal.h"
 #include "Exception.h"
 #include "GuiLingo.h"
 #include "InvoiceExtras.h"
@@ -158,17 +159,28 @@ Currency TRRInvoice::GetFundAmount() const
     const TRRInvoiceData* d = RRData();
     if (!d || !d->CompensateFund().GetValue())
         return {};
+    using Rounding = ExactDecimal::Rounding;
     Currency fund;
     switch (d->CompensationMethod().GetValue()) {
-    case TRRInvoiceData::kNetShare:
-        fund = MultiplyAmounts(GetNetValue(), FloatToCurr(d->FundShare().GetValue()), 2);
+    case TRRInvoiceData::kNetShare: {
+        // The share with every decimal it holds (0.125 % is 0.00125), the fund rounded once.
+        const ExactDecimal share = ExactDecimal::FromDouble(d->FundShare().GetValue());
+        fund = (ExactDecimal::FromCurrency(GetNetValue()) * share)
+                   .ToCurrency(2, Rounding::HalfAwayFromZero)
+                   .value_or(Currency());
         break;
+    }
     case TRRInvoiceData::kPerUnit: {
-        double quantity = 0;
+        // The quantities summed as their decimals, then taken to four places.
+        ExactDecimal quantity = ExactDecimal::FromInteger(0);
         if (GetRecords())
             for (const TRegInvoiceRecordBase* line : GetRecords()->LiveRecords())
-                quantity += line->Quantity() ? line->Quantity()->Value().GetValue() : 0.0;
-        fund = MultiplyAmounts(FloatToCurr(quantity), d->FundAmountPerUnit().GetValue(), 2);
+                if (line->Quantity())
+                    quantity =
+                        quantity + ExactDecimal::FromDouble(line->Quantity()->Value().GetValue());
+        const Currency units =
+            quantity.ToCurrency(4, Rounding::HalfAwayFromZero).value_or(Currency());
+        fund = MultiplyAmounts(units, d->FundAmountPerUnit().GetValue(), 2);
         break;
     }
     default:

@@ -280,8 +280,11 @@ QByteArray RecordCell(const DocColumn& column, const TBasicDataObject& record)
         // Stored as a fraction of a year, shown as a percent; through a currency value, so to
         // 4 decimals; a rate beyond its range as it is.
         const double percent = rate->GetValue() * 100.0;
+        // To the four places of an amount, shown as the number of those places.
         Currency rounded;
-        return FloatToDBText(TryFloatToCurr(percent, rounded) ? rounded.ToDouble() : percent, -1);
+        if (!TryFloatToCurr(percent, rounded))
+            return FloatToDBText(percent, -1);
+        return FloatToDBText(rounded.ForDisplay(), -1);
     }
     case DocCell::RecordPending:
         return reminder ? Amount(reminder->GetPendingAmount()) : QByteArray();

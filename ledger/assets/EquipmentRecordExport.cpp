@@ -80,7 +80,7 @@ QByteArrayList EquipmentCsvLines(const TEquipmentRecord& record, const Equipment
             dateOrEmpty(item.AcquisitionDate.GetValue()),
             csv.Bytes(item.DocumentSeqNo.GetValue()),
             csv.Bytes(item.Name.GetValue()),
-            csv.Number(item.Price.GetValue().ToDouble()).toStdString(),
+            csv.Number(item.Price.GetValue().ForDisplay()).toStdString(),
             std::to_string(item.BookItemPos.GetValue()),
             liquidated ? dateOrEmpty(item.LiquidationDate.GetValue()) : none,
             liquidated ? csv.Bytes(item.LiquidationReason.GetValue()) : none};

@@ -179,11 +179,11 @@ QByteArrayList BookPageCsvLines(const TBookMonth& month, const BookPageCsvOption
             else if (c.What == Cell::Date)
                 values.push_back(csv.Date(e.EventDate.GetValue()).toStdString());
             else if (c.What == Cell::Amount)
-                values.push_back(csv.Number((e.*c.Amount)().ToDouble()).toStdString());
+                values.push_back(csv.Number((e.*c.Amount)().ForDisplay()).toStdString());
             else if (c.What == Cell::FreeAmount)
                 values.push_back(FreeColumn(e).Raw() == 0
                                      ? std::string()
-                                     : csv.Number(FreeColumn(e).ToDouble()).toStdString());
+                                     : csv.Number(FreeColumn(e).ForDisplay()).toStdString());
             else
                 values.push_back(csv.Bytes(c.Text(e)));
         }

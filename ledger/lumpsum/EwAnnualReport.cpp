@@ -57,7 +57,7 @@ void AddColumn(TSelectQueryData& data, const Column& column)
 
 QByteArray AmountText(Currency amount)
 {
-    return FloatToDBText(amount.ToDouble(), -1);
+    return FloatToDBText(amount.ForDisplay(), -1);
 }
 
 Currency RevenueAtRate(const TEwMonthTaxCalc& record, double rate)

@@ -60,7 +60,7 @@ public:
                       .DividedToCurrency(ExactDecimal::FromCurrency(FTotal), 4,
                                          ExactDecimal::Rounding::HalfAwayFromZero)
                       .value_or(Currency())
-                      .ToDouble();
+                      .ForDisplay();
         r.SocialAllotted = Part(FPeriod.SocialDeductible, before);
         r.HealthAllotted = Part(FPeriod.HealthDeductible, before);
     }

@@ -1,12 +1,21 @@
 #include "PartnerRules.h"
 
 #include "Company.h"
+#include "ExactDecimal.h"
 #include "NumberUtils.h"
 
 #include <cmath>
+#include <cstdint>
 
 using namespace Qt::StringLiterals;
 using namespace Lgdataspace;
+
+namespace {
+
+// A share past 64 bits of millionths counts as one far past 100 %, which a sum still holds.
+constexpr std::int64_t kPastAnyShare = std::int64_t(1) << 40;
+
+} // namespace
 
 QString ShareToPercentText(double share)
 {
@@ -25,7 +34,9 @@ namespace {
 // are exact in these units, where sums of the stored fractions would pass 100 % by a rounding.
 long long ShareUnits(double share)
 {
-    return std::llround(share * 1'000'000);
+    return ExactDecimal::FromDouble(share)
+        .ScaledToInteger(6, ExactDecimal::Rounding::HalfAwayFromZero)
+        .value_or(kPastAnyShare);
 }
 constexpr long long kWholeUnits = 1'000'000;
 

@@ -164,19 +164,19 @@ void TCashRegisterItemsFrame::FillItem(TSmartListItem& row)
     if (!item)
         return;
     const TCashRegisterPayment* last = item->Payments ? item->Payments->GetLastPayment() : nullptr;
-    const auto money = [](Currency amount) { return amount.ToDouble(); };
     row.SetValues(IssueCol, item->IssueDate.GetValue());
     row.SetValues(SeqNoCol, item->SeqNo.GetValue());
     row.SetValues(NameCol, item->Customer ? item->Customer->Name.GetValue() : QString());
     row.SetValues(NipCol,
                   item->Customer ? DigitsAndLetters(item->Customer->VatId.GetValue()) : QString());
     row.SetValues(TypeCol, int(item->ItemType.GetValue()));
-    row.SetValues(DueCol, money(item->TotalNetAmount.GetValue()));
+    row.SetValues(DueCol, QVariant(item->TotalNetAmount.GetValue().ForDisplay()));
     row.SetValues(MaturityCol, item->PaymentMaturity.GetValue());
     row.SetValues(PaidDateCol, last ? last->PaymentDate.GetValue() : 0.0);
-    row.SetValues(PaidCol, money(item->Payments ? item->Payments->GetTotalAmount() : Currency()));
-    row.SetValues(BookedCol,
-                  money(item->Payments ? item->Payments->GetBookedAmount() : Currency()));
+    const Currency paid = item->Payments ? item->Payments->GetTotalAmount() : Currency();
+    const Currency booked = item->Payments ? item->Payments->GetBookedAmount() : Currency();
+    row.SetValues(PaidCol, QVariant(paid.ForDisplay()));
+    row.SetValues(BookedCol, QVariant(booked.ForDisplay()));
 }
 
 bool TCashRegisterItemsFrame::StoreItem(TSmartListItem&, bool)

@@ -35,7 +35,7 @@ CASES = {
         ('    return ScaledToCents(amount, std::llround(share * double(units)), units);', True),
         ('    const double fraction = double(part.Raw()) / double(whole.Raw());', True),
         ('    return Currency::FromRaw(std::llround(d.Number * 10000));', True),
-        ('    return FloatToCurr(partner.Share.GetValue());', False),
+        ('    return FloatToCurr(partner.Share.GetValue());', True),
         ('    const Currency part = ShareOf(amount, partner.Share.GetValue());', False),
         ('    const double price = item.Price.GetValue().ToDouble();', True),
         ('    values.push_back(csv.Number((e.*c.Amount)().ToDouble()));', False),
@@ -60,8 +60,44 @@ CASES = {
     'ledger/books/BookFrame.cpp': [
         ('    row.SetValues(1, a.ToDouble() * 2);', True),
     ],
-    'foundation/Other.cpp': [
+    'platform/Other.cpp': [
         ('    return FloatToCurr(a.ToDouble() * 2);', False),
+    ],
+    # Each shape of an amount through a double, in every folder that holds amounts.
+    'core/values/Shapes.cpp': [
+        ('    FValue = amount.ForDisplay();', True),
+        ('    out[i] = line->Net.GetValue().ToDouble();', True),
+        ('    auto shown = amount.ForDisplay();', True),
+        ('    float f = amount.ToDouble();', True),
+        ('    const long double wide = amount.ForDisplay();', True),
+        ('    const double r = std::round(x * 100) / 100;', True),
+        ('    const int grosze = qRound(x * 100);', True),
+        ('    const long double v = static_cast<long double>(a.Raw());', True),
+        ('    const double w = (double)a.Raw() / 10000;', True),
+        ('    const double u = a.Raw() / 10000.0;', True),
+        ('    const auto money = [](Currency c) { return c.ToDouble(); };', True),
+        ('    TryFloatToCurr(money(net) * rate, out);', True),
+        ('    return Currency::FromRaw(std::int64_t(x * 10000 + 0.5));', True),
+        ('    return Currency::FromRaw(static_cast<std::int64_t>(x * Currency::kScale));', True),
+        ('    fund = FloatToCurr(d->FundShare().GetValue());', True),
+        ('    row.SetValues(DueCol, item->Net.GetValue().ForDisplay());', False),
+        ('    return FloatToText(value.ForDisplay(), decimals, true, false);', False),
+        ('    const Currency r = RoundCurrency(a, 2);', False),
+        ('    return Currency::FromRaw(whole * Currency::kScale);', False),
+        ('    return Currency::FromRaw(v.Raw() / Currency::kScale * Currency::kScale);', False),
+        ('    return QString::number(qRound(rate * 100));', False),
+        ('    return QByteArray::number(std::int64_t(std::floor(width * 100)));', False),
+        ('    const std::int64_t fifth = total.Raw() / 5;', False),
+        ('    return Currency::FromRaw(std::int64_t(*raw));', False),
+    ],
+    'calculators/vevuzu/CurrencyConversion.cpp': [
+        ('    const long double v = static_cast<long double>(Amount.ToDouble()) * rate / d;', True),
+    ],
+    'ledger/storage/Summaries.cpp': [
+        ('    total += FloatToCurr(row.Amount.ToDouble());', True),
+    ],
+    'invoicing/model/RRInvoice.cpp': [
+        ('    fund = MultiplyAmounts(net, FloatToCurr(d->FundShare().GetValue()), 2);', True),
     ],
 }
 

@@ -238,7 +238,7 @@ TEST_P(InterestComputeTest, SplitsThePeriodAlongTheRates)
     calculation.LeapYears = c.LeapYears;
     calculation.Lines = &lines;
     calculation.Compute();
-    EXPECT_NEAR(calculation.Interest, c.Interest, 5e-5);
+    EXPECT_EQ(calculation.Interest.Rounded(4), FloatToCurr(c.Interest));
     ASSERT_EQ(lines.Count(), int(c.Pieces.size()));
     for (int i = 0; i < lines.Count(); ++i) {
         SCOPED_TRACE(i);
@@ -246,7 +246,7 @@ TEST_P(InterestComputeTest, SplitsThePeriodAlongTheRates)
         EXPECT_EQ(got.FirstDay, c.Pieces[std::size_t(i)].First);
         EXPECT_EQ(got.LastDay, c.Pieces[std::size_t(i)].Last);
         EXPECT_NEAR(got.Rate, c.Pieces[std::size_t(i)].Rate, 1e-9);
-        EXPECT_NEAR(got.Interest, c.Pieces[std::size_t(i)].Interest, 5e-5);
+        EXPECT_EQ(got.Interest.Rounded(4), FloatToCurr(c.Pieces[std::size_t(i)].Interest));
     }
 }
 
@@ -411,7 +411,7 @@ TEST(InterestComputeTest, BeforeTwoThousandSixteenBothStatutoryTablesAgree)
 {
     RestoreDefaultRatesTable(2);
     RestoreDefaultRatesTable(3);
-    double interest[2] = {};
+    Currency interest[2] = {};
     for (int kind : {2, 3}) {
         CInterestCalculation calculation;
         calculation.FirstDay = CCalcDate(1995, 3, 1);
@@ -419,10 +419,42 @@ TEST(InterestComputeTest, BeforeTwoThousandSixteenBothStatutoryTablesAgree)
         calculation.Capital = 1000;
         calculation.RatesTable = GetRatesTable(std::uint8_t(kind));
         calculation.Compute();
-        interest[kind - 2] = calculation.Interest;
+        interest[kind - 2] = calculation.Interest.Rounded(4).value_or(Currency());
     }
-    EXPECT_GT(interest[0], 0);
-    EXPECT_DOUBLE_EQ(interest[0], interest[1]);
+    EXPECT_GT(interest[0], Currency());
+    EXPECT_EQ(interest[0], interest[1]);
+}
+
+// The interest of every piece summed exactly and rounded once: the half grosz a double of the
+// capital or the rate would lose goes up.
+TEST(InterestComputeTest, HalvesOfAGroszGoUpOnTheSum)
+{
+    struct Case
+    {
+        double Capital;
+        double Rate;
+        std::uint8_t Base;
+        CCalcDate First, Last;
+        double Interest;
+    };
+    const Case cases[] = {
+        {16790, 0.0925, CInterestRate::PerYear, {2026, 6, 1}, {2026, 6, 1}, 4.26}, // 4,255
+        {1095, 0.105, CInterestRate::PerYear, {2026, 6, 1}, {2026, 6, 1}, 0.32},   // 0,315
+        {0.73, 0.25, CInterestRate::PerYear, {2026, 6, 1}, {2026, 6, 10}, 0.01},   // 0,005
+        {1.5, 0.01, CInterestRate::PerDay, {2026, 6, 1}, {2026, 6, 1}, 0.02},      // 0,015
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Capital << " at " << c.Rate);
+        CInterestRatesArray table(7);
+        table.AddRate(CCalcDate(2020, 1, 1), c.Rate, c.Base);
+        CInterestCalculation calculation;
+        calculation.FirstDay = c.First;
+        calculation.LastDay = c.Last;
+        calculation.Capital = c.Capital;
+        calculation.RatesTable = &table;
+        calculation.Compute();
+        EXPECT_EQ(calculation.Interest.Rounded(2), FloatToCurr(c.Interest));
+    }
 }
 
 // The printout of a computation, rendered and read back.

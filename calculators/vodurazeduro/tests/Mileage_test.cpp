@@ -37,10 +37,18 @@ TEST(MileageTest, Computes)
     const MileageCase cases[] = {
         {0, 3, 1234.5, 0, 1419.68}, // r(1419.675)
         {0, 0, -100, 0, 42.00},     // a negative distance counts as positive
-        {0, 1, 100, 0, 69.00},      {0, 2, 250.25, 0, 222.72},      // r(222.7225)
-        {1, 3, 100, 0.8, 80.00},    {1, 0, 333.33, 0.8345, 278.16}, // r(278.163885)
-        {1, 2, 100, -0.5, 50.00},   {0, 7, 100, 0, 0.00},           // a kind outside the table
+        {0, 1, 100, 0, 69.00},
+        {0, 2, 250.25, 0, 222.72}, // r(222.7225)
+        {1, 3, 100, 0.8, 80.00},
+        {1, 0, 333.33, 0.8345, 278.16}, // r(278.163885)
+        {1, 2, 100, -0.5, 50.00},
+        {0, 7, 100, 0, 0.00}, // a kind outside the table
         {0, 3, 0, 0, 0.00},
+        // Half grosze go up, on the decimals typed and tabled: r(14.375), r(4.515), r(3.105).
+        {0, 3, 12.5, 0, 14.38},
+        {0, 0, 10.75, 0, 4.52},
+        {0, 1, 4.5, 0, 3.11},
+        {1, 3, 12.5, 1.15, 14.38},
     };
     for (const MileageCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.RateKind << ' ' << c.Vehicle << ' ' << c.Distance);
@@ -50,7 +58,7 @@ TEST(MileageTest, Computes)
         m.Distance = c.Distance;
         m.OwnRate = c.OwnRate;
         CalculateMileage(m);
-        EXPECT_DOUBLE_EQ(m.Result, c.Expected);
+        EXPECT_EQ(m.Result, FloatToCurr(c.Expected));
         EXPECT_DOUBLE_EQ(m.StatutoryRate, MileageRatePerKm(c.Vehicle));
     }
     EXPECT_DOUBLE_EQ(MileageRatePerKm(-1), 0);

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -72,6 +76,16 @@ TEST(Properties, DoubleAndCurrencyTextForms)
     c.SetAsString(u"1.23456"_s);
     c.Round(2);
     EXPECT_EQ(c.GetValue().Raw(), 12300);
+    for (const auto& [raw, rounded] : {std::pair{1450, 1500}, {-1450, -1500}, {10050, 10100}}) {
+        c.SetValue(Currency::FromRaw(raw));
+        c.Round(2);
+        EXPECT_EQ(c.GetValue().Raw(), rounded) << raw;
+    }
+    // The text form of the count itself, past the places a double holds.
+    c.SetValue(Currency::FromRaw(std::numeric_limits<std::int64_t>::min()));
+    EXPECT_EQ(c.GetAsString(), u"-922337203685477.580800"_s);
+    c.SetValue(Currency::FromRaw(-5));
+    EXPECT_EQ(c.GetAsString(), u"-0.000500"_s);
 }
 
 TEST(Properties, ChangeHandlerDecidesTheStoredValueButNotStreamReading)

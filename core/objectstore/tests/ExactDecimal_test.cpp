@@ -42,7 +42,7 @@ TEST(ExactDecimal, DoublesAtTheirShortestDecimalForm)
         EXPECT_EQ(Raw(ExactDecimal::FromDouble(c.Value), c.Decimals), c.Raw) << c.Value;
     EXPECT_FALSE(ExactDecimal::FromDouble(std::nan("")).IsValid());
     EXPECT_FALSE(ExactDecimal::FromDouble(INFINITY).IsValid());
-    EXPECT_DOUBLE_EQ(ExactDecimal::FromDouble(4.2105).ToDouble(), 4.2105);
+    EXPECT_DOUBLE_EQ(ExactDecimal::FromDouble(4.2105).NearestDouble(), 4.2105);
 }
 
 TEST(ExactDecimal, RoundingModesAndQuotients)

@@ -57,6 +57,11 @@ TEST_F(CommaLocale, CurrencyReadsExactly)
     EXPECT_EQ(TextToCurrency(u"1,2,3").Raw(), 0);
     EXPECT_EQ(TextToRoundedCurrency(u"2,345", 2).Raw(), 23500);
     EXPECT_EQ(TextToRoundedCurrency(u"-2,345", 2).Raw(), -23500);
+    // Halves that no double holds go up as well, on the amount's count.
+    EXPECT_EQ(TextToRoundedCurrency(u"0,145", 2).Raw(), 1500);
+    EXPECT_EQ(TextToRoundedCurrency(u"-0,145", 2).Raw(), -1500);
+    EXPECT_EQ(TextToRoundedCurrency(u"1,005", 2).Raw(), 10100);
+    EXPECT_EQ(TextToRoundedCurrency(u"8,5", 0).Raw(), 90000);
     EXPECT_DOUBLE_EQ(TextToRoundedFloat(u"0,125", 2), 0.13);
 }
 

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 using namespace Qt::StringLiterals;
 
@@ -72,6 +73,92 @@ TEST(Currency, FromFloatHalvesToEven)
     EXPECT_FALSE(TryFloatToCurr(-1e16, c));
     EXPECT_EQ(c.Raw(), 7);
     EXPECT_LT(Currency::FromRaw(1), Currency::FromRaw(2));
+}
+
+TEST(Currency, RoundsHalvesAwayFromZeroOnTheCount)
+{
+    const std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    const std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    struct Case
+    {
+        std::int64_t Raw;
+        int Decimals;
+        std::int64_t Rounded;
+    };
+    // 0,145 and 1,005 are no doubles' values: through one they would round down.
+    const Case cases[] = {
+        {1450, 2, 1500},
+        {-1450, 2, -1500},
+        {1449, 2, 1400},
+        {10050, 2, 10100},
+        {-10050, 2, -10100},
+        {5000, 0, 10000},
+        {-5000, 0, -10000},
+        {4999, 0, 0},
+        {12345, 4, 12345},
+        {12345, 3, 12350},
+        {12345, 9, 12345},
+        {12345, -1, 10000},
+        {0, 2, 0},
+        {kMax, 2, kMax / 100 * 100},
+        {kMin, 2, kMin / 100 * 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Raw << " to " << c.Decimals);
+        EXPECT_EQ(RoundCurrency(Currency::FromRaw(c.Raw), c.Decimals).Raw(), c.Rounded);
+    }
+}
+
+// A shown amount converts to a double where a number is shown, and to nothing that computes.
+template <class T>
+concept Computable = requires(T shown, double d)
+{
+    shown* d;
+}
+|| requires(T shown, double d)
+{
+    d + shown;
+}
+|| requires(T shown)
+{
+    shown / 2;
+}
+|| requires(T shown, double d)
+{
+    d -= shown;
+};
+static_assert(Computable<double>);
+static_assert(!Computable<DisplayDouble>);
+template <class T>
+concept MadeAnAmount = requires(T shown, Currency out)
+{
+    TryFloatToCurr(shown, out);
+}
+|| requires(T shown)
+{
+    FloatToCurr(shown);
+}
+|| requires(T shown)
+{
+    RoundToDecimals(shown, 2u);
+};
+static_assert(MadeAnAmount<double>);
+static_assert(!MadeAnAmount<DisplayDouble>);
+static_assert(std::is_convertible_v<DisplayDouble, double>);
+template <class T>
+concept TurnedIntoADouble = requires(T amount)
+{
+    amount.ToDouble();
+};
+static_assert(!TurnedIntoADouble<Currency>);
+
+TEST(Currency, ShowsItsDoubleWithoutComputingWithIt)
+{
+    const DisplayDouble shown = Currency::FromRaw(-12345).ForDisplay();
+    const double value = shown;
+    EXPECT_DOUBLE_EQ(value, -1.2345);
+    EXPECT_DOUBLE_EQ(double(-shown), 1.2345);
+    EXPECT_LT(shown, 0);
 }
 
 TEST(FloatFormat, GeneralForm)

@@ -435,7 +435,7 @@ protected:
         FView->Items().OnValueChanged = [this](SmartListModel&, TSmartListItem& item, int column) {
             if (column != 0)
                 return;
-            const double net = TextToCurrency(item.GetValues(0).toString()).ToDouble();
+            const double net = TextToCurrency(item.GetValues(0).toString()).ForDisplay();
             item.SetValues(2, CurrencyToText(FloatToCurr(net * 0.23), 2, true, false));
         };
         Show(*FBefore);

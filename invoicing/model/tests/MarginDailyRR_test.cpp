@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -203,8 +205,17 @@ TEST(RRInvoice, FundAmounts)
     };
     // Net 1000.00 in lines of quantity 3 and 4.5; 0.001 a unit.
     const Case cases[] = {
-        {2, 0.001, true, 1.00}, {2, 0.0015, false, 1.50}, {2, 0.0015, true, 2.00},
-        {1, 0, false, 0.01},    {1, 0, true, 0.00},       {3, 0.001, false, 0.00},
+        {2, 0.001, true, 1.00},
+        {2, 0.0015, false, 1.50},
+        {2, 0.0015, true, 2.00},
+        {1, 0, false, 0.01},
+        {1, 0, true, 0.00},
+        {3, 0.001, false, 0.00},
+        // A share keeps the decimals past the fourth: 0,125 % and 0,135 % of 1 000,00.
+        {2, 0.00125, false, 1.25},
+        {2, 0.00135, false, 1.35},
+        {2, 0.000125, false, 0.13},
+        {2, 0.000135, false, 0.14},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Method << " " << c.Share << " " << c.Round);
@@ -225,6 +236,33 @@ TEST(RRInvoice, FundAmounts)
         invoice.CompensateFund()->SetValue(false);
         EXPECT_EQ(invoice.GetFundAmount(), Currency());
         EXPECT_EQ(invoice.GetPayableAmount(), invoice.GetGrossValue());
+    }
+}
+
+TEST(RRInvoice, FundPerUnitOfTheQuantitiesSummedExactly)
+{
+    struct Case
+    {
+        std::vector<double> Quantities;
+        double Fund;
+    };
+    // The sum taken to four places, halves up, then at 100,00 a unit.
+    const Case cases[] = {
+        {{1.00005, 2}, 300.01},
+        {{0.00005}, 0.01},
+        {{2.5, 0.00025, 1}, 350.03},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Fund);
+        std::unique_ptr<TRRInvoice> holder;
+        TRRInvoice& invoice = NewRRInvoice(holder);
+        for (const double quantity : c.Quantities)
+            AddProductLine(*invoice.GetRecords(), {u"Mleko"_s, 1, 1, 7, quantity});
+        invoice.CompensateFund()->SetValue(true);
+        invoice.FundCompensationMethod()->SetValue(TRRInvoiceData::kPerUnit);
+        invoice.FundPerUnitRate()->SetValue(Pln(100));
+        invoice.ApproximateFundAmount()->SetValue(false);
+        EXPECT_EQ(invoice.GetFundAmount(), Pln(c.Fund));
     }
 }
 

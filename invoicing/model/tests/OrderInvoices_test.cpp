@@ -73,7 +73,7 @@ std::vector<double> LineGrossPrices(const TSaleDocument& document)
 {
     std::vector<double> prices;
     for (const TStockManagingRecordBase* line : document.GetLines()->LiveLines())
-        prices.push_back(line->Product()->GrossPrice().GetValue().ToDouble());
+        prices.push_back(line->Product()->GrossPrice().GetValue().ForDisplay());
     return prices;
 }
 

@@ -46,7 +46,7 @@ protected:
     {
         std::array<double, 12> a{};
         for (int m = 1; m <= 12; ++m)
-            a[m - 1] = year.Months->FindMonth(m)->Amount.GetValue().ToDouble();
+            a[m - 1] = year.Months->FindMonth(m)->Amount.GetValue().ForDisplay();
         return a;
     }
     static void BookAll(TDepreciationYear& year)
@@ -98,7 +98,7 @@ TEST_F(DepreciationTab, DegressiveTurnsLinear)
     for (double expected : yearly) {
         TDepreciationYear* year = AddProposed(asset);
         ASSERT_NE(year, nullptr);
-        EXPECT_DOUBLE_EQ(year->Months->GetTotal().ToDouble(), expected);
+        EXPECT_DOUBLE_EQ(year->Months->GetTotal().ForDisplay(), expected);
         BookAll(*year);
     }
     const auto last = Amounts(*asset.Years->FindYear(2024));

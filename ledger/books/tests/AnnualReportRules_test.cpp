@@ -120,7 +120,7 @@ TEST(AnnualReportRequest, LedgerRowsAreTheModelsMonthFigures)
     book.SetId(id);
     book.Retrieve(0);
     const auto text = [](Currency value) {
-        return QString::fromLatin1(FloatToDBText(value.ToDouble(), -1));
+        return QString::fromLatin1(FloatToDBText(value.ForDisplay(), -1));
     };
     for (int m = 1; m <= 12; ++m) {
         SCOPED_TRACE(m);

@@ -27,7 +27,7 @@ namespace {
 
 QString Money(Currency amount)
 {
-    return QString::number(amount.ToDouble(), 'f', 2);
+    return QString::number(amount.ForDisplay(), 'f', 2);
 }
 
 QString Day(TDateTime date)

@@ -93,7 +93,7 @@ Currency JpkV7DeclarationData::Amount(QStringView name) const
 void JpkV7DeclarationData::SetAmount(QStringView name, Currency amount)
 {
     if (TXsdElement* position = Position(name))
-        position->Value()->SetValue(TMultiVar(amount.ToDouble()));
+        position->Value()->SetValue(TMultiVar(amount));
 }
 
 void JpkV7DeclarationData::Recalculate()

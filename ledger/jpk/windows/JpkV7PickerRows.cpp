@@ -58,7 +58,7 @@ TSelectQueryData Header(int key)
 
 QByteArray AmountText(Currency amount)
 {
-    return FloatToDBText(amount.ToDouble(), -1);
+    return FloatToDBText(amount.ForDisplay(), -1);
 }
 
 // The document and contractor a row shows.

@@ -49,8 +49,7 @@ TDateTime IsoTextToDate(const QString& text)
 
 QString Amount(double value)
 {
-    return CurrencyToText(Currency::FromRaw(std::llround(value * Currency::kScale)), 2, true,
-                          false);
+    return FloatToText(value, 2, true, false);
 }
 
 } // namespace

@@ -60,7 +60,7 @@ protected:
     {
         std::array<double, 12> out{};
         for (std::uint32_t m = 1; m <= 12; ++m)
-            out[m - 1] = year.Months->FindMonth(m)->Amount.GetValue().ToDouble();
+            out[m - 1] = year.Months->FindMonth(m)->Amount.GetValue().ForDisplay();
         return out;
     }
 

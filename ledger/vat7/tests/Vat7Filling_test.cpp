@@ -74,7 +74,7 @@ std::map<int, double> NonZero(const Vat7Declaration& d)
     std::map<int, double> amounts;
     for (const Vat7Field& field : d.Form().Fields)
         if (field.Kind == Vat7FieldKind::Amount && d.Data()->AmountOf(field.Position) != Currency())
-            amounts[field.Position] = d.Data()->AmountOf(field.Position).ToDouble();
+            amounts[field.Position] = d.Data()->AmountOf(field.Position).ForDisplay();
     return amounts;
 }
 

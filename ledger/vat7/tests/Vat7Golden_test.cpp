@@ -24,7 +24,7 @@ QByteArray Filled(Vat7Version version, const VatCasesBook& ledger, int fromMonth
     for (const Vat7Field& field : d->Form().Fields)
         if (field.Kind == Vat7FieldKind::Amount)
             lines << u"P_%1 %2"_s.arg(field.Position)
-                         .arg(QString::number(d->Data()->AmountOf(field.Position).ToDouble(), 'f',
+                         .arg(QString::number(d->Data()->AmountOf(field.Position).ForDisplay(), 'f',
                                               2));
     return (lines.join(u'\n') + u'\n').toUtf8();
 }
