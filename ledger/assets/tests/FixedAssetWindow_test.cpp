@@ -528,8 +528,8 @@ TEST_F(FixedAssetWindow, TheYearlyRateIsAtMostTheWholeValue)
         ASSERT_TRUE(guard);
         if (c.Reason) {
             ASSERT_TRUE(guard->Note()) << "the reason shows beside the field";
-            EXPECT_TRUE(guard->Note()->text().startsWith(QString::fromUtf16(c.Reason)))
-                << guard->Note()->text().toStdString();
+            EXPECT_TRUE(guard->Refusal().startsWith(QString::fromUtf16(c.Reason)))
+                << guard->Refusal().toStdString();
             FUi.AnswerMessage(kIdOk);
             FWnd.done(QDialog::Accepted);
             EXPECT_TRUE(
