@@ -50,7 +50,12 @@ TBaseForm* FormOfWidget(QWidget* widget)
         widget = widget->parentWidget();
     if (!widget || qobject_cast<QMenu*>(widget))
         widget = QApplication::activeWindow();
-    return widget ? qobject_cast<TBaseForm*>(widget->window()) : nullptr;
+    // A window inside the main window's MDI area is a form of its own, not a part of the main
+    // window; the nearest form around the widget is the one whose fields it reads.
+    for (QWidget* w = widget; w; w = w->isWindow() ? nullptr : w->parentWidget())
+        if (auto* form = qobject_cast<TBaseForm*>(w))
+            return form;
+    return nullptr;
 }
 
 TBaseForm* FormOfAction(const QAction& action)
