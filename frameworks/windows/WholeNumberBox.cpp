@@ -5,8 +5,10 @@
 
 #include "NumberUtils.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -68,4 +70,22 @@ void TWholeNumberBox::keyPressEvent(QKeyEvent* event)
         return;
     }
     QSpinBox::keyPressEvent(event);
+}
+
+// Hidden or closed (its page left, its window gone), the box would put its last value back over
+// the refused text as well.
+void TWholeNumberBox::hideEvent(QHideEvent* event)
+{
+    if (Refused())
+        QWidget::hideEvent(event);
+    else
+        QSpinBox::hideEvent(event);
+}
+
+void TWholeNumberBox::closeEvent(QCloseEvent* event)
+{
+    if (Refused())
+        QWidget::closeEvent(event);
+    else
+        QSpinBox::closeEvent(event);
 }

@@ -2,7 +2,9 @@
 
 #include <QSpinBox>
 
+class QCloseEvent;
 class QFocusEvent;
+class QHideEvent;
 class QKeyEvent;
 class TInputGuard;
 
@@ -26,6 +28,8 @@ protected:
     void fixup(QString&) const override {}
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     bool Refused() const;

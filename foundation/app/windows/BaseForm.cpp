@@ -211,6 +211,8 @@ private:
     std::vector<std::pair<QPointer<QObject>, bool>> FSilenced;
 };
 
+UiServices* gProgramInputUi = nullptr;
+
 } // namespace
 
 TBaseForm::TBaseForm(QWidget* parent) : QDialog(parent)
@@ -221,6 +223,21 @@ TBaseForm::TBaseForm(QWidget* parent) : QDialog(parent)
 TBaseForm::TBaseForm(UiServices& ui, QWidget* parent) : QDialog(parent), FInputUi(&ui)
 {
     TSettleGate::Install();
+}
+
+UiServices* TBaseForm::InputUi() const
+{
+    if (FInputUi)
+        return FInputUi;
+    for (const QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (const auto* owner = qobject_cast<const TBaseForm*>(w))
+            return owner->InputUi();
+    return gProgramInputUi;
+}
+
+void TBaseForm::SetProgramInputUi(UiServices* ui)
+{
+    gProgramInputUi = ui;
 }
 
 bool TBaseForm::AcceptInputs(TStoppedAction stopped)

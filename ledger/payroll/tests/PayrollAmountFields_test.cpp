@@ -518,6 +518,9 @@ TEST_F(PayrollAmountFields, TheNextSalaryYearIsTheYearTyped)
         auto* add = FEmployeeWnd.findChild<QPushButton*>(u"BAddNextContributionsYear"_s);
         ASSERT_TRUE(add);
         bool refusedBeside = false;
+        const std::size_t asked = FUi.Questions().size();
+        if (c.Added == 0)
+            FUi.AnswerMessage(kIdOk); // OK names the box, through the employee's window
         FUi.AnswerModal([&](QDialog& dialog) {
             dialog.show();
             dialog.activateWindow();
@@ -547,6 +550,10 @@ TEST_F(PayrollAmountFields, TheNextSalaryYearIsTheYearTyped)
         if (c.Added == 0) {
             EXPECT_TRUE(refusedBeside) << "the reason shows beside the box";
             EXPECT_EQ(years.GetActiveCount(), 0);
+            ASSERT_EQ(FUi.Questions().size(), asked + 2); // the modal, then the message
+            EXPECT_TRUE(FUi.Questions().back().Text.startsWith(
+                u"Nie zapisano: pole „Wybierz rok, który chcesz dodać do rozliczeń”"_s))
+                << FUi.Questions().back().Text.toStdString();
         } else {
             EXPECT_FALSE(refusedBeside);
             ASSERT_EQ(years.GetActiveCount(), 1);
