@@ -42,9 +42,10 @@ TCLV300VAR26_DE::TCLV300VAR26_DE(CalcEnvironment& environment, QWidget* parent)
                       u"grudzień"_s});
     FMonth->setMaxVisibleItems(12);
     FYear = NamedNumberEdit(dataBox, u"EYear"_s, 0);
-    FYear->setMaxLength(4); // a year of four digits at most
-    // It shares its row with the month, under one label.
-    TInputGuard::Of(*FYear)->Caption = u"Rok rozpoczęcia amortyzacji"_s;
+    // Every key typed stays: cut to four characters, "31.06.2026" would read as another text.
+    GuardWholeInRange(
+        *FYear, [] { return kFirstServedYear; }, [] { return kLastServedYear; })
+        .Caption = u"Rok rozpoczęcia amortyzacji"_s; // it shares its row and label with the month
     FYear->setText(QString::number(QDate::currentDate().year()));
     FType = Named(new QComboBox(dataBox), u"CBType"_s);
     FType->addItems({u"liniowa"_s, u"degresywna"_s});

@@ -1,5 +1,6 @@
 #include "NumberUtils.h"
 
+#include "ExactAmount.h"
 #include "FloatFormat.h"
 #include "LanguageTexts.h"
 
@@ -140,11 +141,18 @@ double TextToRoundedFloat(QStringView text, std::uint32_t decimals)
 
 Currency TextToCurrency(QStringView text)
 {
+    return TextToExactCurrency(text).value_or(Currency());
+}
+
+std::optional<Currency> TextToExactCurrency(QStringView text)
+{
     const auto plain = PlainNumber(text);
     if (!plain)
-        return {};
+        return std::nullopt;
     const auto count = PlainToCount(*plain);
-    return count ? Currency::FromRaw(*count) : Currency();
+    if (!count)
+        return std::nullopt;
+    return Currency::FromRaw(*count);
 }
 
 Currency TextToRoundedCurrency(QStringView text, std::uint32_t decimals)

@@ -1,5 +1,6 @@
 #include "PreviewPages.h"
 
+#include "NumberUtils.h"
 #include "OffscreenBitmap.h"
 #include "RendererBinding.h"
 
@@ -87,17 +88,39 @@ double ClampScale(double scale)
     return std::clamp(scale, kMinScale, kMaxScale);
 }
 
+QString ScaleRefusal(const QString& text)
+{
+    QString number = text.trimmed();
+    if (number.endsWith(u'%'))
+        number = number.chopped(1).trimmed();
+    const QChar point = LocaleNumberSeparators().Decimal;
+    const qsizetype at = number.indexOf(point);
+    const QStringView whole = at < 0 ? QStringView(number) : QStringView(number).left(at);
+    const QStringView fraction = at < 0 ? QStringView() : QStringView(number).mid(at + 1);
+    const auto digits = [](QStringView part) {
+        return std::all_of(part.begin(), part.end(),
+                           [](QChar c) { return c >= u'0' && c <= u'9'; });
+    };
+    const QString range =
+        u"od %1 do %2 %"_s.arg(std::lround(kMinScale * 100)).arg(std::lround(kMaxScale * 100));
+    if (whole.isEmpty() || !digits(whole) || (at >= 0 && fraction.isEmpty()) ||
+        fraction.size() > 2 || !digits(fraction))
+        return u"„%1” nie jest powiększeniem. Wpisz je w procentach, %2, np. 150 %."_s.arg(
+            text.trimmed(), range);
+    const double percent = TextToFloat(number);
+    if (percent < kMinScale * 100 || percent > kMaxScale * 100)
+        return u"Powiększenie „%1” jest poza zakresem: wpisz je %2."_s.arg(text.trimmed(), range);
+    return {};
+}
+
 std::optional<double> ScaleFromText(const QString& text)
 {
-    QString digits;
-    for (const QChar c : text)
-        if (c >= u'0' && c <= u'9')
-            digits += c;
-    bool ok = false;
-    const double percent = digits.toDouble(&ok);
-    if (!ok || percent == 0)
+    if (!ScaleRefusal(text).isEmpty())
         return std::nullopt;
-    return ClampScale(percent / 100);
+    QString number = text.trimmed();
+    if (number.endsWith(u'%'))
+        number = number.chopped(1).trimmed();
+    return TextToFloat(number) / 100;
 }
 
 std::optional<double> FitScale(QSize page, QSize area)

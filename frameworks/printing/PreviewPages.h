@@ -57,9 +57,13 @@ inline constexpr double kMaxScale = 5.0;
 inline constexpr double kScaleStep = 0.25;
 
 double ClampScale(double scale);
-// The digits of the text read as a percentage ("150 %" and "x150" give 1.5, clamped); no value
-// when there are no digits or they make 0.
+// A typed zoom: a percentage from kMinScale to kMaxScale, written as the user's numbers are, with
+// at most two decimals and with or without "%" ("150 %" gives 1.5, "37,5" 0.375 under a decimal
+// comma). Anything else gives no value and its reason: "12,5" is never 125 %, "x150" never 150 %,
+// "1000" never the most there is.
 std::optional<double> ScaleFromText(const QString& text);
+// Empty when ScaleFromText takes text; else the sentence that tells the user why not.
+QString ScaleRefusal(const QString& text);
 // The scale at which the page fits the area keeping its proportions: at most 1 and not held to
 // the minimum; no value while the page size is unknown.
 std::optional<double> FitScale(QSize page, QSize area);

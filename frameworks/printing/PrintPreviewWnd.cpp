@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -65,8 +66,8 @@ TPrintPreviewWnd::TPrintPreviewWnd(UiServices& ui, TPrintRangeWnd& rangeWnd, QWi
     FScaleBox = new QComboBox(panel);
     FScaleBox->setObjectName(u"CBScale"_s);
     FScaleBox->setEditable(true);
-    // A zoom of the view, nothing kept, computed or printed: a text that is no zoom leaves the view
-    // as it is.
+    // A zoom of the view, nothing kept, computed or printed: a text that is no zoom is refused with
+    // its reason and leaves the view as it is (DoSelectScale).
     MarkFreeText(*FScaleBox);
     FScaleBox->setInsertPolicy(QComboBox::NoInsert);
     auto* printer = new QPushButton(u"Drukarka..."_s, panel);
@@ -306,9 +307,18 @@ void TPrintPreviewWnd::SBOneToOneClick()
 
 void TPrintPreviewWnd::DoSelectScale()
 {
-    const std::optional<double> scale = PreviewMath::ScaleFromText(FScaleBox->currentText());
-    if (!scale)
+    const QString typed = FScaleBox->currentText();
+    const std::optional<double> scale = PreviewMath::ScaleFromText(typed);
+    if (!scale) {
+        // The typed text stays for mending; only the digits of it would be another zoom.
+        if (typed != FToldScale) {
+            FToldScale = typed;
+            QTimer::singleShot(0, this, [this] { FToldScale.clear(); });
+            ErrorMsg(FUi, PreviewMath::ScaleRefusal(typed));
+        }
+        FScaleBox->setFocus();
         return;
+    }
     FScale = *scale;
     RefreshView(false);
     UpdateInterface();

@@ -96,6 +96,9 @@ private:
     int FCurrentPage = 0;
     double FScale = 1;
     bool FScaleSelected = false;
+    // The refused zoom told while the key that entered it is handled (Enter reaches the box as
+    // a choice and as a return), so that it is told once.
+    QString FToldScale;
     bool FPrecisePreview = true;
     bool FAllowPrintRange = false;
     bool FAllowPaperSizeChange = false;

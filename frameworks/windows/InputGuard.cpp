@@ -266,6 +266,11 @@ bool TInputGuard::Settle()
     return false;
 }
 
+void TInputGuard::Recheck()
+{
+    TextChanged(FEdit.text());
+}
+
 void TInputGuard::Restore()
 {
     FEdit.setText(FLastGood);
@@ -401,12 +406,26 @@ TInputGuard& GuardNumber(QLineEdit& edit, int maxDecimals, bool negativeAllowed,
 
 TInputGuard& GuardAmountWithoutMinus(QLineEdit& edit)
 {
-    return GuardNumber(edit, kAmountDecimals, false, AmountInputFormat());
+    return GuardNumber(edit, kAmountDecimals, false, AmountInputFormat(), kAmountMost);
 }
 
 TInputGuard& GuardWholePercent(QLineEdit& edit, int maxDecimals)
 {
     return GuardNumber(edit, maxDecimals, false, {}, kWholePercent);
+}
+
+TInputGuard& GuardWholeInRange(QLineEdit& edit, std::function<int()> least,
+                               std::function<int()> most)
+{
+    const bool negativeAllowed = least() < 0;
+    const int top = most();
+    TInputGuard& guard =
+        TInputGuard::Attach(edit, WholeInRangeCheck(std::move(least), std::move(most)));
+    guard.Holds = TInputHolds::Number;
+    guard.MaxDecimals = 0;
+    guard.NegativeAllowed = negativeAllowed;
+    guard.Most = top;
+    return guard;
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class Currency;
@@ -53,6 +54,9 @@ public:
     QString FieldName() const override;
     // Gives the edit back the last taken text.
     void Restore();
+    // Looks at the edit's text again: one the program set without a signal (a spin box does) is
+    // the value in force.
+    void Recheck();
     // The note that tells the reason, while it shows.
     const QLabel* Note() const;
 
@@ -110,6 +114,11 @@ TInputGuard& GuardAmountWithoutMinus(QLineEdit& edit);
 // A per cent of a whole (a share, a part settled): 0 to kWholePercent, at most maxDecimals
 // decimals.
 TInputGuard& GuardWholePercent(QLineEdit& edit, int maxDecimals);
+
+// Keeps edit to a whole number from least to most, as they are when it is checked
+// (WholeInRangeCheck); the guard says it holds a whole number up to most.
+TInputGuard& GuardWholeInRange(QLineEdit& edit, std::function<int()> least,
+                               std::function<int()> most);
 
 // The guard of an edit one of the rule's makers made. A window that reads an edit without one as
 // a value is at fault: std::logic_error naming the edit, so the window's first test shows it.

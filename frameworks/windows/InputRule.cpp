@@ -1,15 +1,20 @@
 #include "InputRule.h"
 
 #include "DateTimeFormat.h"
+#include "ExactAmount.h"
 #include "NumberUtils.h"
 
 #include <QLocale>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The decimals a Currency holds exactly.
+constexpr int kExactDecimals = 4;
 
 bool IsDigit(QChar c)
 {
@@ -87,11 +92,22 @@ TInputCheck NumberInputCheck(bool negativeAllowed, bool fractionAllowed, int max
     return [negativeAllowed, fractionAllowed, maxDecimals, most](const QString& text) {
         const QString trimmed = text.trimmed();
         if (IsNumberInput(text, negativeAllowed, fractionAllowed, maxDecimals)) {
-            if (!most || TextToFloat(trimmed) <= *most)
+            const double value = TextToFloat(trimmed);
+            const bool below = value < 0;
+            // A number of a Currency's decimals is read exactly: one past its reach would be
+            // read as 0.
+            const bool exact = maxDecimals < 0 || maxDecimals > kExactDecimals ||
+                               trimmed.isEmpty() || TextToExactCurrency(trimmed).has_value();
+            if (exact && (!most || std::abs(value) <= *most))
                 return QString();
-            const QString shown = QLocale().toString(*most, 'f', QLocale::FloatingPointShortest);
-            return u"„%1” to więcej, niż ta wartość może wynosić: najwyżej %2. Popraw ją albo "
-                   u"naciśnij Esc."_s.arg(trimmed, shown);
+            if (!most)
+                return u"„%1” to %2, niż ta wartość może wynosić. Popraw ją albo naciśnij "
+                       u"Esc."_s.arg(trimmed, below ? u"mniej"_s : u"więcej"_s);
+            const QString shown =
+                QLocale().toString(below ? -*most : *most, 'f', QLocale::FloatingPointShortest);
+            return u"„%1” to %2, niż ta wartość może wynosić: %3 %4. Popraw ją albo "
+                   u"naciśnij Esc."_s.arg(trimmed, below ? u"mniej"_s : u"więcej"_s,
+                                          below ? u"najmniej"_s : u"najwyżej"_s, shown);
         }
         const QChar point = LocaleNumberSeparators().Decimal;
         // The minus is what is wrong, whatever else is.
@@ -113,9 +129,34 @@ TInputCheck NumberInputCheck(bool negativeAllowed, bool fractionAllowed, int max
     };
 }
 
+TInputCheck WholeInRangeCheck(std::function<int()> least, std::function<int()> most)
+{
+    return [least = std::move(least), most = std::move(most)](const QString& text) {
+        const int low = least();
+        const int high = most();
+        const QString trimmed = text.trimmed();
+        if (trimmed.isEmpty())
+            return u"Wpisz liczbę całkowitą od %1 do %2."_s.arg(low).arg(high);
+        const QString refusal = NumberInputCheck(low < 0, false, 0)(trimmed);
+        if (!refusal.isEmpty())
+            return refusal;
+        // Bounds as a year is written, without grouping.
+        const double value = TextToFloat(trimmed);
+        if (value > high)
+            return u"„%1” to więcej, niż ta wartość może wynosić: najwyżej %2. Popraw ją albo "
+                   u"naciśnij Esc."_s.arg(trimmed)
+                       .arg(high);
+        if (value < low)
+            return u"„%1” to mniej, niż ta wartość może wynosić: najmniej %2. Popraw ją albo "
+                   u"naciśnij Esc."_s.arg(trimmed)
+                       .arg(low);
+        return QString();
+    };
+}
+
 TInputCheck AmountInputCheck()
 {
-    return NumberInputCheck(true, true, kAmountDecimals);
+    return NumberInputCheck(true, true, kAmountDecimals, kAmountMost);
 }
 
 TInputFormat AmountInputFormat()

@@ -20,13 +20,26 @@ inline constexpr int kAmountDecimals = 2;
 // when negative), groups of three split by the locale's group separator or a space, a leading
 // minus where allowed; spaces around the number and an empty text (zero) pass. "2500N", "12.50"
 // under a decimal comma, "handlowych z Niemiec" and, for an amount, "1,234" do not: a digit too
-// many is refused, never rounded away. A number above most (when given) is refused as one the
-// value cannot hold, as a minus where none is allowed is, whatever its decimals.
+// many is refused, never rounded away. A number above most (below minus most, where a minus is
+// taken), when given, is refused as one the value cannot hold, as a minus where none is allowed
+// is, whatever its decimals; so is, for a number of at most four decimals (a Currency's), one past
+// what a Currency holds.
 TInputCheck NumberInputCheck(bool negativeAllowed = true, bool fractionAllowed = true,
                              int maxDecimals = -1, std::optional<double> most = std::nullopt);
+// A whole number from least to most: empty, a fraction, anything but digits, a number out of the
+// range are refused with the reason ("12.50" is no 1250, "31.06.2026" no 3106).
+TInputCheck WholeInRangeCheck(std::function<int()> least, std::function<int()> most);
+// The years the program serves: those its tax and contribution rules are kept for, and the
+// years after them it carries their last rules to.
+inline constexpr int kFirstServedYear = 2000;
+inline constexpr int kLastServedYear = 2100;
 // The most a per cent of a whole (a share, a part settled) holds.
 inline constexpr double kWholePercent = 100;
-// An amount: a number with at most kAmountDecimals decimals.
+// The most an amount holds either side of zero: far within a Currency's reach, so that the sums
+// of a year's items stay in it too, and more than any business of the program's size handles.
+inline constexpr double kAmountMost = 99'999'999'999.99;
+// An amount: a number with at most kAmountDecimals decimals, at most kAmountMost either side of
+// zero.
 TInputCheck AmountInputCheck();
 // An amount as the program shows amounts; an empty text stays empty.
 TInputFormat AmountInputFormat();

@@ -52,13 +52,44 @@ private:
     const std::function<void()>& FConfirm;
 };
 
+// The title bar's close (×), the window system's and a close() drop the typed work as Esc does:
+// they ask the same question first. Accepting and rejecting (done) are no such close.
+class CloseAsksFilter : public QObject
+{
+public:
+    CloseAsksFilter(QDialog& dialog, std::function<bool()> mayClose)
+        : FMayClose(std::move(mayClose))
+    {
+        dialog.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* dialog = static_cast<QDialog*>(watched);
+        if (event->type() != QEvent::Close || !dialog->isVisible() || FMayClose())
+            return false;
+        event->ignore();
+        return true;
+    }
+
+private:
+    std::function<bool()> FMayClose;
+};
+
 } // namespace
 
 KeyboardEntry::KeyboardEntry(QDialog& dialog, UiServices& ui, std::function<void()> confirm,
                              QString question)
     : FDialog(dialog), FUi(ui), FConfirm(std::move(confirm)), FQuestion(std::move(question)),
-      FConfirmKeys(std::make_unique<ConfirmKeyFilter>(dialog, FConfirm))
+      FConfirmKeys(std::make_unique<ConfirmKeyFilter>(dialog, FConfirm)),
+      FCloseAsks(std::make_unique<CloseAsksFilter>(dialog, [this] { return MayDrop(); }))
 {}
+
+bool KeyboardEntry::MayDrop() const
+{
+    // Its Yes throws the typed work away: a hurried Enter keeps it.
+    return FQuestion.isEmpty() || !Changed() || ConfirmDeleteMsg(FUi, FQuestion);
+}
 
 KeyboardEntry::~KeyboardEntry() = default;
 
@@ -124,8 +155,7 @@ bool KeyboardEntry::KeyPress(QKeyEvent& event)
 {
     const int key = event.key();
     if (key == Qt::Key_Escape && event.modifiers() == Qt::NoModifier) {
-        // Its Yes throws the typed work away: a hurried Enter keeps it.
-        if (FQuestion.isEmpty() || !Changed() || ConfirmDeleteMsg(FUi, FQuestion))
+        if (MayDrop())
             FDialog.reject();
         return true;
     }

@@ -13,13 +13,14 @@ class UiServices;
 // Keyboard entry in a dialog of fields: Enter moves to the next field (buttons passed over)
 // instead of pressing the dialog's default button (a focused button takes it as a press),
 // Ctrl+Enter confirms wherever the focus is (on a button too, which never sees it), and Esc
-// asks before it drops what was changed since the last snapshot. Multi-line fields give Tab back
+// asks before it drops what was changed since the last snapshot, as the title bar's close (×)
+// does. Multi-line fields give Tab back
 // to the focus chain. The dialog hands its key events to KeyPress.
 class KeyboardEntry
 {
 public:
-    // confirm: what Ctrl+Enter does; question: asked on Esc when a field changed (empty: Esc
-    // closes without asking).
+    // confirm: what Ctrl+Enter does; question: asked on Esc or the title bar's close when a field
+    // changed (empty: both close without asking).
     KeyboardEntry(QDialog& dialog, UiServices& ui, std::function<void()> confirm, QString question);
     ~KeyboardEntry();
     KeyboardEntry(const KeyboardEntry&) = delete;
@@ -35,6 +36,9 @@ public:
     static QStringList FieldValues(const QDialog& dialog);
 
 private:
+    // Whether what was changed may go: nothing was, or the user said so.
+    bool MayDrop() const;
+
     QDialog& FDialog;
     UiServices& FUi;
     std::function<void()> FConfirm;
@@ -42,4 +46,5 @@ private:
     QStringList FSnapshot;
     // Sees Ctrl+Enter before the focused control: a button would take it as its own press.
     std::unique_ptr<QObject> FConfirmKeys;
+    std::unique_ptr<QObject> FCloseAsks;
 };

@@ -3,6 +3,7 @@
 #include "FieldKinds.h"
 #include "InputGuard.h"
 #include "TypedField.h"
+#include "WholeNumberBox.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -56,15 +57,24 @@ QComboBox* NamedTextCombo(QWidget* parent, const QString& name)
 
 QSpinBox* NamedSpinBox(QWidget* parent, const QString& name, int minimum, int maximum)
 {
-    auto* box = NewNamed<QSpinBox>(name, parent);
+    auto* box = NewNamed<TWholeNumberBox>(name, parent);
     MarkWholeInRange(*box, minimum, maximum);
+    box->Guard().NegativeAllowed = minimum < 0;
+    box->Guard().Most = maximum;
+    return box;
+}
+
+QSpinBox* NamedYearBox(QWidget* parent, const QString& name)
+{
+    QSpinBox* box = NamedSpinBox(parent, name, kFirstServedYear, kLastServedYear);
+    box->setGroupSeparatorShown(false);
     return box;
 }
 
 QLineEdit* NamedAmountEdit(QWidget* parent, const QString& name)
 {
     QLineEdit* edit = RuleEdit(parent, name);
-    GuardNumber(*edit, kAmountDecimals, true, AmountInputFormat());
+    GuardNumber(*edit, kAmountDecimals, true, AmountInputFormat(), kAmountMost);
     return edit;
 }
 

@@ -38,9 +38,12 @@ QLabel* NamedLabel(QWidget* parent, const QString& name, const QString& text);
 QLineEdit* NamedEdit(QWidget* parent, const QString& name, int maxLength = 0);
 // An editable combo box whose typed text is free text (a choice of names, a phrase).
 QComboBox* NamedTextCombo(QWidget* parent, const QString& name);
-// A spin box of whole numbers from minimum to maximum (a year, a count, a margin): it takes no
-// other text, and says so (FieldKinds.h).
+// A spin box of whole numbers from minimum to maximum (a count, a margin), a field of the input
+// rule (TWholeNumberBox): any other text is refused beside it, with the reason.
 QSpinBox* NamedSpinBox(QWidget* parent, const QString& name, int minimum, int maximum);
+// A year's spin box: the years the program serves (kFirstServedYear to kLastServedYear), written
+// without grouping.
+QSpinBox* NamedYearBox(QWidget* parent, const QString& name);
 // An amount's edit: right-aligned, of any length, taking only amounts and showing them formatted
 // once left (InputGuard.h).
 QLineEdit* NamedAmountEdit(QWidget* parent, const QString& name);

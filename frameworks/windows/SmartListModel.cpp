@@ -64,8 +64,9 @@ TInputCheck TSmartListColumn::InputCheck() const
     case dtInt:
         return FDictionary.GetCount() > 0 ? TInputCheck() : NumberInputCheck(true, false);
     case dtFloat:
-    case dtCurr:
         return NumberInputCheck(true, true, FDigits);
+    case dtCurr:
+        return NumberInputCheck(true, true, FDigits, kAmountMost);
     default:
         return {};
     }

@@ -135,7 +135,8 @@ public:
     int Tag() const { return FTag; }
     void SetTag(int value) { FTag = value; }
     // What the cell's editor takes: its own check, else the number rule of a number column (at
-    // most Digits decimals); none for other columns. A refused text is never stored into the row.
+    // most Digits decimals, an amount at most kAmountMost); none for other columns. A refused text
+    // is never stored into the row.
     TInputCheck InputCheck() const;
     void SetInputCheck(TInputCheck value) { FInputCheck = std::move(value); }
     // How the editor shows a taken text when it is left: its own format, else a number column's

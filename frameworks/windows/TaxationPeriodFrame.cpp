@@ -20,9 +20,8 @@ namespace {
 
 QSpinBox* MakeYear(QWidget* parent, const QString& name)
 {
-    auto* year = NamedSpinBox(parent, name, 2000, 2100);
+    QSpinBox* year = NamedYearBox(parent, name);
     year->setAlignment(Qt::AlignCenter);
-    year->setGroupSeparatorShown(false);
     return year;
 }
 

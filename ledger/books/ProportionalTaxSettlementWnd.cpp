@@ -169,7 +169,7 @@ TProportionalTaxSettlementWnd::TProportionalTaxSettlementWnd(UiServices& ui, QWi
     for (const auto& [edit, caption] : settled) {
         const bool fraction = edit == EVatSettledFraction || edit == EBookSettledFraction;
         GuardNumber(*edit, kAmountDecimals, !fraction, AmountInputFormat(),
-                    fraction ? std::optional(kWholePercent) : std::nullopt)
+                    fraction ? kWholePercent : kAmountMost)
             .Caption = caption;
         connect(edit, &QLineEdit::textChanged, this, &TProportionalTaxSettlementWnd::ValuesChanged);
         connect(&GuardOf(*edit), &TTypedField::RefusedChanged, this,

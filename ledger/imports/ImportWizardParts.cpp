@@ -1,6 +1,6 @@
 #include "ImportWizardParts.h"
 
-#include "FieldKinds.h"
+#include "InputRule.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -46,10 +46,8 @@ std::tuple<QComboBox*, QSpinBox*> AddMonthPicker(QWidget* parent)
                      u"lipiec"_s, u"sierpień"_s, u"wrzesień"_s, u"październik"_s, u"listopad"_s,
                      u"grudzień"_s});
     month->setMaxVisibleItems(12);
-    auto* year = Named(new QSpinBox(parent), u"EYearM"_s);
-    MarkWholeInRange(*year, 2000, 2100);
-    year->setValue(2000);
-    year->setGroupSeparatorShown(false);
+    QSpinBox* year = NamedYearBox(parent, u"EYearM"_s);
+    year->setValue(kFirstServedYear);
     return {month, year};
 }
 

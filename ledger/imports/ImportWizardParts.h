@@ -1,5 +1,7 @@
 #pragma once
 
+#include "NamedControls.h"
+
 #include <QString>
 
 #include <tuple>
@@ -15,11 +17,7 @@ class QWidget;
 // The controls both import wizards (the e-invoice and the sales-document one) build alike.
 namespace Importwizardparts {
 
-template <typename W> W* Named(W* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
+using ::Named;
 
 // The target books in rows row and row + 1 of grid, both ticked: CBBookIntoPit with
 // CBPitBookingMethod, CBBookIntoVat with CBVatBookingMethod (one entry per document only).
@@ -29,7 +27,7 @@ AddBookingTargets(QWidget* parent, QGridLayout& grid, int row);
 // entry.
 int PitBookingMethod(const QComboBox& method);
 
-// CBMonth with the months of the year and EYearM, the year from 2000 to 2100.
+// CBMonth with the months of the year and EYearM, a year the program serves (NamedYearBox).
 std::tuple<QComboBox*, QSpinBox*> AddMonthPicker(QWidget* parent);
 
 // BNext ("Dalej >>", the default button) and BCancel, right-aligned in the returned row.

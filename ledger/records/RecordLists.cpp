@@ -1,5 +1,6 @@
 #include "RecordLists.h"
 
+#include "BaseForm.h"
 #include "ObjectsCheckFrame.h"
 #include "SmartListModel.h"
 #include "SmartListView.h"
@@ -57,6 +58,20 @@ private:
     bool FPressed = false;
 };
 
+// Opening a row is an action of the window around the list, as a press of its buttons is: it
+// reads the window's fields (an employee's salary feeds the month opened), so it settles them
+// first, and a refused one stops it.
+std::function<void(TSmartListItem&)> SettledFirst(QWidget& list,
+                                                  std::function<void(TSmartListItem&)> open)
+{
+    return [&list, open = std::move(open)](TSmartListItem& item) {
+        if (TBaseForm* form = TBaseForm::FindParentBaseForm(&list);
+            form && !form->AcceptInputs(TStoppedAction::Act))
+            return;
+        open(item);
+    };
+}
+
 } // namespace
 
 void SetUpRecordList(TObjectsCheckFrame& frame, std::function<void(TSmartListItem&)> open)
@@ -64,7 +79,8 @@ void SetUpRecordList(TObjectsCheckFrame& frame, std::function<void(TSmartListIte
     frame.SBPick->setVisible(false);
     frame.ConfirmDeleteChecked = true;
     TSmartListView& view = *frame.ListView;
-    OpenRowOnEnter(view, open);
+    open = SettledFirst(view, std::move(open));
+    new EnterOpensRow(view, open);
     view.OnItemClick = [open = std::move(open)](TSmartListView&, TSmartListItem& item) {
         open(item);
     };
@@ -80,7 +96,7 @@ void SetUpRecordList(TObjectsCheckFrame& frame, std::function<void(TSmartListIte
 
 void OpenRowOnEnter(TSmartListView& view, std::function<void(TSmartListItem&)> open)
 {
-    new EnterOpensRow(view, std::move(open));
+    new EnterOpensRow(view, SettledFirst(view, std::move(open)));
 }
 
 QString EditedObjectChange(const QString& caption)

@@ -20,9 +20,8 @@ TYearChoiceWnd::TYearChoiceWnd(const QString& name, const QString& caption, cons
     LInfo = new QLabel(text, this);
     LInfo->setObjectName(u"LInfo"_s);
     LInfo->setWordWrap(true);
-    UDYear = NamedSpinBox(this, u"UDYear"_s, 0, 10000);
+    UDYear = NamedYearBox(this, u"UDYear"_s);
     UDYear->setAlignment(Qt::AlignCenter);
-    UDYear->setGroupSeparatorShown(false);
     auto* buttons = MakeOkCancelRow(this, BOK, BCancel, u"OK"_s);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(LInfo);

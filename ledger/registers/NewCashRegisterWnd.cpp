@@ -22,8 +22,7 @@ TNewCashRegisterWnd::TNewCashRegisterWnd(UiServices& ui, QWidget* parent)
 {
     setObjectName(u"NewCashRegisterWnd"_s);
     setWindowTitle(u"Nowa ewidencja kasowa"_s);
-    UDYear = NamedSpinBox(this, u"UDYear"_s, 2000, 2100);
-    UDYear->setGroupSeparatorShown(false);
+    UDYear = NamedYearBox(this, u"UDYear"_s);
     UDYear->setAlignment(Qt::AlignCenter);
     EName = NamedEdit(this, u"EName"_s);
     QHBoxLayout* buttons = ConfirmCancelRow(this, u"BSave"_s, u"Utwórz"_s, BSave, BCancel);

@@ -1,5 +1,6 @@
 #include "ShellServices.h"
 
+#include "BaseForm.h"
 #include "Exception.h"
 #include "MultiStorage.h"
 #include "Paths.h"
@@ -23,6 +24,7 @@ UiServices& ShellUi()
 void SetShellUi(UiServices* ui)
 {
     GUi = ui;
+    TBaseForm::SetProgramInputUi(ui);
 }
 
 QString CompanyFolder()

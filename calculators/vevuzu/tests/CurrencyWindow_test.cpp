@@ -240,15 +240,17 @@ TEST_F(CurrencyWindowTest, ConvertsAtARateOfTheUsersOwn)
     FEnv.Ui.AnswerMessage(kIdOk);
     Calculate(u"-5"_s);
     EXPECT_TRUE(ToldRefused(u"EInputAmount"_s, u"Wartość w "_s)) << LastMessage().toStdString();
-    // Beyond what an amount holds, before and after the conversion.
+    // Beyond what an amount holds: refused beside the field as typed (it was read as 0); within
+    // it, beyond once converted.
     TypeOver(*Get<QLineEdit>(u"EInputAmount"_s), u"1"_s);
     TypeOver(*Get<QLineEdit>(u"ECustomRate"_s), u"1000"_s);
-    for (const QString& amount : {u"99999999999999999999"_s, u"900000000000000"_s}) {
-        FEnv.Ui.AnswerMessage(kIdOk);
-        Calculate(amount);
-        EXPECT_EQ(LastMessage(), u"Kwota podlegająca przeliczeniu jest zbyt duża."_s)
-            << amount.toStdString();
-    }
+    FEnv.Ui.AnswerMessage(kIdOk);
+    Calculate(u"99999999999999999999"_s);
+    EXPECT_TRUE(ToldRefused(u"EInputAmount"_s, u"Wartość w "_s)) << LastMessage().toStdString();
+    EXPECT_EQ(Text(u"EResultAmount"_s), QString());
+    FEnv.Ui.AnswerMessage(kIdOk);
+    Calculate(u"900000000000000"_s);
+    EXPECT_EQ(LastMessage(), u"Kwota podlegająca przeliczeniu jest zbyt duża."_s);
 }
 
 TEST_F(CurrencyWindowTest, AFailedRefreshLeavesTheWindowOpen)

@@ -50,7 +50,12 @@ TBaseForm* FormOfWidget(QWidget* widget)
         widget = widget->parentWidget();
     if (!widget || qobject_cast<QMenu*>(widget))
         widget = QApplication::activeWindow();
-    return widget ? qobject_cast<TBaseForm*>(widget->window()) : nullptr;
+    // A window inside the main window's MDI area is a form of its own, not a part of the main
+    // window; the nearest form around the widget is the one whose fields it reads.
+    for (QWidget* w = widget; w; w = w->isWindow() ? nullptr : w->parentWidget())
+        if (auto* form = qobject_cast<TBaseForm*>(w))
+            return form;
+    return nullptr;
 }
 
 TBaseForm* FormOfAction(const QAction& action)
@@ -206,6 +211,8 @@ private:
     std::vector<std::pair<QPointer<QObject>, bool>> FSilenced;
 };
 
+UiServices* gProgramInputUi = nullptr;
+
 } // namespace
 
 TBaseForm::TBaseForm(QWidget* parent) : QDialog(parent)
@@ -216,6 +223,21 @@ TBaseForm::TBaseForm(QWidget* parent) : QDialog(parent)
 TBaseForm::TBaseForm(UiServices& ui, QWidget* parent) : QDialog(parent), FInputUi(&ui)
 {
     TSettleGate::Install();
+}
+
+UiServices* TBaseForm::InputUi() const
+{
+    if (FInputUi)
+        return FInputUi;
+    for (const QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (const auto* owner = qobject_cast<const TBaseForm*>(w))
+            return owner->InputUi();
+    return gProgramInputUi;
+}
+
+void TBaseForm::SetProgramInputUi(UiServices* ui)
+{
+    gProgramInputUi = ui;
 }
 
 bool TBaseForm::AcceptInputs(TStoppedAction stopped)

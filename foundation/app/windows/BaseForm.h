@@ -51,6 +51,10 @@ public:
     virtual void InitializeDynamicPopup(QWidget* parent);
     virtual void UninitializeDynamicPopup();
 
+    // The services through which a window made without its own, and popped up over none that
+    // has them, tells which field stopped an action: the program's.
+    static void SetProgramInputUi(UiServices* ui);
+
     // The nearest enclosing window of control (the control itself excluded), or null.
     static QWidget* FindParentForm(QWidget* control);
     static TBaseForm* FindParentBaseForm(QWidget* control);
@@ -59,8 +63,9 @@ public:
 
 protected:
     // The services that tell which field stopped an action; a window that gets them only later
-    // than the base is made answers them here.
-    virtual UiServices* InputUi() const { return FInputUi; }
+    // than the base is made answers them here. A window made without them (a year's choice, a
+    // printout's settings) tells through the window it pops up over, else the program's.
+    virtual UiServices* InputUi() const;
     // Enter is meant for the window's fields and lists: no button is the default, so Enter never
     // closes the window with what was typed; a focused button takes it as a press
     // (DefaultButtons.h). The object windows have it by default.

@@ -86,8 +86,6 @@ TEST(PreviewMath, ScalesFitsAndTexts)
     EXPECT_DOUBLE_EQ(PreviewMath::ClampScale(4.9 + 0.25), 5.0);
     EXPECT_DOUBLE_EQ(PreviewMath::ClampScale(0.4 - 0.25), 0.25);
     EXPECT_EQ(PreviewMath::ScaleFromText(u"150 %"_s), 1.5);
-    EXPECT_EQ(PreviewMath::ScaleFromText(u"x150"_s), 1.5);
-    EXPECT_EQ(PreviewMath::ScaleFromText(u"1000"_s), 5.0);
     EXPECT_FALSE(PreviewMath::ScaleFromText(u"abc"_s));
     EXPECT_FALSE(PreviewMath::ScaleFromText(u"0%"_s));
     EXPECT_EQ(PreviewMath::ScaleText(1.25), u"125%"_s);
@@ -187,23 +185,39 @@ TEST_F(PrintingWindows, ScaleBoxZoomAndOneToOne)
             void (TPrintPreviewWnd::*Action)();
             double Scale;
             QString Shown;
+            bool Refused; // told why, the typed text kept for mending, the view as it was
         };
+        // A zoom is a percentage as typed: never its digits alone ("12,5" is no 125 %), never
+        // one past the range cut to it.
         const Step steps[] = {
-            {u"490"_s, &TPrintPreviewWnd::ZoomIn, 5.0, u"500%"_s},
-            {u"40"_s, &TPrintPreviewWnd::ZoomOut, 0.25, u"25%"_s},
-            {u"1000"_s, nullptr, 5.0, u"500%"_s},
-            {u"abc"_s, nullptr, 5.0, u"abc"_s}, // no digits: nothing changes
-            {u"x150 %"_s, nullptr, 1.5, u"150%"_s},
-            {u"0"_s, nullptr, 1.5, u"0"_s},
-            {u"300"_s, &TPrintPreviewWnd::SBOneToOneClick, 1.0, u"100%"_s},
+            {u"490"_s, &TPrintPreviewWnd::ZoomIn, 5.0, u"500%"_s, false},
+            {u"40"_s, &TPrintPreviewWnd::ZoomOut, 0.25, u"25%"_s, false},
+            {u"1000"_s, nullptr, 0.25, u"1000"_s, true},
+            {u"abc"_s, nullptr, 0.25, u"abc"_s, true},
+            {u"x150 %"_s, nullptr, 0.25, u"x150 %"_s, true},
+            {u"12,5"_s, nullptr, 0.25, u"12,5"_s, true},
+            {u"12.5"_s, nullptr, 0.25, u"12.5"_s, true},
+            {u"150 %"_s, nullptr, 1.5, u"150%"_s, false},
+            {u"0"_s, nullptr, 1.5, u"0"_s, true},
+            {u"300"_s, &TPrintPreviewWnd::SBOneToOneClick, 1.0, u"100%"_s, false},
         };
         auto* box = Preview.findChild<QComboBox*>(u"CBScale"_s);
         for (const Step& step : steps) {
+            SCOPED_TRACE(step.Typed.toStdString());
+            const std::size_t asked = Ui.Questions().size();
+            if (step.Refused)
+                Ui.AnswerMessage(kIdOk);
             ScaleBoxEnter(Preview, step.Typed);
+            QCoreApplication::processEvents();
             if (step.Action)
                 (Preview.*step.Action)();
-            EXPECT_DOUBLE_EQ(Preview.Scale(), step.Scale) << step.Typed.toStdString();
+            EXPECT_DOUBLE_EQ(Preview.Scale(), step.Scale);
             EXPECT_EQ(box->currentText(), step.Shown);
+            EXPECT_EQ(Ui.Questions().size(), asked + (step.Refused ? 1 : 0));
+            if (step.Refused && Ui.Questions().size() > asked) {
+                EXPECT_TRUE(Ui.Questions().back().Text.contains(u"„"_s + step.Typed + u"”"_s))
+                    << Ui.Questions().back().Text.toStdString();
+            }
         }
         return 2;
     });

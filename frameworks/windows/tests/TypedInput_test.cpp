@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -129,6 +130,13 @@ TEST_F(TypedInput, AmountFieldTakesAmountsAndRefusesTheRestWithItsReason)
          u"po znaku „,”"},
         {u"12,3,4", u"12,3,4", u"„12,3,4” nie jest liczbą."},
         {u"2500N", u"2500N", u"„2500N” nie jest liczbą."},
+        // Past an amount's reach: once read as 0,00 in silence.
+        {u"1000000000000000", u"1000000000000000",
+         u"„1000000000000000” to więcej, niż ta wartość może wynosić: najwyżej 99"},
+        {u"922337203685478", u"922337203685478", u"„922337203685478” to więcej"},
+        {u"100000000000", u"100000000000", u"„100000000000” to więcej"},
+        {u"-100000000000", u"-100000000000",
+         u"„-100000000000” to mniej, niż ta wartość może wynosić: najmniej -99"},
     };
     for (const auto& c : cases) {
         const QString typed = QString::fromUtf16(c.Typed);
@@ -202,6 +210,85 @@ TEST_F(TypedInput, SaveStopsAtTheFieldThatHoldsARefusedText)
     TypeOver(*amount, u"1234,56"_s);
     EXPECT_TRUE(SettleInputs(FWindow, FUi, TStoppedAction::Save));
     EXPECT_EQ(amount->text(), Grouped(u"1 234,56"));
+}
+
+// A spin box of whole numbers (a year, digits of a number, a margin) keeps every key typed into
+// it: a text that is no whole number in its range stays, red, with its reason beside the box, the
+// value in force stays, the save names the field, and Esc gives the value back. Never cut to its
+// digits ("31.06.2026" as 3106) nor to the range.
+TEST_F(TypedInput, WholeNumberBoxKeepsEveryKeyAndRefusesWhatIsNoWholeNumberInItsRange)
+{
+    LoadPolishTexts();
+    QSpinBox* year = NamedYearBox(&FWindow, u"UDYear"_s);
+    auto* label = new QLabel(u"Rok:"_s, &FWindow);
+    label->setBuddy(year);
+    FGrid->addWidget(label, 1, 0);
+    FGrid->addWidget(year, 1, 1);
+    QWidget::setTabOrder(year, FAfter);
+    const struct
+    {
+        const char16_t* Typed;
+        int Value;              // once left
+        const char16_t* Reason; // the start of the refusal; empty: taken
+    } cases[] = {
+        {u"2027", 2027, u""},
+        {u"2100", 2100, u""},
+        {u"31.06.2026", 2026, u"„31.06.2026” nie jest liczbą całkowitą."},
+        {u"12.50", 2026, u"„12.50” nie jest liczbą całkowitą."},
+        {u"12,50", 2026, u"„12,50” nie jest liczbą całkowitą."},
+        {u"1,234", 2026, u"„1,234” nie jest liczbą całkowitą."},
+        {u"2101", 2026, u"„2101” to więcej, niż ta wartość może wynosić: najwyżej 2100."},
+        {u"1999", 2026, u"„1999” to mniej, niż ta wartość może wynosić: najmniej 2000."},
+        {u"-2026", 2026, u"Ta wartość nie może być ujemna."},
+        {u"", 2026, u"Wpisz liczbę całkowitą od 2000 do 2100."},
+    };
+    Show(*year);
+    for (const auto& c : cases) {
+        const QString typed = QString::fromUtf16(c.Typed);
+        const QString reason = QString::fromUtf16(c.Reason);
+        SCOPED_TRACE(typed.toStdString());
+        year->setValue(2026); // the value in force, as the window set it
+        year->setFocus();
+        year->selectAll();
+        QTest::keyClick(year, Qt::Key_Delete);
+        bool keptEveryKey = true;
+        for (int i = 1; i <= typed.size(); ++i) {
+            QTest::keyClick(year, typed[i - 1].toLatin1());
+            if (keptEveryKey && year->text() != typed.left(i)) {
+                ADD_FAILURE() << "after " << i << " keys the box shows "
+                              << year->text().toStdString();
+                keptEveryKey = false;
+            }
+        }
+        QTest::keyClick(year, Qt::Key_Tab);
+        const TInputGuard& guard = *TInputGuard::Of(*year->findChild<QLineEdit*>());
+        EXPECT_EQ(year->value(), c.Value);
+        if (reason.isEmpty()) {
+            EXPECT_EQ(QApplication::focusWidget(), FAfter);
+            EXPECT_EQ(guard.Refusal(), QString());
+            EXPECT_FALSE(NoteShown());
+            EXPECT_TRUE(SettleInputs(FWindow, FUi, TStoppedAction::Save));
+            continue;
+        }
+        EXPECT_EQ(year->text(), typed) << "the refused text stays for mending";
+        EXPECT_TRUE(guard.Refusal().startsWith(reason)) << guard.Refusal().toStdString();
+        ASSERT_TRUE(NoteShown()) << "the reason shows beside the box";
+        EXPECT_EQ(Note()->text(), guard.Refusal());
+        FAfter->setFocus();
+        FUi.AnswerMessage(kIdOk);
+        EXPECT_FALSE(SettleInputs(FWindow, FUi, TStoppedAction::Save));
+        ASSERT_FALSE(FUi.Questions().empty());
+        EXPECT_TRUE(FUi.Questions().back().Text.startsWith(u"Nie zapisano: pole „Rok”"_s))
+            << FUi.Questions().back().Text.toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), year);
+        EXPECT_EQ(year->text(), typed);
+        EXPECT_EQ(year->value(), 2026);
+        QTest::keyClick(year, Qt::Key_Escape);
+        EXPECT_EQ(year->text(), u"2026"_s);
+        EXPECT_EQ(guard.Refusal(), QString());
+        EXPECT_FALSE(NoteShown());
+    }
+    SaveScreenshot(FWindow, u"typed-year-box"_s);
 }
 
 // A window reads a value only from a field the rule's makers made, by what the field holds: any

@@ -20,6 +20,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -420,3 +423,56 @@ TEST_F(WindowBases, EveryButtonAndActionSettlesTheFieldsFirst)
 }
 
 } // namespace
+
+// A window inside the main window's MDI area settles its own fields before its buttons and
+// actions, as a window of its own does: the main window around it is not the window pressed.
+TEST_F(WindowBases, AWindowInTheMainWindowsAreaSettlesItsOwnFields)
+{
+    QMainWindow main;
+    auto* area = new QMdiArea(&main);
+    main.setCentralWidget(area);
+    auto* window = new PlainWnd(Ui);
+    int ran = 0;
+    QPushButton* compute = NamedButton(window, u"BRecalculate"_s, u"OBLICZ..."_s);
+    static_cast<QFormLayout*>(window->layout())->addRow(compute);
+    QObject::connect(compute, &QPushButton::clicked, window, [&ran] { ++ran; });
+    auto* add = new QAction(u"Dodaj"_s, window);
+    add->setShortcut(QKeySequence(u"Ctrl+D"_s));
+    window->addAction(add);
+    QObject::connect(add, &QAction::triggered, window, [&ran] { ++ran; });
+    area->addSubWindow(window)->show();
+    main.show();
+    main.activateWindow();
+    QApplication::processEvents();
+    const struct
+    {
+        const char* Name;
+        std::function<void()> Press;
+        QString Stopped;
+    } cases[] = {
+        {"by the mouse", [compute] { QTest::mouseClick(compute, Qt::LeftButton); },
+         u"Nie obliczono"_s},
+        {"by the program", [compute] { compute->click(); }, u"Nie obliczono"_s},
+        {"an action's shortcut",
+         [window] { QTest::keyClick(window->F.Name, Qt::Key_D, Qt::ControlModifier); },
+         u"Nie można wykonać polecenia"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TypeRefused(*window->F.Amount);
+        ran = 0;
+        const std::size_t asked = Ui.Questions().size();
+        Ui.AnswerMessage(kIdOk);
+        c.Press();
+        QApplication::processEvents();
+        EXPECT_EQ(ran, 0) << "its handler never ran";
+        ASSERT_EQ(Ui.Questions().size(), asked + 1);
+        EXPECT_TRUE(Ui.Questions().back().Text.startsWith(c.Stopped + u": pole „Kwota”"_s))
+            << Ui.Questions().back().Text.toStdString();
+        TypeOver(*window->F.Amount, u"1,23"_s);
+        c.Press();
+        QApplication::processEvents();
+        EXPECT_EQ(ran, 1) << "mended, it goes on";
+    }
+    EXPECT_TRUE(Ui.ScriptUsedUp());
+}

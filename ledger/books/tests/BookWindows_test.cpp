@@ -82,6 +82,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -1814,11 +1815,19 @@ TEST_F(BookWindowScenarios, EntrySavedAsTemplateIsListedEditedAndUsed)
     };
     saveAsTemplate([this](TBookItemTemplateWnd& editor) {
         EXPECT_EQ(editor.EEventDescription->text(), u"Abonament telefoniczny"_s);
-        // Esc on a changed template asks: No keeps it open, Yes drops it.
+        // Esc on a changed template asks: No keeps it open, Yes drops it. So does the title
+        // bar's close.
         editor.EEventDescription->setText(u"Abonament"_s);
         FUi.AnswerMessage(7);
         QTest::keyClick(&editor, Qt::Key_Escape);
         EXPECT_NE(editor.result(), 2);
+        editor.show();
+        QApplication::processEvents();
+        FUi.AnswerMessage(7);
+        editor.windowHandle()->close();
+        QApplication::processEvents();
+        EXPECT_TRUE(editor.isVisible()) << "No keeps the typed template";
+        EXPECT_EQ(editor.EEventDescription->text(), u"Abonament"_s);
         FUi.AnswerMessage(6);
         QTest::keyClick(&editor, Qt::Key_Escape);
         return editor.result();

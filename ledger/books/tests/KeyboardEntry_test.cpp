@@ -11,6 +11,7 @@
 #include "CustomerFrame.h"
 #include "InputGuard.h"
 #include "JpkV7Builder.h"
+#include "KeyboardEntry.h"
 #include "PrintingTestEnvironment.h"
 #include "ProportionalTaxSettlementWnd.h"
 #include "SchemaValidation.h"
@@ -49,6 +50,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -370,6 +372,51 @@ std::uint32_t StoreImportedPurchase(TBook& book, int lines = 2)
 // An imported entry opened and left as it was closes on Esc without the question, however many
 // of its VAT lines the grid shows at once; Ctrl+Enter saves it from wherever the focus is, the
 // proportional-settlement button included, which it does not press.
+// The title bar's close (×) of a changed entry asks as Esc does, "Nie" the default: No keeps the
+// typed entry open, Yes drops it. Unchanged, it closes at once.
+TEST_F(KeyboardEntryScenario, TheTitleBarsCloseAsksBeforeItDropsATypedEntry)
+{
+    auto book = MakeStoredBook(2026, 1, true);
+    TestBookWindows windows(FUi, FPrinting, FSignature);
+    TBookWnd& wnd = windows.BookWnd();
+    wnd.ObjectId = book->Id();
+    wnd.UpdateControls(TObjectBaseWnd::kOwnObject);
+    TBookItemsFrame& grid = *wnd.BookItemsFrame;
+    const int before = grid.RowCount();
+    FUi.AnswerMessage(7);
+    FUi.AnswerMessage(6);
+    FUi.AnswerModal([](QDialog& dialog) {
+        TBookItemWnd& editor = Shown(dialog);
+        Type(u"FV/9/01/2026"_s);
+        editor.windowHandle()->close(); // as the window system closes it
+        QApplication::processEvents();
+        EXPECT_TRUE(editor.isVisible()) << "No keeps the typed entry";
+        EXPECT_TRUE(KeyboardEntry::FieldValues(editor).contains(u"FV/9/01/2026"_s));
+        editor.windowHandle()->close();
+        QApplication::processEvents();
+        EXPECT_FALSE(editor.isVisible());
+        return editor.result();
+    });
+    grid.AAddSales->trigger();
+    FUi.AnswerModal([](QDialog& dialog) {
+        TBookItemWnd& editor = Shown(dialog);
+        editor.windowHandle()->close();
+        QApplication::processEvents();
+        EXPECT_FALSE(editor.isVisible());
+        return editor.result();
+    });
+    grid.AAddPurchase->trigger();
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+    EXPECT_EQ(grid.RowCount(), before);
+    int discardQuestions = 0;
+    for (const ScriptedUi::Asked& asked : FUi.Questions())
+        if (asked.Text.startsWith(u"Wprowadzone zmiany nie zostały zapisane."_s)) {
+            ++discardQuestions;
+            EXPECT_TRUE(asked.Flags & MessageFlags::kDefaultButton2);
+        }
+    EXPECT_EQ(discardQuestions, 2);
+}
+
 TEST_F(KeyboardEntryScenario, EscAndCtrlEnterOnAnImportedEntry)
 {
     auto book = MakeStoredBook(2026, 1, true);

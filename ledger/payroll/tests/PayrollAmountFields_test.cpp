@@ -47,8 +47,10 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -270,7 +272,9 @@ TEST_F(PayrollAmountFields, ADigitTooManyIsRefusedBesideTheFieldAndAWholeAmountI
         ShowPageOf(edit);
         QApplication::processEvents();
         ASSERT_TRUE(edit.isEnabled());
-        std::vector<QString> refused{u"1,234"_s, u"12,3,4"_s};
+        // Past an amount's reach: once read as 0,00 in silence.
+        std::vector<QString> refused{u"1,234"_s, u"12,3,4"_s, u"1000000000000000"_s,
+                                     u"922337203685478"_s};
         if (field.WithoutMinus)
             refused.push_back(u"-5,00"_s);
         for (const QString& typed : refused) {
@@ -501,6 +505,155 @@ TEST_F(PayrollAmountFields, ARateHoldsTwoDecimalsOfAPerCentAndThePayTakesItExact
 
 // "ZUS / PIT" opens on the month at hand, as a book's months do: this month in this year, else
 // the last month with pay, else January.
+// Opening a month of "ZUS / PIT" reads the employee's salary into the month: with the salary
+// refused, a row clicked, Enter on a row or a double click stops, names the field and opens no
+// month, whatever the last salary taken was.
+TEST_F(PayrollAmountFields, ARefusedSalaryOpensNoMonth)
+{
+    const struct
+    {
+        const char* Way;
+        std::function<void(TSmartListView&, const QModelIndex&)> Open;
+        // The field has the focus for mending; a double click's second press lands where the
+        // user pressed.
+        bool FocusOnField = true;
+    } ways[] = {
+        {"click",
+         [](TSmartListView& view, const QModelIndex& row) {
+             QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(row).center());
+         }},
+        {"Enter",
+         [](TSmartListView& view, const QModelIndex& row) {
+             view.setFocus();
+             view.setCurrentIndex(row);
+             QTest::keyClick(&view, Qt::Key_Return);
+         }},
+        // Pressed twice through the window system, as a user's double click comes; the first
+        // click stops it.
+        {"double click",
+         [](TSmartListView& view, const QModelIndex& row) {
+             QWidget* window = view.window();
+             QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {},
+                                view.viewport()->mapTo(window, view.visualRect(row).center()));
+         },
+         false},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.Way);
+        FEmployee =
+            static_cast<TEmployee*>(FPayroll.Employees->AddItem(std::make_unique<TEmployee>()));
+        FEmployee->Salary->BaseSalary.SetValue(FloatToCurr(5000));
+        auto* year = static_cast<TEmployeeContributionYear*>(
+            FEmployee->Salary->Years->AddItem(std::make_unique<TEmployeeContributionYear>()));
+        year->Year.SetValue(2026);
+        FEmployeeWnd.Object = FEmployee;
+        FEmployeeWnd.BeginEdit(true);
+        FEmployeeWnd.show();
+        FEmployeeWnd.activateWindow();
+        auto* salary = FEmployeeWnd.findChild<QLineEdit*>(u"EAmount"_s);
+        ASSERT_TRUE(salary);
+        ShowPageOf(*salary);
+        QApplication::processEvents();
+        TypeOver(*salary, u"6000x"_s);
+        QTest::keyClick(salary, Qt::Key_Tab);
+        auto* months = FEmployeeWnd.findChild<TEmployeeContributionMonthsFrame*>();
+        ASSERT_TRUE(months);
+        ShowPagesOf(*months);
+        QApplication::processEvents();
+        TSmartListView& view = *months->ListView;
+        const QModelIndex row = view.model()->index(7, 1);
+        ASSERT_TRUE(row.isValid());
+        FMonthWnd.Object = nullptr;
+        const std::size_t asked = FUi.Questions().size();
+        FUi.AnswerMessage(kIdOk);
+        way.Open(view, row);
+        QApplication::processEvents();
+        EXPECT_EQ(FMonthWnd.Object, nullptr) << "no month opens";
+        EXPECT_FALSE(FMonthWnd.isVisible());
+        ASSERT_EQ(FUi.Questions().size(), asked + 1) << "stopped once, told which field";
+        EXPECT_TRUE(FUi.Questions().back().Text.startsWith(
+            u"Nie można wykonać polecenia: pole „Wynagrodzenie zasadnicze”"_s))
+            << FUi.Questions().back().Text.toStdString();
+        if (way.FocusOnField) {
+            EXPECT_EQ(QApplication::focusWidget(), salary) << "the field is shown for mending";
+        }
+        EXPECT_EQ(salary->text(), u"6000x"_s);
+        EXPECT_EQ(FEmployee->Salary->BaseSalary.GetValue(), FloatToCurr(5000));
+        FEmployeeWnd.done(QDialog::Rejected);
+    }
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+}
+
+// "Dodaj kolejny rok..." takes the year as typed, key by key: a text that is no year the
+// program serves stays refused beside the box and OK adds no year (no salary year 1250 for a
+// typed "12.50", no 3106 for "31.06.2026").
+TEST_F(PayrollAmountFields, TheNextSalaryYearIsTheYearTyped)
+{
+    FUi.SetNow(QDateTime(QDate(2026, 6, 15), QTime(10, 0)));
+    const struct
+    {
+        const char16_t* Typed;
+        int Added; // 0: none
+    } cases[] = {
+        {u"12.50", 0}, {u"31.06.2026", 0}, {u"1,234", 0},
+        {u"2101", 0},  {u"20 27", 0},      {u"2027", 2027},
+    };
+    for (const auto& c : cases) {
+        const QString typed = QString::fromUtf16(c.Typed);
+        SCOPED_TRACE(typed.toStdString());
+        FEmployee =
+            static_cast<TEmployee*>(FPayroll.Employees->AddItem(std::make_unique<TEmployee>()));
+        FEmployeeWnd.Object = FEmployee;
+        FEmployeeWnd.BeginEdit(true);
+        FEmployeeWnd.show();
+        auto* add = FEmployeeWnd.findChild<QPushButton*>(u"BAddNextContributionsYear"_s);
+        ASSERT_TRUE(add);
+        bool refusedBeside = false;
+        const std::size_t asked = FUi.Questions().size();
+        if (c.Added == 0)
+            FUi.AnswerMessage(kIdOk); // OK names the box, through the employee's window
+        FUi.AnswerModal([&](QDialog& dialog) {
+            dialog.show();
+            dialog.activateWindow();
+            auto* year = dialog.findChild<QSpinBox*>(u"UDYear"_s);
+            if (!year) {
+                ADD_FAILURE() << "no year box";
+                return int(QDialog::Rejected);
+            }
+            year->setFocus();
+            year->selectAll();
+            QTest::keyClick(year, Qt::Key_Delete);
+            for (const QChar key : typed)
+                QTest::keyClick(year, key.toLatin1());
+            EXPECT_EQ(year->text(), typed) << "every key stays";
+            dialog.setResult(QDialog::Rejected);
+            dialog.findChild<QPushButton*>(u"BOK"_s)->click();
+            const TInputGuard* guard = TInputGuard::Of(*year->findChild<QLineEdit*>());
+            refusedBeside = guard && guard->Note() && !guard->Note()->text().isEmpty();
+            EXPECT_EQ(year->text(), typed);
+            const int result = dialog.result();
+            dialog.hide();
+            return result;
+        });
+        add->click();
+        EXPECT_TRUE(FUi.ScriptUsedUp());
+        const TEmployeeContributionYearsList& years = *FEmployee->Salary->Years;
+        if (c.Added == 0) {
+            EXPECT_TRUE(refusedBeside) << "the reason shows beside the box";
+            EXPECT_EQ(years.GetActiveCount(), 0);
+            ASSERT_EQ(FUi.Questions().size(), asked + 2); // the modal, then the message
+            EXPECT_TRUE(FUi.Questions().back().Text.startsWith(
+                u"Nie zapisano: pole „Wybierz rok, który chcesz dodać do rozliczeń”"_s))
+                << FUi.Questions().back().Text.toStdString();
+        } else {
+            EXPECT_FALSE(refusedBeside);
+            ASSERT_EQ(years.GetActiveCount(), 1);
+            EXPECT_EQ(int(years.GetItem(0)->Year.GetValue()), c.Added);
+        }
+        FEmployeeWnd.done(QDialog::Rejected);
+    }
+}
+
 TEST_F(PayrollAmountFields, TheYearsPayOpensOnTheMonthAtHand)
 {
     FUi.SetNow(QDateTime(QDate(2026, 6, 15), QTime(10, 0)));

@@ -335,6 +335,9 @@ const Typing kTypings[] = {
     {u"1250", Leave::Click, nullptr, 1250, u"1 250,00"},
     {u"1,234", Leave::Click, u"„1,234” ma 3 cyfry", 400, nullptr},
     {u"abc", Leave::Click, u"„abc” nie jest liczbą", 400, nullptr},
+    // Past an amount's reach: once stored as 0,00, or as 115,00 from the "1E15" the cell showed.
+    {u"1000000000000000", Leave::Ok, u"„1000000000000000” to więcej", 400, nullptr},
+    {u"922337203685478", Leave::Tab, u"„922337203685478” to więcej", 400, nullptr},
 };
 
 class TypedCell : public TypedGrids, public testing::WithParamInterface<std::tuple<int, int>>
