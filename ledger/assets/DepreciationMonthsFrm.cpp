@@ -76,7 +76,7 @@ std::optional<double> TDepreciationMonthsFrame::MostOfTheEditedMonth() const
         dynamic_cast<const TDepreciationMonth*>(ObjectOf(ListView->Items().Items(row)));
     const std::optional<Currency> most = month ? MostDepreciationOf(*month) : std::nullopt;
     // money-double: the bound of the typed text's check, which compares numbers as typed
-    return most ? std::optional<double>(most->ToDouble()) : std::nullopt;
+    return most ? std::optional<double>(most->ForDisplay()) : std::nullopt;
 }
 
 void TDepreciationMonthsFrame::SetList(TDepreciationMonthsList* list)
