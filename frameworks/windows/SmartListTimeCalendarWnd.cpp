@@ -40,9 +40,11 @@ QSpinBox* MakeUpDown(QWidget* parent, const QString& name, int maximum)
     auto* upDown = new QSpinBox(parent);
     upDown->setObjectName(name);
     MarkWholeInRange(*upDown, 0, maximum);
-    // Only the arrows show: the field beside it carries the number.
+    // Only the arrows show and take a change: the field beside it carries the number typed.
     upDown->setFixedWidth(18);
     upDown->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+    if (auto* text = upDown->findChild<QLineEdit*>())
+        text->setReadOnly(true);
     return upDown;
 }
 

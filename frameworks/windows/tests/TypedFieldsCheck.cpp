@@ -303,7 +303,9 @@ void CheckSpinBoxes(QWidget& window, const std::function<bool(QWidget&)>& accept
 {
     QList<QPointer<QSpinBox>> boxes;
     for (QSpinBox* box : window.findChildren<QSpinBox*>())
-        if (box->window() == &window && !PartOfQtControl(*box) && !box->isReadOnly())
+        // A box whose edit takes no keys changes by its arrows only.
+        if (box->window() == &window && !PartOfQtControl(*box) && !box->isReadOnly() &&
+            !EditOf(*box).isReadOnly())
             boxes << box;
     for (const QPointer<QSpinBox>& alive : boxes) {
         QSpinBox* box = alive.data();

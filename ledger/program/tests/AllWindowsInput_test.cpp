@@ -576,9 +576,11 @@ protected:
                     return true;
             return false;
         };
+        // A button that stays down when pressed (a choice of source) is an option, as the gate
+        // takes it, not a command.
         for (QAbstractButton* button : window.findChildren<QAbstractButton*>())
             if (button->window() == &window && !IsLeaving(*button) && button->isVisible() &&
-                !ofAQtControl(*button) && button->isEnabled() &&
+                !ofAQtControl(*button) && button->isEnabled() && !button->isCheckable() &&
                 (qobject_cast<QPushButton*>(button) || qobject_cast<QToolButton*>(button)) &&
                 !dropsAMenu(*button))
                 commands.push_back({button->objectName(), button, [b = QPointer(button)] {
@@ -791,12 +793,16 @@ protected:
         QApplication::processEvents();
     }
 
-    // A list leads on from its first row, opened as a user opens it: a click on it, then Enter.
+    // A list leads on from its first row, opened as a user opens it: its page chosen, a click on
+    // the row, then Enter.
     void OpenFirstRow(QAbstractItemView& view)
     {
         QAbstractItemModel* model = view.model();
-        if (qobject_cast<QHeaderView*>(&view) || !view.isVisible() || !model ||
-            model->rowCount() == 0)
+        if (qobject_cast<QHeaderView*>(&view) || !model)
+            return;
+        ShowPagesOf(view);
+        QApplication::processEvents();
+        if (!view.isVisible() || model->rowCount() == 0)
             return;
         const QRect first = view.visualRect(model->index(0, 0));
         const QPoint at(view.viewport()->width() / 2, first.center().y());
