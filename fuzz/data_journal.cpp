@@ -5,6 +5,7 @@
 // the store holds afterwards saves and loads again to the same bytes.
 #include "DataJournal.h"
 #include "Exception.h"
+#include "JournalHeader.h"
 #include "LgDBStorage.h"
 #include "LgDataObjectFactory.h"
 #include "ObjectFactory.h"
@@ -24,16 +25,6 @@ QByteArray Sections(Dbstorage::TLgDBStorage& store)
     TMemoryStream stream;
     store.SaveToStream(stream, false);
     return stream.Bytes().mid(Dbstorage::kArchiveHeaderSize);
-}
-
-// The data file the header names: the fuzzer cannot forge a checksum of a file it never sees.
-Dbstorage::TDataFileIdentity NamedBase(const QByteArray& bytes)
-{
-    constexpr int kAt = 20; // magic and data sign
-    if (bytes.size() < kAt + 12)
-        return {};
-    return {qint64(qFromLittleEndian<std::uint64_t>(bytes.constData() + kAt)),
-            qFromLittleEndian<std::uint32_t>(bytes.constData() + kAt + 8)};
 }
 
 } // namespace

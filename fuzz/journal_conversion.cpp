@@ -4,6 +4,7 @@
 // clean and takes the next append.
 #include "DataJournal.h"
 #include "Exception.h"
+#include "JournalHeader.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -14,17 +15,6 @@
 #include <cstdlib>
 
 namespace {
-
-// The data file every form's header names at the same place: the fuzzer cannot forge a checksum
-// of a file it never sees.
-Dbstorage::TDataFileIdentity NamedBase(const QByteArray& bytes)
-{
-    constexpr int kAt = 20; // magic and data sign
-    if (bytes.size() < kAt + 12)
-        return {};
-    return {qint64(qFromLittleEndian<std::uint64_t>(bytes.constData() + kAt)),
-            qFromLittleEndian<std::uint32_t>(bytes.constData() + kAt + 8)};
-}
 
 QByteArray ReadAll(const QString& path)
 {

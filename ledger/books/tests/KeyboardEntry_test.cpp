@@ -369,9 +369,6 @@ std::uint32_t StoreImportedPurchase(TBook& book, int lines = 2)
 
 } // namespace
 
-// An imported entry opened and left as it was closes on Esc without the question, however many
-// of its VAT lines the grid shows at once; Ctrl+Enter saves it from wherever the focus is, the
-// proportional-settlement button included, which it does not press.
 // The title bar's close (×) of a changed entry asks as Esc does, "Nie" the default: No keeps the
 // typed entry open, Yes drops it. Unchanged, it closes at once.
 TEST_F(KeyboardEntryScenario, TheTitleBarsCloseAsksBeforeItDropsATypedEntry)
@@ -417,6 +414,9 @@ TEST_F(KeyboardEntryScenario, TheTitleBarsCloseAsksBeforeItDropsATypedEntry)
     EXPECT_EQ(discardQuestions, 2);
 }
 
+// An imported entry opened and left as it was closes on Esc without the question, however many
+// of its VAT lines the grid shows at once; Ctrl+Enter saves it from wherever the focus is, the
+// proportional-settlement button included, which it does not press.
 TEST_F(KeyboardEntryScenario, EscAndCtrlEnterOnAnImportedEntry)
 {
     auto book = MakeStoredBook(2026, 1, true);
