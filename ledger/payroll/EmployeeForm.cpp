@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -355,6 +356,13 @@ void TEmployeeWnd::EmploymentTypeChanged()
 {
     if (FLoading || !FEmployee)
         return;
+    // The new type's defaults are worked out from the figures typed and shown again over them: a
+    // text not taken keeps the type as it was, and itself.
+    if (!SettleInputs(*this, Ui(), TStoppedAction::Act)) {
+        const QScopedValueRollback reverting(FLoading, true);
+        EmploymentTypeFrame->SetEmploymentType(int(FEmployee->Salary->EmploymentType.GetValue()));
+        return;
+    }
     ApplyControls(false);
     EmployeeFormLogic::ApplyEmploymentTypeDefaults(*FEmployee->Salary);
     ShowObject(false);

@@ -11,6 +11,7 @@
 #include "EmployeeContributionYear.h"
 #include "EmployeeContributionYearForm.h"
 #include "EmployeeForm.h"
+#include "EmploymentTypeFrm.h"
 #include "EwBook.h"
 #include "EwContributionMonthsFrm.h"
 #include "EwHealthContributionForm.h"
@@ -582,6 +583,44 @@ TEST_F(PayrollAmountFields, ARefusedSalaryOpensNoMonth)
         FEmployeeWnd.done(QDialog::Rejected);
     }
     EXPECT_TRUE(FUi.ScriptUsedUp());
+}
+
+// Another employment chosen while the salary holds "6000x": its defaults would be worked out
+// from the last salary taken and shown over the typed text. The choice is stopped, naming the
+// field; the employment and the text stay.
+TEST_F(PayrollAmountFields, ARefusedSalaryKeepsTheEmploymentChosenBefore)
+{
+    FEmployee = static_cast<TEmployee*>(FPayroll.Employees->AddItem(std::make_unique<TEmployee>()));
+    FEmployee->Salary->BaseSalary.SetValue(FloatToCurr(5000));
+    FEmployeeWnd.Object = FEmployee;
+    FEmployeeWnd.BeginEdit(true);
+    FEmployeeWnd.show();
+    FEmployeeWnd.activateWindow();
+    auto* salary = FEmployeeWnd.findChild<QLineEdit*>(u"EAmount"_s);
+    auto* employment = FEmployeeWnd.findChild<TEmploymentTypeFrame*>();
+    ASSERT_TRUE(salary && employment);
+    ShowPageOf(*salary);
+    QApplication::processEvents();
+    const int before = employment->GetEmploymentType();
+    TypeOver(*salary, u"6000x"_s);
+    QTest::keyClick(salary, Qt::Key_Tab);
+    const std::size_t asked = FUi.Questions().size();
+    FUi.AnswerMessage(kIdOk);
+    employment->CBDictionary->setFocus();
+    QTest::keyClick(employment->CBDictionary,
+                    employment->CBDictionary->currentIndex() + 1 < employment->CBDictionary->count()
+                        ? Qt::Key_Down
+                        : Qt::Key_Up);
+    QApplication::processEvents();
+    ASSERT_EQ(FUi.Questions().size(), asked + 1) << "stopped once, told which field";
+    EXPECT_TRUE(FUi.Questions().back().Text.startsWith(
+        u"Nie można wykonać polecenia: pole „Wynagrodzenie zasadnicze”"_s))
+        << FUi.Questions().back().Text.toStdString();
+    EXPECT_EQ(employment->GetEmploymentType(), before);
+    EXPECT_EQ(salary->text(), u"6000x"_s);
+    EXPECT_EQ(FEmployee->Salary->BaseSalary.GetValue(), FloatToCurr(5000));
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+    FEmployeeWnd.done(QDialog::Rejected);
 }
 
 // "Dodaj kolejny rok..." takes the year as typed, key by key: a text that is no year the
