@@ -134,7 +134,13 @@ TPrintPreviewWnd::TPrintPreviewWnd(UiServices& ui, TPrintRangeWnd& rangeWnd, QWi
         watched->installEventFilter(this);
 }
 
-TPrintPreviewWnd::~TPrintPreviewWnd() = default;
+TPrintPreviewWnd::~TPrintPreviewWnd()
+{
+    // The zoom box's edit loses the focus as the window's children go, and the box tells a
+    // choice then: nothing of it may reach a window that is no longer one.
+    FScaleBox->lineEdit()->disconnect(this);
+    FScaleBox->disconnect(this);
+}
 
 void TPrintPreviewWnd::SetDocument(RendererDocument* document)
 {

@@ -394,12 +394,18 @@ struct DirectWindow
 class AccountChoice final : public BookAccountChoice
 {
 public:
+    ~AccountChoice() override
+    {
+        // A walk that opens no import window leaves it to nobody.
+        if (FWidget && !FWidget->parent())
+            delete FWidget.data();
+    }
     QWidget& Widget() override { return *FWidget; }
     std::uint32_t GetAccount() const override { return 0; }
     void SetAccount(std::uint32_t) override {}
 
 private:
-    QWidget* FWidget = new QWidget; // the import window takes it over
+    QPointer<QWidget> FWidget = new QWidget; // the import window takes it over
 };
 
 class AllWindowsInput : public testing::Test
