@@ -16,6 +16,13 @@ namespace {
 // The decimals a Currency holds exactly.
 constexpr int kExactDecimals = 4;
 
+// A number past a bound of its field, the bound as the field writes it.
+QString PastBoundRefusal(const QString& typed, bool below, const QString& bound)
+{
+    return u"„%1” to %2, niż ta wartość może wynosić: %3 %4. Popraw ją albo naciśnij Esc."_s.arg(
+        typed, below ? u"mniej"_s : u"więcej"_s, below ? u"najmniej"_s : u"najwyżej"_s, bound);
+}
+
 bool IsDigit(QChar c)
 {
     return c >= u'0' && c <= u'9';
@@ -103,11 +110,9 @@ TInputCheck NumberInputCheck(bool negativeAllowed, bool fractionAllowed, int max
             if (!most)
                 return u"„%1” to %2, niż ta wartość może wynosić. Popraw ją albo naciśnij "
                        u"Esc."_s.arg(trimmed, below ? u"mniej"_s : u"więcej"_s);
-            const QString shown =
-                QLocale().toString(below ? -*most : *most, 'f', QLocale::FloatingPointShortest);
-            return u"„%1” to %2, niż ta wartość może wynosić: %3 %4. Popraw ją albo "
-                   u"naciśnij Esc."_s.arg(trimmed, below ? u"mniej"_s : u"więcej"_s,
-                                          below ? u"najmniej"_s : u"najwyżej"_s, shown);
+            return PastBoundRefusal(
+                trimmed, below,
+                QLocale().toString(below ? -*most : *most, 'f', QLocale::FloatingPointShortest));
         }
         const QChar point = LocaleNumberSeparators().Decimal;
         // The minus is what is wrong, whatever else is.
@@ -142,14 +147,9 @@ TInputCheck WholeInRangeCheck(std::function<int()> least, std::function<int()> m
             return refusal;
         // Bounds as a year is written, without grouping.
         const double value = TextToFloat(trimmed);
-        if (value > high)
-            return u"„%1” to więcej, niż ta wartość może wynosić: najwyżej %2. Popraw ją albo "
-                   u"naciśnij Esc."_s.arg(trimmed)
-                       .arg(high);
-        if (value < low)
-            return u"„%1” to mniej, niż ta wartość może wynosić: najmniej %2. Popraw ją albo "
-                   u"naciśnij Esc."_s.arg(trimmed)
-                       .arg(low);
+        if (value > high || value < low)
+            return PastBoundRefusal(trimmed, value < low,
+                                    QString::number(value < low ? low : high));
         return QString();
     };
 }
