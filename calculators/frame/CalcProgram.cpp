@@ -17,6 +17,7 @@
 #include "QtUiServices.h"
 #include "SharedLibraries.h"
 #include "SingleInstance.h"
+#include "StoppingApplication.h"
 #include "WindowPictures.h"
 
 #include <QApplication>
@@ -183,7 +184,7 @@ void RunShowingErrors(UiServices& ui, const std::function<void()>& run)
 
 int RunCalculator(int argc, char** argv, const CalcProgramSpec& spec)
 {
-    QApplication application(argc, argv);
+    TStoppingApplication application(argc, argv);
     // Qt's own dialogs (printer set-up, file choice) speak Polish, as the calculator does.
     InstallQtPolishTexts();
     QApplication::setWindowIcon(QIcon(Calcframe::CalculatorsLogo()));

@@ -1,5 +1,6 @@
 #include "DictionaryComboFrm.h"
 
+#include "ActionStop.h"
 #include "Dictionaries.h"
 #include "DictionaryEntryEditor.h"
 #include "EditSessions.h"
@@ -492,7 +493,7 @@ void TDictionaryComboFrm::CBDictionarySelect()
 {
     UpdateControls();
     if (OnChange)
-        OnChange(this);
+        RunStoppable([this] { OnChange(this); });
 }
 
 void TDictionaryComboFrm::FrameResize()

@@ -1,5 +1,6 @@
 #include "InputGuard.h"
 
+#include "BaseForm.h"
 #include "NotePlace.h"
 #include "NumberUtils.h"
 
@@ -453,9 +454,27 @@ const TInputGuard& GuardOf(const QLineEdit& edit)
                            " is read as a value, but no maker of the input rule made it");
 }
 
+namespace {
+
+bool gFollowingChanges = false;
+
+} // namespace
+
+TFollowingChanges::TFollowingChanges() : FBefore(std::exchange(gFollowingChanges, true))
+{}
+
+TFollowingChanges::~TFollowingChanges()
+{
+    gFollowingChanges = FBefore;
+}
+
 QString TakenText(const TInputGuard& field)
 {
-    return field.Refusal().isEmpty() ? field.Edit().text() : field.Value();
+    if (field.Refusal().isEmpty())
+        return field.Edit().text();
+    if (!gFollowingChanges)
+        TBaseForm::StopRefusedRead(*TInputGuard::Of(field.Edit()));
+    return field.Value();
 }
 
 Currency TakenAmount(const TInputGuard& field)

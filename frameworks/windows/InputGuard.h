@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ActionStop.h"
 #include "InputRule.h"
 #include "TypedField.h"
 
@@ -124,8 +125,10 @@ TInputGuard& GuardWholeInRange(QLineEdit& edit, std::function<int()> least,
 // a value is at fault: std::logic_error naming the edit, so the window's first test shows it.
 const TInputGuard& GuardOf(const QLineEdit& edit);
 
-// What a window reads from a guarded field: the last taken text, never a refused one. A free
-// text edit, which has no guard, is read as its text().
+// What a window reads from a guarded field as it stores, computes, prints or goes on: the text the
+// check took. A field that holds a typed text its check refused cannot be read: the read stops
+// the action under way, whatever started it, and tells the user which field and why
+// (TBaseForm::StopRefusedRead). A free text edit, which has no guard, is read as its text().
 QString TakenText(const TInputGuard& field);
 // The value of a number field (GuardNumber, the amount and number makers); 0 when empty. An
 // amount reader of a field that may hold more decimals than a Currency, or a reader of a field
@@ -134,6 +137,23 @@ Currency TakenAmount(const TInputGuard& field);
 double TakenNumber(const TInputGuard& field);
 // A whole-number field (no decimals).
 std::int64_t TakenInteger(const TInputGuard& field);
+
+// While one lives, what the readers read serves a view that follows the user's changes as they
+// are made (figures, sums and states worked out again at each key, a working copy stored as it is
+// typed): a field that holds a refused text gives its last taken value and stops nothing. What is
+// saved, printed, filed or computed on a command is read outside one, after the window's fields
+// were settled.
+class TFollowingChanges
+{
+public:
+    TFollowingChanges();
+    ~TFollowingChanges();
+    TFollowingChanges(const TFollowingChanges&) = delete;
+    TFollowingChanges& operator=(const TFollowingChanges&) = delete;
+
+private:
+    bool FBefore;
+};
 
 // The name of the field an edit belongs to: its guard's caption, else the label beside it (its
 // buddy, or the one left of it in its layout), without the colon; empty when none is found.

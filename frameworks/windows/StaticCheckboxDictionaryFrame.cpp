@@ -1,5 +1,7 @@
 #include "StaticCheckboxDictionaryFrame.h"
 
+#include "ActionStop.h"
+
 #include <QHeaderView>
 #include <QStyle>
 #include <QTreeWidget>
@@ -173,7 +175,7 @@ void TStaticCheckboxDictionaryFrame::ListViewItemChecked(QTreeWidgetItem* item)
                 other->setCheckState(0, Qt::Unchecked);
     }
     if (OnChange)
-        OnChange(this);
+        RunStoppable([this] { OnChange(this); });
 }
 
 void TStaticCheckboxDictionaryFrame::FrameResize()

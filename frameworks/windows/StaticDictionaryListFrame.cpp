@@ -1,5 +1,7 @@
 #include "StaticDictionaryListFrame.h"
 
+#include "ActionStop.h"
+
 #include <QComboBox>
 #include <QVBoxLayout>
 
@@ -85,7 +87,7 @@ void TStaticDictionaryListFrame::SetDropDownCount(int value)
 void TStaticDictionaryListFrame::DoChange()
 {
     if (OnChange && !Updating)
-        OnChange(this);
+        RunStoppable([this] { OnChange(this); });
 }
 
 void TStaticDictionaryListFrame::Reload(bool keepIndex)

@@ -1,5 +1,6 @@
 #include "TDateFrame.h"
 
+#include "ActionStop.h"
 #include "CalendarWnd.h"
 #include "DateTimeFormat.h"
 #include "InputGuard.h"
@@ -132,7 +133,7 @@ void TTDateFrame::resizeEvent(QResizeEvent* event)
 void TTDateFrame::FireChange()
 {
     if (OnChange)
-        OnChange(this);
+        RunStoppable([this] { OnChange(this); });
 }
 
 void TTDateFrame::BChangeClick()

@@ -1,5 +1,6 @@
 #include "TaxationPeriodFrame.h"
 
+#include "ActionStop.h"
 #include "CalendarWnd.h"
 #include "FrameTexts.h"
 #include "NamedControls.h"
@@ -235,7 +236,7 @@ void TTaxationPeriodFrame::SetArbitrary(bool value)
 void TTaxationPeriodFrame::DoChange()
 {
     if (OnChange)
-        OnChange(this);
+        RunStoppable([this] { OnChange(this); });
 }
 
 void TTaxationPeriodFrame::RBMonthClick()

@@ -53,7 +53,6 @@ QString RateText(double value)
     return FloatToText(value, kRateDecimals, true, false);
 }
 
-// What the window keeps of an amount edit: the last text its check took.
 Currency AmountOf(const QLineEdit& edit)
 {
     return TakenAmount(GuardOf(edit));
@@ -511,6 +510,8 @@ void TFixedAssetWnd::ValuesChanged()
 {
     if (FLoading)
         return;
+    // Stored at each change, the figures follow it: a refused text leaves its last value.
+    const TFollowingChanges following;
     ApplyControls(false);
     ShowObject(false);
 }

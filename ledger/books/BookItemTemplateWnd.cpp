@@ -135,6 +135,8 @@ bool TBookItemTemplateWnd::ApplyControls(bool forSave)
 
 void TBookItemTemplateWnd::UpdateControls()
 {
+    // States shown follow the typing: a refused text leaves its last value.
+    const TFollowingChanges following;
     const BookItemTemplateStates states = BookItemTemplateLogic::States(ReadControls());
     ShowChoiceStates({states.Customer, states.VatSalesType, states.Vat});
     LResearchAndDevelopmentDescription->setEnabled(states.ResearchAndDevelopment);

@@ -219,6 +219,8 @@ bool TBookItemWnd::StoreToItem(bool validate)
 
 void TBookItemWnd::UpdateControls()
 {
+    // States shown follow the typing: a refused text leaves its last value.
+    const TFollowingChanges following;
     const BookItemEditorStates states = FLogic.States(ReadControls());
     ShowSharedStates(states, bool(SaveAsTemplate));
     LKsefNo->setEnabled(states.KsefNo);

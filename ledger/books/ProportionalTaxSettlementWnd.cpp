@@ -291,6 +291,8 @@ void TProportionalTaxSettlementWnd::ValuesChanged()
 {
     if (FLoading || !FSettlement)
         return;
+    // The figures follow each change: a refused text leaves its last value (and hides them).
+    const TFollowingChanges following;
     ReadControls(false);
     ShowValues();
 }
@@ -299,6 +301,8 @@ void TProportionalTaxSettlementWnd::ModeClicked()
 {
     if (FLoading || !FSettlement)
         return;
+    // The figures follow each change: a refused text leaves its last value (and hides them).
+    const TFollowingChanges following;
     ReadControls(false);
     ShowValues();
     UpdateControls();

@@ -102,6 +102,8 @@ bool TEwBookItemTemplateWnd::ApplyControls(bool forSave)
 
 void TEwBookItemTemplateWnd::UpdateControlStates()
 {
+    // States shown follow the typing: a refused text leaves its last value.
+    const TFollowingChanges following;
     ShowChoiceStates(EwBookItemTemplateLogic::States(ReadControls()));
 }
 

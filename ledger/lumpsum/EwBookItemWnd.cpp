@@ -6,6 +6,7 @@
 
 #include "CodeLists.h"
 #include "EwBookItem.h"
+#include "InputGuard.h"
 #include "NamedControls.h"
 #include "TDateFrame.h"
 #include "VatPickFrames.h"
@@ -158,6 +159,8 @@ bool TEwBookItemWnd::StoreControls(bool validate)
 
 void TEwBookItemWnd::UpdateControlStates()
 {
+    // States shown follow the typing: a refused text leaves its last value.
+    const TFollowingChanges following;
     ShowSharedStates(FLogic.States(ReadControls()), bool(SaveAsTemplate));
 }
 

@@ -313,6 +313,8 @@ void TEmployeeContributionMonthWnd::RefreshValues()
 {
     if (FLoading)
         return;
+    // Stored at each change, the figures follow it: a refused text leaves its last value.
+    const TFollowingChanges following;
     ApplyControls(false);
     ShowObject(false);
 }

@@ -21,6 +21,7 @@
 #include "ShellServices.h"
 #include "SingleInstance.h"
 #include "StartUp.h"
+#include "StoppingApplication.h"
 #include "WindowPlacementKeeper.h"
 #include "XDI.h"
 
@@ -33,7 +34,7 @@ LG_PROGRAM_VERSION_RESOURCE(u"12.6.0.26300", u"Varsona Ledgerline 2026", u"12.6"
 
 int main(int argc, char** argv)
 {
-    QApplication application(argc, argv);
+    TStoppingApplication application(argc, argv);
     QApplication::setStyle(new LazyStandardIconStyle(QApplication::style()));
     QApplication::setWindowIcon(QIcon(ReadBundledPng(QStringLiteral(":/IDB_ABOUT_LOGO"))));
     InstallQtPolishTexts();

@@ -135,6 +135,8 @@ void Vat7AmountsFrame::EditChange()
 {
     if (FUpdating || !FDeclaration)
         return;
+    // Stored at each change, the figures follow it: a refused text leaves its last value.
+    const TFollowingChanges following;
     StoreValues();
     ShowValues(false);
     if (FOnChange)

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
 #ifdef LG_TEST_GUI
-#include <QApplication>
-using TestApplication = QApplication;
+#include "StoppingApplication.h"
+// Windows run under the programs' application, which ends a stopped action where it started.
+using TestApplication = TStoppingApplication;
 #else
 #include <QCoreApplication>
 using TestApplication = QCoreApplication;

@@ -1,5 +1,6 @@
 #include "BaseForm.h"
 
+#include "ActionStop.h"
 #include "BaseFormLogic.h"
 #include "DefaultButtons.h"
 #include "TypedField.h"
@@ -14,6 +15,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
@@ -238,6 +240,28 @@ UiServices* TBaseForm::InputUi() const
 void TBaseForm::SetProgramInputUi(UiServices* ui)
 {
     gProgramInputUi = ui;
+}
+
+void TBaseForm::StopRefusedRead(TTypedField& field)
+{
+    // A read made while the user is being told (a timer's, during the message) stops as well,
+    // without a second message over the first.
+    static bool telling = false;
+    if (!telling) {
+        const QScopedValueRollback rollback(telling, true);
+        const TBaseForm* form = FormOfWidget(&field.Field());
+        TellRefused(field, form ? form->InputUi() : gProgramInputUi, TStoppedAction::Act);
+    }
+    throw TActionStop();
+}
+
+bool TBaseForm::event(QEvent* event)
+{
+    try {
+        return QDialog::event(event);
+    } catch (const TActionStop&) {
+        return true;
+    }
 }
 
 bool TBaseForm::AcceptInputs(TStoppedAction stopped)

@@ -54,6 +54,10 @@ public:
     // The services through which a window made without its own, and popped up over none that
     // has them, tells which field stopped an action: the program's.
     static void SetProgramInputUi(UiServices* ui);
+    // A read of field while it holds a refused text, whatever started the action that reads it:
+    // the user is told through the services of the field's window (TellRefused) and the action
+    // stops there (TActionStop).
+    [[noreturn]] static void StopRefusedRead(TTypedField& field);
 
     // The nearest enclosing window of control (the control itself excluded), or null.
     static QWidget* FindParentForm(QWidget* control);
@@ -70,6 +74,9 @@ protected:
     // closes the window with what was typed; a focused button takes it as a press
     // (DefaultButtons.h). The object windows have it by default.
     void KeepEnterForFields() { FEnterForFields = true; }
+    // An action of the window's own handlers stopped by a refused read ends here, before Qt's
+    // code that delivered the event.
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 

@@ -94,10 +94,24 @@ bool SettleTypedFields(QWidget& root, UiServices* ui, TStoppedAction stopped)
             first = field;
     if (!first)
         return true;
-    first->Reveal();
+    TellRefused(*first, ui, stopped);
+    // Found again: whatever went meanwhile, a field still refused is shown, its note beside it
+    // once its page shows.
+    if (!first || first->Refusal().isEmpty())
+        if (TTypedField* other = FirstRefused(root)) {
+            other->Reveal();
+            other->Settle();
+        }
+    return false;
+}
+
+void TellRefused(TTypedField& field, UiServices* ui, TStoppedAction stopped)
+{
+    QPointer<TTypedField> held = &field;
+    field.Reveal();
     if (ui) {
-        const QString caption = first->FieldName();
-        const QString reason = first->Refusal();
+        const QString caption = field.FieldName();
+        const QString reason = field.Refusal();
         const QString words = StopWords(stopped);
         ErrorMsg(*ui, caption.isEmpty()
                           ? u"%1: zaznaczone pole zawiera tekst, którego nie przyjęto. %2"_s.arg(
@@ -105,15 +119,11 @@ bool SettleTypedFields(QWidget& root, UiServices* ui, TStoppedAction stopped)
                           : u"%1: pole „%2” zawiera tekst, którego nie przyjęto. %3"_s.arg(
                                 words, caption, reason));
     }
-    // Found again: whatever went meanwhile, the field still refused is shown, its note beside
-    // it once its page shows.
-    if (!first || first->Refusal().isEmpty())
-        first = FirstRefused(root);
-    if (first) {
-        first->Reveal();
-        first->Settle();
+    // The note beside the field tells the reason once the message is gone.
+    if (held && !held->Refusal().isEmpty()) {
+        held->Reveal();
+        held->Settle();
     }
-    return false;
 }
 
 void MarkLeaving(QObject& buttonOrAction)

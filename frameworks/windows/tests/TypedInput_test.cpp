@@ -155,7 +155,11 @@ TEST_F(TypedInput, AmountFieldTakesAmountsAndRefusesTheRestWithItsReason)
             continue;
         }
         EXPECT_TRUE(guard.Refusal().startsWith(reason)) << guard.Refusal().toStdString();
-        EXPECT_EQ(TakenText(GuardOf(*amount)), u"7,00"_s) << "nothing is read from a refused text";
+        EXPECT_THROW(TakenText(GuardOf(*amount)), TActionStop) << "a refused text is never read";
+        {
+            const TFollowingChanges following;
+            EXPECT_EQ(TakenText(GuardOf(*amount)), u"7,00"_s) << "a view keeps the value in force";
+        }
         EXPECT_EQ(amount->palette().color(QPalette::Text), QColor(Qt::red));
         ASSERT_TRUE(NoteShown()) << "the reason shows beside the field, not only as a hint";
         EXPECT_EQ(Note()->text(), guard.Refusal());
@@ -312,8 +316,10 @@ TEST_F(TypedInput, ReadersTakeOnlyTheFieldsTheRuleMadeByWhatTheyHold)
     QLineEdit* rateText = NamedEdit(&FWindow, u"EVatRate"_s);
     TInputGuard::Attach(*rateText, [](const QString&) { return QString(); });
     EXPECT_THROW(TakenNumber(GuardOf(*rateText)), std::logic_error) << "it holds no number";
-    // A refused text is never read: the value is the one last taken.
+    // A refused text is never read: the read stops the action; a view keeps the value in force.
     TypeOver(*count, u"12,5"_s);
+    EXPECT_THROW(TakenInteger(GuardOf(*count)), TActionStop);
+    const TFollowingChanges following;
     EXPECT_EQ(TakenInteger(GuardOf(*count)), 12);
 }
 

@@ -10,14 +10,18 @@
 #include "WindowsTestSupport.h"
 
 #include "BaseForm.h"
+#include "Currency.h"
 #include "ScriptedUi.h"
 #include "StringList.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -25,13 +29,20 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <functional>
 #include <memory>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -473,6 +484,130 @@ TEST_F(WindowBases, AWindowInTheMainWindowsAreaSettlesItsOwnFields)
         c.Press();
         QApplication::processEvents();
         EXPECT_EQ(ran, 1) << "mended, it goes on";
+    }
+    EXPECT_TRUE(Ui.ScriptUsedUp());
+}
+
+namespace {
+
+// A window whose own handlers read its amount: a key it handles itself (F5), a choice in its
+// combo box, an option of its button group and an action of its own.
+class ReadingWnd : public PlainWnd
+{
+public:
+    explicit ReadingWnd(UiServices& ui) : PlainWnd(ui)
+    {
+        auto* form = static_cast<QFormLayout*>(layout());
+        Choice = new QComboBox(this);
+        Choice->addItems({u"Miesięcznie"_s, u"Kwartalnie"_s, u"Rocznie"_s});
+        form->addRow(u"Okres:"_s, Choice);
+        Option = new QRadioButton(u"Od kwoty"_s, this);
+        Options.addButton(Option);
+        form->addRow(Option);
+        Recompute = new QAction(u"Przeliczenie"_s, this);
+        addAction(Recompute);
+        QObject::connect(Choice, &QComboBox::currentIndexChanged, this, [this] { Read(); });
+        QObject::connect(&Options, &QButtonGroup::buttonClicked, this, [this] { Read(); });
+        QObject::connect(Recompute, &QAction::triggered, this, [this] { Read(); });
+    }
+
+    void Read()
+    {
+        const Currency amount = TakenAmount(GuardOf(*F.Amount));
+        // Past a refused field nothing here is reached.
+        Readings.push_back(amount);
+    }
+
+    QComboBox* Choice;
+    QRadioButton* Option;
+    QButtonGroup Options;
+    QAction* Recompute;
+    std::vector<Currency> Readings;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_F5)
+            Read();
+        else
+            PlainWnd::keyPressEvent(event);
+    }
+};
+
+// Qt's widget modules are built without exceptions: a stop that passes through their code (a
+// combo box's, a button group's, an action's) skips their own clean-up of the event. What that
+// leaves is Qt's, not the program's, to account for.
+#if defined(__SANITIZE_ADDRESS__)
+using QtCleanUpSkipped = __lsan::ScopedDisabler;
+#else
+struct QtCleanUpSkipped
+{
+};
+#endif
+
+} // namespace
+
+// However an action starts (a timer, a key the window handles itself, a choice, an option, an
+// action the program triggers, in a window of its own or in the main window's area), the read
+// of a field that holds a refused text stops it there and tells which field; nothing after the
+// read runs. Mended, the same start reads the amount as typed.
+TEST_F(WindowBases, EveryWayInStopsWhereARefusedFieldIsRead)
+{
+    QMainWindow main;
+    auto* area = new QMdiArea(&main);
+    main.setCentralWidget(area);
+    const struct
+    {
+        const char* Name;
+        std::function<void(ReadingWnd&)> Start;
+    } starts[] = {
+        {"a timer", [](ReadingWnd& w) { QTimer::singleShot(0, &w, [&w] { w.Read(); }); }},
+        {"a key the window handles", [](ReadingWnd& w) { QTest::keyClick(&w, Qt::Key_F5); }},
+        {"a choice in a combo box",
+         [](ReadingWnd& w) {
+             w.Choice->setFocus();
+             QTest::keyClick(w.Choice, w.Choice->currentIndex() == 0 ? Qt::Key_Down : Qt::Key_Up);
+         }},
+        {"an option of a button group",
+         [](ReadingWnd& w) {
+             QTest::mouseClick(w.Option, Qt::LeftButton, {}, QPoint(6, w.Option->height() / 2));
+         }},
+        {"an action the program triggers",
+         [](ReadingWnd& w) { QTimer::singleShot(0, &w, [&w] { w.Recompute->trigger(); }); }},
+    };
+    for (const bool inArea : {false, true}) {
+        auto* window = new ReadingWnd(Ui);
+        const std::unique_ptr<ReadingWnd> owned(inArea ? nullptr : window);
+        if (inArea) {
+            area->addSubWindow(window)->show();
+            main.show();
+            main.activateWindow();
+        }
+        Show(*window);
+        for (const auto& start : starts) {
+            SCOPED_TRACE(std::string(inArea ? "in the main window's area, " : "") + start.Name);
+            window->Readings.clear();
+            TypeRefused(*window->F.Amount);
+            const std::size_t asked = Ui.Questions().size();
+            Ui.AnswerMessage(kIdOk);
+            {
+                [[maybe_unused]] const QtCleanUpSkipped skipped;
+                start.Start(*window);
+                QTest::qWait(1);
+            }
+            EXPECT_TRUE(window->Readings.empty()) << "nothing past the read ran";
+            ASSERT_EQ(Ui.Questions().size(), asked + 1);
+            EXPECT_TRUE(Ui.Questions().back().Text.startsWith(
+                u"Nie można wykonać polecenia: pole „Kwota”"_s))
+                << Ui.Questions().back().Text.toStdString();
+            EXPECT_EQ(window->F.Amount->text(), u"1,234"_s) << "the typed text stays to be mended";
+            EXPECT_EQ(QApplication::focusWidget(), window->F.Amount);
+            TypeOver(*window->F.Amount, u"1,23"_s);
+            QTest::keyClick(window->F.Amount, Qt::Key_Tab);
+            start.Start(*window);
+            QTest::qWait(1);
+            EXPECT_EQ(window->Readings, std::vector<Currency>{FloatToCurr(1.23)});
+        }
     }
     EXPECT_TRUE(Ui.ScriptUsedUp());
 }

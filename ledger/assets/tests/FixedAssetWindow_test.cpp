@@ -18,6 +18,7 @@
 #include "ScriptedUi.h"
 #include "SmartListView.h"
 #include "TDateFrame.h"
+#include "TypedField.h"
 #include "WindowsTestSupport.h"
 
 #include <QApplication>
@@ -542,6 +543,41 @@ TEST_F(FixedAssetWindow, TheYearlyRateIsAtMostTheWholeValue)
         }
         EXPECT_NEAR(FAsset->DepreciationRate.GetValue(), c.Stored, 1e-12);
     }
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+}
+
+// A choice that works the plan out from what is typed (the depreciation mode, chosen by the
+// keyboard) stops at a value the window refused: the asset keeps its mode and its value, and the
+// user is told which field. Mended, the same choice goes on.
+TEST_F(FixedAssetWindow, AModeChosenPastARefusedValueChangesNothing)
+{
+    FWnd.show();
+    QApplication::processEvents();
+    TypeOver(*FWnd.EInitialValue, u"12000x"_s);
+    QTest::keyClick(FWnd.EInitialValue, Qt::Key_Tab);
+    ASSERT_FALSE(GuardOf(*FWnd.EInitialValue).Refusal().isEmpty());
+    QComboBox* modes = FWnd.DepreciationModeFrame->CBDictionary;
+    ShowPagesOf(*modes);
+    modes->setFocus();
+    FUi.AnswerMessage(kIdOk);
+    QTest::keyClick(modes, Qt::Key_Down);
+    ASSERT_EQ(FUi.Questions().size(), 1u);
+    EXPECT_TRUE(FUi.Questions()[0].Text.startsWith(
+        u"Nie można wykonać polecenia: pole „Wartość początkowa"_s))
+        << FUi.Questions()[0].Text.toStdString();
+    EXPECT_EQ(FAsset->DepreciationMode.GetValue(), std::uint32_t(TFixedAsset::dmLinear));
+    EXPECT_EQ(FAsset->InitialValue.GetValue(), FloatToCurr(12000));
+    EXPECT_EQ(FWnd.EInitialValue->text(), u"12000x"_s);
+
+    TypeOver(*FWnd.EInitialValue, u"15000"_s);
+    QTest::keyClick(FWnd.EInitialValue, Qt::Key_Tab);
+    ShowPagesOf(*modes);
+    modes->setFocus();
+    QTest::keyClick(modes, Qt::Key_Up);
+    QTest::keyClick(modes, Qt::Key_Down);
+    EXPECT_EQ(FAsset->DepreciationMode.GetValue(),
+              std::uint32_t(FWnd.DepreciationModeFrame->GetDepreciationMode()));
+    EXPECT_EQ(FAsset->InitialValue.GetValue(), FloatToCurr(15000));
     EXPECT_TRUE(FUi.ScriptUsedUp());
 }
 

@@ -808,7 +808,12 @@ TEST_F(BookWindowScenarios, BookingDayAndMarkingDatesAreTakenAsTypedOrStopTheWin
         field.Window.setResult(0);
         field.Window.show();
         const std::size_t asked = FUi.Questions().size();
-        const double before = field.Taken();
+        // The value in force, read as a view reads it (the last case may have left a refusal).
+        const auto inForce = [&] {
+            const TFollowingChanges following;
+            return field.Taken();
+        };
+        const double before = inForce();
         TypeOver(*field.Edit, QString::fromUtf16(c.Typed));
         if (c.Taken == 0)
             FUi.AnswerMessage(kIdOk);
@@ -823,7 +828,7 @@ TEST_F(BookWindowScenarios, BookingDayAndMarkingDatesAreTakenAsTypedOrStopTheWin
             EXPECT_TRUE(FUi.Questions().back().Text.startsWith(
                 u"Nie zapisano: pole „"_s + QString::fromUtf16(field.Caption) + u"”"_s))
                 << FUi.Questions().back().Text.toStdString();
-            EXPECT_EQ(field.Taken(), before); // the value in force stays, nothing new
+            EXPECT_EQ(inForce(), before); // the value in force stays, nothing new
         }
         field.Window.hide();
     }
@@ -1590,7 +1595,7 @@ TEST_F(BookWindowScenarios, ASettledPartOutsideTheWholeIsRefusedAndNotPreviewed)
         ASSERT_TRUE(guard.Note()) << "the reason shows beside the field";
         const QString note = guard.Note()->text();
         EXPECT_TRUE(note.contains(c.Reason)) << note.toStdString();
-        EXPECT_EQ(TakenText(guard), taken);
+        EXPECT_EQ(guard.Value(), taken);
         EXPECT_EQ(SettlementPreview(settlement), kNoPreview);
         if (&c == &cases[0])
             SaveScreenshot(settlement, u"proportional-settlement-refused-percentage"_s);

@@ -64,6 +64,8 @@ void JpkV7PageFrame::ValuesChanged()
 {
     if (Loading || !FData)
         return;
+    // Stored at each change, the figures follow it: a refused text leaves its last value.
+    const TFollowingChanges following;
     StoreValues();
     FData->Recalculate();
     LoadValues(false);

@@ -1,5 +1,6 @@
 // The owner's contribution windows and the health calculators, driven as a user would, with the
 // dialogs answered by the scripted UI.
+#include "ActionStop.h"
 #include "Book.h"
 #include "BookBuilder.h"
 #include "BooksFrame.h"
@@ -447,7 +448,8 @@ TEST_F(LumpSumWindows, HealthBasisAndCalculator)
 
     FEwZus.RBHealthPreviousYear->click();
     EXPECT_TRUE(FEwZus.EEwHealthPrevYearBase->isEnabled());
-    // A digit too many is refused, never rounded: the base stays what was last taken.
+    // A digit too many is refused, never rounded: the store stops there, naming the field, and
+    // the base stays what was last taken.
     struct BaseCase
     {
         QString Typed;
@@ -458,7 +460,14 @@ TEST_F(LumpSumWindows, HealthBasisAndCalculator)
         SCOPED_TRACE(c.Typed.toStdString());
         FEwZus.EEwHealthPrevYearBase->selectAll();
         QTest::keyClicks(FEwZus.EEwHealthPrevYearBase, c.Typed);
-        FEwZus.StoreContributions(record.Company->Contributions);
+        if (c.Stored == 0) {
+            FUi.AnswerMessage(kIdOk);
+            EXPECT_THROW(FEwZus.StoreContributions(record.Company->Contributions), TActionStop);
+            EXPECT_TRUE(
+                FUi.Questions().back().Text.contains(u"„wg podstawy z roku poprzedniego”"_s));
+        } else {
+            FEwZus.StoreContributions(record.Company->Contributions);
+        }
         EXPECT_EQ(record.Company->Contributions->HealthBaseMode.GetValue(), 1u);
         EXPECT_EQ(record.Company->Contributions->HealthPrevYearBase.GetValue(),
                   FloatToCurr(c.Stored));

@@ -609,11 +609,16 @@ protected:
             if (!alive || !field)
                 return false;
             ShowPagesOf(*edit);
+            const qsizetype typing = Ui.Messages.size();
             TypeOver(*edit, refused);
             edit->clearFocus();
             QApplication::processEvents();
             if (guard.Refusal().isEmpty())
                 return false;
+            // What follows the typing (sums, states, a working copy) reads without stopping it.
+            if (Ui.Messages.size() > typing)
+                find(what, u"typing „%1” in %2 was stopped: %3"_s.arg(
+                               refused, name, Ui.Messages.mid(typing).join(u" | "_s)));
             const qsizetype told = Ui.Messages.size();
             const QList<QWidget*> before = OpenWindows();
             QStringList opened;

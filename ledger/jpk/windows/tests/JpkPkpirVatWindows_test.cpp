@@ -469,7 +469,10 @@ TEST_F(NewJpkVatWindow, ATypedCorrectionNumberIsTakenWholeOrRefused)
     for (const char16_t* typed : {u"1a2", u"-3", u"2,5"}) {
         SCOPED_TRACE(QString::fromUtf16(typed).toStdString());
         TypeOver(number, QString::fromUtf16(typed));
-        EXPECT_EQ(FWnd.GetCorrectionNo(), 1);
+        // Read by whatever way in, it stops what reads it and names the field.
+        FUi.AnswerMessage(kIdOk);
+        EXPECT_THROW(FWnd.GetCorrectionNo(), TActionStop);
+        EXPECT_TRUE(FUi.Questions().back().Text.contains(u"„Nr korekty”"_s));
         const std::size_t asked = FUi.Questions().size();
         FUi.AnswerMessage(kIdOk);
         FWnd.BCreate->click();
