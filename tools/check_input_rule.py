@@ -51,7 +51,10 @@ DATA_LAYERS = ('ledger/model/', 'ledger/storage/', 'ledger/jpk/schemas/', 'ledge
                'ledger/ksef/client/')
 # The rule's makers: where a field's text is checked and turned into its value.
 MAKERS = ('frameworks/windows/InputRule.cpp', 'frameworks/windows/InputGuard.cpp',
-          'frameworks/windows/TDateFrame.cpp')
+          'frameworks/windows/TDateFrame.cpp', 'frameworks/windows/WholeNumberBox.cpp')
+# Spin boxes that take no keys the rule would refuse, where TakenValue is out of reach: those
+# below the whole-number box, and the list view's time picker, whose boxes take arrows only.
+SPINS_WITHOUT_KEYS = ('foundation/app/windows/', 'frameworks/windows/SmartListTimeCalendarWnd.cpp')
 
 # property("text") is read as a text too; the literal is blanked with the others, so it is marked
 # before (same line, so line numbers hold).
@@ -279,6 +282,11 @@ def main():
             findings.append((path, line_of(text, m.start()),
                              '%s takes a number the input rule never sees; use a number edit '
                              'of the input rule' % m.group(0)))
+        if spin_value and not path.startswith(SPINS_WITHOUT_KEYS):
+            for m in spin_value.finditer(text):
+                findings.append((path, line_of(text, m.start()),
+                                 'reads a spin box past its guard, which a refused text would '
+                                 'not stop; read it through TakenValue'))
         if spin_value:
             scaled = [m.start() for m in spin_scaled.finditer(text)]
             made = [m.start() for m in MONEY.finditer(text)

@@ -151,12 +151,12 @@ void InterestCalcWnd::FormShow()
 
 TDateTime InterestCalcWnd::FirstDayValue() const
 {
-    return FFirstDay->Date;
+    return FFirstDay->TakenDate();
 }
 
 TDateTime InterestCalcWnd::LastDayValue() const
 {
-    return FLastDay->Date;
+    return FLastDay->TakenDate();
 }
 
 void InterestCalcWnd::ShowRatesTable(std::uint8_t kind)

@@ -206,7 +206,7 @@ void TInterestRatesWnd::BSaveClick()
         FRate->setFocus();
         return;
     }
-    rate->FirstDay.Set(DateOf(FFirstDay->Date));
+    rate->FirstDay.Set(DateOf(FFirstDay->TakenDate()));
     rate->Rate = newRate;
     if (FBasePeriod->currentIndex() == 0 || FBasePeriod->currentIndex() == 1)
         rate->BasePeriod = std::uint8_t(FBasePeriod->currentIndex());

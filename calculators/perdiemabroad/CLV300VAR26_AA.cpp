@@ -10,6 +10,7 @@
 #include "NamedControls.h"
 #include "NumberUtils.h"
 #include "PrintResultsFrm.h"
+#include "WholeNumberBox.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -178,7 +179,7 @@ CAbroadAllowance TCLV300VAR26_AA::ReadInputs(double ownRate) const
                      : FMaxHalfDay->isChecked() ? 1
                      : FMaxOneDay->isChecked()  ? 2
                                                 : 3;
-    a.WholeDays = FWholeDays->value();
+    a.WholeDays = TakenValue(*FWholeDays);
     a.LastDayKind = FTrailing[0]->isChecked()   ? 0
                     : FTrailing[1]->isChecked() ? 1
                     : FTrailing[2]->isChecked() ? 2

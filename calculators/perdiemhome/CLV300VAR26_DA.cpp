@@ -9,6 +9,7 @@
 #include "NamedControls.h"
 #include "NumberUtils.h"
 #include "PrintResultsFrm.h"
+#include "WholeNumberBox.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -147,7 +148,7 @@ void TCLV300VAR26_DA::BCalculateClick()
     }
     CDomesticAllowance a;
     a.DurationKind = FMaxHalfDay->isChecked() ? 0 : FMaxOneDay->isChecked() ? 1 : 2;
-    a.WholeDays = FWholeDays->value();
+    a.WholeDays = TakenValue(*FWholeDays);
     a.LastDayKind = FTrailing[0]->isChecked() ? 0 : FTrailing[1]->isChecked() ? 1 : 2;
     a.OwnRate = !FStatutoryRate->isChecked();
     a.OwnDailyRate = ownRate;

@@ -261,7 +261,7 @@ void TCLV300VAR26_CR::CurrencyChanged()
 void TCLV300VAR26_CR::NBPRateDateChanged()
 {
     // The field shows today until a date is given; only another day fetches other rates.
-    const TDateTime picked = FNBPRateDate->Date;
+    const TDateTime picked = FNBPRateDate->TakenDate();
     if (picked == 0 || std::floor(picked) == std::floor(FRateDate))
         return;
     UiServices& ui = Environment().Ui;

@@ -48,8 +48,8 @@ TListDateRangeFilterWnd::TListDateRangeFilterWnd(UiServices& ui, TCalendarWnd& c
 
 QString TListDateRangeFilterWnd::GetValue(unsigned index) const
 {
-    const TDateTime first = std::min(StartDate->Date, EndDate->Date);
-    const TDateTime last = std::max(StartDate->Date, EndDate->Date);
+    const TDateTime first = std::min(StartDate->TakenDate(), EndDate->TakenDate());
+    const TDateTime last = std::max(StartDate->TakenDate(), EndDate->TakenDate());
     if (index > 1)
         return {};
     return QString::fromLatin1(DateToDBText(index == 0 ? first : last));

@@ -3,6 +3,7 @@
 #include "FontNames.h"
 #include "ListOutputSettings.h"
 #include "NamedControls.h"
+#include "WholeNumberBox.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -83,12 +84,12 @@ void TPrintReportFormatWnd::SetFontSize(int size)
 
 int TPrintReportFormatWnd::GetFontSize() const
 {
-    return EFontSize->value();
+    return TakenValue(*EFontSize);
 }
 
 int TPrintReportFormatWnd::GetMarginLeft() const
 {
-    return EMarginLeft->value();
+    return TakenValue(*EMarginLeft);
 }
 
 void TPrintReportFormatWnd::SetMarginLeft(int value)
@@ -98,7 +99,7 @@ void TPrintReportFormatWnd::SetMarginLeft(int value)
 
 int TPrintReportFormatWnd::GetMarginRight() const
 {
-    return EMarginRight->value();
+    return TakenValue(*EMarginRight);
 }
 
 void TPrintReportFormatWnd::SetMarginRight(int value)
@@ -108,7 +109,7 @@ void TPrintReportFormatWnd::SetMarginRight(int value)
 
 int TPrintReportFormatWnd::GetMarginTop() const
 {
-    return EMarginTop->value();
+    return TakenValue(*EMarginTop);
 }
 
 void TPrintReportFormatWnd::SetMarginTop(int value)
@@ -118,7 +119,7 @@ void TPrintReportFormatWnd::SetMarginTop(int value)
 
 int TPrintReportFormatWnd::GetMarginBottom() const
 {
-    return EMarginBottom->value();
+    return TakenValue(*EMarginBottom);
 }
 
 void TPrintReportFormatWnd::SetMarginBottom(int value)

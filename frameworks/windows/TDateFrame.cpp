@@ -40,8 +40,8 @@ private:
 } // namespace
 
 TTDateFrame::TTDateFrame(UiServices& ui, TCalendarWnd& calendar, QWidget* parent)
-    : QFrame(parent), Date(ValueOfDateTime(ui.Now())), FUi(ui), FCalendar(calendar),
-      FTakenDate(Date)
+    : QFrame(parent), FDate(ValueOfDateTime(ui.Now())), FUi(ui), FCalendar(calendar),
+      FTakenDate(FDate)
 {
     setObjectName(u"TDateFrame"_s);
     // Tab stops on the field alone: the calendar is reached from it with F4 or Alt+Down.
@@ -78,11 +78,17 @@ void TTDateFrame::SetDate(TDateTime value)
 {
     {
         FlagScope updating(Updating);
-        Date = value;
+        FDate = value;
         FTakenDate = value;
         EDate->setText(value == 0 ? QString() : DateToStr(value, FormatSettingsFromLocale()));
     }
     UpdateLayout();
+}
+
+TDateTime TTDateFrame::TakenDate() const
+{
+    TakenText(GuardOf(*EDate));
+    return FDate;
 }
 
 void TTDateFrame::SetEditable(bool value)
@@ -141,10 +147,10 @@ void TTDateFrame::BChangeClick()
     bool picked = false;
     {
         FlagScope updating(Updating);
-        TDateTime date = Date == 0 ? ValueOfDateTime(FUi.Now()) : Date;
+        TDateTime date = FDate == 0 ? ValueOfDateTime(FUi.Now()) : FDate;
         picked = FCalendar.PickDateToEditField(FUi, date, *EDate);
         if (picked)
-            Date = FTakenDate = date;
+            FDate = FTakenDate = date;
     }
     if (picked)
         FireChange();
@@ -174,8 +180,8 @@ void TTDateFrame::EDateExit()
     // its reason beside it (InputGuard.h), and an empty one gives way to the date in force.
     if (!Editable || Updating || !TInputGuard::Of(*EDate)->Refusal().isEmpty())
         return;
-    FTakenDate = Date;
-    const QString shown = Date == 0 ? QString() : DateToStr(Date, FormatSettingsFromLocale());
+    FTakenDate = FDate;
+    const QString shown = FDate == 0 ? QString() : DateToStr(FDate, FormatSettingsFromLocale());
     if (EDate->text() != shown) {
         FlagScope updating(Updating);
         EDate->setText(shown);
@@ -188,10 +194,12 @@ void TTDateFrame::EDateChange()
         return;
     TDateTime value = 0;
     if (TryStrToDate(EDate->text(), FormatSettingsFromLocale(), value, FUi.Now().date().year()))
-        Date = value;
+        FDate = value;
     else if (ClearVisible && EDate->text().trimmed().isEmpty())
-        Date = 0; // a date that may be cleared by its button may be cleared by typing too
+        FDate = 0; // a date that may be cleared by its button may be cleared by typing too
     else if (!TInputGuard::Of(*EDate)->Refusal().isEmpty())
-        Date = FTakenDate; // nothing follows a date typed on the way to one that is none
+        FDate = FTakenDate; // nothing follows a date typed on the way to one that is none
+    // What follows each key is a view of the typing, not a command.
+    const TFollowingChanges following;
     FireChange();
 }

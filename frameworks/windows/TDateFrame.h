@@ -32,10 +32,14 @@ public:
     // Leaving the field.
     void EDateExit();
 
+    // The date the window stores, computes or prints from. While the field holds a text its
+    // check refused, the read stops the action that reads it, as every typed field's reader does
+    // (TakenText); a view that follows the typing (TFollowingChanges) gets the date last taken.
+    TDateTime TakenDate() const;
+
     QLineEdit* EDate;
     QToolButton* BChange;
     QToolButton* BClear;
-    TDateTime Date;
     std::function<void(TTDateFrame* sender)> OnChange;
     bool Editable = false;
     bool Updating = false;
@@ -48,6 +52,7 @@ protected:
 private:
     void FireChange();
 
+    TDateTime FDate;
     UiServices& FUi;
     TCalendarWnd& FCalendar;
     // The date last set, picked or left in the field: what a refused text leaves in force.

@@ -7,6 +7,7 @@
 #include "TDateFrame.h"
 #include "TaxationPeriod.h"
 #include "UiServices.h"
+#include "WholeNumberBox.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -130,19 +131,19 @@ void TTaxationPeriodFrame::ArrangeControls()
 TDateTime TTaxationPeriodFrame::GetSince() const
 {
     if (RBMonth->isChecked())
-        return MonthlyPeriod(EYearM->value(), CBMonth->currentIndex() + 1).Since;
+        return MonthlyPeriod(TakenValue(*EYearM), CBMonth->currentIndex() + 1).Since;
     if (RBQuarter->isChecked())
-        return QuarterlyPeriod(EYearQ->value(), CBQuarter->currentIndex() + 1).Since;
-    return SinceDateFrame->Date;
+        return QuarterlyPeriod(TakenValue(*EYearQ), CBQuarter->currentIndex() + 1).Since;
+    return SinceDateFrame->TakenDate();
 }
 
 TDateTime TTaxationPeriodFrame::GetUntil() const
 {
     if (RBMonth->isChecked())
-        return MonthlyPeriod(EYearM->value(), CBMonth->currentIndex() + 1).Until;
+        return MonthlyPeriod(TakenValue(*EYearM), CBMonth->currentIndex() + 1).Until;
     if (RBQuarter->isChecked())
-        return QuarterlyPeriod(EYearQ->value(), CBQuarter->currentIndex() + 1).Until;
-    return UntilDateFrame->Date;
+        return QuarterlyPeriod(TakenValue(*EYearQ), CBQuarter->currentIndex() + 1).Until;
+    return UntilDateFrame->TakenDate();
 }
 
 int TTaxationPeriodFrame::GetPeriodNumber() const
@@ -157,9 +158,9 @@ int TTaxationPeriodFrame::GetPeriodNumber() const
 int TTaxationPeriodFrame::GetYear() const
 {
     if (RBMonth->isChecked())
-        return EYearM->value();
+        return TakenValue(*EYearM);
     if (RBQuarter->isChecked())
-        return EYearQ->value();
+        return TakenValue(*EYearQ);
     return 0;
 }
 

@@ -89,3 +89,10 @@ void TWholeNumberBox::closeEvent(QCloseEvent* event)
     else
         QSpinBox::closeEvent(event);
 }
+
+int TakenValue(const QSpinBox& box)
+{
+    if (const auto* whole = qobject_cast<const TWholeNumberBox*>(&box))
+        TakenText(whole->Guard());
+    return box.value();
+}

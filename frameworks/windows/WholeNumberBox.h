@@ -36,3 +36,8 @@ private:
 
     TInputGuard& FGuard;
 };
+
+// The number a window stores, computes or prints from a spin box. While a whole-number box holds
+// a text it refused, the read stops the action that reads it, as every typed field's reader does
+// (TakenText); a box that takes no keys holds no such text.
+int TakenValue(const QSpinBox& box);

@@ -123,7 +123,7 @@ void TEquipmentRecordItemWnd::UpdateEnabledState()
 
 bool TEquipmentRecordItemWnd::StoreControls()
 {
-    FItem->AcquisitionDate.SetValue(AcquisitionDateFrame->Date);
+    FItem->AcquisitionDate.SetValue(AcquisitionDateFrame->TakenDate());
     FItem->DocumentSeqNo.SetAsString(EDocumentSeqNo->text().trimmed());
     FItem->BookItemPos.SetValue(
         std::uint32_t(std::max<std::int64_t>(0, TakenInteger(GuardOf(*EBookItemPos)))));
@@ -131,7 +131,7 @@ bool TEquipmentRecordItemWnd::StoreControls()
     FItem->Price.SetValue(TakenAmount(GuardOf(*EPrice)));
     FItem->Liquidated.SetValue(CBLiquidated->isChecked());
     if (FItem->Liquidated.GetValue()) {
-        FItem->LiquidationDate.SetValue(LiquidationDateFrame->Date);
+        FItem->LiquidationDate.SetValue(LiquidationDateFrame->TakenDate());
         FItem->LiquidationReason.SetAsString(ELiquidationReason->text().trimmed());
     }
     if (FItem->DocumentSeqNo.GetValue().isEmpty() &&

@@ -384,22 +384,22 @@ bool TFixedAssetWnd::ApplyControls(bool validate)
         return true;
     FAsset->Name.SetAsString(EName->text().trimmed());
     FAsset->Symbol.SetAsString(ESymbol->text().trimmed());
-    FAsset->AcquisitionDate.SetValue(AcquisitionDateFrame->Date);
+    FAsset->AcquisitionDate.SetValue(AcquisitionDateFrame->TakenDate());
     FAsset->AcquisitionDocument.SetAsString(EDocument->text().trimmed());
-    FAsset->UseDate.SetValue(UseDateFrame->Date);
+    FAsset->UseDate.SetValue(UseDateFrame->TakenDate());
     FAsset->InitialValue.SetValue(AmountOf(*EInitialValue));
     FAsset->UpdatedInitialValue.SetValue(AmountOf(*EUpdatedInitialValue));
     FAsset->ImprovementValue.SetValue(AmountOf(*EImprovementValue));
-    FAsset->RegistrationDate.SetValue(RegistrationDateFrame->Date);
+    FAsset->RegistrationDate.SetValue(RegistrationDateFrame->TakenDate());
     FAsset->Liquidated.SetValue(CBLiquidated->isChecked());
-    FAsset->LiquidationDate.SetValue(LiquidationDateFrame->Date);
+    FAsset->LiquidationDate.SetValue(LiquidationDateFrame->TakenDate());
     FAsset->LiquidationReason.SetAsString(ELiquidationReason->text().trimmed());
     FAsset->DepreciationMode.SetValue(std::uint32_t(DepreciationModeFrame->GetDepreciationMode()));
     FAsset->DepreciationFrequency.SetValue(
         std::uint32_t(DepreciationFrequencyFrame->GetDepreciationFrequency()));
     FAsset->DepreciationRate.SetValue(TakenRate(*EDepreciationRate) / 100);
     FAsset->DepreciationMultiplier.SetValue(TakenRate(*EDepreciationMultiplier));
-    FAsset->DepreciationStart.SetValue(DepreciationStartFrame->Date);
+    FAsset->DepreciationStart.SetValue(DepreciationStartFrame->TakenDate());
     FAsset->PreviousDepreciation.SetValue(AmountOf(*EPreviousDepreciation));
     DepreciationMonthsFrame->StoreAll(validate);
     return !validate || FLogic.ConfirmIncompleteData(*FAsset);
@@ -413,13 +413,14 @@ void TFixedAssetWnd::UseDatesChanged()
     // the date field the user is typing in.
     const FixedAssetFormLogic::UseDates before{FAsset->UseDate.GetValue(),
                                                FAsset->RegistrationDate.GetValue()};
-    const FixedAssetFormLogic::UseDates after{UseDateFrame->Date, RegistrationDateFrame->Date};
+    const FixedAssetFormLogic::UseDates after{UseDateFrame->TakenDate(),
+                                              RegistrationDateFrame->TakenDate()};
     const TDateTime start =
-        FixedAssetFormLogic::FollowDates(DepreciationStartFrame->Date, before, after);
+        FixedAssetFormLogic::FollowDates(DepreciationStartFrame->TakenDate(), before, after);
     FAsset->UseDate.SetValue(after.Use);
     FAsset->RegistrationDate.SetValue(after.Registration);
     FAsset->DepreciationStart.SetValue(start);
-    if (start != DepreciationStartFrame->Date)
+    if (start != DepreciationStartFrame->TakenDate())
         DepreciationStartFrame->SetDate(start);
 }
 

@@ -2,6 +2,7 @@
 
 #include "BookYearSpinBox.h"
 #include "DialogButtons.h"
+#include "WholeNumberBox.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -45,7 +46,7 @@ TFixedAssetPrintSettingsWnd::TFixedAssetPrintSettingsWnd(QWidget* parent) : TBas
 
 int TFixedAssetPrintSettingsWnd::GetScheduleYear() const
 {
-    return RBIncludeSchedule->isChecked() ? UDYear->value() : 0;
+    return RBIncludeSchedule->isChecked() ? TakenValue(*UDYear) : 0;
 }
 
 void TFixedAssetPrintSettingsWnd::UpdateEnabledState()

@@ -2,6 +2,7 @@
 
 #include "BookYearSpinBox.h"
 #include "DialogButtons.h"
+#include "WholeNumberBox.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -47,5 +48,5 @@ bool TFixedAssetsRecordPrintSettingsWnd::GetSelectedOnly() const
 
 int TFixedAssetsRecordPrintSettingsWnd::GetYear() const
 {
-    return UDYear->value();
+    return TakenValue(*UDYear);
 }

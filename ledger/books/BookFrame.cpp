@@ -2,6 +2,7 @@
 
 #include "BookItemsColumns.h"
 #include "BookSettings.h"
+#include "WholeNumberBox.h"
 
 #include "Book.h"
 #include "InputGuard.h"
@@ -84,7 +85,7 @@ TBookFrame::TBookFrame(QWidget* parent) : BookPeriodFrame(parent)
     layout->addStretch(1);
     for (QRadioButton* b : {RBNoExternalPredecessor, RBHasExternalPredecessor})
         connect(b, &QRadioButton::clicked, this, &TBookFrame::UpdateEnabled);
-    ShowColumnNumbers(UDYear->value());
+    ShowColumnNumbers(TakenValue(*UDYear));
     connect(UDYear, &QSpinBox::valueChanged, this, &TBookFrame::ShowColumnNumbers);
 }
 
@@ -137,7 +138,7 @@ void TBookFrame::SaveToBook()
     if (!FBook)
         return;
     BookSettingsValues v;
-    v.Year = UDYear->value();
+    v.Year = TakenValue(*UDYear);
     v.FirstMonth = CBFirstMonth->currentIndex() + 1;
     v.Continues = RBHasExternalPredecessor->isChecked();
     for (int i = 0; i < BookSettingsValues::kOpeningCount; ++i)

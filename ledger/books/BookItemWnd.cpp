@@ -195,7 +195,7 @@ BookItemEditorValues TBookItemWnd::ReadControls() const
 {
     BookItemEditorValues values;
     ReadShared(values);
-    values.EventDate = EventDateFrame->Date;
+    values.EventDate = EventDateFrame->TakenDate();
     values.EventDescription = EEventDescription->text();
     values.Amount = TakenText(GuardOf(*EAmount));
     values.Account = BookAccountFrame->GetAccount();
@@ -236,7 +236,7 @@ void TBookItemWnd::UpdateControls()
 void TBookItemWnd::EventDateChanged()
 {
     if (!CBInvestment->isChecked() && VatRecordFrame->FRecord)
-        VatRecordFrame->SetDates(EventDateFrame->Date);
+        VatRecordFrame->SetDates(EventDateFrame->TakenDate());
 }
 
 void TBookItemWnd::AccountChanged()

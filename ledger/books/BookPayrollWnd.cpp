@@ -1,6 +1,7 @@
 #include "BookPayrollWnd.h"
 
 #include "BookingDialogRules.h"
+#include "WholeNumberBox.h"
 
 #include "AppSettings.h"
 #include "InputGuard.h"
@@ -98,7 +99,7 @@ int TBookPayrollWnd::GetSourceMonth() const
 
 int TBookPayrollWnd::GetSourceYear() const
 {
-    return UDSrcYear->value();
+    return TakenValue(*UDSrcYear);
 }
 
 void TBookPayrollWnd::SetSourceMonth(int month)

@@ -386,8 +386,8 @@ void TSpecialVatQualifications_v21Wnd::SetDocumentBits(int property, std::uint32
 bool TSpecialVatQualifications_v21Wnd::Validate()
 {
     const std::optional<QString> error = ValidateDocumentMarkings(
-        DocumentBits(1185), Corr89A1MaturityDateFrame->Date, Corr89A4PaidDateFrame->Date,
-        FRecord ? MarkingsCheckYear(*FRecord) : 0);
+        DocumentBits(1185), Corr89A1MaturityDateFrame->TakenDate(),
+        Corr89A4PaidDateFrame->TakenDate(), FRecord ? MarkingsCheckYear(*FRecord) : 0);
     if (!error)
         return true;
     PageControl->setCurrentWidget(TSDocument);
@@ -436,8 +436,8 @@ void TSpecialVatQualifications_v21Wnd::StoreToRecord()
     record.Procedures.SetValue(std::uint32_t(ProceduresDictionaryFrame->GetValue()));
     record.ProductGroups.SetValue(std::uint32_t(ProductGroupsDictionaryFrame->GetValue()));
     record.SalesDocumentOptions.SetValue(DocumentBits(1185));
-    record.Corr89A1MaturityDate.SetValue(Corr89A1MaturityDateFrame->Date);
-    record.Corr89A4PaidDate.SetValue(Corr89A4PaidDateFrame->Date);
+    record.Corr89A1MaturityDate.SetValue(Corr89A1MaturityDateFrame->TakenDate());
+    record.Corr89A4PaidDate.SetValue(Corr89A4PaidDateFrame->TakenDate());
     record.PurchaseDocumentOptions.SetValue(DocumentBits(1186));
     if (RBVqmAuto->isChecked())
         record.VatQualificationMode.SetValue(Stored(VatQualificationModeCode::Automatic));

@@ -228,10 +228,10 @@ void TVatRecordFrame::StoreToRecord(bool quiet)
     record.SkipVatAccounting.SetValue(CBSkipVatAccounting->isChecked());
     VatItemsFrame->StoreAll(quiet);
     record.VatQualification.SetValue(VatQualificationFrame->GetValue());
-    record.VatDate.SetValue(VatDateFrame->Date);
-    record.InvoiceDate.SetValue(InvoiceDateFrame->Date);
-    record.ReceptionDate.SetValue(ReceptionDateFrame->Date);
-    record.DateOfSale.SetValue(DateOfSaleFrame->Date);
+    record.VatDate.SetValue(VatDateFrame->TakenDate());
+    record.InvoiceDate.SetValue(InvoiceDateFrame->TakenDate());
+    record.ReceptionDate.SetValue(ReceptionDateFrame->TakenDate());
+    record.DateOfSale.SetValue(DateOfSaleFrame->TakenDate());
     record.VatSalesType.SetValue(VatSalesTypeFrame->GetValue());
     record.VatDocumentType.SetValue(std::uint32_t(VatDocumentTypeFrame->GetValue()));
 }

@@ -16,6 +16,7 @@
 #include "UiServices.h"
 #include "VatPickFrames.h"
 #include "VatVocabulary.h"
+#include "WholeNumberBox.h"
 #include "WmSettingsWnd.h"
 
 #include <QCheckBox>
@@ -437,13 +438,13 @@ void TFvConversionWnd::EditSpecialVatQualifications(std::uint32_t& set)
 
 TDateTime TFvConversionWnd::GetDateFrom() const
 {
-    return MonthStart(EYearM->value(), CBMonth->currentIndex() + 1);
+    return MonthStart(TakenValue(*EYearM), CBMonth->currentIndex() + 1);
 }
 
 TDateTime TFvConversionWnd::GetDateTo() const
 {
     // The last day itself, without a time of day.
-    return std::floor(MonthEnd(EYearM->value(), CBMonth->currentIndex() + 1));
+    return std::floor(MonthEnd(TakenValue(*EYearM), CBMonth->currentIndex() + 1));
 }
 
 std::uint32_t TFvConversionWnd::GetDocumentTypes() const

@@ -14,6 +14,7 @@
 #include "Ksef2InvoicesMetadataSubjectTypeFrame.h"
 #include "KsefSettingsWnd.h"
 #include "MessageBoxes.h"
+#include "WholeNumberBox.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -457,12 +458,12 @@ int TKsefConversionWnd::GetSubjectType() const
 
 TDateTime TKsefConversionWnd::GetDateFrom() const
 {
-    return MonthStart(EYearM->value(), CBMonth->currentIndex() + 1);
+    return MonthStart(TakenValue(*EYearM), CBMonth->currentIndex() + 1);
 }
 
 TDateTime TKsefConversionWnd::GetDateTo() const
 {
-    return MonthEnd(EYearM->value(), CBMonth->currentIndex() + 1);
+    return MonthEnd(TakenValue(*EYearM), CBMonth->currentIndex() + 1);
 }
 
 int TKsefConversionWnd::GetTargetType() const

@@ -2,6 +2,7 @@
 
 #include "DefaultEwRateFrame.h"
 #include "EwBookSettings.h"
+#include "WholeNumberBox.h"
 
 #include "BookSettings.h"
 
@@ -135,7 +136,7 @@ void TEwBookFrame::StoreControls()
     if (!Book)
         return;
     EwBookSettingsValues v;
-    v.Year = UDYear->value();
+    v.Year = TakenValue(*UDYear);
     v.FirstMonth = CBFirstMonth->currentIndex() + 1;
     v.Continues = RBHasExternalPredecessor->isChecked();
     for (std::size_t i = 0; i < kLumpSumRateCount; ++i)

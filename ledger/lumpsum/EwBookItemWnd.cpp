@@ -142,8 +142,8 @@ EwBookItemEditorValues TEwBookItemWnd::ReadControls() const
 {
     EwBookItemEditorValues values;
     ReadShared(values);
-    values.RevenueDate = RevenueDateFrame->Date;
-    values.BookingDate = BookingDateFrame->Date;
+    values.RevenueDate = RevenueDateFrame->TakenDate();
+    values.BookingDate = BookingDateFrame->TakenDate();
     values.Amounts = AmountEdits->Texts();
     values.SkipFromBook = CBSkipFromBook->isChecked();
     return values;
@@ -169,7 +169,7 @@ void TEwBookItemWnd::RevenueDateChanged()
     if (CBSkipFromBook->isChecked() || !VatRecordFrame->FRecord)
         return;
     if (IsSalesVatQualification(std::int32_t(VatRecordFrame->VatQualificationFrame->GetValue())))
-        VatRecordFrame->SetDates(RevenueDateFrame->Date);
+        VatRecordFrame->SetDates(RevenueDateFrame->TakenDate());
 }
 
 void TEwBookItemWnd::StoreForVatFrame()

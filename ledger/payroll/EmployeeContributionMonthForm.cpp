@@ -304,8 +304,8 @@ bool TEmployeeContributionMonthWnd::ApplyControls(bool forSave)
     TEmployeeContributionMonth& m = *FMonth;
     for (const MonthAmount& amount : kMonthAmounts)
         (m.*amount.Figure).SetValue(TakenAmount(GuardOf(*(this->*amount.Edit))));
-    m.PaidDate.SetValue(PaidDateFrame->Date);
-    m.TaxPaymentDate.SetValue(TaxPaymentDateFrame->Date);
+    m.PaidDate.SetValue(PaidDateFrame->TakenDate());
+    m.TaxPaymentDate.SetValue(TaxPaymentDateFrame->TakenDate());
     return true;
 }
 

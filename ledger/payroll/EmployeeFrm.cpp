@@ -86,8 +86,8 @@ void TEmployeeFrame::ShowValues()
 void TEmployeeFrame::EPeselEdited()
 {
     const TDateTime date = EmployeeFormLogic::BirthDateAfterPesel(
-        BirthDateFrame->Date, FOfferedBirthDate, EPesel->text());
-    if (date != BirthDateFrame->Date) {
+        BirthDateFrame->TakenDate(), FOfferedBirthDate, EPesel->text());
+    if (date != BirthDateFrame->TakenDate()) {
         BirthDateFrame->SetDate(date);
         FOfferedBirthDate = date;
     }
@@ -98,7 +98,7 @@ void TEmployeeFrame::ShowPeselBirthDate()
 {
     const TDateTime offered = EmployeeFormLogic::PeselBirthDate(EPesel->text());
     const bool differs =
-        offered != 0 && BirthDateFrame->Date != 0 && BirthDateFrame->Date != offered;
+        offered != 0 && BirthDateFrame->TakenDate() != 0 && BirthDateFrame->TakenDate() != offered;
     LPeselBirthDate->setText(
         differs ? u"PESEL wskazuje: %1"_s.arg(DateToStr(offered, FormatSettingsFromLocale()))
                 : QString());
@@ -124,5 +124,5 @@ void TEmployeeFrame::StoreValues()
                                                                {EPost, &e.Post}};
     for (const auto& [edit, property] : fields)
         property->SetAsString(edit->text().trimmed());
-    e.BirthDate.SetValue(BirthDateFrame->Date);
+    e.BirthDate.SetValue(BirthDateFrame->TakenDate());
 }

@@ -3,6 +3,7 @@
 #include "FontNames.h"
 #include "NamedControls.h"
 #include "PageLayoutParams.h"
+#include "WholeNumberBox.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -98,11 +99,11 @@ bool TPageLayoutFrame::SaveParams()
         return true;
     if (CBFontName->currentIndex() >= 0)
         Params->SetFontName(CBFontName->currentText());
-    Params->SetFontSize(UDFontSize->value());
-    Params->SetMarginLeft(UDMarginLeft->value());
-    Params->SetMarginTop(UDMarginTop->value());
-    Params->SetMarginBottom(UDMarginBottom->value());
-    Params->SetMarginRight(UDMarginRight->value());
+    Params->SetFontSize(TakenValue(*UDFontSize));
+    Params->SetMarginLeft(TakenValue(*UDMarginLeft));
+    Params->SetMarginTop(TakenValue(*UDMarginTop));
+    Params->SetMarginBottom(TakenValue(*UDMarginBottom));
+    Params->SetMarginRight(TakenValue(*UDMarginRight));
     return true;
 }
 

@@ -125,7 +125,7 @@ void TCompanyFrame::SaveToObject()
     CompanyFields fields;
     for (const auto& [id, edit] : FEdits)
         fields.Texts[id] = edit->text();
-    fields.BirthDate = BirthDateFrame->Date;
+    fields.BirthDate = BirthDateFrame->TakenDate();
     fields.Partnership = IsPartnership();
     StoreCompany(fields, FNameAlwaysEditable, *FCompany);
 }

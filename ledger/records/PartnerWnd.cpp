@@ -106,7 +106,7 @@ void TPartnerWnd::StoreControls()
         return;
     for (const auto& [id, edit] : FEdits)
         FPartner->FindProperty(id)->SetAsString(TrimControls(edit->text()).toString());
-    FPartner->BirthDate.SetValue(BirthDateFrame->Date);
+    FPartner->BirthDate.SetValue(BirthDateFrame->TakenDate());
     FPartner->Share.SetValue(PercentTextToShare(TakenText(GuardOf(*EShare))));
 }
 

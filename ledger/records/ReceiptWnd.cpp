@@ -11,6 +11,7 @@
 #include "StringList.h"
 #include "TDateFrame.h"
 #include "TaxationPeriod.h"
+#include "WholeNumberBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -151,9 +152,9 @@ ReceiptFields TReceiptWnd::ReadControls() const
     ReceiptFields fields;
     fields.Type = TypeFrame->GetReceiptType();
     fields.SeqNo = QString::fromUtf8(SeqNoFrame->GetSeqNo());
-    fields.IssueDate = IssueDateFrame->Date;
+    fields.IssueDate = IssueDateFrame->TakenDate();
     if (TransactionDateFrame)
-        fields.TransactionDate = TransactionDateFrame->Date;
+        fields.TransactionDate = TransactionDateFrame->TakenDate();
     fields.Amount = TakenText(GuardOf(*EAmount));
     if (ETitle)
         fields.Title = ETitle->text();
@@ -161,7 +162,7 @@ ReceiptFields TReceiptWnd::ReadControls() const
         fields.Invoice = EInvoice->text();
         fields.PaymentReceipt = EPaymentReceipt->text();
         fields.MonthItem = CBUpdateMonth->currentIndex();
-        fields.UpdateYear = UDUpdateYear->value();
+        fields.UpdateYear = TakenValue(*UDUpdateYear);
     }
     fields.Remarks = MRemarks->toPlainText();
     fields.Booked = CBBooked->isChecked();
@@ -244,7 +245,7 @@ void TReceiptWnd::IssueDateChanged()
     TBasicDocument* receipt = Receipt();
     if (!receipt)
         return;
-    receipt->DocumentData->IssueDate.SetValue(IssueDateFrame->Date);
+    receipt->DocumentData->IssueDate.SetValue(IssueDateFrame->TakenDate());
     SeqNoFrame->LoadSeqNo(*receipt, 0);
 }
 

@@ -3,6 +3,7 @@
 #include "DateTime.h"
 #include "NamedControls.h"
 #include "UiServices.h"
+#include "WholeNumberBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -139,7 +140,8 @@ void TSeqNoTemplatesWnd::ShowTemplate()
 void TSeqNoTemplatesWnd::StoreTemplate()
 {
     FEditor.StoreTemplate(CBDocumentType->currentIndex(), EPrefix->text(), ESuffix->text(),
-                          CBLPadding->isChecked(), std::uint32_t(std::max(UDLPadding->value(), 0)));
+                          CBLPadding->isChecked(),
+                          std::uint32_t(std::max(TakenValue(*UDLPadding), 0)));
     ShowExample();
 }
 

@@ -2,6 +2,7 @@
 
 #include "DialogButtons.h"
 #include "NamedControls.h"
+#include "WholeNumberBox.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,7 +35,7 @@ TYearChoiceWnd::TYearChoiceWnd(const QString& name, const QString& caption, cons
 
 int TYearChoiceWnd::GetYear() const
 {
-    return UDYear->value();
+    return TakenValue(*UDYear);
 }
 
 void TYearChoiceWnd::SetYear(int year)

@@ -170,14 +170,14 @@ bool TCashRegisterItemWnd::ApplyControls(bool forSave)
         return false;
     item->SeqNo = Trimmed(*ESeqNo);
     item->ItemType.SetValue(std::uint32_t(ItemTypeFrame->GetValue()));
-    item->IssueDate.SetValue(IssueDateFrame->Date);
-    item->DateOfSale.SetValue(DateOfSaleFrame->Date);
+    item->IssueDate.SetValue(IssueDateFrame->TakenDate());
+    item->DateOfSale.SetValue(DateOfSaleFrame->TakenDate());
     item->EventDescription = Trimmed(*EEventDescription);
-    item->ReceptionDate.SetValue(ReceptionDateFrame->Date);
+    item->ReceptionDate.SetValue(ReceptionDateFrame->TakenDate());
     CustomerFrame->SaveToObject();
     item->UndefinedCustomer.SetValue(CBUndefinedCustomer->isChecked());
     item->TotalNetAmount.SetValue(TakenAmount(GuardOf(*ETotalNetAmount)));
-    item->PaymentMaturity.SetValue(PaymentMaturityFrame->Date);
+    item->PaymentMaturity.SetValue(PaymentMaturityFrame->TakenDate());
     if (!PaymentsFrame->StoreAll(forSave))
         return false;
     if (!forSave)

@@ -3,6 +3,7 @@
 #include "CashRegisterRules.h"
 #include "MessageBoxes.h"
 #include "NamedControls.h"
+#include "WholeNumberBox.h"
 
 #include "TextTrim.h"
 
@@ -40,7 +41,7 @@ TNewCashRegisterWnd::TNewCashRegisterWnd(UiServices& ui, QWidget* parent)
 
 int TNewCashRegisterWnd::GetYear() const
 {
-    return UDYear->value();
+    return TakenValue(*UDYear);
 }
 
 QString TNewCashRegisterWnd::GetName() const

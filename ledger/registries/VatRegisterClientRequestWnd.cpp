@@ -148,7 +148,7 @@ void TVatRegisterClientRequestWnd::SetBankAccount(const QString& text)
 
 TDateTime TVatRegisterClientRequestWnd::GetReportingDate() const
 {
-    return ReportingDateFrame->Date;
+    return ReportingDateFrame->TakenDate();
 }
 
 void TVatRegisterClientRequestWnd::SetReportingDate(TDateTime value)

@@ -3,6 +3,7 @@
 #include "NamedControls.h"
 #include "Vat7Declarations.h"
 #include "Vat7PageLogic.h"
+#include "WholeNumberBox.h"
 
 #include "AppSettings.h"
 #include "InputGuard.h"
@@ -216,7 +217,7 @@ void Vat7OthersFrame::ShowValues()
     const TDateTime fillDate =
         static_cast<TDateProperty*>(values.FieldOfKind(Vat7FieldKind::FillDate))->GetValue();
     const QLineEdit& typed = *DateFrame->EDate;
-    if (fillDate != DateFrame->Date ||
+    if (fillDate != DateFrame->TakenDate() ||
         (!typed.hasFocus() && TInputGuard::Of(typed)->Refusal().isEmpty()))
         DateFrame->SetDate(fillDate);
 }
@@ -228,11 +229,11 @@ void Vat7OthersFrame::StoreValues()
         values.Flag(position)->SetValue(box->isChecked());
     if (UDCount)
         static_cast<TUnsignedIntegerProperty*>(values.FieldOfKind(Vat7FieldKind::Count))
-            ->SetValue(std::uint32_t(UDCount->value()));
+            ->SetValue(std::uint32_t(TakenValue(*UDCount)));
     for (const auto& [kind, edit] : FTexts)
         values.FieldOfKind(kind)->SetAsString(TrimVat7Text(edit->text()));
     static_cast<TDateProperty*>(values.FieldOfKind(Vat7FieldKind::FillDate))
-        ->SetValue(DateFrame->Date);
+        ->SetValue(DateFrame->TakenDate());
 }
 
 void Vat7OthersFrame::SaveSignatory(TMySettings& settings)

@@ -67,9 +67,15 @@ CASES = {
     'ledger/books/BookSpin.cpp': [
         ('    v.Share = FloatToCurr(SBShare->value());', True),
         ('    v.Fraction = SBShare->value() / 100.0;', True),
-        ('    v.Year = UDYear->value();', False),
-        ('    v.Days = UDYear->value() * 2;', False),
+        # Read past its guard, a refused year would not stop what reads it.
+        ('    v.Year = UDYear->value();', True),
+        ('    v.Days = UDYear->value() * 2;', True),
+        ('    v.Taken = TakenValue(*UDYear);', False),
         ('    ERate->setValidator(new QDoubleValidator(0, 100, 2, ERate));', True),
+    ],
+    # Below the whole-number box, a spin box takes arrows only.
+    'foundation/app/windows/CalendarWnd.cpp': [
+        ('    const int year = UDYear->value();', False),
     ],
     'ledger/model/Amounts.cpp': [
         ('Currency AmountFromText(const QString& text)', False),

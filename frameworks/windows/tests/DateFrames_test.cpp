@@ -36,7 +36,7 @@ protected:
 
 TEST_F(DateFrame, StartsOnNowReadOnlyAndClearsWithoutTellingTheOwner)
 {
-    EXPECT_EQ(DateOf(Frame.Date), EncodeDate(2026, 1, 15));
+    EXPECT_EQ(DateOf(Frame.TakenDate()), EncodeDate(2026, 1, 15));
     EXPECT_EQ(Frame.EDate->text(), u"EDate"_s);
     EXPECT_TRUE(Frame.EDate->isReadOnly());
     Frame.OnChange = [this](TTDateFrame*) { ++Changes; };
@@ -44,7 +44,7 @@ TEST_F(DateFrame, StartsOnNowReadOnlyAndClearsWithoutTellingTheOwner)
     EXPECT_EQ(Frame.EDate->text(), u"14.08.2025"_s);
     Frame.SetClearVisible(true);
     Frame.BClear->click();
-    EXPECT_EQ(Frame.Date, 0);
+    EXPECT_EQ(Frame.TakenDate(), 0);
     EXPECT_EQ(Frame.EDate->text(), QString());
     EXPECT_EQ(Changes, 0);
 }
@@ -56,11 +56,11 @@ TEST_F(DateFrame, TypedDatesAreTakenAndImpossibleOnesKeepTheDate)
     Frame.SetDate(EncodeDate(2024, 2, 10));
     Frame.OnChange = [this](TTDateFrame*) { ++Changes; };
     Frame.EDate->setText(u"29.02.2024"_s);
-    EXPECT_EQ(Frame.Date, EncodeDate(2024, 2, 29));
+    EXPECT_EQ(Frame.TakenDate(), EncodeDate(2024, 2, 29));
     Frame.EDate->setText(u"31.02.2024"_s);
-    EXPECT_EQ(Frame.Date, EncodeDate(2024, 2, 29));
+    EXPECT_EQ(Frame.TakenDate(), EncodeDate(2024, 2, 29));
     Frame.EDate->setText(u"  "_s);
-    EXPECT_EQ(Frame.Date, EncodeDate(2024, 2, 29));
+    EXPECT_EQ(Frame.TakenDate(), EncodeDate(2024, 2, 29));
     EXPECT_EQ(Changes, 3);
     // Leaving the field shows the date in force instead of text that is none.
     Frame.EDate->setText(u"31.02"_s);
@@ -72,7 +72,7 @@ TEST_F(DateFrame, TypedDatesAreTakenAndImpossibleOnesKeepTheDate)
     // A clearable date is cleared by emptying the field.
     Frame.SetClearVisible(true);
     Frame.EDate->setText(QString());
-    EXPECT_EQ(Frame.Date, 0);
+    EXPECT_EQ(Frame.TakenDate(), 0);
 }
 
 TEST_F(DateFrame, CalendarStartsOnTodayForAnEmptyDate)
@@ -84,14 +84,14 @@ TEST_F(DateFrame, CalendarStartsOnTodayForAnEmptyDate)
         return 2;
     });
     Frame.BChange->click();
-    EXPECT_EQ(Frame.Date, 0);
+    EXPECT_EQ(Frame.TakenDate(), 0);
     EXPECT_EQ(Changes, 0);
     Ui.AnswerModal([&](QDialog&) {
         Calendar.SetDate(EncodeDate(2026, 3, 1));
         return 1;
     });
     Frame.BChange->click();
-    EXPECT_EQ(Frame.Date, EncodeDate(2026, 3, 1));
+    EXPECT_EQ(Frame.TakenDate(), EncodeDate(2026, 3, 1));
     EXPECT_EQ(Frame.EDate->text(), DateToStr(EncodeDate(2026, 3, 1), FormatSettingsFromLocale()));
     EXPECT_EQ(Changes, 1);
 }

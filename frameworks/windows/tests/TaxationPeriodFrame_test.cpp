@@ -30,8 +30,8 @@ TEST_F(TaxationPeriodFrame, StartsOnTheCurrentMonthAndQuarter)
     EXPECT_EQ(frame.CBMonth->currentText(), u"sierpień"_s);
     EXPECT_EQ(frame.CBQuarter->currentText(), u"III"_s);
     EXPECT_EQ(frame.GetYear(), 2025);
-    EXPECT_EQ(frame.SinceDateFrame->Date, EncodeDate(2025, 8, 1));
-    EXPECT_EQ(frame.UntilDateFrame->Date, EncodeDate(2025, 8, 31));
+    EXPECT_EQ(frame.SinceDateFrame->TakenDate(), EncodeDate(2025, 8, 1));
+    EXPECT_EQ(frame.UntilDateFrame->TakenDate(), EncodeDate(2025, 8, 31));
     EXPECT_FALSE(frame.RBArbitrary->isVisibleTo(&frame));
     frame.SetAllowArbitrary(true);
     frame.show();

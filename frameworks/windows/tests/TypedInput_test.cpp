@@ -8,6 +8,7 @@
 #include "SmartListView.h"
 #include "TDateFrame.h"
 #include "TypedFieldsCheck.h"
+#include "WholeNumberBox.h"
 #include "WindowsTestSupport.h"
 
 #include "CalendarWnd.h"
@@ -287,6 +288,12 @@ TEST_F(TypedInput, WholeNumberBoxKeepsEveryKeyAndRefusesWhatIsNoWholeNumberInIts
         EXPECT_EQ(QApplication::focusWidget(), year);
         EXPECT_EQ(year->text(), typed);
         EXPECT_EQ(year->value(), 2026);
+        // Whatever reads it as a number stops there; a view keeps the year in force.
+        EXPECT_THROW(TakenValue(*year), TActionStop);
+        {
+            const TFollowingChanges following;
+            EXPECT_EQ(TakenValue(*year), 2026);
+        }
         QTest::keyClick(year, Qt::Key_Escape);
         EXPECT_EQ(year->text(), u"2026"_s);
         EXPECT_EQ(guard.Refusal(), QString());
@@ -416,7 +423,13 @@ TEST_F(TypedInput, DateFieldTellsAnImpossibleDateAndKeepsIt)
         frame->SetDate(inForce);
         TypeOver(*frame->EDate, QString::fromUtf16(c.Typed));
         QTest::keyClick(frame->EDate, Qt::Key_Tab);
-        EXPECT_EQ(frame->Date, c.Date);
+        {
+            const TFollowingChanges following; // the date in force, as a view reads it
+            EXPECT_EQ(frame->TakenDate(), c.Date);
+        }
+        if (!reason.isEmpty()) {
+            EXPECT_THROW(frame->TakenDate(), TActionStop) << "nothing goes on from a refused date";
+        }
         EXPECT_EQ(frame->EDate->text(), QString::fromUtf16(c.Shown));
         const QString refusal = TInputGuard::Of(*frame->EDate)->Refusal();
         if (reason.isEmpty()) {

@@ -240,7 +240,7 @@ TEST_F(EquipmentWindows, ItemDatesAreTypedAndEnterSavesNothing)
         QTest::keyClick(c.Frame->EDate, Qt::Key_Return);
         EXPECT_TRUE(FItemWnd.isVisible()) << "Enter closes nothing";
         EXPECT_EQ(c.Stored.GetValue(), before) << "Enter saves nothing";
-        EXPECT_EQ(c.Frame->Date, EncodeDate(2026, 6, 16));
+        EXPECT_EQ(c.Frame->TakenDate(), EncodeDate(2026, 6, 16));
     }
     FItemWnd.ELiquidationReason->setText(u"zużycie"_s);
     FItemWnd.EName->setFocus();

@@ -185,7 +185,7 @@ TEST_F(FixedAssetWindow, TypedDatesAreStoredAndTheFirstWriteOffFollowsThem)
         TypeDate(*FWnd.AcquisitionDateFrame, QString::fromUtf16(c.Purchase.Typed));
         TypeDate(*FWnd.UseDateFrame, QString::fromUtf16(c.Use.Typed));
         TypeDate(*FWnd.RegistrationDateFrame, QString::fromUtf16(c.Registration.Typed));
-        EXPECT_EQ(FWnd.DepreciationStartFrame->Date, c.FirstWriteOff);
+        EXPECT_EQ(FWnd.DepreciationStartFrame->TakenDate(), c.FirstWriteOff);
         EXPECT_TRUE(FWnd.ApplyControls(false));
         EXPECT_EQ(asset.AcquisitionDate.GetValue(), c.Purchase.Value);
         EXPECT_EQ(asset.UseDate.GetValue(), c.Use.Value);
@@ -206,7 +206,10 @@ TEST_F(FixedAssetWindow, AnImpossibleUseDateIsToldAndKeptForMending)
     TypeDate(*FWnd.UseDateFrame, u"31.04.2026"_s);
     QTest::keyClick(&use, Qt::Key_Tab);
     EXPECT_EQ(use.text(), u"31.04.2026"_s);
-    EXPECT_EQ(FWnd.UseDateFrame->Date, LastDayOf(2024, 6));
+    {
+        const TFollowingChanges following; // the date in force, as a view reads it
+        EXPECT_EQ(FWnd.UseDateFrame->TakenDate(), LastDayOf(2024, 6));
+    }
     const auto* note = FWnd.findChild<QLabel*>(u"InputRefusal"_s);
     ASSERT_TRUE(note && note->isVisible()) << "the reason shows beside the field";
     EXPECT_TRUE(note->text().contains(u"„31.04.2026” nie jest datą"_s))
@@ -233,7 +236,7 @@ TEST_F(FixedAssetWindow, AFirstWriteOffTheUserTypedStays)
     // The fixture's asset starts its write-offs in July 2024, the month after its use date; the
     // registration date (today) is later, so that July was set by hand.
     TypeDate(*FWnd.UseDateFrame, u"10.01.2024"_s);
-    EXPECT_EQ(FWnd.DepreciationStartFrame->Date, LastDayOf(2024, 7));
+    EXPECT_EQ(FWnd.DepreciationStartFrame->TakenDate(), LastDayOf(2024, 7));
     TypeDate(*FWnd.DepreciationStartFrame, u"31.03.2024"_s);
     TypeDate(*FWnd.RegistrationDateFrame, u"15.01.2024"_s);
     EXPECT_TRUE(FWnd.ApplyControls(false));
@@ -547,37 +550,59 @@ TEST_F(FixedAssetWindow, TheYearlyRateIsAtMostTheWholeValue)
 }
 
 // A choice that works the plan out from what is typed (the depreciation mode, chosen by the
-// keyboard) stops at a value the window refused: the asset keeps its mode and its value, and the
-// user is told which field. Mended, the same choice goes on.
-TEST_F(FixedAssetWindow, AModeChosenPastARefusedValueChangesNothing)
+// keyboard) stops at a value or date the window refused: the asset keeps its mode and what it
+// held, and the user is told which field. Mended, the same choice goes on.
+TEST_F(FixedAssetWindow, AModeChosenPastARefusedFieldChangesNothing)
 {
     FWnd.show();
     QApplication::processEvents();
-    TypeOver(*FWnd.EInitialValue, u"12000x"_s);
-    QTest::keyClick(FWnd.EInitialValue, Qt::Key_Tab);
-    ASSERT_FALSE(GuardOf(*FWnd.EInitialValue).Refusal().isEmpty());
+    const struct
+    {
+        QLineEdit* Edit;
+        const char16_t* Refused;
+        const char16_t* Mended;
+        const char16_t* Caption;
+    } cases[] = {
+        {FWnd.EInitialValue, u"12000x", u"15000", u"Wartość początkowa"},
+        {FWnd.UseDateFrame->EDate, u"31.04.2026", u"30.04.2026", u"Przyjęto do używania"},
+    };
     QComboBox* modes = FWnd.DepreciationModeFrame->CBDictionary;
-    ShowPagesOf(*modes);
-    modes->setFocus();
-    FUi.AnswerMessage(kIdOk);
-    QTest::keyClick(modes, Qt::Key_Down);
-    ASSERT_EQ(FUi.Questions().size(), 1u);
-    EXPECT_TRUE(FUi.Questions()[0].Text.startsWith(
-        u"Nie można wykonać polecenia: pole „Wartość początkowa"_s))
-        << FUi.Questions()[0].Text.toStdString();
-    EXPECT_EQ(FAsset->DepreciationMode.GetValue(), std::uint32_t(TFixedAsset::dmLinear));
-    EXPECT_EQ(FAsset->InitialValue.GetValue(), FloatToCurr(12000));
-    EXPECT_EQ(FWnd.EInitialValue->text(), u"12000x"_s);
+    const auto choose = [&](Qt::Key key) {
+        ShowPagesOf(*modes);
+        modes->setFocus();
+        QTest::keyClick(modes, key);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.Caption).toStdString());
+        const auto mode = FAsset->DepreciationMode.GetValue();
+        const Currency value = FAsset->InitialValue.GetValue();
+        const TDateTime use = FAsset->UseDate.GetValue();
+        ShowPagesOf(*c.Edit);
+        TypeOver(*c.Edit, QString::fromUtf16(c.Refused));
+        QTest::keyClick(c.Edit, Qt::Key_Tab);
+        ASSERT_FALSE(GuardOf(*c.Edit).Refusal().isEmpty());
+        const std::size_t asked = FUi.Questions().size();
+        FUi.AnswerMessage(kIdOk);
+        choose(mode == TFixedAsset::dmLinear ? Qt::Key_Down : Qt::Key_Up);
+        ASSERT_EQ(FUi.Questions().size(), asked + 1);
+        EXPECT_TRUE(FUi.Questions().back().Text.startsWith(
+            u"Nie można wykonać polecenia: pole „"_s + QString::fromUtf16(c.Caption)))
+            << FUi.Questions().back().Text.toStdString();
+        EXPECT_EQ(FAsset->DepreciationMode.GetValue(), mode);
+        EXPECT_EQ(FAsset->InitialValue.GetValue(), value);
+        EXPECT_EQ(FAsset->UseDate.GetValue(), use);
+        EXPECT_EQ(c.Edit->text(), QString::fromUtf16(c.Refused));
 
-    TypeOver(*FWnd.EInitialValue, u"15000"_s);
-    QTest::keyClick(FWnd.EInitialValue, Qt::Key_Tab);
-    ShowPagesOf(*modes);
-    modes->setFocus();
-    QTest::keyClick(modes, Qt::Key_Up);
-    QTest::keyClick(modes, Qt::Key_Down);
-    EXPECT_EQ(FAsset->DepreciationMode.GetValue(),
-              std::uint32_t(FWnd.DepreciationModeFrame->GetDepreciationMode()));
+        ShowPagesOf(*c.Edit);
+        TypeOver(*c.Edit, QString::fromUtf16(c.Mended));
+        QTest::keyClick(c.Edit, Qt::Key_Tab);
+        choose(Qt::Key_Up);
+        choose(Qt::Key_Down);
+        EXPECT_EQ(FAsset->DepreciationMode.GetValue(),
+                  std::uint32_t(FWnd.DepreciationModeFrame->GetDepreciationMode()));
+    }
     EXPECT_EQ(FAsset->InitialValue.GetValue(), FloatToCurr(15000));
+    EXPECT_EQ(FAsset->UseDate.GetValue(), EncodeDate(2026, 4, 30));
     EXPECT_TRUE(FUi.ScriptUsedUp());
 }
 

@@ -788,7 +788,7 @@ TEST_F(BookWindowScenarios, BookingDayAndMarkingDatesAreTakenAsTypedOrStopTheWin
         {payrollWnd, payrollWnd.EBookingDay, payrollWnd.BBook, u"Dzień księgowania",
          [&] { return double(payrollWnd.GetBookingDay()); }},
         {markings, markings.Corr89A1MaturityDateFrame->EDate, markings.BOK, u"Termin płatności",
-         [&] { return markings.Corr89A1MaturityDateFrame->Date; }},
+         [&] { return markings.Corr89A1MaturityDateFrame->TakenDate(); }},
     };
     const struct
     {

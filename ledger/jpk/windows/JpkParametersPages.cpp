@@ -71,7 +71,7 @@ void StoreJpkTaxpayer(const JpkTaxpayerEdits& e, Lgdataspace::TCompany& c)
     if (e.Phone)
         c.Phone.SetAsString(TrimJpkV7Text(e.Phone->text()));
     if (e.BirthDate)
-        c.BirthDate.SetValue(e.BirthDate->Date);
+        c.BirthDate.SetValue(e.BirthDate->TakenDate());
     c.Partnership.SetValue(e.Partnership->isChecked());
 }
 

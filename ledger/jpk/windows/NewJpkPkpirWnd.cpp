@@ -177,12 +177,12 @@ TNewJpkPkpirWnd::~TNewJpkPkpirWnd() = default;
 
 TDateTime TNewJpkPkpirWnd::GetDateFrom() const
 {
-    return BeginDateFrame->Date;
+    return BeginDateFrame->TakenDate();
 }
 
 TDateTime TNewJpkPkpirWnd::GetDateTo() const
 {
-    return EndDateFrame->Date;
+    return EndDateFrame->TakenDate();
 }
 
 QString TNewJpkPkpirWnd::GetTaxOfficeCode() const

@@ -10,6 +10,7 @@
 #include "BookTestSupport.h"
 #include "BookWindowsTestSupport.h"
 #include "CustomerFrame.h"
+#include "InputGuard.h"
 #include "MultiStorage.h"
 #include "PartnersListFrame.h"
 #include "PrintingTestEnvironment.h"
@@ -338,7 +339,10 @@ TEST_F(EwBookItemWindowScenarios, AnImpossibleRevenueDateIsToldAndKept)
         QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
         QApplication::sendEvent(&date, &tab);
         EXPECT_EQ(date.text(), u"31.06.2026"_s) << "kept, not replaced by the date in force";
-        EXPECT_EQ(editor.RevenueDateFrame->Date, EncodeDate(2026, 6, 3));
+        {
+            const TFollowingChanges following; // the date in force, as a view reads it
+            EXPECT_EQ(editor.RevenueDateFrame->TakenDate(), EncodeDate(2026, 6, 3));
+        }
         const auto* note = editor.findChild<QLabel*>(u"InputRefusal"_s);
         EXPECT_TRUE(note && note->isVisible()) << "the reason shows beside the field";
         SaveScreenshot(editor, u"lump-sum-entry-refused-date"_s);

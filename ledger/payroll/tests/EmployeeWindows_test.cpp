@@ -185,19 +185,19 @@ TEST_F(EmployeeWindows, BirthDateIsTypedAndOfferedByThePesel)
     TTDateFrame& birth = *frame.BirthDateFrame;
     // An empty date takes the PESEL's, and follows the PESEL while it is the PESEL's.
     QTest::keyClicks(frame.EPesel, u"85031212343"_s);
-    EXPECT_EQ(birth.Date, EncodeDate(1985, 3, 12));
+    EXPECT_EQ(birth.TakenDate(), EncodeDate(1985, 3, 12));
     frame.EPesel->clear();
     QTest::keyClicks(frame.EPesel, u"88071512349"_s);
-    EXPECT_EQ(birth.Date, EncodeDate(1988, 7, 15));
+    EXPECT_EQ(birth.TakenDate(), EncodeDate(1988, 7, 15));
     EXPECT_FALSE(frame.LPeselBirthDate->isVisibleTo(&FWnd));
 
     // Typed like any date; a PESEL typed afterwards keeps it and shows its own date beside it.
     birth.EDate->selectAll();
     QTest::keyClicks(birth.EDate, u"01.02.1990"_s);
-    EXPECT_EQ(birth.Date, EncodeDate(1990, 2, 1));
+    EXPECT_EQ(birth.TakenDate(), EncodeDate(1990, 2, 1));
     frame.EPesel->clear();
     QTest::keyClicks(frame.EPesel, u"85031212343"_s);
-    EXPECT_EQ(birth.Date, EncodeDate(1990, 2, 1));
+    EXPECT_EQ(birth.TakenDate(), EncodeDate(1990, 2, 1));
     EXPECT_TRUE(frame.LPeselBirthDate->isVisibleTo(&FWnd));
     EXPECT_EQ(frame.LPeselBirthDate->text(), u"PESEL wskazuje: 12.03.1985"_s);
     SaveScreenshot(FWnd, u"EmployeeWnd-birth-date"_s);
@@ -246,7 +246,7 @@ TEST_F(EmployeeWindows, MonthComputedThroughTheWindow)
         auto& month = dynamic_cast<TEmployeeContributionMonthWnd&>(dialog);
         EXPECT_EQ(month.windowTitle(), u"Składniki wynagrodzenia za miesiąc marzec 2024r."_s);
         EXPECT_EQ(month.EAmount->text(), Pl(u"5 000,00"_s));
-        EXPECT_EQ(month.PaidDateFrame->Date, EncodeDate(2024, 3, 31));
+        EXPECT_EQ(month.PaidDateFrame->TakenDate(), EncodeDate(2024, 3, 31));
         FUi.AnswerMessage(kIdYes);
         month.BRecalculateClick();
         EXPECT_EQ(month.PageControl->currentIndex(), 1);

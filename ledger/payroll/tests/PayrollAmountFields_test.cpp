@@ -747,7 +747,7 @@ TEST_F(PayrollAmountFields, TheSalaryMonthsDatesAreTypedAndItsItemsHoldAmounts)
         ASSERT_FALSE(frame->EDate->isReadOnly()) << "the date can be typed";
         TypeOver(*frame->EDate, u"10.05.2026"_s);
         QTest::keyClick(frame->EDate, Qt::Key_Tab);
-        EXPECT_EQ(frame->Date, EncodeDate(2026, 5, 10));
+        EXPECT_EQ(frame->TakenDate(), EncodeDate(2026, 5, 10));
     }
     auto* items = window.findChild<TIncidentalSalaryItemsFrame*>();
     ASSERT_TRUE(items);

@@ -82,7 +82,7 @@ TEST_F(NewReceipts, CostUpdateReceiptPeriodFixedOnlyWhenGiven)
 {
     TCostUpdateReceiptWnd wnd(Ui, Printing, Signature, Calendar, Numbering);
     Ui.AnswerModal([&](QDialog&) {
-        EXPECT_EQ(wnd.IssueDateFrame->Date, EncodeDate(2024, 2, 29));
+        EXPECT_EQ(wnd.IssueDateFrame->TakenDate(), EncodeDate(2024, 2, 29));
         EXPECT_EQ(wnd.CBUpdateMonth->currentIndex(), 1);
         EXPECT_EQ(wnd.UDUpdateYear->value(), 2024);
         EXPECT_FALSE(wnd.CBUpdateMonth->isEnabled());

@@ -513,7 +513,7 @@ TEST_F(RecordWindows, EveryDateFieldTakesATypedDate)
             frame->SetDate(EncodeDate(2026, 12, 28));
             frame->EDate->selectAll();
             QTest::keyClicks(frame->EDate, u"15.06.2026"_s);
-            EXPECT_EQ(frame->Date, EncodeDate(2026, 6, 15));
+            EXPECT_EQ(frame->TakenDate(), EncodeDate(2026, 6, 15));
         }
     }
     QLocale::setDefault(previous);

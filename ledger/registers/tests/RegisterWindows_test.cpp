@@ -553,7 +553,7 @@ TEST_F(RegisterWindows, ItemDatesTakeATypedDate)
         frame->SetDate(EncodeDate(2026, 12, 28));
         frame->EDate->selectAll();
         QTest::keyClicks(frame->EDate, u"15.06.2026"_s);
-        EXPECT_EQ(frame->Date, EncodeDate(2026, 6, 15));
+        EXPECT_EQ(frame->TakenDate(), EncodeDate(2026, 6, 15));
     }
     QLocale::setDefault(previous);
 }
@@ -614,7 +614,7 @@ TEST_F(RegisterWindows, ItemsFrameAddsAndRestoresItems)
     // A new item starts on the first day of the period's month; cancelled, it is gone.
     Ui.AnswerModal([](QDialog& dialog) {
         auto& wnd = dynamic_cast<TCashRegisterItemWnd&>(dialog);
-        EXPECT_EQ(wnd.IssueDateFrame->Date, EncodeDate(2025, 5, 1));
+        EXPECT_EQ(wnd.IssueDateFrame->TakenDate(), EncodeDate(2025, 5, 1));
         return 2;
     });
     Wnd.ItemsFrame->BAddNew->click();
