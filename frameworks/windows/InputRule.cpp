@@ -154,9 +154,9 @@ TInputCheck WholeInRangeCheck(std::function<int()> least, std::function<int()> m
     };
 }
 
-TInputCheck AmountInputCheck()
+TInputCheck AmountInputCheck(bool negativeAllowed)
 {
-    return NumberInputCheck(true, true, kAmountDecimals, kAmountMost);
+    return NumberInputCheck(negativeAllowed, true, kAmountDecimals, kAmountMost);
 }
 
 TInputFormat AmountInputFormat()

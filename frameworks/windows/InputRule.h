@@ -39,8 +39,8 @@ inline constexpr double kWholePercent = 100;
 // of a year's items stay in it too, and more than any business of the program's size handles.
 inline constexpr double kAmountMost = 99'999'999'999.99;
 // An amount: a number with at most kAmountDecimals decimals, at most kAmountMost either side of
-// zero.
-TInputCheck AmountInputCheck();
+// zero (a minus refused where the amount cannot be negative: a payment, a write-off).
+TInputCheck AmountInputCheck(bool negativeAllowed = true);
 // An amount as the program shows amounts; an empty text stays empty.
 TInputFormat AmountInputFormat();
 

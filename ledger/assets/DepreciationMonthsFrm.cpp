@@ -53,7 +53,9 @@ void TDepreciationMonthsFrame::SetupColumns()
     amount.SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // A month writes off no more than is left of the value, and nothing below zero.
     amount.SetInputCheck([this](const QString& text) {
-        return NumberInputCheck(false, true, kAmountDecimals, MostOfTheEditedMonth())(text);
+        const std::optional<double> most = MostOfTheEditedMonth();
+        return most ? NumberInputCheck(false, true, kAmountDecimals, most)(text)
+                    : AmountInputCheck(false)(text);
     });
     amount.SetInputFormat(AmountInputFormat());
     TSmartListColumn& booked = columns.AddColumn();

@@ -4,6 +4,7 @@
 #include "Employee.h"
 #include "EmployeeFormLogic.h"
 #include "IdentifierEdit.h"
+#include "InputGuard.h"
 #include "NamedControls.h"
 #include "TDateFrame.h"
 
@@ -85,9 +86,12 @@ void TEmployeeFrame::ShowValues()
 
 void TEmployeeFrame::EPeselEdited()
 {
-    const TDateTime date = EmployeeFormLogic::BirthDateAfterPesel(
-        BirthDateFrame->TakenDate(), FOfferedBirthDate, EPesel->text());
-    if (date != BirthDateFrame->TakenDate()) {
+    // The birth date offered follows the typing: a refused date leaves the one last taken.
+    const TFollowingChanges following;
+    const TDateTime taken = BirthDateFrame->TakenDate();
+    const TDateTime date =
+        EmployeeFormLogic::BirthDateAfterPesel(taken, FOfferedBirthDate, EPesel->text());
+    if (date != taken) {
         BirthDateFrame->SetDate(date);
         FOfferedBirthDate = date;
     }
@@ -97,8 +101,8 @@ void TEmployeeFrame::EPeselEdited()
 void TEmployeeFrame::ShowPeselBirthDate()
 {
     const TDateTime offered = EmployeeFormLogic::PeselBirthDate(EPesel->text());
-    const bool differs =
-        offered != 0 && BirthDateFrame->TakenDate() != 0 && BirthDateFrame->TakenDate() != offered;
+    const TDateTime taken = BirthDateFrame->TakenDate();
+    const bool differs = offered != 0 && taken != 0 && taken != offered;
     LPeselBirthDate->setText(
         differs ? u"PESEL wskazuje: %1"_s.arg(DateToStr(offered, FormatSettingsFromLocale()))
                 : QString());

@@ -1,6 +1,7 @@
 #include "SeqNoTemplatesWnd.h"
 
 #include "DateTime.h"
+#include "InputGuard.h"
 #include "NamedControls.h"
 #include "UiServices.h"
 #include "WholeNumberBox.h"
@@ -167,6 +168,8 @@ void TSeqNoTemplatesWnd::EPrefixChange()
 {
     if (FUpdating)
         return;
+    // Stored as it is typed: a refused number of digits leaves the one last taken.
+    const TFollowingChanges following;
     StoreTemplate();
 }
 

@@ -84,7 +84,7 @@ void TCashRegisterPaymentsFrame::SetupColumns()
     ListView->SetDataType(amount, dtCurr);
     amount.SetDigits(2);
     // A payment is money paid: a minus is refused.
-    amount.SetInputCheck(NumberInputCheck(false, true, kAmountDecimals));
+    amount.SetInputCheck(AmountInputCheck(false));
     amount.SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
     TSmartListColumn& booked = columns.AddColumn();
     booked.SetCaption(u"Zaksięgowano"_s);

@@ -496,6 +496,7 @@ protected:
             for (TypedFieldFinding& finding : CheckTypedFields(window, {}, &fields, &TakingAMinus))
                 Findings.push_back(std::move(finding));
             Fields += fields;
+            TypeEverywherePastARefusal(window);
             PressEveryCommandPastARefusal(window);
         }
         const QPointer<QWidget> alive(&window);
@@ -534,6 +535,58 @@ protected:
         if (alive)
             window.hide();
         return QDialog::Rejected;
+    }
+
+    // With a refused text in each typed field in turn, a key typed into every other field (and
+    // taken back) is no command: what follows the typing reads past the refusal, never stopped.
+    void TypeEverywherePastARefusal(QWidget& window)
+    {
+        const QPointer<QWidget> alive(&window);
+        const auto editable = [&](const QLineEdit& edit) {
+            return edit.window() == &window && !edit.isReadOnly() && edit.isVisible() &&
+                   edit.isEnabled();
+        };
+        const QList<QLineEdit*> edits = window.findChildren<QLineEdit*>();
+        for (const QPointer<QLineEdit> refusing : edits) {
+            if (!alive || !refusing || !TInputGuard::Of(*refusing) ||
+                RefusalCases(*refusing).empty())
+                continue;
+            ShowPagesOf(*refusing);
+            QApplication::processEvents();
+            if (!editable(*refusing))
+                continue;
+            TInputGuard& guard = *TInputGuard::Of(*refusing);
+            const QString refused = RefusalCases(*refusing).front();
+            TypeOver(*refusing, refused);
+            refusing->clearFocus();
+            QApplication::processEvents();
+            if (guard.Refusal().isEmpty())
+                continue;
+            for (const QPointer<QLineEdit> other : edits) {
+                if (!alive || !refusing || !other || other == refusing)
+                    continue;
+                ShowPagesOf(*other);
+                QApplication::processEvents();
+                if (!editable(*other))
+                    continue;
+                const qsizetype told = Ui.Messages.size();
+                other->setFocus();
+                QTest::keyClick(other, Qt::Key_End);
+                QTest::keyClick(other, Qt::Key_1);
+                QTest::keyClick(other, Qt::Key_Backspace);
+                other->clearFocus();
+                QApplication::processEvents();
+                for (const QString& message : Ui.Messages.mid(told))
+                    if (message.startsWith(u"Nie można wykonać polecenia:"_s))
+                        Findings.push_back({window.objectName(), other->objectName(),
+                                            u"typing past „%1” in %2 was stopped: %3"_s.arg(
+                                                refused, guard.FieldName(), message)});
+            }
+            if (refusing) {
+                guard.Restore();
+                refusing->clearFocus();
+            }
+        }
     }
 
     // With a refused text in the window's first typed field, every button and action that does

@@ -338,6 +338,8 @@ const Typing kTypings[] = {
     // Past an amount's reach: once stored as 0,00, or as 115,00 from the "1E15" the cell showed.
     {u"1000000000000000", Leave::Ok, u"„1000000000000000” to więcej", 400, nullptr},
     {u"922337203685478", Leave::Tab, u"„922337203685478” to więcej", 400, nullptr},
+    // Within an amount's reach, past the most an amount of the program holds.
+    {u"100000000000", Leave::Tab, u"„100000000000” to więcej", 400, nullptr},
 };
 
 class TypedCell : public TypedGrids, public testing::WithParamInterface<std::tuple<int, int>>
