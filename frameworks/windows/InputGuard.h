@@ -156,7 +156,8 @@ private:
 };
 
 // The name of the field an edit belongs to: its guard's caption, else the label beside it (its
-// buddy, or the one left of it in its layout), without the colon; empty when none is found.
+// buddy, the one left of it in its layout or placed by hand left of it), without the colon; for
+// a guarded edit with none, the title of its group; empty when none is found.
 QString FieldCaption(const QLineEdit& edit);
 
 // Before a window saves: settles every guarded edit under root (SettleTypedFields, telling through

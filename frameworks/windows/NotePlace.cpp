@@ -121,9 +121,7 @@ TNotePlace PlaceNote(const QWidget& window, const QWidget& field, const QWidget&
                                  [&place](const QRect& c) { return place.intersects(c); }));
     };
     const auto free = [&](const QRect& place) {
-        return inside.contains(place) &&
-               std::none_of(controls.begin(), controls.end(),
-                            [&place](const QRect& c) { return place.intersects(c); });
+        return inside.contains(place) && covered(place) == 0;
     };
     // The widths tried, the usual first: wider ones are lower, narrower ones fit beside.
     const int usual = std::min(inside.width(), std::max(at.width(), kWidth));
@@ -139,17 +137,17 @@ TNotePlace PlaceNote(const QWidget& window, const QWidget& field, const QWidget&
     };
 
     // Beside the field: under it, above it, right of it, left of it.
+    std::vector<int> heights;
+    for (const int width : widths)
+        heights.push_back(heightFor(width, false));
     std::vector<QRect> beside;
-    for (const int width : widths) {
-        const int height = heightFor(width, false);
-        for (const int x : {across(at.left(), width), across(at.right() + 1 - width, width)})
-            beside.emplace_back(x, at.bottom() + 2, width, height);
-    }
-    for (const int width : widths) {
-        const int height = heightFor(width, false);
-        for (const int x : {across(at.left(), width), across(at.right() + 1 - width, width)})
-            beside.emplace_back(x, at.top() - 1 - height, width, height);
-    }
+    for (const bool under : {true, false})
+        for (std::size_t i = 0; i < widths.size(); ++i) {
+            const int width = widths[i];
+            const int y = under ? at.bottom() + 2 : at.top() - 1 - heights[i];
+            for (const int x : {across(at.left(), width), across(at.right() + 1 - width, width)})
+                beside.emplace_back(x, y, width, heights[i]);
+        }
     for (const bool right : {true, false}) {
         const int room = right ? inside.right() - at.right() - 2 : at.left() - 2 - inside.left();
         for (const int width : widths) {

@@ -16,6 +16,7 @@
 
 TWholeNumberBox::TWholeNumberBox(QWidget* parent)
     : QSpinBox(parent),
+      FCheck(WholeInRangeCheck([this] { return minimum(); }, [this] { return maximum(); })),
       FGuard(GuardWholeInRange(
           *lineEdit(), [this] { return minimum(); }, [this] { return maximum(); }))
 {
@@ -31,10 +32,7 @@ bool TWholeNumberBox::Refused() const
 QValidator::State TWholeNumberBox::validate(QString& text, int&) const
 {
     // Never Invalid: a key the box dropped would leave only the digits of what was typed.
-    return WholeInRangeCheck([this] { return minimum(); }, [this] { return maximum(); })(text)
-                   .isEmpty()
-               ? QValidator::Acceptable
-               : QValidator::Intermediate;
+    return FCheck(text).isEmpty() ? QValidator::Acceptable : QValidator::Intermediate;
 }
 
 int TWholeNumberBox::valueFromText(const QString& text) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "InputRule.h"
+
 #include <QSpinBox>
 
 class QCloseEvent;
@@ -34,6 +36,8 @@ protected:
 private:
     bool Refused() const;
 
+    // The box's own range, as it is when a text is checked; the guard keeps the same check.
+    const TInputCheck FCheck;
     TInputGuard& FGuard;
 };
 

@@ -110,9 +110,8 @@ std::optional<Currency> MostDepreciationOf(const TDepreciationMonth& month)
     const TFixedAsset* asset = year ? year->GetAsset() : nullptr;
     if (!asset || !asset->Years)
         return std::nullopt;
-    Currency planned = asset->PreviousDepreciation.GetValue() - month.Amount.GetValue();
-    for (int i = 0; i < asset->Years->GetCount(); ++i)
-        if (const TDepreciationYear* other = asset->Years->GetItem(i); other->Months)
-            planned += other->Months->GetTotal();
+    // The month's own year is among the asset's: the last of them is never missing.
+    const Currency planned =
+        asset->Years->GetLastYear()->GetCumulativeDepreciation() - month.Amount.GetValue();
     return MaxZero(asset->GetDepreciableValue() - planned);
 }

@@ -415,12 +415,12 @@ void TFixedAssetWnd::UseDatesChanged()
                                                FAsset->RegistrationDate.GetValue()};
     const FixedAssetFormLogic::UseDates after{UseDateFrame->TakenDate(),
                                               RegistrationDateFrame->TakenDate()};
-    const TDateTime start =
-        FixedAssetFormLogic::FollowDates(DepreciationStartFrame->TakenDate(), before, after);
+    const TDateTime firstWriteOff = DepreciationStartFrame->TakenDate();
+    const TDateTime start = FixedAssetFormLogic::FollowDates(firstWriteOff, before, after);
     FAsset->UseDate.SetValue(after.Use);
     FAsset->RegistrationDate.SetValue(after.Registration);
     FAsset->DepreciationStart.SetValue(start);
-    if (start != DepreciationStartFrame->TakenDate())
+    if (start != firstWriteOff)
         DepreciationStartFrame->SetDate(start);
 }
 

@@ -299,13 +299,9 @@ void TProportionalTaxSettlementWnd::ValuesChanged()
 
 void TProportionalTaxSettlementWnd::ModeClicked()
 {
-    if (FLoading || !FSettlement)
-        return;
-    // The figures follow each change: a refused text leaves its last value (and hides them).
-    const TFollowingChanges following;
-    ReadControls(false);
-    ShowValues();
-    UpdateControls();
+    ValuesChanged();
+    if (!FLoading && FSettlement)
+        UpdateControls();
 }
 
 void TProportionalTaxSettlementWnd::Button1Click()

@@ -12,6 +12,7 @@
 #include "ImportWizardParts.h"
 #include "KsefConversionRules.h"
 #include "MessageBoxes.h"
+#include "NamedControls.h"
 #include "SpecialVatQualificationsWnd.h"
 #include "UiServices.h"
 #include "VatPickFrames.h"

@@ -1,6 +1,7 @@
 #include "ImportWizardParts.h"
 
 #include "InputRule.h"
+#include "NamedControls.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "NamedControls.h"
-
 #include <QString>
 
 #include <tuple>
@@ -16,8 +14,6 @@ class QWidget;
 
 // The controls both import wizards (the e-invoice and the sales-document one) build alike.
 namespace Importwizardparts {
-
-using ::Named;
 
 // The target books in rows row and row + 1 of grid, both ticked: CBBookIntoPit with
 // CBPitBookingMethod, CBBookIntoVat with CBVatBookingMethod (one entry per document only).

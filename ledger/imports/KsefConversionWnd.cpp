@@ -14,6 +14,7 @@
 #include "Ksef2InvoicesMetadataSubjectTypeFrame.h"
 #include "KsefSettingsWnd.h"
 #include "MessageBoxes.h"
+#include "NamedControls.h"
 #include "WholeNumberBox.h"
 
 #include <QButtonGroup>

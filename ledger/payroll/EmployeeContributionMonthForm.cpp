@@ -196,6 +196,8 @@ QWidget* TEmployeeContributionMonthWnd::BuildCalculatedPage(UiServices& ui, TCal
     TaxPaymentDateFrame->setMinimumSize(140, 24);
     TaxPaymentDateFrame->SetEditable(true);
     TaxPaymentDateFrame->SetClearVisible(true);
+    // It stands in the employer's column with no label beside it.
+    TInputGuard::Of(*TaxPaymentDateFrame->EDate)->Caption = u"Data wpłaty do US"_s;
     for (const MonthResult& result : kMonthResults) {
         auto* label = NewNamed<QLabel>(QString::fromUtf16(result.Name), tsCalc);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -234,13 +236,9 @@ QWidget* TEmployeeContributionMonthWnd::BuildCalculatedPage(UiServices& ui, TCal
     for (const CalculatedLine& line : lines) {
         const QString caption = QString::fromUtf16(line.Caption);
         calc->addWidget(new QLabel(caption, tsCalc), row, 0);
-        // What stands in the employer's column is named by its row and column: no label is
-        // beside it.
-        const QString employer = caption.chopped(1) + u" (pracodawca)"_s;
+        // A field in the employer's column is named by its row and column: no label is beside it.
         if (auto* edit = qobject_cast<QLineEdit*>(line.Employer))
-            TInputGuard::Of(*edit)->Caption = employer;
-        else if (auto* date = qobject_cast<TTDateFrame*>(line.Employer))
-            TInputGuard::Of(*date->EDate)->Caption = u"Data wpłaty do US"_s;
+            TInputGuard::Of(*edit)->Caption = caption.chopped(1) + u" (pracodawca)"_s;
         if (line.Employee)
             calc->addWidget(line.Employee, row, 1);
         if (line.Employer)
