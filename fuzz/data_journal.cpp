@@ -12,8 +12,6 @@
 #include "StoreChanges.h"
 #include "Stream.h"
 
-#include <QtEndian>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

@@ -29,9 +29,9 @@ library and the whole ledger. Findings, on each line with comments and string li
 - a share or a rate held as a double multiplied or divided in a statement that makes an amount
   of it or rounds it (FloatToCurr, ForDisplay, llround, RoundToDecimals).
 A line whose double is shown and never stored or summed carries the marker "money-double: <why>"
-in a comment at its end or on the line above; a marker without a reason is a finding itself. The folder (default: the checkout of this file) is
-read through "git ls-files" when it is a git checkout, else whole. Exit code 1 and one line a
-finding; 2 when no file was checked at all.
+in a comment at its end or on the line above; a marker without a reason is a finding itself. The
+folder (default: the checkout of this file) is read through "git ls-files" when it is a git
+checkout, else whole. Exit code 1 and one line a finding; 2 when no file was checked at all.
 """
 import os
 import re

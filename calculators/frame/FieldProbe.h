@@ -9,9 +9,10 @@ class CalcMainWindow;
 // What the programs' tests ask of a running calculator's fields, through its test commands.
 
 // Every field of the window the user can type into, one line each: its name, its kind ("date",
-// "number": on the input rule; "text": any other; "whole": a spin box) and the buttons checked
-// while it takes input, joined by ","; for a spin box also the number one over its top. The buttons
-// are clicked in turn to find the fields they enable; the window is left as it was.
+// "number": on the input rule; "text": marked free text; "whole": a spin box marked whole in
+// range; "unmarked": a field or spin box left off the rule) and the buttons checked while it takes
+// input, joined by ","; for a spin box also the number one over its top. The buttons are clicked
+// in turn to find the fields they enable; the window is left as it was.
 QByteArray ListTypedFields(CalcMainWindow& window);
 
 // A text typed into a field as the user types it. The setup buttons are clicked, every number

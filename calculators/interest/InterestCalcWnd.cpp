@@ -208,8 +208,7 @@ void InterestCalcWnd::BCalcClick()
         item->setText(1, CalcDateText(line.LastDay));
         item->setText(2, QString::number(CCalcDate::DaysInclusive(line.FirstDay, line.LastDay)));
         item->setText(3, RateCellText(line.Rate, line.BasePeriod, ShowBasePeriod()));
-        item->setText(
-            4, CurrencyToText(line.Interest.Rounded(4).value_or(Currency()), 4, true, false));
+        item->setText(4, InterestText(line.Interest, 4));
         for (int column = 2; column < 5; ++column)
             item->setTextAlignment(column, Qt::AlignCenter);
     }

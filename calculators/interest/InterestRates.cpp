@@ -249,6 +249,8 @@ void CInterestRatesArray::ComputeInterest(CInterestCalculation& c)
     const CCalcDate& f = c.FirstDay;
     const CCalcDate& l = c.LastDay;
     auto within = [&f, &l](const CCalcDate& d) { return d >= f && d <= l; };
+    // The capital and the rates as the decimals typed or tabled, not their binary neighbours.
+    const ExactDecimal capital = ExactDecimal::FromDouble(c.Capital);
     for (int i = 0; i < Count(); ++i) {
         const CInterestRate& p = *Item(i);
         // Two periods from one day: the one that ends before it starts is replaced by the
@@ -271,8 +273,6 @@ void CInterestRatesArray::ComputeInterest(CInterestCalculation& c)
             line = added.get();
             c.Lines->Add(std::move(added));
         }
-        // The capital and the rate as the decimals typed or tabled, not their binary neighbours.
-        const ExactDecimal capital = ExactDecimal::FromDouble(c.Capital);
         const ExactDecimal rate = ExactDecimal::FromDouble(p.Rate);
         ExactInterest interest;
         if (p.BasePeriod == CInterestRate::PerDay) {

@@ -22,19 +22,21 @@ QString RateCellText(double rate, std::uint8_t basePeriod, bool showBasePeriod)
     return text;
 }
 
+QString InterestText(const ExactInterest& interest, int decimals)
+{
+    return CurrencyToText(interest.Rounded(decimals).value_or(Currency()), decimals, true, false);
+}
+
 void TInterestScript::GenerateBody()
 {
     if (!Calculation)
         return;
     const CInterestCalculation& c = *Calculation;
-    auto interest = [](const ExactInterest& value, int decimals) {
-        return CurrencyToText(value.Rounded(decimals).value_or(Currency()), decimals, true, false);
-    };
     AddParagraph(FTitle, R"( class="h1")"_ba);
     AddParagraph(u"Kwota zobowiązania: "_s + FloatToText(c.Capital, 2, true, false));
     AddParagraph(u"Pierwszy dzień naliczania odsetek: "_s + CalcDateText(c.FirstDay));
     AddParagraph(u"Ostatni dzień naliczania odsetek: "_s + CalcDateText(c.LastDay));
-    AddParagraph(u"Obliczone odsetki: "_s + interest(c.Interest, 2), R"( fontbold="on")"_ba);
+    AddParagraph(u"Obliczone odsetki: "_s + InterestText(c.Interest, 2), R"( fontbold="on")"_ba);
     if (c.Lines && c.Lines->Count() > 0) {
         QByteArray head = R"(<table class="table"><columns>)"_ba;
         for (const char* width : {"21%", "21%", "15%", "21%", "21%"})
@@ -54,7 +56,7 @@ void TInterestScript::GenerateBody()
             cell(CalcDateText(line.LastDay));
             cell(QString::number(CCalcDate::DaysInclusive(line.FirstDay, line.LastDay)));
             cell(RateCellText(line.Rate, line.BasePeriod, ShowBasePeriod));
-            cell(interest(line.Interest, 4));
+            cell(InterestText(line.Interest, 4));
             FOutput->append("</trow>"_ba);
         }
         FOutput->append("</table>"_ba);

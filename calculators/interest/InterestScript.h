@@ -5,6 +5,7 @@
 namespace Vartaxcalc {
 class CCalcDate;
 class CInterestCalculation;
+class ExactInterest;
 } // namespace Vartaxcalc
 
 // A day in the regional settings' short form, as the interest windows and printouts show it.
@@ -25,3 +26,6 @@ protected:
 // The text of a line's rate as the result list and the printout show it: the per cent with four
 // decimals, with the base period's suffix when asked for.
 QString RateCellText(double rate, std::uint8_t basePeriod, bool showBasePeriod);
+// The text of an interest rounded to decimals, as the result list and the printout show it; 0
+// for one beyond an amount's range.
+QString InterestText(const Vartaxcalc::ExactInterest& interest, int decimals);

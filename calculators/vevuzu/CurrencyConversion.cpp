@@ -1,51 +1,16 @@
 #include "CurrencyConversion.h"
 
-#include "ExactDecimal.h"
-#include "Exception.h"
-
-using namespace Qt::StringLiterals;
-
-namespace {
-
-// amount × factor ÷ divisor in exact decimal, rounded once, halves away from zero; EConvertError
-// where the result leaves an amount's range.
-Currency Converted(Currency amount, const ExactDecimal& factor, const ExactDecimal& divisor,
-                   int decimals)
-{
-    const auto converted =
-        (ExactDecimal::FromCurrency(amount) * factor)
-            .DividedToCurrency(divisor, decimals, ExactDecimal::Rounding::HalfAwayFromZero);
-    if (!converted)
-        throw EConvertError(u"The converted amount is not a valid currency value"_s);
-    return *converted;
-}
-
-} // namespace
-
-bool TCurrencyConversion::Convertible() const
-{
-    return Rate > 0 && Denominator > 0;
-}
-
-int TCurrencyConversion::RoundedDecimals() const
-{
-    return Decimals ? Decimals : 2;
-}
+#include "InvoicingHelpers.h"
 
 Currency TCurrencyConversion::ToPLN()
 {
-    // The rate as the decimals it was typed or published with, not its binary neighbour.
-    if (Convertible())
-        Amount = Converted(Amount, ExactDecimal::FromDouble(Rate),
-                           ExactDecimal::FromInteger(Denominator), RoundedDecimals());
+    Amount = ProportionalAmount(Amount, Decimals, Rate, Denominator);
     return Amount;
 }
 
 Currency TCurrencyConversion::FromPLN()
 {
-    if (Convertible())
-        Amount = Converted(Amount, ExactDecimal::FromInteger(Denominator),
-                           ExactDecimal::FromDouble(Rate), RoundedDecimals());
+    Amount = InverseProportionalAmount(Amount, Decimals, Rate, Denominator);
     return Amount;
 }
 

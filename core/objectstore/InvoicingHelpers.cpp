@@ -182,6 +182,20 @@ Currency InverseProportionalAmount(Currency amount, int decimals, double factor,
     return Scaled(amount, divisor, factor, Effective(decimals));
 }
 
+Currency ShareOf(Currency amount, double share)
+{
+    return (ExactDecimal::FromCurrency(amount) * ExactDecimal::FromDouble(share))
+        .ToCurrency(2, Rounding::HalfAwayFromZero)
+        .value_or(Currency());
+}
+
+Currency PercentOf(Currency amount, double rate)
+{
+    return (ExactDecimal::FromCurrency(amount) * ExactDecimal::FromDouble(rate))
+        .DividedToCurrency(ExactDecimal::FromInteger(100), 2, Rounding::HalfAwayFromZero)
+        .value_or(Currency());
+}
+
 Currency CalcAmountsFromNetPrice(LineAmounts& line)
 {
     const LineInputs in = Prepare(line);

@@ -37,6 +37,12 @@ void ApplyProportion(Currency& amount, int decimals, double factor, int divisor)
 Currency ProportionalAmount(Currency amount, int decimals, double factor, int divisor);
 // amount × divisor ÷ factor.
 Currency InverseProportionalAmount(Currency amount, int decimals, double factor, int divisor);
+// amount × share (a fraction: 0.333333 is 33.3333 %), rounded once to grosze. The share counts
+// with every decimal it holds: 33.3333 % of 120 000.00 is 39 999.96. A share that is no number,
+// or a result beyond an amount's range, gives 0.
+Currency ShareOf(Currency amount, double share);
+// amount × rate ÷ 100 (a rate in per cent: 8.5 is 8.5 %), rounded as ShareOf.
+Currency PercentOf(Currency amount, double rate);
 Currency CalcAmountsFromNetPrice(LineAmounts& line);
 Currency CalcAmountsFromGrossPrice(LineAmounts& line);
 // The line's value at its own unit price alone: the net value CalcAmountsFromNetPrice gives, the

@@ -38,5 +38,5 @@ Currency ShareOfAmount(Currency amount, Currency part, Currency whole, int decim
 
 Currency RoundAmount(Currency amount, int decimals)
 {
-    return Quotient(amount.Raw(), 1, decimals);
+    return RoundCurrency(amount, decimals);
 }

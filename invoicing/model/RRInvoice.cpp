@@ -162,14 +162,10 @@ Currency TRRInvoice::GetFundAmount() const
     using Rounding = ExactDecimal::Rounding;
     Currency fund;
     switch (d->CompensationMethod().GetValue()) {
-    case TRRInvoiceData::kNetShare: {
+    case TRRInvoiceData::kNetShare:
         // The share with every decimal it holds (0.125 % is 0.00125), the fund rounded once.
-        const ExactDecimal share = ExactDecimal::FromDouble(d->FundShare().GetValue());
-        fund = (ExactDecimal::FromCurrency(GetNetValue()) * share)
-                   .ToCurrency(2, Rounding::HalfAwayFromZero)
-                   .value_or(Currency());
+        fund = ShareOf(GetNetValue(), d->FundShare().GetValue());
         break;
-    }
     case TRRInvoiceData::kPerUnit: {
         // The quantities summed as their decimals, then taken to four places.
         ExactDecimal quantity = ExactDecimal::FromInteger(0);

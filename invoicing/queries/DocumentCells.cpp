@@ -280,7 +280,6 @@ QByteArray RecordCell(const DocColumn& column, const TBasicDataObject& record)
         // Stored as a fraction of a year, shown as a percent; through a currency value, so to
         // 4 decimals; a rate beyond its range as it is.
         const double percent = rate->GetValue() * 100.0;
-        // To the four places of an amount, shown as the number of those places.
         Currency rounded;
         if (!TryFloatToCurr(percent, rounded))
             return FloatToDBText(percent, -1);

@@ -1,6 +1,6 @@
 #include "LedgerValues.h"
 
-#include "ExactDecimal.h"
+#include "InvoicingHelpers.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -53,17 +53,12 @@ Currency TimesRate(Currency amount, Currency rate)
 
 Currency ShareOf(Currency amount, double share)
 {
-    return (ExactDecimal::FromCurrency(amount) * ExactDecimal::FromDouble(share))
-        .ToCurrency(2, ExactDecimal::Rounding::HalfAwayFromZero)
-        .value_or(Currency());
+    return ::ShareOf(amount, share);
 }
 
 Currency PercentOf(Currency amount, double rate)
 {
-    return (ExactDecimal::FromCurrency(amount) * ExactDecimal::FromDouble(rate))
-        .DividedToCurrency(ExactDecimal::FromInteger(100), 2,
-                           ExactDecimal::Rounding::HalfAwayFromZero)
-        .value_or(Currency());
+    return ::PercentOf(amount, rate);
 }
 
 TDateTime Today()

@@ -18,11 +18,9 @@ Currency RoundToCents(Currency amount);
 Currency ScaledToCents(Currency amount, std::int64_t multiplier, std::int64_t divisor);
 // amount × rate (a fraction held as a currency value, four decimals), rounded to grosze.
 Currency TimesRate(Currency amount, Currency rate);
-// amount × share (a fraction: 0.333333 is 33.3333 %), rounded once to grosze, halves away from
-// zero. The share counts as the shortest decimal that reads back as the stored double, with every
-// decimal it holds: 33.3333 % of 120 000.00 is 39 999.96. A share that is no number gives 0.
+// The object store's ShareOf and PercentOf (InvoicingHelpers.h), which the invoicing model shares:
+// amount × share, and amount × rate ÷ 100 with the rate in per cent, rounded once to grosze.
 Currency ShareOf(Currency amount, double share);
-// amount × rate ÷ 100 (a rate in per cent: 8.5 is 8.5 %), rounded as ShareOf.
 Currency PercentOf(Currency amount, double rate);
 
 // Today's date (no time of day).
