@@ -488,12 +488,15 @@ TJournalContent TDataJournal::Read(const QString& path, const TDataFileIdentity&
     QFile file(path);
     if (!file.exists())
         return {};
-    if (!file.open(QIODevice::ReadOnly)) {
-        TJournalContent content;
-        content.End = TJournalEnd::Unreadable;
-        return content;
-    }
-    return Parse(file.readAll(), base, wholeFile);
+    TJournalContent unreadable;
+    unreadable.End = TJournalEnd::Unreadable;
+    if (!file.open(QIODevice::ReadOnly))
+        return unreadable;
+    // A read that fails midway is no journal cut short: what it holds past that point is unknown.
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return unreadable;
+    return Parse(bytes, base, wholeFile);
 }
 
 namespace {
