@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -98,16 +99,53 @@ enum class TForm
     Current
 };
 
+struct TFormMagic
+{
+    TForm Form;
+    const char* Magic;
+};
+
+constexpr TFormMagic kFormMagics[] = {{TForm::Current, kMagic},
+                                      {TForm::Third, kThirdMagic},
+                                      {TForm::Second, kSecondMagic},
+                                      {TForm::First, kFirstMagic}};
+
 TForm FormOf(const char* data, qint64 size)
 {
     if (size < kMagicSize)
         return TForm::None;
-    for (const auto& [magic, form] :
-         {std::pair{kMagic, TForm::Current}, std::pair{kThirdMagic, TForm::Third},
-          std::pair{kSecondMagic, TForm::Second}, std::pair{kFirstMagic, TForm::First}})
+    for (const auto& [form, magic] : kFormMagics)
         if (std::memcmp(data, magic, kMagicSize) == 0)
             return form;
     return TForm::None;
+}
+
+// The current form's magic for a form that has none (None).
+const char* MagicOf(TForm form)
+{
+    for (const auto& [known, magic] : kFormMagics)
+        if (known == form)
+            return magic;
+    return kMagic;
+}
+
+TJournalContent UnreadableContent()
+{
+    TJournalContent content;
+    content.End = TJournalEnd::Unreadable;
+    return content;
+}
+
+// The whole file, or nothing when it cannot be opened or read to its end.
+std::optional<QByteArray> ReadWholeFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
 }
 
 // 0 for no journal header.
@@ -296,22 +334,6 @@ QString TDataJournal::PathFor(const QString& dataFile)
 
 namespace {
 
-const char* MagicOf(TForm form)
-{
-    switch (form) {
-    case TForm::First:
-        return kFirstMagic;
-    case TForm::Second:
-        return kSecondMagic;
-    case TForm::Third:
-        return kThirdMagic;
-    case TForm::None:
-    case TForm::Current:
-        break;
-    }
-    return kMagic;
-}
-
 // The header of a form that names the data file by its archive (every form but the first).
 QByteArray HeaderOf(TForm form, const TDataFileIdentity& base, const QByteArray& dataSign,
                     const TDataFileIdentity& folded, std::uint64_t journalId)
@@ -378,8 +400,7 @@ TJournalContent TDataJournal::Parse(const QByteArray& bytes, const TDataFileIden
     if (headerSize == 0 || bytes.size() < headerSize ||
         Get<std::uint32_t>(data + headerSize - 4) != Crc32(data, headerSize - 4)) {
         // The header is written whole by a rename: a bad one is damage, not a torn write.
-        content.End = TJournalEnd::Unreadable;
-        return content;
+        return UnreadableContent();
     }
     const char* identities = data + kMagicSize + kSignSize;
     const bool first = form == TForm::First;
@@ -453,47 +474,35 @@ TJournalContent TDataJournal::Parse(const QByteArray& bytes, const TDataFileIden
 
 TJournalContent TDataJournal::ReadWithoutDataFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.exists())
+    if (!QFile::exists(path))
         return {};
-    TJournalContent unreadable;
-    unreadable.End = TJournalEnd::Unreadable;
-    if (!file.open(QIODevice::ReadOnly))
-        return unreadable;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return unreadable;
+    const std::optional<QByteArray> bytes = ReadWholeFile(path);
+    if (!bytes)
+        return UnreadableContent();
     // Every form names its data file at the same place.
-    const TDataFileIdentity named = bytes.size() >= kMagicSize + kSignSize + kIdentitySize
-                                        ? IdentityAt(bytes.constData() + kMagicSize + kSignSize)
+    const TDataFileIdentity named = bytes->size() >= kMagicSize + kSignSize + kIdentitySize
+                                        ? IdentityAt(bytes->constData() + kMagicSize + kSignSize)
                                         : TDataFileIdentity{};
-    return Parse(bytes, named, named);
+    return Parse(*bytes, named, named);
 }
 
 void TDataJournal::MarkFileFolded(const QString& path, const TDataFileIdentity& base,
                                   const TDataFileIdentity& folded)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = ReadWholeFile(path);
+    if (!bytes)
         RaiseIo(path, u"nie można go odczytać"_s);
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        RaiseIo(path, u"nie można go odczytać"_s);
-    AtomicWriteFile(path, WithFoldedMark(path, bytes, base, folded));
+    AtomicWriteFile(path, WithFoldedMark(path, *bytes, base, folded));
 }
 
 TJournalContent TDataJournal::Read(const QString& path, const TDataFileIdentity& base,
                                    const TDataFileIdentity& wholeFile)
 {
-    QFile file(path);
-    if (!file.exists())
+    if (!QFile::exists(path))
         return {};
-    if (!file.open(QIODevice::ReadOnly)) {
-        TJournalContent content;
-        content.End = TJournalEnd::Unreadable;
-        return content;
-    }
-    return Parse(file.readAll(), base, wholeFile);
+    // A read that fails midway is no journal cut short: what it holds past that point is unknown.
+    const std::optional<QByteArray> bytes = ReadWholeFile(path);
+    return bytes ? Parse(*bytes, base, wholeFile) : UnreadableContent();
 }
 
 namespace {

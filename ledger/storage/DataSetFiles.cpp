@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QRandomGenerator>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -17,17 +16,15 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <iterator>
 #include <vector>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr char16_t kTemporarySuffix[] = u".copying";
-// A copy's temporary carries six letters or digits after the suffix and a dash: a mark no file
-// of the user's is expected to carry, so that only what a copy made is ever removed.
-constexpr int kTemporaryLetters = 6;
+// A copy's temporary carries this mark and six letters or digits after its file's name: a mark
+// no file of the user's is expected to carry, so that only what a copy made is ever removed.
+constexpr QStringView kCopyMark = u".copying-";
 constexpr qint64 kCopyBlock = 1024 * 1024;
 
 QString CanonicalFolder(const QString& folder)
@@ -46,20 +43,16 @@ void SyncFolder(const QString& folder)
     }
 }
 
-// The name an earlier version gave a copy's temporary: taken only from a committed copy journal.
+// The name an earlier version gave a copy's temporary, taken only from a committed copy journal;
+// also the stem of today's names, which go on with a dash and six letters or digits (kCopyMark).
 QString TemporaryName(const QString& name)
 {
-    return u"."_s + name + QString::fromUtf16(kTemporarySuffix);
+    return u'.' + name + kCopyMark.chopped(1).toString();
 }
 
 bool IsCopyTemporary(const QString& entry, const QString& name)
 {
-    const QString stem = TemporaryName(name) + u'-';
-    if (entry.size() != stem.size() + kTemporaryLetters || !entry.startsWith(stem))
-        return false;
-    const QString mark = entry.sliced(stem.size());
-    return std::all_of(mark.begin(), mark.end(),
-                       [](QChar c) { return c.unicode() < 128 && c.isLetterOrNumber(); });
+    return IsMarkedTemporary(entry, name, kCopyMark);
 }
 
 // A temporary of the program's, named so, is a regular file of this user that no other name
@@ -95,20 +88,14 @@ QStringList RemoveOwnTemporaries(const QString& folder, const QStringList& names
 QString WriteTemporary(const QString& source, const QString& folder, const QString& name,
                        bool empty)
 {
-    static constexpr char16_t kLetters[] =
-        u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    // O_PATH: the folder need not be readable, only searchable and writable, as for a file
+    // opened by its path.
+    const int dir = ::open(QFile::encodeName(folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0)
+        return {};
     QString temporary;
-    int out = -1;
-    for (int attempt = 0; attempt < 100 && out < 0; ++attempt) {
-        temporary = TemporaryName(name) + u'-';
-        for (int i = 0; i < kTemporaryLetters; ++i)
-            temporary +=
-                QChar(kLetters[QRandomGenerator::global()->bounded(int(std::size(kLetters)) - 1)]);
-        out = ::open(QFile::encodeName(JoinPath(folder, temporary)).constData(),
-                     O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (out < 0 && errno != EEXIST)
-            return {};
-    }
+    const int out = CreateMarkedTemporary(dir, name, kCopyMark, temporary);
+    ::close(dir);
     if (out < 0)
         return {};
     const QString target = JoinPath(folder, temporary);

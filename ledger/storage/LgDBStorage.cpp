@@ -464,13 +464,16 @@ void TLgDBStorage::RetireJournal(const QString& dataFile, TJournalReplay& replay
     // The records read now live in memory alone: the data file takes them in, durably, before
     // the journal leaves the place where the next start reads it.
     const bool foldFirst = replay.Records > 0 && foldable;
+    const auto fold = [&](const QString& journalOnDisk) {
+        CheckNotProtected(dataFile);
+        WriteDataFile(dataFile, journalOnDisk);
+        FChanges.ClearDurable();
+    };
     if (foldFirst) {
         try {
-            CheckNotProtected(dataFile);
             // Marked first: a journal that cannot go aside then never passes for another
             // data file's, and no later start takes its edits in again.
-            WriteDataFile(dataFile, path);
-            FChanges.ClearDurable();
+            fold(path);
         } catch (const Exception& e) {
             KeepJournalInPlace(path, replay);
             replay.Message =
@@ -491,9 +494,7 @@ void TLgDBStorage::RetireJournal(const QString& dataFile, TJournalReplay& replay
             replay.Message = told + u"Dziennik odłożono jako %1."_s.arg(aside.To);
         if (replay.Records > 0 && !foldFirst) {
             try {
-                CheckNotProtected(dataFile);
-                WriteDataFile(dataFile);
-                FChanges.ClearDurable();
+                fold({});
             } catch (const Exception& e) {
                 // The whole file is still due: the next commit or the close tries again.
                 replay.Message += u" Wczytanych zmian (%1) nie udało się jeszcze zapisać w pliku "
@@ -681,10 +682,11 @@ void TLgDBStorage::CommitChanges()
 {
     if (!IsJournalAttached() || FChanges.Depth() > 0)
         return;
+    // Asked once, before anything is written: the commit's compaction goes on the same answer.
     if (BeforeWrite)
         BeforeWrite();
     if (FChanges.NeedsWholeFile() || !FJournal.IsOpen() || !QFileInfo::exists(FDataFile)) {
-        Compact();
+        CompactAsked();
         return;
     }
     const QByteArray payload = FChanges.DurablePayload();
@@ -693,7 +695,7 @@ void TLgDBStorage::CommitChanges()
     FChanges.ClearDurable();
     if (FJournal.Size() > std::max(FLoadedArchiveSize / 4, CompactionFloor)) {
         try {
-            Compact();
+            CompactAsked();
         } catch (const Exception&) {
             // The commit is durable in the journal; the next one tries the compaction again.
         }
@@ -706,6 +708,11 @@ void TLgDBStorage::Compact()
         return;
     if (BeforeWrite)
         BeforeWrite();
+    CompactAsked();
+}
+
+void TLgDBStorage::CompactAsked()
+{
     CheckNotProtected(FDataFile);
     CheckNotProtected(TDataJournal::PathFor(FDataFile));
     WriteDataFile(FDataFile);

@@ -182,6 +182,8 @@ private:
     // journal on disk that it takes in (not the open one) is first marked as folded into it.
     void WriteDataFile(const QString& fileName, const QString& journalOnDisk = {});
     void FoldJournalBeforeCopy();
+    // Compact once BeforeWrite has let the write be made.
+    void CompactAsked();
 
     bool FPendingVatDateRepair = false;
     QSet<QString> FProtectedFiles;

@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -59,7 +60,7 @@ bool WriteAll(int fd, const char* data, qsizetype size)
     return true;
 }
 
-constexpr char16_t kTemporaryMark[] = u".lgtmp-";
+constexpr QStringView kTemporaryMark = u".lgtmp-";
 constexpr int kTemporaryLetters = 6;
 
 struct THeldFolder
@@ -98,19 +99,19 @@ int OpenParentFolder(const QString& target)
     return ::open(QFile::encodeName(parent).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
-// A new temporary file for name in the folder dir, made exclusively (0600); -1 (errno set) when
-// none can be made.
-int CreateTemporary(int dir, const QString& name, QByteArray& temporary)
+} // namespace
+
+int CreateMarkedTemporary(int dir, const QString& name, QStringView mark, QString& temporary)
 {
-    static constexpr char kLetters[] =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    const QByteArray stem =
-        '.' + QFile::encodeName(name) + QString::fromUtf16(kTemporaryMark).toLatin1();
+    static constexpr char16_t kLetters[] =
+        u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    const QString stem = u'.' + name + mark.toString();
     for (int attempt = 0; attempt < 100; ++attempt) {
         temporary = stem;
         for (int i = 0; i < kTemporaryLetters; ++i)
-            temporary += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)];
-        const int fd = ::openat(dir, temporary.constData(),
+            temporary +=
+                QChar(kLetters[QRandomGenerator::global()->bounded(int(std::size(kLetters)) - 1)]);
+        const int fd = ::openat(dir, QFile::encodeName(temporary).constData(),
                                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd >= 0 || errno != EEXIST)
             return fd;
@@ -118,11 +119,9 @@ int CreateTemporary(int dir, const QString& name, QByteArray& temporary)
     return -1;
 }
 
-} // namespace
-
-bool IsAtomicWriteTemporary(const QString& entry, const QString& name)
+bool IsMarkedTemporary(const QString& entry, const QString& name, QStringView mark)
 {
-    const QString stem = u'.' + name + QString::fromUtf16(kTemporaryMark);
+    const QString stem = u'.' + name + mark.toString();
     if (name.isEmpty() || entry.size() != stem.size() + kTemporaryLetters ||
         !entry.startsWith(stem))
         return false;
@@ -130,6 +129,11 @@ bool IsAtomicWriteTemporary(const QString& entry, const QString& name)
         if (c.unicode() > 127 || !c.isLetterOrNumber())
             return false;
     return true;
+}
+
+bool IsAtomicWriteTemporary(const QString& entry, const QString& name)
+{
+    return IsMarkedTemporary(entry, name, kTemporaryMark);
 }
 
 void HoldFolderForWrites(const QString& folder, int fd)
@@ -165,10 +169,12 @@ void AtomicWriteFile(const QString& path, const QByteArray& bytes, FileReaders r
     else if (::fstatat(dir.Get(), name.constData(), &st, 0) == 0)
         mode = st.st_mode & 07777;
 
-    QByteArray temp;
-    FdGuard fd(CreateTemporary(dir.Get(), QFileInfo(target).fileName(), temp));
+    QString temporary;
+    FdGuard fd(
+        CreateMarkedTemporary(dir.Get(), QFileInfo(target).fileName(), kTemporaryMark, temporary));
     if (fd.Get() < 0)
         Fail(path, errno, true);
+    const QByteArray temp = QFile::encodeName(temporary);
     bool renamed = false;
     // The temporary file goes on every failure path; the target is only ever replaced whole.
     struct TempRemover

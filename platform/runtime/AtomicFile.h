@@ -26,6 +26,14 @@ void AtomicWriteFile(const QString& path, const QByteArray& bytes,
 // True when entry, a name in that folder, is one.
 bool IsAtomicWriteTemporary(const QString& entry, const QString& name);
 
+// A new file ".<name><mark>" and six random letters or digits in the folder of the descriptor
+// dir, made exclusively (0600) and never through a link: its descriptor, with its name in
+// temporary, or -1 (errno set) when none can be made. Each writer of temporaries has a mark of
+// its own, by which IsMarkedTemporary tells what it made from what a user keeps there.
+int CreateMarkedTemporary(int dir, const QString& name, QStringView mark, QString& temporary);
+// True when entry is a name CreateMarkedTemporary gives for name (not empty) and mark.
+bool IsMarkedTemporary(const QString& entry, const QString& name, QStringView mark);
+
 // From now on every AtomicWriteFile of a path under folder (as the path reads, after "." and ".."
 // are taken out) opens its way from fd, a descriptor of the folder this process holds, never
 // from the path: a folder renamed away is still the one written, and another one put under its

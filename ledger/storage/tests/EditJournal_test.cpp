@@ -473,6 +473,22 @@ TEST_F(EditJournalTest, AJournalWithoutItsDataFileIsPutAsideNotWrittenOver)
     EXPECT_EQ(Reloaded(), Sections(fresh));
 }
 
+// A journal whose bytes cannot be read (a disk's read error; /proc/self/mem opens and then
+// refuses its first page) is unreadable to every reader of it, never taken for an empty journal
+// that the next commit would start over.
+TEST_F(EditJournalTest, AJournalThatCannotBeReadIsNeverTakenForAnEmptyOne)
+{
+    Store.DetachJournal();
+    const QString journal = TDataJournal::PathFor(Path);
+    QFile::remove(journal);
+    ASSERT_TRUE(QFile::link(u"/proc/self/mem"_s, journal));
+    TJournalReplay replay;
+    Reloaded(&replay, true);
+    EXPECT_EQ(replay.End, TJournalEnd::Unreadable);
+    EXPECT_EQ(TDataJournal::ReadWithoutDataFile(journal).End, TJournalEnd::Unreadable);
+    EXPECT_THROW(TDataJournal::MarkFileFolded(journal, {}, {}), EInOutError);
+}
+
 namespace {
 
 template <typename T> void Put(QByteArray& out, T value)
