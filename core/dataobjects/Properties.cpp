@@ -300,12 +300,7 @@ QString TCurrencyProperty::GetAsString() const
 {
     // The "%f" form of the amount, from its count: a double would lose the last places of an
     // amount beyond some 900 billion.
-    const std::int64_t raw = FValue.Raw();
-    const std::uint64_t magnitude = raw < 0 ? 0 - std::uint64_t(raw) : std::uint64_t(raw);
-    const QString fraction =
-        QString::number(magnitude % Currency::kScale).rightJustified(4, u'0') + u"00"_s;
-    return (raw < 0 ? u"-"_s : QString()) + QString::number(magnitude / Currency::kScale) + u'.' +
-           fraction;
+    return QString::fromLatin1(CurrencyToDBText(FValue)) + u"00"_s;
 }
 
 void TCurrencyProperty::SetAsString(const QString& text)

@@ -35,6 +35,12 @@ Int128 Magnitude(Int128 v)
     return v < 0 ? -v : v;
 }
 
+bool FitsInt64(Int128 v)
+{
+    return v >= std::numeric_limits<std::int64_t>::min() &&
+           v <= std::numeric_limits<std::int64_t>::max();
+}
+
 // num × 10^exponent ÷ den rounded to a whole number; none when num × 10^exponent overflows.
 std::optional<Int128> RoundQuotient(Int128 num, int exponent, Int128 den,
                                     ExactDecimal::Rounding rounding)
@@ -196,8 +202,7 @@ std::optional<Currency> ExactDecimal::DividedToCurrency(const ExactDecimal& divi
     if (!q)
         return std::nullopt;
     const auto raw = Multiply(*q, *PowerOfTen(4 - decimals));
-    if (!raw || *raw > std::numeric_limits<std::int64_t>::max() ||
-        *raw < std::numeric_limits<std::int64_t>::min())
+    if (!raw || !FitsInt64(*raw))
         return std::nullopt;
     return Currency::FromRaw(std::int64_t(*raw));
 }
@@ -207,8 +212,7 @@ std::optional<std::int64_t> ExactDecimal::ScaledToInteger(int places, Rounding r
     if (!FValid)
         return std::nullopt;
     const auto q = RoundQuotient(FMantissa, FExponent + places, 1, rounding);
-    if (!q || *q > std::numeric_limits<std::int64_t>::max() ||
-        *q < std::numeric_limits<std::int64_t>::min())
+    if (!q || !FitsInt64(*q))
         return std::nullopt;
     return std::int64_t(*q);
 }

@@ -37,7 +37,7 @@ Currency FloatToCurr(double value)
 Currency RoundCurrency(Currency amount, int decimals)
 {
     __int128 step = 1;
-    for (int i = decimals < 0 ? 0 : decimals; i < 4; ++i)
+    for (int i = decimals < 0 ? 0 : decimals; i < Currency::kDecimals; ++i)
         step *= 10;
     // In magnitudes, so a half goes away from zero on both sides.
     const __int128 raw = amount.Raw();

@@ -54,6 +54,8 @@ class Currency
 {
 public:
     static constexpr std::int64_t kScale = 10000;
+    // The decimals kScale gives.
+    static constexpr int kDecimals = 4;
 
     constexpr Currency() = default;
     static constexpr Currency FromRaw(std::int64_t raw)

@@ -174,6 +174,17 @@ QByteArray FormatFixed(double value, int decimals)
     return QByteArray(buf, res.ptr - buf);
 }
 
+QByteArray CurrencyToDBText(Currency value)
+{
+    const std::int64_t raw = value.Raw();
+    const std::uint64_t magnitude = raw < 0 ? 0 - std::uint64_t(raw) : std::uint64_t(raw);
+    constexpr std::uint64_t scale = Currency::kScale;
+    return (raw < 0 ? QByteArray("-") : QByteArray()) +
+           QByteArray::number(qulonglong(magnitude / scale)) + '.' +
+           QByteArray::number(qulonglong(magnitude % scale))
+               .rightJustified(Currency::kDecimals, '0');
+}
+
 double DBTextToFloat(QStringView text)
 {
     // Data-layer numbers never carry a decimal comma; reading its digits as one number would turn

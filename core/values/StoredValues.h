@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Currency.h"
 #include "DateTime.h"
 
 #include <QByteArray>
@@ -31,6 +32,8 @@ TDateTime DBTextToDateTime(QStringView text);
 QByteArray FloatToDBText(double value, int decimals);
 // The C notation: "%f" when decimals < 0, else "%.<decimals>f".
 QByteArray FormatFixed(double value, int decimals);
+// The amount exactly, from its count: "-", the whole part and all four decimals ("-0.0500").
+QByteArray CurrencyToDBText(Currency value);
 // Sign, integer part, "." fraction and "e" exponent, each read for its digits only. A ","
 // throws EConvertError: it is never a decimal separator here.
 double DBTextToFloat(QStringView text);

@@ -88,7 +88,11 @@ double ClampScale(double scale)
     return std::clamp(scale, kMinScale, kMaxScale);
 }
 
-QString ScaleRefusal(const QString& text)
+namespace {
+
+// The percentage typed: digits with at most two decimals after the user's decimal point, with or
+// without "%" and spaces around; nothing when the text is no such number. The range is apart.
+std::optional<double> TypedPercent(const QString& text)
 {
     QString number = text.trimmed();
     if (number.endsWith(u'%'))
@@ -101,26 +105,38 @@ QString ScaleRefusal(const QString& text)
         return std::all_of(part.begin(), part.end(),
                            [](QChar c) { return c >= u'0' && c <= u'9'; });
     };
-    const QString range =
-        u"od %1 do %2 %"_s.arg(std::lround(kMinScale * 100)).arg(std::lround(kMaxScale * 100));
     if (whole.isEmpty() || !digits(whole) || (at >= 0 && fraction.isEmpty()) ||
         fraction.size() > 2 || !digits(fraction))
+        return std::nullopt;
+    return TextToFloat(number);
+}
+
+bool IsScalePercent(double percent)
+{
+    return percent >= kMinScale * 100 && percent <= kMaxScale * 100;
+}
+
+} // namespace
+
+QString ScaleRefusal(const QString& text)
+{
+    const std::optional<double> percent = TypedPercent(text);
+    if (percent && IsScalePercent(*percent))
+        return {};
+    const QString range =
+        u"od %1 do %2 %"_s.arg(std::lround(kMinScale * 100)).arg(std::lround(kMaxScale * 100));
+    if (!percent)
         return u"„%1” nie jest powiększeniem. Wpisz je w procentach, %2, np. 150 %."_s.arg(
             text.trimmed(), range);
-    const double percent = TextToFloat(number);
-    if (percent < kMinScale * 100 || percent > kMaxScale * 100)
-        return u"Powiększenie „%1” jest poza zakresem: wpisz je %2."_s.arg(text.trimmed(), range);
-    return {};
+    return u"Powiększenie „%1” jest poza zakresem: wpisz je %2."_s.arg(text.trimmed(), range);
 }
 
 std::optional<double> ScaleFromText(const QString& text)
 {
-    if (!ScaleRefusal(text).isEmpty())
+    const std::optional<double> percent = TypedPercent(text);
+    if (!percent || !IsScalePercent(*percent))
         return std::nullopt;
-    QString number = text.trimmed();
-    if (number.endsWith(u'%'))
-        number = number.chopped(1).trimmed();
-    return TextToFloat(number) / 100;
+    return *percent / 100;
 }
 
 std::optional<double> FitScale(QSize page, QSize area)

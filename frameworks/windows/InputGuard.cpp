@@ -431,8 +431,8 @@ TInputGuard& GuardWholeInRange(QLineEdit& edit, std::function<int()> least,
 
 namespace {
 
-// What a Currency holds exactly (Currency::kScale).
-constexpr int kCurrencyDecimals = 4;
+// What a Currency holds exactly.
+constexpr int kCurrencyDecimals = Currency::kDecimals;
 
 const TInputGuard& NumberField(const TInputGuard& field, int mostDecimals)
 {

@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The decimals a Currency holds exactly.
-constexpr int kExactDecimals = 4;
+constexpr int kExactDecimals = Currency::kDecimals;
 
 // A number past a bound of its field, the bound as the field writes it.
 QString PastBoundRefusal(const QString& typed, bool below, const QString& bound)

@@ -55,12 +55,10 @@ namespace {
 
 QByteArray FixedText(Currency value, bool twoDecimals)
 {
-    const std::int64_t raw = value.Raw();
-    const std::uint64_t magnitude = raw < 0 ? 0 - std::uint64_t(raw) : std::uint64_t(raw);
-    QByteArray text = raw < 0 ? QByteArray("-") : QByteArray();
-    text += QByteArray::number(qulonglong(magnitude / Currency::kScale));
-    QByteArray fraction =
-        QByteArray::number(qulonglong(magnitude % Currency::kScale)).rightJustified(4, '0');
+    QByteArray text = CurrencyToDBText(value);
+    const qsizetype point = text.indexOf('.');
+    QByteArray fraction = text.mid(point + 1);
+    text.truncate(point);
     if (twoDecimals) {
         fraction.truncate(2);
     } else {

@@ -108,6 +108,12 @@ bool RunsThisProgram(qint64 pid)
            st.st_uid == ::geteuid() && !exe.isEmpty() && exe == ExecutableOf(::getpid());
 }
 
+// The record names the folder st stands for by its device and inode.
+bool RecordsFolder(const TLockFileRecord& record, const struct stat& st)
+{
+    return record.Device == quint64(st.st_dev) && record.Inode == quint64(st.st_ino);
+}
+
 // The lock file's record of its holder, as this copy reads and writes it.
 struct THolderRecord : TLockFileRecord
 {
@@ -150,7 +156,7 @@ struct THolderRecord : TLockFileRecord
         if (paths.contains(Folder))
             return true;
         if (HasFolderIdentity())
-            return Device == quint64(identity.st_dev) && Inode == quint64(identity.st_ino);
+            return RecordsFolder(*this, identity);
         struct stat named;
         return ::stat(Folder.constData(), &named) == 0 && named.st_dev == identity.st_dev &&
                named.st_ino == identity.st_ino;
@@ -185,9 +191,7 @@ bool IsAnotherFolder(int dir, const TLockFileRecord& record, const QByteArray& m
         return false;
     bool another = false;
     struct stat st;
-    if (::fstat(recorded, &st) == 0 &&
-        (!record.HasFolderIdentity() ||
-         (quint64(st.st_dev) == record.Device && quint64(st.st_ino) == record.Inode))) {
+    if (::fstat(recorded, &st) == 0 && (!record.HasFolderIdentity() || RecordsFolder(record, st))) {
         const QByteArray name =
             markerStem + QByteArray::number(QRandomGenerator::system()->generate64(), 16);
         const int marker = ::openat(dir, name.constData(),

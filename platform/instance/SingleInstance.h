@@ -77,7 +77,6 @@ public:
     // copy's record, as is a record of nobody running; a record of another running copy of this
     // program is never written over.
     THold CheckHold();
-    bool PathNamesLockedFolder() { return CheckHold() == THold::Kept; }
     // The locked folder's descriptor (the path may name another one by now); -1 when nothing is
     // locked.
     int FolderDescriptor() const { return IsLocked() ? FDirFd : -1; }

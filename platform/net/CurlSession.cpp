@@ -196,6 +196,14 @@ NetErrorInfo CurlSession::FailureOf(CURLcode code, const QString& server, ReplyP
                 code = CURLE_UPLOAD_FAILED;
         }
     }
+    // libcurl ends SMTP's greeting or message that the server refused as a strange reply, and a
+    // command it refused (MAIL, RCPT) as a send error.
+    if (protocol == ReplyProtocol::Smtp && refusal &&
+        (code == CURLE_WEIRD_SERVER_REPLY || code == CURLE_SEND_ERROR)) {
+        info.Failure = ReplyCodeFailure(protocol, refusal, false, uploading);
+        info.ServerCode = refusal;
+        return info;
+    }
     switch (code) {
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_RESOLVE_PROXY:
@@ -262,13 +270,6 @@ NetErrorInfo CurlSession::FailureOf(CURLcode code, const QString& server, ReplyP
         info.Failure = NetFailure::InvalidRequest;
         break;
     case CURLE_WEIRD_SERVER_REPLY:
-        // So libcurl ends SMTP's greeting or message that the server refused.
-        if (protocol == ReplyProtocol::Smtp && refusal) {
-            info.Failure = ReplyCodeFailure(protocol, refusal, false, uploading);
-            info.ServerCode = refusal;
-            break;
-        }
-        [[fallthrough]];
     case CURLE_FTP_WEIRD_PASV_REPLY:
     case CURLE_FTP_WEIRD_227_FORMAT:
     case CURLE_BAD_CONTENT_ENCODING:
@@ -277,13 +278,6 @@ NetErrorInfo CurlSession::FailureOf(CURLcode code, const QString& server, ReplyP
         info.Failure = NetFailure::BadReply;
         break;
     case CURLE_SEND_ERROR:
-        // libcurl ends an SMTP command the server refused (MAIL, RCPT) as a send error.
-        if (protocol == ReplyProtocol::Smtp && refusal) {
-            info.Failure = ReplyCodeFailure(protocol, refusal, false, uploading);
-            info.ServerCode = refusal;
-            break;
-        }
-        [[fallthrough]];
     case CURLE_RECV_ERROR:
     case CURLE_GOT_NOTHING:
     case CURLE_FTP_CANT_GET_HOST:

@@ -334,12 +334,12 @@ TEST(SingleInstance, TheHolderKnowsWhenItsFolderIsNoLongerUnderItsPath)
         SCOPED_TRACE(folderRefused ? "the folder cannot be locked" : "the folder locked");
         ASSERT_TRUE(QDir().mkpath(folder));
         TSingleInstance guard(folder, folder + u"/TLG1260VR26"_s, u"lg.instance"_s);
-        EXPECT_FALSE(guard.PathNamesLockedFolder()); // nothing locked yet
+        EXPECT_NE(guard.CheckHold(), TSingleInstance::THold::Kept); // nothing locked yet
         std::optional<RefusedFolderLock> refused;
         if (folderRefused)
             refused.emplace();
         ASSERT_EQ(guard.TryLock(), TSingleInstance::TLockResult::Acquired);
-        EXPECT_TRUE(guard.PathNamesLockedFolder());
+        EXPECT_EQ(guard.CheckHold(), TSingleInstance::THold::Kept);
         const QByteArray record = ReadAll(lockFile);
         ASSERT_FALSE(record.isEmpty());
         for (const bool replaced : {false, true}) {
@@ -347,7 +347,7 @@ TEST(SingleInstance, TheHolderKnowsWhenItsFolderIsNoLongerUnderItsPath)
             ASSERT_TRUE(QFile::remove(lockFile));
             if (replaced)
                 WriteAll(lockFile, "a stranger's\n");
-            EXPECT_TRUE(guard.PathNamesLockedFolder());
+            EXPECT_EQ(guard.CheckHold(), TSingleInstance::THold::Kept);
             EXPECT_EQ(ReadAll(lockFile), record);
             TSingleInstance second(folder, folder + u"/TLG1260VR26"_s, u"lg.instance"_s);
             EXPECT_EQ(second.TryLock(), TSingleInstance::TLockResult::Busy);
@@ -356,10 +356,10 @@ TEST(SingleInstance, TheHolderKnowsWhenItsFolderIsNoLongerUnderItsPath)
         EXPECT_EQ(guard.CheckHold(), TSingleInstance::THold::FolderReplaced) << "renamed away";
         ASSERT_TRUE(QDir().mkpath(folder));
         ASSERT_TRUE(QFile::copy(moved + u"/lg.instance"_s, lockFile));
-        EXPECT_FALSE(guard.PathNamesLockedFolder()) << "a copy in its place";
+        EXPECT_NE(guard.CheckHold(), TSingleInstance::THold::Kept) << "a copy in its place";
         ASSERT_TRUE(QDir(folder).removeRecursively());
         ASSERT_TRUE(QDir().rename(moved, folder));
-        EXPECT_TRUE(guard.PathNamesLockedFolder()) << "back under its path";
+        EXPECT_EQ(guard.CheckHold(), TSingleInstance::THold::Kept) << "back under its path";
         ASSERT_TRUE(QDir(folder).removeRecursively());
     }
 }
@@ -377,7 +377,7 @@ TEST(SingleInstance, ALockFileTakenByAnotherCopyEndsTheHold)
     TSingleInstance second(paths.Folder(), paths.Server(), u"lg.instance"_s);
     ASSERT_EQ(second.TryLock(), TSingleInstance::TLockResult::Acquired);
     EXPECT_EQ(first.CheckHold(), TSingleInstance::THold::TakenOver);
-    EXPECT_TRUE(second.PathNamesLockedFolder());
+    EXPECT_EQ(second.CheckHold(), TSingleInstance::THold::Kept);
     // Where nothing can be locked in its place (a folder of that name), nobody holds the folder.
     Paths again;
     TSingleInstance lone(again.Folder(), again.Server(), u"lg.instance"_s);
