@@ -172,6 +172,13 @@ QWidget* ChoiceChangedBy(QWidget& widget, const QEvent& event)
             parent && parent->viewport() == &widget)
             view = parent;
     if (view && !qobject_cast<QHeaderView*>(view)) {
+        // A grid's cell that is edited in place is a field of its own, not a row's choice.
+        const QModelIndex at =
+            IsPress(type)
+                ? view->indexAt(static_cast<const QMouseEvent&>(event).position().toPoint())
+                : view->currentIndex();
+        if (at.isValid() && at.flags().testFlag(Qt::ItemIsEditable))
+            return nullptr;
         if (IsPress(type))
             return view;
         return key && !MovesOnOnly(*key) ? view : nullptr;
@@ -210,7 +217,7 @@ protected:
             if (auto* button = qobject_cast<QAbstractButton*>(watched)) {
                 Hook(*button);
                 if (button->isCheckable() && !IsLeaving(*button))
-                    return RefusesChoice(*button, false);
+                    return RefusesChoice(*button);
                 return Gated(*button) && !Passes(FormOfWidget(button), *button);
             }
             if (auto* action = qobject_cast<QAction*>(watched)) {
@@ -222,10 +229,6 @@ protected:
         case QEvent::KeyPress:
             if (auto* menu = qobject_cast<QMenu*>(watched))
                 return StopsMenuItem(*menu, *event);
-            // The press of this click was refused: the release ends nothing.
-            if (event->type() == QEvent::MouseButtonRelease && FRefusedPress &&
-                FRefusedPress == watched)
-                return true;
             return StopsChoice(*watched, *event);
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
@@ -310,21 +313,25 @@ private:
     {
         auto* widget = qobject_cast<QWidget*>(&watched);
         const bool press = IsPress(event.type());
+        if (press || event.type() == QEvent::MouseButtonRelease) {
+            // The rest of a click or double click whose first press was refused goes nowhere,
+            // whatever the message or the field shown for mending moved under the mouse.
+            if (FRefusedClick.isValid() &&
+                FRefusedClick.elapsed() <= QApplication::doubleClickInterval())
+                return true;
+            FRefusedClick.invalidate();
+        } else {
+            FRefusedClick.invalidate();
+        }
         if (!widget || (press && static_cast<const QMouseEvent&>(event).button() == Qt::NoButton))
             return false;
-        // The second press of a double click is the same refused choice, told once.
-        const bool again = press && FRefusedPress == widget && FSinceRefusal.isValid() &&
-                           FSinceRefusal.elapsed() <= QApplication::doubleClickInterval();
         QWidget* control = ChoiceChangedBy(*widget, event);
-        const bool refused = control && control->isEnabled() && RefusesChoice(*control, again);
+        const bool refused = control && control->isEnabled() && RefusesChoice(*control);
         if (control && !refused)
             // What the window holds until the change is taken, should a stop put it back.
             KeepShown(*control);
-        if (press) {
-            FRefusedPress = refused ? widget : nullptr;
-            if (refused && !again)
-                FSinceRefusal.start();
-        }
+        if (refused && press)
+            FRefusedClick.start();
         return refused;
     }
 
@@ -338,11 +345,11 @@ private:
         return form;
     }
 
-    static bool RefusesChoice(QWidget& control, bool told)
+    static bool RefusesChoice(QWidget& control)
     {
         TBaseForm* form = RefusingForm(control);
-        if (!form || told)
-            return form != nullptr;
+        if (!form)
+            return false;
         if (auto* combo = qobject_cast<QComboBox*>(&control); combo && combo->view()->isVisible()) {
             combo->hidePopup();
             // The window the list covered is the one to mend the field in.
@@ -379,9 +386,8 @@ private:
     }
 
     std::vector<std::pair<QPointer<QObject>, bool>> FSilenced;
-    // The widget whose press was refused last: its release ends nothing.
-    QPointer<QObject> FRefusedPress;
-    QElapsedTimer FSinceRefusal;
+    // Since the refused first press of a click.
+    QElapsedTimer FRefusedClick;
 };
 
 UiServices* gProgramInputUi = nullptr;
