@@ -189,7 +189,8 @@ QWidget* ChoiceChangedBy(QWidget& widget, const QEvent& event)
 // Settles the typed fields of a window base before any of its buttons and actions goes on,
 // whoever made them and whenever: a button as it is pressed (by the mouse, a key or the program),
 // an action as its shortcut or its menu item triggers it. A press a refused field stops goes no
-// further. Options (checkable buttons) are fields, not commands, and are left alone.
+// further. Options (checkable buttons) are fields, not commands: they settle nothing, but like
+// every choice of the window (StopsChoice) they are refused while a field holds a refused text.
 class TSettleGate : public QObject
 {
 public:
@@ -261,8 +262,8 @@ private:
                 });
     }
 
-    // An option (a check box, a radio button, a toggle) is a field of its own, not a command:
-    // it may change while another field holds a refused text.
+    // An option (a check box, a radio button, a toggle) is a field of its own, not a command: its
+    // press settles nothing (the choice gate refuses it past a refused field).
     static bool Gated(const QAbstractButton& button)
     {
         return !IsLeaving(button) && !button.isCheckable();
