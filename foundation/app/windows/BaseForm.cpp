@@ -66,16 +66,20 @@ TBaseForm* FormOfWidget(QWidget* widget, bool throughMain = false)
         widget = QApplication::activeWindow();
     // A window inside the main window's MDI area is a form of its own, not a part of the main
     // window; the nearest form around the widget is the one whose fields it reads.
+    // A window's frame in the area (its system menu: Zamknij, Przywróć) is no part of any form.
+    bool framing = false;
     for (QWidget* w = widget; w;) {
         if (auto* form = qobject_cast<TBaseForm*>(w))
             return form;
+        framing = framing || qobject_cast<QMdiSubWindow*>(w);
         if (!w->isWindow()) {
             w = w->parentWidget();
         } else if (w->windowType() == Qt::Popup && w->parentWidget()) {
             w = w->parentWidget();
         } else {
             auto* main = qobject_cast<QMainWindow*>(w);
-            const QMdiArea* area = main && throughMain ? main->findChild<QMdiArea*>() : nullptr;
+            const QMdiArea* area =
+                main && throughMain && !framing ? main->findChild<QMdiArea*>() : nullptr;
             const QMdiSubWindow* active = area ? area->activeSubWindow() : nullptr;
             return active ? qobject_cast<TBaseForm*>(active->widget()) : nullptr;
         }

@@ -732,3 +732,33 @@ TEST_F(WindowBases, EveryWayInStopsWhereARefusedFieldIsRead)
     }
     EXPECT_TRUE(Ui.ScriptUsedUp());
 }
+
+// The system menu of a window in the main window's area is its frame's, not a command of the main
+// window: "Zamknij" closes the window past a refused field, asking nothing.
+TEST_F(WindowBases, AWindowsFrameMenuInTheAreaLeavesPastARefusedField)
+{
+    QMainWindow main;
+    auto* area = new QMdiArea(&main);
+    main.setCentralWidget(area);
+    auto* window = new ReadingWnd(Ui);
+    QMdiSubWindow* sub = area->addSubWindow(window);
+    sub->show();
+    main.show();
+    main.activateWindow();
+    Show(*window);
+    TypeRefused(*window->F.Amount);
+    const std::size_t asked = Ui.Questions().size();
+    QMenu& menu = *sub->systemMenu();
+    QAction* close = nullptr;
+    for (QAction* action : menu.actions())
+        if (action->shortcut() == QKeySequence(QKeySequence::Close))
+            close = action;
+    ASSERT_TRUE(close);
+    const QPointer<QMdiSubWindow> alive(sub);
+    menu.popup(main.mapToGlobal(QPoint(10, 10)));
+    QTest::qWait(1);
+    QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(close).center());
+    QTest::qWait(1);
+    EXPECT_EQ(Ui.Questions().size(), asked);
+    EXPECT_TRUE(!alive || !alive->isVisible()) << "the window closed";
+}
