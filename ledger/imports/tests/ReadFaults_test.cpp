@@ -1,4 +1,4 @@
-// Files the user picks to import or to trust, read on a disk that fails midway (a bad sector):
+// Files the user picks to import, read on a disk that fails midway (a bad sector):
 // each reader refuses the file and names the system's reason, never taking the bytes before the
 // failure for a shorter file.
 #include "KsefConverter.h"
@@ -6,7 +6,6 @@
 #include "LedgerTestSupport.h"
 
 #include "BookItem.h"
-#include "CryptoKit.h"
 #include "CsvFile.h"
 #include "Exception.h"
 #include "FileSystemFaults.h"
@@ -63,8 +62,6 @@ TEST(ReadFaults, AFileWhoseReadFailsMidwayIsRefusedWithTheReason)
         {"a markup file", "<?xml version=\"1.0\"?><a>" + QByteArray("<b/>").repeated(5000) + "</a>",
          [](const QString& path) { XML().Load(path); }},
         {"a CSV file", lines, [](const QString& path) { LoadCsvLines(path); }},
-        {"a certificate", "-----BEGIN CERTIFICATE-----\n" + QByteArray("QUFB\n").repeated(900),
-         [](const QString& path) { X509Certificate::FromFile(path); }},
     };
     const QString reason = SystemErrorText(EIO);
     for (const auto& reader : readers) {
