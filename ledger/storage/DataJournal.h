@@ -130,7 +130,8 @@ public:
     // unless it can no longer be read.
     void MarkFolded(const TDataFileIdentity& folded);
     // Appends one record and flushes it; on failure the journal is cut back to where it was,
-    // so no half record stays behind, and EInOutError is thrown.
+    // so no half record stays behind, and EInOutError is thrown. A record that reached a file
+    // no longer at the journal's path fails the same way (Replaced).
     void Append(const QByteArray& payload);
     qint64 Size() const { return FSize; }
     const QString& Path() const { return FPath; }
