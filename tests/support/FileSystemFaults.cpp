@@ -54,22 +54,27 @@ bool PathOf(int fd, char* target, std::size_t size)
     return true;
 }
 
-// How many of size bytes at offset at of fd may be read before the read fault's offset: size
-// when fd is not the faulty file; -1 when the read starts at or past the offset.
-ssize_t ReadableBeforeFault(int fd, off_t at, size_t size)
+// Whether a read of size bytes of fd at offset at (-1: at its position) may go on, size cut to
+// the bytes before the read fault's offset; false, with errno EIO, when none are left.
+bool PassesReadFault(int fd, off_t at, size_t& size)
 {
     const char* fault = std::getenv(kReadFaultVariable);
-    if (!fault || !*fault || fd <= 2)
-        return ssize_t(size);
+    if (!fault || !*fault || fd <= 2 || size == 0)
+        return true;
     char* rest = nullptr;
     const long long from = std::strtoll(fault, &rest, 10);
     char target[4096];
     if (!rest || *rest != ':' || !PathOf(fd, target, sizeof target) ||
         std::strcmp(target, rest + 1) != 0)
-        return ssize_t(size);
-    if (at < 0 || at >= from)
-        return -1;
-    return ssize_t(std::min<long long>(static_cast<long long>(size), from - at));
+        return true;
+    if (at < 0)
+        at = ::lseek(fd, 0, SEEK_CUR);
+    if (at < 0 || at >= from) {
+        errno = EIO;
+        return false;
+    }
+    size = size_t(std::min<long long>(static_cast<long long>(size), from - at));
+    return true;
 }
 
 } // namespace
@@ -89,29 +94,13 @@ ssize_t write(int fd, const void* data, size_t size)
 ssize_t read(int fd, void* data, size_t size)
 {
     static const auto next = Next<ssize_t (*)(int, void*, size_t)>("read");
-    if (size > 0) {
-        const ssize_t readable = ReadableBeforeFault(fd, ::lseek(fd, 0, SEEK_CUR), size);
-        if (readable < 0) {
-            errno = EIO;
-            return -1;
-        }
-        size = size_t(readable);
-    }
-    return next(fd, data, size);
+    return PassesReadFault(fd, -1, size) ? next(fd, data, size) : -1;
 }
 
 ssize_t pread(int fd, void* data, size_t size, off_t at)
 {
     static const auto next = Next<ssize_t (*)(int, void*, size_t, off_t)>("pread");
-    if (size > 0) {
-        const ssize_t readable = ReadableBeforeFault(fd, at, size);
-        if (readable < 0) {
-            errno = EIO;
-            return -1;
-        }
-        size = size_t(readable);
-    }
-    return next(fd, data, size, at);
+    return PassesReadFault(fd, at, size) ? next(fd, data, size, at) : -1;
 }
 
 int renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned int flags)
