@@ -565,8 +565,12 @@ QByteArray InCurrentForm(const QString& path, const TDataFileIdentity& base, qin
         ++point.NextNumber;
         at += head.HeadSize + head.Length;
     }
-    point.Size = form == TForm::Current ? validLength : converted.size();
-    return form == TForm::Current ? bytes : converted;
+    // A fold's mark goes: the compaction it announced never replaced the data file, and a mark
+    // kept would pass the records for folded once the copy that made it writes one after all.
+    if (form == TForm::Current)
+        converted += bytes.mid(kHeaderSize);
+    point.Size = converted.size();
+    return converted;
 }
 
 // Whether fd and what path names now are one file.

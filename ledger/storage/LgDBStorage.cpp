@@ -368,7 +368,9 @@ void TLgDBStorage::WriteDataFile(const QString& fileName, const QString& journal
     KeepDataFileIdentity(fileName, identity, archiveSize, true);
     if (FJournal.IsOpen()) {
         // It belongs to the file just replaced: until a new one is started, commits rewrite
-        // the data file.
+        // the data file. One that another copy put in its place meanwhile is that copy's, and
+        // no new journal goes over it.
+        FJournal.CheckNotReplaced();
         FJournal.Close();
         CompactionStep(TCompactionStep::DataFileWritten);
     }

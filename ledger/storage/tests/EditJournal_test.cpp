@@ -1536,3 +1536,47 @@ TEST_F(EditJournalTest, ALateWriteOfACopyThatLostTheDataNeverLandsOverTheNewHold
         EXPECT_EQ(Reloaded(nullptr, true, path), Sections(holder));
     }
 }
+
+// A compaction that marked its journal folded when another copy took the data over, and then
+// replaced the data file all the same: the new holder's journal, started anew without the mark,
+// never passes for one folded into that file; the next start tells it as another file's and
+// keeps it aside with every record, and the late compaction starts no journal over it.
+TEST_F(EditJournalTest, ALateCompactionNeverPassesTheNewHoldersEditsForFolded)
+{
+    TempDir trial;
+    const QString path = trial.File(u"lg.dat"_s);
+    TLgDBStorage old;
+    StoreBook(old, 2024, {{1, 1, 100}});
+    old.SaveToFile(path, false);
+    old.AttachJournal(path);
+    for (const int step : {0, 2}) {
+        Edit(old, step);
+        old.CommitChanges();
+    }
+    TLgDBStorage holder;
+    QByteArrayList held;
+    bool taken = false;
+    old.OnCompactionStep = [&](TCompactionStep done) {
+        if (done != TCompactionStep::JournalMarked || std::exchange(taken, true))
+            return;
+        holder.LoadDataFile(path);
+        holder.ReplayJournal(path, false);
+        holder.AttachJournal(path);
+        for (const int step : {0, 3, 0}) {
+            Edit(holder, step);
+            holder.CommitChanges();
+        }
+        held = TDataJournal::ReadWithoutDataFile(TDataJournal::PathFor(path)).Records;
+    };
+    EXPECT_THROW(old.Compact(), EInOutError);
+    ASSERT_TRUE(taken);
+    holder.DetachJournal(); // a stop of the holder before its own compaction
+
+    TLgDBStorage next;
+    next.LoadDataFile(path);
+    const TJournalReplay replay = next.ReplayJournal(path, false);
+    EXPECT_EQ(replay.End, TJournalEnd::Foreign);
+    ASSERT_FALSE(replay.MovedTo.isEmpty());
+    EXPECT_GT(held.size(), 2);
+    EXPECT_EQ(TDataJournal::ReadWithoutDataFile(replay.MovedTo).Records, held);
+}
