@@ -2,7 +2,6 @@
 
 #include "LockFileRecord.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -90,16 +89,23 @@ bool SameFile(const struct stat& a, const struct stat& b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// The SHA-256 of the executable behind a process's link, read through the link itself (a file
-// replaced or removed since the process started is still the one it runs); empty when it cannot
-// be read whole.
-QByteArray ContentsOf(const QByteArray& executableLink)
+// The two files hold the same bytes, each read through the link given (a file replaced or
+// removed since a process started is still the one it runs); false when either cannot be read
+// whole. Read side by side, so another build is told at its first differing block.
+bool SameContents(const QByteArray& link, const QByteArray& otherLink)
 {
-    QFile file(QFile::decodeName(executableLink));
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file) || !file.atEnd())
-        return {};
-    return hash.result();
+    QFile one(QFile::decodeName(link));
+    QFile other(QFile::decodeName(otherLink));
+    if (!one.open(QIODevice::ReadOnly) || !other.open(QIODevice::ReadOnly))
+        return false;
+    constexpr qint64 kBlock = 1 << 20;
+    for (;;) {
+        const QByteArray block = one.read(kBlock);
+        if (block != other.read(kBlock))
+            return false;
+        if (block.isEmpty())
+            return one.error() == QFileDevice::NoError && other.error() == QFileDevice::NoError;
+    }
 }
 
 // The process runs this very program, known by the file, never by the path it was started by:
@@ -115,10 +121,7 @@ bool RunsThisExecutable(qint64 pid)
         return false;
     if (SameFile(their, our))
         return true;
-    if (their.st_size != our.st_size)
-        return false;
-    static const QByteArray own = ContentsOf(ours);
-    return !own.isEmpty() && ContentsOf(theirs) == own;
+    return their.st_size == our.st_size && SameContents(theirs, ours);
 }
 
 // The executable a process runs, as the system names it (a file replaced since it started still
