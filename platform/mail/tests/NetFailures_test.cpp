@@ -618,6 +618,40 @@ TEST_F(NetFailures, APop3LoginIsRefusedOnlyWhenTheServerSaysSo)
     }
 }
 
+// A command after the login that the server cannot do now, by its code or its words, is told as
+// passing, to try later; any other refusal stays the server's refusal of the command.
+TEST_F(NetFailures, APop3CommandTheServerCannotDoNowIsToldAsPassing)
+{
+    const struct
+    {
+        const char* Reply;
+        NetFailure Expected;
+        const char16_t* Sentence;
+    } cases[] = {
+        {"-ERR [SYS/TEMP] Unable to read the mailbox.", NetFailure::Deferred,
+         u"Serwer 127.0.0.1 chwilowo nie wykonał polecenia POP3"},
+        {"-ERR Mailbox busy, try again later", NetFailure::Deferred,
+         u"Serwer 127.0.0.1 chwilowo nie wykonał polecenia POP3"},
+        {"-ERR No such message", NetFailure::ServerRefusal,
+         u"Serwer 127.0.0.1 odrzucił polecenie POP3."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Reply);
+        const ScriptedPeer peer("+OK ready", {"+OK", "+OK", c.Reply});
+        const NetErrorInfo info = FailureOf(
+            [](const QString& host, int port) {
+                Pop3Client pop3;
+                pop3.Settings = MailAt(host, port);
+                pop3.Connect();
+                pop3.RetrieveHeader(1);
+            },
+            u"127.0.0.1"_s, peer.Port());
+        EXPECT_EQ(int(info.Failure), int(c.Expected)) << info.Detail.toStdString();
+        EXPECT_TRUE(info.Sentence.startsWith(QString::fromUtf16(c.Sentence)))
+            << info.Sentence.toStdString();
+    }
+}
+
 // Each protocol's reply codes, refusing a login or a command, as a server sends them.
 TEST(NetFailureTexts, ReplyCodesByProtocol)
 {
