@@ -3,6 +3,7 @@
 #include "DataJournal.h"
 #include "DataSetFiles.h"
 #include "EditSession.h"
+#include "FileErrors.h"
 #include "FileSystemFaults.h"
 #include "MultiStorage.h"
 #include "Stream.h"
