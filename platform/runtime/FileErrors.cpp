@@ -81,7 +81,7 @@ QString Sentence(FileAction action, const QString& path, const QString& cause)
     for (const auto& [known, pattern] : kActions)
         if (known == action)
             text = QString::fromUtf16(pattern).arg(path);
-    return text + u": "_s + cause + u'.';
+    return text + u": "_s + cause;
 }
 
 } // namespace

@@ -14,10 +14,10 @@ enum class FileAction
     CreateFolder
 };
 
-// "Nie można zapisać pliku „/a/lg.dat”: brak miejsca na dysku.": our own Polish sentence made
-// from the error's code, never the system's or the toolkit's text, which reads in English
-// wherever the locale is not Polish and is worded for programmers. Every message that names a
-// failed file operation is made here.
+// "Nie można zapisać pliku „/a/lg.dat”: brak miejsca na dysku" (no full stop, so that a message
+// can go on after it): our own Polish sentence made from the error's code, never the system's or
+// the toolkit's text, which reads in English wherever the locale is not Polish and is worded for
+// programmers. Every message that names a failed file operation is made here.
 QString FileFailureText(FileAction action, const QString& path, int errorNumber);
 // The cause alone ("brak miejsca na dysku"), for a message that names the file in words of its
 // own.

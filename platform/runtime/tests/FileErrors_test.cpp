@@ -50,7 +50,7 @@ TEST(FileFailures, AFullDiskIsToldInPolish)
             ADD_FAILURE() << "written on a full disk";
         } catch (const Exception& e) {
             EXPECT_EQ(e.Message(),
-                      u"Nie można zapisać pliku „%1”: brak miejsca na dysku."_s.arg(c.Path));
+                      u"Nie można zapisać pliku „%1”: brak miejsca na dysku"_s.arg(c.Path));
         }
     }
 }
@@ -59,12 +59,12 @@ TEST(FileFailures, AFullDiskIsToldInPolish)
 TEST(FileFailures, EveryCauseIsPolish)
 {
     EXPECT_EQ(FileFailureText(FileAction::Open, u"/a/b.xml"_s, ENOENT),
-              u"Nie można otworzyć pliku „/a/b.xml”: plik lub folder nie istnieje."_s);
+              u"Nie można otworzyć pliku „/a/b.xml”: plik lub folder nie istnieje"_s);
     EXPECT_EQ(FileFailureText(FileAction::CreateFolder, u"/a"_s, EROFS),
-              u"Nie można utworzyć folderu „/a”: dysk jest tylko do odczytu."_s);
+              u"Nie można utworzyć folderu „/a”: dysk jest tylko do odczytu"_s);
     EXPECT_EQ(FileFailureCause(EHWPOISON), u"błąd systemu nr %1"_s.arg(EHWPOISON));
     QFile missing(u"/nonexistent-folder/x"_s);
     ASSERT_FALSE(missing.open(QIODevice::ReadOnly));
     EXPECT_EQ(FileFailureText(FileAction::Read, missing.fileName(), missing, errno),
-              u"Nie można odczytać pliku „/nonexistent-folder/x”: plik lub folder nie istnieje."_s);
+              u"Nie można odczytać pliku „/nonexistent-folder/x”: plik lub folder nie istnieje"_s);
 }
