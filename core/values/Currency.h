@@ -70,20 +70,34 @@ public:
 
     friend constexpr auto operator<=>(Currency, Currency) = default;
     friend constexpr bool operator==(Currency, Currency) = default;
-    // Sums add the raw counts, as stored amounts always have.
-    friend constexpr Currency operator+(Currency a, Currency b) { return FromRaw(a.FRaw + b.FRaw); }
-    friend constexpr Currency operator-(Currency a, Currency b) { return FromRaw(a.FRaw - b.FRaw); }
-    constexpr Currency operator-() const { return FromRaw(-FRaw); }
-    constexpr Currency& operator+=(Currency b)
+    // Sums add the raw counts, as stored amounts always have. One past the count's reach throws
+    // ERangeError: a wrapped count would be a wrong figure shown as right.
+    friend constexpr Currency operator+(Currency a, Currency b)
     {
-        FRaw += b.FRaw;
-        return *this;
+        std::int64_t sum = 0;
+        if (__builtin_add_overflow(a.FRaw, b.FRaw, &sum))
+            RefuseOutOfRange();
+        return FromRaw(sum);
     }
-    constexpr Currency& operator-=(Currency b)
+    friend constexpr Currency operator-(Currency a, Currency b)
     {
-        FRaw -= b.FRaw;
-        return *this;
+        std::int64_t difference = 0;
+        if (__builtin_sub_overflow(a.FRaw, b.FRaw, &difference))
+            RefuseOutOfRange();
+        return FromRaw(difference);
     }
+    constexpr Currency operator-() const { return Currency() - *this; }
+    constexpr Currency& operator+=(Currency b) { return *this = *this + b; }
+    constexpr Currency& operator-=(Currency b) { return *this = *this - b; }
+    // A count worked out wider (a product or a share), refused as a sum is when it does not fit.
+    static constexpr Currency FromWide(__int128 raw)
+    {
+        if (raw < INT64_MIN || raw > INT64_MAX)
+            RefuseOutOfRange();
+        return FromRaw(std::int64_t(raw));
+    }
+    // Throws ERangeError with the user's message for an amount past the type's reach.
+    [[noreturn]] static void RefuseOutOfRange();
 
 private:
     std::int64_t FRaw = 0;

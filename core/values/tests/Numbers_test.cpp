@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <type_traits>
 
 using namespace Qt::StringLiterals;
@@ -107,6 +108,70 @@ TEST(Currency, RoundsHalvesAwayFromZeroOnTheCount)
         SCOPED_TRACE(testing::Message() << c.Raw << " to " << c.Decimals);
         EXPECT_EQ(RoundCurrency(Currency::FromRaw(c.Raw), c.Decimals).Raw(), c.Rounded);
     }
+}
+
+// A figure one count past the type's reach is refused, never wrapped into one of the other sign;
+// one exactly at the edge is still an amount.
+TEST(Currency, ArithmeticPastItsReachIsRefused)
+{
+    const std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    const std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    using Operation = Currency (*)(Currency, Currency);
+    const Operation sum = [](Currency a, Currency b) { return a + b; };
+    const Operation difference = [](Currency a, Currency b) { return a - b; };
+    const Operation added = [](Currency a, Currency b) { return a += b; };
+    const Operation taken = [](Currency a, Currency b) { return a -= b; };
+    const Operation negated = [](Currency a, Currency) { return -a; };
+    struct Case
+    {
+        const char* Name;
+        Operation Run;
+        std::int64_t A, B;
+        std::optional<std::int64_t> Result; // none: refused
+    };
+    const Case cases[] = {
+        {"sum at the top", sum, kMax - 1, 1, kMax},
+        {"sum past the top", sum, kMax, 1, std::nullopt},
+        {"sum of two large line values", sum, 1829366285856766800, 7953766460246812000,
+         std::nullopt},
+        {"sum at the bottom", sum, kMin + 1, -1, kMin},
+        {"sum past the bottom", sum, kMin, -1, std::nullopt},
+        {"sum of the extremes", sum, kMax, kMin, -1},
+        {"+= past the top", added, kMax, kMax, std::nullopt},
+        {"+= at the top", added, kMax, 0, kMax},
+        {"difference at the bottom", difference, kMin + 1, 1, kMin},
+        {"difference past the bottom", difference, kMin, 1, std::nullopt},
+        {"difference past the top", difference, 0, kMin, std::nullopt},
+        {"difference of the extremes", difference, kMax, kMin, std::nullopt},
+        {"-= past the top", taken, kMax, -1, std::nullopt},
+        {"-= at the bottom", taken, -1, kMax, kMin},
+        {"negated top", negated, kMax, 0, -kMax},
+        {"negated bottom", negated, kMin, 0, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const Currency a = Currency::FromRaw(c.A);
+        const Currency b = Currency::FromRaw(c.B);
+        if (c.Result) {
+            EXPECT_EQ(c.Run(a, b).Raw(), *c.Result);
+            continue;
+        }
+        try {
+            const Currency wrapped = c.Run(a, b);
+            ADD_FAILURE() << "not refused: " << wrapped.Raw();
+        } catch (const ERangeError& e) {
+            EXPECT_TRUE(
+                e.Message().startsWith(u"Wynik działania na kwotach wykracza poza zakres"_s))
+                << e.what();
+        }
+    }
+    // A product or share worked out wider is refused the same way where it does not fit.
+    const __int128 wide = kMax;
+    EXPECT_EQ(Currency::FromWide(wide).Raw(), kMax);
+    EXPECT_EQ(Currency::FromWide(-wide - 1).Raw(), kMin);
+    EXPECT_THROW(Currency::FromWide(wide + 1), ERangeError);
+    EXPECT_THROW(Currency::FromWide(-wide - 2), ERangeError);
+    EXPECT_THROW(Currency::FromWide(wide * wide), ERangeError);
 }
 
 // A shown amount converts to a double where a number is shown, and to nothing that computes.
