@@ -99,6 +99,46 @@ CASES = {
     'invoicing/model/RRInvoice.cpp': [
         ('    fund = MultiplyAmounts(net, FloatToCurr(d->FundShare().GetValue()), 2);', True),
     ],
+    # Past the display type: the double kept in a member, cast, returned, rounded, written.
+    'ledger/books/BookRow.cpp': [
+        ('TBookRow::TBookRow(Currency net, Currency gross) : FNet(net.ForDisplay())', True),
+        ('{', False),
+        ('}', False),
+        ('TBookRow::TBookRow(Currency net) : FCount(3), FText(FloatToText(net.ForDisplay(), 2))', False),
+        ('{', False),
+        ('}', False),
+        ('    FWide = static_cast<double>(net.ForDisplay());', True),
+        ('    const double g = std::floor(x * 100 + 0.5) / 100;', True),
+        ('    const int h = qRound(100 * x);', True),
+        ('    const int percent = qRound(100 * rate);', False),
+        ('long double TBookRow::Wide() const { return FNetAmount.ForDisplay(); }', True),
+        ('float TBookRow::Narrow() const', False),
+        ('{', False),
+        ('    return FNetAmount.ForDisplay();', True),
+        ('}', False),
+        ('DisplayDouble TBookRow::Shown() const', False),
+        ('{', False),
+        ('    return FNetAmount.ForDisplay();', False),
+        ('}', False),
+        ('    const auto raw = a.Raw();', False),
+        ('    const double z = static_cast<double>(raw) / 10000;', True),
+        ('    const std::int64_t cents = raw / 100;', False),
+        ('    return QString::number(FNet, \'f\', 2);', True),
+        ('    return QString::number(FCount);', False),
+        ('    return FloatToCurr(QLocale().toDouble(s));', True),
+        ('    const double d = DisplayDoubleReader::Read(a.ForDisplay());', True),
+        ('    E->setText(FloatToText(NetOfItem(a) * 0.23, 2, true, false));', True),
+        ('    E->setText(FloatToText(NetOfItem(a), 2, true, false));', False),
+    ],
+    'ledger/model/BookItems.cpp': [
+        ('double NetOfItem(const TBookItem& item)', False),
+        ('{', False),
+        ('    return item.Net.GetValue().ForDisplay();', True),
+        ('}', False),
+    ],
+    'core/values/NumberUtils.cpp': [
+        ('    return FloatToText(DisplayDoubleReader::Read(value), decimals, true, false);', False),
+    ],
 }
 
 
