@@ -164,19 +164,27 @@ def statements(lines):
         yield start, len(lines), ' '.join(parts)
 
 
-def floating_helpers(path, source):
-    """The functions of a file that give an amount's double back as a floating type."""
-    names = set()
-    inside = None
-    for _, _, text in statements(blanked(source).split('\n')):
+def indent(line):
+    return len(line) - len(line.lstrip())
+
+
+def floating_bodies(code):
+    """(first line, last line, text, the floating function it lies in or None) of each statement
+    of the blanked lines: a function's body ends at the brace level with its head."""
+    inside, level = None, 0
+    for first, last, text in statements(code):
         head = FLOATING_FUNCTION.search(text)
         if head:
-            inside = head.group('name').split('::')[-1]
-        if inside and RETURNED.search(text):
-            names.add(inside)
-        if head is None and text == '}':
+            inside, level = head.group('name').split('::')[-1], indent(code[first - 1])
+        yield first, last, text, inside
+        if inside and (text.endswith('}') and indent(code[last - 1]) == level):
             inside = None
-    return names
+
+
+def floating_helpers(source):
+    """The functions of a file that give an amount's double back as a floating type."""
+    return {inside for _, _, text, inside in floating_bodies(blanked(source).split('\n'))
+            if inside and RETURNED.search(text)}
 
 
 def check_file(path, source, helpers=frozenset()):
@@ -196,17 +204,11 @@ def check_file(path, source, helpers=frozenset()):
         marked[number if own else number + 1] = True
     kept_raw = set()
     set_to_double = set()
-    inside = False
     helper_call = helpers and re.compile(
         r'(?<![\w.>])(?:' + '|'.join(map(re.escape, sorted(helpers))) +
         r')\s*\([^()]*(?:\([^()]*\)[^()]*)*\)\s*' + ARITHMETIC + r'|[\w)\]]\s*' + ARITHMETIC +
         r'\s*(?:' + '|'.join(map(re.escape, sorted(helpers))) + r')\s*\(')
-    for first, last, text in statements(code):
-        head = FLOATING_FUNCTION.search(text)
-        if head:
-            inside = True
-        elif text == '}':
-            inside = False
+    for first, last, text, inside in floating_bodies(code):
         if any(marked.get(n) for n in range(first, last + 1)):
             continue
         whats = [what for pattern, what in CHECKS if pattern.search(text)]
@@ -246,7 +248,7 @@ def main():
             sources[path] = f.read()
     # A helper that gives an amount's double back counts wherever it is called.
     helpers = frozenset(name for path, source in sources.items()
-                        for name in floating_helpers(path, source))
+                        for name in floating_helpers(source))
     findings = []
     for path, source in sources.items():
         findings += check_file(path, source, helpers)
