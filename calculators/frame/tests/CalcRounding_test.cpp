@@ -23,9 +23,10 @@ TEST_P(RoundHalfUpTest, RoundsTheExactFigureOnce)
     const RoundCase& c = GetParam();
     EXPECT_EQ(RoundHalfUp(ExactDecimal::FromDouble(c.Value), c.Divisor, c.Decimals),
               Currency::FromRaw(c.Expected));
-    if (c.Divisor == 1)
+    if (c.Divisor == 1) {
         EXPECT_EQ(RoundHalfUp(ExactDecimal::FromDouble(c.Value), c.Decimals),
                   Currency::FromRaw(c.Expected));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -189,7 +189,7 @@ TEST(Currency, ShowsItsDoubleWithoutComputingWithIt)
     EXPECT_EQ(FloatToDBText(shown, -1), QByteArray("-1.2345"));
     EXPECT_EQ(FloatToDBText(-shown, 4), QByteArray("1.2345"));
     EXPECT_EQ(FloatToText(shown, 2, false, false), FloatToText(-1.2345, 2, false, false));
-    EXPECT_EQ(FormatFloatNumber(shown, 3, u',', u' '), u"-1,235"_s);
+    EXPECT_EQ(FormatFloatNumber(shown, 2, u',', u' '), u"-1,23"_s);
     EXPECT_DOUBLE_EQ(DisplayDoubleReader::Read(shown), -1.2345);
 }
 

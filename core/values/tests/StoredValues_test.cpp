@@ -146,8 +146,9 @@ TEST(DBText, AmountsReadExactly)
         SCOPED_TRACE(QString::fromUtf16(c.Text).toStdString());
         const std::optional<Currency> read = DBTextToExactCurrency(c.Text);
         ASSERT_EQ(read.has_value(), c.Raw.has_value());
-        if (read)
+        if (read) {
             EXPECT_EQ(read->Raw(), *c.Raw);
+        }
     }
 }
 
