@@ -15,7 +15,7 @@
 #include "CustomerWnd.h"
 #include "DocumentNumbering.h"
 #include "InputGuard.h"
-#include "InvoicingHelpers.h"
+#include "LedgerValues.h"
 #include "LibraryUnits.h"
 #include "Partner.h"
 #include "PartnerRules.h"
@@ -532,7 +532,7 @@ TEST_F(RecordWindows, ASharesFiguresAreTheSameTypedAndReloaded)
         QTest::keyClicks(wnd.EShare, typed);
         wnd.BSave->click();
         ASSERT_EQ(wnd.result(), int(QDialog::Accepted));
-        EXPECT_EQ(ShareOf(amount, partner->Share.GetValue()), part);
+        EXPECT_EQ(Lgdataspace::ShareOf(amount, partner->Share.GetValue()), part);
 
         Db.Store.InsertObjectTree(company);
         TMemoryStream stream;
@@ -545,8 +545,12 @@ TEST_F(RecordWindows, ASharesFiguresAreTheSameTypedAndReloaded)
         restarted.RetrieveObjectTree(reloaded);
         ASSERT_EQ(reloaded.Partners->GetCount(), 1);
         const TPartner& again = *reloaded.Partners->GetItem(0);
-        EXPECT_EQ(ShareOf(amount, again.Share.GetValue()), part);
+        EXPECT_EQ(Lgdataspace::ShareOf(amount, again.Share.GetValue()), part);
         EXPECT_EQ(again.Share.GetValue(), partner->Share.GetValue());
+        // Its text form, as the object's XML writes it, reads back as the same share.
+        TPartner written;
+        written.Share.SetAsString(partner->Share.GetAsString());
+        EXPECT_EQ(written.Share.GetValue(), partner->Share.GetValue());
         TPartnerWnd shown(Ui, Calendar);
         shown.FPartner = reloaded.Partners->GetItem(0);
         shown.LoadControls();
