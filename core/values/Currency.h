@@ -4,17 +4,18 @@
 #include <cstdint>
 #include <type_traits>
 
-// A double of an amount, for showing or writing it out only. It converts to a double where a
-// number is shown, but takes no part in arithmetic and FloatToCurr will not take it back: money
-// computed in binary loses the half grosz a binary fraction cannot hold.
+// A double of an amount, for drawing or writing it out only. It converts to nothing: the
+// functions that format, paint or export a number take it as it is (DisplayDoubleReader.h), and
+// no arithmetic, no double variable and no FloatToCurr will: money computed in binary loses the
+// half grosz a binary fraction cannot hold.
 class DisplayDouble
 {
 public:
     constexpr explicit DisplayDouble(double value) : FValue(value) {}
-    constexpr operator double() const { return FValue; }
     constexpr DisplayDouble operator-() const { return DisplayDouble(-FValue); }
 
 private:
+    friend struct DisplayDoubleReader;
     double FValue;
 };
 

@@ -1,8 +1,11 @@
 #include "Currency.h"
+#include "DisplayDoubleReader.h"
 #include "Exception.h"
 #include "FloatFormat.h"
 #include "IntegerText.h"
+#include "NumberUtils.h"
 #include "Rounding.h"
+#include "StoredValues.h"
 
 #include <QString>
 
@@ -174,7 +177,7 @@ TEST(Currency, ArithmeticPastItsReachIsRefused)
     EXPECT_THROW(Currency::FromWide(wide * wide), ERangeError);
 }
 
-// A shown amount converts to a double where a number is shown, and to nothing that computes.
+// A shown amount takes part in no arithmetic.
 template <class T>
 concept Computable = requires(T shown, double d)
 {
@@ -209,7 +212,35 @@ concept MadeAnAmount = requires(T shown, Currency out)
 };
 static_assert(MadeAnAmount<double>);
 static_assert(!MadeAnAmount<DisplayDouble>);
-static_assert(std::is_convertible_v<DisplayDouble, double>);
+// Nor is it a double anywhere: no variable, cast or parameter takes it, so it cannot reach
+// arithmetic later either; the functions that write a number take it as it is.
+template <class T>
+concept TakenAsADouble = std::is_convertible_v<T, double> || requires(T shown)
+{
+    static_cast<double>(shown);
+} || requires(T shown)
+{
+    double(shown);
+} || requires(T shown)
+{
+    static_cast<long double>(shown);
+} || requires(T shown)
+{
+    static_cast<float>(shown);
+};
+static_assert(TakenAsADouble<double>);
+static_assert(!TakenAsADouble<DisplayDouble>);
+template <class T>
+concept Compared = requires(T shown)
+{
+    shown < 0;
+}
+|| requires(T shown)
+{
+    shown == 0.0;
+};
+static_assert(Compared<double>);
+static_assert(!Compared<DisplayDouble>);
 template <class T>
 concept TurnedIntoADouble = requires(T amount)
 {
@@ -220,10 +251,11 @@ static_assert(!TurnedIntoADouble<Currency>);
 TEST(Currency, ShowsItsDoubleWithoutComputingWithIt)
 {
     const DisplayDouble shown = Currency::FromRaw(-12345).ForDisplay();
-    const double value = shown;
-    EXPECT_DOUBLE_EQ(value, -1.2345);
-    EXPECT_DOUBLE_EQ(double(-shown), 1.2345);
-    EXPECT_LT(shown, 0);
+    EXPECT_EQ(FloatToDBText(shown, -1), QByteArray("-1.2345"));
+    EXPECT_EQ(FloatToDBText(-shown, 4), QByteArray("1.2345"));
+    EXPECT_EQ(FloatToText(shown, 2, false, false), FloatToText(-1.2345, 2, false, false));
+    EXPECT_EQ(FormatFloatNumber(shown, 2, u',', u' '), u"-1,23"_s);
+    EXPECT_DOUBLE_EQ(DisplayDoubleReader::Read(shown), -1.2345);
 }
 
 TEST(FloatFormat, GeneralForm)

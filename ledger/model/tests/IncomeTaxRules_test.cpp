@@ -74,8 +74,7 @@ constexpr ProgressiveCase kProgressive[] = {
 TEST(IncomeTaxRules, ProgressiveTaxFollowsTheScaleOfThePeriod)
 {
     for (const auto& c : kProgressive) {
-        SCOPED_TRACE(testing::Message()
-                     << c.Year << "/" << c.Month << " " << c.Income.ForDisplay());
+        SCOPED_TRACE(testing::Message() << c.Year << "/" << c.Month << " " << c.Income.Raw());
         EXPECT_EQ(CalcProgressiveTax(c.Income, c.Year, c.Month, c.Reducing), c.Tax);
     }
 }
@@ -95,7 +94,7 @@ TEST(IncomeTaxRules, LinearTaxIsNineteenPerCentToTheCent)
         {Pln(-10), Pln(0)},
     };
     for (const auto& c : kCases)
-        EXPECT_EQ(CalcLinearTax(c.Income), c.Tax) << c.Income.ForDisplay();
+        EXPECT_EQ(CalcLinearTax(c.Income), c.Tax) << c.Income.Raw();
 }
 
 TEST(IncomeTaxRules, MiddleClassReliefOnlyInJanuaryToMay2022)
@@ -119,8 +118,8 @@ TEST(IncomeTaxRules, MiddleClassReliefOnlyInJanuaryToMay2022)
         {true, Pln(8549), 2022, 6, Pln(0)},
     };
     for (const auto& c : kCases) {
-        SCOPED_TRACE(testing::Message() << c.Monthly << " " << c.Revenue.ForDisplay() << " "
-                                        << c.Year << "/" << c.Month);
+        SCOPED_TRACE(testing::Message()
+                     << c.Monthly << " " << c.Revenue.Raw() << " " << c.Year << "/" << c.Month);
         const Currency relief = c.Monthly ? CalcMonthlyMiddleClassRelief(c.Revenue, c.Year, c.Month)
                                           : CalcMiddleClassRelief(c.Revenue, c.Year, c.Month);
         EXPECT_EQ(relief, c.Relief);
@@ -149,7 +148,7 @@ TEST(IncomeTaxRules, LinearTaxHealthDeductionIsCappedPerYear)
     };
     for (const auto& c : kCases)
         EXPECT_EQ(LimitLinearTaxHealthDeduction(c.Paid, c.Year, c.Month), c.Deductible)
-            << c.Paid.ForDisplay() << " " << c.Year << "/" << c.Month;
+            << c.Paid.Raw() << " " << c.Year << "/" << c.Month;
 }
 
 TEST(IncomeTaxRules, CurrencyProductRoundsHalvesToEven)
