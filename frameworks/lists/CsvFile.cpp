@@ -14,10 +14,8 @@ void SaveCsvLines(const QString& path, const QByteArrayList& lines)
 QByteArrayList LoadCsvLines(const QString& path)
 {
     TWholeFile file = TryReadWholeFile(path);
-    if (!file.Opened)
-        throw EFOpenError(u"Cannot open file \"%1\". %2"_s.arg(path, SystemErrorText(file.Error)));
     if (file.Error != 0)
-        throw EFOpenError(u"Cannot read file \"%1\". %2"_s.arg(path, SystemErrorText(file.Error)));
+        throw EFOpenError(WholeFileFailureText(path, file));
     QByteArray bytes = std::move(file.Bytes);
     if (bytes.size() > 3 && bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);

@@ -228,11 +228,9 @@ bool TKsefToLgConverter::ReadFiles()
         FCurrentDocument.clear();
         const TWholeFile file = TryReadWholeFile(path);
         if (!file.Opened)
-            throw EFOpenError(
-                u"Nie można otworzyć pliku \"%1\". %2"_s.arg(path, SystemErrorText(file.Error)));
+            throw EFOpenError(WholeFileFailureText(path, file));
         if (file.Error != 0)
-            throw EReadError(
-                u"Nie można odczytać pliku \"%1\". %2"_s.arg(path, SystemErrorText(file.Error)));
+            throw EReadError(WholeFileFailureText(path, file));
         ReadDocument(TrimmedText(QFileInfo(path).fileName()), file.Bytes);
     }
     return true;

@@ -309,12 +309,8 @@ void TEmailDirectory::SaveToFile(const QString& fileName) const
 void TEmailDirectory::LoadFromFile(const QString& fileName)
 {
     const TWholeFile file = TryReadWholeFile(fileName);
-    if (!file.Opened)
-        throw EInOutError(
-            u"Cannot open the mailbox file %1: %2"_s.arg(fileName, SystemErrorText(file.Error)));
     if (file.Error != 0)
-        throw EInOutError(
-            u"Cannot read the mailbox file %1: %2"_s.arg(fileName, SystemErrorText(file.Error)));
+        throw EInOutError(WholeFileFailureText(fileName, file));
     LoadFromBytes(file.Bytes);
 }
 

@@ -1,6 +1,7 @@
 #include "DataJournal.h"
 
 #include "AtomicFile.h"
+#include "FileErrors.h"
 #include "WholeFile.h"
 
 #include <QDir>
@@ -143,7 +144,7 @@ std::optional<QByteArray> ReadJournalBytes(const QString& path, QString& reason)
 {
     TWholeFile file = TryReadWholeFile(path);
     if (file.Error != 0) {
-        reason = SystemErrorText(file.Error);
+        reason = FileFailureCause(file.Error);
         return std::nullopt;
     }
     return std::move(file.Bytes);

@@ -1,5 +1,7 @@
 #include "WholeFile.h"
 
+#include "FileErrors.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -42,4 +44,9 @@ TWholeFile TryReadWholeFile(const QString& path)
     }
     ::close(fd);
     return file;
+}
+
+QString WholeFileFailureText(const QString& path, const TWholeFile& file)
+{
+    return FileFailureText(file.Opened ? FileAction::Read : FileAction::Open, path, file.Error);
 }

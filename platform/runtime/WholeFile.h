@@ -14,3 +14,6 @@ struct TWholeFile
 };
 
 TWholeFile TryReadWholeFile(const QString& path);
+// "Nie można otworzyć/odczytać pliku „…”: …", our own Polish words for the failure of a read
+// that did not read the whole file (FileErrors.h).
+QString WholeFileFailureText(const QString& path, const TWholeFile& file);

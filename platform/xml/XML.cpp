@@ -64,10 +64,8 @@ const XMLParseStatus& XML::Load(const QString& path, const XMLLimits& limits)
     if (std::size_t(QFileInfo(path).size()) > limits.MaxSize)
         return tooLarge();
     const TWholeFile file = TryReadWholeFile(path);
-    if (!file.Opened)
-        throw EFOpenError(u"Cannot open file \"%1\". %2"_s.arg(path, SystemErrorText(file.Error)));
     if (file.Error != 0)
-        throw EFOpenError(u"Cannot read file \"%1\". %2"_s.arg(path, SystemErrorText(file.Error)));
+        throw EFOpenError(WholeFileFailureText(path, file));
     if (std::size_t(file.Bytes.size()) > limits.MaxSize)
         return tooLarge();
     return Parse(std::string_view(file.Bytes.constData(), std::size_t(file.Bytes.size())), limits);
