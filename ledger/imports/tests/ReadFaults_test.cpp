@@ -1,6 +1,7 @@
 // Files the user picks to import, read on a disk that fails midway (a bad sector):
 // each reader refuses the file and names the system's reason, never taking the bytes before the
 // failure for a shorter file.
+#include "FileErrors.h"
 #include "KsefConverter.h"
 #include "KsefImportTestSupport.h"
 #include "LedgerTestSupport.h"
@@ -63,7 +64,7 @@ TEST(ReadFaults, AFileWhoseReadFailsMidwayIsRefusedWithTheReason)
          [](const QString& path) { XML().Load(path); }},
         {"a CSV file", lines, [](const QString& path) { LoadCsvLines(path); }},
     };
-    const QString reason = SystemErrorText(EIO);
+    const QString reason = FileFailureCause(EIO);
     for (const auto& reader : readers) {
         SCOPED_TRACE(reader.What);
         TempDir dir;

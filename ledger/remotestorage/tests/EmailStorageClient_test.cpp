@@ -1,6 +1,7 @@
 // The mailbox storage: accounts, the local mailbox file, and the client against real servers
 // on loopback (aiosmtpd for SMTP, dovecot for POP3) sharing one Maildir.
 #include "EmailStorageClient.h"
+#include "FileErrors.h"
 #include "FileSystemFaults.h"
 #include "IdMessageEx.h"
 #include "MailServers.h"
@@ -222,7 +223,7 @@ TEST_F(MailboxFile, AnyCutOrDamageIsRefusedAndChangesNothing)
             target.LoadFromFile(path);
             ADD_FAILURE() << "a file that could not be read whole was read";
         } catch (const EInOutError& e) {
-            EXPECT_TRUE(e.Message().contains(SystemErrorText(EIO))) << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().contains(FileFailureCause(EIO))) << e.Message().toStdString();
         }
         ASSERT_EQ(Uids(target), QStringList{u"kept"_s});
     }

@@ -1455,7 +1455,7 @@ TEST_F(EditJournalTest, AJournalReadThatFailsMidwayKeepsItUntouchedAndTheDataRea
                 EXPECT_TRUE(replay.OpenReadOnly);
                 EXPECT_TRUE(replay.Message.contains(u"nie udało się odczytać w całości"_s))
                     << replay.Message.toStdString();
-                EXPECT_TRUE(replay.Message.contains(SystemErrorText(EIO)))
+                EXPECT_TRUE(replay.Message.contains(FileFailureCause(EIO)))
                     << replay.Message.toStdString();
                 loaded.AttachJournal(path);
                 Edit(loaded, 0);

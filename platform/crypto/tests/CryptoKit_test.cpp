@@ -2,6 +2,7 @@
 // AES-256-CBC against OpenSSL's own command, in-place decryption that keeps the cipher text on
 // failure.
 #include "CryptoKit.h"
+#include "FileErrors.h"
 #include "FileSystemFaults.h"
 #include "TempDir.h"
 
@@ -122,7 +123,7 @@ TEST_F(CryptoKeys, AKeyOrCertificateWhoseReadFailsMidwayIsRefusedWithTheReason)
         {u"key.pem", [](const QString& path) { PrivateKey::FromFile(path, ""); }},
         {u"key.der", [](const QString& path) { PrivateKey::FromFile(path, ""); }},
     };
-    const QString reason = SystemErrorText(EIO);
+    const QString reason = FileFailureCause(EIO);
     for (const auto& file : files) {
         const QString path =
             QFileInfo(FDir->File(QString::fromUtf16(file.File))).canonicalFilePath();
