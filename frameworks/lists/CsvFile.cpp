@@ -2,11 +2,7 @@
 
 #include "Exception.h"
 #include "ExportValueText.h"
-#include "FileErrors.h"
-
-#include <QFile>
-
-#include <cerrno>
+#include "WholeFile.h"
 
 using namespace Qt::StringLiterals;
 
@@ -17,12 +13,10 @@ void SaveCsvLines(const QString& path, const QByteArrayList& lines)
 
 QByteArrayList LoadCsvLines(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EFOpenError(FileFailureText(FileAction::Open, path, file, errno));
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw EFOpenError(FileFailureText(FileAction::Read, path, file, errno));
+    TWholeFile file = TryReadWholeFile(path);
+    if (file.Error != 0)
+        throw EFOpenError(WholeFileFailureText(path, file));
+    QByteArray bytes = std::move(file.Bytes);
     if (bytes.size() > 3 && bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
     QByteArrayList lines;

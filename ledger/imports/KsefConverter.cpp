@@ -5,7 +5,6 @@
 #include "Customer.h"
 #include "EwBookItem.h"
 #include "Exception.h"
-#include "FileErrors.h"
 #include "Ksef2Client.h"
 #include "KsefExportPackage.h"
 #include "KsefFa.h"
@@ -13,16 +12,15 @@
 #include "Stream.h"
 #include "TextTrim.h"
 #include "VatItem.h"
+#include "WholeFile.h"
 #include "XsdValue.h"
 #include "Zip.h"
 
 #include "DateUtils.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
-#include <cerrno>
 
 using namespace Qt::StringLiterals;
 using namespace Lgdataspace;
@@ -228,13 +226,12 @@ bool TKsefToLgConverter::ReadFiles()
 {
     for (const QString& path : Options.Files) {
         FCurrentDocument.clear();
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            throw EFOpenError(FileFailureText(FileAction::Open, path, file, errno));
-        const QByteArray bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            throw EReadError(FileFailureText(FileAction::Read, path, file, errno));
-        ReadDocument(TrimmedText(QFileInfo(path).fileName()), bytes);
+        const TWholeFile file = TryReadWholeFile(path);
+        if (!file.Opened)
+            throw EFOpenError(WholeFileFailureText(path, file));
+        if (file.Error != 0)
+            throw EReadError(WholeFileFailureText(path, file));
+        ReadDocument(TrimmedText(QFileInfo(path).fileName()), file.Bytes);
     }
     return true;
 }

@@ -3,22 +3,20 @@
 #include "AppCommons.h"
 #include "AtomicFile.h"
 #include "ChosenCertificate.h"
-#include "FileErrors.h"
 #include "FileUtils.h"
 #include "IdMessageEx.h"
 #include "Pop3Client.h"
 #include "SmtpClient.h"
 #include "Stream.h"
+#include "WholeFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QScopeGuard>
 
 #include <algorithm>
 #include <bit>
-#include <cerrno>
 #include <cmath>
 #include <cstring>
 
@@ -310,13 +308,10 @@ void TEmailDirectory::SaveToFile(const QString& fileName) const
 
 void TEmailDirectory::LoadFromFile(const QString& fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EInOutError(FileFailureText(FileAction::Open, fileName, file, errno));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw EInOutError(FileFailureText(FileAction::Read, fileName, file, errno));
-    LoadFromBytes(bytes);
+    const TWholeFile file = TryReadWholeFile(fileName);
+    if (file.Error != 0)
+        throw EInOutError(WholeFileFailureText(fileName, file));
+    LoadFromBytes(file.Bytes);
 }
 
 void TEmailDirectory::LoadFromBytes(const QByteArray& bytes)

@@ -3,6 +3,7 @@
 #include "AtomicFile.h"
 #include "Exception.h"
 #include "FileErrors.h"
+#include "WholeFile.h"
 
 #include <QFile>
 
@@ -12,6 +13,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -245,12 +247,10 @@ void TFileStream::SetSize(qint64 newSize)
 
 QByteArray ReadWholeFile(const QString& path)
 {
-    TFileStream file(path, fmOpenRead);
-    QByteArray bytes;
-    // The size is a hint only: the file may change while it is read.
-    bytes.reserve(file.Size());
-    char chunk[65536];
-    for (qint64 n; (n = file.Read(chunk, sizeof chunk)) > 0;)
-        bytes.append(chunk, n);
-    return bytes;
+    TWholeFile file = TryReadWholeFile(path);
+    if (file.Error == 0)
+        return std::move(file.Bytes);
+    if (!file.Opened)
+        throw EFOpenError(WholeFileFailureText(path, file));
+    throw EReadError(WholeFileFailureText(path, file));
 }
