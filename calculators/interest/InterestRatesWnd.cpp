@@ -228,7 +228,8 @@ void TInterestRatesWnd::BDeleteClick()
     QTreeWidgetItem* item = FList->currentItem();
     CInterestRate* rate = RateOf(item);
     CInterestRatesArray* table = GetRatesTable(FKind);
-    if (!rate || !item->isSelected() || !table)
+    if (!rate || !item->isSelected() || !table ||
+        !ConfirmDeleteMsg(FUi, u"Na pewno usunąć zaznaczoną stawkę?"_s))
         return;
     const int row = FList->indexOfTopLevelItem(item);
     {
@@ -240,6 +241,8 @@ void TInterestRatesWnd::BDeleteClick()
     if (count > 0)
         FList->setCurrentItem(FList->topLevelItem(row < count ? row : count - 1));
     UpdateSelectionControls();
+    // Left on "Usuń", the next Enter would take the following rate too.
+    FList->setFocus();
 }
 
 void TInterestRatesWnd::BDefaultClick()

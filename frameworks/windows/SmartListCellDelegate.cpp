@@ -227,6 +227,8 @@ QWidget* SmartListCellDelegate::createEditor(QWidget* parent, const QStyleOption
     } else if (column.DataType() == dtDate) {
         auto* frame = new TSmartListDateFrame(FView.FUi, parent);
         frame->SetAlignment(column.Alignment());
+        if (TInputGuard* guard = TInputGuard::Of(*frame->EDate))
+            guard->Caption = column.Caption();
         frame->OnDateChange = [this, cell](TSmartListDateFrame*, TDateTime date) {
             if (!FLoading && cell.isValid())
                 Store(cell, date);
