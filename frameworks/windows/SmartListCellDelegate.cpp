@@ -255,6 +255,21 @@ QWidget* SmartListCellDelegate::createEditor(QWidget* parent, const QStyleOption
     return editor;
 }
 
+QLineEdit* SmartListCellDelegate::TypedEdit(QWidget* editor)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(editor))
+        return edit;
+    if (auto* date = qobject_cast<TSmartListDateFrame*>(editor))
+        return date->EDate;
+    return nullptr;
+}
+
+void SmartListCellDelegate::TakeTyped(QWidget* editor)
+{
+    if (auto* date = qobject_cast<TSmartListDateFrame*>(editor))
+        date->EDateExit();
+}
+
 void SmartListCellDelegate::Store(const QPersistentModelIndex& cell, const QVariant& value) const
 {
     FView.FModel.Items(cell.row()).DoValueChanged(value, cell.column());

@@ -113,8 +113,9 @@ void TSmartListDateFrame::SBDateOfSaleClick()
 void TSmartListDateFrame::EDateExit()
 {
     const TInputGuard& guard = GuardOf(*EDate);
-    // A refused text stays for mending, its reason beside it (InputGuard.h).
-    if (FContinuous || !guard.Refusal().isEmpty())
+    // A refused text stays for mending, its reason beside it (InputGuard.h); a cell's editor
+    // closing (Esc drops what was typed) is no leaving of the field.
+    if (FContinuous || !isVisible() || !guard.Refusal().isEmpty())
         return;
     const TDateTime typed = TakenDateValue(guard, FUi.Now().date().year());
     // An emptied field gives way to the date in force: a cell's date is never cleared by typing.

@@ -50,6 +50,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 using namespace Lgdataspace;
 
@@ -621,6 +623,56 @@ TEST_F(EwBookWindowScenarios, PartnersSharesNeverComeToMoreThanTheWhole)
         if (!c.Saved) {
             EXPECT_EQ(FProperties.PGC->currentWidget(), FProperties.TSPartners);
         }
+        FProperties.BCancelClick();
+        FProperties.hide();
+    }
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+}
+
+// A new record's partners were typed in too: the frame's ✕ and a row's ✕ ask first, with "Nie" by
+// default, so the Enter that follows a click keeps the partner and creates nothing; "Tak" removes
+// the partner and the window stays open.
+TEST_F(EwBookWindowScenarios, ANewRecordsPartnerIsRemovedOnlyWhenAsked)
+{
+    const struct
+    {
+        const char* Name;
+        std::function<void(TPartnersFrame&)> Delete;
+    } ways[] = {
+        {"the frame's ✕", [](TPartnersFrame& frame) { frame.BDelete->click(); }},
+        {"the row's ✕",
+         [](TPartnersFrame& frame) {
+             frame.ListView->OnDeleteClick(frame.ListView->Items().Items(0));
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.Name);
+        TEwBook record;
+        record.Company->Partnership.SetValue(true);
+        for (const double share : {0.5, 0.5}) {
+            TPartner& partner = *record.Company->Partners->CreateItem();
+            partner.SetInserted(true);
+            partner.Share.SetValue(share);
+        }
+        FProperties.Book = &record;
+        FProperties.Prepare();
+        FProperties.setResult(0);
+        FProperties.show();
+        FProperties.PGC->setCurrentWidget(FProperties.TSPartners);
+        TPartnersFrame& frame = *FProperties.PartnersFrame;
+        frame.ListView->Items().Items(0).SetChecked(true);
+        frame.UpdateButtons();
+        const std::size_t asked = FUi.Questions().size();
+        FUi.AnswerMessage(kIdNo); // Enter on the question: its default
+        way.Delete(frame);
+        ASSERT_EQ(FUi.Questions().size(), asked + 1) << "asked";
+        EXPECT_EQ(LayoutOfMessageBox(FUi.Questions().back().Flags).Default, kIdNo);
+        EXPECT_EQ(record.Company->Partners->GetActiveCount(), 2);
+        FUi.AnswerMessage(kIdYes);
+        way.Delete(frame);
+        EXPECT_EQ(record.Company->Partners->GetActiveCount(), 1);
+        EXPECT_TRUE(FProperties.isVisible());
+        EXPECT_EQ(FProperties.result(), 0) << "nothing created";
         FProperties.BCancelClick();
         FProperties.hide();
     }
