@@ -48,6 +48,8 @@ TInterestRatesWnd::TInterestRatesWnd(UiServices& ui, QWidget* parent)
     setObjectName(u"InterestRatesWnd"_s);
     setWindowTitle(u"Tabela stawek"_s);
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    // Enter in the list or a field presses no button: "Dodaj..." would add a rate unasked.
+    KeepEnterForFields();
 
     FTableBox = Named(new QGroupBox(this), u"GBTable"_s);
     FList = Named(new QTreeWidget(FTableBox), u"ListView"_s);

@@ -118,11 +118,10 @@ TEST_F(InterestRatesWndTest, DeletesARateOnlyWhenAskedAndNeverTwiceByEnter)
     EXPECT_EQ(LayoutOfMessageBox(FUi.Questions().back().Flags).Default, kIdNo);
     EXPECT_EQ(table.Count(), 3) << "kept on Nie";
     FUi.AnswerMessage(kIdYes);
-    remove->setFocus();
-    QTest::keyClick(remove, Qt::Key_Space);
+    QTest::mouseClick(remove, Qt::LeftButton);
     EXPECT_EQ(table.Count(), 2);
     EXPECT_NE(QApplication::focusWidget(), remove);
-    // Enter where the focus went deletes nothing and asks nothing.
+    // Enter where the focus went deletes, adds and asks nothing.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(table.Count(), 2);
     EXPECT_EQ(FUi.Questions().size(), 2u);

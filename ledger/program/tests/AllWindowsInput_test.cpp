@@ -1160,13 +1160,13 @@ protected:
 
     // Walks the deletes of every window, not the fields.
     bool FDeleting = false;
+    // The walk leaves each window every way past a refused text, and checks nothing else.
+    bool FLeavingEveryWay = false;
+    std::vector<TypedFieldFinding> Leaving;
 
 private:
     int FDepth = 0;
     bool FDirect = false;
-    // The walk leaves each window every way past a refused text, and checks nothing else.
-    bool FLeavingEveryWay = false;
-    std::vector<TypedFieldFinding> Leaving;
 
     // While a command is pressed past a refused field: the windows it opened.
     QStringList* FOpenedPastRefusal = nullptr;
