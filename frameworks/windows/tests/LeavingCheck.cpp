@@ -25,6 +25,9 @@ struct Way
 {
     QString Name;
     std::function<bool()> Leave; // false: not there to take
+    // The field is left before (Esc in the field itself gives it back its text); else the focus
+    // is in it as the way is taken, as a click on a button finds it.
+    bool FieldLeftFirst = false;
 };
 
 std::vector<Way> WaysOut(QWidget& window)
@@ -47,14 +50,16 @@ std::vector<Way> WaysOut(QWidget& window)
                                 return true;
                             }});
     if (qobject_cast<QDialog*>(&window))
-        ways.push_back({u"Esc"_s, [w = QPointer(&window)] {
+        ways.push_back({u"Esc"_s,
+                        [w = QPointer(&window)] {
                             if (!w)
                                 return false;
                             QWidget* focus = QApplication::focusWidget();
                             QTest::keyClick(focus && focus->window() == w ? focus : w.data(),
                                             Qt::Key_Escape);
                             return true;
-                        }});
+                        },
+                        true});
     ways.push_back({u"×"_s, [w = QPointer(&window)] {
                         if (w)
                             w->close();
@@ -79,7 +84,8 @@ bool AsksYes(const std::vector<unsigned>& flags, std::size_t from)
 std::vector<TypedFieldFinding> CheckLeavingPastRefusals(QWidget& window,
                                                         const QStringList& messages,
                                                         const std::vector<unsigned>& flags,
-                                                        const std::function<void()>& reopen)
+                                                        const std::function<void()>& reopen,
+                                                        int* left)
 {
     std::vector<TypedFieldFinding> findings;
     const QPointer<QWidget> alive(&window);
@@ -101,11 +107,14 @@ std::vector<TypedFieldFinding> CheckLeavingPastRefusals(QWidget& window,
             TInputGuard& guard = *TInputGuard::Of(*field);
             const QString refused = RefusalCases(*field).front();
             TypeOver(*field, refused);
-            field->clearFocus();
             QApplication::processEvents();
             if (guard.Refusal().isEmpty()) {
                 guard.Restore();
                 break;
+            }
+            if (way.FieldLeftFirst) {
+                field->clearFocus();
+                QApplication::processEvents();
             }
             const qsizetype told = messages.size();
             const std::size_t asked = flags.size();
@@ -114,6 +123,8 @@ std::vector<TypedFieldFinding> CheckLeavingPastRefusals(QWidget& window,
             if (!alive)
                 return findings;
             const QString name = guard.FieldName();
+            if (taken && left)
+                ++*left;
             if (taken) {
                 const QStringList said = messages.mid(told);
                 const auto stops = [&](const QString& m) {

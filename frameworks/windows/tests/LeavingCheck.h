@@ -16,8 +16,9 @@ class QWidget;
 // answer it, it may stay); it may not stop on the field: a window that stays without such a
 // question, or tells that it could not go on ("Nie można wykonać polecenia"), is a finding.
 // messages are the texts the desktop services were shown so far, growing as they show more;
-// reopen shows the window again after each way out.
+// reopen shows the window again after each way out; left, when given, counts the ways taken.
 std::vector<TypedFieldFinding> CheckLeavingPastRefusals(QWidget& window,
                                                         const QStringList& messages,
                                                         const std::vector<unsigned>& flags,
-                                                        const std::function<void()>& reopen);
+                                                        const std::function<void()>& reopen,
+                                                        int* left = nullptr);

@@ -759,8 +759,8 @@ protected:
         if (&window == Window.get())
             return;
         Press(kind, u"leaving"_s, [&] {
-            for (TypedFieldFinding& finding :
-                 CheckLeavingPastRefusals(window, Ui.Messages, Ui.Flags, [&] { Show(window); }))
+            for (TypedFieldFinding& finding : CheckLeavingPastRefusals(
+                     window, Ui.Messages, Ui.Flags, [&] { Show(window); }, &LeftWays))
                 Leaving.push_back(std::move(finding));
         });
     }
@@ -1163,6 +1163,7 @@ protected:
     // The walk leaves each window every way past a refused text, and checks nothing else.
     bool FLeavingEveryWay = false;
     std::vector<TypedFieldFinding> Leaving;
+    int LeftWays = 0; // the windows left past a refused text, once for each way
 
 private:
     int FDepth = 0;
@@ -1312,7 +1313,9 @@ TEST_F(AllWindowsInput, LeavingIsNeverStoppedByARefusedText)
     FLeavingEveryWay = true;
     WalkMainCommands();
     WalkDirectWindows();
+    std::cout << "Walked " << Walked.size() << ", left past a refusal " << LeftWays << '\n';
     EXPECT_GT(Walked.size(), 50);
+    EXPECT_GT(LeftWays, 100);
     EXPECT_TRUE(Leaving.empty()) << DescribeFindings(Leaving).toStdString();
     EXPECT_TRUE(Failures.isEmpty()) << Failures.join(u'\n').toStdString();
 }
