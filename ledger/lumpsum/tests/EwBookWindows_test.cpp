@@ -35,7 +35,9 @@
 #include "SmartListModel.h"
 #include "SmartListView.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -46,6 +48,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -639,7 +642,12 @@ TEST_F(EwBookWindowScenarios, ANewRecordsPartnerIsRemovedOnlyWhenAsked)
         const char* Name;
         std::function<void(TPartnersFrame&)> Delete;
     } ways[] = {
-        {"the frame's ✕", [](TPartnersFrame& frame) { frame.BDelete->click(); }},
+        {"the frame's ✕",
+         [](TPartnersFrame& frame) {
+             // Reached by Tab and pressed by Space, as the keyboard presses it.
+             frame.BDelete->setFocus();
+             QTest::keyClick(frame.BDelete, Qt::Key_Space);
+         }},
         {"the row's ✕",
          [](TPartnersFrame& frame) {
              frame.ListView->OnDeleteClick(frame.ListView->Items().Items(0));
@@ -658,6 +666,8 @@ TEST_F(EwBookWindowScenarios, ANewRecordsPartnerIsRemovedOnlyWhenAsked)
         FProperties.Prepare();
         FProperties.setResult(0);
         FProperties.show();
+        FProperties.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&FProperties));
         FProperties.PGC->setCurrentWidget(FProperties.TSPartners);
         TPartnersFrame& frame = *FProperties.PartnersFrame;
         frame.ListView->Items().Items(0).SetChecked(true);
@@ -671,6 +681,8 @@ TEST_F(EwBookWindowScenarios, ANewRecordsPartnerIsRemovedOnlyWhenAsked)
         FUi.AnswerMessage(kIdYes);
         way.Delete(frame);
         EXPECT_EQ(record.Company->Partners->GetActiveCount(), 1);
+        const auto* focus = qobject_cast<const QAbstractButton*>(QApplication::focusWidget());
+        EXPECT_FALSE(focus) << "the focus went on to " << focus->objectName().toStdString();
         EXPECT_TRUE(FProperties.isVisible());
         EXPECT_EQ(FProperties.result(), 0) << "nothing created";
         FProperties.BCancelClick();
