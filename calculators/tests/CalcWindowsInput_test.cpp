@@ -10,6 +10,7 @@
 #include "DeleteWalk.h"
 #include "InterestRates.h"
 #include "InterestRatesWnd.h"
+#include "LeavingCheck.h"
 #include "LicenceForm.h"
 #include "RateTableFiles.h"
 #include "ScriptedUi.h"
@@ -166,6 +167,28 @@ TEST_F(CalcWindowsInput, EveryDeleteAsksWithNoByDefault)
         << deletes.DefaultingToYes.join(u'\n').toStdString();
     EXPECT_TRUE(deletes.Unasked.isEmpty())
         << "deleted without a question: " << deletes.Unasked.join(u'\n').toStdString();
+}
+
+// Each window opened here goes by its leaving buttons, Esc and × past a refused text in any of
+// its fields (LeavingCheck).
+TEST_F(CalcWindowsInput, LeavingIsNeverStoppedByARefusedText)
+{
+    std::vector<TypedFieldFinding> findings;
+    int left = 0;
+    for (const SecondaryWindow& entry : SecondaryWindows()) {
+        const std::unique_ptr<QWidget> window = entry.Make();
+        const auto show = [&] {
+            window->show();
+            QApplication::setActiveWindow(window.get());
+            QApplication::processEvents();
+        };
+        show();
+        for (TypedFieldFinding& finding :
+             CheckLeavingPastRefusals(*window, Ui.Messages, Ui.Flags, show, &left))
+            findings.push_back(std::move(finding));
+    }
+    EXPECT_GE(left, 3); // the rate table's fields at least were left past a refusal
+    EXPECT_TRUE(findings.empty()) << DescribeFindings(findings).toStdString();
 }
 
 } // namespace
