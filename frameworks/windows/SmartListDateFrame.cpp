@@ -105,7 +105,7 @@ void TSmartListDateFrame::SBDateOfSaleClick()
     TSmartListCalendarWnd calendar(this);
     if (!calendar.PickDateToEditField(FUi, FDate, DatePanel))
         return;
-    ShowDate();
+    ShowDate(true);
     if (OnDateChange)
         OnDateChange(this, FDate);
 }
@@ -125,8 +125,12 @@ void TSmartListDateFrame::EDateExit()
         SetDate(typed);
 }
 
-void TSmartListDateFrame::ShowDate()
+void TSmartListDateFrame::ShowDate(bool overRefused)
 {
+    // The row's value set again (a refresh) leaves the user's text for mending, as a cell's line
+    // editor does; a day picked replaces it.
+    if (!overRefused && !GuardOf(*EDate).Refusal().isEmpty())
+        return;
     const QString shown = FDate == 0 ? QString() : DateToStr(FDate, FormatSettingsFromLocale());
     if (EDate->text() != shown)
         EDate->setText(shown);

@@ -46,8 +46,8 @@ protected:
 
 private:
     void RefreshInterface();
-    // The date shown in the field, unless the user's text waits there for mending.
-    void ShowDate();
+    // The date shown in the field; unless overRefused, not over a refused text of the user's.
+    void ShowDate(bool overRefused = false);
 
     UiServices& FUi;
     TDateTime FDate;
