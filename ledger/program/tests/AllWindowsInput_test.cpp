@@ -66,6 +66,7 @@
 #include "CertificatePasswordWnd.h"
 #include "CompanyWindows.h"
 #include "CsvReportWnd.h"
+#include "Customer.h"
 #include "CustomersPickWnd.h"
 #include "DeleteWalk.h"
 #include "DigitalSignatureWnd.h"
@@ -1283,6 +1284,13 @@ TEST_F(AllWindowsInput, EveryDeleteQuestionDefaultsToNo)
 {
     StoreMonthsWithEntries(Db.Store);
     StoreRecordsWithARow();
+    // A contractor in the dictionary, so that the contractors' list has a row to delete.
+    Lgdataspace::TCustomer customer;
+    customer.Name.SetAsString(u"Alfa"_s);
+    customer.VatId.SetAsString(u"1111111111"_s);
+    Db.Store.InsertObjectTree(customer);
+    const int dictionary = 1;
+    Db.Store.AddToDictionary(customer, &dictionary);
     FDeleting = true;
     WalkMainCommands();
     QStringList& asked = Deletes.Asked;
@@ -1290,8 +1298,8 @@ TEST_F(AllWindowsInput, EveryDeleteQuestionDefaultsToNo)
     asked.sort();
     std::cout << "Delete questions: " << asked.join(u"; "_s).toStdString() << '\n';
     // The entries of both months and the months themselves were reached.
-    for (const QString& reached :
-         {u"TBookWnd"_s, u"TEwBookWnd"_s, u"TPayrollWnd"_s, u"TFixedAssetsRecordWnd"_s})
+    for (const QString& reached : {u"TBookWnd"_s, u"TEwBookWnd"_s, u"TPayrollWnd"_s,
+                                   u"TFixedAssetsRecordWnd"_s, u"TCustomersListWnd"_s})
         EXPECT_TRUE(std::any_of(asked.cbegin(), asked.cend(), [&](const QString& q) {
             return q.startsWith(reached);
         })) << reached.toStdString();
