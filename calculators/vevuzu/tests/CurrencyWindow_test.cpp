@@ -299,8 +299,9 @@ TEST_F(CurrencyWindowTest, ClosesPastARefusedText)
             ASSERT_FALSE(TInputGuard::Of(*field)->Refusal().isEmpty());
             // A message, were one shown, is answered and told below.
             FEnv.Ui.AnswerMessage(kIdOk);
-            if (std::string_view(way) != "Zamknij")
-                QTest::keyClick(field, Qt::Key_Tab); // left for another field first
+            // Esc in the field gives it back its text: the field is left for another first.
+            if (std::string_view(way) == "Esc")
+                QTest::keyClick(field, Qt::Key_Tab);
             const std::size_t asked = FEnv.Ui.Questions().size();
             leave(FWindow);
             QApplication::processEvents();
