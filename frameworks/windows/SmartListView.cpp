@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTimer>
@@ -463,7 +464,8 @@ void TSmartListView::EndEditing()
     if (!FEditingCell.isValid())
         return;
     const QModelIndex cell = FEditingCell;
-    QWidget* editor = FDelegate->EditorAt(cell);
+    // A date taken as the editor closes is stored, which may refill the list and its editors.
+    const QPointer<QWidget> editor = FDelegate->EditorAt(cell);
     if (QLineEdit* edit = SmartListCellDelegate::TypedEdit(editor))
         if (TInputGuard* guard = TInputGuard::Of(*edit); guard && !guard->Settle())
             return;
