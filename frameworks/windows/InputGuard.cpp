@@ -1,6 +1,7 @@
 #include "InputGuard.h"
 
 #include "BaseForm.h"
+#include "DateTimeFormat.h"
 #include "NotePlace.h"
 #include "NumberUtils.h"
 
@@ -490,6 +491,18 @@ double TakenNumber(const TInputGuard& field)
 std::int64_t TakenInteger(const TInputGuard& field)
 {
     return std::int64_t(TextToFloat(TakenText(NumberField(field, 0))));
+}
+
+TDateTime TakenDateValue(const TInputGuard& field, int currentYear)
+{
+    if (field.Holds != TInputHolds::Date)
+        throw std::logic_error("read as a date: the field " +
+                               field.Edit().objectName().toStdString() + " holds no date");
+    const QString text = TakenText(field).trimmed();
+    TDateTime value = 0;
+    if (!text.isEmpty() && !TryStrToDate(text, FormatSettingsFromLocale(), value, currentYear))
+        value = 0;
+    return value;
 }
 
 QString FieldCaption(const QLineEdit& edit)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ActionStop.h"
+#include "DateTime.h"
 #include "InputRule.h"
 #include "TypedField.h"
 
@@ -137,6 +138,8 @@ Currency TakenAmount(const TInputGuard& field);
 double TakenNumber(const TInputGuard& field);
 // A whole-number field (no decimals).
 std::int64_t TakenInteger(const TInputGuard& field);
+// The day a date field (DateInputCheck, with the same current year) holds; 0 when empty.
+TDateTime TakenDateValue(const TInputGuard& field, int currentYear);
 
 // While one lives, what the readers read serves a view that follows the user's changes as they
 // are made (figures, sums and states worked out again at each key, a working copy stored as it is

@@ -26,6 +26,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string_view>
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 LG_PROGRAM_VERSION_RESOURCE(u"3.0.0.26012", u"Kalkulator walutowy", u"3.0",
@@ -265,6 +269,46 @@ TEST_F(CurrencyWindowTest, AFailedRefreshLeavesTheWindowOpen)
     PickRateDate({2003, 1, 8});
     EXPECT_EQ(Get<QLabel>(u"LNBPRate"_s)->text(), u"4,2345 : 1"_s);
     FWindow.hide();
+}
+
+// Zamknij, Esc and × close the window whatever its fields hold: a refused text typed and left
+// is no reason to stay, nor to say anything.
+TEST_F(CurrencyWindowTest, ClosesPastARefusedText)
+{
+    const std::pair<const char16_t*, const char16_t*> fields[] = {
+        {u"ENBPRateDate", u"31.06.2026"},
+        {u"EInputAmount", u"12.50"},
+    };
+    const std::pair<const char*, std::function<void(QWidget&)>> ways[] = {
+        {"Zamknij",
+         [](QWidget& window) {
+             QTest::mouseClick(window.findChild<QPushButton*>(u"BClose"_s), Qt::LeftButton);
+         }},
+        {"Esc", [](QWidget& window) { QTest::keyClick(&window, Qt::Key_Escape); }},
+        {"×", [](QWidget& window) { window.close(); }},
+    };
+    for (const auto& [name, refused] : fields)
+        for (const auto& [way, leave] : ways) {
+            SCOPED_TRACE(QString::fromUtf16(name).toStdString() + ", " + way);
+            FWindow.show();
+            QApplication::setActiveWindow(&FWindow);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&FWindow));
+            auto* field = Get<QLineEdit>(QString::fromUtf16(name));
+            field->setFocus();
+            TypeOver(*field, QString::fromUtf16(refused));
+            ASSERT_FALSE(TInputGuard::Of(*field)->Refusal().isEmpty());
+            // A message, were one shown, is answered and told below.
+            FEnv.Ui.AnswerMessage(kIdOk);
+            // Esc in the field gives it back its text: the field is left for another first.
+            if (std::string_view(way) == "Esc")
+                QTest::keyClick(field, Qt::Key_Tab);
+            const std::size_t asked = FEnv.Ui.Questions().size();
+            leave(FWindow);
+            QApplication::processEvents();
+            EXPECT_FALSE(FWindow.isVisible());
+            EXPECT_EQ(FEnv.Ui.Questions().size(), asked) << "told: " << LastMessage().toStdString();
+            TInputGuard::Of(*field)->Restore();
+        }
 }
 
 TEST_F(CurrencyWindowTest, ThePickerOpensOnTheCurrencysTable)

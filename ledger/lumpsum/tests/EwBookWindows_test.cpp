@@ -35,7 +35,9 @@
 #include "SmartListModel.h"
 #include "SmartListView.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -46,9 +48,12 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using namespace Lgdataspace;
@@ -621,6 +626,65 @@ TEST_F(EwBookWindowScenarios, PartnersSharesNeverComeToMoreThanTheWhole)
         if (!c.Saved) {
             EXPECT_EQ(FProperties.PGC->currentWidget(), FProperties.TSPartners);
         }
+        FProperties.BCancelClick();
+        FProperties.hide();
+    }
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+}
+
+// A new record's partners were typed in too: the frame's ✕ and a row's ✕ ask first, with "Nie" by
+// default, so the Enter that follows a click keeps the partner and creates nothing; "Tak" removes
+// the partner and the window stays open.
+TEST_F(EwBookWindowScenarios, ANewRecordsPartnerIsRemovedOnlyWhenAsked)
+{
+    const struct
+    {
+        const char* Name;
+        std::function<void(TPartnersFrame&)> Delete;
+    } ways[] = {
+        {"the frame's ✕",
+         [](TPartnersFrame& frame) {
+             // Reached by Tab and pressed by Space, as the keyboard presses it.
+             frame.BDelete->setFocus();
+             QTest::keyClick(frame.BDelete, Qt::Key_Space);
+         }},
+        {"the row's ✕",
+         [](TPartnersFrame& frame) {
+             frame.ListView->OnDeleteClick(frame.ListView->Items().Items(0));
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.Name);
+        TEwBook record;
+        record.Company->Partnership.SetValue(true);
+        for (const double share : {0.5, 0.5}) {
+            TPartner& partner = *record.Company->Partners->CreateItem();
+            partner.SetInserted(true);
+            partner.Share.SetValue(share);
+        }
+        FProperties.Book = &record;
+        FProperties.Prepare();
+        FProperties.setResult(0);
+        FProperties.show();
+        FProperties.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&FProperties));
+        FProperties.PGC->setCurrentWidget(FProperties.TSPartners);
+        TPartnersFrame& frame = *FProperties.PartnersFrame;
+        frame.ListView->Items().Items(0).SetChecked(true);
+        frame.UpdateButtons();
+        const std::size_t asked = FUi.Questions().size();
+        FUi.AnswerMessage(kIdNo); // Enter on the question: its default
+        way.Delete(frame);
+        ASSERT_EQ(FUi.Questions().size(), asked + 1) << "asked";
+        EXPECT_EQ(LayoutOfMessageBox(FUi.Questions().back().Flags).Default, kIdNo);
+        EXPECT_EQ(record.Company->Partners->GetActiveCount(), 2);
+        FUi.AnswerMessage(kIdYes);
+        way.Delete(frame);
+        EXPECT_EQ(record.Company->Partners->GetActiveCount(), 1);
+        const auto* focus = qobject_cast<const QAbstractButton*>(QApplication::focusWidget());
+        EXPECT_FALSE(focus) << "the focus went on to " << focus->objectName().toStdString();
+        EXPECT_TRUE(FProperties.isVisible());
+        EXPECT_EQ(FProperties.result(), 0) << "nothing created";
         FProperties.BCancelClick();
         FProperties.hide();
     }
