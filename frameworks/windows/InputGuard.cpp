@@ -1,6 +1,7 @@
 #include "InputGuard.h"
 
 #include "BaseForm.h"
+#include "IntegerText.h"
 #include "NotePlace.h"
 #include "NumberUtils.h"
 
@@ -429,6 +430,11 @@ TInputGuard& GuardWholeInRange(QLineEdit& edit, std::function<int()> least,
     return guard;
 }
 
+TInputGuard& GuardWholeUpTo(QLineEdit& edit, std::int64_t most)
+{
+    return GuardNumber(edit, 0, false, {}, double(most));
+}
+
 namespace {
 
 // What a Currency holds exactly.
@@ -489,7 +495,19 @@ double TakenNumber(const TInputGuard& field)
 
 std::int64_t TakenInteger(const TInputGuard& field)
 {
-    return std::int64_t(TextToFloat(TakenText(NumberField(field, 0))));
+    // The check took the text, so it is a whole number within a Currency's reach (an exact
+    // double) or within the field's top: read as the digits it has, never through a wrap.
+    return TextToInt64(TakenText(NumberField(field, 0)));
+}
+
+void RequireWholeWithin(const TInputGuard& field, double least, double most)
+{
+    NumberField(field, 0);
+    const bool within =
+        field.Most && *field.Most <= most && (!field.NegativeAllowed || -*field.Most >= least);
+    if (!within)
+        throw std::logic_error("the field " + field.Edit().objectName().toStdString() +
+                               " takes numbers its value's type cannot hold: give it a top");
 }
 
 QString FieldCaption(const QLineEdit& edit)

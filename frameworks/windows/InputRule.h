@@ -33,6 +33,8 @@ TInputCheck WholeInRangeCheck(std::function<int()> least, std::function<int()> m
 // years after them it carries their last rules to.
 inline constexpr int kFirstServedYear = 2000;
 inline constexpr int kLastServedYear = 2100;
+// The highest port a connection can name.
+inline constexpr int kLastPort = 65535;
 // The most a per cent of a whole (a share, a part settled) holds.
 inline constexpr double kWholePercent = 100;
 // The most an amount holds either side of zero: far within a Currency's reach, so that the sums
