@@ -352,6 +352,7 @@ struct TypedOutcome
     QString Reason;
     QString Messages;
     bool Printed = false;
+    QString Covered; // what the note lies over
 };
 
 std::optional<TypedOutcome> Type(TCalcType type, const TypedField& field, const QString& text)
@@ -364,9 +365,9 @@ std::optional<TypedOutcome> Type(TCalcType type, const TypedField& field, const 
         return std::nullopt;
     const QStringList parts =
         QString::fromUtf8(QByteArray::fromBase64(answer->toLatin1())).split(u'\t');
-    if (parts.size() != 5)
+    if (parts.size() != 6)
         return std::nullopt;
-    return TypedOutcome{parts[0], parts[1], parts[2], parts[3], parts[4] == u"1"_s};
+    return TypedOutcome{parts[0], parts[1], parts[2], parts[3], parts[4] == u"1"_s, parts[5]};
 }
 
 // No calculator's number holds more decimals.
@@ -399,6 +400,7 @@ TEST_P(CalcProgramsTest, EveryFieldRefusesWhatItDoesNotHold)
             EXPECT_EQ(outcome->After.toStdString(), "") << "the earlier result goes";
         }
         EXPECT_FALSE(outcome->Printed);
+        EXPECT_EQ(outcome->Covered.toStdString(), "") << "the note lies over a control";
     };
     for (const TypedField& field : fields) {
         EXPECT_NE(field.Kind, u"unmarked"_s) << field.Name.toStdString();
@@ -417,6 +419,11 @@ TEST_P(CalcProgramsTest, EveryFieldRefusesWhatItDoesNotHold)
         }
         for (const QString& text : {u"abc"_s, u"12.50"_s, u"12,3,4"_s})
             refused(field, text);
+        // Past what any number holds: the refusal says the most it holds.
+        refused(field, u"1000000000000000"_s);
+        if (const std::optional<TypedOutcome> past = Type(type, field, u"1000000000000000"_s))
+            EXPECT_TRUE(past->Reason.contains(u"najwyżej"_s))
+                << field.Name.toStdString() << ": " << past->Reason.toStdString();
         // "1,1", "1,11", ... until a digit more than the field holds.
         int held = 0;
         for (; held <= kMostDecimals; ++held) {

@@ -88,7 +88,17 @@ const QWidget* NamerBeside(const QLayout& layout, const QWidget& widget)
                 int row = 0, column = 0, rows = 0, columns = 0;
                 grid->getItemPosition(i, &row, &column, &rows, &columns);
                 QLayoutItem* left = column > 0 ? grid->itemAtPosition(row, column - 1) : nullptr;
-                return left ? Namer(left->widget()) : nullptr;
+                if (const QWidget* namer = left ? Namer(left->widget()) : nullptr)
+                    return namer;
+                // A caption may stand over its field ("Rok:" over the year's box), unless it
+                // names a field on its right.
+                QLayoutItem* above = row > 0 ? grid->itemAtPosition(row - 1, column) : nullptr;
+                const auto* caption =
+                    above ? qobject_cast<const QLabel*>(above->widget()) : nullptr;
+                QLayoutItem* named = caption ? grid->itemAtPosition(row - 1, column + 1) : nullptr;
+                if (named && named->widget() && !qobject_cast<const QLabel*>(named->widget()))
+                    return nullptr;
+                return caption;
             }
             if (qobject_cast<const QBoxLayout*>(&layout) && i > 0)
                 return Namer(layout.itemAt(i - 1)->widget());

@@ -172,6 +172,22 @@ TInputCheck AmountInputCheck(bool negativeAllowed)
     return NumberInputCheck(negativeAllowed, true, kAmountDecimals, kAmountMost);
 }
 
+TInputCheck AmountWithinTopCheck(TInputCheck check, std::function<std::optional<Currency>()> top,
+                                 int decimals)
+{
+    return [check = std::move(check), top = std::move(top), decimals](const QString& text) {
+        if (QString refusal = check(text); !refusal.isEmpty())
+            return refusal;
+        const QString trimmed = text.trimmed();
+        const std::optional<Currency> most = top();
+        const std::optional<Currency> value =
+            trimmed.isEmpty() ? std::optional<Currency>(Currency()) : TextToExactCurrency(trimmed);
+        if (most && value && *value > *most)
+            return PastBoundRefusal(trimmed, false, CurrencyToText(*most, decimals, true, false));
+        return QString();
+    };
+}
+
 TInputFormat AmountInputFormat()
 {
     return [](const QString& text) {

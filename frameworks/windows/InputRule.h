@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Currency.h"
+
 #include <QString>
 
 #include <functional>
@@ -43,6 +45,10 @@ inline constexpr double kAmountMost = 99'999'999'999.99;
 // An amount: a number with at most kAmountDecimals decimals, at most kAmountMost either side of
 // zero (a minus refused where the amount cannot be negative: a payment, a write-off).
 TInputCheck AmountInputCheck(bool negativeAllowed = true);
+// check, then an amount above top (as top is when checked; none: no top) refused as one past it,
+// top written with decimals: an amount bounded by others (a deduction by the tax it lowers).
+TInputCheck AmountWithinTopCheck(TInputCheck check, std::function<std::optional<Currency>()> top,
+                                 int decimals);
 // An amount as the program shows amounts; an empty text stays empty.
 TInputFormat AmountInputFormat();
 
