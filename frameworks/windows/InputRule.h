@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Currency.h"
-
 #include <QString>
 
 #include <functional>
 #include <optional>
+
+class Currency;
 
 // What a field or grid cell takes from the keyboard. A check answers with an empty text when it
 // takes the text, else with the sentence that tells the user why not. Every editor and grid of

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <QRect>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
 
 class QLabel;
-class QStringList;
 class QWidget;
 
 // Where a refused field's note lies over its window (moving nothing): beside the field where it
