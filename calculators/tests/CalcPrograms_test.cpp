@@ -421,9 +421,10 @@ TEST_P(CalcProgramsTest, EveryFieldRefusesWhatItDoesNotHold)
             refused(field, text);
         // Past what any number holds: the refusal says the most it holds.
         refused(field, u"1000000000000000"_s);
-        if (const std::optional<TypedOutcome> past = Type(type, field, u"1000000000000000"_s))
+        if (const std::optional<TypedOutcome> past = Type(type, field, u"1000000000000000"_s)) {
             EXPECT_TRUE(past->Reason.contains(u"najwyżej"_s))
                 << field.Name.toStdString() << ": " << past->Reason.toStdString();
+        }
         // "1,1", "1,11", ... until a digit more than the field holds.
         int held = 0;
         for (; held <= kMostDecimals; ++held) {
