@@ -75,6 +75,18 @@ QString NamerText(const QWidget& namer)
     return static_cast<const QAbstractButton&>(namer).text();
 }
 
+bool HoldsWidget(const QLayout& layout, const QWidget& widget)
+{
+    for (int i = 0; i < layout.count(); ++i) {
+        QLayoutItem* item = layout.itemAt(i);
+        if (item->widget() == &widget)
+            return true;
+        if (const QLayout* inner = item->layout(); inner && HoldsWidget(*inner, widget))
+            return true;
+    }
+    return false;
+}
+
 // What names widget from its left in layout or one of its nested layouts.
 const QWidget* NamerBeside(const QLayout& layout, const QWidget& widget)
 {
@@ -104,23 +116,17 @@ const QWidget* NamerBeside(const QLayout& layout, const QWidget& widget)
                 return Namer(layout.itemAt(i - 1)->widget());
             return nullptr;
         }
-        if (const QLayout* inner = item->layout())
+        if (const QLayout* inner = item->layout()) {
             if (const QWidget* namer = NamerBeside(*inner, widget))
                 return namer;
+            // A row of a form that holds several controls (a month and its year)
+            // is named by the row's label.
+            if (const auto* form = qobject_cast<const QFormLayout*>(&layout);
+                form && HoldsWidget(*inner, widget))
+                return Namer(form->labelForField(const_cast<QLayout*>(inner)));
+        }
     }
     return nullptr;
-}
-
-bool HoldsWidget(const QLayout& layout, const QWidget& widget)
-{
-    for (int i = 0; i < layout.count(); ++i) {
-        QLayoutItem* item = layout.itemAt(i);
-        if (item->widget() == &widget)
-            return true;
-        if (const QLayout* inner = item->layout(); inner && HoldsWidget(*inner, widget))
-            return true;
-    }
-    return false;
 }
 
 // What names a widget placed by hand (no layout of its parent holds it): the nearest namer on its
