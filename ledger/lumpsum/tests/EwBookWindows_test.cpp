@@ -771,6 +771,9 @@ TEST_F(EwBookWindowScenarios, FirstEntryNumbersPastTheirTopAreRefusedBesideTheFi
             EXPECT_TRUE(guard.Refusal().startsWith(QString::fromUtf16(c.Reason)))
                 << guard.Refusal().toStdString();
             EXPECT_NE(guard.Note(), nullptr) << "the reason shows beside the field";
+            if (&c == &cases[0])
+                SaveScreenshot(field.Window, u"first-entry-number-past-its-top-"_s +
+                                                 field.Edit->window()->objectName());
             FUi.AnswerMessage(kIdOk);
             field.Window.BOKClick();
             EXPECT_EQ(field.Window.result(), 0);

@@ -280,6 +280,8 @@ TEST_F(JpkV7DeclarationWindow, TheDeductionsNeverMakeThePayableTaxNegative)
                       : QString::fromUtf16(c.Reason) + u" Popraw ją albo naciśnij Esc."_s);
         if (!guard.Refusal().isEmpty()) {
             EXPECT_NE(guard.Note(), nullptr);
+            SaveScreenshot(wnd, u"jpk-v7-deduction-past-the-tax-due-"_s +
+                                    QString::fromLatin1(c.Position));
             QTest::keyClick(c.Edit, Qt::Key_Escape);
         }
         EXPECT_GE(d.Data().Amount("P_51"), Currency());
