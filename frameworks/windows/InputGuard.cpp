@@ -1,6 +1,7 @@
 #include "InputGuard.h"
 
 #include "BaseForm.h"
+#include "Exception.h"
 #include "IntegerText.h"
 #include "NotePlace.h"
 #include "NumberUtils.h"
@@ -524,6 +525,12 @@ void RequireWholeWithin(const TInputGuard& field, double least, double most)
     if (!within)
         throw std::logic_error("the field " + field.Edit().objectName().toStdString() +
                                " takes numbers its value's type cannot hold: give it a top");
+}
+
+void ThrowPastItsType(const TInputGuard& field, std::int64_t value)
+{
+    throw EConvertError(u"„%1” w polu %2 wykracza poza zakres tej wartości"_s.arg(
+        QString::number(value), field.Edit().objectName()));
 }
 
 QString FieldCaption(const QLineEdit& edit)

@@ -13,6 +13,7 @@
 #include <limits>
 #include <optional>
 #include <type_traits>
+#include <utility>
 
 class Currency;
 class QLabel;
@@ -145,13 +146,19 @@ std::int64_t TakenInteger(const TInputGuard& field);
 // type cannot hold (its top, and its minus, within the type's range): a field whose check lets
 // through what the type would cut is a fault of the window (std::logic_error naming it), found by
 // its first test, never a number stored cut.
+// A text the program set itself is taken unchecked: one past T is as unreadable as "-" is
+// (EConvertError), never cut.
 void RequireWholeWithin(const TInputGuard& field, double least, double most);
+[[noreturn]] void ThrowPastItsType(const TInputGuard& field, std::int64_t value);
 template <typename T> T TakenWhole(const TInputGuard& field)
 {
     static_assert(std::is_integral_v<T>);
     RequireWholeWithin(field, double(std::numeric_limits<T>::min()),
                        double(std::numeric_limits<T>::max()));
-    return static_cast<T>(TakenInteger(field));
+    const std::int64_t value = TakenInteger(field);
+    if (!std::in_range<T>(value))
+        ThrowPastItsType(field, value);
+    return static_cast<T>(value);
 }
 
 // While one lives, what the readers read serves a view that follows the user's changes as they

@@ -560,7 +560,13 @@ void TSettingsPageWm::SaveSettings()
 {
     FSettings.FvServerPath = TrimmedText(EServerPath->text());
     FSettings.FvServerUseSSL = CBServerUseSSL->isChecked();
-    FSettings.FvServerPort = TakenWhole<std::uint16_t>(GuardOf(*EServerPort));
+    // A typed port is refused past 1-65535 beside the field; a text the program set that no
+    // port reads ("-", one past 65535) gives 0, never a cut number.
+    try {
+        FSettings.FvServerPort = TakenWhole<std::uint16_t>(GuardOf(*EServerPort));
+    } catch (const EConvertError&) {
+        FSettings.FvServerPort = 0;
+    }
 }
 
 void TSettingsPageWm::BDefaultServerClick()

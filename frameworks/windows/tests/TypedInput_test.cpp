@@ -14,6 +14,7 @@
 #include "CalendarWnd.h"
 #include "Currency.h"
 #include "DateTime.h"
+#include "Exception.h"
 #include "NumberUtils.h"
 #include "Rounding.h"
 #include "ScriptedUi.h"
@@ -379,6 +380,8 @@ TEST_F(TypedInput, WholeNumbersAreReadIntoTheirTypeAndRefusedPastIt)
     QLineEdit* day = NamedWholeEdit(&FWindow, u"EDay"_s, 31);
     day->setText(u"12"_s);
     EXPECT_EQ(TakenWhole<std::uint8_t>(GuardOf(*day)), 12);
+    day->setText(u"300"_s); // set by the program, so unchecked: unreadable, never cut to 44
+    EXPECT_THROW(TakenWhole<std::uint8_t>(GuardOf(*day)), EConvertError);
     EXPECT_THROW(TakenWhole<std::uint8_t>(GuardOf(*port)), std::logic_error);
     QLineEdit* count = NamedNumberEdit(&FWindow, u"ECount"_s, 0);
     count->setText(u"12"_s);
