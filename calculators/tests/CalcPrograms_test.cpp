@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -436,6 +437,42 @@ TEST_P(CalcProgramsTest, EveryFieldRefusesWhatItDoesNotHold)
         }
         ASSERT_LE(held, kMostDecimals) << field.Name.toStdString();
         refused(field, u"1,"_s + QString(held + 1, u'1'));
+    }
+}
+
+// Every value keeps to its sense: a rate is a per cent of at most 100, a distance at most what a
+// vehicle drives in any settled period; one past is refused beside its field, naming the top, and
+// the top itself is taken.
+TEST(CalcProgramsAloneTest, RatesAndDistancesKeepToTheirSense)
+{
+    const struct
+    {
+        TCalcType Type;
+        const char16_t* Field;
+        const char16_t* Top;
+        const char16_t* Past;
+        const char16_t* Said; // in the refusal
+    } cases[] = {
+        {cvtContractInterest, u"ERate", u"100", u"100,0001", u"najwyżej 100."},
+        {cvtDepreciation, u"EAnnualRate", u"100", u"100,0001", u"najwyżej 100."},
+        {cvtMileage, u"EDistance", u"10000000", u"100000000000", u"najwyżej 10\u00A0000\u00A0000."},
+    };
+    for (const auto& c : cases) {
+        const QString name = QString::fromUtf16(c.Field);
+        SCOPED_TRACE(name.toStdString());
+        RunningCalc calc(c.Type);
+        ASSERT_TRUE(calc.Running()) << calc.Errors().toStdString();
+        const std::vector<TypedField> fields = TypedFields(c.Type);
+        const auto field = std::ranges::find(fields, name, &TypedField::Name);
+        ASSERT_NE(field, fields.end());
+        const std::optional<TypedOutcome> past = Type(c.Type, *field, QString::fromUtf16(c.Past));
+        ASSERT_TRUE(past.has_value());
+        EXPECT_TRUE(past->Reason.contains(QString::fromUtf16(c.Said)))
+            << past->Reason.toStdString();
+        EXPECT_FALSE(past->Printed);
+        const std::optional<TypedOutcome> top = Type(c.Type, *field, QString::fromUtf16(c.Top));
+        ASSERT_TRUE(top.has_value());
+        EXPECT_EQ(top->Reason.toStdString(), "");
     }
 }
 
