@@ -267,7 +267,29 @@ INSTANTIATE_TEST_SUITE_P(
         PrintCase{cvtStatutoryInterest, "EAmount=16790", u"4,26"},
         PrintCase{cvtTaxInterest, "EAmount=1095", u"0,32"},
         PrintCase{cvtContractInterest, "EAmount=16790\tERate=9,25", u"4,26"},
-        PrintCase{cvtContractInterest, "EAmount=1,5\tERate=1\tCBBasePeriod=dzienna", u"0,02"}),
+        PrintCase{cvtContractInterest, "EAmount=1,5\tERate=1\tCBBasePeriod=dzienna", u"0,02"},
+        // Per-diems: own rate 30,02 for 5 days less 75 % of it, r(112,575) = 112,58, and less
+        // 25 % of 5 × 30,06, r(37,575) = 37,58; 33,33 ÷ 2 = 16,665; abroad 75 % of 20,06 is
+        // 15,045, 15 % of 49 × 2 + 24,50 is 18,375.
+        PrintCase{cvtDomesticAllowance,
+                  "RBMoreThanDay=\tUDWholeDays=5\tRBCustomRate=\tECustomRate=30,02\tCBFeeding="
+                  "\tCBBreakfast=\tCBDinner=",
+                  u"37,52"},
+        PrintCase{cvtDomesticAllowance,
+                  "RBMoreThanDay=\tUDWholeDays=5\tRBCustomRate=\tECustomRate=30,06\tCBFeeding="
+                  "\tCBBreakfast=",
+                  u"112,72"},
+        PrintCase{cvtDomesticAllowance, "RBCustomRate=\tECustomRate=33,33", u"16,67"},
+        PrintCase{cvtAbroadAllowance,
+                  "RBMaxOneDay=\tCBCountry=Niemcy\tRBCustomRate=\tECustomRate=20,06\tCBFeeding="
+                  "\tCBBreakfast=\tCBDinner=\tCBSupper=",
+                  u"5,01 EUR"},
+        PrintCase{cvtAbroadAllowance,
+                  "UDWholeDays=2\tRBTrailingMax12=\tCBCountry=Niemcy\tCBFeeding=\tCBBreakfast=",
+                  u"104,12 EUR"},
+        PrintCase{cvtAbroadAllowance,
+                  "RBMaxHalfDay=\tCBCountry=Niemcy\tRBCustomRate=\tECustomRate=33,33",
+                  u"16,67 EUR"}),
     [](const testing::TestParamInfo<PrintCase>& c) {
         return CalcProgramFile(c.param.Type).toStdString() + std::to_string(c.index);
     });

@@ -2,8 +2,11 @@
 
 #include "Exception.h"
 #include "ExportValueText.h"
+#include "FileErrors.h"
 
 #include <QFile>
+
+#include <cerrno>
 
 using namespace Qt::StringLiterals;
 
@@ -16,10 +19,10 @@ QByteArrayList LoadCsvLines(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw EFOpenError(u"Cannot open file \"%1\". %2"_s.arg(path, file.errorString()));
+        throw EFOpenError(FileFailureText(FileAction::Open, path, file, errno));
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw EFOpenError(u"Cannot read file \"%1\". %2"_s.arg(path, file.errorString()));
+        throw EFOpenError(FileFailureText(FileAction::Read, path, file, errno));
     if (bytes.size() > 3 && bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
     QByteArrayList lines;

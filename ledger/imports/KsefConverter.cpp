@@ -5,6 +5,7 @@
 #include "Customer.h"
 #include "EwBookItem.h"
 #include "Exception.h"
+#include "FileErrors.h"
 #include "Ksef2Client.h"
 #include "KsefExportPackage.h"
 #include "KsefFa.h"
@@ -21,6 +22,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
 
 using namespace Qt::StringLiterals;
 using namespace Lgdataspace;
@@ -228,12 +230,10 @@ bool TKsefToLgConverter::ReadFiles()
         FCurrentDocument.clear();
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
-            throw EFOpenError(
-                u"Nie można otworzyć pliku \"%1\". %2"_s.arg(path, file.errorString()));
+            throw EFOpenError(FileFailureText(FileAction::Open, path, file, errno));
         const QByteArray bytes = file.readAll();
         if (file.error() != QFileDevice::NoError)
-            throw EReadError(
-                u"Nie można odczytać pliku \"%1\". %2"_s.arg(path, file.errorString()));
+            throw EReadError(FileFailureText(FileAction::Read, path, file, errno));
         ReadDocument(TrimmedText(QFileInfo(path).fileName()), bytes);
     }
     return true;

@@ -3,6 +3,7 @@
 #include "AppCommons.h"
 #include "AtomicFile.h"
 #include "ChosenCertificate.h"
+#include "FileErrors.h"
 #include "FileUtils.h"
 #include "IdMessageEx.h"
 #include "Pop3Client.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 
@@ -310,12 +312,10 @@ void TEmailDirectory::LoadFromFile(const QString& fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw EInOutError(
-            u"Cannot open the mailbox file %1: %2"_s.arg(fileName, file.errorString()));
+        throw EInOutError(FileFailureText(FileAction::Open, fileName, file, errno));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw EInOutError(
-            u"Cannot read the mailbox file %1: %2"_s.arg(fileName, file.errorString()));
+        throw EInOutError(FileFailureText(FileAction::Read, fileName, file, errno));
     LoadFromBytes(bytes);
 }
 

@@ -1,6 +1,7 @@
 #include "DataJournal.h"
 
 #include "AtomicFile.h"
+#include "FileErrors.h"
 
 #include <QDir>
 #include <QFile>
@@ -528,7 +529,7 @@ TAppendPoint InCurrentForm(const QString& path, const TDataFileIdentity& base, q
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        RaiseIo(path, file.errorString());
+        RaiseIo(path, FileFailureCause(errno));
     const QByteArray bytes = file.read(validLength);
     const TForm form = FormOf(bytes.constData(), bytes.size());
     if (form == TForm::None)

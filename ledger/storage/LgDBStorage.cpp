@@ -3,6 +3,7 @@
 #include "BasicDocument.h"
 #include "BookItem.h"
 #include "ColumnCaptions.h"
+#include "FileErrors.h"
 #include "LanguageTexts.h"
 #include "LedgerClassIds.h"
 #include "LedgerClassRegistry.h"
@@ -164,7 +165,7 @@ TAside MoveAside(const QString& path)
         if (placed == TPlaced::Taken)
             continue;
         if (placed == TPlaced::Failed)
-            return {{}, SystemErrorText(err)};
+            return {{}, FileFailureCause(err)};
         SyncFolder(before.absolutePath());
         const QFileInfo after(target);
         if (QFileInfo::exists(path) || !after.exists() || after.size() != size)

@@ -1,5 +1,8 @@
 #include "CryptoKit.h"
 
+#include "FileErrors.h"
+
+#include <cerrno>
 #include <openssl/bio.h>
 #include <openssl/decoder.h>
 #include <openssl/encoder.h>
@@ -160,7 +163,7 @@ QByteArray ReadWholeFile(const QString& path, const QString& what)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw ECryptoError(u"Cannot open %1 %2: %3"_s.arg(what, path, file.errorString()));
+        throw ECryptoError(FileFailureText(FileAction::Open, path, file, errno));
     // Certificates and keys are small; anything larger is not one.
     constexpr qint64 kLimit = 1 << 20;
     if (file.size() > kLimit)

@@ -1,10 +1,13 @@
 #include "XML.h"
 
 #include "AtomicFile.h"
+#include "FileErrors.h"
 #include "XMLParser_p.h"
 #include "XMLWriter_p.h"
 
 #include <QFile>
+
+#include <cerrno>
 
 using namespace Qt::StringLiterals;
 
@@ -55,7 +58,7 @@ const XMLParseStatus& XML::Load(const QString& path, const XMLLimits& limits)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw EFOpenError(u"Cannot open file \"%1\". %2"_s.arg(path, file.errorString()));
+        throw EFOpenError(FileFailureText(FileAction::Open, path, file, errno));
     if (std::size_t(file.size()) > limits.MaxSize) {
         FHeader = XMLHeader();
         FRoot.reset();

@@ -616,8 +616,9 @@ protected:
         FView->Items().OnValueChanged = [this](SmartListModel&, TSmartListItem& item, int column) {
             if (column != 0)
                 return;
-            const double net = TextToCurrency(item.GetValues(0).toString()).ForDisplay();
-            item.SetValues(2, CurrencyToText(FloatToCurr(net * 0.23), 2, true, false));
+            const Currency net = TextToCurrency(item.GetValues(0).toString());
+            item.SetValues(2,
+                           CurrencyToText(Currency::FromRaw(net.Raw() * 23 / 100), 2, true, false));
         };
         Show(*FBefore);
         FView->OpenEditorsInView();

@@ -113,6 +113,8 @@ TEST_F(LgJournal, OnAFullDiskTheJournalsEditsWaitForTheNextStart)
                       "Są zapisane tylko w dzienniku");
     EXPECT_TRUE(errors.contains("Są zapisane tylko w dzienniku")) << errors.toStdString();
     EXPECT_TRUE(errors.contains("tylko do odczytu")) << errors.toStdString();
+    // The cause in our own words, not the toolkit's English.
+    EXPECT_TRUE(errors.contains("brak miejsca na dysku")) << errors.toStdString();
     EXPECT_EQ(ReadFile(Data(u"lg.jnl"_s)), journal);
     EXPECT_FALSE(QFileInfo::exists(Data(u"lg.jnl_bck"_s)));
     EXPECT_EQ(BooksInDataFile(Data(u"lg.dat"_s)), before);

@@ -3,6 +3,7 @@
 #include "DataJournal.h"
 #include "DataSetFiles.h"
 #include "EditSession.h"
+#include "FileErrors.h"
 #include "FileSystemFaults.h"
 #include "MultiStorage.h"
 #include "Stream.h"
@@ -1193,7 +1194,7 @@ TEST_F(EditJournalTest, EditsThatCannotGoIntoTheDataFileStayInTheJournalForTheNe
         {"a damaged last record", damaged, 2},
         {"a cut last record", journal.left(journal.size() - 3), 2},
     };
-    const QString full = SystemErrorText(ENOSPC);
+    const QString full = FileFailureCause(ENOSPC);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
         TempDir trial;
