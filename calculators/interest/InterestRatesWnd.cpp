@@ -73,7 +73,7 @@ TInterestRatesWnd::TInterestRatesWnd(UiServices& ui, QWidget* parent)
 
     auto* itemBox = Named(new QGroupBox(u"Zaznaczona pozycja:"_s, this), u"GroupBox1"_s);
     FFirstDay = NewCalcDateField(FUi, *FCalendar, itemBox, u"EFirstDay"_s, u"BFirstDay"_s);
-    FRate = NamedNumberEdit(itemBox, u"ERate"_s, kCalcRateDecimals);
+    FRate = NamedPercentRateEdit(itemBox, u"ERate"_s);
     FBasePeriod = Named(new QComboBox(itemBox), u"CBBasePeriod"_s);
     FBasePeriod->addItems({u"dzień"_s, u"rok"_s});
     FBasePeriod->setCurrentIndex(1);

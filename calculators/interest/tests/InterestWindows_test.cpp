@@ -145,7 +145,7 @@ TEST_F(InterestRatesWndTest, SavesTheSelectedPeriod)
     });
     Get<QAbstractButton>(u"BFirstDay"_s)->click();
     // A rate the field does not hold is refused, naming the field; nothing is saved.
-    for (const QString& typed : {u"-12,5"_s, u"12,50001"_s}) {
+    for (const QString& typed : {u"-12,5"_s, u"12,50001"_s, u"100,0001"_s}) {
         TypeOver(*Get<QLineEdit>(u"ERate"_s), typed);
         FUi.AnswerMessage(kIdOk);
         Click(u"BSave"_s);

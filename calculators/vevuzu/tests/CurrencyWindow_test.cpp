@@ -257,6 +257,27 @@ TEST_F(CurrencyWindowTest, ConvertsAtARateOfTheUsersOwn)
     EXPECT_EQ(LastMessage(), u"Kwota podlegająca przeliczeniu jest zbyt duża."_s);
 }
 
+// An amount in złoty holds grosze and no more, refused beside the field past them, never rounded;
+// an amount of a foreign currency is converted at four decimals.
+TEST_F(CurrencyWindowTest, AZlotyAmountHoldsTwoDecimals)
+{
+    Get<QRadioButton>(u"RBCustomRate"_s)->click();
+    TypeOver(*Get<QLineEdit>(u"ECustomRate"_s), u"4"_s);
+    ASSERT_TRUE(Get<QRadioButton>(u"RBFromPLN"_s)->isChecked());
+    FEnv.Ui.AnswerMessage(kIdOk);
+    Calculate(u"1,234"_s);
+    EXPECT_TRUE(ToldRefused(u"EInputAmount"_s, u"Wartość w PLN"_s)) << LastMessage().toStdString();
+    EXPECT_EQ(Text(u"EInputAmount"_s), u"1,234"_s);
+    EXPECT_EQ(Text(u"EResultAmount"_s), QString());
+    Calculate(u"1,24"_s);
+    EXPECT_EQ(Text(u"EResultAmount"_s), u"0,31"_s);
+    Get<QRadioButton>(u"RBFromForeign"_s)->click();
+    Calculate(u"1,234"_s);
+    EXPECT_EQ(Text(u"EInputAmount"_s), u"1,234"_s);
+    EXPECT_EQ(Text(u"EResultAmount"_s), u"4,9360"_s);
+    EXPECT_TRUE(FEnv.Ui.ScriptUsedUp());
+}
+
 TEST_F(CurrencyWindowTest, AFailedRefreshLeavesTheWindowOpen)
 {
     FWindow.show();
