@@ -11,6 +11,7 @@
 #include "DataJournal.h"
 #include "DatabaseClient.h"
 #include "EditSession.h"
+#include "FileErrors.h"
 #include "FileSystemFaults.h"
 #include "GlobalContainer.h"
 #include "GuiLingo.h"
@@ -34,6 +35,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 using namespace Qt::StringLiterals;
 using namespace Lgdataspace;
@@ -438,8 +441,7 @@ TEST_F(ShellFunctions, UnsavedWorkTheBackupFolderCannotTakeGoesWhereTheUserSays)
         EXPECT_TRUE(ui.ScriptUsedUp());
         const auto& asked = ui.Questions();
         ASSERT_FALSE(asked.empty());
-        EXPECT_TRUE(asked[0].Text.contains(u"Brak miejsca"_s) ||
-                    asked[0].Text.contains(u"No space"_s))
+        EXPECT_TRUE(asked[0].Text.contains(FileFailureCause(ENOSPC)))
             << asked[0].Text.toStdString();
         if (asked.size() > 1) {
             EXPECT_EQ(asked[1].Kind, ScriptedUi::AskKind::SaveFile);
