@@ -25,6 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     DBTextToTime(text);
     TextToFloat(text);
     TextToCurrency(text);
+    DBTextToExactCurrency(text);
     TrimTrailingZeros(text);
     TSeqNoTemplates::GetSeqNoCounter(text, u"A/", u"/B");
     TSeqNoTemplates::ExpandSeqNoTemplate(text, 45000);

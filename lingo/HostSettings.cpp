@@ -1,8 +1,11 @@
 #include "HostSettings.h"
 
 #include "AnsiCodePage.h"
+#include "WholeFile.h"
 
-#include <QFile>
+#include <QFileInfo>
+
+#include <utility>
 
 namespace Guilingo {
 
@@ -34,13 +37,16 @@ QString LoadResourceText(int id)
 
 std::optional<QByteArray> ReadWholeFile(const QByteArray& ansiPath)
 {
-    QFile file(WideFromAnsi(ansiPath));
-    if (ansiPath.isEmpty() || !file.open(QIODevice::ReadOnly) || file.size() > kMaxLanguageText)
+    if (ansiPath.isEmpty())
         return std::nullopt;
-    QByteArray bytes = file.read(kMaxLanguageText + 1);
-    if (bytes.size() > kMaxLanguageText || file.error() != QFileDevice::NoError)
+    const QString path = WideFromAnsi(ansiPath);
+    // Never read whole what would be refused anyway.
+    if (QFileInfo(path).size() > kMaxLanguageText)
         return std::nullopt;
-    return bytes;
+    TWholeFile file = TryReadWholeFile(path);
+    if (file.Error != 0 || file.Bytes.size() > kMaxLanguageText)
+        return std::nullopt;
+    return std::move(file.Bytes);
 }
 
 } // namespace Guilingo

@@ -19,13 +19,17 @@ and foundation/app/windows: the windows, frames and forms and the logic beside t
 ledger's data layers, which hold no window (the model, the store, the JPK schemas and builders,
 the KSeF client), nor core/, though their helpers count where a window calls them. Findings:
 - a text-to-number or text-to-date conversion (TextTo..., DBTextTo..., StrTo..., TryStrTo...,
-  std::stod, sscanf, std::from_chars, toDouble, toInt, fromString, ...) whose argument or receiver
-  is a widget's text (text(), currentText(), displayText(), toPlainText(), property("text") of a
-  widget, an item's text(column)), or a part of it;
-- a call, with a widget's text, of a helper that converts its text parameter: a function or a
-  lambda kept under a name defined in the same file, one of the data layers or of the scope under
-  any name, one of core/ that gives a number or date back, or one named as a reader of a kind of
-  value (Read.../Parse.../To...Amount, ...);
+  std::stod, sscanf, std::from_chars, toDouble, toInt, fromString, a QTextStream or
+  std::istringstream read with >>, ...) whose argument or receiver is a widget's text (text(),
+  currentText(), displayText(), toPlainText(), property("text") of a widget, an item's
+  text(column), a model's or an item's data(...).toString() of the display or edit role), or a
+  part of it; and a cell's data of those roles taken as a number (item(r, c)->data(Qt::EditRole)
+  .toDouble());
+- a call, with a widget's text, of a helper that converts its text parameter (an auto parameter
+  of a lambda too) or a local copy of it: a function or a lambda kept under a name defined in the
+  same file, one of the data layers or of the scope under any name, one of core/ that gives a
+  number or date back (or answers a bool and gives the number through a reference), or one
+  named as a reader of a kind of value (Read.../Parse.../To...Amount, ...);
 - a widget's text (or its parts, its std::string, its QVariant) kept in a variable or member that
   such a conversion turns into a number or date: in the same file for a local variable, anywhere
   in scope, the data layers too, for a member (windows hand their texts to their logic in a
@@ -62,8 +66,13 @@ TEXT_PROPERTY = re.compile(r'\bproperty\s*\(\s*(?:u8?|L)?"(?:text|currentText|di
                            r'plainText)"(?:_s)?\s*\)')
 PROPERTY_MARK = 'property_text__()'
 # An item of a list or tree widget gives its column's text: item->text(2).
+# A model's or an item's data given as a text is a cell's text: model->data(i).toString(),
+# item->data(0, Qt::EditRole); a role of the code's own (a date, an id kept under it) is not.
+ARGS = (r'\((?=[^()]*(?:DisplayRole|EditRole)|(?![^()]*(?:,|Role)))\s*[^()\s][^()]*'
+        r'(?:\([^()]*\)[^()]*)*\)')
 READ = (r'(?:->|\.)\s*(?:(?:text|currentText|displayText|toPlainText|property_text__)'
-        r'\s*\(\s*\)|text\s*\(\s*(?:\d+|[A-Za-z_]\w*)\s*\))')
+        r'\s*\(\s*\)|text\s*\(\s*(?:\d+|[A-Za-z_]\w*)\s*\)|'
+        r'data\s*' + ARGS + r'\s*\.\s*toString\s*\(\s*\))')
 READ_RE = re.compile(READ)
 # What may follow a read before the conversion and keep the text a widget's, or a part of it.
 TEXT_TAIL = r'(?:\s*\.\s*(?:trimmed|simplified|toUpper|toLower|toString|toStdString|' \
@@ -76,6 +85,13 @@ CONVERTER = (r'(?:\w*TextTo\w+|\w*StrTo\w+|TryStrTo\w+|toDouble|toFloat|toInt|to
              r'fromString|std\s*::\s*sto\w+|sto(?:d|f|i|l|ll|ul|ull|ld)|(?:std\s*::\s*)?strto\w+|'
              r'(?:std\s*::\s*)?ato(?:f|i|l|ll)|(?:std\s*::\s*)?v?s(?:w)?scanf|'
              r'(?:std\s*::\s*)?from_chars)')
+# A cell's data taken as a number: item(r, c)->data(Qt::EditRole).toDouble() (an id kept under
+# a role is read with toInt and passes).
+DATA_NUMBER = re.compile(r'(?:->|\.)\s*data\s*' + ARGS + r'\s*\.\s*(?:toDouble|toFloat)\s*\(')
+# A stream reading numbers out of a text: QTextStream in(&typed); in >> value.
+STREAM = re.compile(r'(?<![\w.>])(?:QTextStream|(?:std\s*::\s*)?w?(?:i|)stringstream)\s*'
+                    r'(?:[A-Za-z_]\w*\s*)?\(')
+EXTRACTION = re.compile(r'[\w)\]]\s*>>\s*[\w*(]')
 METHOD = re.compile(r'(?:->|\.)\s*(?:toDouble|toFloat|toInt|toUInt|toLong|toULong|toLongLong|'
                     r'toULongLong|toShort|toUShort|toDate|toDateTime|toTime)\s*\(')
 # The windows' own readers of a kind of value (ReadJpkV7Amount(x), ParseRate(x)).
@@ -95,11 +111,20 @@ DEFINITION = re.compile(r'(?<![\w.>:])(?:\w+\s*::\s*)?(?P<name>[A-Za-z_]\w*)\s*'
                         r'\((?P<params>[^(){};]*)\)'
                         r'\s*(?:const\s*)?(?:mutable\s*)?(?:noexcept\s*)?'
                         r'(?:->\s*[\w:<>]+\s*)?\{')
-TEXT_PARAM = re.compile(r'(?:QString|QStringView|std\s*::\s*string|QVariant)\s*&?\s*'
+# A lambda's auto parameter takes a text as well: [](const auto& typed).
+TEXT_PARAM = re.compile(r'(?:QString|QStringView|std\s*::\s*string|QVariant|\bauto)\s*&{0,2}\s*'
                         r'(?P<name>[A-Za-z_]\w*)\s*(?:=[^,]*)?(?:,|$)')
-DECLARED = re.compile(r'\b(?:QString|QStringView|std\s*::\s*string|QVariant)\s*&?\s+\w')
-NUMERIC_RESULT = re.compile(r'\b(?:double|float|int|long|(?:std\s*::\s*)?u?int\d+_t|Currency|'
-                            r'TDateTime|QDate|QDateTime)\s*[&*]?\s*(?:\w+\s*::\s*)?$')
+DECLARED = re.compile(r'\b(?:QString|QStringView|std\s*::\s*string|QVariant|auto)\s*&{0,2}\s+\w')
+# A copy of a text parameter: "const QString copy = text.trimmed();".
+COPY = (r'(?:QString|QStringView|QByteArray|std\s*::\s*string|auto)\s*&?\s*(?P<name>[A-Za-z_]\w*)'
+        r'\s*(?:=|\(|\{)\s*')
+NUMERIC = (r'\b(?:double|float|int|long|(?:std\s*::\s*)?u?int\d+_t|Currency|TDateTime|QDate|'
+           r'QDateTime)')
+NUMERIC_RESULT = re.compile(NUMERIC + r'\s*[&*]?\s*(?:\w+\s*::\s*)?$')
+# A helper that answers whether it read the number and gives the number through a reference:
+# bool Figured(const QString& text, double& value).
+BOOL_RESULT = re.compile(r'\bbool\s*(?:\w+\s*::\s*)?$')
+NUMERIC_OUT = re.compile(r'(?<!const )' + NUMERIC + r'\s*&\s*\w')
 KEYWORDS = {'if', 'for', 'while', 'switch', 'catch', 'return', 'sizeof', 'decltype'}
 SPIN = re.compile(r'\b(?:QDoubleSpinBox|QDoubleValidator|QInputDialog\s*::\s*getDouble)\b')
 SPIN_BOX = re.compile(r'\bQSpinBox\s*\*\s*(?:const\s+)?(?P<name>[A-Za-z_]\w*)|'
@@ -195,6 +220,9 @@ def conversions(text, helpers=()):
         start = receiver(text, m.start())
         yield m.start(), start, text[start:m.start()]
         yield m.start(), m.end(), arguments(text, m.end() - 1)
+    if EXTRACTION.search(text):
+        for m in STREAM.finditer(text):
+            yield m.start(), m.end(), arguments(text, m.end() - 1)
 
 
 def definitions(text, numeric_only=False):
@@ -204,17 +232,33 @@ def definitions(text, numeric_only=False):
     found = []
     for m in DEFINITION.finditer(text):
         params = [p.group('name') for p in TEXT_PARAM.finditer(m.group('params'))]
-        if numeric_only and not NUMERIC_RESULT.search(text[max(0, m.start() - 80):m.start()]):
+        before = text[max(0, m.start() - 80):m.start()]
+        if numeric_only and not (NUMERIC_RESULT.search(before) or
+                                 (BOOL_RESULT.search(before) and
+                                  NUMERIC_OUT.search(m.group('params')))):
             continue
         if params and m.group('name') not in KEYWORDS:
             found.append((m.group('name'), params, braced(text, m.end() - 1)))
     return found
 
 
+def copies(body, params):
+    """The text parameters and the local copies made of them, a copy of a copy too."""
+    names = set(params)
+    while True:
+        found = {m.group('name') for name in names
+                 for m in re.finditer(COPY + r'(?<![\w.>])' + re.escape(name) + r'\b', body)}
+        if found <= names:
+            return names
+        names |= found
+
+
 def helpers_in(defined, known):
-    """The functions among defined that turn a text parameter into a number or date."""
+    """The functions among defined that turn a text parameter, or a copy of it, into a number or
+    date."""
     return {name for name, params, body in defined
-            if any(converts(args, p) for _, _, args in conversions(body, known) for p in params)}
+            if any(converts(args, p) for _, _, args in conversions(body, known)
+                   for p in copies(body, params))}
 
 
 def braced(text, open_brace):
@@ -300,6 +344,9 @@ def main():
             if read:
                 findings.append((path, line_of(text, start + read.start()),
                                  'turns a widget\'s text into a number or date by hand'))
+        for m in DATA_NUMBER.finditer(text):
+            findings.append((path, line_of(text, m.start()),
+                             'turns a widget\'s text into a number or date by hand'))
         for m in KEPT.finditer(text):
             name, member = name_of(m.group('lhs'))
             if name:

@@ -21,7 +21,7 @@ TCLV300VAR26_NI::TCLV300VAR26_NI(CalcEnvironment& environment, QWidget* parent)
     Build(
         u"Obliczone odsetki:"_s,
         [this](QFormLayout& form) {
-            FRate = NamedNumberEdit(form.parentWidget(), u"ERate"_s, kCalcRateDecimals);
+            FRate = NamedPercentRateEdit(form.parentWidget(), u"ERate"_s);
             form.addRow(u"Stawka (%):"_s, FRate);
             FBasePeriod = Named(new QComboBox(form.parentWidget()), u"CBBasePeriod"_s);
             FBasePeriod->addItems({u"dzienna"_s, u"roczna"_s});

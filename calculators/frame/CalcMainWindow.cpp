@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 
 using namespace Qt::StringLiterals;
 using namespace Calcframe;
@@ -156,7 +157,11 @@ QString CalcMainWindow::CalculateAndPrint(const QList<std::pair<QString, QString
             edit->setText(value);
         else if (auto* list = findChild<QComboBox*>(name))
             list->setCurrentIndex(list->findText(value));
-        else if (auto* button = findChild<QAbstractButton*>(name))
+        else if (auto* box = findChild<QSpinBox*>(name); box && box->findChild<QLineEdit*>()) {
+            // Typed as the user types it: the box reads its own text.
+            box->findChild<QLineEdit*>()->setText(value);
+            box->interpretText();
+        } else if (auto* button = findChild<QAbstractButton*>(name))
             button->click();
         else
             return {};

@@ -33,8 +33,8 @@ public:
     void BHelpClick();
     void BCloseClick() { close(); }
     // What the running program's print command does (its tests drive it so): each named input
-    // typed (an edit), chosen (a list, by its text) or clicked (a button), the calculation run
-    // and its printout printed.
+    // typed (an edit or a spin box), chosen (a list, by its text) or clicked (a button), the
+    // calculation run and its printout printed.
     // Answers the result as the window shows it, empty when nothing was printed.
     QString CalculateAndPrint(const QList<std::pair<QString, QString>>& inputs);
     // "OBLICZ", however it is pressed (the button, Enter in a field): the calculation runs only

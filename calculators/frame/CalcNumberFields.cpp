@@ -11,3 +11,10 @@ QLineEdit* NamedPositiveAmountEdit(QWidget* parent, const QString& name)
     GuardAmountWithoutMinus(*edit);
     return edit;
 }
+
+QLineEdit* NamedPercentRateEdit(QWidget* parent, const QString& name)
+{
+    QLineEdit* edit = NamedNumberEdit(parent, name, kCalcRateDecimals);
+    GuardWholePercent(*edit, kCalcRateDecimals);
+    return edit;
+}

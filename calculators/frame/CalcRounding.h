@@ -1,6 +1,14 @@
 #pragma once
 
-// The calculators' rounding: value × 10^decimals + 0.5 taken in 80-bit precision, rounded to the
-// nearest double, then floored. Halves go up (towards plus infinity), also a decimal half that a
-// double cannot hold exactly: 16.665 gives 16.67 where double arithmetic alone gives 16.66.
-double RoundHalfUp(double value, int decimals);
+#include "Currency.h"
+
+#include <cstdint>
+
+class ExactDecimal;
+
+// The calculators' rounding of an amount: its exact decimal value, or that value divided by a
+// whole divisor, rounded once to 0..4 decimals, halves away from zero: 16.665 gives 16.67 and
+// 112.575 gives 112.58, figures a double would hold just below the half. A value beyond an
+// amount's reach (or a divisor of 0) gives 0.
+Currency RoundHalfUp(const ExactDecimal& value, int decimals);
+Currency RoundHalfUp(const ExactDecimal& value, std::int64_t divisor, int decimals);

@@ -4,6 +4,7 @@
 #include "CalcMainWindow.h"
 #include "FieldKinds.h"
 #include "InputGuard.h"
+#include "NotePlace.h"
 #include "NumberUtils.h"
 #include "PrintResultsFrm.h"
 #include "TDateFrame.h"
@@ -166,12 +167,15 @@ QByteArray TryTypedText(CalcMainWindow& window, const QStringList& setup, const 
     const QLabel* note = guard ? guard->Note() : nullptr;
     // The reason itself: a note away from its field begins with the field's name.
     const QString reason = note && note->isVisible() ? guard->Refusal() : QString();
+    const QString covered =
+        note && note->isVisible() ? ControlsUnderNote(*note, *edit).join(u", "_s) : QString();
     const bool printed = PressPrint(window);
     if (guard && !guard->Refusal().isEmpty())
         guard->Restore();
     // Read once the field has its last text back: a field may be where the result shows.
     const QString after = window.ShownResult();
-    return QStringList{before, after, reason, closer.Messages.join(u'|'), printed ? u"1"_s : u"0"_s}
+    return QStringList{before, after, reason, closer.Messages.join(u'|'), printed ? u"1"_s : u"0"_s,
+                       covered}
         .join(u'\t')
         .toUtf8();
 }

@@ -21,6 +21,7 @@ QByteArray ListTypedFields(CalcMainWindow& window);
 // pressed, each message shown is closed (a spin box is typed into through its edit). Answers,
 // tab-separated: the result before, the result after (once a refused text is given back), the
 // reason shown beside the field, the messages shown after the typing (joined by
-// "|"), "1" when something was printed. A refused text is given back its field's last one.
+// "|"), "1" when something was printed, the controls the note lies over (its field included,
+// joined by ", "; empty: none). A refused text is given back its field's last one.
 QByteArray TryTypedText(CalcMainWindow& window, const QStringList& setup, const QString& field,
                         const QString& text);

@@ -48,6 +48,8 @@ TInterestRatesWnd::TInterestRatesWnd(UiServices& ui, QWidget* parent)
     setObjectName(u"InterestRatesWnd"_s);
     setWindowTitle(u"Tabela stawek"_s);
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    // Enter in the list or a field presses no button: "Dodaj..." would add a rate unasked.
+    KeepEnterForFields();
 
     FTableBox = Named(new QGroupBox(this), u"GBTable"_s);
     FList = Named(new QTreeWidget(FTableBox), u"ListView"_s);
@@ -71,7 +73,7 @@ TInterestRatesWnd::TInterestRatesWnd(UiServices& ui, QWidget* parent)
 
     auto* itemBox = Named(new QGroupBox(u"Zaznaczona pozycja:"_s, this), u"GroupBox1"_s);
     FFirstDay = NewCalcDateField(FUi, *FCalendar, itemBox, u"EFirstDay"_s, u"BFirstDay"_s);
-    FRate = NamedNumberEdit(itemBox, u"ERate"_s, kCalcRateDecimals);
+    FRate = NamedPercentRateEdit(itemBox, u"ERate"_s);
     FBasePeriod = Named(new QComboBox(itemBox), u"CBBasePeriod"_s);
     FBasePeriod->addItems({u"dzień"_s, u"rok"_s});
     FBasePeriod->setCurrentIndex(1);
@@ -228,7 +230,8 @@ void TInterestRatesWnd::BDeleteClick()
     QTreeWidgetItem* item = FList->currentItem();
     CInterestRate* rate = RateOf(item);
     CInterestRatesArray* table = GetRatesTable(FKind);
-    if (!rate || !item->isSelected() || !table)
+    if (!rate || !item->isSelected() || !table ||
+        !ConfirmDeleteMsg(FUi, u"Na pewno usunąć zaznaczoną stawkę?"_s))
         return;
     const int row = FList->indexOfTopLevelItem(item);
     {
@@ -240,6 +243,8 @@ void TInterestRatesWnd::BDeleteClick()
     if (count > 0)
         FList->setCurrentItem(FList->topLevelItem(row < count ? row : count - 1));
     UpdateSelectionControls();
+    // Left on "Usuń", the next Enter would take the following rate too.
+    FList->setFocus();
 }
 
 void TInterestRatesWnd::BDefaultClick()

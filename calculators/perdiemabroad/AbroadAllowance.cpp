@@ -2,66 +2,80 @@
 
 #include "CalcRounding.h"
 #include "CalcTexts.h"
+#include "ExactDecimal.h"
 #include "ForeignTripCountries.h"
 #include "StringUtils.h"
 
 #include <algorithm>
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-double R(double value)
+// r(count × rate ÷ divisor), on the exact figures.
+Currency R(std::int64_t count, Currency rate, std::int64_t divisor = 1)
 {
-    return RoundHalfUp(value, 2);
+    return RoundHalfUp(ExactDecimal::FromInteger(count) * ExactDecimal::FromCurrency(rate), divisor,
+                       2);
+}
+
+Currency Magnitude(Currency amount)
+{
+    return amount < Currency() ? -amount : amount;
+}
+
+// The country's rate as its table writes it (whole units).
+Currency TabledRate(double rate)
+{
+    return ExactDecimal::FromDouble(rate)
+        .ToCurrency(Currency::kDecimals, ExactDecimal::Rounding::HalfAwayFromZero)
+        .value_or(Currency());
 }
 
 } // namespace
 
-double AbroadDailyRate(const CAbroadAllowance& allowance)
+Currency AbroadDailyRate(const CAbroadAllowance& allowance)
 {
     if (allowance.OwnRate)
-        return std::fabs(allowance.OwnDailyRate);
-    return allowance.Country ? allowance.Country->Allowance : 0;
+        return Magnitude(allowance.OwnDailyRate);
+    return allowance.Country ? TabledRate(allowance.Country->Allowance) : Currency();
 }
 
 void CalculateAbroadAllowance(CAbroadAllowance& allowance)
 {
-    allowance.OwnDailyRate = std::fabs(allowance.OwnDailyRate);
-    const double rate = AbroadDailyRate(allowance);
-    double result = 0;
+    allowance.OwnDailyRate = Magnitude(allowance.OwnDailyRate);
+    const Currency rate = AbroadDailyRate(allowance);
+    Currency result;
     switch (allowance.DurationKind) {
     case 0:
-        result = R(rate / 3);
+        result = R(1, rate, 3);
         break;
     case 1:
-        result = R(rate / 2);
+        result = R(1, rate, 2);
         break;
     case 2:
-        result = R(rate);
+        result = R(1, rate);
         break;
     default:
-        result = R(allowance.WholeDays * rate);
+        result = R(allowance.WholeDays, rate);
         if (allowance.LastDayKind == 1)
-            result += R(rate / 3);
+            result += R(1, rate, 3);
         else if (allowance.LastDayKind == 2)
-            result += R(rate / 2);
+            result += R(1, rate, 2);
         else if (allowance.LastDayKind == 3)
-            result += R(rate);
+            result += R(1, rate);
         break;
     }
-    long double share = 0;
+    // The share in whole per cent, so that share × result is exact.
+    int percent = 0;
     if (allowance.Breakfast)
-        share += 0.15L;
+        percent += 15;
     if (allowance.Dinner)
-        share += 0.30L;
+        percent += 30;
     if (allowance.Supper)
-        share += 0.30L;
-    if (share > 0) {
-        const double deduction = std::min(R(double(share * result)), result);
-        result -= deduction;
-    }
+        percent += 30;
+    if (percent > 0)
+        result -= std::min(R(percent, result, 100), result);
     allowance.Result = result;
 }
 

@@ -14,11 +14,10 @@ void TAbroadAllowanceScript::GenerateBody()
     AddParagraph(u"Czas trwania podróży: "_s + AbroadDurationText(a));
     AddParagraph(u"Kraj docelowy: "_s + (a.Country ? a.Country->Name : QString()));
     AddParagraph(u"Rodzaj diety: "_s + (a.OwnRate ? u"własna"_s : u"urzędowa"_s));
-    AddParagraph(u"Stawka dzienna: "_s + FloatToText(AbroadDailyRate(a), 2, true, false) + u' ' +
+    AddParagraph(u"Stawka dzienna: "_s + CurrencyToText(AbroadDailyRate(a), 2, true, false) + u' ' +
                  currency);
     AddParagraph(u"Otrzymane bezpłatne wyżywienie: "_s + AbroadMealsText(a));
-    AddParagraph(u"Należna dieta: "_s + CurrencyToText(FloatToCurr(a.Result), 2, true, false) +
-                     u' ' + currency,
+    AddParagraph(u"Należna dieta: "_s + CurrencyToText(a.Result, 2, true, false) + u' ' + currency,
                  R"( fontbold="on")"_ba);
     GenerateProgramInfo();
 }

@@ -172,7 +172,7 @@ const CForeignTripCountry* TCLV300VAR26_AA::SelectedCountry() const
     return static_cast<const CForeignTripCountry*>(FCountry->currentData().value<const void*>());
 }
 
-CAbroadAllowance TCLV300VAR26_AA::ReadInputs(double ownRate) const
+CAbroadAllowance TCLV300VAR26_AA::ReadInputs(Currency ownRate) const
 {
     CAbroadAllowance a;
     a.DurationKind = FMax8Hours->isChecked()    ? 0
@@ -195,8 +195,8 @@ CAbroadAllowance TCLV300VAR26_AA::ReadInputs(double ownRate) const
 
 void TCLV300VAR26_AA::BCalculateClick()
 {
-    const double ownRate = TakenNumber(GuardOf(*FCustomRateEdit));
-    if (FCustomRate->isChecked() && ownRate <= 0) {
+    const Currency ownRate = TakenAmount(GuardOf(*FCustomRateEdit));
+    if (FCustomRate->isChecked() && ownRate <= Currency()) {
         ErrorMsg(Environment().Ui,
                  u"Jeśli wybrano zastosowanie własnej stawki diety, należy wprowadzić jej poprawną "
                  u"większą od 0 wartość liczbową."_s);
@@ -205,7 +205,7 @@ void TCLV300VAR26_AA::BCalculateClick()
     }
     CAbroadAllowance allowance = ReadInputs(ownRate);
     CalculateAbroadAllowance(allowance);
-    FAllowance->setText(FloatToText(allowance.Result, 2, true, false) + u' ' +
+    FAllowance->setText(CurrencyToText(allowance.Result, 2, true, false) + u' ' +
                         (allowance.Country ? allowance.Country->Currency : QString()));
     TAbroadAllowanceScript script(allowance);
     MakePrintout(script, u"Dieta w zagranicznej podróży służbowej"_s);

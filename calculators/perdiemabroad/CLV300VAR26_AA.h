@@ -2,6 +2,7 @@
 
 #include "CalcMainWindow.h"
 
+class Currency;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -29,7 +30,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    CAbroadAllowance ReadInputs(double ownRate) const;
+    CAbroadAllowance ReadInputs(Currency ownRate) const;
 
     QRadioButton* FMax8Hours = nullptr;
     QRadioButton* FMaxHalfDay = nullptr;

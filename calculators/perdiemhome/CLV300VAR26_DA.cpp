@@ -138,8 +138,8 @@ void TCLV300VAR26_DA::UpdateControls()
 
 void TCLV300VAR26_DA::BCalculateClick()
 {
-    const double ownRate = TakenNumber(GuardOf(*FCustomRateEdit));
-    if (FCustomRate->isChecked() && ownRate <= 0) {
+    const Currency ownRate = TakenAmount(GuardOf(*FCustomRateEdit));
+    if (FCustomRate->isChecked() && ownRate <= Currency()) {
         ErrorMsg(Environment().Ui,
                  u"Jeśli wybrano zastosowanie własnej stawki diety, należy wprowadzić jej poprawną "
                  u"większą od 0 wartość liczbową."_s);
@@ -156,7 +156,7 @@ void TCLV300VAR26_DA::BCalculateClick()
     a.Dinner = FFeeding->isChecked() && FMeals[1]->isChecked();
     a.Supper = FFeeding->isChecked() && FMeals[2]->isChecked();
     CalculateDomesticAllowance(a);
-    FAllowance->setText(FloatToText(a.Result, 2, true, false));
+    FAllowance->setText(CurrencyToText(a.Result, 2, true, false));
     TDomesticAllowanceScript script(a);
     MakePrintout(script, u"Dieta w krajowej podróży służbowej"_s);
 }

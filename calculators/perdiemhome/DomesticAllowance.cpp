@@ -2,66 +2,81 @@
 
 #include "CalcRounding.h"
 #include "CalcTexts.h"
+#include "ExactDecimal.h"
 #include "StringUtils.h"
 
 #include <algorithm>
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-double R(double value)
+ExactDecimal Exact(Currency amount)
 {
-    return RoundHalfUp(value, 2);
+    return ExactDecimal::FromCurrency(amount);
+}
+
+// r(count × rate ÷ divisor), on the exact figures.
+Currency R(std::int64_t count, Currency rate, std::int64_t divisor = 1)
+{
+    return RoundHalfUp(ExactDecimal::FromInteger(count) * Exact(rate), divisor, 2);
+}
+
+Currency Magnitude(Currency amount)
+{
+    return amount < Currency() ? -amount : amount;
 }
 
 } // namespace
 
-double DomesticAllowanceRate()
+Currency DomesticAllowanceRate()
 {
-    return 45.00;
+    return Currency::FromRaw(45 * Currency::kScale);
 }
 
-double DomesticDailyRate(const CDomesticAllowance& allowance)
+Currency DomesticDailyRate(const CDomesticAllowance& allowance)
 {
-    return allowance.OwnRate ? std::fabs(allowance.OwnDailyRate) : DomesticAllowanceRate();
+    return allowance.OwnRate ? Magnitude(allowance.OwnDailyRate) : DomesticAllowanceRate();
 }
 
 void CalculateDomesticAllowance(CDomesticAllowance& allowance)
 {
-    allowance.OwnDailyRate = std::fabs(allowance.OwnDailyRate);
-    const double rate = DomesticDailyRate(allowance);
-    double result = 0;
+    allowance.OwnDailyRate = Magnitude(allowance.OwnDailyRate);
+    const Currency rate = DomesticDailyRate(allowance);
+    Currency result;
     int days = 1; // the days on which meals are deducted
     switch (allowance.DurationKind) {
     case 0:
-        result = R(rate / 2);
+        result = R(1, rate, 2);
         break;
     case 1:
-        result = R(rate);
+        result = R(1, rate);
         break;
     default:
-        result = R(allowance.WholeDays * rate);
+        result = R(allowance.WholeDays, rate);
         days = allowance.WholeDays;
         if (allowance.LastDayKind == 1) {
-            result += R(rate / 2);
+            result += R(1, rate, 2);
             ++days;
         } else if (allowance.LastDayKind == 2) {
-            result += R(rate);
+            result += R(1, rate);
             ++days;
         }
         break;
     }
-    double share = 0;
+    // The share in whole per cent, so that n × rate × share is exact.
+    int percent = 0;
     if (allowance.Breakfast)
-        share += 0.25;
+        percent += 25;
     if (allowance.Dinner)
-        share += 0.5;
+        percent += 50;
     if (allowance.Supper)
-        share += 0.25;
-    if (share > 0)
-        result -= std::min(R(days * rate * share), result);
+        percent += 25;
+    if (percent > 0)
+        result -= std::min(RoundHalfUp(ExactDecimal::FromInteger(days) * Exact(rate) *
+                                           ExactDecimal::FromInteger(percent),
+                                       100, 2),
+                           result);
     allowance.Result = result;
 }
 

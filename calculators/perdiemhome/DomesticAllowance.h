@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Currency.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -13,19 +15,20 @@ struct CDomesticAllowance
     // After the whole days: 0 none, 1 up to 8 hours, 2 over 8 hours (kind 2).
     std::uint8_t LastDayKind = 0;
     bool OwnRate = false;
-    double OwnDailyRate = 0;
+    Currency OwnDailyRate;
     bool Breakfast = false;
     bool Dinner = false;
     bool Supper = false;
-    double Result = 0; // 2 decimals
+    Currency Result; // 2 decimals
 };
 
 // The statutory daily rate, 45.00.
-double DomesticAllowanceRate();
+Currency DomesticAllowanceRate();
 // The rate used: the own rate (its absolute value) or the statutory one.
-double DomesticDailyRate(const CDomesticAllowance& allowance);
+Currency DomesticDailyRate(const CDomesticAllowance& allowance);
 // Fills Result: the parts of the trip each rounded, less a share of the full daily rate for every
-// counted day for free meals (breakfast 25 %, dinner 50 %, supper 25 %), never below 0.
+// counted day for free meals (breakfast 25 %, dinner 50 %, supper 25 %), never below 0. Every
+// part and the deduction is the exact product rounded once to grosze, halves up.
 void CalculateDomesticAllowance(CDomesticAllowance& allowance);
 QString DomesticDurationText(const CDomesticAllowance& allowance);
 QString DomesticMealsText(const CDomesticAllowance& allowance);

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -266,7 +267,29 @@ INSTANTIATE_TEST_SUITE_P(
         PrintCase{cvtStatutoryInterest, "EAmount=16790", u"4,26"},
         PrintCase{cvtTaxInterest, "EAmount=1095", u"0,32"},
         PrintCase{cvtContractInterest, "EAmount=16790\tERate=9,25", u"4,26"},
-        PrintCase{cvtContractInterest, "EAmount=1,5\tERate=1\tCBBasePeriod=dzienna", u"0,02"}),
+        PrintCase{cvtContractInterest, "EAmount=1,5\tERate=1\tCBBasePeriod=dzienna", u"0,02"},
+        // Per-diems: own rate 30,02 for 5 days less 75 % of it, r(112,575) = 112,58, and less
+        // 25 % of 5 × 30,06, r(37,575) = 37,58; 33,33 ÷ 2 = 16,665; abroad 75 % of 20,06 is
+        // 15,045, 15 % of 49 × 2 + 24,50 is 18,375.
+        PrintCase{cvtDomesticAllowance,
+                  "RBMoreThanDay=\tUDWholeDays=5\tRBCustomRate=\tECustomRate=30,02\tCBFeeding="
+                  "\tCBBreakfast=\tCBDinner=",
+                  u"37,52"},
+        PrintCase{cvtDomesticAllowance,
+                  "RBMoreThanDay=\tUDWholeDays=5\tRBCustomRate=\tECustomRate=30,06\tCBFeeding="
+                  "\tCBBreakfast=",
+                  u"112,72"},
+        PrintCase{cvtDomesticAllowance, "RBCustomRate=\tECustomRate=33,33", u"16,67"},
+        PrintCase{cvtAbroadAllowance,
+                  "RBMaxOneDay=\tCBCountry=Niemcy\tRBCustomRate=\tECustomRate=20,06\tCBFeeding="
+                  "\tCBBreakfast=\tCBDinner=\tCBSupper=",
+                  u"5,01 EUR"},
+        PrintCase{cvtAbroadAllowance,
+                  "UDWholeDays=2\tRBTrailingMax12=\tCBCountry=Niemcy\tCBFeeding=\tCBBreakfast=",
+                  u"104,12 EUR"},
+        PrintCase{cvtAbroadAllowance,
+                  "RBMaxHalfDay=\tCBCountry=Niemcy\tRBCustomRate=\tECustomRate=33,33",
+                  u"16,67 EUR"}),
     [](const testing::TestParamInfo<PrintCase>& c) {
         return CalcProgramFile(c.param.Type).toStdString() + std::to_string(c.index);
     });
@@ -352,6 +375,7 @@ struct TypedOutcome
     QString Reason;
     QString Messages;
     bool Printed = false;
+    QString Covered; // what the note lies over
 };
 
 std::optional<TypedOutcome> Type(TCalcType type, const TypedField& field, const QString& text)
@@ -364,9 +388,9 @@ std::optional<TypedOutcome> Type(TCalcType type, const TypedField& field, const 
         return std::nullopt;
     const QStringList parts =
         QString::fromUtf8(QByteArray::fromBase64(answer->toLatin1())).split(u'\t');
-    if (parts.size() != 5)
+    if (parts.size() != 6)
         return std::nullopt;
-    return TypedOutcome{parts[0], parts[1], parts[2], parts[3], parts[4] == u"1"_s};
+    return TypedOutcome{parts[0], parts[1], parts[2], parts[3], parts[4] == u"1"_s, parts[5]};
 }
 
 // No calculator's number holds more decimals.
@@ -399,6 +423,7 @@ TEST_P(CalcProgramsTest, EveryFieldRefusesWhatItDoesNotHold)
             EXPECT_EQ(outcome->After.toStdString(), "") << "the earlier result goes";
         }
         EXPECT_FALSE(outcome->Printed);
+        EXPECT_EQ(outcome->Covered.toStdString(), "") << "the note lies over a control";
     };
     for (const TypedField& field : fields) {
         EXPECT_NE(field.Kind, u"unmarked"_s) << field.Name.toStdString();
@@ -417,6 +442,12 @@ TEST_P(CalcProgramsTest, EveryFieldRefusesWhatItDoesNotHold)
         }
         for (const QString& text : {u"abc"_s, u"12.50"_s, u"12,3,4"_s})
             refused(field, text);
+        // Past what any number holds: the refusal says the most it holds.
+        refused(field, u"1000000000000000"_s);
+        if (const std::optional<TypedOutcome> past = Type(type, field, u"1000000000000000"_s)) {
+            EXPECT_TRUE(past->Reason.contains(u"najwyżej"_s))
+                << field.Name.toStdString() << ": " << past->Reason.toStdString();
+        }
         // "1,1", "1,11", ... until a digit more than the field holds.
         int held = 0;
         for (; held <= kMostDecimals; ++held) {
@@ -428,6 +459,42 @@ TEST_P(CalcProgramsTest, EveryFieldRefusesWhatItDoesNotHold)
         }
         ASSERT_LE(held, kMostDecimals) << field.Name.toStdString();
         refused(field, u"1,"_s + QString(held + 1, u'1'));
+    }
+}
+
+// Every value keeps to its sense: a rate is a per cent of at most 100, a distance at most what a
+// vehicle drives in any settled period; one past is refused beside its field, naming the top, and
+// the top itself is taken.
+TEST(CalcProgramsAloneTest, RatesAndDistancesKeepToTheirSense)
+{
+    const struct
+    {
+        TCalcType Type;
+        const char16_t* Field;
+        const char16_t* Top;
+        const char16_t* Past;
+        const char16_t* Said; // in the refusal
+    } cases[] = {
+        {cvtContractInterest, u"ERate", u"100", u"100,0001", u"najwyżej 100."},
+        {cvtDepreciation, u"EAnnualRate", u"100", u"100,0001", u"najwyżej 100."},
+        {cvtMileage, u"EDistance", u"10000000", u"100000000000", u"najwyżej 10\u00A0000\u00A0000."},
+    };
+    for (const auto& c : cases) {
+        const QString name = QString::fromUtf16(c.Field);
+        SCOPED_TRACE(name.toStdString());
+        RunningCalc calc(c.Type);
+        ASSERT_TRUE(calc.Running()) << calc.Errors().toStdString();
+        const std::vector<TypedField> fields = TypedFields(c.Type);
+        const auto field = std::ranges::find(fields, name, &TypedField::Name);
+        ASSERT_NE(field, fields.end());
+        const std::optional<TypedOutcome> past = Type(c.Type, *field, QString::fromUtf16(c.Past));
+        ASSERT_TRUE(past.has_value());
+        EXPECT_TRUE(past->Reason.contains(QString::fromUtf16(c.Said)))
+            << past->Reason.toStdString();
+        EXPECT_FALSE(past->Printed);
+        const std::optional<TypedOutcome> top = Type(c.Type, *field, QString::fromUtf16(c.Top));
+        ASSERT_TRUE(top.has_value());
+        EXPECT_EQ(top->Reason.toStdString(), "");
     }
 }
 

@@ -7,8 +7,10 @@
 #include "AboutForm.h"
 #include "CalcTesting.h"
 #include "CurrencySelectForm.h"
+#include "DeleteWalk.h"
 #include "InterestRates.h"
 #include "InterestRatesWnd.h"
+#include "LeavingCheck.h"
 #include "LicenceForm.h"
 #include "RateTableFiles.h"
 #include "ScriptedUi.h"
@@ -64,10 +66,14 @@ bool MakesMainWindow(const MainWindow& main)
 class AnsweringUi : public ScriptedUi
 {
 public:
-    int MessageBox(const QString&, unsigned flags, const QString& = {}) override
+    int MessageBox(const QString& text, unsigned flags, const QString& = {}) override
     {
+        Messages << text;
+        Flags.push_back(flags);
         return LayoutOfMessageBox(flags).Escape;
     }
+    QStringList Messages;
+    std::vector<unsigned> Flags; // of each message, in order
 };
 
 // A window the main windows open, and how it is made here.
@@ -140,6 +146,48 @@ TEST_F(CalcWindowsInput, EveryWindowIsOpenedAndRefusesWhatItsFieldsCannotHold)
         fields += count;
     }
     EXPECT_GE(fields, 1); // the rate table's rate at least was typed into
+    EXPECT_TRUE(findings.empty()) << DescribeFindings(findings).toStdString();
+}
+
+// Every delete of the windows opened here (the rate tables' "Usuń" over each table), pressed as a
+// user presses it, asks with "Nie" by default; answered "Nie", it takes nothing.
+TEST_F(CalcWindowsInput, EveryDeleteAsksWithNoByDefault)
+{
+    DeleteWalkResult deletes;
+    for (const SecondaryWindow& entry : SecondaryWindows()) {
+        const std::unique_ptr<QWidget> window = entry.Make();
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        QApplication::processEvents();
+        PressEveryDelete(*window, entry.Class, Ui.Flags, Ui.Messages, deletes);
+    }
+    EXPECT_TRUE(deletes.Asked.contains(u"TInterestRatesWnd / BDelete"_s))
+        << deletes.Asked.join(u"; "_s).toStdString();
+    EXPECT_TRUE(deletes.DefaultingToYes.isEmpty())
+        << deletes.DefaultingToYes.join(u'\n').toStdString();
+    EXPECT_TRUE(deletes.Unasked.isEmpty())
+        << "deleted without a question: " << deletes.Unasked.join(u'\n').toStdString();
+}
+
+// Each window opened here goes by its leaving buttons, Esc and × past a refused text in any of
+// its fields (LeavingCheck).
+TEST_F(CalcWindowsInput, LeavingIsNeverStoppedByARefusedText)
+{
+    std::vector<TypedFieldFinding> findings;
+    int left = 0;
+    for (const SecondaryWindow& entry : SecondaryWindows()) {
+        const std::unique_ptr<QWidget> window = entry.Make();
+        const auto show = [&] {
+            window->show();
+            QApplication::setActiveWindow(window.get());
+            QApplication::processEvents();
+        };
+        show();
+        for (TypedFieldFinding& finding :
+             CheckLeavingPastRefusals(*window, Ui.Messages, Ui.Flags, show, &left))
+            findings.push_back(std::move(finding));
+    }
+    EXPECT_GE(left, 3); // the rate table's fields at least were left past a refusal
     EXPECT_TRUE(findings.empty()) << DescribeFindings(findings).toStdString();
 }
 

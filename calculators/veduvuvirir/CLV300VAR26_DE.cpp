@@ -32,7 +32,7 @@ TCLV300VAR26_DE::TCLV300VAR26_DE(CalcEnvironment& environment, QWidget* parent)
     auto* dataBox = Named(new QGroupBox(u"Dane:"_s, this), u"GBData"_s);
     FInitialValue = NamedPositiveAmountEdit(dataBox, u"EInitialValue"_s);
     FInitialValue->setText(FloatToText(0, 2, true, false));
-    FAnnualRate = NamedNumberEdit(dataBox, u"EAnnualRate"_s, kCalcRateDecimals);
+    FAnnualRate = NamedPercentRateEdit(dataBox, u"EAnnualRate"_s);
     FAnnualRate->setText(FloatToText(50, 4, true, false));
     FRateMultiplier = NamedNumberEdit(dataBox, u"ERateMultiplier"_s, kCalcRateDecimals);
     FRateMultiplier->setText(FloatToText(1, 4, true, false));
@@ -150,7 +150,7 @@ void TCLV300VAR26_DE::BCalcClick()
         multiplier = 1.0;
         FRateMultiplier->setText(FloatToText(multiplier, 4, true, false));
     }
-    const auto year = std::int32_t(TakenNumber(GuardOf(*FYear)));
+    const auto year = TakenWhole<std::int32_t>(GuardOf(*FYear));
 
     Vartaxcalc::CDeprecTable schedule;
     CDeprecInput input;

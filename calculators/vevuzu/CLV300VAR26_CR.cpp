@@ -191,6 +191,10 @@ void TCLV300VAR26_CR::FormShow()
 
 void TCLV300VAR26_CR::UpdateControls()
 {
+    // An amount in złoty has grosze, no more; a foreign one is converted at four decimals.
+    const int inputDecimals = FFromPLN->isChecked() ? kAmountDecimals : kConvertedDecimals;
+    if (TInputGuard& input = *TInputGuard::Of(*FInputAmount); input.MaxDecimals != inputDecimals)
+        GuardNumber(*FInputAmount, inputDecimals, false);
     const bool nbp = FNBPRate->isChecked();
     FNBPRateDate->SetEnabled(nbp);
     FNBPRateLabel->setEnabled(nbp);

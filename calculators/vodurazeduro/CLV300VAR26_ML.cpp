@@ -26,6 +26,9 @@ namespace {
 
 // The kilometres driven, to a hundredth.
 constexpr int kDistanceDecimals = 2;
+// More than any vehicle drives in a settled period, and far below what would carry the allowance
+// past an amount's reach.
+constexpr double kMostDistance = 10'000'000;
 
 } // namespace
 
@@ -65,6 +68,7 @@ TCLV300VAR26_ML::TCLV300VAR26_ML(CalcEnvironment& environment, QWidget* parent)
 
     auto* distanceBox = Named(new QGroupBox(u"Przejechane kilometry:"_s, this), u"GBDistance"_s);
     FDistance = NamedNumberEdit(distanceBox, u"EDistance"_s, kDistanceDecimals);
+    GuardNumber(*FDistance, kDistanceDecimals, false, {}, kMostDistance);
     // Its group's title is its label.
     TInputGuard::Of(*FDistance)->Caption = u"Przejechane kilometry"_s;
     FDistance->setAlignment(Qt::AlignCenter);

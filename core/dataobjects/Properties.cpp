@@ -305,6 +305,11 @@ QString TCurrencyProperty::GetAsString() const
 
 void TCurrencyProperty::SetAsString(const QString& text)
 {
+    if (const auto exact = DBTextToExactCurrency(text)) {
+        SetValue(*exact);
+        return;
+    }
+    // money-double: a stored form the exact reader does not take (an exponent), read as ever
     SetValue(FloatToCurr(DBTextToFloat(text)));
 }
 

@@ -25,6 +25,12 @@ bool TryFloatToCurr(double value, Currency& out)
     return true;
 }
 
+void Currency::RefuseOutOfRange()
+{
+    throw ERangeError(QStringLiteral("Wynik działania na kwotach wykracza poza zakres kwot, jakie "
+                                     "program może zapisać (do 922 337 203 685 477,5807)."));
+}
+
 Currency FloatToCurr(double value)
 {
     Currency result;

@@ -4,17 +4,18 @@
 #include <cstdint>
 #include <type_traits>
 
-// A double of an amount, for showing or writing it out only. It converts to a double where a
-// number is shown, but takes no part in arithmetic and FloatToCurr will not take it back: money
-// computed in binary loses the half grosz a binary fraction cannot hold.
+// A double of an amount, for drawing or writing it out only. It converts to nothing: the
+// functions that format, paint or export a number take it as it is (DisplayDoubleReader.h), and
+// no arithmetic, no double variable and no FloatToCurr will: money computed in binary loses the
+// half grosz a binary fraction cannot hold.
 class DisplayDouble
 {
 public:
     constexpr explicit DisplayDouble(double value) : FValue(value) {}
-    constexpr operator double() const { return FValue; }
     constexpr DisplayDouble operator-() const { return DisplayDouble(-FValue); }
 
 private:
+    friend struct DisplayDoubleReader;
     double FValue;
 };
 
@@ -70,20 +71,34 @@ public:
 
     friend constexpr auto operator<=>(Currency, Currency) = default;
     friend constexpr bool operator==(Currency, Currency) = default;
-    // Sums add the raw counts, as stored amounts always have.
-    friend constexpr Currency operator+(Currency a, Currency b) { return FromRaw(a.FRaw + b.FRaw); }
-    friend constexpr Currency operator-(Currency a, Currency b) { return FromRaw(a.FRaw - b.FRaw); }
-    constexpr Currency operator-() const { return FromRaw(-FRaw); }
-    constexpr Currency& operator+=(Currency b)
+    // Sums add the raw counts, as stored amounts always have. One past the count's reach throws
+    // ERangeError: a wrapped count would be a wrong figure shown as right.
+    friend constexpr Currency operator+(Currency a, Currency b)
     {
-        FRaw += b.FRaw;
-        return *this;
+        std::int64_t sum = 0;
+        if (__builtin_add_overflow(a.FRaw, b.FRaw, &sum))
+            RefuseOutOfRange();
+        return FromRaw(sum);
     }
-    constexpr Currency& operator-=(Currency b)
+    friend constexpr Currency operator-(Currency a, Currency b)
     {
-        FRaw -= b.FRaw;
-        return *this;
+        std::int64_t difference = 0;
+        if (__builtin_sub_overflow(a.FRaw, b.FRaw, &difference))
+            RefuseOutOfRange();
+        return FromRaw(difference);
     }
+    constexpr Currency operator-() const { return Currency() - *this; }
+    constexpr Currency& operator+=(Currency b) { return *this = *this + b; }
+    constexpr Currency& operator-=(Currency b) { return *this = *this - b; }
+    // A count worked out wider (a product or a share), refused as a sum is when it does not fit.
+    static constexpr Currency FromWide(__int128 raw)
+    {
+        if (raw < INT64_MIN || raw > INT64_MAX)
+            RefuseOutOfRange();
+        return FromRaw(std::int64_t(raw));
+    }
+    // Throws ERangeError with the user's message for an amount past the type's reach.
+    [[noreturn]] static void RefuseOutOfRange();
 
 private:
     std::int64_t FRaw = 0;

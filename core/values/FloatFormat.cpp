@@ -1,5 +1,7 @@
 #include "FloatFormat.h"
 
+#include "DisplayDoubleReader.h"
+
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -163,4 +165,11 @@ QString FormatFloatNumber(double value, int decimals, QChar decimalSeparator,
             out += digitAt(d.Exponent + i);
     }
     return out;
+}
+
+QString FormatFloatNumber(DisplayDouble value, int decimals, QChar decimalSeparator,
+                          QChar thousandSeparator)
+{
+    return FormatFloatNumber(DisplayDoubleReader::Read(value), decimals, decimalSeparator,
+                             thousandSeparator);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Currency.h"
+
 #include <QChar>
 #include <QString>
 
@@ -17,4 +19,7 @@ QString FormatFloatGeneral(double value, QChar decimalSeparator);
 // values. Rounding is decimal, halves away from zero. Values with more than 15 integer digits
 // fall back to the general form.
 QString FormatFloatNumber(double value, int decimals, QChar decimalSeparator,
+                          QChar thousandSeparator);
+// A shown amount's double, written the same way.
+QString FormatFloatNumber(DisplayDouble value, int decimals, QChar decimalSeparator,
                           QChar thousandSeparator);

@@ -1,5 +1,6 @@
 #include "NumberUtils.h"
 
+#include "DisplayDoubleReader.h"
 #include "ExactAmount.h"
 #include "FloatFormat.h"
 #include "LanguageTexts.h"
@@ -171,6 +172,11 @@ QString FloatToText(double value, int decimals, bool localeSeparators, bool isSi
     if (isSigned && value > 0)
         text.prepend(u'+');
     return text;
+}
+
+QString FloatToText(DisplayDouble value, int decimals, bool localeSeparators, bool isSigned)
+{
+    return FloatToText(DisplayDoubleReader::Read(value), decimals, localeSeparators, isSigned);
 }
 
 QString CurrencyToText(Currency value, int decimals, bool localeSeparators, bool isSigned)

@@ -38,6 +38,8 @@ Currency TextToRoundedCurrency(QStringView text, std::uint32_t decimals);
 // decimals < 0: general form, up to 15 significant digits; otherwise exactly decimals
 // decimals, grouped by three. With isSigned, values above 0 get a leading "+".
 QString FloatToText(double value, int decimals, bool localeSeparators, bool isSigned);
+// A shown amount's double, written the same way.
+QString FloatToText(DisplayDouble value, int decimals, bool localeSeparators, bool isSigned);
 QString CurrencyToText(Currency value, int decimals, bool localeSeparators, bool isSigned);
 // "Yes"/"No" of section "NUMBERS", else "TAK"/"NIE".
 QString YesNoText(bool value);

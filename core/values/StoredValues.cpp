@@ -1,5 +1,6 @@
 #include "StoredValues.h"
 
+#include "DisplayDoubleReader.h"
 #include "Exception.h"
 #include "FloatFormat.h"
 #include "IntegerText.h"
@@ -164,6 +165,11 @@ QByteArray FloatToDBText(double value, int decimals)
     return out;
 }
 
+QByteArray FloatToDBText(DisplayDouble value, int decimals)
+{
+    return FloatToDBText(DisplayDoubleReader::Read(value), decimals);
+}
+
 QByteArray FormatFixed(double value, int decimals)
 {
     char buf[400];
@@ -183,6 +189,48 @@ QByteArray CurrencyToDBText(Currency value)
            QByteArray::number(qulonglong(magnitude / scale)) + '.' +
            QByteArray::number(qulonglong(magnitude % scale))
                .rightJustified(Currency::kDecimals, '0');
+}
+
+std::optional<Currency> DBTextToExactCurrency(QStringView text)
+{
+    std::int64_t whole = 0;
+    std::int64_t fraction = 0;
+    int fractionDigits = 0;
+    int digits = 0;
+    bool negative = false;
+    bool point = false;
+    bool roundUp = false;
+    qsizetype i = 0;
+    if (i < text.size() && text[i] == u'-') {
+        negative = true;
+        ++i;
+    }
+    if (i == text.size())
+        return std::nullopt;
+    for (; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c == u'.' && !point) {
+            point = true;
+            continue;
+        }
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        if (!point) {
+            if (++digits > 14)
+                return std::nullopt;
+            whole = whole * 10 + (c - u'0');
+        } else if (fractionDigits < 4) {
+            fraction = fraction * 10 + (c - u'0');
+            ++fractionDigits;
+        } else if (fractionDigits == 4) {
+            roundUp = c >= u'5'; // beyond the fourth decimal: nearest, as amounts are kept
+            ++fractionDigits;
+        }
+    }
+    for (int d = std::min(fractionDigits, 4); d < 4; ++d)
+        fraction *= 10;
+    std::int64_t raw = whole * Currency::kScale + fraction + (roundUp ? 1 : 0);
+    return Currency::FromRaw(negative ? -raw : raw);
 }
 
 double DBTextToFloat(QStringView text)

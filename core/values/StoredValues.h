@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QStringView>
 
+#include <optional>
+
 class TStream;
 
 // The text forms in which stored values, the object XML form and requests carry dates, times
@@ -30,6 +32,8 @@ TDateTime DBTextToDateTime(QStringView text);
 // decimals < 0: the shortest general form (15 significant digits, "e" as exponent mark);
 // otherwise exactly that many decimals. Always "." and no grouping.
 QByteArray FloatToDBText(double value, int decimals);
+// A shown amount's double, written the same way.
+QByteArray FloatToDBText(DisplayDouble value, int decimals);
 // The C notation: "%f" when decimals < 0, else "%.<decimals>f".
 QByteArray FormatFixed(double value, int decimals);
 // The amount exactly, from its count: "-", the whole part and all four decimals ("-0.0500").
@@ -37,6 +41,10 @@ QByteArray CurrencyToDBText(Currency value);
 // Sign, integer part, "." fraction and "e" exponent, each read for its digits only. A ","
 // throws EConvertError: it is never a decimal separator here.
 double DBTextToFloat(QStringView text);
+// A stored amount ([-]digits[.digits], at most 14 whole digits) read without a double: the
+// fifth decimal rounds the fourth, halves up; none for any other form (an exponent, a ",", an
+// empty text).
+std::optional<Currency> DBTextToExactCurrency(QStringView text);
 
 // -1, 0 or 1: both empty 0, only a empty -1, only b empty 1, different lengths 0; otherwise the
 // first differing character decides, skipping positions where a holds "-".

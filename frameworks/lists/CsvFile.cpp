@@ -2,8 +2,7 @@
 
 #include "Exception.h"
 #include "ExportValueText.h"
-
-#include <QFile>
+#include "WholeFile.h"
 
 using namespace Qt::StringLiterals;
 
@@ -14,12 +13,10 @@ void SaveCsvLines(const QString& path, const QByteArrayList& lines)
 
 QByteArrayList LoadCsvLines(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EFOpenError(u"Cannot open file \"%1\". %2"_s.arg(path, file.errorString()));
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw EFOpenError(u"Cannot read file \"%1\". %2"_s.arg(path, file.errorString()));
+    TWholeFile file = TryReadWholeFile(path);
+    if (file.Error != 0)
+        throw EFOpenError(WholeFileFailureText(path, file));
+    QByteArray bytes = std::move(file.Bytes);
     if (bytes.size() > 3 && bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
     QByteArrayList lines;

@@ -1,6 +1,7 @@
 #include "ExportValueText.h"
 
 #include "AtomicFile.h"
+#include "DisplayDoubleReader.h"
 #include "FloatFormat.h"
 #include "TextcodecCore.h"
 
@@ -65,6 +66,11 @@ ExportValueText::ExportValueText(ExportForm form, const CsvExportOptions& option
 QByteArray ExportValueText::Number(double value) const
 {
     return FloatToCsvText(value, FForm == ExportForm::Csv ? FOptions.DecimalSeparator : u'.');
+}
+
+QByteArray ExportValueText::Number(DisplayDouble value) const
+{
+    return Number(DisplayDoubleReader::Read(value));
 }
 
 QString ExportValueText::Date(double value) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Currency.h"
 #include "DateTimeFormat.h"
 
 #include <QByteArray>
@@ -50,6 +51,7 @@ public:
 
     // FloatToCsvText with the form's decimal character.
     QByteArray Number(double value) const;
+    QByteArray Number(DisplayDouble value) const;
     // CSV: the date format; the date-time format; the time format.
     QString Date(double value) const;
     QString DateTime(double value) const;

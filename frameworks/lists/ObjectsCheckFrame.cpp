@@ -240,9 +240,13 @@ void TObjectsCheckFrame::BDownClick()
 
 void TObjectsCheckFrame::BDeleteClick()
 {
-    DeleteChecked();
+    const bool deleted = DeleteChecked();
     UpdateButtons();
     ResetSearch();
+    // The ✕ goes disabled with nothing ticked: the focus it held would pass on to the window's
+    // next button, where an Enter creates or saves.
+    if (deleted)
+        ListView->setFocus();
 }
 
 void TObjectsCheckFrame::Warn(const QString& text)

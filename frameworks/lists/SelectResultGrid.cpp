@@ -46,57 +46,14 @@ private:
     bool FOld;
 };
 
-// Stored amount text to ten-thousandths without going through a double; nullopt for anything
-// but [-]digits[.digits] of at most 18 digits.
-std::optional<std::int64_t> ExactAmount(QStringView text)
-{
-    std::int64_t whole = 0;
-    std::int64_t fraction = 0;
-    int fractionDigits = 0;
-    int digits = 0;
-    bool negative = false;
-    bool point = false;
-    bool roundUp = false;
-    qsizetype i = 0;
-    if (i < text.size() && text[i] == u'-') {
-        negative = true;
-        ++i;
-    }
-    if (i == text.size())
-        return std::nullopt;
-    for (; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (c == u'.' && !point) {
-            point = true;
-            continue;
-        }
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        if (!point) {
-            if (++digits > 14)
-                return std::nullopt;
-            whole = whole * 10 + (c - u'0');
-        } else if (fractionDigits < 4) {
-            fraction = fraction * 10 + (c - u'0');
-            ++fractionDigits;
-        } else if (fractionDigits == 4) {
-            roundUp = c >= u'5'; // beyond the fourth decimal: nearest, as amounts are kept
-            ++fractionDigits;
-        }
-    }
-    for (int d = std::min(fractionDigits, 4); d < 4; ++d)
-        fraction *= 10;
-    std::int64_t raw = whole * Currency::kScale + fraction + (roundUp ? 1 : 0);
-    return negative ? -raw : raw;
-}
-
 // A stored amount in ten-thousandths; 0 for a text that does not read as a number.
 std::int64_t AmountOf(QStringView text)
 {
-    if (const auto raw = ExactAmount(text))
-        return *raw;
+    if (const auto exact = DBTextToExactCurrency(text))
+        return exact->Raw();
     Currency value;
     try {
+        // money-double: a stored form the exact reader does not take (an exponent), read as ever
         if (TryFloatToCurr(DBTextToFloat(text), value))
             return value.Raw();
     } catch (const Exception&) {

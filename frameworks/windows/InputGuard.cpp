@@ -1,6 +1,9 @@
 #include "InputGuard.h"
 
 #include "BaseForm.h"
+#include "DateTimeFormat.h"
+#include "Exception.h"
+#include "IntegerText.h"
 #include "NotePlace.h"
 #include "NumberUtils.h"
 
@@ -74,6 +77,18 @@ QString NamerText(const QWidget& namer)
     return static_cast<const QAbstractButton&>(namer).text();
 }
 
+bool HoldsWidget(const QLayout& layout, const QWidget& widget)
+{
+    for (int i = 0; i < layout.count(); ++i) {
+        QLayoutItem* item = layout.itemAt(i);
+        if (item->widget() == &widget)
+            return true;
+        if (const QLayout* inner = item->layout(); inner && HoldsWidget(*inner, widget))
+            return true;
+    }
+    return false;
+}
+
 // What names widget from its left in layout or one of its nested layouts.
 const QWidget* NamerBeside(const QLayout& layout, const QWidget& widget)
 {
@@ -87,29 +102,33 @@ const QWidget* NamerBeside(const QLayout& layout, const QWidget& widget)
                 int row = 0, column = 0, rows = 0, columns = 0;
                 grid->getItemPosition(i, &row, &column, &rows, &columns);
                 QLayoutItem* left = column > 0 ? grid->itemAtPosition(row, column - 1) : nullptr;
-                return left ? Namer(left->widget()) : nullptr;
+                if (const QWidget* namer = left ? Namer(left->widget()) : nullptr)
+                    return namer;
+                // A caption may stand over its field ("Rok:" over the year's box), unless it
+                // names a field on its right.
+                QLayoutItem* above = row > 0 ? grid->itemAtPosition(row - 1, column) : nullptr;
+                const auto* caption =
+                    above ? qobject_cast<const QLabel*>(above->widget()) : nullptr;
+                QLayoutItem* named = caption ? grid->itemAtPosition(row - 1, column + 1) : nullptr;
+                if (named && named->widget() && !qobject_cast<const QLabel*>(named->widget()))
+                    return nullptr;
+                return caption;
             }
             if (qobject_cast<const QBoxLayout*>(&layout) && i > 0)
                 return Namer(layout.itemAt(i - 1)->widget());
             return nullptr;
         }
-        if (const QLayout* inner = item->layout())
+        if (const QLayout* inner = item->layout()) {
             if (const QWidget* namer = NamerBeside(*inner, widget))
                 return namer;
+            // A row of a form that holds several controls (a month and its year)
+            // is named by the row's label.
+            if (const auto* form = qobject_cast<const QFormLayout*>(&layout);
+                form && HoldsWidget(*inner, widget))
+                return Namer(form->labelForField(const_cast<QLayout*>(inner)));
+        }
     }
     return nullptr;
-}
-
-bool HoldsWidget(const QLayout& layout, const QWidget& widget)
-{
-    for (int i = 0; i < layout.count(); ++i) {
-        QLayoutItem* item = layout.itemAt(i);
-        if (item->widget() == &widget)
-            return true;
-        if (const QLayout* inner = item->layout(); inner && HoldsWidget(*inner, widget))
-            return true;
-    }
-    return false;
 }
 
 // What names a widget placed by hand (no layout of its parent holds it): the nearest namer on its
@@ -429,6 +448,11 @@ TInputGuard& GuardWholeInRange(QLineEdit& edit, std::function<int()> least,
     return guard;
 }
 
+TInputGuard& GuardWholeUpTo(QLineEdit& edit, std::int64_t most)
+{
+    return GuardNumber(edit, 0, false, {}, double(most));
+}
+
 namespace {
 
 // What a Currency holds exactly.
@@ -497,7 +521,37 @@ double TakenNumber(const TInputGuard& field)
 
 std::int64_t TakenInteger(const TInputGuard& field)
 {
-    return std::int64_t(TextToFloat(TakenText(NumberField(field, 0))));
+    // The check took the text, so it is a whole number within a Currency's reach (an exact
+    // double) or within the field's top: read as the digits it has, never through a wrap.
+    return TextToInt64(TakenText(NumberField(field, 0)));
+}
+
+void RequireWholeWithin(const TInputGuard& field, double least, double most)
+{
+    NumberField(field, 0);
+    const bool within =
+        field.Most && *field.Most <= most && (!field.NegativeAllowed || -*field.Most >= least);
+    if (!within)
+        throw std::logic_error("the field " + field.Edit().objectName().toStdString() +
+                               " takes numbers its value's type cannot hold: give it a top");
+}
+
+void ThrowPastItsType(const TInputGuard& field, std::int64_t value)
+{
+    throw EConvertError(u"„%1” w polu %2 wykracza poza zakres tej wartości"_s.arg(
+        QString::number(value), field.Edit().objectName()));
+}
+
+TDateTime TakenDateValue(const TInputGuard& field, int currentYear)
+{
+    if (field.Holds != TInputHolds::Date)
+        throw std::logic_error("read as a date: the field " +
+                               field.Edit().objectName().toStdString() + " holds no date");
+    const QString text = TakenText(field).trimmed();
+    TDateTime value = 0;
+    if (!text.isEmpty() && !TryStrToDate(text, FormatSettingsFromLocale(), value, currentYear))
+        value = 0;
+    return value;
 }
 
 QString FieldCaption(const QLineEdit& edit)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ActionStop.h"
+#include "DateTime.h"
 #include "InputRule.h"
 #include "TypedField.h"
 
@@ -10,7 +11,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
+#include <type_traits>
+#include <utility>
 
 class Currency;
 class QLabel;
@@ -120,6 +124,8 @@ TInputGuard& GuardWholePercent(QLineEdit& edit, int maxDecimals);
 // (WholeInRangeCheck); the guard says it holds a whole number up to most.
 TInputGuard& GuardWholeInRange(QLineEdit& edit, std::function<int()> least,
                                std::function<int()> most);
+// Keeps edit to a whole number from 0 to most; an empty text is 0. The guard says so.
+TInputGuard& GuardWholeUpTo(QLineEdit& edit, std::int64_t most);
 
 // The guard of an edit one of the rule's makers made. A window that reads an edit without one as
 // a value is at fault: std::logic_error naming the edit, so the window's first test shows it.
@@ -137,6 +143,26 @@ Currency TakenAmount(const TInputGuard& field);
 double TakenNumber(const TInputGuard& field);
 // A whole-number field (no decimals).
 std::int64_t TakenInteger(const TInputGuard& field);
+// The day a date field (DateInputCheck, with the same current year) holds; 0 when empty.
+TDateTime TakenDateValue(const TInputGuard& field, int currentYear);
+// A whole-number field read into the type that stores it. The field must refuse every number the
+// type cannot hold (its top, and its minus, within the type's range): a field whose check lets
+// through what the type would cut is a fault of the window (std::logic_error naming it), found by
+// its first test, never a number stored cut.
+// A text the program set itself is taken unchecked: one past T is as unreadable as "-" is
+// (EConvertError), never cut.
+void RequireWholeWithin(const TInputGuard& field, double least, double most);
+[[noreturn]] void ThrowPastItsType(const TInputGuard& field, std::int64_t value);
+template <typename T> T TakenWhole(const TInputGuard& field)
+{
+    static_assert(std::is_integral_v<T>);
+    RequireWholeWithin(field, double(std::numeric_limits<T>::min()),
+                       double(std::numeric_limits<T>::max()));
+    const std::int64_t value = TakenInteger(field);
+    if (!std::in_range<T>(value))
+        ThrowPastItsType(field, value);
+    return static_cast<T>(value);
+}
 
 // While one lives, what the readers read serves a view that follows the user's changes as they
 // are made (figures, sums and states worked out again at each key, a working copy stored as it is

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -21,6 +23,18 @@ QString PastBoundRefusal(const QString& typed, bool below, const QString& bound)
 {
     return u"„%1” to %2, niż ta wartość może wynosić: %3 %4. Popraw ją albo naciśnij Esc."_s.arg(
         typed, below ? u"mniej"_s : u"więcej"_s, below ? u"najmniej"_s : u"najwyżej"_s, bound);
+}
+
+// The most a Currency holds, written with the field's decimals (cut, since more is past it).
+QString CurrencyReach(bool below, int decimals)
+{
+    constexpr std::int64_t kRaw = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kUnit = 10'000;
+    QString text = QLocale().toString(qlonglong(kRaw / kUnit));
+    if (decimals > 0)
+        text += LocaleNumberSeparators().Decimal +
+                QString::number(kRaw % kUnit).rightJustified(kExactDecimals, u'0').left(decimals);
+    return below ? u'-' + text : text;
 }
 
 bool IsDigit(QChar c)
@@ -108,8 +122,7 @@ TInputCheck NumberInputCheck(bool negativeAllowed, bool fractionAllowed, int max
             if (exact && (!most || std::abs(value) <= *most))
                 return QString();
             if (!most)
-                return u"„%1” to %2, niż ta wartość może wynosić. Popraw ją albo naciśnij "
-                       u"Esc."_s.arg(trimmed, below ? u"mniej"_s : u"więcej"_s);
+                return PastBoundRefusal(trimmed, below, CurrencyReach(below, maxDecimals));
             return PastBoundRefusal(
                 trimmed, below,
                 QLocale().toString(below ? -*most : *most, 'f', QLocale::FloatingPointShortest));
@@ -157,6 +170,22 @@ TInputCheck WholeInRangeCheck(std::function<int()> least, std::function<int()> m
 TInputCheck AmountInputCheck(bool negativeAllowed)
 {
     return NumberInputCheck(negativeAllowed, true, kAmountDecimals, kAmountMost);
+}
+
+TInputCheck AmountWithinTopCheck(TInputCheck check, std::function<std::optional<Currency>()> top,
+                                 int decimals)
+{
+    return [check = std::move(check), top = std::move(top), decimals](const QString& text) {
+        if (QString refusal = check(text); !refusal.isEmpty())
+            return refusal;
+        const QString trimmed = text.trimmed();
+        const std::optional<Currency> most = top();
+        const std::optional<Currency> value =
+            trimmed.isEmpty() ? std::optional<Currency>(Currency()) : TextToExactCurrency(trimmed);
+        if (most && value && *value > *most)
+            return PastBoundRefusal(trimmed, false, CurrencyToText(*most, decimals, true, false));
+        return QString();
+    };
 }
 
 TInputFormat AmountInputFormat()

@@ -5,6 +5,8 @@
 #include <functional>
 #include <optional>
 
+class Currency;
+
 // What a field or grid cell takes from the keyboard. A check answers with an empty text when it
 // takes the text, else with the sentence that tells the user why not. Every editor and grid of
 // numbers uses one: a text it refuses never reaches the data (see InputGuard.h).
@@ -33,6 +35,8 @@ TInputCheck WholeInRangeCheck(std::function<int()> least, std::function<int()> m
 // years after them it carries their last rules to.
 inline constexpr int kFirstServedYear = 2000;
 inline constexpr int kLastServedYear = 2100;
+// The highest port a connection can name.
+inline constexpr int kLastPort = 65535;
 // The most a per cent of a whole (a share, a part settled) holds.
 inline constexpr double kWholePercent = 100;
 // The most an amount holds either side of zero: far within a Currency's reach, so that the sums
@@ -41,6 +45,10 @@ inline constexpr double kAmountMost = 99'999'999'999.99;
 // An amount: a number with at most kAmountDecimals decimals, at most kAmountMost either side of
 // zero (a minus refused where the amount cannot be negative: a payment, a write-off).
 TInputCheck AmountInputCheck(bool negativeAllowed = true);
+// check, then an amount above top (as top is when checked; none: no top) refused as one past it,
+// top written with decimals: an amount bounded by others (a deduction by the tax it lowers).
+TInputCheck AmountWithinTopCheck(TInputCheck check, std::function<std::optional<Currency>()> top,
+                                 int decimals);
 // An amount as the program shows amounts; an empty text stays empty.
 TInputFormat AmountInputFormat();
 

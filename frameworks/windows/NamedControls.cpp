@@ -86,6 +86,13 @@ QLineEdit* NamedNumberEdit(QWidget* parent, const QString& name, int maxDecimals
     return edit;
 }
 
+QLineEdit* NamedWholeEdit(QWidget* parent, const QString& name, std::int64_t most)
+{
+    QLineEdit* edit = RuleEdit(parent, name);
+    GuardWholeUpTo(*edit, most);
+    return edit;
+}
+
 QPushButton* ActionButton(QWidget* parent, const QString& name, QAction* action)
 {
     QPushButton* button = NamedButton(parent, name, action->text());

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <utility>
 
 class QAction;
@@ -51,6 +52,9 @@ QLineEdit* NamedAmountEdit(QWidget* parent, const QString& name);
 // at most maxDecimals decimals (0: a whole number) and refusing a digit more, never rounding it.
 QLineEdit* NamedNumberEdit(QWidget* parent, const QString& name, int maxDecimals,
                            bool negativeAllowed = false);
+// A whole number's edit (a port, a day, a count, a position) from 0 to most, the most the value
+// means or its type holds; a number past it is refused beside the field, never cut. Empty is 0.
+QLineEdit* NamedWholeEdit(QWidget* parent, const QString& name, std::int64_t most);
 // A button that triggers the action and shows its text.
 QPushButton* ActionButton(QWidget* parent, const QString& name, QAction* action);
 

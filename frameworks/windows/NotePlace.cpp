@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QStringList>
 #include <QTabBar>
 
 #include <algorithm>
@@ -114,8 +115,16 @@ TNotePlace PlaceNote(const QWidget& window, const QWidget& field, const QWidget&
                      const std::function<int(int width, bool named)>& heightFor)
 {
     const QRect inside = window.rect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
-    const QRect at(field.mapTo(&window, QPoint(0, 0)), field.size());
-    const std::vector<QRect> controls = ControlsAround(window, field, note);
+    // The control the field is part of (a spin box's edit, a combo box's) is the field too.
+    const QWidget* owner = field.parentWidget();
+    const QWidget& whole = owner && (qobject_cast<const QAbstractSpinBox*>(owner) ||
+                                     qobject_cast<const QComboBox*>(owner))
+                               ? *owner
+                               : field;
+    const QRect at(whole.mapTo(&window, QPoint(0, 0)), whole.size());
+    std::vector<QRect> controls = ControlsAround(window, whole, note);
+    // Nor may a note hide the very field it speaks of.
+    controls.push_back(at);
     const auto covered = [&controls](const QRect& place) {
         return int(std::count_if(controls.begin(), controls.end(),
                                  [&place](const QRect& c) { return place.intersects(c); }));
@@ -244,4 +253,45 @@ bool MakeNoteRoom(QWidget& window, int height)
 void GiveNoteRoom(QWidget& window, int height)
 {
     ChangeNoteRoom(window, -height);
+}
+
+QStringList ControlsUnderNote(const QLabel& note, const QWidget& field)
+{
+    const QWidget& window = *field.window();
+    const QRect place(note.mapTo(&window, QPoint(0, 0)), note.size());
+    // A cell's note may lie over the other cells of its grid.
+    const QAbstractItemView* grid = nullptr;
+    for (const QWidget* w = field.parentWidget(); w && !grid; w = w->parentWidget())
+        grid = qobject_cast<const QAbstractItemView*>(w);
+    // The field itself is covered too, whole where it is part of a spin box or a combo box.
+    const QWidget* owner = field.parentWidget();
+    const QWidget& whole = owner && (qobject_cast<const QAbstractSpinBox*>(owner) ||
+                                     qobject_cast<const QComboBox*>(owner))
+                               ? *owner
+                               : field;
+    QStringList covered;
+    for (const QWidget* w : window.findChildren<QWidget*>()) {
+        const auto* label = qobject_cast<const QLabel*>(w);
+        const bool control =
+            (label && !label->text().isEmpty()) || qobject_cast<const QLineEdit*>(w) ||
+            qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QComboBox*>(w) ||
+            qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QTabBar*>(w) ||
+            qobject_cast<const QAbstractScrollArea*>(w);
+        const bool own = w == &whole;
+        if (!control || w == &note || !w->isVisible() || w->window() != &window ||
+            (!own && (w->isAncestorOf(&field) || whole.isAncestorOf(w) ||
+                      (grid && grid->viewport()->isAncestorOf(w)))))
+            continue;
+        // What shows of it: a page scrolled or cut by its panel shows only part.
+        QRect shown(w->mapTo(&window, QPoint(0, 0)), w->size());
+        for (const QWidget* p = w->parentWidget(); p && p != &window; p = p->parentWidget())
+            shown &= QRect(p->mapTo(&window, QPoint(0, 0)), p->size());
+        if (place.intersects(shown))
+            covered << (own ? QStringLiteral("its own field ") : QString()) +
+                           (w->objectName().isEmpty() ? QString() : w->objectName() + u' ') +
+                           QString::fromUtf8(w->metaObject()->className()) +
+                           (label ? QStringLiteral(" \u201E") + label->text() + u'\u201D'
+                                  : QString());
+    }
+    return covered;
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QRect>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
 
+class QLabel;
 class QWidget;
 
 // Where a refused field's note lies over its window (moving nothing): beside the field where it
@@ -27,6 +29,11 @@ TNotePlace PlaceNote(const QWidget& window, const QWidget& field, const QWidget&
 // The places of the window's visible controls a note of field must leave free (fields, buttons,
 // captions, group titles, other notes), in the window's coordinates, each cut to what shows.
 std::vector<QRect> ControlsAround(const QWidget& window, const QWidget& field, const QWidget& note);
+
+// The visible controls of field's window that note lies over, the field itself (whole, where it is
+// a spin box's or a combo box's edit) included, each as its name and kind: what a test or a
+// program's own check reports. A cell's note may lie over the other cells of its grid.
+QStringList ControlsUnderNote(const QLabel& note, const QWidget& field);
 
 // Room a window with no free place for a note makes below its controls: it grows by height, its
 // controls keeping their places; false where it cannot (maximised, not a window of its own).

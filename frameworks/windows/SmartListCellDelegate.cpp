@@ -227,6 +227,8 @@ QWidget* SmartListCellDelegate::createEditor(QWidget* parent, const QStyleOption
     } else if (column.DataType() == dtDate) {
         auto* frame = new TSmartListDateFrame(FView.FUi, parent);
         frame->SetAlignment(column.Alignment());
+        if (TInputGuard* guard = TInputGuard::Of(*frame->EDate))
+            guard->Caption = column.Caption();
         frame->OnDateChange = [this, cell](TSmartListDateFrame*, TDateTime date) {
             if (!FLoading && cell.isValid())
                 Store(cell, date);
@@ -251,6 +253,21 @@ QWidget* SmartListCellDelegate::createEditor(QWidget* parent, const QStyleOption
     FEditors.insert(cell, editor);
     FUnfilled.insert(editor);
     return editor;
+}
+
+QLineEdit* SmartListCellDelegate::TypedEdit(QWidget* editor)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(editor))
+        return edit;
+    if (auto* date = qobject_cast<TSmartListDateFrame*>(editor))
+        return date->EDate;
+    return nullptr;
+}
+
+void SmartListCellDelegate::TakeTyped(QWidget* editor)
+{
+    if (auto* date = qobject_cast<TSmartListDateFrame*>(editor))
+        date->EDateExit();
 }
 
 void SmartListCellDelegate::Store(const QPersistentModelIndex& cell, const QVariant& value) const

@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QStyledItemDelegate>
 
+class QLineEdit;
 class TSmartListView;
 
 // The cells of the list view: the editor per column kind and edit mode, the value moving between
@@ -22,6 +23,12 @@ public:
     // The cell keeps its editor open while its row is in view.
     bool HasPersistentEditor(const QModelIndex& cell) const;
     QWidget* EditorAt(const QModelIndex& cell) const;
+    // The text an editor is typed into: the editor itself, or the date of a date editor; null for
+    // an editor that takes no typing.
+    static QLineEdit* TypedEdit(QWidget* editor);
+    // What an editor holds typed and not yet taken (a date waits for the field to be left) is
+    // taken now, before the editor closes.
+    static void TakeTyped(QWidget* editor);
     // The cells whose editors are open now.
     QList<QPersistentModelIndex> OpenCells() const { return FEditors.keys(); }
     // The row buttons of an actions cell in their order: user actions, up, down, delete.

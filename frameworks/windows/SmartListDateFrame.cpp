@@ -1,11 +1,16 @@
 #include "SmartListDateFrame.h"
 
 #include "DateTimeFormat.h"
+#include "InputGuard.h"
+#include "InputRule.h"
 #include "SmartListCalendarWnd.h"
 #include "UiServices.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QToolButton>
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -22,6 +27,14 @@ TSmartListDateFrame::TSmartListDateFrame(UiServices& ui, QWidget* parent) : QFra
     setFocusPolicy(Qt::TabFocus);
     resize(145, kButtonSize);
     DatePanel = MakeDatePanel(this);
+    EDate = new QLineEdit(this);
+    EDate->setObjectName(u"EDate"_s);
+    EDate->setFrame(false);
+    EDate->setFont(DatePanel->font());
+    TInputGuard::Attach(*EDate, DateInputCheck([&ui] { return ui.Now().date().year(); })).Holds =
+        TInputHolds::Date;
+    setFocusProxy(EDate);
+    connect(EDate, &QLineEdit::editingFinished, this, &TSmartListDateFrame::EDateExit);
     SBDateOfSale = new QToolButton(this);
     SBDateOfSale->setObjectName(u"SBDateOfSale"_s);
     SBDateOfSale->setAutoRaise(true);
@@ -35,12 +48,14 @@ TSmartListDateFrame::TSmartListDateFrame(UiServices& ui, QWidget* parent) : QFra
     connect(SBContinuous, &QToolButton::clicked, this, &TSmartListDateFrame::SBContinuousClick);
     FDate = FromQDateTime(ui.Now());
     RefreshInterface();
+    ShowDate();
 }
 
 void TSmartListDateFrame::SetDate(TDateTime value)
 {
     FDate = value;
     RefreshInterface();
+    ShowDate();
     if (OnDateChange)
         OnDateChange(this, value);
 }
@@ -64,6 +79,7 @@ void TSmartListDateFrame::SetShowContinuous(bool value)
 void TSmartListDateFrame::SetAlignment(Qt::Alignment value)
 {
     DatePanel->setAlignment(value | Qt::AlignVCenter);
+    EDate->setAlignment(value | Qt::AlignVCenter);
 }
 
 QString TSmartListDateFrame::FormatDate(TDateTime value) const
@@ -77,6 +93,7 @@ QString TSmartListDateFrame::FormatDate(TDateTime value) const
 void TSmartListDateFrame::SetEnabled(bool value)
 {
     DatePanel->setEnabled(value);
+    EDate->setEnabled(value);
     SBDateOfSale->setEnabled(value);
     SBContinuous->setEnabled(value);
     SetPanelColour(*DatePanel, value);
@@ -86,8 +103,37 @@ void TSmartListDateFrame::SetEnabled(bool value)
 void TSmartListDateFrame::SBDateOfSaleClick()
 {
     TSmartListCalendarWnd calendar(this);
-    if (calendar.PickDateToEditField(FUi, FDate, DatePanel) && OnDateChange)
+    if (!calendar.PickDateToEditField(FUi, FDate, DatePanel))
+        return;
+    ShowDate(true);
+    if (OnDateChange)
         OnDateChange(this, FDate);
+}
+
+void TSmartListDateFrame::EDateExit()
+{
+    const TInputGuard& guard = GuardOf(*EDate);
+    // A refused text stays for mending, its reason beside it (InputGuard.h); a cell's editor
+    // closing (Esc drops what was typed) is no leaving of the field.
+    if (FContinuous || !isVisible() || !guard.Refusal().isEmpty())
+        return;
+    const TDateTime typed = TakenDateValue(guard, FUi.Now().date().year());
+    // An emptied field gives way to the date in force: a cell's date is never cleared by typing.
+    if (typed == 0 || std::floor(typed) == std::floor(FDate))
+        ShowDate();
+    else
+        SetDate(typed);
+}
+
+void TSmartListDateFrame::ShowDate(bool overRefused)
+{
+    // The row's value set again (a refresh) leaves the user's text for mending, as a cell's line
+    // editor does; a day picked replaces it.
+    if (!overRefused && !GuardOf(*EDate).Refusal().isEmpty())
+        return;
+    const QString shown = FDate == 0 ? QString() : DateToStr(FDate, FormatSettingsFromLocale());
+    if (EDate->text() != shown)
+        EDate->setText(shown);
 }
 
 void TSmartListDateFrame::SBContinuousClick()
@@ -110,6 +156,9 @@ void TSmartListDateFrame::RefreshInterface()
     SBContinuous->setVisible(FShowContinuous);
     SBContinuous->setChecked(FContinuous);
     DatePanel->setText(FormatDate(FDate));
+    // The month of a continuous date is shown, a day typed.
+    DatePanel->setVisible(FContinuous);
+    EDate->setVisible(!FContinuous);
     const int h = height();
     int right = width();
     if (FShowContinuous) {
@@ -118,5 +167,6 @@ void TSmartListDateFrame::RefreshInterface()
     }
     SBDateOfSale->setGeometry(right - kButtonSize, 0, kButtonSize, h);
     DatePanel->setGeometry(0, 0, right - kButtonSize, h);
+    EDate->setGeometry(DatePanel->geometry());
     FClearing = false;
 }

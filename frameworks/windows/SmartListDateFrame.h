@@ -7,11 +7,12 @@
 #include <functional>
 
 class QLabel;
+class QLineEdit;
 class QToolButton;
 class UiServices;
 
-// A date in a list cell: the date as text and a button that opens the date calendar; in
-// continuous mode the month and year only.
+// A date in a list cell: the date typed as in a date field (refused as one refuses it) and a
+// button that opens the date calendar on it; in continuous mode the month and year only, shown.
 class TSmartListDateFrame : public QFrame
 {
     Q_OBJECT
@@ -31,7 +32,10 @@ public:
 
     void SBDateOfSaleClick();
     void SBContinuousClick();
+    // Leaving the typed date (focus, Enter): a date taken is the cell's.
+    void EDateExit();
 
+    QLineEdit* EDate;
     QLabel* DatePanel;
     QToolButton* SBDateOfSale;
     QToolButton* SBContinuous;
@@ -42,6 +46,8 @@ protected:
 
 private:
     void RefreshInterface();
+    // The date shown in the field; unless overRefused, not over a refused text of the user's.
+    void ShowDate(bool overRefused = false);
 
     UiServices& FUi;
     TDateTime FDate;

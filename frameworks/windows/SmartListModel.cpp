@@ -1,6 +1,7 @@
 #include "SmartListModel.h"
 
 #include "Currency.h"
+#include "DisplayDoubleReader.h"
 #include "NumberUtils.h"
 #include "SmartListViewCommons.h"
 #include "StringUtils.h"
@@ -11,14 +12,19 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-double ValueAsDouble(const QVariant& value)
+QString NumberCellText(const QVariant& value, int digits)
 {
     return value.canConvert<Currency>() && value.metaType() == QMetaType::fromType<Currency>()
-               ? value.value<Currency>().ForDisplay()
-               : value.toDouble();
+               ? FloatToText(value.value<Currency>().ForDisplay(), digits, true, false)
+               : FloatToText(value.toDouble(), digits, true, false);
 }
 
 } // namespace
+
+QVariant AmountCell(Currency amount)
+{
+    return QVariant(DisplayDoubleReader::Read(amount.ForDisplay()));
+}
 
 // Dictionary
 
@@ -611,7 +617,7 @@ QString SmartListModel::EditText(const TSmartListItem& item, int column) const
     case dtCurr:
         if (!value.isValid())
             return {};
-        return FloatToText(ValueAsDouble(value), c.Digits(), true, false);
+        return NumberCellText(value, c.Digits());
     case dtDateTime: {
         const double v = value.toDouble();
         return v == 0 ? QString()

@@ -13,6 +13,8 @@
 #include <optional>
 #include <vector>
 
+class Currency;
+
 // The rows, columns and values of the editable list view, and every rule about them that needs
 // no widget: display texts, what typed text becomes, check marks, moving, deleting, sorting.
 
@@ -176,6 +178,9 @@ private:
     int FDropDownCount = -1;
     QString FPlaceholder;
 };
+
+// A cell that draws an amount with its column's digits (a double the list only shows).
+QVariant AmountCell(Currency amount);
 
 // One row: a value per column.
 class TSmartListItem

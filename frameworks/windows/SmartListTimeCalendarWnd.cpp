@@ -23,12 +23,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QLineEdit* MakeField(QWidget* parent, const QString& name)
+QLineEdit* MakeField(QWidget* parent, const QString& name, int most)
 {
     auto* field = new QLineEdit(u"0"_s, parent);
     field->setObjectName(name);
-    // A whole number: "7,5" or "abc" is refused with its reason, never read as something else.
-    GuardNumber(*field, 0, false);
+    // A whole number up to the clock's: "7,5", "abc" or "24" is refused with its reason, never
+    // read as something else.
+    GuardWholeUpTo(*field, most);
     field->setAlignment(Qt::AlignCenter);
     field->setFixedWidth(32);
     field->installEventFilter(parent);
@@ -66,12 +67,12 @@ TSmartListTimeCalendarWnd::TSmartListTimeCalendarWnd(UiServices& ui, QWidget* pa
     QFont bold = label1->font();
     bold.setBold(true);
     label1->setFont(bold);
-    MHours = MakeField(this, u"MHours"_s);
+    MHours = MakeField(this, u"MHours"_s, 23);
     UDHours = MakeUpDown(this, u"UDHours"_s, 23);
     auto* label2 = new QLabel(u":"_s, this);
     label2->setObjectName(u"Label2"_s);
     label2->setFont(bold);
-    MMinutes = MakeField(this, u"MMinutes"_s);
+    MMinutes = MakeField(this, u"MMinutes"_s, 59);
     UDMinutes = MakeUpDown(this, u"UDMinutes"_s, 59);
     // "Godzina" stands apart from the fields: each is named for what it holds.
     TInputGuard::Of(*MHours)->Caption = u"Godzina"_s;
@@ -124,8 +125,8 @@ void TSmartListTimeCalendarWnd::BOKClick()
 {
     if (!SettleInputs(*this, FUi, TStoppedAction::Save))
         return;
-    const int hours = int(TakenInteger(GuardOf(*MHours)));
-    const int minutes = int(TakenInteger(GuardOf(*MMinutes)));
+    const int hours = TakenWhole<int>(GuardOf(*MHours));
+    const int minutes = TakenWhole<int>(GuardOf(*MMinutes));
     MHours->setText(QString::number(hours));
     MMinutes->setText(IntToStrEx(minutes));
     if (hours < 0 || hours > 23) {

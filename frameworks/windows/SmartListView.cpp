@@ -12,6 +12,8 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -23,6 +25,9 @@ namespace {
 
 // Time the editors of newly shown rows may take per turn of the event loop.
 constexpr qint64 kEditorBudgetMs = 8;
+
+// Esc ends the editing: what the editor holds typed is dropped, not taken.
+bool gDroppingTyped = false;
 
 // A question that destroys defaults to keeping.
 constexpr unsigned kDeleteQuestionFlags =
@@ -235,7 +240,7 @@ void TSmartListView::CloseAllPersistentEditors()
 
 bool TSmartListView::HoldsRefusedText(const QModelIndex& cell) const
 {
-    const auto* edit = qobject_cast<const QLineEdit*>(FDelegate->EditorAt(cell));
+    const QLineEdit* edit = SmartListCellDelegate::TypedEdit(FDelegate->EditorAt(cell));
     const TInputGuard* guard = edit ? TInputGuard::Of(*edit) : nullptr;
     return guard && !guard->Refusal().isEmpty();
 }
@@ -262,7 +267,7 @@ bool TSmartListView::HoldAtRefusedCell(const QModelIndex& target)
     const QModelIndex refused = RefusedCell();
     if (!refused.isValid() || refused == target)
         return false;
-    auto& edit = *qobject_cast<QLineEdit*>(FDelegate->EditorAt(refused));
+    auto& edit = *SmartListCellDelegate::TypedEdit(FDelegate->EditorAt(refused));
     TInputGuard::Of(edit)->Settle();
     scrollTo(refused);
     edit.setFocus(Qt::OtherFocusReason);
@@ -459,10 +464,13 @@ void TSmartListView::EndEditing()
     if (!FEditingCell.isValid())
         return;
     const QModelIndex cell = FEditingCell;
-    QWidget* editor = FDelegate->EditorAt(cell);
-    if (auto* edit = qobject_cast<QLineEdit*>(editor))
+    // A date taken as the editor closes is stored, which may refill the list and its editors.
+    const QPointer<QWidget> editor = FDelegate->EditorAt(cell);
+    if (QLineEdit* edit = SmartListCellDelegate::TypedEdit(editor))
         if (TInputGuard* guard = TInputGuard::Of(*edit); guard && !guard->Settle())
             return;
+    if (!gDroppingTyped)
+        SmartListCellDelegate::TakeTyped(editor);
     const QWidget* focus = FocusOfWindow(*this);
     const bool focusInList = !focus || focus == this || isAncestorOf(focus);
     FEditingCell = QPersistentModelIndex();
@@ -743,11 +751,14 @@ bool TSmartListView::EditorKeyPress(const QModelIndex& cell, QKeyEvent& event)
     case Qt::Key_Escape:
         if (!editingHere)
             return false;
-        if (auto* edit = qobject_cast<QLineEdit*>(FDelegate->EditorAt(cell)))
+        if (QLineEdit* edit = SmartListCellDelegate::TypedEdit(FDelegate->EditorAt(cell)))
             if (TInputGuard* guard = TInputGuard::Of(*edit))
                 guard->Restore();
         RestoreValue();
-        EndEditing();
+        {
+            const QScopedValueRollback dropping(gDroppingTyped, true);
+            EndEditing();
+        }
         return true;
     default:
         return false;
@@ -888,7 +899,7 @@ void TSmartListView::TypeIntoSelected(const QString& text)
     const QString typed = QString(key).trimmed();
     if (typed.size() != 1)
         return;
-    if (auto* edit = qobject_cast<QLineEdit*>(FDelegate->EditorAt(FEditingCell))) {
+    if (QLineEdit* edit = SmartListCellDelegate::TypedEdit(FDelegate->EditorAt(FEditingCell))) {
         // Typed, not set: the editor's check sees the key as the user's.
         edit->selectAll();
         edit->insert(typed);

@@ -69,7 +69,8 @@ public:
     bool AllowUp = true;
     bool AllowDown = true;
     bool AllowDelete = true;
-    bool DeleteConfirmation = false;
+    // A row's ✕ takes what the row holds with one click: it asks unless a window says otherwise.
+    bool DeleteConfirmation = true;
     bool AutoDefocus = true;
     // The dialog every dtBitSet column opens from its edit button.
     TSmartListMultiSelWnd& MultiSelWnd() { return *FSmartListMultiSelWnd; }

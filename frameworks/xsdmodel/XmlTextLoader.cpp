@@ -1,11 +1,15 @@
 #include "XmlTextLoader.h"
 
+#include "FileErrors.h"
+
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTextCursor>
 #include <QTimer>
+
+#include <cerrno>
 
 using namespace Qt::StringLiterals;
 
@@ -51,7 +55,7 @@ bool TXmlTextLoader::Load(const QString& fileName)
     FView.clear();
     auto file = std::make_unique<QFile>(fileName);
     if (!file->open(QIODevice::ReadOnly)) {
-        FView.setPlainText(file->errorString());
+        FView.setPlainText(FileFailureText(FileAction::Open, fileName, *file, errno));
         return false;
     }
     FDecoder = DecoderFor(file->peek(256));

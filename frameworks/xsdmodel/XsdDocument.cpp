@@ -1,10 +1,13 @@
 #include "XsdDocument.h"
 
+#include "FileErrors.h"
 #include "Stream.h"
 #include "XML.h"
 #include "XsdLines.h"
 
 #include <QFile>
+
+#include <cerrno>
 
 using namespace Qt::StringLiterals;
 
@@ -101,10 +104,10 @@ bool TXsdDocument::LoadFromFile(const QString& fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw EFOpenError(u"Cannot open file \"%1\". %2"_s.arg(fileName, file.errorString()));
+        throw EFOpenError(FileFailureText(FileAction::Open, fileName, file, errno));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw EFOpenError(u"Cannot read file \"%1\". %2"_s.arg(fileName, file.errorString()));
+        throw EFOpenError(FileFailureText(FileAction::Read, fileName, file, errno));
     return LoadFromText(std::string_view(bytes.constData(), std::size_t(bytes.size())));
 }
 

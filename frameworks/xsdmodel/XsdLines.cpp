@@ -1,6 +1,7 @@
 #include "XsdLines.h"
 
 #include "Exception.h"
+#include "FileErrors.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -36,7 +37,7 @@ XsdFileLines::XsdFileLines(const QString& path)
     : FPath(path), FFile(std::make_unique<QSaveFile>(path))
 {
     if (!FFile->open(QIODevice::WriteOnly))
-        throw EFCreateError(u"Cannot create file \"%1\". %2"_s.arg(path, FFile->errorString()));
+        throw EFCreateError(FileFailureText(FileAction::Create, path, *FFile, errno));
 }
 
 XsdFileLines::~XsdFileLines() = default; // an uncommitted QSaveFile removes its temporary file
@@ -54,7 +55,7 @@ void XsdFileLines::Flush()
     if (FBuffer.empty())
         return;
     if (FFile->write(FBuffer.data(), qint64(FBuffer.size())) != qint64(FBuffer.size()))
-        throw EWriteError(u"Cannot write file \"%1\". %2"_s.arg(FPath, FFile->errorString()));
+        throw EWriteError(FileFailureText(FileAction::Write, FPath, *FFile, errno));
     FBuffer.clear();
 }
 
@@ -62,11 +63,11 @@ void XsdFileLines::Commit()
 {
     Flush();
     if (!FFile->flush() || ::fsync(FFile->handle()) != 0)
-        throw EWriteError(u"Cannot write file \"%1\". %2"_s.arg(FPath, FFile->errorString()));
+        throw EWriteError(FileFailureText(FileAction::Write, FPath, *FFile, errno));
     if (!QFileInfo::exists(FPath))
         FFile->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (!FFile->commit())
-        throw EWriteError(u"Cannot write file \"%1\". %2"_s.arg(FPath, FFile->errorString()));
+        throw EWriteError(FileFailureText(FileAction::Write, FPath, *FFile, errno));
     // The rename is durable only once the folder is synced too.
     const QByteArray folder = QFile::encodeName(QFileInfo(FPath).absolutePath());
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -21,7 +21,7 @@ Currency Quotient(Wide numerator, Wide denominator, int decimals)
     Wide units = (magnitude + d / 2) / d;
     if (numerator < 0)
         units = -units;
-    return Currency::FromRaw(std::int64_t(units * step));
+    return Currency::FromWide(units * step);
 }
 
 } // namespace

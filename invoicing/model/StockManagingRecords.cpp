@@ -107,7 +107,10 @@ void TStockManagingRecordBase::ApplyAvailabilityReply(const QByteArray& line)
     if (fields.size() > 2 && !fields[2].trimmed().isEmpty() && FProduct)
         FProduct->Unit().SetAsString(QString::fromUtf8(fields[2]));
     if (fields.size() >= 5) {
-        FOfferedPrice = FloatToCurr(DBTextToFloat(QString::fromLatin1(fields[3]).trimmed()));
+        const QString price = QString::fromLatin1(fields[3]).trimmed();
+        const auto exact = DBTextToExactCurrency(price);
+        // money-double: a stored form the exact reader does not take (an exponent), read as ever
+        FOfferedPrice = exact ? *exact : FloatToCurr(DBTextToFloat(price));
         FOfferedResolution = TextToInt(QString::fromLatin1(fields[4]).trimmed());
     }
 }

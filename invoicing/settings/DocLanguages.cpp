@@ -9,6 +9,7 @@
 #include "MessageBoxes.h"
 #include "Stream.h"
 #include "UiServices.h"
+#include "WholeFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <iterator>
 #include <optional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -354,13 +356,10 @@ private:
 
     std::optional<QByteArray> ReadFile() const
     {
-        QFile file(FFileName);
-        if (!file.open(QIODevice::ReadOnly))
+        TWholeFile file = TryReadWholeFile(FFileName);
+        if (file.Error != 0)
             return std::nullopt;
-        QByteArray bytes = file.readAll();
-        if (file.error() != QFile::NoError)
-            return std::nullopt;
-        return bytes;
+        return std::move(file.Bytes);
     }
 
     // The shell as a language file, replacing the old one atomically; false when it cannot.

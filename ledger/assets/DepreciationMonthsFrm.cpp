@@ -1,6 +1,7 @@
 #include "DepreciationMonthsFrm.h"
 
 #include "DepreciationPlan.h"
+#include "ExactDecimal.h"
 #include "FixedAsset.h"
 #include "InputRule.h"
 #include "SmartListModel.h"
@@ -78,7 +79,8 @@ std::optional<double> TDepreciationMonthsFrame::MostOfTheEditedMonth() const
         dynamic_cast<const TDepreciationMonth*>(ObjectOf(ListView->Items().Items(row)));
     const std::optional<Currency> most = month ? MostDepreciationOf(*month) : std::nullopt;
     // money-double: the bound of the typed text's check, which compares numbers as typed
-    return most ? std::optional<double>(most->ForDisplay()) : std::nullopt;
+    return most ? std::optional<double>(ExactDecimal::FromCurrency(*most).NearestDouble())
+                : std::nullopt;
 }
 
 void TDepreciationMonthsFrame::SetList(TDepreciationMonthsList* list)

@@ -16,6 +16,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <cstdint>
+#include <limits>
+
 using namespace Lgdataspace;
 using namespace Qt::StringLiterals;
 
@@ -39,7 +42,9 @@ TEquipmentRecordItemWnd::TEquipmentRecordItemWnd(UiServices& ui, TCalendarWnd& c
     AcquisitionDateFrame->setObjectName(u"AcquisitionDateFrame"_s);
     AcquisitionDateFrame->SetClearVisible(true);
     EDocumentSeqNo = NamedEdit(this, u"EDocumentSeqNo"_s);
-    EBookItemPos = NamedNumberEdit(this, u"EBookItemPos"_s, 0);
+    // Positions are counted in a signed 32-bit number where the book numbers its entries.
+    EBookItemPos =
+        NamedWholeEdit(this, u"EBookItemPos"_s, std::numeric_limits<std::int32_t>::max());
     EBookItemPos->setAlignment(Qt::AlignCenter);
     EName = NamedEdit(this, u"EName"_s);
     EPrice = NamedAmountEdit(this, u"EPrice"_s);
@@ -125,8 +130,7 @@ bool TEquipmentRecordItemWnd::StoreControls()
 {
     FItem->AcquisitionDate.SetValue(AcquisitionDateFrame->TakenDate());
     FItem->DocumentSeqNo.SetAsString(EDocumentSeqNo->text().trimmed());
-    FItem->BookItemPos.SetValue(
-        std::uint32_t(std::max<std::int64_t>(0, TakenInteger(GuardOf(*EBookItemPos)))));
+    FItem->BookItemPos.SetValue(TakenWhole<std::uint32_t>(GuardOf(*EBookItemPos)));
     FItem->Name.SetAsString(EName->text().trimmed());
     FItem->Price.SetValue(TakenAmount(GuardOf(*EPrice)));
     FItem->Liquidated.SetValue(CBLiquidated->isChecked());

@@ -19,6 +19,14 @@
 
 using namespace Qt::StringLiterals;
 
+QLineEdit* NewInitialItemPosEdit(QWidget* parent, const QString& name)
+{
+    QLineEdit* edit = NamedNumberEdit(parent, name, 0);
+    GuardWholeInRange(
+        *edit, [] { return 1; }, [] { return kLastInitialItemPos; });
+    return edit;
+}
+
 namespace {
 
 struct OpeningRow
@@ -67,7 +75,7 @@ TBookFrame::TBookFrame(QWidget* parent) : BookPeriodFrame(parent)
         OpeningLabels[i] = new QLabel(this);
         OpeningLabels[i]->setObjectName(QString::fromUtf16(kOpenings[i].LabelName));
         const QString name = QString::fromUtf16(kOpenings[i].EditName);
-        OpeningEdits[i] = itemPos ? NamedNumberEdit(this, name, 0) : NamedAmountEdit(this, name);
+        OpeningEdits[i] = itemPos ? NewInitialItemPosEdit(this, name) : NamedAmountEdit(this, name);
         if (kOpenings[i].WithoutMinus)
             GuardAmountWithoutMinus(*OpeningEdits[i]);
         if (itemPos)

@@ -15,6 +15,10 @@ class TBook;
 // The general settings of one book on the "Księga" page: year, first month, a continuation of a
 // book kept elsewhere with its opening values, and whether VAT is kept with the book. The period
 // is editable only while the book is new.
+// The edit of the first entry number of a book that continues another: a whole number from 1 to
+// kLastInitialItemPos, any other refused beside it.
+QLineEdit* NewInitialItemPosEdit(QWidget* parent, const QString& name);
+
 class TBookFrame : public BookPeriodFrame
 {
     Q_OBJECT

@@ -4,6 +4,7 @@
 #include "WholeNumberBox.h"
 
 #include "AppSettings.h"
+#include "DateTime.h"
 #include "InputGuard.h"
 #include "IntegerText.h"
 #include "LanguageTexts.h"
@@ -58,6 +59,10 @@ TBookPayrollWnd::TBookPayrollWnd(UiServices& ui, QWidget* parent) : TBaseForm(ui
     ETitle = NamedEdit(this, u"ETitle"_s);
     form->addRow(LTitle, ETitle);
     EBookingDay = NamedNumberEdit(this, u"EBookingDay"_s, 0);
+    // A day of the month the payroll is booked in, once the month is known.
+    GuardWholeInRange(
+        *EBookingDay, [] { return 1; },
+        [this] { return FTargetMonth == 0 ? 31 : DaysInAMonth(FTargetYear, FTargetMonth); });
     EBookingDay->setAlignment(Qt::AlignHCenter);
     form->addRow(u"Dzień księgowania:"_s, EBookingDay);
     layout->addLayout(form);
@@ -135,7 +140,7 @@ bool TBookPayrollWnd::GetGenerateInternalReceipt() const
 
 int TBookPayrollWnd::GetBookingDay() const
 {
-    return int(TakenInteger(GuardOf(*EBookingDay)));
+    return TakenWhole<int>(GuardOf(*EBookingDay));
 }
 
 QString TBookPayrollWnd::GetTitle() const

@@ -90,7 +90,6 @@ void BookPropertiesBaseWnd::UpdatePages()
     const bool stored = record && record->Id() != 0;
     PGC->setTabVisible(PGC->indexOf(TSPartners), CompanyFrame->IsPartnership());
     BOK->setText(stored ? u"OK"_s : u"Utwórz"_s);
-    PartnersFrame->ConfirmDeleteChecked = stored;
 }
 
 void BookPropertiesBaseWnd::CompanyChanged()

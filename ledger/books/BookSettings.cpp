@@ -2,7 +2,6 @@
 
 #include "Book.h"
 
-#include "IntegerText.h"
 #include "NumberUtils.h"
 
 #include <cstdint>
@@ -52,8 +51,9 @@ void SaveBookSettings(const BookSettingsValues& values, TBook& book)
         else
             opening.Clear();
     }
-    if (values.Continues)
-        book.InitialItemPos.SetValue(std::uint32_t(TextToInt(values.InitialItemPos)));
+    const std::optional<std::int32_t> initialItemPos = InitialItemPosOf(values.InitialItemPos);
+    if (values.Continues && initialItemPos)
+        book.InitialItemPos.SetValue(std::uint32_t(*initialItemPos));
     else
         book.InitialItemPos.Clear();
     book.VatTaxable.SetValue(values.VatTaxable);
@@ -69,11 +69,21 @@ BookSettingsEnabled BookSettingsEnabledFor(bool newBook, bool continues)
     return {newBook, continues};
 }
 
+std::optional<std::int32_t> InitialItemPosOf(const QString& text)
+{
+    QString digits = text.trimmed();
+    // The field takes numbers grouped by spaces of any width, as it shows them.
+    digits.remove(u' ').remove(QChar(0x00A0)).remove(QChar(0x202F));
+    bool ok = false;
+    const long long value = digits.toLongLong(&ok);
+    if (!ok || value < 1 || value > kLastInitialItemPos)
+        return std::nullopt;
+    return std::int32_t(value);
+}
+
 QString InitialItemPosError(bool continues, const QString& text)
 {
-    bool ok = false;
-    const long long value = text.trimmed().toLongLong(&ok);
-    if (!continues || (ok && value >= 1 && value <= std::numeric_limits<std::int32_t>::max()))
+    if (!continues || InitialItemPosOf(text))
         return {};
     return QStringLiteral("Początkowy numer porządkowy musi być liczbą całkowitą większą od zera.");
 }

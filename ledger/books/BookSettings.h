@@ -3,6 +3,9 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
+#include <limits>
+#include <optional>
 
 namespace Lgdataspace {
 class TBook;
@@ -35,3 +38,8 @@ BookSettingsEnabled BookSettingsEnabledFor(bool newBook, bool continues);
 // a whole number from 1 up: a negative one would be kept as a huge number); empty when it can,
 // or when the record does not continue another.
 QString InitialItemPosError(bool continues, const QString& text);
+// The most a first entry number can be: the books count their entries in a signed 32-bit number.
+inline constexpr std::int32_t kLastInitialItemPos = std::numeric_limits<std::int32_t>::max();
+// The first entry number a text names (digits, groups split by spaces) when it is one from 1 to
+// kLastInitialItemPos; nothing when it is not, never a number cut to fit.
+std::optional<std::int32_t> InitialItemPosOf(const QString& text);

@@ -3,6 +3,7 @@
 #include "AppSettings.h"
 #include "DateUtils.h"
 #include "Exception.h"
+#include "FileErrors.h"
 #include "TextTrim.h"
 
 #include <QDateTime>
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -40,8 +42,7 @@ bool KsefConversionFiles::Add(const QString& fullName)
         return false;
     QFile file(fullName);
     if (!file.open(QIODevice::ReadOnly))
-        throw EFOpenError(
-            u"Nie można otworzyć pliku \"%1\". %2"_s.arg(fullName, file.errorString()));
+        throw EFOpenError(FileFailureText(FileAction::Open, fullName, file, errno));
     const QDateTime modified = info.lastModified();
     FFiles.push_back(
         {name, folder, file.size(), modified.isValid() ? LocalDateTime(modified) : TDateTime(0)});

@@ -12,12 +12,12 @@
 #include "Stream.h"
 #include "TextTrim.h"
 #include "VatItem.h"
+#include "WholeFile.h"
 #include "XsdValue.h"
 #include "Zip.h"
 
 #include "DateUtils.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -226,15 +226,12 @@ bool TKsefToLgConverter::ReadFiles()
 {
     for (const QString& path : Options.Files) {
         FCurrentDocument.clear();
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            throw EFOpenError(
-                u"Nie można otworzyć pliku \"%1\". %2"_s.arg(path, file.errorString()));
-        const QByteArray bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            throw EReadError(
-                u"Nie można odczytać pliku \"%1\". %2"_s.arg(path, file.errorString()));
-        ReadDocument(TrimmedText(QFileInfo(path).fileName()), bytes);
+        const TWholeFile file = TryReadWholeFile(path);
+        if (!file.Opened)
+            throw EFOpenError(WholeFileFailureText(path, file));
+        if (file.Error != 0)
+            throw EReadError(WholeFileFailureText(path, file));
+        ReadDocument(TrimmedText(QFileInfo(path).fileName()), file.Bytes);
     }
     return true;
 }

@@ -4,6 +4,7 @@
 #include "EwBookSettings.h"
 #include "WholeNumberBox.h"
 
+#include "BookFrame.h"
 #include "BookSettings.h"
 
 #include "EwBook.h"
@@ -62,7 +63,7 @@ TEwBookFrame::TEwBookFrame(QWidget* parent) : BookPeriodFrame(parent)
     addRow(int(kLumpSumRateCount), LInitialSkipFromHealth, EInitialSkipFromHealth);
     LInitialItemPos = new QLabel(u"Początkowy numer porządkowy:"_s, this);
     LInitialItemPos->setObjectName(u"LInitialItemPos"_s);
-    EInitialItemPos = NamedNumberEdit(this, u"EInitialItemPos"_s, 0);
+    EInitialItemPos = NewInitialItemPosEdit(this, u"EInitialItemPos"_s);
     EInitialItemPos->setText(u"1"_s);
     EInitialItemPos->setAlignment(Qt::AlignHCenter);
     addRow(int(kLumpSumRateCount) + 1, LInitialItemPos, EInitialItemPos);

@@ -2,7 +2,7 @@
 
 #include "EwBook.h"
 
-#include "IntegerText.h"
+#include "BookSettings.h"
 #include "NumberUtils.h"
 #include "TextTrim.h"
 
@@ -85,7 +85,8 @@ void SaveEwBookSettings(const EwBookSettingsValues& values, TEwBook& record)
                             *record.InitialAmounts);
     if (values.Continues) {
         record.InitialSkipFromHealth.SetValue(TextToRoundedCurrency(values.SkipFromHealth, 2));
-        record.InitialItemPos.SetValue(std::uint32_t(TextToInt(values.InitialItemPos)));
+        if (const std::optional<std::int32_t> pos = InitialItemPosOf(values.InitialItemPos))
+            record.InitialItemPos.SetValue(std::uint32_t(*pos));
     }
     record.DefaultRate.SetValue(values.DefaultRate);
     record.VatTaxable.SetValue(values.VatTaxable);

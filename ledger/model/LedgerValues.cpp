@@ -18,7 +18,7 @@ Currency MultiplyCurrency(Currency a, Currency b)
     const __int128 twice = (rest < 0 ? -rest : rest) * 2;
     if (twice > scale || (twice == scale && (quotient & 1) != 0))
         quotient += product < 0 ? -1 : 1;
-    return Currency::FromRaw(static_cast<std::int64_t>(quotient));
+    return Currency::FromWide(quotient);
 }
 
 Currency RoundToCents(Currency amount)
@@ -43,7 +43,7 @@ Currency ScaledToCents(Currency amount, std::int64_t multiplier, std::int64_t di
     }
     const __int128 magnitude = numerator < 0 ? -numerator : numerator;
     const __int128 cents = (magnitude * 2 + denominator) / (denominator * 2);
-    return Currency::FromRaw(static_cast<std::int64_t>((numerator < 0 ? -cents : cents) * kCent));
+    return Currency::FromWide((numerator < 0 ? -cents : cents) * kCent);
 }
 
 Currency TimesRate(Currency amount, Currency rate)

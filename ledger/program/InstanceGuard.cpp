@@ -1,10 +1,17 @@
 #include "InstanceGuard.h"
 
+#include "AtomicFile.h"
+#include "Exception.h"
 #include "Paths.h"
 #include "SingleInstance.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QThread>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -25,16 +32,55 @@ bool WindowOfClassExists(const QString& folder, const QString& windowClass)
     return TSingleInstance::IsListening(WindowClassServer(folder, windowClass), kConnectTimeoutMs);
 }
 
-QString CommandServer(const QString& folder)
+namespace {
+
+QString ChannelIn(const QString& runtimeFolder, const QString& folder)
 {
-    const QString windowClass = QString::fromUtf16(kMainWindowClass);
-    const QString server = FolderChannel(PrivateRuntimeFolder(), windowClass, folder);
-    return server.isEmpty() ? WindowClassServer(folder, windowClass) : server;
+    return FolderChannel(runtimeFolder, QString::fromUtf16(kMainWindowClass), folder);
+}
+
+QString RecordedChannelFolder(const QString& folder)
+{
+    QFile record(JoinPath(folder, kChannelFolderRecordName));
+    // A record is one path: anything longer is none.
+    return record.open(QIODevice::ReadOnly) ? PrivateTemporaryFolderOf(record.read(4096))
+                                            : QString();
+}
+
+} // namespace
+
+QStringList CommandServers(const QString& folder)
+{
+    QStringList servers;
+    for (const QString& runtime : {PrivateRuntimeFolder(), RecordedChannelFolder(folder)})
+        if (const QString server = ChannelIn(runtime, folder);
+            !server.isEmpty() && !servers.contains(server))
+            servers.append(server);
+    return servers;
+}
+
+QString OwnCommandServer(const QString& folder)
+{
+    if (const QStringList servers = CommandServers(folder); !servers.isEmpty())
+        return servers.first();
+    const qsizetype room = QFileInfo(ChannelIn(u"/"_s, folder)).fileName().size();
+    const QString runtime = room > 0 ? NewPrivateTemporaryFolder(room) : QString();
+    if (runtime.isEmpty())
+        return {};
+    try {
+        AtomicWriteFile(JoinPath(folder, kChannelFolderRecordName),
+                        PrivateTemporaryFolderRecord(runtime));
+    } catch (const Exception&) {
+        // No later copy could find a socket there.
+        QDir().rmdir(runtime);
+        return {};
+    }
+    return ChannelIn(runtime, folder);
 }
 
 TInstanceGuard::TInstanceGuard(const QString& folder)
-    : FFolder(folder), FServer(CommandServer(folder)),
-      FInstance(new TSingleInstance(folder, FServer, QString::fromUtf16(kInstanceLockName)))
+    : FFolder(folder),
+      FInstance(new TSingleInstance(folder, {}, QString::fromUtf16(kInstanceLockName)))
 {}
 
 TInstanceGuard::~TInstanceGuard()
@@ -57,8 +103,10 @@ bool TInstanceGuard::ActivateRunningCopy() const
     QElapsedTimer waited;
     waited.start();
     for (;;) {
-        if (TSingleInstance::Send(FServer, "activate"))
-            return true;
+        // One still starting may record where it answers only now.
+        for (const QString& server : CommandServers(FFolder))
+            if (TSingleInstance::Send(server, "activate"))
+                return true;
         if (waited.elapsed() >= kStartUpWaitMs)
             return false;
         QThread::msleep(100);
@@ -67,6 +115,9 @@ bool TInstanceGuard::ActivateRunningCopy() const
 
 bool TInstanceGuard::Listen()
 {
+    if (!FInstance->IsLocked())
+        return false;
+    FInstance->SetServerPath(OwnCommandServer(FFolder));
     return FInstance->Listen();
 }
 

@@ -25,10 +25,18 @@ inline constexpr std::array<const char16_t*, 37> kEarlierMainWindowClasses{
 QString WindowClassServer(const QString& folder, const QString& windowClass);
 // A copy whose main window has this class answers in folder.
 bool WindowOfClassExists(const QString& folder, const QString& windowClass);
-// Where the copy holding folder answers: in the user's private runtime folder, named after the
-// data folder's identity, so that its path fits a socket's however long the data folder's path
-// is; in the data folder only where no private runtime folder is to be had.
-QString CommandServer(const QString& folder);
+// The data folder's record of the private folder made for the holder's command socket where the
+// user's private runtime folder is not to be had (the fallback one another user's).
+inline constexpr char16_t kChannelFolderRecordName[] = u"lg.channel";
+// Where the copy holding folder may answer, in the order asked: in the user's private runtime
+// folder, or the private folder recorded in the data folder, named after the data folder's
+// identity, so that its path fits a socket's however long the data folder's path is. Never in
+// the data folder itself.
+QStringList CommandServers(const QString& folder);
+// Where this copy, the holder of folder, answers: the first of those, or where there is none, in
+// a private folder made anew and recorded in the data folder for later copies. Empty when none
+// can be made or recorded.
+QString OwnCommandServer(const QString& folder);
 
 // The lock file of earlier versions in the data folder, locked as well so that they and this
 // version keep out of each other's way.
@@ -53,7 +61,7 @@ public:
     // answers only once its main window is up, so one still starting is waited for a while.
     bool ActivateRunningCopy() const;
     // This copy holds the lock and answers later copies from now on (once its main window is
-    // shown: an answer means the copy is usable).
+    // shown: an answer means the copy is usable). False when it cannot.
     bool Listen();
     // The process holding the data folder when another copy runs (Pid 0 when unknown).
     TSingleInstance::THolder Holder() const;
@@ -62,7 +70,6 @@ public:
 
 private:
     QString FFolder;
-    QString FServer;
     TSingleInstance* FInstance;
     bool FUnguarded = false;
 };

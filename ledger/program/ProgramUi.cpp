@@ -4,9 +4,18 @@
 
 #include <cstdio>
 
+namespace {
+
+bool WithoutScreen()
+{
+    return QGuiApplication::platformName() == u"offscreen";
+}
+
+} // namespace
+
 int TProgramUi::MessageBox(const QString& text, unsigned flags, const QString& caption)
 {
-    if (QGuiApplication::platformName() != u"offscreen")
+    if (!WithoutScreen())
         return QtUiServices::MessageBox(text, flags, caption);
     const int answer = LayoutOfMessageBox(flags).Default;
     std::fprintf(stderr, "%s: %s [%d]\n",
@@ -14,4 +23,14 @@ int TProgramUi::MessageBox(const QString& text, unsigned flags, const QString& c
                  answer);
     std::fflush(stderr);
     return answer;
+}
+
+std::optional<FileDialogResult> TProgramUi::SaveFile(const FileDialogRequest& request)
+{
+    if (!WithoutScreen())
+        return QtUiServices::SaveFile(request);
+    std::fprintf(stderr, "%s: %s [%s]\n", qUtf8Printable(ProgramTitle()),
+                 qUtf8Printable(request.FileName), "cancel");
+    std::fflush(stderr);
+    return std::nullopt;
 }

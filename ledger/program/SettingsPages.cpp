@@ -9,6 +9,7 @@
 #include "CompanyFrame.h"
 #include "Exception.h"
 #include "InputGuard.h"
+#include "InputRule.h"
 #include "IntegerText.h"
 #include "MessageBoxes.h"
 #include "NamedControls.h"
@@ -534,6 +535,8 @@ TSettingsPageWm::TSettingsPageWm(TMySettings& settings, QWidget* parent)
     EServerPath = LabelledEdit(group, u"EServerPath"_s, u"Adres serwera:"_s);
     EServerPort = Labelled(group, u"Port serwera:"_s, NamedNumberEdit(group, u"EServerPort"_s, 0),
                            u"EServerPort"_s);
+    GuardWholeInRange(
+        *EServerPort, [] { return 1; }, [] { return kLastPort; });
     EServerPort->setAlignment(Qt::AlignCenter);
     EServerPort->setMaximumWidth(100);
     CBServerUseSSL = Check(group, u"CBServerUseSSL"_s, u"Połączenie szyfrowane (TLS)"_s);
@@ -557,10 +560,10 @@ void TSettingsPageWm::SaveSettings()
 {
     FSettings.FvServerPath = TrimmedText(EServerPath->text());
     FSettings.FvServerUseSSL = CBServerUseSSL->isChecked();
-    // The rule takes digits only (with group spaces); an empty text or one too long for a number
-    // gives 0.
+    // A typed port is refused past 1-65535 beside the field; a text the program set that no
+    // port reads ("-", one past 65535) gives 0, never a cut number.
     try {
-        FSettings.FvServerPort = std::uint32_t(TakenInteger(GuardOf(*EServerPort)));
+        FSettings.FvServerPort = TakenWhole<std::uint16_t>(GuardOf(*EServerPort));
     } catch (const EConvertError&) {
         FSettings.FvServerPort = 0;
     }

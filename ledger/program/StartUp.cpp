@@ -109,13 +109,13 @@ bool BindLibraries()
 
 // What the user hears when this copy learns it no longer holds its data folder. Where another
 // copy may have taken the data, what this one holds (unsaved changes too) is kept in a file of
-// its own first.
+// its own first, elsewhere where the user says so.
 QString LostHoldMessage(TSingleInstance::THold hold, const QString& folder)
 {
     if (hold == TSingleInstance::THold::FolderReplaced)
         return LanguageText(u"INIT", u"WarnDataFolderReplaced", {folder});
     QString error;
-    const QString kept = KeepUnsavedWork(error);
+    const QString kept = KeepUnsavedWorkSomewhere(error);
     const QString unsaved = kept.isEmpty() ? LanguageText(u"INIT", u"UnsavedWorkNotKept", {error})
                                            : LanguageText(u"INIT", u"UnsavedWorkKept", {kept});
     const QString lockFile = JoinPath(folder, QString::fromUtf16(kInstanceLockName));

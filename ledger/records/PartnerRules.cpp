@@ -1,11 +1,12 @@
 #include "PartnerRules.h"
 
 #include "Company.h"
+#include "ExactAmount.h"
 #include "ExactDecimal.h"
 #include "NumberUtils.h"
 
-#include <cmath>
 #include <cstdint>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using namespace Lgdataspace;
@@ -24,8 +25,12 @@ QString ShareToPercentText(double share)
 
 double PercentTextToShare(const QString& text)
 {
-    const double percent = std::round(TextToFloat(text) * 10000) / 10000;
-    return percent / 100;
+    // The per cent's ten-thousandths are the share's millionths. One division of two whole
+    // numbers gives the double nearest the decimal typed, whose shortest form is that decimal, so
+    // every amount computed from it (ShareOf) is the one computed after the share is stored and
+    // read again; 11,11 through binary per cent would be 0.11109999999999999.
+    const std::optional<Currency> percent = TextToExactCurrency(text);
+    return percent ? double(percent->Raw()) / 1'000'000 : 0.0;
 }
 
 namespace {

@@ -16,8 +16,9 @@ inline constexpr int kShareDecimals = 4;
 // A share (fraction of 1) as the per cent text the user reads, shortest form, regional
 // separators.
 QString ShareToPercentText(double share);
-// The per cent text back to a fraction: rounded half away from zero to 4 decimals of a per
-// cent; 0 when the text holds no number.
+// The per cent text back to a fraction: the double nearest the decimal typed, rounded to 4
+// decimals of a per cent (halves to even past them, which the share's field does not take); 0
+// when the text holds no number or one beyond an amount's range.
 double PercentTextToShare(const QString& text);
 
 // Why partner cannot hold share (a fraction of 1) beside the other partners of partners: their

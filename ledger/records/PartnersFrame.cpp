@@ -34,6 +34,8 @@ TPartnersFrame::TPartnersFrame(UiServices& ui, TPartnerWnd& partnerWnd, QWidget*
         ItemMouseLeave(item);
     };
     ListView->SetItemCursor(Qt::PointingHandCursor);
+    // Asked in a new record too: the partners there were typed in by the user as well.
+    ConfirmDeleteChecked = true;
     DeleteCheckedPrompt =
         u"Na pewno usunąć wybranego wspólnika lub wspólników? Nie jest to zalecane jeśli w "
         u"księdze znajdują się już wpisy, gdyż ewentualna powiązana z nimi informacja o "

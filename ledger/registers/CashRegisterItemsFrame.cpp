@@ -170,13 +170,13 @@ void TCashRegisterItemsFrame::FillItem(TSmartListItem& row)
     row.SetValues(NipCol,
                   item->Customer ? DigitsAndLetters(item->Customer->VatId.GetValue()) : QString());
     row.SetValues(TypeCol, int(item->ItemType.GetValue()));
-    row.SetValues(DueCol, QVariant(item->TotalNetAmount.GetValue().ForDisplay()));
+    row.SetValues(DueCol, AmountCell(item->TotalNetAmount.GetValue()));
     row.SetValues(MaturityCol, item->PaymentMaturity.GetValue());
     row.SetValues(PaidDateCol, last ? last->PaymentDate.GetValue() : 0.0);
     const Currency paid = item->Payments ? item->Payments->GetTotalAmount() : Currency();
     const Currency booked = item->Payments ? item->Payments->GetBookedAmount() : Currency();
-    row.SetValues(PaidCol, QVariant(paid.ForDisplay()));
-    row.SetValues(BookedCol, QVariant(booked.ForDisplay()));
+    row.SetValues(PaidCol, AmountCell(paid));
+    row.SetValues(BookedCol, AmountCell(booked));
 }
 
 bool TCashRegisterItemsFrame::StoreItem(TSmartListItem&, bool)

@@ -132,7 +132,7 @@ void TCashRegisterMatchedPaymentsFrame::FillItem(TSmartListItem& row)
                          ? CashRegisterRules::DigitsAndLetters(item->Customer->VatId.GetValue())
                          : QString());
     row.SetValues(5, int(item->ItemType.GetValue()));
-    row.SetValues(6, QVariant(payment->Amount.GetValue().ForDisplay()));
+    row.SetValues(6, AmountCell(payment->Amount.GetValue()));
     row.SetValues(7, payment->PaymentDate.GetValue());
     row.SetValues(8, payment->Booked.GetValue());
 }

@@ -3,6 +3,7 @@
 #include "BookItem.h"
 #include "CashRegister.h"
 #include "CashRegisterRules.h"
+#include "ExactDecimal.h"
 #include "InputGuard.h"
 #include "InputRule.h"
 #include "LedgerValues.h"
@@ -12,7 +13,6 @@
 #include "SmartListViewCommons.h"
 
 #include "NumberUtils.h"
-#include "Rounding.h"
 
 #include <QPushButton>
 #include <QToolButton>
@@ -37,7 +37,10 @@ Currency AmountOf(const QVariant& value)
 {
     if (value.metaType() == QMetaType::fromType<Currency>())
         return value.value<Currency>();
-    return FloatToCurr(RoundToDecimals(value.toDouble(), 2));
+    // A caller's double counts as the decimal it stands for.
+    return ExactDecimal::FromDouble(value.toDouble())
+        .ToCurrency(2, ExactDecimal::Rounding::HalfAwayFromZero)
+        .value_or(Currency());
 }
 
 } // namespace

@@ -2,10 +2,13 @@
 
 #include "AtomicFile.h"
 #include "Exception.h"
+#include "FileErrors.h"
 #include "ViesClient.h"
 
 #include <QDir>
 #include <QTemporaryFile>
+
+#include <cerrno>
 
 using namespace Qt::StringLiterals;
 
@@ -15,10 +18,9 @@ std::unique_ptr<QTemporaryFile> WritePrivateTempFile(const QString& suffix, cons
     auto file = std::make_unique<QTemporaryFile>(QDir::tempPath() + u"/lg-XXXXXX"_s + suffix);
     if (!file->open())
         throw EFCreateError(
-            u"Cannot create file \"%1\". %2"_s.arg(file->fileTemplate(), file->errorString()));
+            FileFailureText(FileAction::Create, file->fileTemplate(), *file, errno));
     if (file->write(bytes) != bytes.size() || !file->flush())
-        throw EWriteError(
-            u"Cannot write file \"%1\". %2"_s.arg(file->fileName(), file->errorString()));
+        throw EWriteError(FileFailureText(FileAction::Write, file->fileName(), *file, errno));
     file->close();
     return file;
 }

@@ -3,6 +3,7 @@
 #include "AppTexts.h"
 #include "EmailStorageClient.h"
 #include "InputGuard.h"
+#include "InputRule.h"
 #include "MessageBoxes.h"
 #include "NamedControls.h"
 #include "StorageAccountForms.h"
@@ -28,7 +29,7 @@ namespace {
 
 QLineEdit* PortEdit(QWidget* parent, const QString& name)
 {
-    QLineEdit* edit = NamedNumberEdit(parent, name, 0);
+    QLineEdit* edit = NamedWholeEdit(parent, name, kLastPort);
     edit->setFixedWidth(66);
     edit->setAlignment(Qt::AlignCenter);
     return edit;

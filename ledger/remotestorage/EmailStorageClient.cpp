@@ -8,9 +8,9 @@
 #include "Pop3Client.h"
 #include "SmtpClient.h"
 #include "Stream.h"
+#include "WholeFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QScopeGuard>
@@ -308,15 +308,10 @@ void TEmailDirectory::SaveToFile(const QString& fileName) const
 
 void TEmailDirectory::LoadFromFile(const QString& fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EInOutError(
-            u"Cannot open the mailbox file %1: %2"_s.arg(fileName, file.errorString()));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw EInOutError(
-            u"Cannot read the mailbox file %1: %2"_s.arg(fileName, file.errorString()));
-    LoadFromBytes(bytes);
+    const TWholeFile file = TryReadWholeFile(fileName);
+    if (file.Error != 0)
+        throw EInOutError(WholeFileFailureText(fileName, file));
+    LoadFromBytes(file.Bytes);
 }
 
 void TEmailDirectory::LoadFromBytes(const QByteArray& bytes)

@@ -3,6 +3,7 @@
 #include "AppTexts.h"
 #include "FtpStorageClient.h"
 #include "InputGuard.h"
+#include "InputRule.h"
 #include "MessageBoxes.h"
 #include "NamedControls.h"
 #include "StorageAccountForms.h"
@@ -16,6 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -38,7 +41,7 @@ TFtpFileStorageAccountWnd::TFtpFileStorageAccountWnd(UiServices& ui, QWidget* pa
     };
     ESessionName = NamedEdit(this, u"ESessionName"_s);
     EHost = NamedEdit(this, u"EHost"_s);
-    EPort = NamedNumberEdit(this, u"EPort"_s, 0);
+    EPort = NamedWholeEdit(this, u"EPort"_s, kLastPort);
     EPort->setFixedWidth(66);
     EPort->setAlignment(Qt::AlignCenter);
     EUsername = NamedEdit(this, u"EUsername"_s);
@@ -62,7 +65,9 @@ TFtpFileStorageAccountWnd::TFtpFileStorageAccountWnd(UiServices& ui, QWidget* pa
     CBPassive = NewNamed<QCheckBox>(u"CBPassive"_s, u"Tryb pasywny"_s, this);
     grid->addWidget(CBPassive, grid->rowCount(), 0, 1, 2);
     CBNoop = NewNamed<QCheckBox>(u"CBNoop"_s, u"NOOP"_s, this);
-    ENoopInterval = NamedNumberEdit(this, u"ENoopInterval"_s, 0);
+    // Seconds of a timer that counts milliseconds in an int.
+    ENoopInterval =
+        NamedWholeEdit(this, u"ENoopInterval"_s, std::numeric_limits<int>::max() / 1000);
     ENoopInterval->setFixedWidth(66);
     ENoopInterval->setAlignment(Qt::AlignCenter);
     LNoopInterval = NamedLabel(this, u"LNoopInterval"_s, u"sek."_s);

@@ -58,18 +58,24 @@ TrustedCertificateField::TrustedCertificateField(UiServices& ui, QWidget* parent
 
 void TrustedCertificateField::SetStored(const QString& stored)
 {
-    FStored = ChosenCertificate::FromStored(stored) ? stored : QString();
+    const bool readable = ChosenCertificate::FromStored(stored).has_value();
+    FStored = readable ? stored : QString();
+    FStoredUnreadable = !readable && !stored.trimmed().isEmpty();
     ShowStored();
 }
 
 void TrustedCertificateField::ShowStored()
 {
     const std::optional<ChosenCertificate> chosen = ChosenCertificate::FromStored(FStored);
+    const QString none = u"(certyfikat serwera sprawdzany jest w systemowym magazynie zaufanych "
+                         u"certyfikatów)"_s;
     LTrustedCertificateValue->setText(
-        chosen ? u"%1\nSHA-256:\n%2"_s.arg(chosen->Subject(),
-                                           FingerprintLines(chosen->Sha256Fingerprint()))
-               : u"brak (certyfikat serwera sprawdzany jest w systemowym magazynie zaufanych "
-                 u"certyfikatów)"_s);
+        chosen              ? u"%1\nSHA-256:\n%2"_s.arg(chosen->Subject(),
+                                                        FingerprintLines(chosen->Sha256Fingerprint()))
+        : FStoredUnreadable ? u"brak: zapisanego certyfikatu konta nie można odczytać, więc nie "
+                              u"jest używany; wybierz go ponownie z pliku "_s +
+                                  none
+                            : u"brak "_s + none);
     BForgetCertificate->setEnabled(chosen.has_value());
 }
 
@@ -85,18 +91,21 @@ void TrustedCertificateField::BChooseCertificateClick()
     QFile file(*picked);
     // A certificate is small: anything large is no certificate.
     const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.read(1024 * 1024) : QByteArray();
-    const std::optional<ChosenCertificate> chosen = ChosenCertificate::FromFile(bytes);
+    QString refusal;
+    const std::optional<ChosenCertificate> chosen = ChosenCertificate::FromFile(bytes, &refusal);
     if (!chosen) {
-        ErrorMsg(FUi, u"Wybrany plik nie zawiera certyfikatu (w postaci PEM ani DER)."_s);
+        ErrorMsg(FUi, refusal);
         return;
     }
     FStored = chosen->Stored();
+    FStoredUnreadable = false;
     ShowStored();
 }
 
 void TrustedCertificateField::BForgetCertificateClick()
 {
     FStored.clear();
+    FStoredUnreadable = false;
     ShowStored();
 }
 

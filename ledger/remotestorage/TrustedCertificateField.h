@@ -33,6 +33,9 @@ private:
 
     UiServices& FUi;
     QString FStored;
+    // The account held a stored form that does not read back: said in the field, not shown as
+    // none.
+    bool FStoredUnreadable = false;
 };
 
 } // namespace Remotefilestorage

@@ -268,6 +268,44 @@ QString KeepUnsavedWork(QString& error)
     }
 }
 
+namespace {
+
+// Another place for the unsaved work, asked of the user; empty when the user gives up.
+QString AskPlaceForUnsavedWork(const QString& error)
+{
+    if (MsgBox(ShellUi(), LanguageText(u"GENERAL", u"UnsavedWorkElsewherePrompt", {error}),
+               MessageFlags::kOkCancel | MessageFlags::kIconWarning) != kIdOk)
+        return {};
+    FileDialogRequest request;
+    request.InitialDir = QDir::homePath();
+    request.FileName =
+        QFileInfo(NewBackupPath(CompanyFolder(), u"niezapisane zmiany "_s, ShellUi().Now()))
+            .fileName();
+    request.DefaultExt = u"bck"_s;
+    request.Filter = u"Kopie zapasowe danych (*.bck)|*.bck|Wszystkie pliki (*.*)|*.*"_s;
+    const std::optional<FileDialogResult> chosen = ShellUi().SaveFile(request);
+    return chosen && !chosen->Files.isEmpty() ? chosen->Files.first() : QString();
+}
+
+} // namespace
+
+QString KeepUnsavedWorkSomewhere(QString& error)
+{
+    QString path = KeepUnsavedWork(error);
+    while (path.isEmpty()) {
+        path = AskPlaceForUnsavedWork(error);
+        if (path.isEmpty())
+            return {};
+        try {
+            Dbstorage::LgDBStorage().SaveToFile(path, Settings().CompressAutobackup);
+        } catch (const Exception& e) {
+            error = e.Message();
+            path.clear();
+        }
+    }
+    return path;
+}
+
 bool WriteAutobackup(bool silent)
 {
     if (!Settings().DoAutobackup || DataSetReadOnly())

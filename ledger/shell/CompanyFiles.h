@@ -48,3 +48,7 @@ QString AutobackupPath(const QString& folder, const QDateTime& moment);
 // yyyy-mm-dd hh.nn.bck") that the backup window restores. The file's path, or empty with the
 // reason in error.
 QString KeepUnsavedWork(QString& error);
+// KeepUnsavedWork, and where the backup folder cannot take the file (a full disk), the user is
+// told why and offered another place, again after each one that fails, until one takes it or the
+// user gives up: the file's path, or empty with the last reason in error.
+QString KeepUnsavedWorkSomewhere(QString& error);

@@ -1,6 +1,8 @@
 #include "DataJournal.h"
 
 #include "AtomicFile.h"
+#include "FileErrors.h"
+#include "WholeFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -136,16 +138,23 @@ TJournalContent UnreadableContent()
     return content;
 }
 
-// The whole file, or nothing when it cannot be opened or read to its end.
-std::optional<QByteArray> ReadWholeFile(const QString& path)
+// The journal's bytes as the file holds them to its end; nothing, and why (in reason), when a read
+// fails on the way: the bytes before the failure are no shorter journal.
+std::optional<QByteArray> ReadJournalBytes(const QString& path, QString& reason)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    TWholeFile file = TryReadWholeFile(path);
+    if (file.Error != 0) {
+        reason = FileFailureCause(file.Error);
         return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
+    }
+    return std::move(file.Bytes);
+}
+
+TJournalContent ReadFailedContent(const QString& reason)
+{
+    TJournalContent content = UnreadableContent();
+    content.ReadFailure = reason;
+    return content;
 }
 
 // 0 for no journal header.
@@ -476,9 +485,10 @@ TJournalContent TDataJournal::ReadWithoutDataFile(const QString& path)
 {
     if (!QFile::exists(path))
         return {};
-    const std::optional<QByteArray> bytes = ReadWholeFile(path);
+    QString reason;
+    const std::optional<QByteArray> bytes = ReadJournalBytes(path, reason);
     if (!bytes)
-        return UnreadableContent();
+        return ReadFailedContent(reason);
     // Every form names its data file at the same place.
     const TDataFileIdentity named = bytes->size() >= kMagicSize + kSignSize + kIdentitySize
                                         ? IdentityAt(bytes->constData() + kMagicSize + kSignSize)
@@ -489,9 +499,10 @@ TJournalContent TDataJournal::ReadWithoutDataFile(const QString& path)
 void TDataJournal::MarkFileFolded(const QString& path, const TDataFileIdentity& base,
                                   const TDataFileIdentity& folded)
 {
-    const std::optional<QByteArray> bytes = ReadWholeFile(path);
+    QString reason;
+    const std::optional<QByteArray> bytes = ReadJournalBytes(path, reason);
     if (!bytes)
-        RaiseIo(path, u"nie można go odczytać"_s);
+        RaiseIo(path, reason);
     AtomicWriteFile(path, WithFoldedMark(path, *bytes, base, folded));
 }
 
@@ -500,9 +511,9 @@ TJournalContent TDataJournal::Read(const QString& path, const TDataFileIdentity&
 {
     if (!QFile::exists(path))
         return {};
-    // A read that fails midway is no journal cut short: what it holds past that point is unknown.
-    const std::optional<QByteArray> bytes = ReadWholeFile(path);
-    return bytes ? Parse(*bytes, base, wholeFile) : UnreadableContent();
+    QString reason;
+    const std::optional<QByteArray> bytes = ReadJournalBytes(path, reason);
+    return bytes ? Parse(*bytes, base, wholeFile) : ReadFailedContent(reason);
 }
 
 namespace {
@@ -521,21 +532,24 @@ std::uint64_t NewJournalId()
     return QRandomGenerator::system()->generate64();
 }
 
-// A journal of an earlier form that goes on taking commits is rewritten, atomically, in the
-// current one first, so that every record after it has a checked, numbered head and a fold
-// keeps one form. One of the current form is read for its identity and record count.
-TAppendPoint InCurrentForm(const QString& path, const TDataFileIdentity& base, qint64 validLength)
+// The first validLength bytes of the journal in the current form, and where appends go on after
+// them. One of an earlier form is converted, so that every record after it has a checked,
+// numbered head and a fold keeps one form; one of the current form is read for its identity and
+// record count.
+QByteArray InCurrentForm(const QString& path, const TDataFileIdentity& base, qint64 validLength,
+                         TAppendPoint& point)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        RaiseIo(path, file.errorString());
-    const QByteArray bytes = file.read(validLength);
+    QString reason;
+    std::optional<QByteArray> whole = ReadJournalBytes(path, reason);
+    if (!whole)
+        RaiseIo(path, reason);
+    const QByteArray bytes = whole->left(validLength);
     const TForm form = FormOf(bytes.constData(), bytes.size());
     if (form == TForm::None)
-        return {validLength}; // the checks of the opening tell a file that is no journal
+        RaiseIo(path, u"brak nagłówka dziennika"_s);
     if (bytes.size() != validLength || validLength < HeaderSizeOf(form))
         RaiseIo(path, u"jest krótszy niż przy odczycie"_s);
-    TAppendPoint point;
+    point = {};
     point.Id = form == TForm::Current ? Get<std::uint64_t>(bytes.constData() + kJournalIdAt)
                                       : NewJournalId();
     QByteArray converted =
@@ -552,14 +566,35 @@ TAppendPoint InCurrentForm(const QString& path, const TDataFileIdentity& base, q
         ++point.NextNumber;
         at += head.HeadSize + head.Length;
     }
-    if (form == TForm::Current) {
-        point.Size = validLength;
-        return point;
-    }
-    AtomicWriteFile(path, converted);
+    // A fold's mark goes: the compaction it announced never replaced the data file, and a mark
+    // kept would pass the records for folded once the copy that made it writes one after all.
+    if (form == TForm::Current)
+        converted += bytes.mid(kHeaderSize);
     point.Size = converted.size();
-    return point;
+    return converted;
 }
+
+// Whether fd and what path names now are one file.
+bool SameFile(int fd, const QString& path)
+{
+    const int named = OpenInHeldFolder(path, O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (named < 0)
+        return errno != ENOENT; // gone is another file's place; anything else cannot be told
+    struct stat ours
+    {
+    };
+    struct stat there
+    {
+    };
+    const bool same = ::fstat(fd, &ours) != 0 || ::fstat(named, &there) != 0 ||
+                      (ours.st_dev == there.st_dev && ours.st_ino == there.st_ino);
+    ::close(named);
+    return same;
+}
+
+constexpr char16_t kReplacedReason[] =
+    u"w tym czasie zastąpiła go inna kopia programu, która przejęła dane; ta zmiana do niego nie "
+    u"trafiła i nic więcej nie zostanie w nim zapisane";
 
 } // namespace
 
@@ -568,28 +603,38 @@ void TDataJournal::Open(const QString& path, const TDataFileIdentity& base,
 {
     Close();
     TAppendPoint point;
+    QByteArray bytes;
     if (validLength <= 0) {
         point.Id = NewJournalId();
-        AtomicWriteFile(path, Header(base, dataSign, {}, point.Id));
+        bytes = Header(base, dataSign, {}, point.Id);
+        point.Size = bytes.size();
     } else {
-        point = InCurrentForm(path, base, validLength);
-        validLength = point.Size;
+        bytes = InCurrentForm(path, base, validLength, point);
     }
+    // Whoever takes the journal over writes a file of its own, put in place by a rename: a copy
+    // that held the data before and still writes to the file it opened then never reaches this
+    // one's records. A cut tail is left behind with the old file.
+    AtomicWriteFile(path, bytes);
+    OpenWritten(path, base, point.Size, point.Id, point.NextNumber);
+}
+
+void TDataJournal::OpenWritten(const QString& path, const TDataFileIdentity& base, qint64 length,
+                               std::uint64_t id, std::uint64_t nextNumber)
+{
     const int fd = OpenInHeldFolder(path, O_RDWR | O_CLOEXEC);
     if (fd < 0)
         RaiseIo(path, SystemReason());
     struct stat status
     {
     };
-    const qint64 length = validLength > 0 ? validLength : qint64(kHeaderSize);
     char magic[kMagicSize] = {};
     errno = 0;
-    // A torn tail is cut off before anything follows it: it must stay the last record.
     if (::fstat(fd, &status) != 0 || ::pread(fd, magic, kMagicSize, 0) != kMagicSize ||
         FormOf(magic, kMagicSize) != TForm::Current || kHeaderSize > length ||
-        (status.st_size != length && (::ftruncate(fd, length) != 0 || ::fdatasync(fd) != 0)) ||
-        ::lseek(fd, length, SEEK_SET) != length) {
-        const QString reason = errno != 0 ? SystemReason() : u"brak nagłówka dziennika"_s;
+        status.st_size != length || ::lseek(fd, length, SEEK_SET) != length) {
+        const QString reason = errno != 0                 ? SystemReason()
+                               : status.st_size != length ? u"zmienił się od zapisu"_s
+                                                          : u"brak nagłówka dziennika"_s;
         ::close(fd);
         RaiseIo(path, reason);
     }
@@ -597,8 +642,9 @@ void TDataJournal::Open(const QString& path, const TDataFileIdentity& base,
     FSize = length;
     FBase = base;
     FPath = path;
-    FId = point.Id;
-    FNextNumber = point.NextNumber;
+    FId = id;
+    FNextNumber = nextNumber;
+    FReplaced = false;
 }
 
 void TDataJournal::MarkFolded(const TDataFileIdentity& folded)
@@ -617,19 +663,29 @@ void TDataJournal::MarkFolded(const TDataFileIdentity& folded)
         }
         done += n;
     }
-    const QByteArray sign = bytes.mid(kMagicSize, kSignSize);
-    const TDataFileIdentity base = FBase;
-    const QByteArray marked = WithFoldedMark(FPath, bytes, base, folded);
-    const QString path = FPath;
-    const qint64 size = FSize;
+    CheckNotReplaced();
+    const QByteArray marked = WithFoldedMark(FPath, bytes, FBase, folded);
     try {
-        AtomicWriteFile(path, marked);
+        AtomicWriteFile(FPath, marked);
     } catch (const Exception& e) {
         // The journal on disk is as it was: it takes the next commits as before.
-        Open(path, base, sign, size);
-        RaiseIo(path, e.Message());
+        RaiseIo(FPath, e.Message());
     }
-    Open(path, base, sign, marked.size());
+    const QString path = FPath;
+    const TDataFileIdentity base = FBase;
+    const std::uint64_t id = FId;
+    const std::uint64_t nextNumber = FNextNumber;
+    Close();
+    OpenWritten(path, base, marked.size(), id, nextNumber);
+}
+
+void TDataJournal::CheckNotReplaced()
+{
+    if (SameFile(FFd, FPath))
+        return;
+    Close();
+    FReplaced = true;
+    RaiseIo(FPath, QString::fromUtf16(kReplacedReason));
 }
 
 void TDataJournal::Close()
@@ -670,6 +726,8 @@ void TDataJournal::Append(const QByteArray& payload)
             Close();
         RaiseIo(FPath, reason);
     }
+    // A write that went on after another copy took the data went into the file it replaced.
+    CheckNotReplaced();
     FSize += record.size();
     ++FNextNumber;
 }

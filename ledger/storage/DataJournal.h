@@ -29,7 +29,7 @@ enum class TJournalEnd
     TornTail,  // the last record was cut short, as a stop mid-append leaves it: not read
     Damaged,   // a record failed its check or is out of its place: the records before it were read
     Foreign,   // written against another data file: nothing was read
-    Unreadable // the header or the file itself could not be read: nothing was read
+    Unreadable // the header is damaged, or a read failed (ReadFailure): nothing was read
 };
 
 // What made a record damage (End Damaged).
@@ -68,6 +68,9 @@ struct TJournalContent
     // damaged or cut tail, or an earlier form): a start folded it and it could not go aside. It
     // is now only a copy, kept; otherwise it is started anew.
     bool FoldedRest = false;
+    // Unreadable because a read of the file failed before its end (why; empty: the header is
+    // damaged). What it holds past that point is unknown, so it is no journal cut short.
+    QString ReadFailure;
 };
 
 // The journal beside a data file ("lg.dat" -> "lg.jnl"): a header naming the data file it
@@ -111,10 +114,10 @@ public:
     static void MarkFileFolded(const QString& path, const TDataFileIdentity& base,
                                const TDataFileIdentity& folded);
 
-    // Takes over the file for appending: a journal of length validLength (0 or less: a new,
-    // empty one is written, atomically) for the data file of identity base (the archive's, even
-    // where an existing journal of the first form names the file otherwise). One of an earlier
-    // form is first rewritten, atomically, in the current form. Throws EInOutError.
+    // Takes over the file for appending: its first validLength bytes (0 or less: a new, empty
+    // journal) for the data file of identity base (the archive's, even where an existing journal
+    // of the first form names the file otherwise), in the current form, written anew atomically
+    // as a file of this journal's own. Throws EInOutError.
     void Open(const QString& path, const TDataFileIdentity& base, const QByteArray& dataSign,
               qint64 validLength);
     void Close();
@@ -127,10 +130,18 @@ public:
     // unless it can no longer be read.
     void MarkFolded(const TDataFileIdentity& folded);
     // Appends one record and flushes it; on failure the journal is cut back to where it was,
-    // so no half record stays behind, and EInOutError is thrown.
+    // so no half record stays behind, and EInOutError is thrown. A record that reached a file
+    // no longer at the journal's path fails the same way (Replaced).
     void Append(const QByteArray& payload);
     qint64 Size() const { return FSize; }
     const QString& Path() const { return FPath; }
+    // Another copy put a journal of its own in this one's place (it took the data) before a
+    // commit or a fold reached the file: that one failed, the journal is closed, and neither it
+    // nor the data file may be written from here again. Until the next Open.
+    bool Replaced() const { return FReplaced; }
+    // Throws EInOutError, Replaced, when the path names another file than the one open (or
+    // none).
+    void CheckNotReplaced();
 
     // The header and record forms (and the header's size), for tests and the fuzz target.
     static QByteArray Header(const TDataFileIdentity& base, const QByteArray& dataSign,
@@ -144,7 +155,11 @@ public:
     static std::uint64_t JournalIdOf(const QByteArray& header);
 
 private:
+    void OpenWritten(const QString& path, const TDataFileIdentity& base, qint64 length,
+                     std::uint64_t id, std::uint64_t nextNumber);
+
     int FFd = -1;
+    bool FReplaced = false;
     qint64 FSize = 0;
     std::uint64_t FId = 0;
     std::uint64_t FNextNumber = 1;

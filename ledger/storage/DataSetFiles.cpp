@@ -3,6 +3,7 @@
 #include "AtomicFile.h"
 #include "Exception.h"
 #include "Paths.h"
+#include "WholeFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -190,10 +191,12 @@ QStringList CompletePendingCopy(const QString& folder, const QStringList& names)
     if (!lock.IsLocked())
         return {}; // another process is at work on the set; it finishes its own copy
     const QString journal = JoinPath(folder, QString::fromUtf16(kDataSetCopyJournalName));
-    QFile file(journal);
-    if (file.open(QIODevice::ReadOnly)) {
-        const QList<QByteArray> lines = file.readAll().split('\n');
-        file.close();
+    if (const TWholeFile file = TryReadWholeFile(journal); file.Opened) {
+        // Its end unknown, the copy can be neither finished nor undone: all of it stays for
+        // the next attempt.
+        if (file.Error != 0)
+            return {};
+        const QList<QByteArray> lines = file.Bytes.split('\n');
         QStringList refused;
         for (const QByteArray& line : lines) {
             if (line.isEmpty())

@@ -3,6 +3,7 @@
 #include "BasicDocument.h"
 #include "BookItem.h"
 #include "ColumnCaptions.h"
+#include "FileErrors.h"
 #include "LanguageTexts.h"
 #include "LedgerClassIds.h"
 #include "LedgerClassRegistry.h"
@@ -12,6 +13,7 @@
 #include "ZipStreams.h"
 
 #include "AtomicFile.h"
+#include "WholeFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -81,16 +83,12 @@ bool RefusesExclusiveRename(int err)
 // A copy of from at to, flushed before it counts; to is never replaced.
 TPlaced CopyDurably(const QByteArray& from, const QByteArray& to, int& err)
 {
-    QFile source(QFile::decodeName(from));
-    if (!source.open(QIODevice::ReadOnly)) {
-        err = EIO;
+    const TWholeFile source = TryReadWholeFile(QFile::decodeName(from));
+    if (source.Error != 0) {
+        err = source.Error;
         return TPlaced::Failed;
     }
-    const QByteArray bytes = source.readAll();
-    if (source.error() != QFileDevice::NoError) {
-        err = EIO;
-        return TPlaced::Failed;
-    }
+    const QByteArray& bytes = source.Bytes;
     const int fd = ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) {
         err = errno;
@@ -164,7 +162,7 @@ TAside MoveAside(const QString& path)
         if (placed == TPlaced::Taken)
             continue;
         if (placed == TPlaced::Failed)
-            return {{}, SystemErrorText(err)};
+            return {{}, FileFailureCause(err)};
         SyncFolder(before.absolutePath());
         const QFileInfo after(target);
         if (QFileInfo::exists(path) || !after.exists() || after.size() != size)
@@ -179,12 +177,10 @@ TAside MoveAside(const QString& path)
 // written.
 QString KeepCutCopy(const QString& path)
 {
-    QFile journal(path);
-    if (!journal.open(QIODevice::ReadOnly))
+    const TWholeFile journal = TryReadWholeFile(path);
+    if (journal.Error != 0)
         return {};
-    const QByteArray bytes = journal.readAll();
-    if (journal.error() != QFileDevice::NoError)
-        return {};
+    const QByteArray& bytes = journal.Bytes;
     for (int n = 1; n < 1000; ++n) {
         const QString target = path + u"_cut"_s + (n > 1 ? QString::number(n) : QString());
         if (QFileInfo::exists(target))
@@ -364,6 +360,8 @@ void TLgDBStorage::WriteDataFile(const QString& fileName, const QString& journal
     if (FJournal.HasRecords()) {
         FJournal.MarkFolded(identity);
         CompactionStep(TCompactionStep::JournalMarked);
+    } else if (FJournal.IsOpen()) {
+        FJournal.CheckNotReplaced();
     }
     if (!journalOnDisk.isEmpty())
         TDataJournal::MarkFileFolded(journalOnDisk, FLoadedIdentity, identity);
@@ -371,7 +369,9 @@ void TLgDBStorage::WriteDataFile(const QString& fileName, const QString& journal
     KeepDataFileIdentity(fileName, identity, archiveSize, true);
     if (FJournal.IsOpen()) {
         // It belongs to the file just replaced: until a new one is started, commits rewrite
-        // the data file.
+        // the data file. One that another copy put in its place meanwhile is that copy's, and
+        // no new journal goes over it.
+        FJournal.CheckNotReplaced();
         FJournal.Close();
         CompactionStep(TCompactionStep::DataFileWritten);
     }
@@ -443,6 +443,15 @@ QString UnreadTailSentence(const QString& path, const TJournalContent& content, 
            u"to być zapisana zmiana. Wczytano zmiany zapisane przed nim (%4). "_s.arg(
                path, QString::number(tail), QString::number(content.ValidLength),
                QString::number(records));
+}
+
+// What the user hears of a journal that could not be read to its end, after what it belongs to.
+QString ReadFailureSentence(const QString& reason)
+{
+    return u"Odczyt przerwał błąd (%1), więc nie wiadomo, co dziennik zawiera dalej, i nie "
+           u"wczytano z niego żadnej zmiany. Dziennik pozostaje na swoim miejscu, nienaruszony, a "
+           u"dane otwarto tylko do odczytu, żeby nic go nie zastąpiło; sprawdź dysk i uruchom "
+           u"program ponownie."_s.arg(reason);
 }
 
 } // namespace
@@ -525,6 +534,16 @@ TJournalReplay TLgDBStorage::ReplayJournal(const QString& dataFile, bool readOnl
     const QString path = TDataJournal::PathFor(dataFile);
     TJournalContent content = TDataJournal::Read(path, FLoadedIdentity, FLoadedFileIdentity);
     replay.End = content.End;
+    if (!content.ReadFailure.isEmpty()) {
+        // Not even a fold may follow: the records past the failure are known to no one.
+        if (!readOnly)
+            KeepJournalInPlace(path, replay);
+        replay.Message =
+            u"Dziennika zmian %1 pliku danych %2 nie udało się odczytać w całości. "_s.arg(
+                path, dataFile) +
+            ReadFailureSentence(content.ReadFailure);
+        return replay;
+    }
     if (!content.Records.isEmpty() && !LgDataObjectFactory()->IsKnownVersion(content.DataSign)) {
         replay.End = TJournalEnd::Unreadable;
         content.Records.clear();
@@ -618,6 +637,13 @@ TJournalReplay TLgDBStorage::KeepJournalWithoutDataFile(const QString& dataFile)
         return replay;
     const TJournalContent content = TDataJournal::ReadWithoutDataFile(path);
     replay.End = content.End;
+    if (!content.ReadFailure.isEmpty()) {
+        KeepJournalInPlace(path, replay);
+        replay.Message = u"Nie ma pliku danych %1, a dziennika zmian %2, zapisanego dla niego, nie "
+                         u"udało się odczytać w całości. "_s.arg(dataFile, path) +
+                         ReadFailureSentence(content.ReadFailure);
+        return replay;
+    }
     if (content.End == TJournalEnd::Clean && content.Records.isEmpty())
         return replay; // a bare header: nothing to keep
     const bool unread =
@@ -655,10 +681,12 @@ void TLgDBStorage::AttachJournal(const QString& dataFile)
             } catch (const Exception&) {
                 // The first commit tries again: the journal stays closed until then.
             }
-        } else if (TDataJournal::Read(journal, {}).End != TJournalEnd::Clean) {
+        } else if (const TJournalContent content = TDataJournal::Read(journal, {});
+                   content.End != TJournalEnd::Clean) {
             // Edits of a data file that is gone: nothing can take them in, and the first commit
-            // starts a journal in this place. They go aside, or stay and nothing is committed.
-            if (MoveAside(journal).To.isEmpty())
+            // starts a journal in this place. They go aside, or stay and nothing is committed;
+            // one that cannot be read whole stays as it is.
+            if (!content.ReadFailure.isEmpty() || MoveAside(journal).To.isEmpty())
                 FProtectedFiles.insert(ProtectionKey(journal));
         }
         return;
@@ -685,6 +713,7 @@ void TLgDBStorage::CommitChanges()
     // Asked once, before anything is written: the commit's compaction goes on the same answer.
     if (BeforeWrite)
         BeforeWrite();
+    CheckJournalNotReplaced();
     if (FChanges.NeedsWholeFile() || !FJournal.IsOpen() || !QFileInfo::exists(FDataFile)) {
         CompactAsked();
         return;
@@ -711,8 +740,17 @@ void TLgDBStorage::Compact()
     CompactAsked();
 }
 
+void TLgDBStorage::CheckJournalNotReplaced() const
+{
+    if (FJournal.Replaced())
+        throw EInOutError(
+            u"Dane w %1 przejęła inna kopia programu i zapisuje je we własnym dzienniku zmian: ta "
+            u"kopia niczego już w nich nie zapisze."_s.arg(QFileInfo(FDataFile).absolutePath()));
+}
+
 void TLgDBStorage::CompactAsked()
 {
+    CheckJournalNotReplaced();
     CheckNotProtected(FDataFile);
     CheckNotProtected(TDataJournal::PathFor(FDataFile));
     WriteDataFile(FDataFile);

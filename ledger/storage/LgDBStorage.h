@@ -176,6 +176,8 @@ private:
     void RetireJournal(const QString& dataFile, TJournalReplay& replay, const QString& told,
                        bool foldable = true);
     void KeepJournalInPlace(const QString& path, TJournalReplay& replay);
+    // Throws once another copy's journal took the place of the one this store wrote.
+    void CheckJournalNotReplaced() const;
     // Moves a damaged data file and its journal aside; throws EDataFileLoadError.
     [[noreturn]] void RaiseDamaged(const QString& fileName, const QString& message);
     // Writes the data file's checked form and makes it the file the journal belongs to; a

@@ -1,5 +1,7 @@
 #include "CryptoKit.h"
 
+#include "Stream.h"
+
 #include <openssl/bio.h>
 #include <openssl/decoder.h>
 #include <openssl/encoder.h>
@@ -11,7 +13,7 @@
 #include <openssl/rsa.h>
 #include <openssl/x509.h>
 
-#include <QFile>
+#include <QFileInfo>
 
 #include <climits>
 #include <mutex>
@@ -156,16 +158,24 @@ PkeyHandle MoveToDefaultContext(EVP_PKEY* key)
     return moved;
 }
 
-QByteArray ReadWholeFile(const QString& path, const QString& what)
+QByteArray ReadKeyFile(const QString& path, const QString& what)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw ECryptoError(u"Cannot open %1 %2: %3"_s.arg(what, path, file.errorString()));
     // Certificates and keys are small; anything larger is not one.
     constexpr qint64 kLimit = 1 << 20;
-    if (file.size() > kLimit)
-        throw ECryptoError(u"%1 is too large for %2."_s.arg(path, what));
-    return file.readAll();
+    const auto tooLarge = [&] {
+        return ECryptoError(u"%1 is too large for %2."_s.arg(path, what));
+    };
+    if (QFileInfo(path).size() > kLimit)
+        throw tooLarge();
+    QByteArray bytes;
+    try {
+        bytes = ReadWholeFile(path);
+    } catch (const Exception& e) {
+        throw ECryptoError(u"Cannot read %1: %2"_s.arg(what, e.Message()));
+    }
+    if (bytes.size() > kLimit)
+        throw tooLarge();
+    return bytes;
 }
 
 } // namespace
@@ -220,7 +230,7 @@ X509Certificate X509Certificate::FromBase64(QByteArrayView text)
 X509Certificate X509Certificate::FromFile(const QString& path)
 {
     ERR_clear_error();
-    const QByteArray bytes = ReadWholeFile(path, u"certificate"_s);
+    const QByteArray bytes = ReadKeyFile(path, u"certificate"_s);
     BioHandle bio(BIO_new_mem_buf(bytes.constData(), static_cast<int>(bytes.size())));
     X509Handle cert(PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr));
     if (cert) {
@@ -322,7 +332,7 @@ PrivateKey PrivateKey::FromBytes(QByteArrayView bytes, QByteArrayView password)
 
 PrivateKey PrivateKey::FromFile(const QString& path, QByteArrayView password)
 {
-    QByteArray bytes = ReadWholeFile(path, u"private key"_s);
+    QByteArray bytes = ReadKeyFile(path, u"private key"_s);
     PrivateKey key;
     try {
         key = FromBytes(bytes, password);

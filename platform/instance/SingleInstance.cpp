@@ -14,6 +14,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -83,6 +84,46 @@ QByteArray BootId()
     return id.open(QIODevice::ReadOnly) ? id.readLine(64).trimmed() : QByteArray();
 }
 
+bool SameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// The two files hold the same bytes, each read through the link given (a file replaced or
+// removed since a process started is still the one it runs); false when either cannot be read
+// whole. Read side by side, so another build is told at its first differing block.
+bool SameContents(const QByteArray& link, const QByteArray& otherLink)
+{
+    QFile one(QFile::decodeName(link));
+    QFile other(QFile::decodeName(otherLink));
+    if (!one.open(QIODevice::ReadOnly) || !other.open(QIODevice::ReadOnly))
+        return false;
+    constexpr qint64 kBlock = 1 << 20;
+    for (;;) {
+        const QByteArray block = one.read(kBlock);
+        if (block != other.read(kBlock))
+            return false;
+        if (block.isEmpty())
+            return one.error() == QFileDevice::NoError && other.error() == QFileDevice::NoError;
+    }
+}
+
+// The process runs this very program, known by the file, never by the path it was started by:
+// the same file (through a link, a bind mount or another mount namespace its path differs), or
+// a copy of the same build (the same bytes).
+bool RunsThisExecutable(qint64 pid)
+{
+    const QByteArray theirs = "/proc/" + QByteArray::number(pid) + "/exe";
+    const QByteArray ours = "/proc/self/exe";
+    struct stat their;
+    struct stat our;
+    if (::stat(theirs.constData(), &their) != 0 || ::stat(ours.constData(), &our) != 0)
+        return false;
+    if (SameFile(their, our))
+        return true;
+    return their.st_size == our.st_size && SameContents(theirs, ours);
+}
+
 // The executable a process runs, as the system names it (a file replaced since it started still
 // names its path); empty when the process is not this user's to look into.
 QByteArray ExecutableOf(qint64 pid)
@@ -99,13 +140,16 @@ QByteArray ExecutableOf(qint64 pid)
 }
 
 // A copy of this very program run by this user: a live process of anything else (a pid handed
-// on to another program, a forged record) holds nothing of ours.
+// on to another program, a forged record) holds nothing of ours. A copy started from the path of
+// this one whose file was replaced since (an update while it runs) is still one.
 bool RunsThisProgram(qint64 pid)
 {
     struct stat st;
+    if (::stat(("/proc/" + QByteArray::number(pid)).constData(), &st) != 0 ||
+        st.st_uid != ::geteuid())
+        return false;
     const QByteArray exe = ExecutableOf(pid);
-    return ::stat(("/proc/" + QByteArray::number(pid)).constData(), &st) == 0 &&
-           st.st_uid == ::geteuid() && !exe.isEmpty() && exe == ExecutableOf(::getpid());
+    return (!exe.isEmpty() && exe == ExecutableOf(::getpid())) || RunsThisExecutable(pid);
 }
 
 // The record names the folder st stands for by its device and inode.
@@ -175,11 +219,6 @@ int LockOpenFile(int file)
     return ::fcntl(file, F_OFD_SETLK, &lock) == 0 ? 0 : errno;
 }
 
-bool SameFile(const struct stat& a, const struct stat& b)
-{
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
 // The folder dir is proven another than the one the record names when a file made in dir, under
 // a name nobody else can know, is missing there while the recorded path still names the folder
 // the record's holder locked. Any doubt (that path gone or naming another folder, nothing to be
@@ -215,7 +254,32 @@ bool IsPrivateFolder(const QByteArray& path)
            (st.st_mode & 07777) == 0700;
 }
 
+// The longest path a local socket's address holds.
+constexpr qsizetype kSocketPathLimit = sizeof(sockaddr_un::sun_path) - 1;
+
 } // namespace
+
+bool IsPrivateFolder(const QString& path)
+{
+    return path.startsWith(u'/') && IsPrivateFolder(QFile::encodeName(path));
+}
+
+QString NewPrivateTemporaryFolder(qsizetype room)
+{
+    const QString stem = QStringLiteral("/ledgerline-") + QString::number(quint64(::geteuid())) +
+                         QStringLiteral("-XXXXXX");
+    // A temporary folder of a long path leaves no room for a socket's name: the system's own
+    // is tried then.
+    for (const QString& parent : {QDir::tempPath(), QStringLiteral("/tmp")}) {
+        QByteArray path = QFile::encodeName(parent + stem);
+        if (path.size() + 1 + room > kSocketPathLimit)
+            continue;
+        // Made under a name nobody could take first, 0700 whatever the umask.
+        if (::mkdtemp(path.data()) && ::chmod(path.constData(), 0700) == 0 && IsPrivateFolder(path))
+            return QFile::decodeName(path);
+    }
+    return {};
+}
 
 TSingleInstance::TSingleInstance(QString folder, QString serverPath, QString lockFile,
                                  QObject* parent)
@@ -488,6 +552,26 @@ QString PrivateRuntimeFolder()
         ::close(fd);
     }
     return IsPrivateFolder(own) ? QFile::decodeName(own) : QString();
+}
+
+QByteArray PrivateTemporaryFolderRecord(const QString& folder)
+{
+    return QFile::encodeName(folder) + '\n';
+}
+
+QString PrivateTemporaryFolderOf(QByteArrayView record)
+{
+    const qsizetype lineEnd = record.indexOf('\n');
+    if (lineEnd <= 0 || record.first(lineEnd).contains('\0'))
+        return {};
+    const QString folder = QFile::decodeName(record.first(lineEnd).toByteArray());
+    const QString name = folder.section(u'/', -1);
+    const QString prefix =
+        QStringLiteral("ledgerline-") + QString::number(quint64(::geteuid())) + u'-';
+    if (name.size() != prefix.size() + 6 || !name.startsWith(prefix) ||
+        QDir::cleanPath(folder) != folder || !IsPrivateFolder(folder))
+        return {};
+    return folder;
 }
 
 QString FolderChannel(const QString& runtimeFolder, const QString& name, const QString& folder)

@@ -47,7 +47,8 @@ public:
     ~TSingleInstance() override;
 
     // Busy: another process holds the lock, or the lock file names another copy of this program
-    // (the same executable, of this user), running now on this machine, that locked this folder
+    // (the same executable file or a copy of the same build, by whatever path, link or mount it
+    // was started; of this user), running now on this machine, that locked this folder
     // (the same device and inode, by whatever path; for an earlier version's record, the folder
     // its path names), or one of this path (the held one was renamed away and a copy put in
     // its place), or any other folder not proven to be another one than this: a file made here
@@ -86,6 +87,8 @@ public:
     // holder is replaced; one that answers is never taken over. False when the socket cannot be
     // made.
     bool Listen();
+    // Where Listen answers from, when it was not to be known before the lock was held.
+    void SetServerPath(QString serverPath) { FServerPath = std::move(serverPath); }
 
     // Sends a command to the copy at serverPath; true when it answered "1" within timeoutMs.
     static bool Send(const QString& serverPath, const QByteArray& command, int timeoutMs = 2000);
@@ -132,6 +135,18 @@ private:
 QString PrivateRuntimeFolder();
 // The user's folder for it in the temporary folder ("ledgerline-<uid>").
 QString TemporaryRuntimeFolder();
+// path, absolute, names a folder of the user's alone (owned, mode 0700, no link).
+bool IsPrivateFolder(const QString& path);
+// Where that folder is another user's: a folder of the user's alone made anew in the temporary
+// folder ("ledgerline-<uid>-" and six random letters or digits, a name nobody can take first),
+// or in /tmp where the temporary folder's path leaves no room in a socket's path for a name of
+// room bytes in it. Empty when none can be made.
+QString NewPrivateTemporaryFolder(qsizetype room);
+// The record of such a folder, kept where a later copy looks for it: its path and a line end.
+QByteArray PrivateTemporaryFolderRecord(const QString& folder);
+// The folder a record names while it is still one of those (by its name, the user's alone);
+// empty for anything else: a record cut short, any other folder, one gone or another's now.
+QString PrivateTemporaryFolderOf(QByteArrayView record);
 // The socket of a program's channel called name in that folder; empty when there is none.
 QString ProgramChannel(const QString& name);
 // The socket of the channel called name of a copy holding folder, in runtimeFolder and named

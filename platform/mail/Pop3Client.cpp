@@ -48,6 +48,15 @@ struct Pop3Client::Private
                     u"Serwer %1 nie może zalogować użytkownika z powodu błędu po swojej stronie. "
                     "Nazwa użytkownika i hasło nie zostały odrzucone; jeśli błąd się powtarza, "
                     "zgłoś go administratorowi serwera."_s.arg(Server)));
+            if (refusal == TPop3LoginRefusal::Passing) {
+                NetErrorInfo passing(
+                    NetFailure::Deferred, Server, u"-ERR "_s + text,
+                    u"Serwer %1 chwilowo nie wykonał polecenia POP3 z powodu przejściowego błędu "
+                    "po swojej stronie. Spróbuj ponownie później."_s.arg(Server));
+                if (connecting)
+                    throw EMailConnectError(std::move(passing));
+                throw EMailProtocolError(std::move(passing));
+            }
             if (connecting)
                 throw EMailConnectError(NetErrorInfo(*connecting, Server, u"-ERR "_s + text));
             throw EMailProtocolError(

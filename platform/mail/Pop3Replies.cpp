@@ -42,6 +42,56 @@ constexpr std::pair<const char*, TPop3LoginRefusal> kLoginCodes[] = {
     {"LOGIN-DELAY", TPop3LoginRefusal::Passing},
 };
 
+// Phrases by which a reply without a code calls its failure passing, wherever they stand in its
+// text, unless a negation comes just before them ("not a temporary failure").
+const QList<QList<QByteArray>> kPassingPhrases = {
+    {"TEMPORARY"}, {"TEMPORARILY"}, {"TRY", "AGAIN"}, {"TRY", "LATER"},
+    {"LATER"},     {"BUSY"},        {"IN", "USE"},
+};
+// Phrases that name what the user gave as wrong: they hold over any passing phrase ("Invalid
+// password; locked temporarily").
+const QList<QList<QByteArray>> kWrongLoginPhrases = {
+    {"INVALID", "PASSWORD"},   {"WRONG", "PASSWORD"},      {"BAD", "PASSWORD"},
+    {"INCORRECT", "PASSWORD"}, {"INVALID", "USER"},        {"UNKNOWN", "USER"},
+    {"INVALID", "LOGIN"},      {"INVALID", "CREDENTIALS"}, {"WRONG", "CREDENTIALS"},
+};
+const QList<QByteArray> kNegations = {"NOT", "NO", "NON", "NEVER"};
+const QList<QByteArray> kArticles = {"A", "AN", "THE"};
+
+QList<QByteArray> WordsOf(QByteArrayView text)
+{
+    QList<QByteArray> words;
+    QByteArray word;
+    for (const char c : text) {
+        if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) {
+            word += c;
+            continue;
+        }
+        if (!word.isEmpty())
+            words.append(std::exchange(word, {}));
+    }
+    if (!word.isEmpty())
+        words.append(word);
+    return words;
+}
+
+// True when the words hold one of the phrases with no negation just before it.
+bool Says(const QList<QByteArray>& words, const QList<QList<QByteArray>>& phrases)
+{
+    for (qsizetype at = 0; at < words.size(); ++at)
+        for (const QList<QByteArray>& phrase : phrases) {
+            if (at + phrase.size() > words.size() ||
+                !std::equal(phrase.begin(), phrase.end(), words.begin() + at))
+                continue;
+            qsizetype before = at - 1;
+            if (before >= 0 && kArticles.contains(words[before]))
+                --before;
+            if (before < 0 || !kNegations.contains(words[before]))
+                return true;
+        }
+    return false;
+}
+
 } // namespace
 
 std::optional<QByteArray> Pop3LineBuffer::TakeLine()
@@ -87,10 +137,12 @@ TPop3LoginRefusal Pop3LoginRefusal(QByteArrayView statusLine)
     const QByteArrayView rest = text.trimmed();
     const qsizetype end = rest.startsWith('[') ? rest.indexOf(']') : -1;
     if (end < 0) {
-        // Without a code only the reply's first word tells; what does not open by calling itself
-        // passing is a refusal, whatever its later words say.
-        return rest.startsWith("TEMPORAR") ? TPop3LoginRefusal::Passing
-                                           : TPop3LoginRefusal::WrongLogin;
+        // Without a code the whole text tells ("Login failed: temporary problem with the
+        // server"); what calls itself passing nowhere is a refusal.
+        const QList<QByteArray> words = WordsOf(rest);
+        return Says(words, kPassingPhrases) && !Says(words, kWrongLoginPhrases)
+                   ? TPop3LoginRefusal::Passing
+                   : TPop3LoginRefusal::WrongLogin;
     }
     const QByteArrayView code = rest.sliced(1, end - 1);
     for (const auto& [known, refusal] : kLoginCodes)

@@ -33,11 +33,12 @@ private:
 bool IsPop3Ok(QByteArrayView statusLine);
 // The text after the status of a "-ERR" line, for a message.
 QString Pop3StatusText(QByteArrayView statusLine);
-// What a "-ERR" line to the login (USER, PASS) says. The user name or password is wrong only
-// when the server says so: the response code "[AUTH]", or a plain refusal without a code. The
-// server's passing failure ("[SYS/TEMP]", "[IN-USE]", "[LOGIN-DELAY]", or a refusal without a
-// code whose first word calls it temporary) and its lasting one ("[SYS/PERM]", any other code)
-// reject nothing the user gave.
+// What a "-ERR" line says, by its bracketed response code and else by its whole text. To the
+// login (USER, PASS) the user name or password is wrong only when the server says so: the code
+// "[AUTH]", or a refusal without a code that nowhere calls itself passing. The server's passing
+// failure ("[SYS/TEMP]", "[IN-USE]", "[LOGIN-DELAY]", or a text such as "temporary problem",
+// "try again later", "mailbox in use" not negated) and its lasting one ("[SYS/PERM]", any other
+// code) reject nothing the user gave.
 enum class TPop3LoginRefusal
 {
     WrongLogin,

@@ -144,7 +144,9 @@ void SmtpClient::Send(const QByteArray& from, const QList<QByteArray>& recipient
         throw EMailAborted(NetErrorInfo(NetFailure::Aborted, Settings.Host));
     if (code == CURLE_OK)
         return;
-    NetErrorInfo info = session.FailureOf(code, Settings.Host, ReplyProtocol::Smtp, true);
+    // A refusal once the message has begun to go (after DATA) is the server's answer to the
+    // message; before it, to the envelope.
+    NetErrorInfo info = session.FailureOf(code, Settings.Host, ReplyProtocol::Smtp, state.Sent > 0);
     if (IsConnectFailure(info.Failure))
         throw EMailConnectError(std::move(info));
     throw ENetError(std::move(info));

@@ -53,17 +53,32 @@ QString SubjectOf(X509* certificate)
     return subject;
 }
 
+// True when der, as written out, is read as the same certificate again: what the account stores
+// and the TLS layer is given is exactly what was shown when it was chosen.
+bool ReadsBack(const QByteArray& der)
+{
+    const X509Handle again = Parse(der);
+    return again && DerOf(again.get()) == der;
+}
+
 } // namespace
 
-std::optional<ChosenCertificate> ChosenCertificate::FromFile(const QByteArray& bytes)
+std::optional<ChosenCertificate> ChosenCertificate::FromFile(const QByteArray& bytes,
+                                                             QString* refusal)
 {
+    const auto refuse = [refusal](const QString& reason) -> std::optional<ChosenCertificate> {
+        if (refusal)
+            *refusal = reason;
+        return std::nullopt;
+    };
     const X509Handle certificate = Parse(bytes);
     if (!certificate)
-        return std::nullopt;
+        return refuse(u"Wybrany plik nie zawiera certyfikatu (w postaci PEM ani DER)."_s);
     ChosenCertificate chosen;
     chosen.FDer = DerOf(certificate.get());
-    if (chosen.FDer.isEmpty())
-        return std::nullopt;
+    if (chosen.FDer.isEmpty() || !ReadsBack(chosen.FDer))
+        return refuse(u"Certyfikat w wybranym pliku jest uszkodzony: jego zapisanej postaci nie "
+                      u"można odczytać ponownie, więc konto nie może mu zaufać."_s);
     QByteArray base64 = chosen.FDer.toBase64();
     QByteArray pem = "-----BEGIN CERTIFICATE-----\n";
     for (qsizetype at = 0; at < base64.size(); at += 64)

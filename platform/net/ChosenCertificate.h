@@ -11,8 +11,11 @@
 class ChosenCertificate
 {
 public:
-    // From the bytes of a PEM or DER file; nullopt when they hold no certificate.
-    static std::optional<ChosenCertificate> FromFile(const QByteArray& bytes);
+    // From the bytes of a PEM or DER file; nullopt when they hold no certificate, or one whose
+    // stored form would not read back (the library takes some damaged encodings it cannot write
+    // again), with the reason for the user in refusal.
+    static std::optional<ChosenCertificate> FromFile(const QByteArray& bytes,
+                                                     QString* refusal = nullptr);
     // From the stored form (Stored()); nullopt when empty or damaged.
     static std::optional<ChosenCertificate> FromStored(const QString& stored);
 

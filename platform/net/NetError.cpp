@@ -17,7 +17,7 @@ struct FailureText
     const char16_t* Text;
 };
 
-constexpr std::array<FailureText, 17> kTexts{{
+constexpr std::array<FailureText, 19> kTexts{{
     {NetFailure::UnknownHost,
      u"Nie można połączyć się z serwerem %1: nie znaleziono serwera o tej nazwie. Sprawdź "
      u"połączenie z Internetem i adres serwera."},
@@ -53,6 +53,12 @@ constexpr std::array<FailureText, 17> kTexts{{
     {NetFailure::DiskFull,
      u"Serwer %1 nie zapisał danych (kod %2): najpewniej zabrakło na nim miejsca na dysku. "
      u"Zwolnij miejsce na serwerze i spróbuj ponownie."},
+    {NetFailure::TooLarge,
+     u"Serwer %1 nie przyjął wiadomości (kod %2): jest większa, niż serwer przyjmuje. Zmniejsz "
+     u"wysyłane dane albo wybierz konto, którego serwer przyjmuje większe wiadomości."},
+    {NetFailure::Deferred,
+     u"Serwer %1 chwilowo nie mógł wykonać operacji (kod %2) z powodu przejściowego błędu po "
+     u"swojej stronie. Nic nie zostało odrzucone na stałe: spróbuj ponownie później."},
     {NetFailure::ConnectionLost,
      u"Połączenie z serwerem %1 zostało przerwane w trakcie operacji. Sprawdź połączenie z "
      u"Internetem i spróbuj ponownie."},
@@ -82,13 +88,17 @@ constexpr ReplyRule kFtpReplies[] = {
     {451, NetFailure::DiskFull, true}, // a local error while writing what was sent
 };
 
+// SMTP's Uploading: the reply to the message itself, after DATA. There 552 is the message over
+// the server's size limit, no full disk, and 451 a local error the same message may pass later.
 constexpr ReplyRule kSmtpReplies[] = {
     {421, NetFailure::ServiceClosed},
-    {454, NetFailure::LoginDeferred}, // temporary authentication failure
-    {530, NetFailure::LoginRequired}, // authentication required
-    {535, NetFailure::LoginRefused},  // authentication credentials invalid
-    {452, NetFailure::DiskFull},      // insufficient system storage
-    {552, NetFailure::DiskFull},      // storage allocation exceeded (a full mailbox)
+    {454, NetFailure::LoginDeferred},  // temporary authentication failure
+    {530, NetFailure::LoginRequired},  // authentication required
+    {535, NetFailure::LoginRefused},   // authentication credentials invalid
+    {452, NetFailure::DiskFull},       // insufficient system storage
+    {552, NetFailure::TooLarge, true}, // message size exceeds the fixed limit
+    {552, NetFailure::DiskFull},       // storage allocation exceeded (a full mailbox)
+    {451, NetFailure::Deferred, true}, // local error in processing: try later
 };
 
 constexpr ReplyRule kHttpReplies[] = {

@@ -22,6 +22,8 @@ enum class NetFailure
     Tls,            // the encrypted connection could not be set up
     ServerRefusal,  // the server refused a command, with its code
     DiskFull,       // the server has no room for what was sent
+    TooLarge,       // what was sent is larger than the server takes at a time
+    Deferred,       // the server could not do it now (its passing failure); may pass later
     ConnectionLost, // the connection broke during the operation
     BadReply,       // the server answered what its protocol does not allow
     Aborted,        // the user stopped the transfer

@@ -1,6 +1,7 @@
 #include "AtomicFile.h"
 
 #include "Exception.h"
+#include "FileErrors.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,7 +40,7 @@ private:
 
 [[noreturn]] void Fail(const QString& path, int err, bool create)
 {
-    const QString text = u"Cannot write file \"%1\": %2"_s.arg(path, SystemErrorText(err));
+    const QString text = FileFailureText(FileAction::Write, path, err);
     if (create)
         throw EFCreateError(text);
     throw EWriteError(text);

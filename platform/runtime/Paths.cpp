@@ -1,6 +1,7 @@
 #include "Paths.h"
 
 #include "Exception.h"
+#include "FileErrors.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,9 +19,9 @@ void MakeFolder(const QString& path)
     // mkdir with 0700 where the folder is missing; an existing folder keeps its mode.
     const QByteArray native = QFile::encodeName(path);
     if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
-        throw EInOutError(u"Cannot create folder \"%1\". %2"_s.arg(path, SystemErrorText(errno)));
+        throw EInOutError(FileFailureText(FileAction::CreateFolder, path, errno));
     if (!QFileInfo(path).isDir())
-        throw EInOutError(u"Cannot create folder \"%1\". %2"_s.arg(path, SystemErrorText(ENOTDIR)));
+        throw EInOutError(FileFailureText(FileAction::CreateFolder, path, ENOTDIR));
 }
 
 void MakeFolders(const QString& path)

@@ -2,6 +2,8 @@
 
 #include "AtomicFile.h"
 #include "Exception.h"
+#include "FileErrors.h"
+#include "WholeFile.h"
 
 #include <QFile>
 
@@ -11,6 +13,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -21,11 +24,6 @@ constexpr qint64 kCopyBufferSize = 1 << 20;
 [[noreturn]] void ThrowNegativePosition()
 {
     throw EStreamError(u"Invalid stream position"_s);
-}
-
-QString FileErrorText(const char* what, const QString& path, int err)
-{
-    return u"%1 \"%2\". %3"_s.arg(QLatin1String(what), path, SystemErrorText(err));
 }
 
 // Repeats a read or write call until count bytes have moved, the call moves none (the end of the
@@ -182,15 +180,15 @@ TFileStream::TFileStream(const QString& path, TFileMode mode) : FFileName(path)
     if (FHandle < 0) {
         const int err = errno;
         if (mode == fmCreate)
-            throw EFCreateError(FileErrorText("Cannot create file", path, err));
-        throw EFOpenError(FileErrorText("Cannot open file", path, err));
+            throw EFCreateError(FileFailureText(FileAction::Create, path, err));
+        throw EFOpenError(FileFailureText(FileAction::Open, path, err));
     }
     struct stat st
     {
     };
     if (::fstat(FHandle, &st) == 0 && S_ISDIR(st.st_mode)) {
         ::close(FHandle);
-        throw EFOpenError(FileErrorText("Cannot open file", path, EISDIR));
+        throw EFOpenError(FileFailureText(FileAction::Open, path, EISDIR));
     }
 }
 
@@ -205,7 +203,7 @@ qint64 TFileStream::Read(void* buffer, qint64 count)
     const qint64 n = Transfer(
         count, [&](qint64 done) { return ::read(FHandle, out + done, size_t(count - done)); });
     if (n < 0)
-        throw EReadError(FileErrorText("Cannot read file", FFileName, errno));
+        throw EReadError(FileFailureText(FileAction::Read, FFileName, errno));
     return n;
 }
 
@@ -215,7 +213,7 @@ qint64 TFileStream::Write(const void* buffer, qint64 count)
     const qint64 n = Transfer(
         count, [&](qint64 done) { return ::write(FHandle, in + done, size_t(count - done)); });
     if (n < 0)
-        throw EWriteError(FileErrorText("Cannot write file", FFileName, errno));
+        throw EWriteError(FileFailureText(FileAction::Write, FFileName, errno));
     return n;
 }
 
@@ -234,7 +232,7 @@ qint64 TFileStream::Size() const
     {
     };
     if (::fstat(FHandle, &st) != 0)
-        throw EReadError(FileErrorText("Cannot read file", FFileName, errno));
+        throw EReadError(FileFailureText(FileAction::Read, FFileName, errno));
     return st.st_size;
 }
 
@@ -242,19 +240,17 @@ void TFileStream::SetSize(qint64 newSize)
 {
     if (newSize < 0 || ::ftruncate(FHandle, off_t(newSize)) != 0)
         throw EWriteError(
-            FileErrorText("Cannot write file", FFileName, newSize < 0 ? EINVAL : errno));
+            FileFailureText(FileAction::Write, FFileName, newSize < 0 ? EINVAL : errno));
     if (Position() > newSize)
         Seek(newSize, soBeginning);
 }
 
 QByteArray ReadWholeFile(const QString& path)
 {
-    TFileStream file(path, fmOpenRead);
-    QByteArray bytes;
-    // The size is a hint only: the file may change while it is read.
-    bytes.reserve(file.Size());
-    char chunk[65536];
-    for (qint64 n; (n = file.Read(chunk, sizeof chunk)) > 0;)
-        bytes.append(chunk, n);
-    return bytes;
+    TWholeFile file = TryReadWholeFile(path);
+    if (file.Error == 0)
+        return std::move(file.Bytes);
+    if (!file.Opened)
+        throw EFOpenError(WholeFileFailureText(path, file));
+    throw EReadError(WholeFileFailureText(path, file));
 }

@@ -1,10 +1,11 @@
 #include "XML.h"
 
 #include "AtomicFile.h"
+#include "WholeFile.h"
 #include "XMLParser_p.h"
 #include "XMLWriter_p.h"
 
-#include <QFile>
+#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -53,17 +54,21 @@ const XMLParseStatus& XML::Parse(std::string_view text, const XMLLimits& limits)
 
 const XMLParseStatus& XML::Load(const QString& path, const XMLLimits& limits)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EFOpenError(u"Cannot open file \"%1\". %2"_s.arg(path, file.errorString()));
-    if (std::size_t(file.size()) > limits.MaxSize) {
+    const auto tooLarge = [&]() -> const XMLParseStatus& {
         FHeader = XMLHeader();
         FRoot.reset();
         FStatus = XMLParseStatus{XMLError::TooLarge, 0, 1, 1};
         return FStatus;
-    }
-    const QByteArray bytes = file.readAll();
-    return Parse(std::string_view(bytes.constData(), std::size_t(bytes.size())), limits);
+    };
+    // Never read whole what would be refused anyway.
+    if (std::size_t(QFileInfo(path).size()) > limits.MaxSize)
+        return tooLarge();
+    const TWholeFile file = TryReadWholeFile(path);
+    if (file.Error != 0)
+        throw EFOpenError(WholeFileFailureText(path, file));
+    if (std::size_t(file.Bytes.size()) > limits.MaxSize)
+        return tooLarge();
+    return Parse(std::string_view(file.Bytes.constData(), std::size_t(file.Bytes.size())), limits);
 }
 
 bool XML::IntegrityTest() const

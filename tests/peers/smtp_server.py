@@ -20,7 +20,15 @@ from aiosmtpd.smtp import AuthResult, LoginPassword, SMTP
 
 class MaildirHandler:
     """Refuses, as a real server's policy would, the recipient "pelna@..." (a full mailbox) and,
-    after its text, a message to "odrzucona@..."."""
+    after its text, a message to "odrzucona@...", to "zaduza@..." (over its size limit) and, for
+    now, to "pozniej@..." (a passing local error)."""
+
+    # What a message's first recipient's name gets after DATA instead of being delivered.
+    REPLIES_AFTER_DATA = {
+        "odrzucona@": "554 5.6.0 Message rejected",
+        "zaduza@": "552 5.3.4 Message size exceeds fixed limit",
+        "pozniej@": "451 4.3.0 Temporary local problem, try again later",
+    }
 
     def __init__(self, path):
         self.path = path
@@ -32,8 +40,9 @@ class MaildirHandler:
         return "250 OK"
 
     async def handle_DATA(self, server, session, envelope):
-        if any(to.startswith("odrzucona@") for to in envelope.rcpt_tos):
-            return "554 5.6.0 Message rejected"
+        for prefix, reply in self.REPLIES_AFTER_DATA.items():
+            if any(to.startswith(prefix) for to in envelope.rcpt_tos):
+                return reply
         box = mailbox.Maildir(self.path, create=True)
         box.add(envelope.original_content)
         box.close()

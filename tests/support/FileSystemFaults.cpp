@@ -2,6 +2,7 @@
 // unless its fault is on; nothing here allocates, so it is safe wherever the call is made.
 #include "FileSystemFaults.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -41,6 +42,41 @@ bool OnFullDisk(int fd)
     return std::strncmp(target, folder, length) == 0 && target[length] == '/';
 }
 
+// The path fd names, into target (size bytes); false when it cannot be told.
+bool PathOf(int fd, char* target, std::size_t size)
+{
+    char link[64];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    const ssize_t n = ::readlink(link, target, size - 1);
+    if (n <= 0)
+        return false;
+    target[n] = 0;
+    return true;
+}
+
+// Whether a read of size bytes of fd at offset at (-1: at its position) may go on, size cut to
+// the bytes before the read fault's offset; false, with errno EIO, when none are left.
+bool PassesReadFault(int fd, off_t at, size_t& size)
+{
+    const char* fault = std::getenv(kReadFaultVariable);
+    if (!fault || !*fault || fd <= 2 || size == 0)
+        return true;
+    char* rest = nullptr;
+    const long long from = std::strtoll(fault, &rest, 10);
+    char target[4096];
+    if (!rest || *rest != ':' || !PathOf(fd, target, sizeof target) ||
+        std::strcmp(target, rest + 1) != 0)
+        return true;
+    if (at < 0)
+        at = ::lseek(fd, 0, SEEK_CUR);
+    if (at < 0 || at >= from) {
+        errno = EIO;
+        return false;
+    }
+    size = size_t(std::min<long long>(static_cast<long long>(size), from - at));
+    return true;
+}
+
 } // namespace
 
 extern "C" {
@@ -53,6 +89,18 @@ ssize_t write(int fd, const void* data, size_t size)
         return -1;
     }
     return next(fd, data, size);
+}
+
+ssize_t read(int fd, void* data, size_t size)
+{
+    static const auto next = Next<ssize_t (*)(int, void*, size_t)>("read");
+    return PassesReadFault(fd, -1, size) ? next(fd, data, size) : -1;
+}
+
+ssize_t pread(int fd, void* data, size_t size, off_t at)
+{
+    static const auto next = Next<ssize_t (*)(int, void*, size_t, off_t)>("pread");
+    return PassesReadFault(fd, at, size) ? next(fd, data, size, at) : -1;
 }
 
 int renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned int flags)

@@ -15,3 +15,8 @@ inline constexpr char kNoExclusiveRenameVariable[] = "LG_FAULT_NO_EXCLUSIVE_RENA
 inline constexpr char kNoHardLinksVariable[] = "LG_FAULT_NO_HARD_LINKS";
 // flock fails with ENOLCK, as on network file systems that lock nothing for it.
 inline constexpr char kNoFlockVariable[] = "LG_FAULT_NO_FLOCK";
+
+// Reads of one file fail with EIO from a byte on, as over a bad sector: "OFFSET:PATH", PATH as
+// the file's descriptor names it (absolute, links resolved). A read that starts before OFFSET
+// and runs past it gets the bytes before OFFSET; the next one fails.
+inline constexpr char kReadFaultVariable[] = "LG_FAULT_READ_EIO";

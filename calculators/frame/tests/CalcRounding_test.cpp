@@ -1,35 +1,48 @@
 #include "CalcRounding.h"
 
+#include "ExactDecimal.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
 struct RoundCase
 {
-    double Value;
+    double Value; // the decimal figure, as written
+    std::int64_t Divisor;
     int Decimals;
-    double Expected;
+    std::int64_t Expected; // in ten-thousandths
 };
 
 class RoundHalfUpTest : public testing::TestWithParam<RoundCase>
 {
 };
 
-TEST_P(RoundHalfUpTest, HalvesGoUp)
+TEST_P(RoundHalfUpTest, RoundsTheExactFigureOnce)
 {
     const RoundCase& c = GetParam();
-    EXPECT_DOUBLE_EQ(RoundHalfUp(c.Value, c.Decimals), c.Expected);
+    EXPECT_EQ(RoundHalfUp(ExactDecimal::FromDouble(c.Value), c.Divisor, c.Decimals),
+              Currency::FromRaw(c.Expected));
+    if (c.Divisor == 1) {
+        EXPECT_EQ(RoundHalfUp(ExactDecimal::FromDouble(c.Value), c.Decimals),
+                  Currency::FromRaw(c.Expected));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Calculators, RoundHalfUpTest,
-    testing::Values(RoundCase{16.665, 2, 16.67},     // a half a double holds just below
-                    RoundCase{1419.675, 2, 1419.68}, // 1 234,5 km at 1,15
-                    RoundCase{1.005, 2, 1.0},        // its double lies too far below the half
-                    RoundCase{0.125, 2, 0.13}, RoundCase{18.375, 2, 18.38}, // 15 % of 122,50
-                    RoundCase{2.5, 0, 3}, RoundCase{2024.6, 0, 2025},
-                    RoundCase{-2.5, 0, -2}, // towards plus infinity
-                    RoundCase{-16.665, 2, -16.66}, RoundCase{166.6666, 2, 166.67},
-                    RoundCase{12.34564, 4, 12.3456}, RoundCase{0, 2, 0}));
+    testing::Values(RoundCase{16.665, 1, 2, 166700},     // a half a double holds just below
+                    RoundCase{1419.675, 1, 2, 14196800}, // 1 234,5 km at 1,15
+                    RoundCase{1.005, 1, 2, 10100},       // its double lies far below the half
+                    RoundCase{112.575, 1, 2, 1125800},   // 75 % of 5 × 30,02
+                    RoundCase{0.125, 1, 2, 1300}, RoundCase{18.375, 1, 2, 183800},
+                    RoundCase{2.5, 1, 0, 30000}, RoundCase{2024.6, 1, 0, 20250000},
+                    RoundCase{-2.5, 1, 0, -30000}, // away from zero
+                    RoundCase{-16.665, 1, 2, -166700}, RoundCase{166.6666, 1, 2, 1666700},
+                    RoundCase{12.34564, 1, 4, 123456}, RoundCase{0, 1, 2, 0},
+                    // quotients: 33,33 ÷ 2 = 16,665; 49 ÷ 3 = 16,333...; 55 ÷ 3 = 18,333...
+                    RoundCase{33.33, 2, 2, 166700}, RoundCase{49, 3, 2, 163300},
+                    RoundCase{0.05, 3, 2, 200}, RoundCase{1504.5, 100, 2, 150500},
+                    RoundCase{1, 0, 2, 0})); // no divisor: nothing
 
 } // namespace

@@ -6,10 +6,12 @@
 #include "WindowsTestSupport.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -80,15 +82,50 @@ TEST_F(InterestRatesWndTest, ShowsTheTableLastFirstAndDeletes)
 
     List()->setCurrentItem(List()->topLevelItem(2));
     EXPECT_EQ(Get<QLineEdit>(u"EFirstDay"_s)->text(), u"01.01.2016"_s);
+    FUi.AnswerMessage(kIdYes);
     Click(u"BDelete"_s);
     EXPECT_EQ(table.Count(), 2);
     EXPECT_TRUE(List()->topLevelItem(1)->isSelected()); // the new last row
     EXPECT_EQ(Get<QLineEdit>(u"ERate"_s)->text(), u"11,5000"_s);
+    FUi.AnswerMessage(kIdYes);
     Click(u"BDelete"_s);
+    FUi.AnswerMessage(kIdYes);
     Click(u"BDelete"_s);
     EXPECT_EQ(table.Count(), 0);
     EXPECT_EQ(List()->topLevelItemCount(), 0);
     EXPECT_FALSE(EditsEnabled());
+}
+
+// A rate deleted goes from the user's file at OK: "Usuń" asks first, "Nie" by default, and the
+// focus leaves it, so the Enter that follows takes no second rate.
+TEST_F(InterestRatesWndTest, DeletesARateOnlyWhenAskedAndNeverTwiceByEnter)
+{
+    CInterestRatesArray& table = *GetRatesTable(5);
+    table.Clear();
+    table.AddRate(CCalcDate(2016, 1, 1), 0.095, CInterestRate::PerYear);
+    table.AddRate(CCalcDate(2020, 1, 1), 0.115, CInterestRate::PerYear);
+    table.AddRate(CCalcDate(2023, 1, 1), 0.1125, CInterestRate::PerYear);
+    Open(5);
+    FWnd.show();
+    FWnd.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&FWnd));
+    auto* remove = Get<QPushButton>(u"BDelete"_s);
+    List()->setCurrentItem(List()->topLevelItem(0));
+    FUi.AnswerMessage(kIdNo);
+    QTest::mouseClick(remove, Qt::LeftButton);
+    ASSERT_EQ(FUi.Questions().size(), 1u);
+    EXPECT_EQ(FUi.Questions().back().Text, u"Na pewno usunąć zaznaczoną stawkę?"_s);
+    EXPECT_EQ(LayoutOfMessageBox(FUi.Questions().back().Flags).Default, kIdNo);
+    EXPECT_EQ(table.Count(), 3) << "kept on Nie";
+    FUi.AnswerMessage(kIdYes);
+    QTest::mouseClick(remove, Qt::LeftButton);
+    EXPECT_EQ(table.Count(), 2);
+    EXPECT_NE(QApplication::focusWidget(), remove);
+    // Enter where the focus went deletes, adds and asks nothing.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(table.Count(), 2);
+    EXPECT_EQ(FUi.Questions().size(), 2u);
+    EXPECT_TRUE(FUi.ScriptUsedUp());
 }
 
 TEST_F(InterestRatesWndTest, SavesTheSelectedPeriod)
@@ -108,7 +145,7 @@ TEST_F(InterestRatesWndTest, SavesTheSelectedPeriod)
     });
     Get<QAbstractButton>(u"BFirstDay"_s)->click();
     // A rate the field does not hold is refused, naming the field; nothing is saved.
-    for (const QString& typed : {u"-12,5"_s, u"12,50001"_s}) {
+    for (const QString& typed : {u"-12,5"_s, u"12,50001"_s, u"100,0001"_s}) {
         TypeOver(*Get<QLineEdit>(u"ERate"_s), typed);
         FUi.AnswerMessage(kIdOk);
         Click(u"BSave"_s);

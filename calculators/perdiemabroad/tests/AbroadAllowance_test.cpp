@@ -87,9 +87,9 @@ struct AllowanceCase
     int Kind;
     int Days;
     int LastDay;
-    double OwnRate; // > 0: own rate chosen
+    std::int64_t OwnRate; // in hundredths; != 0: own rate chosen
     bool Breakfast, Dinner, Supper;
-    double Expected;
+    std::int64_t Expected; // in hundredths
     const char16_t* Duration;
 };
 
@@ -107,12 +107,12 @@ TEST_P(AbroadAllowanceTest, Computes)
     a.WholeDays = c.Days;
     a.LastDayKind = std::uint8_t(c.LastDay);
     a.OwnRate = c.OwnRate != 0;
-    a.OwnDailyRate = c.OwnRate;
+    a.OwnDailyRate = Currency::FromRaw(c.OwnRate * 100);
     a.Breakfast = c.Breakfast;
     a.Dinner = c.Dinner;
     a.Supper = c.Supper;
     CalculateAbroadAllowance(a);
-    EXPECT_DOUBLE_EQ(a.Result, c.Expected);
+    EXPECT_EQ(a.Result, Currency::FromRaw(c.Expected * 100));
     EXPECT_EQ(AbroadDurationText(a), QString::fromUtf16(c.Duration));
 }
 
@@ -120,29 +120,32 @@ INSTANTIATE_TEST_SUITE_P(
     Trips, AbroadAllowanceTest,
     testing::Values(
         // 98.00 + 24.50 = 122.50, less r(0.15 × 122.50) = 18.38
-        AllowanceCase{"Example", u"Niemcy", 3, 2, 2, 0, true, false, false, 104.12,
+        AllowanceCase{"Example", u"Niemcy", 3, 2, 2, 0, true, false, false, 10412,
                       u"2 pełne doby + 1 niepełna doba ponad 8 do 12 godz."},
-        AllowanceCase{"UpTo8Hours", u"Niemcy", 0, 5, 3, 0, false, false, false, 16.33,
+        AllowanceCase{"UpTo8Hours", u"Niemcy", 0, 5, 3, 0, false, false, false, 1633,
                       u"do 8 godzin"},
-        AllowanceCase{"UpTo12Hours", u"Niemcy", 1, 5, 3, 0, false, false, false, 24.50,
+        AllowanceCase{"UpTo12Hours", u"Niemcy", 1, 5, 3, 0, false, false, false, 2450,
                       u"ponad 8 do 12 godzin"},
-        AllowanceCase{"UpTo24Hours", u"Niemcy", 2, 5, 3, 0, false, false, false, 49.00,
+        AllowanceCase{"UpTo24Hours", u"Niemcy", 2, 5, 3, 0, false, false, false, 4900,
                       u"powyżej 12 do 24 godzin"},
-        AllowanceCase{"OneDay", u"Japonia", 3, 1, 0, 0, false, false, false, 7532.00,
+        AllowanceCase{"OneDay", u"Japonia", 3, 1, 0, 0, false, false, false, 753200,
                       u"1 pełna doba"},
-        AllowanceCase{"ShortLastDay", u"Francja", 3, 3, 1, 0, false, false, false, 183.33,
+        AllowanceCase{"ShortLastDay", u"Francja", 3, 3, 1, 0, false, false, false, 18333,
                       u"3 pełne doby + 1 niepełna doba do 8 godz."},
-        AllowanceCase{"LongLastDay", u"Francja", 3, 21, 3, 0, false, false, false, 1210.00,
+        AllowanceCase{"LongLastDay", u"Francja", 3, 21, 3, 0, false, false, false, 121000,
                       u"21 pełnych dób + 1 niepełna doba ponad 12 godz."},
         // all meals: 75 % of 55.00 is 41.25
-        AllowanceCase{"AllMeals", u"Francja", 2, 1, 0, 0, true, true, true, 13.75,
+        AllowanceCase{"AllMeals", u"Francja", 2, 1, 0, 0, true, true, true, 1375,
                       u"powyżej 12 do 24 godzin"},
-        AllowanceCase{"OwnRate", u"Niemcy", 1, 1, 0, 33.33, false, true, false, 11.67,
+        AllowanceCase{"OwnRate", u"Niemcy", 1, 1, 0, 3333, false, true, false, 1167,
                       u"ponad 8 do 12 godzin"},
-        AllowanceCase{"NegativeOwnRate", u"Niemcy", 2, 1, 0, -60, false, false, false, 60.00,
+        AllowanceCase{"NegativeOwnRate", u"Niemcy", 2, 1, 0, -6000, false, false, false, 6000,
                       u"powyżej 12 do 24 godzin"},
-        AllowanceCase{"Polska", u"Polska", 3, 4, 2, 0, true, false, false, 0.00,
-                      u"4 pełne doby + 1 niepełna doba ponad 8 do 12 godz."}),
+        AllowanceCase{"Polska", u"Polska", 3, 4, 2, 0, true, false, false, 0,
+                      u"4 pełne doby + 1 niepełna doba ponad 8 do 12 godz."},
+        // 20.06 less r(0.75 × 20.06) = r(15.045)
+        AllowanceCase{"DeductionHalfUp", u"Niemcy", 2, 1, 0, 2006, true, true, true, 501,
+                      u"powyżej 12 do 24 godzin"}),
     [](const auto& trip) { return std::string(trip.param.Name); });
 
 TEST(AbroadAllowanceScriptTest, PrintsTheStatement)
@@ -155,7 +158,7 @@ TEST(AbroadAllowanceScriptTest, PrintsTheStatement)
     a.Breakfast = true;
     a.Supper = true;
     CalculateAbroadAllowance(a);
-    EXPECT_DOUBLE_EQ(a.Result, 10356.50); // 15 064 + 3 766 = 18 830, less 45 %
+    EXPECT_EQ(a.Result, Currency::FromRaw(103565000)); // 15 064 + 3 766 = 18 830, less 45 %
     TAbroadAllowanceScript script(a);
     script.SetTitle(u"Dieta w zagranicznej podróży służbowej"_s);
     script.SetGeneratedAt(ComposeDateTime(EncodeDate(2026, 3, 3), EncodeTime(14, 5, 9, 0)));

@@ -28,9 +28,9 @@ struct AllowanceCase
     int Kind;
     int Days;
     int LastDay;
-    double OwnRate; // != 0: own rate chosen
+    std::int64_t OwnRate; // in grosze; != 0: own rate chosen
     bool Breakfast, Dinner, Supper;
-    double Expected;
+    std::int64_t Expected; // in hundredths
     const char16_t* Duration;
 };
 
@@ -46,33 +46,38 @@ TEST_P(DomesticAllowanceTest, Computes)
     a.WholeDays = c.Days;
     a.LastDayKind = std::uint8_t(c.LastDay);
     a.OwnRate = c.OwnRate != 0;
-    a.OwnDailyRate = c.OwnRate;
+    a.OwnDailyRate = Currency::FromRaw(c.OwnRate * 100);
     a.Breakfast = c.Breakfast;
     a.Dinner = c.Dinner;
     a.Supper = c.Supper;
     CalculateDomesticAllowance(a);
-    EXPECT_DOUBLE_EQ(a.Result, c.Expected);
+    EXPECT_EQ(a.Result, Currency::FromRaw(c.Expected * 100));
     EXPECT_EQ(DomesticDurationText(a), QString::fromUtf16(c.Duration));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Trips, DomesticAllowanceTest,
     testing::Values(
-        AllowanceCase{"HalfDay", 0, 5, 2, 0, false, false, false, 22.50, u"8 do 12 godzin"},
-        AllowanceCase{"OneDay", 1, 5, 2, 0, false, false, false, 45.00, u"powyżej 12 do 24 godzin"},
-        AllowanceCase{"OneFullDay", 2, 1, 0, 0, false, false, false, 45.00, u"1 pełna doba"},
+        AllowanceCase{"HalfDay", 0, 5, 2, 0, false, false, false, 2250, u"8 do 12 godzin"},
+        AllowanceCase{"OneDay", 1, 5, 2, 0, false, false, false, 4500, u"powyżej 12 do 24 godzin"},
+        AllowanceCase{"OneFullDay", 2, 1, 0, 0, false, false, false, 4500, u"1 pełna doba"},
         // 90.00 + 45.00, less r(3 × 45 × 0.5) = 67.50
-        AllowanceCase{"Example", 2, 2, 2, 0, true, false, true, 67.50,
+        AllowanceCase{"Example", 2, 2, 2, 0, true, false, true, 6750,
                       u"2 pełne doby + 1 niepełna doba powyżej 8 godz."},
-        AllowanceCase{"OwnRateHalf", 0, 1, 0, 33.33, false, false, false, 16.67, u"8 do 12 godzin"},
+        AllowanceCase{"OwnRateHalf", 0, 1, 0, 3333, false, false, false, 1667, u"8 do 12 godzin"},
         // 180 for four counted days is more than 157.50: nothing is left
-        AllowanceCase{"AllMeals", 2, 3, 1, 0, true, true, true, 0.00,
+        AllowanceCase{"AllMeals", 2, 3, 1, 0, true, true, true, 0,
                       u"3 pełne doby + 1 niepełna doba do 8 godz."},
         // a dinner costs half the rate on each of the six days, the short one too
-        AllowanceCase{"DinnerEveryDay", 2, 5, 1, 0, false, true, false, 112.50,
+        AllowanceCase{"DinnerEveryDay", 2, 5, 1, 0, false, true, false, 11250,
                       u"5 pełnych dób + 1 niepełna doba do 8 godz."},
-        AllowanceCase{"NegativeOwnRate", 1, 1, 0, -50, false, false, true, 37.50,
-                      u"powyżej 12 do 24 godzin"}),
+        AllowanceCase{"NegativeOwnRate", 1, 1, 0, -5000, false, false, true, 3750,
+                      u"powyżej 12 do 24 godzin"},
+        // half a grosz in the deduction goes up: 150.10 less r(5 × 30.02 × 0.75) = r(112.575);
+        // 150.30 less r(5 × 30.06 × 0.25) = r(37.575)
+        AllowanceCase{"DeductionHalfUp", 2, 5, 0, 3002, true, true, false, 3752, u"5 pełnych dób"},
+        AllowanceCase{"BreakfastHalfUp", 2, 5, 0, 3006, true, false, false, 11272,
+                      u"5 pełnych dób"}),
     [](const auto& trip) { return std::string(trip.param.Name); });
 
 class PerDiemHomeWindowTest : public CalcTestGround, public testing::Test

@@ -26,6 +26,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string_view>
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 LG_PROGRAM_VERSION_RESOURCE(u"3.0.0.26012", u"Kalkulator walutowy", u"3.0",
@@ -253,6 +257,27 @@ TEST_F(CurrencyWindowTest, ConvertsAtARateOfTheUsersOwn)
     EXPECT_EQ(LastMessage(), u"Kwota podlegająca przeliczeniu jest zbyt duża."_s);
 }
 
+// An amount in złoty holds grosze and no more, refused beside the field past them, never rounded;
+// an amount of a foreign currency is converted at four decimals.
+TEST_F(CurrencyWindowTest, AZlotyAmountHoldsTwoDecimals)
+{
+    Get<QRadioButton>(u"RBCustomRate"_s)->click();
+    TypeOver(*Get<QLineEdit>(u"ECustomRate"_s), u"4"_s);
+    ASSERT_TRUE(Get<QRadioButton>(u"RBFromPLN"_s)->isChecked());
+    FEnv.Ui.AnswerMessage(kIdOk);
+    Calculate(u"1,234"_s);
+    EXPECT_TRUE(ToldRefused(u"EInputAmount"_s, u"Wartość w PLN"_s)) << LastMessage().toStdString();
+    EXPECT_EQ(Text(u"EInputAmount"_s), u"1,234"_s);
+    EXPECT_EQ(Text(u"EResultAmount"_s), QString());
+    Calculate(u"1,24"_s);
+    EXPECT_EQ(Text(u"EResultAmount"_s), u"0,31"_s);
+    Get<QRadioButton>(u"RBFromForeign"_s)->click();
+    Calculate(u"1,234"_s);
+    EXPECT_EQ(Text(u"EInputAmount"_s), u"1,234"_s);
+    EXPECT_EQ(Text(u"EResultAmount"_s), u"4,9360"_s);
+    EXPECT_TRUE(FEnv.Ui.ScriptUsedUp());
+}
+
 TEST_F(CurrencyWindowTest, AFailedRefreshLeavesTheWindowOpen)
 {
     FWindow.show();
@@ -265,6 +290,46 @@ TEST_F(CurrencyWindowTest, AFailedRefreshLeavesTheWindowOpen)
     PickRateDate({2003, 1, 8});
     EXPECT_EQ(Get<QLabel>(u"LNBPRate"_s)->text(), u"4,2345 : 1"_s);
     FWindow.hide();
+}
+
+// Zamknij, Esc and × close the window whatever its fields hold: a refused text typed and left
+// is no reason to stay, nor to say anything.
+TEST_F(CurrencyWindowTest, ClosesPastARefusedText)
+{
+    const std::pair<const char16_t*, const char16_t*> fields[] = {
+        {u"ENBPRateDate", u"31.06.2026"},
+        {u"EInputAmount", u"12.50"},
+    };
+    const std::pair<const char*, std::function<void(QWidget&)>> ways[] = {
+        {"Zamknij",
+         [](QWidget& window) {
+             QTest::mouseClick(window.findChild<QPushButton*>(u"BClose"_s), Qt::LeftButton);
+         }},
+        {"Esc", [](QWidget& window) { QTest::keyClick(&window, Qt::Key_Escape); }},
+        {"×", [](QWidget& window) { window.close(); }},
+    };
+    for (const auto& [name, refused] : fields)
+        for (const auto& [way, leave] : ways) {
+            SCOPED_TRACE(QString::fromUtf16(name).toStdString() + ", " + way);
+            FWindow.show();
+            QApplication::setActiveWindow(&FWindow);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&FWindow));
+            auto* field = Get<QLineEdit>(QString::fromUtf16(name));
+            field->setFocus();
+            TypeOver(*field, QString::fromUtf16(refused));
+            ASSERT_FALSE(TInputGuard::Of(*field)->Refusal().isEmpty());
+            // A message, were one shown, is answered and told below.
+            FEnv.Ui.AnswerMessage(kIdOk);
+            // Esc in the field gives it back its text: the field is left for another first.
+            if (std::string_view(way) == "Esc")
+                QTest::keyClick(field, Qt::Key_Tab);
+            const std::size_t asked = FEnv.Ui.Questions().size();
+            leave(FWindow);
+            QApplication::processEvents();
+            EXPECT_FALSE(FWindow.isVisible());
+            EXPECT_EQ(FEnv.Ui.Questions().size(), asked) << "told: " << LastMessage().toStdString();
+            TInputGuard::Of(*field)->Restore();
+        }
 }
 
 TEST_F(CurrencyWindowTest, ThePickerOpensOnTheCurrencysTable)

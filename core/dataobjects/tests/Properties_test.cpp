@@ -86,6 +86,15 @@ TEST(Properties, DoubleAndCurrencyTextForms)
     EXPECT_EQ(c.GetAsString(), u"-922337203685477.580800"_s);
     c.SetValue(Currency::FromRaw(-5));
     EXPECT_EQ(c.GetAsString(), u"-0.000500"_s);
+    // Read back as the count it writes, also past the places a double holds.
+    for (const std::int64_t raw :
+         {std::int64_t(900719925474099993), std::int64_t(-5), std::int64_t(999999999999999999)}) {
+        c.SetValue(Currency::FromRaw(raw));
+        const QString text = c.GetAsString();
+        c.SetValue(Currency());
+        c.SetAsString(text);
+        EXPECT_EQ(c.GetValue().Raw(), raw) << text.toStdString();
+    }
 }
 
 TEST(Properties, ChangeHandlerDecidesTheStoredValueButNotStreamReading)

@@ -1,8 +1,11 @@
 #include "Currency.h"
+#include "DisplayDoubleReader.h"
 #include "Exception.h"
 #include "FloatFormat.h"
 #include "IntegerText.h"
+#include "NumberUtils.h"
 #include "Rounding.h"
+#include "StoredValues.h"
 
 #include <QString>
 
@@ -10,6 +13,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <type_traits>
 
 using namespace Qt::StringLiterals;
@@ -109,7 +113,71 @@ TEST(Currency, RoundsHalvesAwayFromZeroOnTheCount)
     }
 }
 
-// A shown amount converts to a double where a number is shown, and to nothing that computes.
+// A figure one count past the type's reach is refused, never wrapped into one of the other sign;
+// one exactly at the edge is still an amount.
+TEST(Currency, ArithmeticPastItsReachIsRefused)
+{
+    const std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    const std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    using Operation = Currency (*)(Currency, Currency);
+    const Operation sum = [](Currency a, Currency b) { return a + b; };
+    const Operation difference = [](Currency a, Currency b) { return a - b; };
+    const Operation added = [](Currency a, Currency b) { return a += b; };
+    const Operation taken = [](Currency a, Currency b) { return a -= b; };
+    const Operation negated = [](Currency a, Currency) { return -a; };
+    struct Case
+    {
+        const char* Name;
+        Operation Run;
+        std::int64_t A, B;
+        std::optional<std::int64_t> Result; // none: refused
+    };
+    const Case cases[] = {
+        {"sum at the top", sum, kMax - 1, 1, kMax},
+        {"sum past the top", sum, kMax, 1, std::nullopt},
+        {"sum of two large line values", sum, 1829366285856766800, 7953766460246812000,
+         std::nullopt},
+        {"sum at the bottom", sum, kMin + 1, -1, kMin},
+        {"sum past the bottom", sum, kMin, -1, std::nullopt},
+        {"sum of the extremes", sum, kMax, kMin, -1},
+        {"+= past the top", added, kMax, kMax, std::nullopt},
+        {"+= at the top", added, kMax, 0, kMax},
+        {"difference at the bottom", difference, kMin + 1, 1, kMin},
+        {"difference past the bottom", difference, kMin, 1, std::nullopt},
+        {"difference past the top", difference, 0, kMin, std::nullopt},
+        {"difference of the extremes", difference, kMax, kMin, std::nullopt},
+        {"-= past the top", taken, kMax, -1, std::nullopt},
+        {"-= at the bottom", taken, -1, kMax, kMin},
+        {"negated top", negated, kMax, 0, -kMax},
+        {"negated bottom", negated, kMin, 0, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const Currency a = Currency::FromRaw(c.A);
+        const Currency b = Currency::FromRaw(c.B);
+        if (c.Result) {
+            EXPECT_EQ(c.Run(a, b).Raw(), *c.Result);
+            continue;
+        }
+        try {
+            const Currency wrapped = c.Run(a, b);
+            ADD_FAILURE() << "not refused: " << wrapped.Raw();
+        } catch (const ERangeError& e) {
+            EXPECT_TRUE(
+                e.Message().startsWith(u"Wynik działania na kwotach wykracza poza zakres"_s))
+                << e.what();
+        }
+    }
+    // A product or share worked out wider is refused the same way where it does not fit.
+    const __int128 wide = kMax;
+    EXPECT_EQ(Currency::FromWide(wide).Raw(), kMax);
+    EXPECT_EQ(Currency::FromWide(-wide - 1).Raw(), kMin);
+    EXPECT_THROW(Currency::FromWide(wide + 1), ERangeError);
+    EXPECT_THROW(Currency::FromWide(-wide - 2), ERangeError);
+    EXPECT_THROW(Currency::FromWide(wide * wide), ERangeError);
+}
+
+// A shown amount takes part in no arithmetic.
 template <class T>
 concept Computable = requires(T shown, double d)
 {
@@ -144,7 +212,35 @@ concept MadeAnAmount = requires(T shown, Currency out)
 };
 static_assert(MadeAnAmount<double>);
 static_assert(!MadeAnAmount<DisplayDouble>);
-static_assert(std::is_convertible_v<DisplayDouble, double>);
+// Nor is it a double anywhere: no variable, cast or parameter takes it, so it cannot reach
+// arithmetic later either; the functions that write a number take it as it is.
+template <class T>
+concept TakenAsADouble = std::is_convertible_v<T, double> || requires(T shown)
+{
+    static_cast<double>(shown);
+} || requires(T shown)
+{
+    double(shown);
+} || requires(T shown)
+{
+    static_cast<long double>(shown);
+} || requires(T shown)
+{
+    static_cast<float>(shown);
+};
+static_assert(TakenAsADouble<double>);
+static_assert(!TakenAsADouble<DisplayDouble>);
+template <class T>
+concept Compared = requires(T shown)
+{
+    shown < 0;
+}
+|| requires(T shown)
+{
+    shown == 0.0;
+};
+static_assert(Compared<double>);
+static_assert(!Compared<DisplayDouble>);
 template <class T>
 concept TurnedIntoADouble = requires(T amount)
 {
@@ -155,10 +251,11 @@ static_assert(!TurnedIntoADouble<Currency>);
 TEST(Currency, ShowsItsDoubleWithoutComputingWithIt)
 {
     const DisplayDouble shown = Currency::FromRaw(-12345).ForDisplay();
-    const double value = shown;
-    EXPECT_DOUBLE_EQ(value, -1.2345);
-    EXPECT_DOUBLE_EQ(double(-shown), 1.2345);
-    EXPECT_LT(shown, 0);
+    EXPECT_EQ(FloatToDBText(shown, -1), QByteArray("-1.2345"));
+    EXPECT_EQ(FloatToDBText(-shown, 4), QByteArray("1.2345"));
+    EXPECT_EQ(FloatToText(shown, 2, false, false), FloatToText(-1.2345, 2, false, false));
+    EXPECT_EQ(FormatFloatNumber(shown, 2, u',', u' '), u"-1,23"_s);
+    EXPECT_DOUBLE_EQ(DisplayDoubleReader::Read(shown), -1.2345);
 }
 
 TEST(FloatFormat, GeneralForm)

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -116,6 +117,38 @@ TEST(DBText, FloatsRead)
          {u"12,5"_s, u","_s, u"1,000.5"_s, u"1e400"_s, u"-1e309"_s, overflow}) {
         SCOPED_TRACE(refused.toStdString());
         EXPECT_THROW(DBTextToFloat(refused), EConvertError);
+    }
+}
+
+TEST(DBText, AmountsReadExactly)
+{
+    struct Case
+    {
+        const char16_t* Text;
+        std::optional<std::int64_t> Raw;
+    };
+    const Case cases[] = {
+        {u"12.3456", 123456},
+        {u"-0.0500", -500},
+        {u"2.5", 25000},
+        {u"1234.567850", 12345679}, // the fifth decimal rounds the fourth
+        {u"-1234.56784", -12345678},
+        {u"90071992547409.9993", 900719925474099993}, // past a double's places
+        {u"99999999999999.9999", 999999999999999999},
+        {u"123456789012345", std::nullopt}, // past 14 whole digits
+        {u"1e3", std::nullopt},
+        {u"12,5", std::nullopt},
+        {u" 1", std::nullopt},
+        {u"", std::nullopt},
+        {u"-", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.Text).toStdString());
+        const std::optional<Currency> read = DBTextToExactCurrency(c.Text);
+        ASSERT_EQ(read.has_value(), c.Raw.has_value());
+        if (read) {
+            EXPECT_EQ(read->Raw(), *c.Raw);
+        }
     }
 }
 

@@ -424,12 +424,22 @@ void TBaseForm::SetProgramInputUi(UiServices* ui)
     gProgramInputUi = ui;
 }
 
+bool TBaseForm::LeftBy(const TTypedField& field)
+{
+    // The focus goes to the button before the field hears it is left.
+    if (const QWidget* taking = QApplication::focusWidget(); taking && IsLeaving(*taking))
+        return true;
+    const TBaseForm* form = FormOfWidget(&field.Field());
+    return form && form->FLeaving;
+}
+
 void TBaseForm::StopRefusedRead(TTypedField& field)
 {
     // A read made while the user is being told (a timer's, during the message) stops as well,
-    // without a second message over the first.
+    // without a second message over the first; so does one made as the user leaves the window,
+    // which nothing stops.
     static bool telling = false;
-    if (!telling) {
+    if (!telling && !LeftBy(field)) {
         const QScopedValueRollback rollback(telling, true);
         const TBaseForm* form = FormOfWidget(&field.Field());
         TellRefused(field, form ? form->InputUi() : gProgramInputUi, TStoppedAction::Act);
@@ -455,6 +465,8 @@ void TBaseForm::done(int result)
 {
     if (result == QDialog::Accepted && !AcceptInputs(TStoppedAction::Save))
         return;
+    // Esc, × and Zamknij end here: what the fields' leaving reads on the way reads silently.
+    const QScopedValueRollback leaving(FLeaving, FLeaving || result != QDialog::Accepted);
     QDialog::done(result);
 }
 

@@ -84,6 +84,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Whether a read of field comes of the user leaving its window: the focus gone to a leaving
+    // button (MarkLeaving), or the window closing without its values taken.
+    static bool LeftBy(const TTypedField& field);
     // Widens a window narrower than its title bar needs to show the title whole.
     void FitTitle();
     // The owner window the platform keeps for the window as it is shown.
@@ -96,6 +99,7 @@ private:
     bool FCentred = false;
     UiServices* FInputUi = nullptr;
     bool FEnterForFields = false;
+    bool FLeaving = false;
 };
 
 // A window made a popup of parent for the life of the scope: its parent comes back on every

@@ -241,9 +241,9 @@ TEST_F(GridFixture, ClickingTheSelectedCellEditsAnotherOnlySelects)
     EXPECT_FALSE(FView->Editing());
 }
 
+// A list made without a word on it asks before a row's ✕ takes the row.
 TEST_F(GridFixture, DeleteButtonAsksAndNoKeepsTheRow)
 {
-    FView->DeleteConfirmation = true;
     int deleted = 0;
     FView->Items().OnItemDeleted = [&](SmartListModel&) { ++deleted; };
     // Up, down, delete in a 70-pixel left-aligned column: delete is the third button.

@@ -1,5 +1,6 @@
 #include "TypedFieldsCheck.h"
 
+#include "Currency.h"
 #include "InputGuard.h"
 #include "NamedControls.h"
 #include "NumberUtils.h"
@@ -21,6 +22,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
@@ -156,6 +158,28 @@ QWidget* OpenCell(QAbstractItemView& view, int column, bool* byGrid = nullptr)
 // Amounts past what the amount type holds (Currency: int64 ten-thousandths): the first with a
 // digit too many for any sensible amount, the second just past the type's reach.
 const QString kPastReach[] = {u"1000000000000000"_s, u"922337203685478"_s};
+
+// A number typed past a field's top, or past what any number field holds: its refusal must say
+// the bound it is past, as "najwyżej 65 535" does.
+bool PastATop(const TInputGuard& guard, const QString& typed)
+{
+    if (guard.Holds != TInputHolds::Number)
+        return false;
+    if (std::ranges::find(kPastReach, typed) != std::end(kPastReach))
+        return true;
+    bool number = false;
+    const double value = QLocale().toDouble(typed, &number);
+    return number && guard.Most && value > *guard.Most;
+}
+
+void FindUnnamedTop(const TInputGuard& guard, const QString& typed, const QString& field,
+                    const std::function<void(QString, QString)>& find)
+{
+    const QString reason = guard.Refusal();
+    if (PastATop(guard, typed) && !reason.contains(u"najwyżej"_s) &&
+        !reason.contains(u"najmniej"_s))
+        find(field, u"„%1” refused without the bound it is past: %2"_s.arg(typed, reason));
+}
 
 // What a grid cell's editor must refuse: as a field's, where its guard says what it holds, else as
 // its column's type says; a checked cell of a column of words holds a number or a code of its own
@@ -321,6 +345,9 @@ void CheckSpinBoxes(QWidget& window, const std::function<bool(QWidget&)>& accept
         const QString caption = FieldCaption(edit);
         const QString name =
             caption.isEmpty() ? box->objectName() : u"%1 (%2)"_s.arg(caption, box->objectName());
+        // The message that stops a window names the box, as it names a field.
+        if (guard && guard->FieldName().isEmpty())
+            find(box->objectName(), u"no name to tell a refusal by"_s);
         const int before = box->value();
         const std::vector<QString> cases = SpinBoxRefusalCases(*box);
         for (const QString& typed : cases) {
@@ -334,6 +361,10 @@ void CheckSpinBoxes(QWidget& window, const std::function<bool(QWidget&)>& accept
                 find(name, u"„%1” taken as „%2”"_s.arg(typed, edit.text()));
             else if (!guard->Note())
                 find(name, u"„%1” refused without the reason shown"_s.arg(typed));
+            else {
+                FindCoveredControls(*guard->Note(), edit, typed, find);
+                FindUnnamedTop(*guard, typed, name, find);
+            }
             if (guard)
                 guard->Restore();
             box->setValue(before);
@@ -387,7 +418,9 @@ std::vector<QString> RefusalCases(const QWidget& edit)
             cases.push_back(u"1,"_s + u"234567890"_s.left(guard->MaxDecimals + 1));
         if (guard->MaxDecimals == 0)
             cases.push_back(u"31.06.2026"_s);
-        if (guard->MaxDecimals == kAmountDecimals)
+        // Past a Currency's reach, where the field has no top of its own that refuses it sooner.
+        if (guard->MaxDecimals == kAmountDecimals ||
+            (!guard->Most && guard->MaxDecimals >= 0 && guard->MaxDecimals <= Currency::kDecimals))
             cases.insert(cases.end(), std::begin(kPastReach), std::end(kPastReach));
         if (!guard->NegativeAllowed)
             cases.push_back(u"-1"_s);
@@ -484,6 +517,8 @@ std::vector<TypedFieldFinding> CheckTypedFields(QWidget& window,
                 find(NameOf(*edit), u"„%1” refused without the reason shown"_s.arg(typed));
             else
                 FindCoveredControls(*guard->Note(), *edit, typed, find);
+            if (!guard->Refusal().isEmpty())
+                FindUnnamedTop(*guard, typed, NameOf(*edit), find);
             guard->Restore();
         }
         if (!field)

@@ -14,6 +14,7 @@
 #include "CalendarWnd.h"
 #include "Currency.h"
 #include "DateTime.h"
+#include "Exception.h"
 #include "NumberUtils.h"
 #include "Rounding.h"
 #include "ScriptedUi.h"
@@ -34,6 +35,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <type_traits>
@@ -330,6 +332,79 @@ TEST_F(TypedInput, ReadersTakeOnlyTheFieldsTheRuleMadeByWhatTheyHold)
     EXPECT_EQ(TakenInteger(GuardOf(*count)), 12);
 }
 
+// A whole number is read into the type that stores it, never cut to it: the field refuses beside
+// it, naming its top, every number past what it stands for; a reader into a type the field's top
+// does not fit is the window's fault, found before any number is read.
+TEST_F(TypedInput, WholeNumbersAreReadIntoTheirTypeAndRefusedPastIt)
+{
+    LoadPolishTexts();
+    FGrid->addWidget(new QLabel(u"Port:"_s, &FWindow), 1, 0);
+    QLineEdit* port = NamedWholeEdit(&FWindow, u"EPort"_s, kLastPort);
+    FGrid->addWidget(port, 1, 1);
+    Show(*port);
+    const struct
+    {
+        const char16_t* Typed;
+        int Read;               // once taken
+        const char16_t* Reason; // the start of the refusal; empty: taken
+    } cases[] = {
+        {u"4501", 4501, u""},
+        {u"65 535", 65535, u""},
+        {u"", 0, u""},
+        {u"65536", 0, u"„65536” to więcej, niż ta wartość może wynosić: najwyżej 65\u00A0535."},
+        {u"4294967296", 0, u"„4294967296” to więcej, niż ta wartość może wynosić: najwyżej"},
+        {u"4294967297", 0, u"„4294967297” to więcej"},
+        {u"-1", 0, u"Ta wartość nie może być ujemna."},
+    };
+    for (const auto& c : cases) {
+        const QString typed = QString::fromUtf16(c.Typed);
+        SCOPED_TRACE(typed.toStdString());
+        port->setText(u"21"_s);
+        TypeOver(*port, typed);
+        QTest::keyClick(port, Qt::Key_Tab);
+        const TInputGuard& guard = GuardOf(*port);
+        const QString reason = QString::fromUtf16(c.Reason);
+        if (reason.isEmpty()) {
+            EXPECT_EQ(guard.Refusal(), QString());
+            EXPECT_EQ(TakenWhole<std::uint16_t>(guard), c.Read);
+            continue;
+        }
+        EXPECT_EQ(guard.Refusal().left(reason.size()), reason);
+        EXPECT_TRUE(NoteShown());
+        EXPECT_THROW(TakenWhole<std::uint16_t>(guard), TActionStop);
+        const TFollowingChanges following;
+        EXPECT_EQ(TakenWhole<std::uint16_t>(guard), 21) << "the port in force, never a cut one";
+    }
+
+    // A reader whose type the field's top does not fit, or a field with none, is the window's.
+    QLineEdit* day = NamedWholeEdit(&FWindow, u"EDay"_s, 31);
+    day->setText(u"12"_s);
+    EXPECT_EQ(TakenWhole<std::uint8_t>(GuardOf(*day)), 12);
+    day->setText(u"300"_s); // set by the program, so unchecked: unreadable, never cut to 44
+    EXPECT_THROW(TakenWhole<std::uint8_t>(GuardOf(*day)), EConvertError);
+    EXPECT_THROW(TakenWhole<std::uint8_t>(GuardOf(*port)), std::logic_error);
+    QLineEdit* count = NamedNumberEdit(&FWindow, u"ECount"_s, 0);
+    count->setText(u"12"_s);
+    EXPECT_THROW(TakenWhole<std::int32_t>(GuardOf(*count)), std::logic_error);
+    QLineEdit* balance = NamedNumberEdit(&FWindow, u"EBalance"_s, 0, true);
+    GuardNumber(*balance, 0, true, {}, 100);
+    balance->setText(u"-5"_s);
+    EXPECT_EQ(TakenWhole<std::int8_t>(GuardOf(*balance)), -5);
+    EXPECT_THROW(TakenWhole<std::uint8_t>(GuardOf(*balance)), std::logic_error) << "no minus";
+    QLineEdit* amount = NamedAmountEdit(&FWindow, u"EAmount"_s);
+    EXPECT_THROW(TakenWhole<std::int64_t>(GuardOf(*amount)), std::logic_error) << "a fraction";
+
+    // A whole number without a top of its own is refused past a Currency's reach, which is named.
+    FGrid->addWidget(count, 1, 1);
+    port->hide();
+    Show(*count);
+    TypeOver(*count, u"1000000000000000"_s);
+    QTest::keyClick(count, Qt::Key_Tab);
+    EXPECT_EQ(GuardOf(*count).Refusal(),
+              u"„1000000000000000” to więcej, niż ta wartość może wynosić: najwyżej "
+              u"922\u00A0337\u00A0203\u00A0685\u00A0477. Popraw ją albo naciśnij Esc."_s);
+}
+
 // What each number maker's range excludes is typed by the walk of every window, and refused
 // with its reason beside the field: a minus where none is taken, one unit over the bound. A check
 // attached later over a maker's forgets what the field was said to hold.
@@ -541,8 +616,9 @@ protected:
         FView->Items().OnValueChanged = [this](SmartListModel&, TSmartListItem& item, int column) {
             if (column != 0)
                 return;
-            const double net = TextToCurrency(item.GetValues(0).toString()).ForDisplay();
-            item.SetValues(2, CurrencyToText(FloatToCurr(net * 0.23), 2, true, false));
+            const Currency net = TextToCurrency(item.GetValues(0).toString());
+            item.SetValues(2,
+                           CurrencyToText(Currency::FromRaw(net.Raw() * 23 / 100), 2, true, false));
         };
         Show(*FBefore);
         FView->OpenEditorsInView();

@@ -4,6 +4,7 @@
 #include "GuiLingo.h"
 #include "InputGuard.h"
 #include "Languages.h"
+#include "NotePlace.h"
 #include "SaveFileWnd.h"
 #include "SmartListCellDelegate.h"
 #include "SmartListView.h"
@@ -193,34 +194,7 @@ bool BesideItsField(const QLabel& note, const QWidget& field)
 
 QStringList CoveredBy(const QLabel& note, const QWidget& field)
 {
-    const QWidget& window = *field.window();
-    const QRect place(note.mapTo(&window, QPoint(0, 0)), note.size());
-    // A cell's note may lie over the other cells of its grid.
-    const QAbstractItemView* grid = nullptr;
-    for (const QWidget* w = field.parentWidget(); w && !grid; w = w->parentWidget())
-        grid = qobject_cast<const QAbstractItemView*>(w);
-    QStringList covered;
-    for (const QWidget* w : window.findChildren<QWidget*>()) {
-        const auto* label = qobject_cast<const QLabel*>(w);
-        const bool control =
-            (label && !label->text().isEmpty()) || qobject_cast<const QLineEdit*>(w) ||
-            qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QComboBox*>(w) ||
-            qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QTabBar*>(w) ||
-            qobject_cast<const QAbstractScrollArea*>(w);
-        if (!control || w == &note || w == &field || !w->isVisible() || w->window() != &window ||
-            w->isAncestorOf(&field) || field.isAncestorOf(w) ||
-            (grid && grid->viewport()->isAncestorOf(w)))
-            continue;
-        // What shows of it: a page scrolled or cut by its panel shows only part.
-        QRect shown(w->mapTo(&window, QPoint(0, 0)), w->size());
-        for (const QWidget* p = w->parentWidget(); p && p != &window; p = p->parentWidget())
-            shown &= QRect(p->mapTo(&window, QPoint(0, 0)), p->size());
-        if (place.intersects(shown))
-            covered << (w->objectName().isEmpty() ? QString() : w->objectName() + u' ') +
-                           QString::fromUtf8(w->metaObject()->className()) +
-                           (label ? QStringLiteral(" „") + label->text() + u'”' : QString());
-    }
-    return covered;
+    return ControlsUnderNote(note, field);
 }
 
 QString NotePlaceFault(const QLabel& note, const QLineEdit& field)

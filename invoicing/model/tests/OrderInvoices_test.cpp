@@ -1,6 +1,7 @@
 // Sale documents made from dispatch notes and orders.
 #include "Currencies.h"
 #include "Customer.h"
+#include "DisplayDoubleReader.h"
 #include "DocumentFixtures.h"
 #include "InvoiceExtras.h"
 #include "InvoiceFixture.h"
@@ -73,7 +74,8 @@ std::vector<double> LineGrossPrices(const TSaleDocument& document)
 {
     std::vector<double> prices;
     for (const TStockManagingRecordBase* line : document.GetLines()->LiveLines())
-        prices.push_back(line->Product()->GrossPrice().GetValue().ForDisplay());
+        prices.push_back(
+            DisplayDoubleReader::Read(line->Product()->GrossPrice().GetValue().ForDisplay()));
     return prices;
 }
 

@@ -1,4 +1,5 @@
 #include "DBStorage.h"
+#include "Exception.h"
 #include "QueryFrame.h"
 #include "QueryTestSupport.h"
 #include "SalesFixture.h"
@@ -131,6 +132,27 @@ TEST_F(DocumentLists, ReceiptsListTheirGrossTotal)
     EXPECT_EQ(rows[0].at("1859"), "0");
     EXPECT_EQ(rows[0].at("1194"), "1899-12-30");
     EXPECT_EQ(rows[0].at("2707"), "Chleb\r\n");
+}
+
+// Two lines each within an amount's reach whose sum is not: the list refuses with the amount's
+// message where a wrapped sum would show a figure of the other sign.
+TEST_F(DocumentLists, AGrossPastAnAmountsReachIsRefused)
+{
+    StoreInvoice({1,
+                  u"FV/3/2024"_s,
+                  Day(2024, 3, 1),
+                  {{u"Hurt"_s, 500000000000000}, {u"Hurt"_s, 400000000000000, 8}},
+                  false,
+                  0,
+                  {}});
+    EXPECT_EQ(Numbers(RunQuery(25, {"2024-01-01", "2024-02-29"})),
+              QByteArrayList({"FV/1/2024", "FV/2/2024"}));
+    try {
+        RunQuery(25, {"2024-03-01", "2024-03-31"});
+        ADD_FAILURE() << "a wrapped gross listed";
+    } catch (const ERangeError& e) {
+        EXPECT_TRUE(e.Message().contains(u"poza zakres"_s)) << e.what();
+    }
 }
 
 TEST_F(DocumentLists, ItemExportsGiveTheFirstLineOrEveryLine)

@@ -1,6 +1,7 @@
 // The document languages of the printouts over the real lingo.so: the embedded languages, the
 // check of their values, and the two libraries' loaders with their messages and write-back.
 #include "DocLanguages.h"
+#include "FileSystemFaults.h"
 #include "GuiLingo.h"
 #include "InvoicingSettings.h"
 #include "LibraryUnits.h"
@@ -10,9 +11,13 @@
 #include "TempDir.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -282,16 +287,42 @@ TEST_F(DocLangLoading, AMissingFileIsCreatedFromTheReference)
     EXPECT_EQ(Value(Loaded(2), "NUMBERS", "NumbersToWords"), u"PL"_s);
 }
 
+// A folder in the file's place, and a file whose read fails midway (a disk's bad sector), which
+// is never taken for a shorter, damaged one to be replaced.
 TEST_F(DocLangLoading, AnUnreadableFileIsToldAndLeftAlone)
 {
     Reference();
-    const QString path = FDir.File(u"katalog.lng"_s);
-    ASSERT_TRUE(QDir().mkpath(path));
-    FUi.AnswerMessage(kIdOk);
-    Fvlanguagesex::LoadDocLang(FUi, 0, 1, path);
-    EXPECT_TRUE(Texts().startsWith(u"Nie można odczytać pliku tłumaczenia dokumentów ("_s + path));
-    EXPECT_EQ(Value(Loaded(1), "COMMONS", "DrawerVatID"), u"NIP: %s"_s);
-    EXPECT_TRUE(QFileInfo(path).isDir());
+    const QByteArray file = PolishWith({});
+    const QString folder = FDir.File(u"katalog.lng"_s);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString failing = FDir.Write(u"dokumenty.lng"_s, file);
+    const struct
+    {
+        const char* What;
+        QString Path;
+        std::optional<QByteArray> Fault;
+    } cases[] = {
+        {"a folder", folder, std::nullopt},
+        {"a read failing midway", failing,
+         QByteArray::number(file.size() / 2) + ':' +
+             QFile::encodeName(QFileInfo(failing).canonicalFilePath())},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        FUi.AnswerMessage(kIdOk);
+        {
+            const ScopedEnv fault(kReadFaultVariable, c.Fault);
+            Fvlanguagesex::LoadDocLang(FUi, 0, 1, c.Path);
+        }
+        ASSERT_FALSE(FUi.Questions().empty());
+        const QString told = FUi.Questions().back().Text;
+        EXPECT_TRUE(
+            told.startsWith(u"Nie można odczytać pliku tłumaczenia dokumentów ("_s + c.Path))
+            << told.toStdString();
+        EXPECT_EQ(Value(Loaded(1), "COMMONS", "DrawerVatID"), u"NIP: %s"_s);
+    }
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_EQ(FDir.Read(u"dokumenty.lng"_s), file);
 }
 
 TEST_F(DocLangLoading, ADamagedFileIsReplacedOnlyWhenTheUserAgrees)

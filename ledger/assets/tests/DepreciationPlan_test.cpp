@@ -1,6 +1,7 @@
 // The depreciation plan tab: years added and recalculated through its rules, with the amounts of
 // the model's planning.
 #include "DepreciationPlan.h"
+#include "DisplayDoubleReader.h"
 
 #include "FixedAsset.h"
 #include "LedgerTestSupport.h"
@@ -46,7 +47,8 @@ protected:
     {
         std::array<double, 12> a{};
         for (int m = 1; m <= 12; ++m)
-            a[m - 1] = year.Months->FindMonth(m)->Amount.GetValue().ForDisplay();
+            a[m - 1] = DisplayDoubleReader::Read(
+                year.Months->FindMonth(m)->Amount.GetValue().ForDisplay());
         return a;
     }
     static void BookAll(TDepreciationYear& year)
@@ -98,7 +100,8 @@ TEST_F(DepreciationTab, DegressiveTurnsLinear)
     for (double expected : yearly) {
         TDepreciationYear* year = AddProposed(asset);
         ASSERT_NE(year, nullptr);
-        EXPECT_DOUBLE_EQ(year->Months->GetTotal().ForDisplay(), expected);
+        EXPECT_DOUBLE_EQ(DisplayDoubleReader::Read(year->Months->GetTotal().ForDisplay()),
+                         expected);
         BookAll(*year);
     }
     const auto last = Amounts(*asset.Years->FindYear(2024));

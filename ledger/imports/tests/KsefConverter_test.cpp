@@ -33,7 +33,7 @@ constexpr auto kKsefName = u"5265877635-20260201-0100001AF629-AF.xml";
 
 QString Money(Currency amount)
 {
-    return QString::number(amount.ForDisplay(), 'f', 2);
+    return QString::fromLatin1(FloatToDBText(amount.ForDisplay(), 2));
 }
 
 // One entry per line: number, KSeF number, amount, invisible, contractor, VAT type and rows.

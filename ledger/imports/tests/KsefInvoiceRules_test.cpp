@@ -19,7 +19,7 @@ namespace {
 
 QString Money(Currency amount)
 {
-    return QString::number(amount.ForDisplay(), 'f', 2);
+    return QString::fromLatin1(FloatToDBText(amount.ForDisplay(), 2));
 }
 
 // The facts in one line: kind, rate, sale date, description, groups (qualification/legal bases:

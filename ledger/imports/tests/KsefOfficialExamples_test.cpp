@@ -27,7 +27,7 @@ namespace {
 
 QString Money(Currency amount)
 {
-    return QString::number(amount.ForDisplay(), 'f', 2);
+    return QString::fromLatin1(FloatToDBText(amount.ForDisplay(), 2));
 }
 
 QString Day(TDateTime date)

@@ -109,6 +109,23 @@ bool JpkV7DeclarationData::PouczeniaTicked() const
     });
 }
 
+const char* JpkV7DeclarationData::FirstPositionBelowItsRange() const
+{
+    for (const JpkV7PositionRow& row : kJpkV7Positions)
+        if (JpkV7Has(row.Versions, FSchema) && Amount(row.Name) < Currency() &&
+            !JpkV7PositionTakesNegative(FSchema, row.Name))
+            return row.Name;
+    return nullptr;
+}
+
+std::optional<Currency> JpkV7DeductionsTop(const JpkV7DeclarationData& data)
+{
+    const Currency due = data.Amount(kJpkV7OutputTax.Total) - data.Amount(kJpkV7InputTax.Total);
+    if (due <= Currency())
+        return std::nullopt;
+    return due;
+}
+
 void JpkV7DeclarationData::SetPouczenia(bool ticked)
 {
     WithDeclaration(FSchema, FDeclaration, [ticked](auto& d) {

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
+
 class TXsdElement;
 
 // The declaration element of a JPK_V7 binding of any schema version, as the declaration window's
@@ -31,6 +33,10 @@ public:
     }
     void Recalculate();
     bool PouczeniaTicked() const;
+    // The first position of the version, in the schema's order, that holds an amount below zero
+    // its type does not take (a payable tax worked out from deductions past the tax due); null
+    // when every one is within its range.
+    const char* FirstPositionBelowItsRange() const;
     // Ticked: the value 1. Unticked: no value at all (reads as 0), whatever the type admits.
     void SetPouczenia(bool ticked);
 
@@ -42,6 +48,11 @@ private:
 // Whether a position of the version takes amounts below zero: none of the types it derives from
 // sets a lower bound of zero or more. A name the version lacks takes none.
 bool JpkV7PositionTakesNegative(JpkV7Schema schema, const char* position);
+
+// The most the deductions of P_49 and P_50 together may take from the tax due (P_38 less P_48)
+// without making the payable tax P_51 negative, which the schema does not take; none while no
+// tax is due, when nothing is payable whatever they hold.
+std::optional<Currency> JpkV7DeductionsTop(const JpkV7DeclarationData& data);
 
 // A typed amount in whole zloty (halves away from zero); only digits, minus signs and the
 // regional decimal separator count, and a "." that is the text's only separator is read as the

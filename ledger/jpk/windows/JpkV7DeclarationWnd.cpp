@@ -8,6 +8,7 @@
 #include "MessageBoxes.h"
 #include "UiServices.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -130,6 +131,21 @@ bool JpkV7DeclarationWnd::StoreValues(bool skipCheck)
     }
     if (skipCheck)
         return true;
+    // The file takes each position only within its schema's range.
+    if (Declaration)
+        if (const char* position = OthersFrame->Data().FirstPositionBelowItsRange()) {
+            // Shown on its page ("P_51" in "EFld51").
+            if (const auto* edit =
+                    findChild<QLineEdit*>(u"EFld"_s + QString::fromLatin1(position + 2)))
+                for (int i = 0; i < PGC->count(); ++i)
+                    if (PGC->widget(i)->isAncestorOf(edit))
+                        PGC->setCurrentIndex(i);
+            ErrorMsg(FUi, u"Pozycja %1 deklaracji nie może być ujemna, a wynosi %2. Popraw kwoty, "
+                          u"z których wynika."_s.arg(
+                              QString::fromLatin1(position),
+                              ShowJpkV7Amount(OthersFrame->Data().Amount(position))));
+            return false;
+        }
     if (Declaration && OthersFrame->Data().PouczeniaTicked())
         return true;
     PGC->setCurrentWidget(TSOthers);

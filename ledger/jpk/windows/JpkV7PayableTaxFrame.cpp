@@ -1,5 +1,7 @@
 #include "JpkV7PayableTaxFrame.h"
 
+#include "InputGuard.h"
+#include "JpkV7DeclarationData.h"
 #include "JpkV7DeclarationPages.h"
 #include "JpkV7Registers.h"
 #include "NamedControls.h"
@@ -13,7 +15,10 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <cstring>
+#include <optional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -56,6 +61,29 @@ JpkV7PayableTaxFrame::JpkV7PayableTaxFrame(JpkV7Schema schema, QWidget* parent)
     EFld50 = amountRow("P_50", u"Wysokość podatku objęta zaniechaniem poboru"_s, false);
     EFld51 =
         amountRow("P_51", u"Wysokość podatku podlegającego wpłacie do urzędu skarbowego"_s, true);
+    // The deductions lower the tax due, never past it: the payable tax the file takes is never
+    // below zero.
+    for (const auto& [edit, other] : {std::pair{EFld49, "P_50"}, std::pair{EFld50, "P_49"}}) {
+        TInputGuard& guard = *TInputGuard::Of(*edit);
+        const QString caption = guard.Caption;
+        const bool negativeAllowed = guard.NegativeAllowed;
+        TInputGuard& limited = TInputGuard::Attach(
+            *edit, AmountWithinTopCheck(
+                       NumberInputCheck(negativeAllowed, false, 0),
+                       [this, other]() -> std::optional<Currency> {
+                           if (!HasDeclaration())
+                               return std::nullopt;
+                           const std::optional<Currency> top = JpkV7DeductionsTop(Data());
+                           if (!top)
+                               return std::nullopt;
+                           return std::max(Currency(), *top - Data().Amount(other));
+                       },
+                       0));
+        limited.Holds = TInputHolds::Number;
+        limited.MaxDecimals = 0;
+        limited.NegativeAllowed = negativeAllowed;
+        limited.Caption = caption;
+    }
     EFld52 = amountRow(
         "P_52",
         u"Kwota wydana na zakup kas rejestrujących, do odliczenia w danym okresie rozliczeniowym "

@@ -10,6 +10,7 @@
 #include "EwBookPropertiesWnd.h"
 #include "EwBookWnd.h"
 #include "EwBooksFrame.h"
+#include "InputGuard.h"
 #include "LibraryUnits.h"
 #include "LocaleScope.h"
 #include "PartnerWnd.h"
@@ -35,7 +36,9 @@
 #include "SmartListModel.h"
 #include "SmartListView.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -46,9 +49,12 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using namespace Lgdataspace;
@@ -627,6 +633,65 @@ TEST_F(EwBookWindowScenarios, PartnersSharesNeverComeToMoreThanTheWhole)
     EXPECT_TRUE(FUi.ScriptUsedUp());
 }
 
+// A new record's partners were typed in too: the frame's ✕ and a row's ✕ ask first, with "Nie" by
+// default, so the Enter that follows a click keeps the partner and creates nothing; "Tak" removes
+// the partner and the window stays open.
+TEST_F(EwBookWindowScenarios, ANewRecordsPartnerIsRemovedOnlyWhenAsked)
+{
+    const struct
+    {
+        const char* Name;
+        std::function<void(TPartnersFrame&)> Delete;
+    } ways[] = {
+        {"the frame's ✕",
+         [](TPartnersFrame& frame) {
+             // Reached by Tab and pressed by Space, as the keyboard presses it.
+             frame.BDelete->setFocus();
+             QTest::keyClick(frame.BDelete, Qt::Key_Space);
+         }},
+        {"the row's ✕",
+         [](TPartnersFrame& frame) {
+             frame.ListView->OnDeleteClick(frame.ListView->Items().Items(0));
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.Name);
+        TEwBook record;
+        record.Company->Partnership.SetValue(true);
+        for (const double share : {0.5, 0.5}) {
+            TPartner& partner = *record.Company->Partners->CreateItem();
+            partner.SetInserted(true);
+            partner.Share.SetValue(share);
+        }
+        FProperties.Book = &record;
+        FProperties.Prepare();
+        FProperties.setResult(0);
+        FProperties.show();
+        FProperties.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&FProperties));
+        FProperties.PGC->setCurrentWidget(FProperties.TSPartners);
+        TPartnersFrame& frame = *FProperties.PartnersFrame;
+        frame.ListView->Items().Items(0).SetChecked(true);
+        frame.UpdateButtons();
+        const std::size_t asked = FUi.Questions().size();
+        FUi.AnswerMessage(kIdNo); // Enter on the question: its default
+        way.Delete(frame);
+        ASSERT_EQ(FUi.Questions().size(), asked + 1) << "asked";
+        EXPECT_EQ(LayoutOfMessageBox(FUi.Questions().back().Flags).Default, kIdNo);
+        EXPECT_EQ(record.Company->Partners->GetActiveCount(), 2);
+        FUi.AnswerMessage(kIdYes);
+        way.Delete(frame);
+        EXPECT_EQ(record.Company->Partners->GetActiveCount(), 1);
+        const auto* focus = qobject_cast<const QAbstractButton*>(QApplication::focusWidget());
+        EXPECT_FALSE(focus) << "the focus went on to " << focus->objectName().toStdString();
+        EXPECT_TRUE(FProperties.isVisible());
+        EXPECT_EQ(FProperties.result(), 0) << "nothing created";
+        FProperties.BCancelClick();
+        FProperties.hide();
+    }
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+}
+
 // The opening amounts of a book and of a lump-sum record kept elsewhere earlier in the year,
 // typed key by key under a decimal point and under a decimal comma: an amount is stored as typed;
 // a text that is no amount there ("12.50" under the comma), no number at all or one with a digit
@@ -711,6 +776,82 @@ TEST_F(EwBookWindowScenarios, OpeningAmountsAreStoredAsTypedOrStopOkNamingTheFie
             field.Window.hide();
         }
     });
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+}
+
+// The first entry number of a book or record that continues another is typed as a whole number
+// from 1 to the most the books count to: any other is refused beside the field, naming the top,
+// and the creation stops naming the field, never with a word of a number "greater than zero" for
+// a number that is one; nothing is stored.
+TEST_F(EwBookWindowScenarios, FirstEntryNumbersPastTheirTopAreRefusedBesideTheField)
+{
+    TBook book;
+    book.Year.SetValue(2026);
+    TBookPropertiesWnd bookProperties(FUi, FCalendar, FPartnerWnd);
+    bookProperties.FBook = &book;
+    bookProperties.Initialise();
+    TEwBook record;
+    FProperties.Book = &record;
+    FProperties.Prepare();
+    bookProperties.BookFrame->RBHasExternalPredecessor->click();
+    FProperties.EwBookFrame->RBHasExternalPredecessor->click();
+    const struct
+    {
+        BookPropertiesBaseWnd& Window;
+        QLineEdit* Edit;
+        std::function<std::uint32_t()> Stored;
+    } fields[] = {
+        {bookProperties, bookProperties.BookFrame->OpeningEdits.back(),
+         [&] { return book.InitialItemPos.GetValue(); }},
+        {FProperties, FProperties.EwBookFrame->EInitialItemPos,
+         [&] { return record.InitialItemPos.GetValue(); }},
+    };
+    const struct
+    {
+        const char16_t* Typed;
+        const char16_t* Reason; // the start of the note
+    } cases[] = {
+        {u"2147483648", u"„2147483648” to więcej, niż ta wartość może wynosić: najwyżej "
+                        u"2147483647."},
+        {u"4294967307", u"„4294967307” to więcej"},
+        {u"99999999999999", u"„99999999999999” to więcej"},
+        {u"0", u"„0” to mniej, niż ta wartość może wynosić: najmniej 1."},
+        {u"-5", u"Ta wartość nie może być ujemna."},
+        {u"12,5", u"„12,5” nie jest liczbą całkowitą."},
+    };
+    for (const auto& field : fields) {
+        SCOPED_TRACE(field.Edit->objectName().toStdString());
+        field.Window.show();
+        QApplication::processEvents();
+        for (const auto& c : cases) {
+            const QString typed = QString::fromUtf16(c.Typed);
+            SCOPED_TRACE(typed.toStdString());
+            const std::uint32_t before = field.Stored();
+            TypeOver(*field.Edit, typed);
+            QTest::keyClick(field.Edit, Qt::Key_Tab);
+            const TInputGuard& guard = GuardOf(*field.Edit);
+            EXPECT_TRUE(guard.Refusal().startsWith(QString::fromUtf16(c.Reason)))
+                << guard.Refusal().toStdString();
+            EXPECT_NE(guard.Note(), nullptr) << "the reason shows beside the field";
+            if (&c == &cases[0])
+                SaveScreenshot(field.Window, u"first-entry-number-past-its-top-"_s +
+                                                 field.Edit->window()->objectName());
+            FUi.AnswerMessage(kIdOk);
+            field.Window.BOKClick();
+            EXPECT_EQ(field.Window.result(), 0);
+            const QString message = FUi.Questions().back().Text;
+            EXPECT_TRUE(message.startsWith(u"Nie zapisano: pole „Początkowy numer porządkowy”"_s))
+                << message.toStdString();
+            EXPECT_FALSE(message.contains(u"większą od zera"_s)) << message.toStdString();
+            EXPECT_EQ(field.Stored(), before);
+            field.Edit->setText(u"1"_s);
+        }
+        // The top itself is a number the books count to.
+        TypeOver(*field.Edit, u"2147483647"_s);
+        QTest::keyClick(field.Edit, Qt::Key_Tab);
+        EXPECT_EQ(GuardOf(*field.Edit).Refusal(), QString());
+        field.Window.hide();
+    }
     EXPECT_TRUE(FUi.ScriptUsedUp());
 }
 

@@ -1,6 +1,7 @@
 #include "FixedAsset.h"
 
 #include "Amounts.h"
+#include "DisplayDoubleReader.h"
 #include "LedgerValues.h"
 #include "ModelTestStore.h"
 #include "MonthBounds.h"
@@ -60,7 +61,8 @@ protected:
     {
         std::array<double, 12> out{};
         for (std::uint32_t m = 1; m <= 12; ++m)
-            out[m - 1] = year.Months->FindMonth(m)->Amount.GetValue().ForDisplay();
+            out[m - 1] = DisplayDoubleReader::Read(
+                year.Months->FindMonth(m)->Amount.GetValue().ForDisplay());
         return out;
     }
 

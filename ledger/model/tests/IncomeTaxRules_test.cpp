@@ -1,6 +1,10 @@
 #include "IncomeTaxRules.h"
 
 #include "Amounts.h"
+#include "Exception.h"
+
+#include <limits>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -70,8 +74,7 @@ constexpr ProgressiveCase kProgressive[] = {
 TEST(IncomeTaxRules, ProgressiveTaxFollowsTheScaleOfThePeriod)
 {
     for (const auto& c : kProgressive) {
-        SCOPED_TRACE(testing::Message()
-                     << c.Year << "/" << c.Month << " " << c.Income.ForDisplay());
+        SCOPED_TRACE(testing::Message() << c.Year << "/" << c.Month << " " << c.Income.Raw());
         EXPECT_EQ(CalcProgressiveTax(c.Income, c.Year, c.Month, c.Reducing), c.Tax);
     }
 }
@@ -91,7 +94,7 @@ TEST(IncomeTaxRules, LinearTaxIsNineteenPerCentToTheCent)
         {Pln(-10), Pln(0)},
     };
     for (const auto& c : kCases)
-        EXPECT_EQ(CalcLinearTax(c.Income), c.Tax) << c.Income.ForDisplay();
+        EXPECT_EQ(CalcLinearTax(c.Income), c.Tax) << c.Income.Raw();
 }
 
 TEST(IncomeTaxRules, MiddleClassReliefOnlyInJanuaryToMay2022)
@@ -115,8 +118,8 @@ TEST(IncomeTaxRules, MiddleClassReliefOnlyInJanuaryToMay2022)
         {true, Pln(8549), 2022, 6, Pln(0)},
     };
     for (const auto& c : kCases) {
-        SCOPED_TRACE(testing::Message() << c.Monthly << " " << c.Revenue.ForDisplay() << " "
-                                        << c.Year << "/" << c.Month);
+        SCOPED_TRACE(testing::Message()
+                     << c.Monthly << " " << c.Revenue.Raw() << " " << c.Year << "/" << c.Month);
         const Currency relief = c.Monthly ? CalcMonthlyMiddleClassRelief(c.Revenue, c.Year, c.Month)
                                           : CalcMiddleClassRelief(c.Revenue, c.Year, c.Month);
         EXPECT_EQ(relief, c.Relief);
@@ -145,7 +148,7 @@ TEST(IncomeTaxRules, LinearTaxHealthDeductionIsCappedPerYear)
     };
     for (const auto& c : kCases)
         EXPECT_EQ(LimitLinearTaxHealthDeduction(c.Paid, c.Year, c.Month), c.Deductible)
-            << c.Paid.ForDisplay() << " " << c.Year << "/" << c.Month;
+            << c.Paid.Raw() << " " << c.Year << "/" << c.Month;
 }
 
 TEST(IncomeTaxRules, CurrencyProductRoundsHalvesToEven)
@@ -154,6 +157,41 @@ TEST(IncomeTaxRules, CurrencyProductRoundsHalvesToEven)
     EXPECT_EQ(MultiplyCurrency(Currency::FromRaw(7), Pln(0.5)), Currency::FromRaw(4));
     EXPECT_EQ(MultiplyCurrency(Currency::FromRaw(-7), Pln(0.5)), Currency::FromRaw(-4));
     EXPECT_EQ(MultiplyCurrency(Pln(0.05), Pln(0.19)), Pln(0.0095));
+}
+
+// A product or share past an amount's reach is refused; the largest that fits is kept whole.
+TEST(IncomeTaxRules, CurrencyProductPastItsReachIsRefused)
+{
+    const Currency top = Currency::FromRaw(std::numeric_limits<std::int64_t>::max());
+    const Currency bottom = Currency::FromRaw(std::numeric_limits<std::int64_t>::min());
+    struct Case
+    {
+        const char* Name;
+        Currency (*Run)(Currency, Currency);
+        Currency A, B;
+        std::optional<Currency> Result;
+    };
+    const auto times = [](Currency a, Currency b) { return MultiplyCurrency(a, b); };
+    const auto rate = [](Currency a, Currency b) { return TimesRate(a, b); };
+    const auto twelfth = [](Currency a, Currency) { return ScaledToCents(a, 1, 12); };
+    const auto doubled = [](Currency a, Currency) { return ScaledToCents(a, 2, 1); };
+    const Case cases[] = {
+        {"top times one", times, top, Pln(1), top},
+        {"top times two", times, top, Pln(2), std::nullopt},
+        {"bottom times minus one", times, bottom, Pln(-1), std::nullopt},
+        {"large times large", times, Pln(100000000), Pln(100000000), std::nullopt},
+        {"at a rate of 200 %", rate, Pln(500000000000000), Pln(2), std::nullopt},
+        {"at a rate of 100 %", rate, Pln(500000000000000), Pln(1), Pln(500000000000000)},
+        {"a twelfth of the bottom", twelfth, bottom, {}, Currency::FromRaw(-768614336404564700)},
+        {"doubled past the top", doubled, Pln(500000000000000), {}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        if (c.Result)
+            EXPECT_EQ(c.Run(c.A, c.B), *c.Result);
+        else
+            EXPECT_THROW(c.Run(c.A, c.B), ERangeError);
+    }
 }
 
 } // namespace

@@ -67,7 +67,9 @@
 #include "CertificatePasswordWnd.h"
 #include "CompanyWindows.h"
 #include "CsvReportWnd.h"
+#include "Customer.h"
 #include "CustomersPickWnd.h"
+#include "DeleteWalk.h"
 #include "DigitalSignatureWnd.h"
 #include "EmailFileStorageItemHeadersWnd.h"
 #include "EmailFileStorageItemPropertiesWnd.h"
@@ -125,6 +127,7 @@
 #include "KsefInvoicePreviewWnd.h"
 #include "KsefSettingsWnd.h"
 #include "KsefXmlConfirmWnd.h"
+#include "LeavingCheck.h"
 #include "LgHTMLTipWnd.h"
 #include "ListMultifilterPickerWnd.h"
 #include "MakeClientSideKsef2OfflineInvoiceWnd.h"
@@ -617,7 +620,9 @@ protected:
         ++FDepth;
         const auto leave = qScopeGuard([this] { --FDepth; });
         Show(window);
-        if (!FDeleting) {
+        if (FLeavingEveryWay)
+            LeaveEveryWayPastARefusal(kind, window);
+        if (!FDeleting && !FLeavingEveryWay) {
             int fields = 0;
             for (TypedFieldFinding& finding : CheckTypedFields(window, {}, &fields, &TakingAMinus))
                 Findings.push_back(std::move(finding));
@@ -970,64 +975,28 @@ protected:
         }
     }
 
-    // Each list of the window with rows gets its first row chosen as a user chooses it for a
-    // delete (ticked where the list has ticks, else selected); then every command that deletes or
-    // removes is pressed. Each question it asks with a "Tak" must default to "Nie", and is
-    // answered "Nie", so nothing asked about is deleted.
+    // Every delete of the window (DeleteWalk), the windows it opens walked; each question it asks
+    // with a "Tak" must default to "Nie", and is answered "Nie", so nothing asked about is deleted.
     void PressEveryDelete(QWidget& window)
     {
-        static const QRegularExpression deletes(u"Delete|Remove|Clear|Wipe|Revoke"_s);
-        const QPointer<QWidget> alive(&window);
-        for (QAbstractItemView* view : window.findChildren<QAbstractItemView*>()) {
-            QAbstractItemModel* model = view->model();
-            if (view->window() != &window || !view->isVisible() || !model ||
-                model->rowCount() == 0 || qobject_cast<QHeaderView*>(view))
-                continue;
-            view->setFocus();
-            auto* list = qobject_cast<TSmartListView*>(view);
-            const int ticks = list ? list->Columns().CheckColumnIndex() : -1;
-            view->setCurrentIndex(model->index(0, std::max(ticks, 0)));
-            if (ticks >= 0 && list->Count() > 0 && !list->Items().Items(0).GetChecked())
-                QTest::keyClick(view, Qt::Key_Space);
-        }
-        QApplication::processEvents();
-        std::vector<std::pair<QString, QPointer<QObject>>> commands;
-        for (QAbstractButton* button : window.findChildren<QAbstractButton*>())
-            if (button->window() == &window && deletes.match(button->objectName()).hasMatch() &&
-                (qobject_cast<QPushButton*>(button) || qobject_cast<QToolButton*>(button)))
-                commands.emplace_back(button->objectName(), button);
-        for (QAction* action : window.findChildren<QAction*>())
-            if (deletes.match(action->objectName()).hasMatch() && !action->menu())
-                commands.emplace_back(action->objectName(), action);
-        for (const auto& [name, source] : commands) {
-            if (!alive || !window.isVisible())
-                return;
-            auto* button = qobject_cast<QAbstractButton*>(source.data());
-            auto* action = qobject_cast<QAction*>(source.data());
-            if (!(button && button->isEnabled() && button->isVisible()) &&
-                !(action && action->isEnabled()))
-                continue;
-            const std::size_t told = Ui.Flags.size();
-            Press(window.windowTitle(), name, [&] {
-                if (button)
-                    button->click();
-                else
-                    action->trigger();
-                QApplication::processEvents();
-            });
-            for (std::size_t i = told; i < Ui.Flags.size(); ++i) {
-                const MessageBoxLayout layout = LayoutOfMessageBox(Ui.Flags[i]);
-                if (std::find(layout.Buttons.cbegin(), layout.Buttons.cend(), kIdYes) ==
-                    layout.Buttons.cend())
-                    continue;
-                const QString where = ClassOf(window) + u" / "_s + name;
-                DeleteQuestions << where;
-                if (layout.Default != kIdNo)
-                    DefaultingToYes << where + u": "_s + Ui.Messages[qsizetype(i)];
-            }
-            if (alive && !window.isVisible())
-                Show(window);
-        }
+        const QString kind = window.windowTitle();
+        ::PressEveryDelete(window, ClassOf(window), Ui.Flags, Ui.Messages, Deletes,
+                           [&](const QString& what, const std::function<void()>& press) {
+                               Press(kind, what, press);
+                           });
+    }
+
+    // Zamknij, Anuluj, Esc and × past a refused text in each field of the window: the window goes
+    // (LeavingCheck) and is shown again for the walk to go on.
+    void LeaveEveryWayPastARefusal(const QString& kind, QWidget& window)
+    {
+        if (&window == Window.get())
+            return;
+        Press(kind, u"leaving"_s, [&] {
+            for (TypedFieldFinding& finding : CheckLeavingPastRefusals(
+                     window, Ui.Messages, Ui.Flags, [&] { Show(window); }, &LeftWays))
+                Leaving.push_back(std::move(finding));
+        });
     }
 
     // A button pressed as a user presses it, through the mouse.
@@ -1414,11 +1383,10 @@ protected:
     std::vector<TypedFieldFinding> Findings;
     QStringList Failures;
     int Fields = 0;
-    int Triggered = 0;           // actions pressed that no tool button, shortcut or menu offered
-    QStringList TakingAMinus;    // the number fields that take a minus, told for a reader to judge
-    QStringList DeleteQuestions; // where a delete asked a question with a "Tak"
-    QStringList DefaultingToYes; // of those, the ones whose default is not "Nie"
-    QString Command;             // the main window's command being followed
+    int Triggered = 0;        // actions pressed that no tool button, shortcut or menu offered
+    QStringList TakingAMinus; // the number fields that take a minus, told for a reader to judge
+    DeleteWalkResult Deletes;
+    QString Command; // the main window's command being followed
     AccountChoice Account;
     TMultiStorage Store;
     std::unique_ptr<RegistryWindowSet> FRegistry;
@@ -1426,6 +1394,10 @@ protected:
 
     // Walks the deletes of every window, not the fields.
     bool FDeleting = false;
+    // The walk leaves each window every way past a refused text, and checks nothing else.
+    bool FLeavingEveryWay = false;
+    std::vector<TypedFieldFinding> Leaving;
+    int LeftWays = 0; // the windows left past a refused text, once for each way
 
 private:
     int FDepth = 0;
@@ -1538,25 +1510,54 @@ void StoreRecordsWithARow()
     assets.Insert();
 }
 
-// Every delete a user reaches from the main window, in every list with a row: a question whose
-// "Tak" deletes defaults to "Nie", so Enter keeps what is there.
+// Every delete a user reaches from the main window, in every list with a row, by a button, an
+// action, the Delete key or a row's ✕: a delete asks, and a question whose "Tak" deletes defaults
+// to "Nie", so Enter keeps what is there.
 TEST_F(AllWindowsInput, EveryDeleteQuestionDefaultsToNo)
 {
     StoreMonthsWithEntries(Db.Store);
     StoreRecordsWithARow();
+    // A contractor in the dictionary, so that the contractors' list has a row to delete.
+    Lgdataspace::TCustomer customer;
+    customer.Name.SetAsString(u"Alfa"_s);
+    customer.VatId.SetAsString(u"1111111111"_s);
+    Db.Store.InsertObjectTree(customer);
+    const int dictionary = 1;
+    Db.Store.AddToDictionary(customer, &dictionary);
     FDeleting = true;
     WalkMainCommands();
-    DeleteQuestions.removeDuplicates();
-    DeleteQuestions.sort();
-    std::cout << "Delete questions: " << DeleteQuestions.join(u"; "_s).toStdString() << '\n';
+    QStringList& asked = Deletes.Asked;
+    asked.removeDuplicates();
+    asked.sort();
+    std::cout << "Delete questions: " << asked.join(u"; "_s).toStdString() << '\n';
     // The entries of both months and the months themselves were reached.
-    for (const QString& reached :
-         {u"TBookWnd"_s, u"TEwBookWnd"_s, u"TPayrollWnd"_s, u"TFixedAssetsRecordWnd"_s})
-        EXPECT_TRUE(std::any_of(DeleteQuestions.cbegin(), DeleteQuestions.cend(),
-                                [&](const QString& q) { return q.startsWith(reached); }))
-            << reached.toStdString();
-    EXPECT_GE(DeleteQuestions.size(), 5);
-    EXPECT_TRUE(DefaultingToYes.isEmpty()) << DefaultingToYes.join(u'\n').toStdString();
+    for (const QString& reached : {u"TBookWnd"_s, u"TEwBookWnd"_s, u"TPayrollWnd"_s,
+                                   u"TFixedAssetsRecordWnd"_s, u"TCustomersListWnd"_s})
+        EXPECT_TRUE(std::any_of(asked.cbegin(), asked.cend(), [&](const QString& q) {
+            return q.startsWith(reached);
+        })) << reached.toStdString();
+    EXPECT_GE(asked.size(), 5);
+    EXPECT_TRUE(Deletes.DefaultingToYes.isEmpty())
+        << Deletes.DefaultingToYes.join(u'\n').toStdString();
+    Deletes.Unasked.removeDuplicates();
+    EXPECT_TRUE(Deletes.Unasked.isEmpty())
+        << "deleted without a question: " << Deletes.Unasked.join(u'\n').toStdString();
+    EXPECT_TRUE(Failures.isEmpty()) << Failures.join(u'\n').toStdString();
+}
+
+// Every window the walk reaches, with a refused text typed into each field in turn and left, goes
+// by each of its leaving buttons, Esc and the title bar's close, or asks about the typed work;
+// none stops on the field.
+TEST_F(AllWindowsInput, LeavingIsNeverStoppedByARefusedText)
+{
+    StoreMonthsWithEntries(Db.Store);
+    FLeavingEveryWay = true;
+    WalkMainCommands();
+    WalkDirectWindows();
+    std::cout << "Walked " << Walked.size() << ", left past a refusal " << LeftWays << '\n';
+    EXPECT_GT(Walked.size(), 50);
+    EXPECT_GT(LeftWays, 100);
+    EXPECT_TRUE(Leaving.empty()) << DescribeFindings(Leaving).toStdString();
     EXPECT_TRUE(Failures.isEmpty()) << Failures.join(u'\n').toStdString();
 }
 

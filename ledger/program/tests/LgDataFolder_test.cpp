@@ -240,32 +240,49 @@ void OnlyKeptWorkAdded(const QString& folder, const QMap<QString, QByteArray>& b
 // Another running lg copy's record written into the lock file of the running one, as a copy that
 // reached the data folder by a way whose locks do not meet the first's (an overlay mount of it)
 // writes it: from then on the first writes nothing there, its close neither, and it says that
-// another copy took the data; what it holds goes into a backup file of its own.
+// another copy took the data; what it holds goes into a backup file of its own. Where the backup
+// folder cannot take it (a full disk), the copy says why and offers another place first (no one
+// answers here: the offer is turned down), and writes nothing in the data folder either.
 TEST_F(LgDataFolder, ACopyWhoseLockRecordAnotherCopyWroteStopsWritingAndKeepsItsWork)
 {
     SaveACompany();
     const QString otherFolder = FHome.filePath(u"other/Varsona Ledgerline"_s);
     auto other =
         Start(kBinaryDir + u"/lg"_s, {}, {{u"XDG_DATA_HOME"_s, FHome.filePath(u"other"_s)}});
-    auto lg = Start();
-    ASSERT_TRUE(WaitRunning(*lg));
     for (int i = 0; i < 400 && !TSingleInstance::Send(ServerIn(otherFolder), "ping", 200); ++i)
         QThread::msleep(25);
     QFile record(otherFolder + u"/lg.instance"_s);
     ASSERT_TRUE(record.open(QIODevice::ReadOnly));
     const QByteArray taker = record.readAll();
     ASSERT_TRUE(taker.startsWith(QByteArray::number(other->processId()) + ' '));
-    QFile lockFile(Data(u"lg.instance"_s));
-    ASSERT_TRUE(lockFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(lockFile.write(taker), taker.size());
-    lockFile.close();
-    const QMap<QString, QByteArray> before = FilesUnder(DataFolder());
+    for (const bool backupFolderFull : {false, true}) {
+        SCOPED_TRACE(backupFolderFull ? "the backup folder full" : "the backup folder takes it");
+        QList<std::pair<QString, QString>> faults;
+        if (backupFolderFull)
+            faults = {{QString::fromLatin1(kFullDiskFolderVariable), Data(u"Autobackup"_s)},
+                      {u"LD_PRELOAD"_s, kBinaryDir + u"/filesystem_faults.so"_s},
+                      {u"ASAN_OPTIONS"_s,
+                       qEnvironmentVariable("ASAN_OPTIONS") + u":verify_asan_link_order=0"_s}};
+        auto lg = Start(kBinaryDir + u"/lg"_s, {}, faults);
+        ASSERT_TRUE(WaitRunning(*lg));
+        QFile lockFile(Data(u"lg.instance"_s));
+        ASSERT_TRUE(lockFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(lockFile.write(taker), taker.size());
+        lockFile.close();
+        const QMap<QString, QByteArray> before = FilesUnder(DataFolder());
 
-    Close(*lg);
-    const QByteArray errors = lg->readAllStandardError();
-    EXPECT_EQ(errors.count(kTakenOverTold), 1) << errors.toStdString();
-    EXPECT_FALSE(errors.contains("przeniesiony")) << errors.toStdString();
-    OnlyKeptWorkAdded(DataFolder(), before, errors);
+        Close(*lg);
+        const QByteArray errors = lg->readAllStandardError();
+        EXPECT_EQ(errors.count(kTakenOverTold), 1) << errors.toStdString();
+        EXPECT_FALSE(errors.contains("przeniesiony")) << errors.toStdString();
+        if (!backupFolderFull) {
+            OnlyKeptWorkAdded(DataFolder(), before, errors);
+            continue;
+        }
+        EXPECT_EQ(errors.count("Wskaż inne miejsce na plik z nimi"), 1) << errors.toStdString();
+        EXPECT_EQ(errors.count("Nie udało się zachować zmian"), 1) << errors.toStdString();
+        EXPECT_EQ(Changed(before, FilesUnder(DataFolder())), QStringList());
+    }
     Close(*other, ServerIn(otherFolder));
 }
 
@@ -314,8 +331,10 @@ TEST_F(LgDataFolder, ACopyWhoseRemovedLockFileAnotherCopyTookSaysSoAndKeepsItsWo
 class LgOverlay : public LgDataFolder
 {
 protected:
-    // lg in a mount namespace of its own, its data folder the overlay's.
-    std::unique_ptr<QProcess> StartThroughOverlay()
+    // lg in a mount namespace of its own, its data folder the overlay's, started as program (in
+    // that namespace the program's folder bound at bindAt first, when one is given).
+    std::unique_ptr<QProcess> StartThroughOverlay(const QString& program = kBinaryDir + u"/lg"_s,
+                                                  const QString& bindAt = {})
     {
         const QString home = FHome.filePath(u"overlay"_s);
         const QString lower = FHome.filePath(u"lower"_s);
@@ -326,8 +345,8 @@ protected:
         return Start(u"unshare"_s,
                      {u"--mount"_s, u"sh"_s, u"-c"_s,
                       u"mount -t overlay overlay -o \"lowerdir=$1,upperdir=$2,workdir=$3\" \"$4\" "
-                      "&& exec \"$5\""_s,
-                      u"sh"_s, lower, DataFolder(), work, mountPoint, kBinaryDir + u"/lg"_s},
+                      "&& { [ -z \"$6\" ] || mount --bind \"$7\" \"$6\"; } && exec \"$5\""_s,
+                      u"sh"_s, lower, DataFolder(), work, mountPoint, program, bindAt, kBinaryDir},
                      {{u"XDG_DATA_HOME"_s, home}});
     }
 
@@ -349,27 +368,51 @@ protected:
 
 // Whichever of two copies starts second, on the folder or through the overlay, finds the first's
 // record, cannot prove its folder another one, names the first and opens the data read-only: it
-// writes nothing, and the first goes on and closes as ever.
+// writes nothing, and the first goes on and closes as ever. So too where the copy through the
+// overlay runs the program from another path: its folder bound at a second place, a link to it,
+// a copy of the program's folder; it is the same program all the same.
 TEST_F(LgOverlay, OnlyOneOfTwoCopiesWritesThroughAnOverlayMountOfTheDataFolder)
 {
     SaveACompany();
-    for (const bool overlayFirst : {false, true}) {
-        SCOPED_TRACE(overlayFirst ? "the copy through the overlay first" : "that copy second");
-        auto first = overlayFirst ? StartThroughOverlay() : Start();
-        const QString server = AnsweringServer(*first);
-        ASSERT_FALSE(server.isEmpty());
-        const QMap<QString, QByteArray> before = FilesUnder(DataFolder());
-        auto second = overlayFirst ? Start() : StartThroughOverlay();
-        const QByteArray errors = ErrorsUntil(*second, "tylko do odczytu");
-        EXPECT_TRUE(errors.contains("(proces nr " + QByteArray::number(first->processId()) + ")"))
-            << errors.toStdString();
-        QThread::msleep(300);
-        EXPECT_EQ(second->state(), QProcess::Running);
-        second->terminate();
-        second->waitForFinished(10000);
-        EXPECT_EQ(Changed(before, FilesUnder(DataFolder())), QStringList());
-        Close(*first, server);
-        EXPECT_FALSE(first->readAllStandardError().contains("Ledgerline:"));
+    const QString bound = FHome.filePath(u"bound"_s);
+    ASSERT_TRUE(QDir().mkpath(bound));
+    const QString link = FHome.filePath(u"lg-link"_s);
+    ASSERT_TRUE(QFile::link(kBinaryDir + u"/lg"_s, link));
+    const struct
+    {
+        const char* Name;
+        QString Program;
+        QString BindAt;
+    } ways[] = {
+        {"the program's own path", kBinaryDir + u"/lg"_s, {}},
+        {"its folder bound at a second place", bound + u"/lg"_s, bound},
+        {"a link to it", link, {}},
+        {"a copy of its folder", ProgramFolderWithout({}), {}},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.Name);
+        for (const bool overlayFirst : {false, true}) {
+            SCOPED_TRACE(overlayFirst ? "the copy through the overlay first" : "that copy second");
+            const auto throughOverlay = [&] {
+                return StartThroughOverlay(way.Program, way.BindAt);
+            };
+            auto first = overlayFirst ? throughOverlay() : Start();
+            const QString server = AnsweringServer(*first);
+            ASSERT_FALSE(server.isEmpty());
+            const QMap<QString, QByteArray> before = FilesUnder(DataFolder());
+            auto second = overlayFirst ? Start() : throughOverlay();
+            const QByteArray errors = ErrorsUntil(*second, "tylko do odczytu");
+            EXPECT_TRUE(
+                errors.contains("(proces nr " + QByteArray::number(first->processId()) + ")"))
+                << errors.toStdString();
+            QThread::msleep(300);
+            EXPECT_EQ(second->state(), QProcess::Running);
+            second->terminate();
+            second->waitForFinished(10000);
+            EXPECT_EQ(Changed(before, FilesUnder(DataFolder())), QStringList());
+            Close(*first, server);
+            EXPECT_FALSE(first->readAllStandardError().contains("Ledgerline:"));
+        }
     }
 }
 

@@ -7,6 +7,10 @@
 #include "StorageTestSupport.h"
 
 #include <QFileInfo>
+#include <QtEndian>
+
+#include <cstdint>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using namespace Dbstorage;
@@ -113,6 +117,8 @@ TEST_F(LgJournal, OnAFullDiskTheJournalsEditsWaitForTheNextStart)
                       "Są zapisane tylko w dzienniku");
     EXPECT_TRUE(errors.contains("Są zapisane tylko w dzienniku")) << errors.toStdString();
     EXPECT_TRUE(errors.contains("tylko do odczytu")) << errors.toStdString();
+    // The cause in our own words, not the toolkit's English.
+    EXPECT_TRUE(errors.contains("brak miejsca na dysku")) << errors.toStdString();
     EXPECT_EQ(ReadFile(Data(u"lg.jnl"_s)), journal);
     EXPECT_FALSE(QFileInfo::exists(Data(u"lg.jnl_bck"_s)));
     EXPECT_EQ(BooksInDataFile(Data(u"lg.dat"_s)), before);
@@ -244,6 +250,59 @@ TEST_F(LgJournal, AJournalInAReadOnlyFolderIsSaidToStay)
         EXPECT_FALSE(errors.contains("zastąpiony")) << errors.toStdString();
         EXPECT_EQ(ReadFile(Data(u"lg.jnl"_s)), bytes);
         EXPECT_EQ(ReadFile(Data(u"lg.dat"_s)), data);
+    }
+}
+
+// Where each record of a journal of the current form starts.
+std::vector<qint64> RecordStarts(const QByteArray& journal)
+{
+    std::vector<qint64> starts;
+    for (qint64 at = TDataJournal::HeaderSize(); at < journal.size();) {
+        starts.push_back(at);
+        at += TDataJournal::RecordHeadSize() +
+              qFromLittleEndian<std::uint32_t>(journal.constData() + at);
+    }
+    return starts;
+}
+
+// A disk that fails reading the journal from one byte on (a bad sector), with the data file and
+// without it: the start tells the user, loads none of the journal's edits, opens the data
+// read-only and leaves the journal where and as it is; nothing is put aside, cut or written.
+TEST_F(LgJournal, AJournalThatCannotBeReadWholeIsToldAndLeftUntouched)
+{
+    CommitThreeBooks();
+    const QByteArray journal = ReadFile(Data(u"lg.jnl"_s));
+    const QByteArray data = ReadFile(Data(u"lg.dat"_s));
+    const std::vector<qint64> starts = RecordStarts(journal);
+    ASSERT_EQ(starts.size(), 3u);
+    // In the header, at each record's start and inside the last one's payload.
+    const qint64 offsets[] = {20, starts[0], starts[1], starts[2],
+                              starts[2] + TDataJournal::RecordHeadSize() + 1};
+    const QString journalPath = CanonicalDataFolder() + u"/lg.jnl"_s;
+    for (const bool withDataFile : {true, false}) {
+        for (const qint64 offset : offsets) {
+            SCOPED_TRACE(testing::Message()
+                         << "from byte " << offset << (withDataFile ? "" : ", no data file"));
+            if (withDataFile)
+                WriteFile(Data(u"lg.dat"_s), data);
+            else
+                QFile::remove(Data(u"lg.dat"_s));
+            WriteFile(Data(u"lg.jnl"_s), journal);
+            const QByteArray errors =
+                RunWithFaults({{QString::fromLatin1(kReadFaultVariable),
+                                QString::number(offset) + u':' + journalPath}},
+                              "nie udało się odczytać w całości");
+            EXPECT_TRUE(errors.contains("nie udało się odczytać w całości"))
+                << errors.toStdString();
+            EXPECT_TRUE(errors.contains("tylko do odczytu")) << errors.toStdString();
+            EXPECT_EQ(ReadFile(Data(u"lg.jnl"_s)), journal);
+            EXPECT_EQ(QFileInfo::exists(Data(u"lg.dat"_s)), withDataFile);
+            if (withDataFile) {
+                EXPECT_EQ(ReadFile(Data(u"lg.dat"_s)), data);
+            }
+            EXPECT_FALSE(QFileInfo::exists(Data(u"lg.jnl_bck"_s)));
+            EXPECT_FALSE(QFileInfo::exists(Data(u"lg.jnl_cut"_s)));
+        }
     }
 }
 

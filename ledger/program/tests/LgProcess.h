@@ -28,10 +28,16 @@ protected:
     }
     QString DataFolder() const { return DataHome() + QStringLiteral("/Varsona Ledgerline"); }
     QString Data(const QString& name) const { return DataFolder() + u'/' + name; }
-    // The command socket of the copy holding folder (empty while the folder is not there).
+    // The command socket of the copy holding folder (empty while the folder is not there): in
+    // the runtime folder given, or in the private one the copy recorded in the folder where it
+    // was given none it could use.
     QString ServerIn(const QString& folder) const
     {
-        return FolderChannel(FHome.path(), QStringLiteral("TLG1260VR26"), folder);
+        QFile record(folder + QStringLiteral("/lg.channel"));
+        const QString runtime = record.open(QIODevice::ReadOnly)
+                                    ? QFile::decodeName(record.readLine().trimmed())
+                                    : FHome.path();
+        return FolderChannel(runtime, QStringLiteral("TLG1260VR26"), folder);
     }
     QString Server() const { return ServerIn(DataFolder()); }
 
@@ -46,6 +52,8 @@ protected:
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), FHome.filePath(QStringLiteral("config")));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), FHome.path());
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        for (const auto& [name, value] : FEnvironment)
+            env.insert(name, value);
         for (const auto& [name, value] : extraEnv)
             env.insert(name, value);
         process->setProcessEnvironment(env);
@@ -113,4 +121,6 @@ protected:
 
     QTemporaryDir FHome;
     QString FDataHome;
+    // Set for every copy a test starts, before what a start adds.
+    QList<std::pair<QString, QString>> FEnvironment;
 };

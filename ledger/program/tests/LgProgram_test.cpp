@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -57,20 +58,47 @@ TEST_F(LgProgram, StartsAndClosesWithoutAQtWarning)
 }
 
 // Also where the data folder lies so deep that no socket could be made beside it (a socket's
-// path holds at most 107 bytes).
+// path holds at most 107 bytes), and where no runtime folder is given and the temporary folder's
+// one of the user's name is another user's: the first answers then from a private folder made
+// for it, never from the data folder.
 TEST_F(LgProgram, ASecondStartBringsTheFirstForwardAndEnds)
 {
-    for (const QString& dataHome : {QString(), FHome.filePath(QString(100, u'd'))}) {
-        SCOPED_TRACE(dataHome.toStdString());
-        FDataHome = dataHome;
-        auto first = Start();
-        ASSERT_TRUE(WaitRunning(*first));
-        auto second = Start();
-        ASSERT_TRUE(second->waitForFinished(20000));
-        EXPECT_EQ(second->exitCode(), 0);
-        EXPECT_FALSE(second->readAllStandardError().contains("Ledgerline:")); // no prompt
-        EXPECT_EQ(first->state(), QProcess::Running);
-        Close(*first);
+    const QString tmp = FHome.filePath(u"tmp"_s);
+    const QString taken = tmp + u"/ledgerline-"_s + QString::number(::geteuid());
+    ASSERT_TRUE(QDir().mkpath(taken));
+    const QByteArray takenPath = QFile::encodeName(taken);
+    // Another user's, or where no other user can be made its owner, one others write in.
+    if (::geteuid() == 0)
+        ASSERT_EQ(::chown(takenPath.constData(), 65534, 65534), 0);
+    else
+        ASSERT_EQ(::chmod(takenPath.constData(), 0777), 0);
+    for (const bool runtimeGiven : {true, false}) {
+        SCOPED_TRACE(runtimeGiven ? "a runtime folder given" : "none, the fallback another's");
+        FEnvironment.clear();
+        if (!runtimeGiven)
+            FEnvironment = {{u"XDG_RUNTIME_DIR"_s, QString()}, {u"TMPDIR"_s, tmp}};
+        for (const QString& dataHome :
+             {FHome.filePath(u"home"_s), FHome.filePath(QString(100, u'd'))}) {
+            SCOPED_TRACE(dataHome.toStdString());
+            FDataHome = dataHome;
+            auto first = Start();
+            ASSERT_TRUE(WaitRunning(*first));
+            EXPECT_FALSE(QFileInfo::exists(Data(u"TLG1260VR26"_s)));
+            if (!runtimeGiven) {
+                const QFileInfo channel(QFileInfo(Server()).path());
+                EXPECT_EQ(channel.path(), tmp);
+                EXPECT_EQ(channel.ownerId(), ::geteuid());
+                EXPECT_EQ(QFile::permissions(channel.filePath()),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser |
+                              QFile::WriteUser | QFile::ExeUser);
+            }
+            auto second = Start();
+            ASSERT_TRUE(second->waitForFinished(20000));
+            EXPECT_EQ(second->exitCode(), 0);
+            EXPECT_FALSE(second->readAllStandardError().contains("Ledgerline:")); // no prompt
+            EXPECT_EQ(first->state(), QProcess::Running);
+            Close(*first);
+        }
     }
 }
 

@@ -29,6 +29,7 @@
 #include "Salary.h"
 #include "ScriptedUi.h"
 #include "SmartListCellDelegate.h"
+#include "SmartListDateFrame.h"
 #include "SmartListView.h"
 #include "VatItem.h"
 #include "VatItemsFrame.h"
@@ -39,14 +40,17 @@
 #include "NumberUtils.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -76,6 +80,8 @@ struct OpenGrid
     std::function<Currency()> Stored;
     // The cell's name in the message that stops the save.
     QString Caption = u"Kwota"_s;
+    // The date of the row typed into, in a grid with a date column.
+    std::function<TDateTime()> StoredDate;
 };
 
 class TypedGrids : public testing::Test, private ListPolishTexts
@@ -119,6 +125,7 @@ public:
         grid.Column = 2;
         grid.Ok = window->BSave;
         grid.Stored = [&payment] { return payment.Amount.GetValue(); };
+        grid.StoredDate = [&payment] { return payment.PaymentDate.GetValue(); };
         grid.Window = std::move(window);
         grid.Objects = objects;
         return grid;
@@ -483,6 +490,156 @@ TEST_F(TypedGrids, AnotherControlOfTheWindowLeavesTheCell)
         EXPECT_EQ(Shown(Cell(*grid.View, grid.Row, grid.Column)), "980,00");
         window.done(QDialog::Rejected);
     }
+}
+
+// The cash register's payment date, typed into its cell as into a date field: a day taken is the
+// row's and saved, one the calendar has not or no date at all stays red in the cell with its
+// reason beside it and stops OK, naming the cell; Esc gives the cell back. The date shows whole,
+// and the calendar opens on it.
+TEST_F(TypedGrids, ADateCellIsTypedAsADateField)
+{
+    constexpr int kDateColumn = 1;
+    const TDateTime held = EncodeDate(2026, 7, 10);
+    const struct
+    {
+        const char16_t* Typed;
+        Leave How;
+        const char16_t* Reason; // null: taken
+        TDateTime Stored;
+    } cases[] = {
+        {u"15.09.2026", Leave::Enter, nullptr, EncodeDate(2026, 9, 15)},
+        {u"15.09.2026", Leave::Tab, nullptr, EncodeDate(2026, 9, 15)},
+        {u"1.08.2026", Leave::Ok, nullptr, EncodeDate(2026, 8, 1)},
+        {u"31.06.2026", Leave::Tab, u"„31.06.2026” nie jest datą", held},
+        {u"31.06.2026", Leave::Ok, u"„31.06.2026” nie jest datą", held},
+        {u"abc", Leave::Enter, u"„abc” nie jest datą", held},
+    };
+    for (const auto& c : cases) {
+        const QString typed = QString::fromUtf16(c.Typed);
+        SCOPED_TRACE(typed.toStdString() + ", " + LeaveName(c.How));
+        OpenGrid grid = CashRegisterPayments();
+        QDialog& window = *grid.Window;
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        TSmartListView& view = *grid.View;
+        const auto* delegate = view.findChild<SmartListCellDelegate*>();
+        const QModelIndex cell = view.model()->index(grid.Row, kDateColumn);
+        // Opened as the user opens it: F2 on the chosen cell of a grid, a click on the cell's own
+        // editor where the cells keep theirs.
+        view.setFocus();
+        if (view.NavigationMode() == nmGrid) {
+            view.Select(grid.Row, kDateColumn);
+            QTest::keyClick(&view, Qt::Key_F2);
+        } else {
+            view.OpenEditorsInView();
+        }
+        auto* frame = qobject_cast<TSmartListDateFrame*>(delegate->EditorAt(cell));
+        ASSERT_TRUE(frame) << "the date cell has its editor";
+        QLineEdit& edit = *frame->EDate;
+        ASSERT_TRUE(edit.isVisible());
+        if (!edit.hasFocus())
+            QTest::mouseClick(&edit, Qt::LeftButton);
+        ASSERT_TRUE(edit.hasFocus()) << "the date takes the focus";
+        EXPECT_EQ(edit.text(), u"10.07.2026"_s);
+        EXPECT_LE(edit.fontMetrics().horizontalAdvance(edit.text()), edit.contentsRect().width())
+            << "shown whole";
+        // The calendar opens on the cell's day.
+        FUi.AnswerModal([](QDialog& calendar) {
+            const QCalendarWidget& days = *calendar.findChild<QCalendarWidget*>();
+            EXPECT_EQ(days.selectedDate(), QDate(2026, 7, 10));
+            EXPECT_EQ(days.monthShown(), 7);
+            return int(QDialog::Rejected);
+        });
+        QTest::mouseClick(frame->SBDateOfSale, Qt::LeftButton);
+        if (!edit.hasFocus())
+            QTest::mouseClick(&edit, Qt::LeftButton);
+        QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(&edit, typed);
+        EXPECT_EQ(edit.text(), typed) << "every key kept";
+        const QPointer<QLineEdit> open(&edit);
+        window.setResult(QDialog::Rejected);
+        if (c.Reason)
+            FUi.AnswerMessage(kIdOk); // the save names the refused cell
+        switch (c.How) {
+        case Leave::Enter:
+            QTest::keyClick(&edit, Qt::Key_Return);
+            break;
+        case Leave::Tab:
+            QTest::keyClick(&edit, Qt::Key_Tab);
+            break;
+        case Leave::Ok:
+        case Leave::Click:
+            QTest::mouseClick(grid.Ok, Qt::LeftButton);
+            break;
+        }
+        QApplication::processEvents();
+        if (!c.Reason) {
+            if (c.How != Leave::Ok) {
+                EXPECT_EQ(view.Items().Items(grid.Row).GetValues(kDateColumn).toDouble(), c.Stored)
+                    << "the row holds the day typed";
+                QTest::mouseClick(grid.Ok, Qt::LeftButton);
+            }
+            EXPECT_EQ(window.result(), QDialog::Accepted) << "saved and closed";
+            EXPECT_EQ(grid.StoredDate(), c.Stored);
+            EXPECT_TRUE(FUi.ScriptUsedUp());
+            continue;
+        }
+        ASSERT_TRUE(open) << "a refused text stays in its cell for mending";
+        EXPECT_EQ(open->text(), typed);
+        const TInputGuard* guard = TInputGuard::Of(*open);
+        ASSERT_TRUE(guard);
+        EXPECT_TRUE(guard->Refusal().startsWith(QString::fromUtf16(c.Reason)))
+            << guard->Refusal().toStdString();
+        EXPECT_EQ(open->palette().color(QPalette::Text), QColor(Qt::red));
+        if (c.How != Leave::Ok) {
+            EXPECT_TRUE(guard->Note()) << "the reason shows beside the cell";
+            SaveScreenshot(window, u"typed-grid-refused-date"_s);
+            QTest::mouseClick(grid.Ok, Qt::LeftButton);
+        }
+        ASSERT_TRUE(FUi.ScriptUsedUp()) << "OK told why it stopped";
+        EXPECT_TRUE(FUi.Questions().back().Text.contains(u"„Data”"_s))
+            << "naming the cell: " << FUi.Questions().back().Text.toStdString();
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(grid.StoredDate(), held) << "nothing stored from a refused text";
+        // Esc gives the cell back its day.
+        open->setFocus();
+        QTest::keyClick(open, Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_EQ(view.Items().Items(grid.Row).GetValues(kDateColumn).toDouble(), held);
+        window.done(QDialog::Rejected);
+    }
+}
+
+// A payment added by "Nowa" shows its day whole in its cell.
+TEST_F(TypedGrids, ANewPaymentsDateShowsWhole)
+{
+    OpenGrid grid = CashRegisterPayments();
+    QDialog& window = *grid.Window;
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto* add = window.findChild<QPushButton*>(u"BAddNew"_s);
+    ASSERT_TRUE(add);
+    QTest::mouseClick(add, Qt::LeftButton);
+    QApplication::processEvents();
+    TSmartListView& view = *grid.View;
+    const int last = view.Count() - 1;
+    ASSERT_EQ(last, 2);
+    view.OpenEditorsInView();
+    QApplication::processEvents();
+    const auto* delegate = view.findChild<SmartListCellDelegate*>();
+    for (int row = 0; row <= last; ++row) {
+        const auto* frame =
+            qobject_cast<TSmartListDateFrame*>(delegate->EditorAt(view.model()->index(row, 1)));
+        if (!frame)
+            continue; // a grid edited in place shows its cells drawn
+        const QLineEdit& edit = *frame->EDate;
+        EXPECT_LE(edit.fontMetrics().horizontalAdvance(edit.text()), edit.contentsRect().width())
+            << "row " << row << ": " << edit.text().toStdString();
+    }
+    SaveScreenshot(window, u"cash-register-new-payment"_s);
+    window.done(QDialog::Rejected);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "CustomerWnd.h"
 #include "DocumentNumbering.h"
 #include "InputGuard.h"
+#include "LedgerValues.h"
 #include "LibraryUnits.h"
 #include "Partner.h"
 #include "PartnerRules.h"
@@ -29,6 +30,7 @@
 #include "SeqNoTemplatesWnd.h"
 #include "SmartListModel.h"
 #include "SmartListView.h"
+#include "Stream.h"
 #include "TDateFrame.h"
 #include "TextcodecUnit.h"
 
@@ -493,6 +495,66 @@ TEST_F(RecordWindows, ASharePassesNeitherAWholeNorTheOtherPartnersShares)
         EXPECT_EQ(wnd.result(), c.Note || c.Stop ? 0 : int(QDialog::Accepted));
         EXPECT_DOUBLE_EQ(partner->Share.GetValue(), c.Stored);
         EXPECT_EQ(wnd.EShare->text(), typed) << "what was typed stays to be mended";
+    }
+    QLocale::setDefault(previous);
+}
+
+// A share is the decimal typed: the partner's part of an amount rounds a half grosz up both as
+// typed and once the company is stored and read again, and the window shows the share it took.
+TEST_F(RecordWindows, ASharesFiguresAreTheSameTypedAndReloaded)
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    struct Case
+    {
+        const char16_t* Typed;
+        std::int64_t Amount; // in grosze
+        std::int64_t Part;   // the partner's, in grosze
+    };
+    const Case cases[] = {
+        {u"11,11", 5000, 556},    {u"11,11", 125000, 13888}, {u"22,22", 2500, 556},
+        {u"44,44", 1250, 556},    {u"88,88", 625, 556},      {u"33,3333", 12000000, 3999996},
+        {u"12,345", 20000, 2469}, {u"0,0001", 5000000, 5},   {u"100", 1, 1},
+    };
+    for (const Case& c : cases) {
+        const QString typed = QString::fromUtf16(c.Typed);
+        SCOPED_TRACE(typed.toStdString());
+        const Currency amount = Currency::FromRaw(c.Amount * 100);
+        const Currency part = Currency::FromRaw(c.Part * 100);
+        TCompany company;
+        company.Partnership.SetValue(true);
+        TPartner* partner = company.Partners->CreateItem();
+        TPartnerWnd wnd(Ui, Calendar);
+        wnd.FPartner = partner;
+        wnd.LoadControls();
+        wnd.EShare->setFocus();
+        wnd.EShare->selectAll();
+        QTest::keyClicks(wnd.EShare, typed);
+        wnd.BSave->click();
+        ASSERT_EQ(wnd.result(), int(QDialog::Accepted));
+        EXPECT_EQ(Lgdataspace::ShareOf(amount, partner->Share.GetValue()), part);
+
+        Db.Store.InsertObjectTree(company);
+        TMemoryStream stream;
+        Db.Store.SaveToStream(stream, false);
+        Dbstorage::TLgDBStorage restarted;
+        stream.SetPosition(0);
+        restarted.LoadFromStream(stream);
+        TCompany reloaded;
+        reloaded.SetId(company.Id());
+        restarted.RetrieveObjectTree(reloaded);
+        ASSERT_EQ(reloaded.Partners->GetCount(), 1);
+        const TPartner& again = *reloaded.Partners->GetItem(0);
+        EXPECT_EQ(Lgdataspace::ShareOf(amount, again.Share.GetValue()), part);
+        EXPECT_EQ(again.Share.GetValue(), partner->Share.GetValue());
+        // Its text form, as the object's XML writes it, reads back as the same share.
+        TPartner written;
+        written.Share.SetAsString(partner->Share.GetAsString());
+        EXPECT_EQ(written.Share.GetValue(), partner->Share.GetValue());
+        TPartnerWnd shown(Ui, Calendar);
+        shown.FPartner = reloaded.Partners->GetItem(0);
+        shown.LoadControls();
+        EXPECT_EQ(shown.EShare->text(), typed);
     }
     QLocale::setDefault(previous);
 }

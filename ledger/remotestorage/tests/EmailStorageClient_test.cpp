@@ -1,17 +1,23 @@
 // The mailbox storage: accounts, the local mailbox file, and the client against real servers
 // on loopback (aiosmtpd for SMTP, dovecot for POP3) sharing one Maildir.
 #include "EmailStorageClient.h"
+#include "FileErrors.h"
+#include "FileSystemFaults.h"
 #include "IdMessageEx.h"
 #include "MailServers.h"
 #include "Pop3Client.h"
 #include "SmtpClient.h"
 #include "Stream.h"
+#include "TempDir.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 using namespace Qt::StringLiterals;
 using namespace Remotefilestorage;
@@ -204,6 +210,20 @@ TEST_F(MailboxFile, AnyCutOrDamageIsRefusedAndChangesNothing)
             ADD_FAILURE() << "a cut file was read";
         } catch (const EInOutError& e) {
             EXPECT_EQ(e.Message(), u"Invalid mailbox file structure."_s);
+        }
+        ASSERT_EQ(Uids(target), QStringList{u"kept"_s});
+    }
+    // A read failing midway (a disk's bad sector) is no cut file: the system's reason is told.
+    for (const qsizetype offset : {qsizetype(0), whole.size() / 2, whole.size() - 1}) {
+        SCOPED_TRACE(offset);
+        const ScopedEnv failing(kReadFaultVariable,
+                                QByteArray::number(offset) + ':' +
+                                    QFile::encodeName(QFileInfo(path).canonicalFilePath()));
+        try {
+            target.LoadFromFile(path);
+            ADD_FAILURE() << "a file that could not be read whole was read";
+        } catch (const EInOutError& e) {
+            EXPECT_TRUE(e.Message().contains(FileFailureCause(EIO))) << e.Message().toStdString();
         }
         ASSERT_EQ(Uids(target), QStringList{u"kept"_s});
     }

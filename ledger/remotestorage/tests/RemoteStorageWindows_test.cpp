@@ -266,6 +266,25 @@ TEST_F(RemoteWindows, AccountsAreAddedEditedAndDeletedInTheConfigurationWindow)
         w.FTrustedCertificate->BChooseCertificate->click();
         EXPECT_TRUE(FUi.Questions().back().Text.contains(u"nie zawiera certyfikatu"_s));
         EXPECT_FALSE(w.FTrustedCertificate->BForgetCertificate->isEnabled());
+        // One whose damaged signature algorithm the library reads but would not read back from
+        // the account's stored form is refused with that reason, not dropped later.
+        QFile ca(FDir.File(u"ca.pem"_s));
+        EXPECT_TRUE(ca.open(QIODevice::ReadOnly));
+        QByteArray damaged =
+            QByteArray::fromBase64(ChosenCertificate::FromFile(ca.readAll())->Stored().toLatin1());
+        damaged.replace(damaged.lastIndexOf(QByteArray::fromHex("06092a864886f70d01010b0500")) + 3,
+                        9, "-----END ");
+        FUi.AnswerOpenFile(FileDialogResult{{FDir.Write(u"uszkodzony.der"_s, damaged)}, 1});
+        FUi.AnswerMessage(kIdOk);
+        w.FTrustedCertificate->BChooseCertificate->click();
+        EXPECT_TRUE(FUi.Questions().back().Text.contains(u"jest uszkodzony"_s))
+            << FUi.Questions().back().Text.toStdString();
+        EXPECT_FALSE(w.FTrustedCertificate->BForgetCertificate->isEnabled());
+        // A stored form that does not read back is said to be unreadable, not shown as none.
+        w.FTrustedCertificate->SetStored(QString::fromLatin1(damaged.toBase64()));
+        EXPECT_TRUE(w.FTrustedCertificate->LTrustedCertificateValue->text().contains(
+            u"nie można odczytać"_s));
+        w.FTrustedCertificate->SetStored(QString());
         FUi.AnswerOpenFile(FileDialogResult{{FDir.File(u"ca.pem"_s)}, 1});
         w.FTrustedCertificate->BChooseCertificate->click();
         EXPECT_TRUE(w.FTrustedCertificate->LTrustedCertificateValue->text().startsWith(

@@ -11,6 +11,8 @@
 #include "DataJournal.h"
 #include "DatabaseClient.h"
 #include "EditSession.h"
+#include "FileErrors.h"
+#include "FileSystemFaults.h"
 #include "GlobalContainer.h"
 #include "GuiLingo.h"
 #include "InProcessObjects.h"
@@ -26,12 +28,15 @@
 #include "ReceiptCreation.h"
 #include "ScriptedUi.h"
 #include "ShellServices.h"
+#include "TempDir.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 using namespace Qt::StringLiterals;
 using namespace Lgdataspace;
@@ -385,6 +390,75 @@ TEST_F(ShellFunctions, AReadOnlyCopyWritesNothing)
     EXPECT_FALSE(SaveDatabase(false)); // an edit window's save says why
     ASSERT_EQ(FUi.Questions().size(), 1u);
     EXPECT_TRUE(FUi.Questions()[0].Text.contains(u"tylko do odczytu"_s));
+}
+
+// Where the backup folder cannot take the unsaved work of a copy that may no longer write (a full
+// disk), the user is told why and offered another place, again after one that fails as well; the
+// work is there whole. Giving up, at the question or in the dialog, keeps nothing and says why.
+TEST_F(ShellFunctions, UnsavedWorkTheBackupFolderCannotTakeGoesWhereTheUserSays)
+{
+    QTemporaryDir elsewhere;
+    const QString outside = elsewhere.filePath(u"zmiany.bck"_s);
+    const QString onTheFullDisk = Path(u"inne miejsce.bck"_s);
+    struct Step
+    {
+        int Answer;
+        std::optional<QString> Place; // the dialog's answer, when the question is answered OK
+    };
+    const struct
+    {
+        const char* Name;
+        std::vector<Step> Steps;
+        QString Kept;
+    } cases[] = {
+        {"another place", {{kIdOk, outside}}, outside},
+        {"one on the full disk first", {{kIdOk, onTheFullDisk}, {kIdOk, outside}}, outside},
+        {"given up at the question", {{kIdCancel, {}}}, {}},
+        {"the dialog cancelled", {{kIdOk, std::nullopt}}, {}},
+    };
+    TInternalReceipt receipt;
+    receipt.DocumentData->DocumentType.SetValue(1);
+    receipt.DocumentData->SeqNo.SetAsString(u"1/2026"_s);
+    receipt.Insert();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ScriptedUi ui;
+        SetShellUi(&ui);
+        for (const Step& step : c.Steps) {
+            ui.AnswerMessage(step.Answer);
+            if (step.Answer == kIdOk)
+                ui.AnswerSaveFile(step.Place ? std::optional(FileDialogResult{{*step.Place}, 1})
+                                             : std::nullopt);
+        }
+        QString error;
+        QString kept;
+        {
+            const ScopedEnv diskFull(kFullDiskFolderVariable, QFile::encodeName(FDir.path()));
+            kept = KeepUnsavedWorkSomewhere(error);
+        }
+        SetShellUi(&FUi);
+        EXPECT_EQ(kept, c.Kept);
+        EXPECT_TRUE(ui.ScriptUsedUp());
+        const auto& asked = ui.Questions();
+        ASSERT_FALSE(asked.empty());
+        EXPECT_TRUE(asked[0].Text.contains(FileFailureCause(ENOSPC)))
+            << asked[0].Text.toStdString();
+        if (asked.size() > 1) {
+            EXPECT_EQ(asked[1].Kind, ScriptedUi::AskKind::SaveFile);
+            EXPECT_TRUE(asked[1].File.FileName.startsWith(u"niezapisane zmiany "_s));
+        }
+        EXPECT_TRUE(QDir(Path(u"Autobackup"_s)).entryList(QDir::Files).isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(onTheFullDisk));
+        if (c.Kept.isEmpty()) {
+            EXPECT_FALSE(error.isEmpty());
+            EXPECT_FALSE(QFileInfo::exists(outside));
+            continue;
+        }
+        Dbstorage::LgDBStorage().ClearAll();
+        Dbstorage::LgDBStorage().LoadFromFile(outside);
+        EXPECT_EQ(CountInternalReceipts(), 1);
+        ASSERT_TRUE(QFile::remove(outside));
+    }
 }
 
 TEST_F(ShellFunctions, HelpFileMissingOrNotOpened)

@@ -3,6 +3,7 @@
 #include "DataJournal.h"
 #include "DataSetFiles.h"
 #include "EditSession.h"
+#include "FileErrors.h"
 #include "FileSystemFaults.h"
 #include "MultiStorage.h"
 #include "Stream.h"
@@ -23,6 +24,8 @@
 #include <string_view>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using namespace Dbstorage;
@@ -104,11 +107,12 @@ protected:
     }
 
     // A fresh store loaded from the files as the start-up loads them.
-    QByteArray Reloaded(TJournalReplay* replay = nullptr, bool readOnly = false)
+    QByteArray Reloaded(TJournalReplay* replay = nullptr, bool readOnly = false,
+                        const QString& path = {})
     {
         TLgDBStorage loaded;
-        loaded.LoadDataFile(Path);
-        const TJournalReplay r = loaded.ReplayJournal(Path, readOnly);
+        loaded.LoadDataFile(path.isEmpty() ? Path : path);
+        const TJournalReplay r = loaded.ReplayJournal(path.isEmpty() ? Path : path, readOnly);
         if (replay)
             *replay = r;
         return Sections(loaded);
@@ -1193,7 +1197,7 @@ TEST_F(EditJournalTest, EditsThatCannotGoIntoTheDataFileStayInTheJournalForTheNe
         {"a damaged last record", damaged, 2},
         {"a cut last record", journal.left(journal.size() - 3), 2},
     };
-    const QString full = SystemErrorText(ENOSPC);
+    const QString full = FileFailureCause(ENOSPC);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
         TempDir trial;
@@ -1395,4 +1399,185 @@ TEST_F(EditJournalTest, AJournalThatCannotBeRenamedAsideIsLinkedOrCopiedNeverWri
                 << replay.Message.toStdString();
         }
     }
+}
+
+namespace {
+
+// Offsets across the header and every record of a journal whose records start at starts: the
+// first byte, one inside the magic, the header's last byte, and each record's first byte, one
+// inside its head, its payload's first byte and its last byte.
+std::vector<qint64> OffsetsAcross(const std::vector<qint64>& starts, qint64 size)
+{
+    std::vector<qint64> offsets = {0, 5, TDataJournal::HeaderSize() - 1};
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        const qint64 end = i + 1 < starts.size() ? starts[i + 1] : size;
+        for (const qint64 at :
+             {starts[i], starts[i] + 7, starts[i] + TDataJournal::RecordHeadSize(), end - 1})
+            offsets.push_back(at);
+    }
+    return offsets;
+}
+
+} // namespace
+
+// A read of the journal that fails midway (a bad sector) is no shorter journal: whatever the
+// failing byte, with its data file or without, nothing of it is applied, folded, marked, cut or
+// started anew, it stays where it is as it was, the user is told and no write of the store goes
+// over it or the data file; once it reads again every edit is there.
+TEST_F(EditJournalTest, AJournalReadThatFailsMidwayKeepsItUntouchedAndTheDataReadOnly)
+{
+    const Committed done = CommitEdits(Store, TDataJournal::PathFor(Path), {0, 1, 2, 4});
+    const QByteArray data = Dir.Read(u"lg.dat"_s);
+    const QByteArray journal = Dir.Read(u"lg.jnl"_s);
+    for (const bool withDataFile : {true, false}) {
+        for (const qint64 offset : OffsetsAcross(done.Starts, journal.size())) {
+            SCOPED_TRACE(testing::Message()
+                         << "from byte " << offset << (withDataFile ? "" : ", no data file"));
+            TempDir trial;
+            const QString path = trial.File(u"lg.dat"_s);
+            if (withDataFile)
+                trial.Write(u"lg.dat"_s, data);
+            trial.Write(u"lg.jnl"_s, journal);
+            const QString canonical = QFileInfo(trial.File(u"lg.jnl"_s)).canonicalFilePath();
+            {
+                const ScopedEnv failing(kReadFaultVariable, QByteArray::number(offset) + ':' +
+                                                                QFile::encodeName(canonical));
+                TLgDBStorage loaded;
+                TJournalReplay replay;
+                if (withDataFile) {
+                    loaded.LoadDataFile(path);
+                    replay = loaded.ReplayJournal(path, false);
+                } else {
+                    replay = loaded.KeepJournalWithoutDataFile(path);
+                }
+                EXPECT_EQ(replay.End, TJournalEnd::Unreadable);
+                EXPECT_EQ(replay.Records, 0);
+                EXPECT_TRUE(replay.OpenReadOnly);
+                EXPECT_TRUE(replay.Message.contains(u"nie udało się odczytać w całości"_s))
+                    << replay.Message.toStdString();
+                EXPECT_TRUE(replay.Message.contains(FileFailureCause(EIO)))
+                    << replay.Message.toStdString();
+                loaded.AttachJournal(path);
+                Edit(loaded, 0);
+                EXPECT_THROW(loaded.CommitChanges(), Exception);
+                EXPECT_THROW(loaded.Compact(), Exception);
+            }
+            EXPECT_EQ(trial.Read(u"lg.jnl"_s), journal);
+            EXPECT_EQ(QFileInfo::exists(path), withDataFile);
+            EXPECT_EQ(QDir(trial.Path()).entryList(QDir::Files | QDir::Hidden).size(),
+                      withDataFile ? 2 : 1);
+            if (withDataFile) {
+                EXPECT_EQ(trial.Read(u"lg.dat"_s), data);
+                TLgDBStorage next;
+                next.LoadDataFile(path);
+                const TJournalReplay replay = next.ReplayJournal(path, true);
+                EXPECT_EQ(replay.Records, 4);
+                EXPECT_EQ(Sections(next), done.States.back());
+            }
+        }
+    }
+}
+
+// A copy whose commit or compaction passed its check before another copy took the data over
+// goes on to write: that lands in the journal file it had open, which the new holder replaced by
+// one of its own, never over the new holder's records. The late write is refused, and so is
+// every later one of that copy; every edit the new holder committed stays, before and after.
+TEST_F(EditJournalTest, ALateWriteOfACopyThatLostTheDataNeverLandsOverTheNewHolders)
+{
+    const struct
+    {
+        const char* What;
+        std::function<void(TLgDBStorage&)> Write;
+    } cases[] = {
+        {"a commit",
+         [](TLgDBStorage& store) {
+             Edit(store, 4);
+             store.CommitChanges();
+         }},
+        {"a compaction", [](TLgDBStorage& store) { store.Compact(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        TempDir trial;
+        const QString path = trial.File(u"lg.dat"_s);
+        TLgDBStorage old;
+        StoreBook(old, 2024, {{1, 1, 100}});
+        old.SaveToFile(path, false);
+        old.AttachJournal(path);
+        for (const int step : {0, 2}) {
+            Edit(old, step);
+            old.CommitChanges();
+        }
+        TLgDBStorage holder;
+        QByteArray held;
+        bool taken = false;
+        // Between the check and the write the other copy starts, takes the data and commits.
+        old.BeforeWrite = [&] {
+            if (std::exchange(taken, true))
+                return;
+            holder.LoadDataFile(path);
+            holder.ReplayJournal(path, false);
+            holder.AttachJournal(path);
+            for (const int step : {0, 3, 0}) {
+                Edit(holder, step);
+                holder.CommitChanges();
+            }
+            held = Sections(holder);
+        };
+        EXPECT_THROW(c.Write(old), EInOutError);
+        ASSERT_TRUE(taken);
+        EXPECT_EQ(Reloaded(nullptr, true, path), held);
+        Edit(old, 0);
+        EXPECT_THROW(old.CommitChanges(), EInOutError);
+        EXPECT_THROW(old.Compact(), EInOutError);
+        EXPECT_EQ(Reloaded(nullptr, true, path), held);
+
+        Edit(holder, 0);
+        holder.CommitChanges();
+        EXPECT_EQ(Reloaded(nullptr, true, path), Sections(holder));
+    }
+}
+
+// A compaction that marked its journal folded when another copy took the data over, and then
+// replaced the data file all the same: the new holder's journal, started anew without the mark,
+// never passes for one folded into that file; the next start tells it as another file's and
+// keeps it aside with every record, and the late compaction starts no journal over it.
+TEST_F(EditJournalTest, ALateCompactionNeverPassesTheNewHoldersEditsForFolded)
+{
+    TempDir trial;
+    const QString path = trial.File(u"lg.dat"_s);
+    TLgDBStorage old;
+    StoreBook(old, 2024, {{1, 1, 100}});
+    old.SaveToFile(path, false);
+    old.AttachJournal(path);
+    for (const int step : {0, 2}) {
+        Edit(old, step);
+        old.CommitChanges();
+    }
+    TLgDBStorage holder;
+    QByteArrayList held;
+    bool taken = false;
+    old.OnCompactionStep = [&](TCompactionStep done) {
+        if (done != TCompactionStep::JournalMarked || std::exchange(taken, true))
+            return;
+        holder.LoadDataFile(path);
+        holder.ReplayJournal(path, false);
+        holder.AttachJournal(path);
+        for (const int step : {0, 3, 0}) {
+            Edit(holder, step);
+            holder.CommitChanges();
+        }
+        held = TDataJournal::ReadWithoutDataFile(TDataJournal::PathFor(path)).Records;
+    };
+    EXPECT_THROW(old.Compact(), EInOutError);
+    ASSERT_TRUE(taken);
+    holder.DetachJournal(); // a stop of the holder before its own compaction
+
+    TLgDBStorage next;
+    next.LoadDataFile(path);
+    const TJournalReplay replay = next.ReplayJournal(path, false);
+    EXPECT_EQ(replay.End, TJournalEnd::Foreign);
+    ASSERT_FALSE(replay.MovedTo.isEmpty());
+    EXPECT_GT(held.size(), 2);
+    EXPECT_EQ(TDataJournal::ReadWithoutDataFile(replay.MovedTo).Records, held);
 }

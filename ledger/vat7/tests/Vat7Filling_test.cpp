@@ -3,6 +3,7 @@
 #include "Book.h"
 #include "BookItem.h"
 #include "BookMonth.h"
+#include "DisplayDoubleReader.h"
 #include "LedgerTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -74,7 +75,8 @@ std::map<int, double> NonZero(const Vat7Declaration& d)
     std::map<int, double> amounts;
     for (const Vat7Field& field : d.Form().Fields)
         if (field.Kind == Vat7FieldKind::Amount && d.Data()->AmountOf(field.Position) != Currency())
-            amounts[field.Position] = d.Data()->AmountOf(field.Position).ForDisplay();
+            amounts[field.Position] =
+                DisplayDoubleReader::Read(d.Data()->AmountOf(field.Position).ForDisplay());
     return amounts;
 }
 

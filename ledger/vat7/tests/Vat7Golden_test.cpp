@@ -1,5 +1,6 @@
 // The VAT-7 of every form filled from a book holding every VAT qualification, marker and rate,
 // for a month and for a quarter, against its golden file: every amount position as filled.
+#include "StoredValues.h"
 #include "Vat7Declarations.h"
 
 #include "VatCasesBook.h"
@@ -24,8 +25,8 @@ QByteArray Filled(Vat7Version version, const VatCasesBook& ledger, int fromMonth
     for (const Vat7Field& field : d->Form().Fields)
         if (field.Kind == Vat7FieldKind::Amount)
             lines << u"P_%1 %2"_s.arg(field.Position)
-                         .arg(QString::number(d->Data()->AmountOf(field.Position).ForDisplay(), 'f',
-                                              2));
+                         .arg(QString::fromLatin1(
+                             FloatToDBText(d->Data()->AmountOf(field.Position).ForDisplay(), 2)));
     return (lines.join(u'\n') + u'\n').toUtf8();
 }
 

@@ -2,11 +2,17 @@
 // AES-256-CBC against OpenSSL's own command, in-place decryption that keeps the cipher text on
 // failure.
 #include "CryptoKit.h"
+#include "FileErrors.h"
+#include "FileSystemFaults.h"
 #include "TempDir.h"
 
+#include <QFileInfo>
 #include <QProcess>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -101,6 +107,39 @@ TEST_F(CryptoKeys, ReadsEveryKeyEncodingAndRefusesAWrongPassword)
     EXPECT_FALSE(ec.Matches(cert));
     EXPECT_THROW(PrivateKey::FromBytes("no key at all", ""), ECryptoError);
     EXPECT_THROW(PrivateKey::FromFile(FDir->File(u"missing.pem"_s), ""), ECryptoError);
+}
+
+// A disk that fails midway through a key or certificate file (a bad sector): the file is
+// refused with the system's reason, never read as the bytes before the failure.
+TEST_F(CryptoKeys, AKeyOrCertificateWhoseReadFailsMidwayIsRefusedWithTheReason)
+{
+    const struct
+    {
+        const char16_t* File;
+        std::function<void(const QString&)> Read;
+    } files[] = {
+        {u"cert.pem", [](const QString& path) { X509Certificate::FromFile(path); }},
+        {u"cert.der", [](const QString& path) { X509Certificate::FromFile(path); }},
+        {u"key.pem", [](const QString& path) { PrivateKey::FromFile(path, ""); }},
+        {u"key.der", [](const QString& path) { PrivateKey::FromFile(path, ""); }},
+    };
+    const QString reason = FileFailureCause(EIO);
+    for (const auto& file : files) {
+        const QString path =
+            QFileInfo(FDir->File(QString::fromUtf16(file.File))).canonicalFilePath();
+        const qint64 size = QFileInfo(path).size();
+        for (const qint64 offset : {qint64(0), size / 2, size - 1}) {
+            SCOPED_TRACE(testing::Message() << path.toStdString() << " from byte " << offset);
+            const ScopedEnv failing(kReadFaultVariable,
+                                    QByteArray::number(offset) + ':' + QFile::encodeName(path));
+            try {
+                file.Read(path);
+                ADD_FAILURE() << "read";
+            } catch (const ECryptoError& e) {
+                EXPECT_TRUE(e.Message().contains(reason)) << e.Message().toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(CryptoKeys, CertificateFromPemDerAndBase64AgreeAndNameTheIssuer)

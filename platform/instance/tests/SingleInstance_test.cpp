@@ -50,13 +50,13 @@ constexpr char kLiveAWhile[] = "LG_SINGLE_INSTANCE_TEST_LIVE_A_WHILE";
     return false;
 }();
 
-std::unique_ptr<QProcess> StartAnotherCopy()
+std::unique_ptr<QProcess> StartAnotherCopy(const QString& program = {})
 {
     auto copy = std::make_unique<QProcess>();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(kLiveAWhile), u"1"_s);
     copy->setProcessEnvironment(environment);
-    copy->start(QCoreApplication::applicationFilePath(), {});
+    copy->start(program.isEmpty() ? QCoreApplication::applicationFilePath() : program, {});
     EXPECT_TRUE(copy->waitForStarted());
     return copy;
 }
@@ -321,6 +321,53 @@ TEST(SingleInstance, ALiveHolderNamedInTheLockFileKeepsOthersOut)
     EXPECT_EQ(guard.TryLock(), TSingleInstance::TLockResult::Acquired);
 }
 
+// A live copy is known by what it runs, not by the path it was started from: this program through
+// a link or as a second copy of the same build keeps others out; another build, the same size but
+// other bytes, does not.
+TEST(SingleInstance, ACopyOfThisProgramByAnotherPathKeepsOthersOut)
+{
+    QTemporaryDir elsewhere;
+    const QString self = QCoreApplication::applicationFilePath();
+    const QString copy = elsewhere.filePath(u"copy"_s);
+    const QString link = elsewhere.filePath(u"link"_s);
+    const QString otherBuild = elsewhere.filePath(u"other build"_s);
+    ASSERT_TRUE(QFile::copy(self, copy));
+    ASSERT_TRUE(QFile::link(self, link));
+    QByteArray bytes = ReadAll(self);
+    ASSERT_FALSE(bytes.isEmpty());
+    bytes[bytes.size() - 1] = char(bytes.back() ^ 0x5a); // the last byte lies outside any code
+    WriteAll(otherBuild, bytes);
+    for (const QString& program : {copy, otherBuild})
+        ASSERT_TRUE(QFile::setPermissions(program, QFile::permissions(self)));
+    const struct
+    {
+        const char* Name;
+        QString Program;
+        bool KeepsOut;
+    } cases[] = {
+        {"a copy of the same build", copy, true},
+        {"through a link", link, true},
+        {"another build", otherBuild, false},
+    };
+    const QByteArray boot = ReadAll(u"/proc/sys/kernel/random/boot_id"_s).trimmed();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::unique_ptr<QProcess> holder = StartAnotherCopy(c.Program);
+        Paths paths;
+        const QByteArray folder = QFile::encodeName(paths.Folder());
+        const QByteArray record = QByteArray::number(holder->processId()) + ' ' +
+                                  StartTimeOf(holder->processId()) + ' ' + boot + ' ' + folder +
+                                  '\n';
+        ASSERT_FALSE(StartTimeOf(holder->processId()).isEmpty());
+        WriteAll(paths.Dir.filePath(u"lg.instance"_s), record);
+        TSingleInstance guard(paths.Folder(), paths.Server(), u"lg.instance"_s);
+        EXPECT_EQ(guard.TryLock(), c.KeepsOut ? TSingleInstance::TLockResult::Busy
+                                              : TSingleInstance::TLockResult::Acquired);
+        holder->kill();
+        holder->waitForFinished();
+    }
+}
+
 // The holder learns when its folder's path no longer names the folder it locked: renamed away,
 // or a copy put in its place. The lock file alone removed or replaced leaves the folder the same:
 // the holder makes it again with its record and goes on, and still keeps others out.
@@ -556,6 +603,78 @@ TEST(PrivateRuntimeFolder, OnlyAFolderOfTheUsersAlone)
         qunsetenv("XDG_RUNTIME_DIR");
     else
         qputenv("XDG_RUNTIME_DIR", savedRuntime);
+}
+
+// Where the fallback folder is another user's, a folder of the user's alone is made anew under a
+// name nobody could take first, in the temporary folder, or in /tmp where the temporary folder's
+// path leaves no room for a socket's name. Its record names it while it is such a folder, and
+// nothing else: no other private folder, no folder open to others or gone.
+TEST(PrivateRuntimeFolder, AFolderMadeAnewAndItsRecord)
+{
+    QTemporaryDir root;
+    const QString tmp = root.filePath(u"tmp"_s);
+    const QString deep = root.filePath(QString(100, u't'));
+    for (const QString& folder : {tmp, deep})
+        ASSERT_TRUE(QDir().mkpath(folder));
+    const QByteArray savedTmp = qgetenv("TMPDIR");
+    const QString prefix = u"ledgerline-"_s + QString::number(::geteuid()) + u'-';
+    QStringList made;
+    for (const auto& [parent, expected] : {std::pair{tmp, tmp}, std::pair{deep, u"/tmp"_s}}) {
+        SCOPED_TRACE(parent.toStdString());
+        qputenv("TMPDIR", QFile::encodeName(parent));
+        const QString folder = NewPrivateTemporaryFolder(53);
+        ASSERT_FALSE(folder.isEmpty());
+        made.append(folder);
+        const QFileInfo info(folder);
+        EXPECT_EQ(info.path(), expected);
+        EXPECT_TRUE(info.fileName().startsWith(prefix));
+        EXPECT_TRUE(IsPrivateFolder(folder));
+        EXPECT_LE(QFile::encodeName(folder).size() + 1 + 53, 107);
+    }
+    qputenv("TMPDIR", QFile::encodeName(tmp));
+    made.append(NewPrivateTemporaryFolder(53));
+    EXPECT_NE(made.back(), made[0]) << "another one each time";
+
+    const QString folder = made[0];
+    const QByteArray record = PrivateTemporaryFolderRecord(folder);
+    const QString own = root.filePath(prefix + u"Ab12Cd"_s);
+    ASSERT_TRUE(QDir().mkpath(own));
+    ::chmod(QFile::encodeName(own).constData(), 0700);
+    const QString otherName = root.filePath(u"private"_s);
+    ASSERT_TRUE(QDir().mkpath(otherName));
+    ::chmod(QFile::encodeName(otherName).constData(), 0700);
+    const struct
+    {
+        const char* Name;
+        QByteArray Record;
+        QString Expected;
+    } cases[] = {
+        {"its record", record, folder},
+        {"with more after it", record + "more\n", folder},
+        {"cut short", record.chopped(1), {}},
+        {"empty", {}, {}},
+        {"with a NUL", QFile::encodeName(folder).insert(5, '\0') + '\n', {}},
+        {"by a way round",
+         QFile::encodeName(tmp + u"/../tmp/"_s + QFileInfo(folder).fileName()) + '\n',
+         {}},
+        {"relative", QFile::encodeName(QFileInfo(folder).fileName()) + '\n', {}},
+        {"another of the same form", PrivateTemporaryFolderRecord(own), own},
+        {"a private folder of another name", PrivateTemporaryFolderRecord(otherName), {}},
+        {"a name one letter longer", PrivateTemporaryFolderRecord(own + u'x'), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(PrivateTemporaryFolderOf(c.Record), c.Expected);
+    }
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
+    EXPECT_TRUE(PrivateTemporaryFolderOf(record).isEmpty()) << "open to others";
+    for (const QString& each : made)
+        QDir().rmdir(each);
+    EXPECT_TRUE(PrivateTemporaryFolderOf(record).isEmpty()) << "gone";
+    if (savedTmp.isEmpty())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", savedTmp);
 }
 
 } // namespace

@@ -487,6 +487,30 @@ TEST_F(NetFailures, EachProtocolTellsARefusalByItsCode)
              c.Send("biuro@firma.pl", {"odrzucona@firma.pl"}, "Subject: x\r\n\r\nx\r\n");
          },
          NetFailure::ServerRefusal, 554, u"Serwer 127.0.0.1 odrzucił żądanie (kod 554)."},
+        // After the message 552 is its size over the server's limit, not a full disk, and 451 a
+        // passing failure to try again later.
+        {"SMTP 552 after the message",
+         [&] {
+             SmtpClient c;
+             c.Settings = MailAt(u"127.0.0.1"_s, mail.SmtpPort());
+             c.Settings.Tls = MailTlsMode::Explicit;
+             c.Settings.Password = "secret \xc4\x85";
+             c.Send("biuro@firma.pl", {"zaduza@firma.pl"}, "Subject: x\r\n\r\nx\r\n");
+         },
+         NetFailure::TooLarge, 552,
+         u"Serwer 127.0.0.1 nie przyjął wiadomości (kod 552): jest większa, niż serwer "
+         u"przyjmuje."},
+        {"SMTP 451 after the message",
+         [&] {
+             SmtpClient c;
+             c.Settings = MailAt(u"127.0.0.1"_s, mail.SmtpPort());
+             c.Settings.Tls = MailTlsMode::Explicit;
+             c.Settings.Password = "secret \xc4\x85";
+             c.Send("biuro@firma.pl", {"pozniej@firma.pl"}, "Subject: x\r\n\r\nx\r\n");
+         },
+         NetFailure::Deferred, 451,
+         u"Serwer 127.0.0.1 chwilowo nie mógł wykonać operacji (kod 451) z powodu przejściowego "
+         u"błędu po swojej stronie. Nic nie zostało odrzucone na stałe: spróbuj ponownie później."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -570,6 +594,10 @@ TEST_F(NetFailures, APop3LoginIsRefusedOnlyWhenTheServerSaysSo)
          u"Serwer 127.0.0.1 chwilowo nie może sprawdzić logowania"},
         {"-ERR Authentication failed (this is not a temporary failure).", NetFailure::LoginRefused,
          u"Serwer 127.0.0.1 odrzucił logowanie: nieprawidłowa nazwa użytkownika lub hasło."},
+        {"-ERR Login failed: temporary problem with the server", NetFailure::LoginDeferred,
+         u"Serwer 127.0.0.1 chwilowo nie może sprawdzić logowania"},
+        {"-ERR [IN-USE] Mailbox is locked by another session.", NetFailure::LoginDeferred,
+         u"Serwer 127.0.0.1 chwilowo nie może sprawdzić logowania"},
         {"-ERR [SYS/TEMP] Temporary authentication failure.", NetFailure::LoginDeferred,
          u"Serwer 127.0.0.1 chwilowo nie może sprawdzić logowania"},
         {"-ERR [LOGIN-DELAY] Wait.", NetFailure::LoginDeferred,
@@ -584,6 +612,40 @@ TEST_F(NetFailures, APop3LoginIsRefusedOnlyWhenTheServerSaysSo)
         // The user name is taken; the password meets the reply.
         const ScriptedPeer peer("+OK ready", {"+OK", c.Reply});
         const NetErrorInfo info = FailureOf(Pop3Login, u"127.0.0.1"_s, peer.Port());
+        EXPECT_EQ(int(info.Failure), int(c.Expected)) << info.Detail.toStdString();
+        EXPECT_TRUE(info.Sentence.startsWith(QString::fromUtf16(c.Sentence)))
+            << info.Sentence.toStdString();
+    }
+}
+
+// A command after the login that the server cannot do now, by its code or its words, is told as
+// passing, to try later; any other refusal stays the server's refusal of the command.
+TEST_F(NetFailures, APop3CommandTheServerCannotDoNowIsToldAsPassing)
+{
+    const struct
+    {
+        const char* Reply;
+        NetFailure Expected;
+        const char16_t* Sentence;
+    } cases[] = {
+        {"-ERR [SYS/TEMP] Unable to read the mailbox.", NetFailure::Deferred,
+         u"Serwer 127.0.0.1 chwilowo nie wykonał polecenia POP3"},
+        {"-ERR Mailbox busy, try again later", NetFailure::Deferred,
+         u"Serwer 127.0.0.1 chwilowo nie wykonał polecenia POP3"},
+        {"-ERR No such message", NetFailure::ServerRefusal,
+         u"Serwer 127.0.0.1 odrzucił polecenie POP3."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Reply);
+        const ScriptedPeer peer("+OK ready", {"+OK", "+OK", c.Reply});
+        const NetErrorInfo info = FailureOf(
+            [](const QString& host, int port) {
+                Pop3Client pop3;
+                pop3.Settings = MailAt(host, port);
+                pop3.Connect();
+                pop3.RetrieveHeader(1);
+            },
+            u"127.0.0.1"_s, peer.Port());
         EXPECT_EQ(int(info.Failure), int(c.Expected)) << info.Detail.toStdString();
         EXPECT_TRUE(info.Sentence.startsWith(QString::fromUtf16(c.Sentence)))
             << info.Sentence.toStdString();
@@ -624,7 +686,11 @@ TEST(NetFailureTexts, ReplyCodesByProtocol)
         {P::Smtp, 430, true, true, F::LoginDeferred},
         {P::Smtp, 550, false, true, F::ServerRefusal},
         {P::Smtp, 452, false, true, F::DiskFull},
-        {P::Smtp, 451, false, true, F::ServerRefusal},
+        {P::Smtp, 452, false, false, F::DiskFull},
+        {P::Smtp, 552, false, false, F::DiskFull},
+        {P::Smtp, 552, false, true, F::TooLarge},
+        {P::Smtp, 451, false, true, F::Deferred},
+        {P::Smtp, 451, false, false, F::ServerRefusal},
         {P::Http, 401, false, false, F::LoginRefused},
         {P::Http, 421, false, false, F::ServerRefusal},
         {P::Http, 530, false, false, F::ServerRefusal},

@@ -40,6 +40,13 @@ TEST(Pop3Replies, StatusLines)
         {"-ERR  temporarily unavailable", R::Passing},
         {"-ERR Authentication failed (not a temporary failure).", R::WrongLogin},
         {"-ERR Invalid password; locked temporarily", R::WrongLogin},
+        // Without a code the whole text tells, not its first word.
+        {"-ERR Login failed: temporary problem with the server", R::Passing},
+        {"-ERR Mailbox in use, try again later", R::Passing},
+        {"-ERR Server busy", R::Passing},
+        {"-ERR Login failed. This is no temporary problem.", R::WrongLogin},
+        {"-ERR Wrong password, try again", R::WrongLogin},
+        {"-ERR Login failed", R::WrongLogin},
         {"-ERR [AUTH] Temporary? No: wrong password", R::WrongLogin},
         {"-ERR [AUTH] Authentication failed.", R::WrongLogin},
         {"-ERR [auth]", R::WrongLogin},

@@ -335,4 +335,27 @@ TEST(ChosenCertificates, ReadFingerprintAndStore)
     EXPECT_FALSE(ChosenCertificate::FromStored(u"nie-base64!"_s).has_value());
 }
 
+// A certificate whose signature algorithm is damaged is read, but its stored form would not be:
+// it is refused when chosen, with the reason, never kept to drop out of the account later.
+TEST(ChosenCertificates, OneWhoseStoredFormWouldNotReadBackIsRefused)
+{
+    TempDir dir;
+    MakeTestCertificates(dir.Path());
+    QFile pem(dir.File(u"ca.pem"_s));
+    ASSERT_TRUE(pem.open(QIODevice::ReadOnly));
+    const std::optional<ChosenCertificate> sound = ChosenCertificate::FromFile(pem.readAll());
+    ASSERT_TRUE(sound.has_value());
+    QByteArray der = QByteArray::fromBase64(sound->Stored().toLatin1());
+    // The outer signature algorithm (sha256WithRSAEncryption, NULL) written over with text.
+    const qsizetype algorithm = der.lastIndexOf(QByteArray::fromHex("06092a864886f70d01010b0500"));
+    ASSERT_GT(algorithm, 0);
+    der.replace(algorithm + 3, 9, "-----END ");
+    QString refusal;
+    EXPECT_FALSE(ChosenCertificate::FromFile(der, &refusal).has_value());
+    EXPECT_TRUE(refusal.startsWith(u"Certyfikat w wybranym pliku jest uszkodzony"_s))
+        << refusal.toStdString();
+    EXPECT_FALSE(ChosenCertificate::FromFile("nic", &refusal).has_value());
+    EXPECT_EQ(refusal, u"Wybrany plik nie zawiera certyfikatu (w postaci PEM ani DER)."_s);
+}
+
 } // namespace

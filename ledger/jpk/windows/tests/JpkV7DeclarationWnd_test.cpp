@@ -240,6 +240,74 @@ TEST_F(JpkV7DeclarationWindow, ARefusedAmountStaysAndStopsDalej)
     }
 }
 
+// Every position keeps to its schema's range on the page: the deductions P_49 and P_50 lower the
+// tax due and are refused beside their field past what is left of it, so that the payable tax
+// P_51, which the schema takes only from zero up, never falls below; one left below by a later
+// change stops Dalej >> naming it. A position the schema takes below zero (P_19's) stays free.
+TEST_F(JpkV7DeclarationWindow, TheDeductionsNeverMakeThePayableTaxNegative)
+{
+    TJpkV7_v3_0_DeclarationWnd wnd(FUi);
+    Declaration<JpkV7Schema::V3> d;
+    d.Data().SetAmount("P_20", Zl(100)); // a tax due of 100
+    d.Data().SetPouczenia(true);
+    d.Data().Recalculate();
+    Open(wnd, d.Element());
+    JpkV7PayableTaxFrame& payable = *wnd.PayableTaxFrame;
+    const struct
+    {
+        QLineEdit* Edit;
+        const char* Position;
+        const char16_t* Typed;
+        const char16_t* Reason; // the start of the refusal; empty: taken
+    } kCases[] = {
+        {payable.EFld49, "P_49", u"101",
+         u"„101” to więcej, niż ta wartość może wynosić: "
+         u"najwyżej 100."},
+        {payable.EFld49, "P_49", u"60", u""},
+        {payable.EFld50, "P_50", u"41",
+         u"„41” to więcej, niż ta wartość może wynosić: "
+         u"najwyżej 40."},
+        {payable.EFld50, "P_50", u"40", u""},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(std::string(c.Position) + " " + QString::fromUtf16(c.Typed).toStdString());
+        Type(wnd, wnd.TSPayableTax, *c.Edit, QString::fromUtf16(c.Typed));
+        QTest::keyClick(c.Edit, Qt::Key_Tab);
+        const TInputGuard& guard = *TInputGuard::Of(*c.Edit);
+        EXPECT_EQ(guard.Refusal(),
+                  QString::fromUtf16(c.Reason).isEmpty()
+                      ? QString()
+                      : QString::fromUtf16(c.Reason) + u" Popraw ją albo naciśnij Esc."_s);
+        if (!guard.Refusal().isEmpty()) {
+            EXPECT_NE(guard.Note(), nullptr);
+            SaveScreenshot(wnd, u"jpk-v7-deduction-past-the-tax-due-"_s +
+                                    QString::fromLatin1(c.Position));
+            QTest::keyClick(c.Edit, Qt::Key_Escape);
+        }
+        EXPECT_GE(d.Data().Amount("P_51"), Currency());
+    }
+    EXPECT_EQ(d.Data().Amount("P_51"), Currency());
+    // The tax due lowered afterwards: the deductions taken now exceed it.
+    Type(wnd, wnd.TSOutputTax, *wnd.OutputTaxFrame->Edit("P_20"), u"90"_s);
+    QTest::keyClick(wnd.OutputTaxFrame->Edit("P_20"), Qt::Key_Tab);
+    ASSERT_EQ(d.Data().Amount("P_51"), Zl(-10));
+    FUi.AnswerMessage(kIdOk);
+    wnd.BCreate->click();
+    EXPECT_NE(wnd.result(), 1);
+    EXPECT_EQ(wnd.PGC->currentWidget(), wnd.TSPayableTax);
+    EXPECT_TRUE(FUi.Questions().back().Text.startsWith(
+        u"Pozycja P_51 deklaracji nie może być ujemna, a wynosi -10."_s))
+        << FUi.Questions().back().Text.toStdString();
+    // P_19 takes an amount below zero, as its schema does; P_51 none.
+    EXPECT_TRUE(JpkV7PositionTakesNegative(JpkV7Schema::V3, "P_19"));
+    EXPECT_FALSE(JpkV7PositionTakesNegative(JpkV7Schema::V3, "P_51"));
+    Type(wnd, wnd.TSPayableTax, *payable.EFld50, u"30"_s);
+    QTest::keyClick(payable.EFld50, Qt::Key_Tab);
+    wnd.BCreate->click();
+    EXPECT_EQ(wnd.result(), 1);
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+}
+
 TEST_F(JpkV7DeclarationWindow, DalejNeedsPouczenia)
 {
     TJpkV7_v3_0_DeclarationWnd wnd(FUi);

@@ -1,0 +1,52 @@
+#include "WholeFile.h"
+
+#include "FileErrors.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+TWholeFile TryReadWholeFile(const QString& path)
+{
+    TWholeFile file;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        file.Error = errno;
+        return file;
+    }
+    struct stat status
+    {
+    };
+    if (::fstat(fd, &status) != 0 || S_ISDIR(status.st_mode)) {
+        file.Error = S_ISDIR(status.st_mode) ? EISDIR : errno;
+        ::close(fd);
+        return file;
+    }
+    file.Opened = true;
+    // The size is a hint only: the file may change while it is read.
+    file.Bytes.reserve(qsizetype(status.st_size));
+    char chunk[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            file.Error = errno;
+            file.Bytes.clear();
+            break;
+        }
+        if (n == 0)
+            break;
+        file.Bytes.append(chunk, n);
+    }
+    ::close(fd);
+    return file;
+}
+
+QString WholeFileFailureText(const QString& path, const TWholeFile& file)
+{
+    return FileFailureText(file.Opened ? FileAction::Read : FileAction::Open, path, file.Error);
+}

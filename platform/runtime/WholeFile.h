@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// A file's content read to its end, the end being a read that gives no more bytes: a read that
+// fails on the way fails the whole, and the bytes before the failure are never taken for a
+// shorter file. Every reader of a data file reads through it (ReadWholeFile, Stream.h, too).
+struct TWholeFile
+{
+    QByteArray Bytes;    // empty on failure
+    int Error = 0;       // the system's error number of the failure; 0: read to its end
+    bool Opened = false; // on failure, whether a read failed (true) or the open (false)
+};
+
+TWholeFile TryReadWholeFile(const QString& path);
+// "Nie można otworzyć/odczytać pliku „…”: …", our own Polish words for the failure of a read
+// that did not read the whole file (FileErrors.h).
+QString WholeFileFailureText(const QString& path, const TWholeFile& file);
