@@ -17,6 +17,7 @@
 #include "NamedControls.h"
 #include "NumberUtils.h"
 #include "PrintResultsFrm.h"
+#include "StoppableSlot.h"
 #include "TDateFrame.h"
 #include "UiServices.h"
 
@@ -151,10 +152,11 @@ TCLV300VAR26_CR::TCLV300VAR26_CR(CalcEnvironment& environment, QWidget* parent)
     // A typed date counts once the field is left (or Enter pressed), a picked one at once: the
     // rates are fetched for the date the user meant, not for every keystroke on the way.
     FNBPRateDate->OnChange = [this](TTDateFrame*) { ClearPrintout(); };
+    // Left for Zamknij, the field is finished past a refused date: the stop ends in the slot.
     connect(FNBPRateDate->EDate, &QLineEdit::editingFinished, this,
-            &TCLV300VAR26_CR::NBPRateDateChanged);
+            Stoppable(nullptr, [this] { NBPRateDateChanged(); }));
     connect(FNBPRateDate->BChange, &QToolButton::clicked, this,
-            &TCLV300VAR26_CR::NBPRateDateChanged);
+            Stoppable(nullptr, [this] { NBPRateDateChanged(); }));
     for (QLineEdit* edit : {FInputAmount, FCustomRateEdit, FResultAmount})
         connect(edit, &QLineEdit::textChanged, this, &TCLV300VAR26_CR::ClearPrintout);
     SetResultControls(

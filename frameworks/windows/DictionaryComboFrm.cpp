@@ -8,6 +8,7 @@
 #include "ObjectFactory.h"
 #include "Properties.h"
 #include "SelectQuery.h"
+#include "StoppableSlot.h"
 #include "UiServices.h"
 #include "ValueWnd.h"
 
@@ -94,6 +95,7 @@ void TDictionaryComboFrm::SelectIndex(int index)
 {
     CBDictionary->setPlaceholderText({});
     CBDictionary->setCurrentIndex(index);
+    KeepShown(*CBDictionary);
 }
 
 void TDictionaryComboFrm::SetSelectedId(int id)
@@ -150,6 +152,7 @@ void TDictionaryComboFrm::SelectByText(const QString& text)
         SelectIndex(0);
     } else {
         CBDictionary->setCurrentIndex(-1);
+        KeepShown(*CBDictionary);
         CBDictionary->setPlaceholderText(text);
     }
     CopyListText();
@@ -493,7 +496,7 @@ void TDictionaryComboFrm::CBDictionarySelect()
 {
     UpdateControls();
     if (OnChange)
-        RunStoppable([this] { OnChange(this); });
+        RunHeld(CBDictionary, [this] { OnChange(this); });
 }
 
 void TDictionaryComboFrm::FrameResize()

@@ -501,6 +501,14 @@ QString TakenText(const TInputGuard& field)
     return field.Value();
 }
 
+void StopOnRefusedField(const QWidget& root)
+{
+    if (gFollowingChanges)
+        return;
+    if (TTypedField* refused = FirstRefused(root))
+        TBaseForm::StopRefusedRead(*refused);
+}
+
 Currency TakenAmount(const TInputGuard& field)
 {
     return TextToCurrency(TakenText(NumberField(field, kCurrencyDecimals)));

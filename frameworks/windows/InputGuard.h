@@ -181,6 +181,11 @@ private:
     bool FBefore;
 };
 
+// Before a handler applies the fields of root's window to what the window keeps: a field that
+// holds a refused text stops the action now, as its read would, before anything is applied, so
+// no record is left half changed. Within a view that follows the typing nothing stops.
+void StopOnRefusedField(const QWidget& root);
+
 // The name of the field an edit belongs to: its guard's caption, else the label beside it (its
 // buddy, the one left of it in its layout or placed by hand left of it), without the colon; for
 // a guarded edit with none, the title of its group; empty when none is found.

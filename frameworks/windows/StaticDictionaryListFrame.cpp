@@ -1,6 +1,7 @@
 #include "StaticDictionaryListFrame.h"
 
 #include "ActionStop.h"
+#include "StoppableSlot.h"
 
 #include <QComboBox>
 #include <QVBoxLayout>
@@ -45,6 +46,7 @@ void TStaticDictionaryListFrame::SetValue(int value)
     if (index < 0 && AllowEmpty && CBDictionary->count() > 0)
         index = 0;
     CBDictionary->setCurrentIndex(index);
+    KeepShown(*CBDictionary);
     Updating = wasUpdating;
 }
 
@@ -87,7 +89,7 @@ void TStaticDictionaryListFrame::SetDropDownCount(int value)
 void TStaticDictionaryListFrame::DoChange()
 {
     if (OnChange && !Updating)
-        RunStoppable([this] { OnChange(this); });
+        RunHeld(CBDictionary, [this] { OnChange(this); });
 }
 
 void TStaticDictionaryListFrame::Reload(bool keepIndex)
@@ -105,6 +107,7 @@ void TStaticDictionaryListFrame::Reload(bool keepIndex)
         CBDictionary->addItem(EmptyText, QVariant::fromValue<const void*>(nullptr));
     FillOptions();
     CBDictionary->setCurrentIndex(keepIndex && index < CBDictionary->count() ? index : -1);
+    KeepShown(*CBDictionary);
 }
 
 void TStaticDictionaryListFrame::SetEnabled(bool value)

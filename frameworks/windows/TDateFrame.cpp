@@ -69,7 +69,7 @@ TTDateFrame::TTDateFrame(UiServices& ui, TCalendarWnd& calendar, QWidget* parent
     // The guard sees each change first, so the frame knows whether the text is refused.
     TInputGuard::Attach(*EDate, DateInputCheck([&ui] { return ui.Now().date().year(); })).Holds =
         TInputHolds::Date;
-    connect(EDate, &QLineEdit::textChanged, this, &TTDateFrame::EDateChange);
+    connect(EDate, &QLineEdit::textChanged, this, [this] { EDateChange(); });
     connect(EDate, &QLineEdit::editingFinished, this, &TTDateFrame::EDateExit);
     UpdateLayout();
 }
@@ -188,7 +188,7 @@ void TTDateFrame::EDateExit()
     }
 }
 
-void TTDateFrame::EDateChange()
+void TTDateFrame::FollowEDateChange()
 {
     if (!Editable || Updating)
         return;
@@ -200,6 +200,5 @@ void TTDateFrame::EDateChange()
     else if (!TInputGuard::Of(*EDate)->Refusal().isEmpty())
         FDate = FTakenDate; // nothing follows a date typed on the way to one that is none
     // What follows each key is a view of the typing, not a command.
-    const TFollowingChanges following;
     FireChange();
 }

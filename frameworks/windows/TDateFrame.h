@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DateTime.h"
+#include "FollowingHandler.h"
 
 #include <QFrame>
 
@@ -28,7 +29,9 @@ public:
 
     void BChangeClick();
     void BClearClick();
-    void EDateChange();
+    // Follows the typing: its body runs within TFollowingChanges, whoever calls it.
+    const TFollowingHandler<TTDateFrame> EDateChange{this, &TTDateFrame::FollowEDateChange};
+    void FollowEDateChange();
     // Leaving the field.
     void EDateExit();
 

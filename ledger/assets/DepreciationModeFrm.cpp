@@ -1,5 +1,7 @@
 #include "DepreciationModeFrm.h"
 
+#include "StoppableSlot.h"
+
 #include <QComboBox>
 
 using namespace Qt::StringLiterals;
@@ -8,10 +10,12 @@ void SelectDepreciationValue(TStaticDictionaryListFrame& frame, int value)
 {
     if (value < 0 || value > 3)
         return;
-    if (value == 0)
+    if (value == 0) {
         frame.CBDictionary->setCurrentIndex(-1);
-    else
+        KeepShown(*frame.CBDictionary);
+    } else {
         frame.SetValue(value);
+    }
 }
 
 TDepreciationModeFrame::TDepreciationModeFrame(QWidget* parent) : TStaticDictionaryListFrame(parent)

@@ -180,8 +180,8 @@ TFixedAssetWnd::TFixedAssetWnd(UiServices& ui, PrintingServices& printing, TCale
 
     for (QLineEdit* e : {EInitialValue, EUpdatedInitialValue, EImprovementValue,
                          EPreviousDepreciation, EDepreciationRate, EDepreciationMultiplier})
-        connect(e, &QLineEdit::textEdited, this, &TFixedAssetWnd::ValuesChanged);
-    connect(CBLiquidated, &QCheckBox::clicked, this, &TFixedAssetWnd::ValuesChanged);
+        connect(e, &QLineEdit::textEdited, this, [this] { ValuesChanged(); });
+    connect(CBLiquidated, &QCheckBox::clicked, this, [this] { ValuesChanged(); });
     UseDateFrame->OnChange =
         RegistrationDateFrame->OnChange = [this](TTDateFrame*) { UseDatesChanged(); };
     DepreciationModeFrame->OnChange = [this](TStaticDictionaryListFrame*) {
@@ -382,6 +382,7 @@ bool TFixedAssetWnd::ApplyControls(bool validate)
 {
     if (!FAsset)
         return true;
+    StopOnRefusedField(*this);
     FAsset->Name.SetAsString(EName->text().trimmed());
     FAsset->Symbol.SetAsString(ESymbol->text().trimmed());
     FAsset->AcquisitionDate.SetValue(AcquisitionDateFrame->TakenDate());
@@ -507,12 +508,11 @@ void TFixedAssetWnd::UpdateEnabledState()
     ELiquidationReason->setEnabled(liquidated);
 }
 
-void TFixedAssetWnd::ValuesChanged()
+void TFixedAssetWnd::FollowValuesChanged()
 {
     if (FLoading)
         return;
     // Stored at each change, the figures follow it: a refused text leaves its last value.
-    const TFollowingChanges following;
     ApplyControls(false);
     ShowObject(false);
 }
@@ -521,6 +521,8 @@ void TFixedAssetWnd::DepreciationModeChanged()
 {
     if (FLoading || !FAsset)
         return;
+    // Nothing is asked, cleared or stored from a mode chosen past a refused field.
+    StopOnRefusedField(*this);
     const int frequency = DepreciationFrequencyFrame->GetDepreciationFrequency();
     const FixedAssetFormLogic::ModePick pick =
         FLogic.PickMode(*FAsset, DepreciationModeFrame->GetDepreciationMode(), frequency);

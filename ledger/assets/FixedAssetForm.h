@@ -2,6 +2,7 @@
 
 #include "EmbeddedObjectBaseWnd.h"
 #include "FixedAssetFormLogic.h"
+#include "FollowingHandler.h"
 
 #include <functional>
 
@@ -55,7 +56,10 @@ public:
     virtual void ShowSelectedYearMonths();
     virtual Lgdataspace::TDepreciationYear* GetSelectedDepreciationYear() const;
     virtual void UpdateEnabledState();
-    virtual void ValuesChanged();
+    // Follows the typing: its body runs within TFollowingChanges, whoever calls it.
+    const TFollowingHandler<TFixedAssetWnd> ValuesChanged{this,
+                                                          &TFixedAssetWnd::FollowValuesChanged};
+    void FollowValuesChanged();
     virtual void DepreciationModeChanged();
     // The use or the registration date changed: the first write-off follows them.
     void UseDatesChanged();

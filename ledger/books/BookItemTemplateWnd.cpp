@@ -133,10 +133,9 @@ bool TBookItemTemplateWnd::ApplyControls(bool forSave)
     });
 }
 
-void TBookItemTemplateWnd::UpdateControls()
+void TBookItemTemplateWnd::FollowUpdateControlStates()
 {
     // States shown follow the typing: a refused text leaves its last value.
-    const TFollowingChanges following;
     const BookItemTemplateStates states = BookItemTemplateLogic::States(ReadControls());
     ShowChoiceStates({states.Customer, states.VatSalesType, states.Vat});
     LResearchAndDevelopmentDescription->setEnabled(states.ResearchAndDevelopment);
@@ -145,12 +144,12 @@ void TBookItemTemplateWnd::UpdateControls()
 
 void TBookItemTemplateWnd::QualificationChanged()
 {
-    UpdateControls();
+    UpdateControlStates();
 }
 
 void TBookItemTemplateWnd::AccountChanged()
 {
-    UpdateControls();
+    UpdateControlStates();
 }
 
 void TBookItemTemplateWnd::VatItemsStoreRequest()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EntryTemplateWnd.h"
+#include "FollowingHandler.h"
 
 struct BookItemTemplateValues;
 class TBookAccountFrame;
@@ -22,7 +23,10 @@ public:
 
     void ShowObject(bool initial) override;
     bool ApplyControls(bool forSave) override; // StoreControls
-    virtual void UpdateControls();
+    // Follows the typing: its body runs within TFollowingChanges, whoever calls it.
+    const TFollowingHandler<TBookItemTemplateWnd> UpdateControlStates{
+        this, &TBookItemTemplateWnd::FollowUpdateControlStates};
+    void FollowUpdateControlStates();
     virtual void QualificationChanged();
     virtual void VatItemsStoreRequest();
     virtual void AccountChanged();
@@ -46,7 +50,7 @@ public:
     QCheckBox* CBSkipFromHealth;
 
 protected:
-    void ShowStates() override { UpdateControls(); }
+    void ShowStates() override { UpdateControlStates(); }
     Lgdataspace::TVatRecord* TemplateVatRecord() const override;
 
 private:

@@ -217,10 +217,9 @@ bool TBookItemWnd::StoreToItem(bool validate)
                               [this](bool validating) { StoreVatPart(validating); });
 }
 
-void TBookItemWnd::UpdateControls()
+void TBookItemWnd::FollowUpdateControlStates()
 {
     // States shown follow the typing: a refused text leaves its last value.
-    const TFollowingChanges following;
     const BookItemEditorStates states = FLogic.States(ReadControls());
     ShowSharedStates(states, bool(SaveAsTemplate));
     LKsefNo->setEnabled(states.KsefNo);
@@ -241,7 +240,7 @@ void TBookItemWnd::EventDateChanged()
 
 void TBookItemWnd::AccountChanged()
 {
-    UpdateControls();
+    UpdateControlStates();
 }
 
 void TBookItemWnd::VatPartStoreRequest()
@@ -258,7 +257,7 @@ void TBookItemWnd::CBSelectedPartnerOnlyClick()
         CBStockTaking->setChecked(false);
         StockTakingTypeFrame->SetValue(0);
     }
-    UpdateControls();
+    UpdateControlStates();
 }
 
 void TBookItemWnd::CBStockTakingClick()
@@ -270,13 +269,13 @@ void TBookItemWnd::CBStockTakingClick()
         PartnersFrame->SelectPartner(0);
         CBSelectedPartnerOnly->setChecked(false);
     }
-    UpdateControls();
+    UpdateControlStates();
 }
 
 void TBookItemWnd::CBInvestmentClick()
 {
     if (!FUpdating)
-        UpdateControls();
+        UpdateControlStates();
 }
 
 void TBookItemWnd::CBCashAccountingClick()

@@ -3,6 +3,7 @@
 // The window's header first: moc cannot read <concepts>, which the logic's header brings, before a
 // Qt header.
 #include "EntryWnd.h"
+#include "FollowingHandler.h"
 
 #include "BookItemWndLogic.h"
 
@@ -33,7 +34,10 @@ public:
     bool Edit(Lgdataspace::TBookItem& item, QWidget* parent);
 
     virtual bool StoreToItem(bool validate);
-    virtual void UpdateControls();
+    // Follows the typing: its body runs within TFollowingChanges, whoever calls it.
+    const TFollowingHandler<TBookItemWnd> UpdateControlStates{
+        this, &TBookItemWnd::FollowUpdateControlStates};
+    void FollowUpdateControlStates();
     virtual void EventDateChanged();
     virtual void AccountChanged();
     virtual void VatPartStoreRequest();
@@ -75,7 +79,7 @@ public:
 
 protected:
     bool StoreEntry(bool validate) override { return StoreToItem(validate); }
-    void ShowStates() override { UpdateControls(); }
+    void ShowStates() override { UpdateControlStates(); }
     bool WriteKsefNo(const QString& trimmed) override;
 
 private:

@@ -171,9 +171,8 @@ TProportionalTaxSettlementWnd::TProportionalTaxSettlementWnd(UiServices& ui, QWi
         GuardNumber(*edit, kAmountDecimals, !fraction, AmountInputFormat(),
                     fraction ? kWholePercent : kAmountMost)
             .Caption = caption;
-        connect(edit, &QLineEdit::textChanged, this, &TProportionalTaxSettlementWnd::ValuesChanged);
-        connect(&GuardOf(*edit), &TTypedField::RefusedChanged, this,
-                &TProportionalTaxSettlementWnd::ValuesChanged);
+        connect(edit, &QLineEdit::textChanged, this, [this] { ValuesChanged(); });
+        connect(&GuardOf(*edit), &TTypedField::RefusedChanged, this, [this] { ValuesChanged(); });
     }
     // Enter in a field or a cell moves on instead of pressing "Dodaj"; Esc is "Anuluj".
     FKeyboard = std::make_unique<KeyboardEntry>(
@@ -287,12 +286,11 @@ void TProportionalTaxSettlementWnd::UpdateControls()
     EBookSettledAmount->setEnabled(RBBookAmount->isChecked());
 }
 
-void TProportionalTaxSettlementWnd::ValuesChanged()
+void TProportionalTaxSettlementWnd::FollowValuesChanged()
 {
     if (FLoading || !FSettlement)
         return;
     // The figures follow each change: a refused text leaves its last value (and hides them).
-    const TFollowingChanges following;
     ReadControls(false);
     ShowValues();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BaseForm.h"
+#include "FollowingHandler.h"
 
 #include <memory>
 
@@ -35,7 +36,10 @@ public:
     virtual bool ReadControls(bool check);
     virtual void ShowValues();
     virtual void Prepare();
-    void ValuesChanged();
+    // Follows the typing: its body runs within TFollowingChanges, whoever calls it.
+    const TFollowingHandler<TProportionalTaxSettlementWnd> ValuesChanged{
+        this, &TProportionalTaxSettlementWnd::FollowValuesChanged};
+    void FollowValuesChanged();
     void ModeClicked();
     void Button1Click();
 

@@ -100,10 +100,9 @@ bool TEwBookItemTemplateWnd::ApplyControls(bool forSave)
     });
 }
 
-void TEwBookItemTemplateWnd::UpdateControlStates()
+void TEwBookItemTemplateWnd::FollowUpdateControlStates()
 {
     // States shown follow the typing: a refused text leaves its last value.
-    const TFollowingChanges following;
     ShowChoiceStates(EwBookItemTemplateLogic::States(ReadControls()));
 }
 

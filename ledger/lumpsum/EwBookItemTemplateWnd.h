@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EntryTemplateWnd.h"
+#include "FollowingHandler.h"
 
 #include <memory>
 
@@ -23,7 +24,10 @@ public:
 
     void ShowObject(bool initial) override;    // LoadControls
     bool ApplyControls(bool forSave) override; // StoreControls
-    virtual void UpdateControlStates();
+    // Follows the typing: its body runs within TFollowingChanges, whoever calls it.
+    const TFollowingHandler<TEwBookItemTemplateWnd> UpdateControlStates{
+        this, &TEwBookItemTemplateWnd::FollowUpdateControlStates};
+    void FollowUpdateControlStates();
     virtual void VatQualificationChanged();
     virtual void VatItemsChanged();
     using TObjectBaseWndEx::UpdateControls;

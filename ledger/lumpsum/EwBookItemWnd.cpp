@@ -157,10 +157,9 @@ bool TEwBookItemWnd::StoreControls(bool validate)
     return FLogic.StoreToItem(ReadControls(), validate, frames);
 }
 
-void TEwBookItemWnd::UpdateControlStates()
+void TEwBookItemWnd::FollowUpdateControlStates()
 {
     // States shown follow the typing: a refused text leaves its last value.
-    const TFollowingChanges following;
     ShowSharedStates(FLogic.States(ReadControls()), bool(SaveAsTemplate));
 }
 

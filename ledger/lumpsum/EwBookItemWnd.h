@@ -2,6 +2,7 @@
 
 #include "EntryWnd.h"
 #include "EwBookItemWndLogic.h"
+#include "FollowingHandler.h"
 
 #include <functional>
 #include <memory>
@@ -29,7 +30,10 @@ public:
     bool Edit(Lgdataspace::TEwBookItem& entry, QWidget* parent);
 
     virtual bool StoreControls(bool validate);
-    virtual void UpdateControlStates();
+    // Follows the typing: its body runs within TFollowingChanges, whoever calls it.
+    const TFollowingHandler<TEwBookItemWnd> UpdateControlStates{
+        this, &TEwBookItemWnd::FollowUpdateControlStates};
+    void FollowUpdateControlStates();
     virtual void RevenueDateChanged();
     virtual void StoreForVatFrame();
     virtual void LoadControls(bool keepBackup);

@@ -141,8 +141,7 @@ TEmployeeContributionMonthWnd::TEmployeeContributionMonthWnd(UiServices& ui,
     resize(700, 600);
 
     for (const MonthAmount& amount : kMonthAmounts)
-        connect(this->*amount.Edit, &QLineEdit::textEdited, this,
-                &TEmployeeContributionMonthWnd::RefreshValues);
+        connect(this->*amount.Edit, &QLineEdit::textEdited, this, [this] { RefreshValues(); });
     PaidDateFrame->OnChange = [this](TTDateFrame*) { RefreshValues(); };
     IncidentalSalaryItemsFrame->OnObjectValueChanged = [this](TObjectsFrame*, TBasicDataObject&,
                                                               int) { RefreshValues(); };
@@ -307,12 +306,11 @@ bool TEmployeeContributionMonthWnd::ApplyControls(bool forSave)
     return true;
 }
 
-void TEmployeeContributionMonthWnd::RefreshValues()
+void TEmployeeContributionMonthWnd::FollowRefreshValues()
 {
     if (FLoading)
         return;
     // Stored at each change, the figures follow it: a refused text leaves its last value.
-    const TFollowingChanges following;
     ApplyControls(false);
     ShowObject(false);
 }

@@ -2,6 +2,7 @@
 
 #include "EmbeddedObjectBaseWnd.h"
 #include "EmployeeContributionMonthFormLogic.h"
+#include "FollowingHandler.h"
 
 class QLabel;
 class QLineEdit;
@@ -27,7 +28,10 @@ public:
     void ShowObject(bool full) override;
     void MakePrintScript(TStringList& script) override;
     bool ApplyControls(bool validate) override;
-    virtual void RefreshValues();
+    // Follows the typing: its body runs within TFollowingChanges, whoever calls it.
+    const TFollowingHandler<TEmployeeContributionMonthWnd> RefreshValues{
+        this, &TEmployeeContributionMonthWnd::FollowRefreshValues};
+    void FollowRefreshValues();
 
     void BRecalculateClick();
 

@@ -321,6 +321,8 @@ bool TEmployeeWnd::ApplyControls(bool validate)
         return true;
     if (validate && !SettleInputs(*this, Ui(), TStoppedAction::Save))
         return false;
+    // The frames store one after the other: a refused field stops before the first.
+    StopOnRefusedField(*this);
     EmployeeFrame->StoreValues();
     TSalary& s = *FEmployee->Salary;
     s.EmploymentType.SetValue(std::uint32_t(EmploymentTypeFrame->GetEmploymentType()));

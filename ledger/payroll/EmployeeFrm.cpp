@@ -48,7 +48,7 @@ TEmployeeFrame::TEmployeeFrame(UiServices& ui, TCalendarWnd& calendar, QWidget* 
     form->addWidget(new QLabel(u"Data urodzenia:"_s, this), row, 0);
     form->addWidget(BirthDateFrame, row, 1);
     form->addWidget(LPeselBirthDate, row++, 2, 1, 2);
-    connect(EPesel, &QLineEdit::textEdited, this, &TEmployeeFrame::EPeselEdited);
+    connect(EPesel, &QLineEdit::textEdited, this, [this] { EPeselEdited(); });
     column = 0;
     EState = edit(u"EState"_s, u"Kraj:"_s);
     EVoivodship = edit(u"EVoivodship"_s, u"Województwo:"_s);
@@ -84,10 +84,9 @@ void TEmployeeFrame::ShowValues()
     ShowPeselBirthDate();
 }
 
-void TEmployeeFrame::EPeselEdited()
+void TEmployeeFrame::FollowEPeselEdited()
 {
     // The birth date offered follows the typing: a refused date leaves the one last taken.
-    const TFollowingChanges following;
     const TDateTime taken = BirthDateFrame->TakenDate();
     const TDateTime date =
         EmployeeFormLogic::BirthDateAfterPesel(taken, FOfferedBirthDate, EPesel->text());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DateTime.h"
+#include "FollowingHandler.h"
 #include <QFrame>
 
 #include <QString>
@@ -25,7 +26,9 @@ public:
     TEmployeeFrame(UiServices& ui, TCalendarWnd& calendar, QWidget* parent = nullptr);
     virtual void ShowValues();
     virtual void StoreValues();
-    void EPeselEdited();
+    // Follows the typing: its body runs within TFollowingChanges, whoever calls it.
+    const TFollowingHandler<TEmployeeFrame> EPeselEdited{this, &TEmployeeFrame::FollowEPeselEdited};
+    void FollowEPeselEdited();
 
     // Set by the window; not owned.
     Lgdataspace::TEmployee* FEmployee = nullptr;

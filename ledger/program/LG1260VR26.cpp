@@ -22,6 +22,7 @@
 #include "MultiStorage.h"
 #include "ShellServices.h"
 #include "StartUp.h"
+#include "StoppableSlot.h"
 #include "UiServices.h"
 #include "XDI.h"
 #include "XDIWindowMenu.h"
@@ -130,7 +131,8 @@ TLG1260VR26::TLG1260VR26(UiServices& ui, QWidget* parent) : QMainWindow(parent),
     FActivateTimer = new QTimer(this);
     FActivateTimer->setObjectName(u"ActivateTimer"_s);
     FActivateTimer->setInterval(250);
-    connect(FActivateTimer, &QTimer::timeout, this, &TLG1260VR26::ActivateTimerTimer);
+    connect(FActivateTimer, &QTimer::timeout, this,
+            Stoppable(nullptr, [this] { ActivateTimerTimer(); }));
     OnShellLoaded();
 }
 
@@ -167,7 +169,8 @@ void TLG1260VR26::CreateActions()
         const TMainActionHandler handler = FindMainActionHandler(name);
         action->setEnabled(MainActionAvailable(name, MyApp().Directory()));
         if (handler)
-            connect(action, &QAction::triggered, this, [this, handler] { handler(*this); });
+            connect(action, &QAction::triggered, this,
+                    Stoppable(action, [this, handler] { handler(*this); }));
         FActions[name] = action;
     }
     Action(u"ASimpleView"_s)->setCheckable(true);

@@ -93,8 +93,8 @@ TSeqNoTemplatesWnd::TSeqNoTemplatesWnd(UiServices& ui, DocumentNumbering& number
     layout->addLayout(buttons);
 
     connect(CBDocumentType, &QComboBox::activated, this, &TSeqNoTemplatesWnd::CBDocumentTypeSelect);
-    connect(EPrefix, &QLineEdit::textEdited, this, &TSeqNoTemplatesWnd::EPrefixChange);
-    connect(ESuffix, &QLineEdit::textEdited, this, &TSeqNoTemplatesWnd::EPrefixChange);
+    connect(EPrefix, &QLineEdit::textEdited, this, [this] { EPrefixChange(); });
+    connect(ESuffix, &QLineEdit::textEdited, this, [this] { EPrefixChange(); });
     connect(CBLPadding, &QCheckBox::clicked, this, &TSeqNoTemplatesWnd::CBLPaddingClick);
     connect(UDLPadding, &QSpinBox::valueChanged, this, &TSeqNoTemplatesWnd::UDLPaddingChangingEx);
     connect(BOK, &QPushButton::clicked, this, &TSeqNoTemplatesWnd::BOKClick);
@@ -164,12 +164,11 @@ void TSeqNoTemplatesWnd::CBDocumentTypeSelect()
     ShowTemplate();
 }
 
-void TSeqNoTemplatesWnd::EPrefixChange()
+void TSeqNoTemplatesWnd::FollowEPrefixChange()
 {
     if (FUpdating)
         return;
     // Stored as it is typed: a refused number of digits leaves the one last taken.
-    const TFollowingChanges following;
     StoreTemplate();
 }
 

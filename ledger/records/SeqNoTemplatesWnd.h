@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BaseForm.h"
+#include "FollowingHandler.h"
 #include "SeqNoTemplatesEditor.h"
 
 class DocumentNumbering;
@@ -31,7 +32,10 @@ public:
 
     void FormShow();
     void CBDocumentTypeSelect();
-    void EPrefixChange();
+    // Follows the typing: its body runs within TFollowingChanges, whoever calls it.
+    const TFollowingHandler<TSeqNoTemplatesWnd> EPrefixChange{
+        this, &TSeqNoTemplatesWnd::FollowEPrefixChange};
+    void FollowEPrefixChange();
     void CBLPaddingClick();
     void UDLPaddingChangingEx(int newPosition);
     void BOKClick();

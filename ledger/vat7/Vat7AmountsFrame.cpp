@@ -94,7 +94,7 @@ Vat7AmountsFrame::Vat7AmountsFrame(const Vat7Form& form, Vat7Page page, QWidget*
                 edit->setAutoFillBackground(true);
                 FComputed.push_back(position);
             } else {
-                connect(edit, &QLineEdit::textChanged, this, &Vat7AmountsFrame::EditChange);
+                connect(edit, &QLineEdit::textChanged, this, [this] { EditChange(); });
             }
             FEdits[position] = edit;
             const bool net = position == row.NetPosition;
@@ -131,12 +131,11 @@ void Vat7AmountsFrame::StoreValues()
         StoreVat7Position(*FDeclaration, position, TakenText(GuardOf(*FEdits.at(position))));
 }
 
-void Vat7AmountsFrame::EditChange()
+void Vat7AmountsFrame::FollowEditChange()
 {
     if (FUpdating || !FDeclaration)
         return;
     // Stored at each change, the figures follow it: a refused text leaves its last value.
-    const TFollowingChanges following;
     StoreValues();
     ShowValues(false);
     if (FOnChange)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FollowingHandler.h"
 #include "Vat7Forms.h"
 
 #include <QFrame>
@@ -28,7 +29,9 @@ public:
     // Every editable amount from its edit's taken text, in whole złoty.
     virtual void StoreValues();
     // The change handler of every editable edit.
-    void EditChange();
+    // Follows the typing: its body runs within TFollowingChanges, whoever calls it.
+    const TFollowingHandler<Vat7AmountsFrame> EditChange{this, &Vat7AmountsFrame::FollowEditChange};
+    void FollowEditChange();
 
     QLineEdit* Edit(int position) const;
 

@@ -86,7 +86,7 @@ Vat7OthersFrame::Vat7OthersFrame(const Vat7Form& form, UiServices& ui, TCalendar
             const bool activity = IsActivity(caption);
             auto* box = new QCheckBox(activity ? caption : QString(), this);
             box->setObjectName(u"CBFld%1"_s.arg(field.Position));
-            connect(box, &QCheckBox::clicked, this, &Vat7OthersFrame::ValuesChanged);
+            connect(box, &QCheckBox::clicked, this, [this] { ValuesChanged(); });
             FCheckBoxes[field.Position] = box;
             if (field.Kind == Vat7FieldKind::VatZdFlag)
                 FVatZd = box;
@@ -115,7 +115,7 @@ Vat7OthersFrame::Vat7OthersFrame(const Vat7Form& form, UiServices& ui, TCalendar
             // The count changes only through the up-down arrows.
             if (auto* text = UDCount->findChild<QLineEdit*>())
                 text->setReadOnly(true);
-            connect(UDCount, &QSpinBox::valueChanged, this, &Vat7OthersFrame::ValuesChanged);
+            connect(UDCount, &QSpinBox::valueChanged, this, [this] { ValuesChanged(); });
             LCount = new QLabel(u"szt."_s, this);
             LCount->setObjectName(u"LFld%1"_s.arg(field.Position));
             grid->addWidget(UDCount, line - 1, 3);
@@ -136,7 +136,7 @@ Vat7OthersFrame::Vat7OthersFrame(const Vat7Form& form, UiServices& ui, TCalendar
         grid->addWidget(new QLabel(QString::fromUtf8(caption), this), line, 0);
         grid->addWidget(edit, line++, 1, 1, 2);
         if (form.Version == Vat7Version::V16 && field.Kind != Vat7FieldKind::Email)
-            connect(edit, &QLineEdit::textChanged, this, &Vat7OthersFrame::ValuesChanged);
+            connect(edit, &QLineEdit::textChanged, this, [this] { ValuesChanged(); });
         if (form.Version == Vat7Version::Oldest)
             edit->installEventFilter(this);
     }
@@ -187,7 +187,7 @@ void Vat7OthersFrame::UpdateEnabledState()
     LCount->setEnabled(enabled);
 }
 
-void Vat7OthersFrame::ValuesChanged()
+void Vat7OthersFrame::FollowValuesChanged()
 {
     if (FUpdating || !FDeclaration)
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FollowingHandler.h"
 #include "Vat7Forms.h"
 
 #include <QFrame>
@@ -32,7 +33,11 @@ public:
                     QWidget* parent = nullptr);
 
     virtual void UpdateEnabledState();
-    virtual void ValuesChanged();
+    // Stored at each change, the declaration follows the typing: a field that holds a refused text
+    // (the fill date) leaves its last taken value, and no key stops.
+    const TFollowingHandler<Vat7OthersFrame> ValuesChanged{this,
+                                                           &Vat7OthersFrame::FollowValuesChanged};
+    void FollowValuesChanged();
     virtual void ShowValues();
     virtual void StoreValues();
     // The signatory into the settings (the e-mail only where the form has one).

@@ -4,6 +4,28 @@
 #include "StoppingApplication.h"
 // Windows run under the programs' application, which ends a stopped action where it started.
 using TestApplication = TStoppingApplication;
+
+namespace {
+
+// A stop that reached the application's last-resort catch passed through Qt's code: the test
+// that brought it there fails.
+class TStopsPastQt : public testing::EmptyTestEventListener
+{
+    void OnTestStart(const testing::TestInfo&) override
+    {
+        FBefore = TStoppingApplication::StopsReached();
+    }
+    void OnTestEnd(const testing::TestInfo&) override
+    {
+        const int reached = TStoppingApplication::StopsReached() - FBefore;
+        if (reached > 0)
+            ADD_FAILURE() << reached
+                          << " stop(s) passed through Qt's code to the application's last resort";
+    }
+    int FBefore = 0;
+};
+
+} // namespace
 #else
 #include <QCoreApplication>
 using TestApplication = QCoreApplication;
@@ -17,5 +39,8 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     TestApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
+#ifdef LG_TEST_GUI
+    testing::UnitTest::GetInstance()->listeners().Append(new TStopsPastQt);
+#endif
     return RUN_ALL_TESTS();
 }

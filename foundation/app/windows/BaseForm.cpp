@@ -3,14 +3,21 @@
 #include "ActionStop.h"
 #include "BaseFormLogic.h"
 #include "DefaultButtons.h"
+#include "StoppableSlot.h"
 #include "TypedField.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -21,6 +28,8 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include <algorithm>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -32,8 +41,8 @@ namespace {
 // cancelling and help buttons.
 void MarkLeavingByMake(QObject& control)
 {
-    static const QStringList kLeavingNames{u"BCancel"_s, u"BClose"_s, u"BHelp"_s,
-                                           u"ACancel"_s, u"AClose"_s, u"AHelp"_s};
+    static const QStringList kLeavingNames{u"BCancel"_s, u"BClose"_s, u"BHelp"_s, u"ACancel"_s,
+                                           u"AClose"_s,  u"AHelp"_s,  u"AExit"_s};
     bool leaving = kLeavingNames.contains(control.objectName());
     if (auto* button = qobject_cast<QAbstractButton*>(&control))
         if (auto* box = qobject_cast<QDialogButtonBox*>(button->parentWidget())) {
@@ -45,35 +54,147 @@ void MarkLeavingByMake(QObject& control)
         MarkLeaving(control);
 }
 
-TBaseForm* FormOfWidget(QWidget* widget)
+// The form whose fields the program's handlers read when widget is used: the nearest window base
+// around it. A popup (a menu, a combo box's list) belongs to the widget it was opened from. With
+// throughMain, an item of the main window's menus or an action of the main window reads the
+// fields of the form active in its area.
+TBaseForm* FormOfWidget(QWidget* widget, bool throughMain = false)
 {
-    // A menu pops up as a window of its own: its owner is the window it was opened from.
     while (qobject_cast<QMenu*>(widget) && widget->parentWidget())
         widget = widget->parentWidget();
     if (!widget || qobject_cast<QMenu*>(widget))
         widget = QApplication::activeWindow();
     // A window inside the main window's MDI area is a form of its own, not a part of the main
     // window; the nearest form around the widget is the one whose fields it reads.
-    for (QWidget* w = widget; w; w = w->isWindow() ? nullptr : w->parentWidget())
+    // A window's frame in the area (its system menu: Zamknij, Przywróć) is no part of any form.
+    bool framing = false;
+    for (QWidget* w = widget; w;) {
         if (auto* form = qobject_cast<TBaseForm*>(w))
             return form;
+        framing = framing || qobject_cast<QMdiSubWindow*>(w);
+        if (!w->isWindow()) {
+            w = w->parentWidget();
+        } else if (w->windowType() == Qt::Popup && w->parentWidget()) {
+            w = w->parentWidget();
+        } else {
+            auto* main = qobject_cast<QMainWindow*>(w);
+            const QMdiArea* area =
+                main && throughMain && !framing ? main->findChild<QMdiArea*>() : nullptr;
+            const QMdiSubWindow* active = area ? area->activeSubWindow() : nullptr;
+            return active ? qobject_cast<TBaseForm*>(active->widget()) : nullptr;
+        }
+    }
     return nullptr;
 }
 
 TBaseForm* FormOfAction(const QAction& action)
 {
     if (auto* owner = qobject_cast<QWidget*>(action.parent()))
-        return FormOfWidget(owner);
+        return FormOfWidget(owner, true);
     for (QObject* object : action.associatedObjects())
         if (auto* widget = qobject_cast<QWidget*>(object))
-            return FormOfWidget(widget);
-    return FormOfWidget(nullptr);
+            return FormOfWidget(widget, true);
+    return FormOfWidget(nullptr, true);
+}
+
+// The combo box widget belongs to: the box, its edit or its list.
+QComboBox* ComboOf(QWidget* widget)
+{
+    for (QWidget* w = widget; w; w = w->parentWidget()) {
+        if (auto* combo = qobject_cast<QComboBox*>(w))
+            return combo;
+        if (w->isWindow() && w->windowType() != Qt::Popup)
+            return nullptr;
+    }
+    return nullptr;
+}
+
+bool IsKeyOf(const QKeyEvent& key, std::initializer_list<int> keys)
+{
+    return std::find(keys.begin(), keys.end(), key.key()) != keys.end();
+}
+
+// Keys that leave a control's choice as it is.
+bool MovesOnOnly(const QKeyEvent& key)
+{
+    return IsKeyOf(key, {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Escape, Qt::Key_Shift,
+                         Qt::Key_Control, Qt::Key_Alt, Qt::Key_Meta, Qt::Key_AltGr}) ||
+           key.matches(QKeySequence::Copy);
+}
+
+bool IsPress(QEvent::Type type)
+{
+    return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+}
+
+// The control whose choice event would change (a combo box's item, an option, a check box, a
+// spin box's value, a list's current or opened row); null for any other event.
+QWidget* ChoiceChangedBy(QWidget& widget, const QEvent& event)
+{
+    const QEvent::Type type = event.type();
+    const auto* key = type == QEvent::KeyPress ? static_cast<const QKeyEvent*>(&event) : nullptr;
+    if (QComboBox* combo = ComboOf(&widget)) {
+        if (widget.window() != combo->window())
+            return type == QEvent::MouseButtonRelease ||
+                           (key && IsKeyOf(*key, {Qt::Key_Return, Qt::Key_Enter}))
+                       ? combo
+                       : nullptr;
+        if (type == QEvent::Wheel || (IsPress(type) && &widget == combo))
+            return combo;
+        if (!key)
+            return nullptr;
+        if (!combo->isEditable())
+            return MovesOnOnly(*key) ? nullptr : combo;
+        return IsKeyOf(*key,
+                       {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_F4})
+                   ? combo
+                   : nullptr;
+    }
+    auto* spin = qobject_cast<QAbstractSpinBox*>(&widget);
+    if (!spin)
+        spin = qobject_cast<QAbstractSpinBox*>(widget.parentWidget());
+    if (spin) {
+        if (type == QEvent::Wheel || (IsPress(type) && &widget == spin))
+            return spin;
+        return key && IsKeyOf(*key, {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown})
+                   ? spin
+                   : nullptr;
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(&widget); button && button->isCheckable()) {
+        if (IsPress(type))
+            return button;
+        const bool oneOf = button->autoExclusive() || button->group();
+        return key && (IsKeyOf(*key, {Qt::Key_Space, Qt::Key_Select}) ||
+                       (oneOf &&
+                        IsKeyOf(*key, {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right})))
+                   ? button
+                   : nullptr;
+    }
+    auto* view = qobject_cast<QAbstractItemView*>(&widget);
+    if (!view)
+        if (auto* parent = qobject_cast<QAbstractItemView*>(widget.parentWidget());
+            parent && parent->viewport() == &widget)
+            view = parent;
+    if (view && !qobject_cast<QHeaderView*>(view)) {
+        // A grid's cell that is edited in place is a field of its own, not a row's choice.
+        const QModelIndex at =
+            IsPress(type)
+                ? view->indexAt(static_cast<const QMouseEvent&>(event).position().toPoint())
+                : view->currentIndex();
+        if (at.isValid() && at.flags().testFlag(Qt::ItemIsEditable))
+            return nullptr;
+        if (IsPress(type))
+            return view;
+        return key && !MovesOnOnly(*key) ? view : nullptr;
+    }
+    return nullptr;
 }
 
 // Settles the typed fields of a window base before any of its buttons and actions goes on,
 // whoever made them and whenever: a button as it is pressed (by the mouse, a key or the program),
 // an action as its shortcut or its menu item triggers it. A press a refused field stops goes no
-// further. Options (checkable buttons) are fields, not commands, and are left alone.
+// further. Options (checkable buttons) are fields, not commands: they settle nothing, but like
+// every choice of the window (StopsChoice) they are refused while a field holds a refused text.
 class TSettleGate : public QObject
 {
 public:
@@ -100,6 +221,8 @@ protected:
             // A button's mnemonic clicks it a moment later, past its press: stopped here.
             if (auto* button = qobject_cast<QAbstractButton*>(watched)) {
                 Hook(*button);
+                if (button->isCheckable() && !IsLeaving(*button))
+                    return RefusesChoice(*button);
                 return Gated(*button) && !Passes(FormOfWidget(button), *button);
             }
             if (auto* action = qobject_cast<QAction*>(watched)) {
@@ -111,7 +234,11 @@ protected:
         case QEvent::KeyPress:
             if (auto* menu = qobject_cast<QMenu*>(watched))
                 return StopsMenuItem(*menu, *event);
-            return false;
+            return StopsChoice(*watched, *event);
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+            return StopsChoice(*watched, *event);
         default:
             return false;
         }
@@ -139,8 +266,8 @@ private:
                 });
     }
 
-    // An option (a check box, a radio button, a toggle) is a field of its own, not a command:
-    // it may change while another field holds a refused text.
+    // An option (a check box, a radio button, a toggle) is a field of its own, not a command: its
+    // press settles nothing (the choice gate refuses it past a refused field).
     static bool Gated(const QAbstractButton& button)
     {
         return !IsLeaving(button) && !button.isCheckable();
@@ -184,6 +311,59 @@ private:
         }
     }
 
+    // A choice is refused while its window holds a refused field (other than one of the control
+    // itself): whatever the program does as it changes may read that field, so the control keeps
+    // showing what the window holds and the user is told which field to mend.
+    bool StopsChoice(QObject& watched, const QEvent& event)
+    {
+        auto* widget = qobject_cast<QWidget*>(&watched);
+        const bool press = IsPress(event.type());
+        if (press || event.type() == QEvent::MouseButtonRelease) {
+            // The rest of a click or double click whose first press was refused goes nowhere,
+            // whatever the message or the field shown for mending moved under the mouse.
+            if (FRefusedClick.isValid() &&
+                FRefusedClick.elapsed() <= QApplication::doubleClickInterval())
+                return true;
+            FRefusedClick.invalidate();
+        } else {
+            FRefusedClick.invalidate();
+        }
+        if (!widget || (press && static_cast<const QMouseEvent&>(event).button() == Qt::NoButton))
+            return false;
+        QWidget* control = ChoiceChangedBy(*widget, event);
+        const bool refused = control && control->isEnabled() && RefusesChoice(*control);
+        if (control && !refused)
+            // What the window holds until the change is taken, should a stop put it back.
+            KeepShown(*control);
+        if (refused && press)
+            FRefusedClick.start();
+        return refused;
+    }
+
+    // The form of control when it holds a refused field other than one of control itself.
+    static TBaseForm* RefusingForm(QWidget& control)
+    {
+        TBaseForm* form = FormOfWidget(&control);
+        const TTypedField* refused = form ? FirstRefused(*form) : nullptr;
+        if (!refused || &refused->Field() == &control || control.isAncestorOf(&refused->Field()))
+            return nullptr;
+        return form;
+    }
+
+    static bool RefusesChoice(QWidget& control)
+    {
+        TBaseForm* form = RefusingForm(control);
+        if (!form)
+            return false;
+        if (auto* combo = qobject_cast<QComboBox*>(&control); combo && combo->view()->isVisible()) {
+            combo->hidePopup();
+            // The window the list covered is the one to mend the field in.
+            form->window()->activateWindow();
+        }
+        form->AcceptInputs(TStoppedAction::Act);
+        return true;
+    }
+
     static bool StopsMenuItem(QMenu& menu, QEvent& event)
     {
         QAction* action = nullptr;
@@ -197,7 +377,7 @@ private:
         if (!action || action->menu() || action->isSeparator() || !action->isEnabled())
             return false;
         MarkLeavingByMake(*action);
-        TBaseForm* form = FormOfWidget(&menu);
+        TBaseForm* form = FormOfWidget(&menu, true);
         if (IsLeaving(*action) || !form || !HoldsRefusedField(*form))
             return false;
         // The menu goes before the user is told; the item is not triggered.
@@ -211,6 +391,8 @@ private:
     }
 
     std::vector<std::pair<QPointer<QObject>, bool>> FSilenced;
+    // Since the refused first press of a click.
+    QElapsedTimer FRefusedClick;
 };
 
 UiServices* gProgramInputUi = nullptr;

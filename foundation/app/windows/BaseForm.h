@@ -14,7 +14,10 @@ class UiServices;
 // while one holds a text its check refused. So does every button (options aside) and action of
 // the window, made when it may be, before its handler runs, but those made as leaving without
 // taking the values (MarkLeaving: Anuluj, Zamknij, Pomoc): a press stopped by a refused field goes
-// no further.
+// no further. While a field holds a refused text, a choice in the window (a combo box's item, an
+// option, a check box, a spin box's step, a list's row) is refused before Qt makes it, naming the
+// field, and so is an item of the main window's menus while the window is the active one of its
+// area. A handler the gate cannot see start connects through Stoppable (StoppableSlot.h).
 class TBaseForm : public QDialog
 {
     Q_OBJECT

@@ -50,6 +50,8 @@ QList<TTypedField*> OwnFields(const QWidget& root)
     return fields;
 }
 
+} // namespace
+
 TTypedField* FirstRefused(const QWidget& root)
 {
     for (TTypedField* field : OwnFields(root))
@@ -57,8 +59,6 @@ TTypedField* FirstRefused(const QWidget& root)
             return field;
     return nullptr;
 }
-
-} // namespace
 
 void TTypedField::Reveal()
 {

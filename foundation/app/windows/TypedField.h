@@ -54,6 +54,8 @@ void ShowPagesOf(QWidget& widget);
 bool SettleTypedFields(QWidget& root, UiServices* ui, TStoppedAction stopped);
 // Whether a typed field of root's window under root holds a refused text (nothing is settled).
 bool HoldsRefusedField(const QWidget& root);
+// The first of them, or null.
+TTypedField* FirstRefused(const QWidget& root);
 // A field found holding a refused text as an action would go on from it: the field is brought
 // into view with its reason beside it and the user is told (through ui, when given) that stopped
 // was not done, which field and why.

@@ -12,11 +12,13 @@
 #include "BaseForm.h"
 #include "Currency.h"
 #include "ScriptedUi.h"
+#include "StoppableSlot.h"
 #include "StringList.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -24,21 +26,21 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 #include <functional>
 #include <memory>
@@ -491,7 +493,8 @@ TEST_F(WindowBases, AWindowInTheMainWindowsAreaSettlesItsOwnFields)
 namespace {
 
 // A window whose own handlers read its amount: a key it handles itself (F5), a choice in its
-// combo box, an option of its button group and an action of its own.
+// combo box, an option of its button group, a check box, a spin box, a list's rows and an action
+// of its own. Each handler that read the amount took what its control shows.
 class ReadingWnd : public PlainWnd
 {
 public:
@@ -502,13 +505,31 @@ public:
         Choice->addItems({u"Miesięcznie"_s, u"Kwartalnie"_s, u"Rocznie"_s});
         form->addRow(u"Okres:"_s, Choice);
         Option = new QRadioButton(u"Od kwoty"_s, this);
+        Other = new QRadioButton(u"Od liczby"_s, this);
+        Other->setChecked(true);
         Options.addButton(Option);
+        Options.addButton(Other);
         form->addRow(Option);
+        form->addRow(Other);
+        Check = new QCheckBox(u"Zwolniony"_s, this);
+        form->addRow(Check);
+        Count = NamedSpinBox(this, u"SCount"_s, 1, 12);
+        form->addRow(u"Liczba:"_s, Count);
+        Rows = new QListWidget(this);
+        Rows->addItems({u"Pierwszy"_s, u"Drugi"_s, u"Trzeci"_s});
+        Rows->setCurrentRow(0);
+        form->addRow(Rows);
         Recompute = new QAction(u"Przeliczenie"_s, this);
         addAction(Recompute);
-        QObject::connect(Choice, &QComboBox::currentIndexChanged, this, [this] { Read(); });
-        QObject::connect(&Options, &QButtonGroup::buttonClicked, this, [this] { Read(); });
-        QObject::connect(Recompute, &QAction::triggered, this, [this] { Read(); });
+        Held = Shown();
+        const auto read = [this] { Read(); };
+        QObject::connect(Choice, &QComboBox::currentIndexChanged, this, Stoppable(Choice, read));
+        QObject::connect(&Options, &QButtonGroup::buttonClicked, this, Stoppable(&Options, read));
+        QObject::connect(Check, &QCheckBox::toggled, this, Stoppable(Check, read));
+        QObject::connect(Count, &QSpinBox::valueChanged, this, Stoppable(Count, read));
+        QObject::connect(Rows, &QListWidget::currentRowChanged, this, Stoppable(Rows, read));
+        QObject::connect(Rows, &QListWidget::itemActivated, this, Stoppable(Rows, read));
+        QObject::connect(Recompute, &QAction::triggered, this, Stoppable(Recompute, read));
     }
 
     void Read()
@@ -516,13 +537,31 @@ public:
         const Currency amount = TakenAmount(GuardOf(*F.Amount));
         // Past a refused field nothing here is reached.
         Readings.push_back(amount);
+        Held = Shown();
+    }
+
+    // What the controls show: the combo box's item, the option on, the check box, the spin
+    // box's value and the list's current row.
+    QString Shown() const
+    {
+        return u"%1 %2 %3 %4 %5"_s.arg(Choice->currentIndex())
+            .arg(Option->isChecked() ? u"od kwoty"_s : u"od liczby"_s)
+            .arg(Check->isChecked())
+            .arg(Count->value())
+            .arg(Rows->currentRow());
     }
 
     QComboBox* Choice;
     QRadioButton* Option;
+    QRadioButton* Other;
     QButtonGroup Options;
+    QCheckBox* Check;
+    QSpinBox* Count;
+    QListWidget* Rows;
     QAction* Recompute;
     std::vector<Currency> Readings;
+    // What the window took when it last read its controls.
+    QString Held;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override
@@ -534,47 +573,125 @@ protected:
     }
 };
 
-// Qt's widget modules are built without exceptions: a stop that passes through their code (a
-// combo box's, a button group's, an action's) skips their own clean-up of the event. What that
-// leaves is Qt's, not the program's, to account for.
-#if defined(__SANITIZE_ADDRESS__)
-using QtCleanUpSkipped = __lsan::ScopedDisabler;
-#else
-struct QtCleanUpSkipped
+void Wheel(QWidget& widget, int steps)
 {
+    const QPoint at = widget.rect().center();
+    QWheelEvent wheel(at, widget.mapToGlobal(at), QPoint(), QPoint(0, 120 * steps), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&widget, &wheel);
+}
+
+void ClickRow(QListWidget& list, int row, bool twice)
+{
+    const QPoint at = list.visualItemRect(list.item(row)).center();
+    if (twice)
+        QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, at);
+    else
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at);
+}
+
+int OtherRow(const QListWidget& list)
+{
+    return (list.currentRow() + 1) % list.count();
+}
+
+void Key(QWidget& widget, Qt::Key key)
+{
+    widget.setFocus();
+    QTest::keyClick(&widget, key);
+}
+
+// The starts of an action: the window, and the main window whose area holds it when inArea.
+struct ReadingStart
+{
+    const char* Name;
+    std::function<void(ReadingWnd&, QMainWindow&)> Start;
+    bool InAreaOnly = false;
 };
-#endif
+
+const std::vector<ReadingStart>& ReadingStarts()
+{
+    using W = ReadingWnd;
+    using M = QMainWindow;
+    static const std::vector<ReadingStart> starts{
+        {"a timer",
+         [](W& w, M&) { QTimer::singleShot(0, &w, Stoppable(nullptr, [&w] { w.Read(); })); }},
+        {"a key the window handles", [](W& w, M&) { QTest::keyClick(&w, Qt::Key_F5); }},
+        {"a key in a combo box",
+         [](W& w, M&) {
+             Key(*w.Choice, w.Choice->currentIndex() == 0 ? Qt::Key_Down : Qt::Key_Up);
+         }},
+        {"the wheel over a combo box",
+         [](W& w, M&) { Wheel(*w.Choice, w.Choice->currentIndex() == 0 ? -1 : 1); }},
+        {"a click in a combo box's list",
+         [](W& w, M&) {
+             w.Choice->showPopup();
+             QAbstractItemView& view = *w.Choice->view();
+             const int row = (w.Choice->currentIndex() + 1) % w.Choice->count();
+             QTest::mouseClick(view.viewport(), Qt::LeftButton, {},
+                               view.visualRect(view.model()->index(row, 0)).center());
+         }},
+        {"an option of a button group",
+         [](W& w, M&) {
+             QRadioButton* off = w.Option->isChecked() ? w.Other : w.Option;
+             QTest::mouseClick(off, Qt::LeftButton, {}, QPoint(6, off->height() / 2));
+         }},
+        {"the space bar on a check box", [](W& w, M&) { Key(*w.Check, Qt::Key_Space); }},
+        {"a click on a check box",
+         [](W& w, M&) {
+             QTest::mouseClick(w.Check, Qt::LeftButton, {}, QPoint(6, w.Check->height() / 2));
+         }},
+        {"a key stepping a spin box",
+         [](W& w, M&) { Key(*w.Count, w.Count->value() < 12 ? Qt::Key_Up : Qt::Key_Down); }},
+        {"the wheel over a spin box",
+         [](W& w, M&) { Wheel(*w.Count, w.Count->value() < 12 ? 1 : -1); }},
+        {"a click on a list row", [](W& w, M&) { ClickRow(*w.Rows, OtherRow(*w.Rows), false); }},
+        {"a double click on a list row",
+         [](W& w, M&) { ClickRow(*w.Rows, w.Rows->currentRow(), true); }},
+        {"Enter on a list row", [](W& w, M&) { Key(*w.Rows, Qt::Key_Return); }},
+        {"a choice the program makes",
+         [](W& w, M&) {
+             QTimer::singleShot(0, &w, [&w] {
+                 w.Choice->setCurrentIndex((w.Choice->currentIndex() + 1) % w.Choice->count());
+             });
+         }},
+        {"a check box the program checks",
+         [](W& w, M&) { QTimer::singleShot(0, &w, [&w] { w.Check->toggle(); }); }},
+        {"an action the program triggers",
+         [](W& w, M&) { QTimer::singleShot(0, &w, [&w] { w.Recompute->trigger(); }); }},
+        {"an item of the main window's menu",
+         [](W&, M& main) {
+             QMenu& menu = *main.findChild<QMenu*>(u"MCompute"_s);
+             menu.popup(main.mapToGlobal(QPoint(10, 10)));
+             QTest::qWait(1);
+             QTest::mouseClick(&menu, Qt::LeftButton, {},
+                               menu.actionGeometry(menu.actions().front()).center());
+         },
+         true},
+    };
+    return starts;
+}
 
 } // namespace
 
-// However an action starts (a timer, a key the window handles itself, a choice, an option, an
-// action the program triggers, in a window of its own or in the main window's area), the read
-// of a field that holds a refused text stops it there and tells which field; nothing after the
-// read runs. Mended, the same start reads the amount as typed.
+// However an action starts (a timer, a key the window handles itself, a choice made by a key, the
+// wheel or a click, an option, a check box, a spin box's step, a list row, an action the program
+// triggers, a menu of the main window, in a window of its own or in the main window's area), a
+// refused field stops it before anything reads on, tells which field, and every control still
+// shows what the window holds; no stop passes through Qt's code. Mended, the same start reads the
+// amount as typed.
 TEST_F(WindowBases, EveryWayInStopsWhereARefusedFieldIsRead)
 {
     QMainWindow main;
     auto* area = new QMdiArea(&main);
     main.setCentralWidget(area);
-    const struct
-    {
-        const char* Name;
-        std::function<void(ReadingWnd&)> Start;
-    } starts[] = {
-        {"a timer", [](ReadingWnd& w) { QTimer::singleShot(0, &w, [&w] { w.Read(); }); }},
-        {"a key the window handles", [](ReadingWnd& w) { QTest::keyClick(&w, Qt::Key_F5); }},
-        {"a choice in a combo box",
-         [](ReadingWnd& w) {
-             w.Choice->setFocus();
-             QTest::keyClick(w.Choice, w.Choice->currentIndex() == 0 ? Qt::Key_Down : Qt::Key_Up);
-         }},
-        {"an option of a button group",
-         [](ReadingWnd& w) {
-             QTest::mouseClick(w.Option, Qt::LeftButton, {}, QPoint(6, w.Option->height() / 2));
-         }},
-        {"an action the program triggers",
-         [](ReadingWnd& w) { QTimer::singleShot(0, &w, [&w] { w.Recompute->trigger(); }); }},
-    };
+    QMenu* compute = main.menuBar()->addMenu(u"Oblicz"_s);
+    compute->setObjectName(u"MCompute"_s);
+    // Connected as the main window's own actions are, the item reads the active window's amount.
+    QObject::connect(compute->addAction(u"Sumy okna"_s), &QAction::triggered, &main, [area] {
+        if (auto* active = dynamic_cast<ReadingWnd*>(area->activeSubWindow()->widget()))
+            active->Read();
+    });
     for (const bool inArea : {false, true}) {
         auto* window = new ReadingWnd(Ui);
         const std::unique_ptr<ReadingWnd> owned(inArea ? nullptr : window);
@@ -584,30 +701,64 @@ TEST_F(WindowBases, EveryWayInStopsWhereARefusedFieldIsRead)
             main.activateWindow();
         }
         Show(*window);
-        for (const auto& start : starts) {
+        for (const ReadingStart& start : ReadingStarts()) {
+            if (start.InAreaOnly && !inArea)
+                continue;
             SCOPED_TRACE(std::string(inArea ? "in the main window's area, " : "") + start.Name);
             window->Readings.clear();
             TypeRefused(*window->F.Amount);
+            const QString held = window->Held;
             const std::size_t asked = Ui.Questions().size();
             Ui.AnswerMessage(kIdOk);
-            {
-                [[maybe_unused]] const QtCleanUpSkipped skipped;
-                start.Start(*window);
-                QTest::qWait(1);
-            }
+            start.Start(*window, main);
+            QTest::qWait(1);
             EXPECT_TRUE(window->Readings.empty()) << "nothing past the read ran";
+            EXPECT_EQ(window->Shown(), held) << "the controls show what the window holds";
             ASSERT_EQ(Ui.Questions().size(), asked + 1);
             EXPECT_TRUE(Ui.Questions().back().Text.startsWith(
                 u"Nie można wykonać polecenia: pole „Kwota”"_s))
                 << Ui.Questions().back().Text.toStdString();
             EXPECT_EQ(window->F.Amount->text(), u"1,234"_s) << "the typed text stays to be mended";
-            EXPECT_EQ(QApplication::focusWidget(), window->F.Amount);
+            // The window's focus, whichever window the offscreen platform left active.
+            EXPECT_EQ(window->focusWidget(), window->F.Amount);
             TypeOver(*window->F.Amount, u"1,23"_s);
             QTest::keyClick(window->F.Amount, Qt::Key_Tab);
-            start.Start(*window);
+            start.Start(*window, main);
             QTest::qWait(1);
-            EXPECT_EQ(window->Readings, std::vector<Currency>{FloatToCurr(1.23)});
+            ASSERT_FALSE(window->Readings.empty()) << "mended, it goes on";
+            EXPECT_EQ(window->Readings.back(), FloatToCurr(1.23));
+            EXPECT_EQ(window->Shown(), window->Held);
         }
     }
     EXPECT_TRUE(Ui.ScriptUsedUp());
+}
+
+// The system menu of a window in the main window's area is its frame's, not a command of the main
+// window: "Zamknij" closes the window past a refused field, asking nothing.
+TEST_F(WindowBases, AWindowsFrameMenuInTheAreaLeavesPastARefusedField)
+{
+    QMainWindow main;
+    auto* area = new QMdiArea(&main);
+    main.setCentralWidget(area);
+    auto* window = new ReadingWnd(Ui);
+    QMdiSubWindow* sub = area->addSubWindow(window);
+    sub->show();
+    main.show();
+    main.activateWindow();
+    Show(*window);
+    TypeRefused(*window->F.Amount);
+    const std::size_t asked = Ui.Questions().size();
+    QMenu& menu = *sub->systemMenu();
+    QAction* close = nullptr;
+    for (QAction* action : menu.actions())
+        if (action->shortcut() == QKeySequence(QKeySequence::Close))
+            close = action;
+    ASSERT_TRUE(close);
+    const QPointer<QMdiSubWindow> alive(sub);
+    menu.popup(main.mapToGlobal(QPoint(10, 10)));
+    QTest::qWait(1);
+    QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(close).center());
+    QTest::qWait(1);
+    EXPECT_EQ(Ui.Questions().size(), asked);
+    EXPECT_TRUE(!alive || !alive->isVisible()) << "the window closed";
 }

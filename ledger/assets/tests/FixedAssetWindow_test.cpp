@@ -21,6 +21,7 @@
 #include "TypedField.h"
 #include "WindowsTestSupport.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,6 +32,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QWheelEvent>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -603,6 +607,93 @@ TEST_F(FixedAssetWindow, AModeChosenPastARefusedFieldChangesNothing)
     }
     EXPECT_EQ(FAsset->InitialValue.GetValue(), FloatToCurr(15000));
     EXPECT_EQ(FAsset->UseDate.GetValue(), EncodeDate(2026, 4, 30));
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+}
+
+// An asset with a yearly plan and "12000x" typed as its value: "jednorazowa" chosen by a click
+// in the list, the wheel or a key is refused before anything is asked, and the box keeps showing
+// the mode the asset holds; a choice the program passes on (the frame telling of its change) stops
+// before any of the asset changes, and the box shows the asset's mode again. Mended and saved,
+// the asset is what the window showed: its mode, its plan, its rate. With nothing refused, the
+// same choice asks and clears the plan.
+TEST_F(FixedAssetWindow, AOneOffChosenPastARefusedValueKeepsThePlan)
+{
+    FUi.AnswerModal(QDialog::Accepted);
+    FWnd.BAddNextDepreciationYearClick();
+    ASSERT_EQ(FAsset->Years->GetActiveCount(), 1);
+    FWnd.show();
+    QApplication::processEvents();
+    ShowPagesOf(*FWnd.EInitialValue);
+    TypeOver(*FWnd.EInitialValue, u"12000x"_s);
+    QTest::keyClick(FWnd.EInitialValue, Qt::Key_Tab);
+    QComboBox* modes = FWnd.DepreciationModeFrame->CBDictionary;
+    const int oneOff = modes->findText(u"jednorazowa"_s);
+    ASSERT_GE(oneOff, 0);
+    const QString held = modes->currentText();
+    const auto wheel = [modes] {
+        const QPoint at = modes->rect().center();
+        QWheelEvent event(at, modes->mapToGlobal(at), QPoint(), QPoint(0, -240), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(modes, &event);
+    };
+    const struct
+    {
+        const char* Name;
+        std::function<void()> Choose;
+    } ways[] = {
+        {"a click in the list",
+         [&] {
+             modes->showPopup();
+             QAbstractItemView& view = *modes->view();
+             QTest::mouseClick(view.viewport(), Qt::LeftButton, {},
+                               view.visualRect(view.model()->index(oneOff, 0)).center());
+         }},
+        {"the wheel", wheel},
+        {"the End key",
+         [&] {
+             modes->setFocus();
+             QTest::keyClick(modes, Qt::Key_End);
+         }},
+        {"the program",
+         [&] {
+             modes->setCurrentIndex(oneOff);
+             emit modes->activated(oneOff);
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.Name);
+        ShowPagesOf(*modes);
+        const std::size_t asked = FUi.Questions().size();
+        FUi.AnswerMessage(kIdOk);
+        way.Choose();
+        QApplication::processEvents();
+        ASSERT_EQ(FUi.Questions().size(), asked + 1) << "nothing asked of the plan";
+        EXPECT_TRUE(FUi.Questions().back().Text.startsWith(
+            u"Nie można wykonać polecenia: pole „Wartość początkowa"_s))
+            << FUi.Questions().back().Text.toStdString();
+        EXPECT_EQ(modes->currentText(), held) << "the box shows the mode the asset holds";
+        EXPECT_EQ(FAsset->DepreciationMode.GetValue(), std::uint32_t(TFixedAsset::dmLinear));
+        EXPECT_EQ(FAsset->Years->GetActiveCount(), 1);
+        EXPECT_EQ(FAsset->InitialValue.GetValue(), FloatToCurr(12000));
+    }
+    ShowPagesOf(*FWnd.EInitialValue);
+    TypeOver(*FWnd.EInitialValue, u"12000"_s);
+    QTest::keyClick(FWnd.EInitialValue, Qt::Key_Tab);
+    FWnd.done(QDialog::Accepted);
+    EXPECT_EQ(FAsset->DepreciationMode.GetValue(), std::uint32_t(TFixedAsset::dmLinear));
+    EXPECT_EQ(FAsset->Years->GetActiveCount(), 1);
+    EXPECT_DOUBLE_EQ(FAsset->DepreciationRate.GetValue(), 0.2);
+    EXPECT_NE(FAsset->DepreciationFrequency.GetValue(), 0u);
+
+    FWnd.BeginEdit(true);
+    FWnd.show();
+    ShowPagesOf(*modes);
+    FUi.AnswerMessage(kIdYes);
+    modes->setFocus();
+    QTest::keyClick(modes, Qt::Key_End);
+    EXPECT_TRUE(FUi.Questions().back().Text.contains(u"spowoduje ich usunięcie"_s));
+    EXPECT_EQ(FAsset->Years->GetActiveCount(), 0);
+    EXPECT_EQ(modes->currentText(), u"jednorazowa"_s);
     EXPECT_TRUE(FUi.ScriptUsedUp());
 }
 

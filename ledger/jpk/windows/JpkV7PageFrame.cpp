@@ -60,12 +60,11 @@ void JpkV7PageFrame::SetDeclaration(TXsdElement* declaration)
         FData.reset();
 }
 
-void JpkV7PageFrame::ValuesChanged()
+void JpkV7PageFrame::FollowValuesChanged()
 {
     if (Loading || !FData)
         return;
     // Stored at each change, the figures follow it: a refused text leaves its last value.
-    const TFollowingChanges following;
     StoreValues();
     FData->Recalculate();
     LoadValues(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FollowingHandler.h"
 #include "JpkV7DeclarationData.h"
 
 #include <QScrollArea>
@@ -31,7 +32,10 @@ public:
     virtual void LoadValues(bool includeFocused) = 0;
     virtual void StoreValues() = 0;
     // The change sequence, run on every change of a control.
-    virtual void ValuesChanged();
+    // Follows the typing: its body runs within TFollowingChanges, whoever calls it.
+    const TFollowingHandler<JpkV7PageFrame> ValuesChanged{this,
+                                                          &JpkV7PageFrame::FollowValuesChanged};
+    void FollowValuesChanged();
 
     bool Loading = false;
     std::function<void(JpkV7PageFrame* frame)> OnValuesChanged;

@@ -585,6 +585,35 @@ TEST_F(PayrollAmountFields, ARefusedSalaryOpensNoMonth)
     EXPECT_TRUE(FUi.ScriptUsedUp());
 }
 
+// The employee's fields are applied together or not at all: with "6000x" in the salary, applying
+// them (as opening a month does) stops before the name typed meanwhile is stored, so no half of
+// the edit can be saved later.
+TEST_F(PayrollAmountFields, ARefusedSalaryAppliesNothingOfTheEmployee)
+{
+    FEmployee = static_cast<TEmployee*>(FPayroll.Employees->AddItem(std::make_unique<TEmployee>()));
+    FEmployee->LastName.SetAsString(u"Kowalski"_s);
+    FEmployee->Salary->BaseSalary.SetValue(FloatToCurr(5000));
+    FEmployeeWnd.Object = FEmployee;
+    FEmployeeWnd.BeginEdit(true);
+    FEmployeeWnd.show();
+    FEmployeeWnd.activateWindow();
+    auto* last = FEmployeeWnd.findChild<QLineEdit*>(u"ELastName"_s);
+    auto* salary = FEmployeeWnd.findChild<QLineEdit*>(u"EAmount"_s);
+    ASSERT_TRUE(last && salary);
+    ShowPageOf(*last);
+    TypeOver(*last, u"Nowak"_s);
+    ShowPageOf(*salary);
+    QApplication::processEvents();
+    TypeOver(*salary, u"6000x"_s);
+    QTest::keyClick(salary, Qt::Key_Tab);
+    FUi.AnswerMessage(kIdOk);
+    EXPECT_THROW(FEmployeeWnd.ApplyControls(false), TActionStop);
+    EXPECT_EQ(FEmployee->LastName.GetValue(), u"Kowalski"_s);
+    EXPECT_EQ(FEmployee->Salary->BaseSalary.GetValue(), FloatToCurr(5000));
+    FEmployeeWnd.done(QDialog::Rejected);
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+}
+
 // Another employment chosen while the salary holds "6000x": its defaults would be worked out
 // from the last salary taken and shown over the typed text. The choice is stopped, naming the
 // field; the employment and the text stay.

@@ -52,6 +52,7 @@
 #include "SourceClasses.h"
 #include "StorageTestSupport.h"
 #include "TypedField.h"
+#include "Vat7Declarations.h"
 #include "Vat7Form.h"
 #include "VatRegisterWnd.h"
 #include "WindowsTestSupport.h"
@@ -171,9 +172,12 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDialog>
 #include <QHeaderView>
@@ -182,12 +186,14 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QSet>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <functional>
@@ -284,6 +290,126 @@ const RowGesture kRowGestures[] = {
          view.setCurrentIndex(view.model()->index(row, 0));
          QTest::keyClick(&view, Qt::Key_Return);
      }},
+};
+
+// ---- Choices changed past a refused field ----
+
+// What a choice control shows: a combo box's item, an option's or a check box's state, a spin
+// box's value, a list's current row.
+QString ShownChoice(const QWidget& control)
+{
+    if (const auto* combo = qobject_cast<const QComboBox*>(&control))
+        return u"%1 „%2”"_s.arg(combo->currentIndex()).arg(combo->currentText());
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control))
+        return button->isChecked() ? u"zaznaczone"_s : u"niezaznaczone"_s;
+    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(&control))
+        return spin->text();
+    if (const auto* view = qobject_cast<const QAbstractItemView*>(&control)) {
+        const QModelIndex current = view->currentIndex();
+        return u"wiersz %1"_s.arg(current.isValid() ? current.row() + 1 : 0);
+    }
+    return {};
+}
+
+void WheelOver(QWidget& widget, int steps)
+{
+    const QPoint at = widget.rect().center();
+    QWheelEvent wheel(at, widget.mapToGlobal(at), QPoint(), QPoint(0, 120 * steps), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&widget, &wheel);
+}
+
+void KeyInto(QWidget& widget, Qt::Key key)
+{
+    widget.setFocus();
+    QTest::keyClick(&widget, key);
+}
+
+// A row of a list other than its current one, where it has one.
+int OtherRow(const QAbstractItemView& view)
+{
+    const int rows = view.model() ? view.model()->rowCount() : 0;
+    const int current = view.currentIndex().isValid() ? view.currentIndex().row() : -1;
+    return rows == 0 ? -1 : (current + 1) % rows;
+}
+
+// A way a user changes a choice control: the kind of control it serves and what it does.
+struct ChoiceGesture
+{
+    QString Name;
+    bool (*Serves)(const QWidget& control);
+    void (*Make)(QWidget& control);
+};
+
+bool IsCombo(const QWidget& control)
+{
+    const auto* combo = qobject_cast<const QComboBox*>(&control);
+    return combo && combo->count() > 1;
+}
+
+bool IsOption(const QWidget& control)
+{
+    return qobject_cast<const QCheckBox*>(&control) || qobject_cast<const QRadioButton*>(&control);
+}
+
+bool IsSpin(const QWidget& control)
+{
+    const auto* spin = qobject_cast<const QAbstractSpinBox*>(&control);
+    return spin && !spin->isReadOnly();
+}
+
+bool IsEditedInPlace(const QModelIndex& cell)
+{
+    return cell.isValid() && cell.flags().testFlag(Qt::ItemIsEditable);
+}
+
+// A list whose rows are chosen; a grid's cells edited in place are fields, not choices.
+bool IsList(const QWidget& control)
+{
+    const auto* view = qobject_cast<const QAbstractItemView*>(&control);
+    if (!view || qobject_cast<const QHeaderView*>(view) || control.inherits("QComboBoxListView") ||
+        OtherRow(*view) < 0)
+        return false;
+    return !IsEditedInPlace(view->currentIndex()) &&
+           !IsEditedInPlace(view->model()->index(OtherRow(*view), 0));
+}
+
+const ChoiceGesture kChoiceGestures[] = {
+    {u"a click in the list"_s, IsCombo,
+     [](QWidget& control) {
+         auto& combo = static_cast<QComboBox&>(control);
+         combo.showPopup();
+         QAbstractItemView& view = *combo.view();
+         const int row = (combo.currentIndex() + 1) % combo.count();
+         QTest::mouseClick(view.viewport(), Qt::LeftButton, {},
+                           view.visualRect(view.model()->index(row, 0)).center());
+     }},
+    {u"a key"_s, IsCombo,
+     [](QWidget& control) {
+         auto& combo = static_cast<QComboBox&>(control);
+         KeyInto(combo, combo.currentIndex() + 1 < combo.count() ? Qt::Key_Down : Qt::Key_Up);
+     }},
+    {u"the wheel"_s, IsCombo,
+     [](QWidget& control) {
+         auto& combo = static_cast<QComboBox&>(control);
+         WheelOver(combo, combo.currentIndex() + 1 < combo.count() ? -1 : 1);
+     }},
+    {u"a click"_s, IsOption,
+     [](QWidget& control) {
+         QTest::mouseClick(&control, Qt::LeftButton, {}, QPoint(6, control.height() / 2));
+     }},
+    {u"the space bar"_s, IsOption, [](QWidget& control) { KeyInto(control, Qt::Key_Space); }},
+    {u"a key"_s, IsSpin, [](QWidget& control) { KeyInto(control, Qt::Key_Up); }},
+    {u"the wheel"_s, IsSpin, [](QWidget& control) { WheelOver(control, 1); }},
+    {u"a click on another row"_s, IsList,
+     [](QWidget& control) {
+         auto& view = static_cast<QAbstractItemView&>(control);
+         const QRect cell = view.visualRect(view.model()->index(OtherRow(view), 0));
+         QTest::mouseClick(view.viewport(), Qt::LeftButton, {},
+                           QPoint(std::clamp(cell.center().x(), 1, view.viewport()->width() - 1),
+                                  cell.center().y()));
+     }},
+    {u"a key"_s, IsList, [](QWidget& control) { KeyInto(control, Qt::Key_Down); }},
 };
 
 // The window classes the commands reach in the test's company (the main window's, then on from
@@ -503,6 +629,7 @@ protected:
             Fields += fields;
             TypeEverywherePastARefusal(window);
             PressEveryCommandPastARefusal(window);
+            ChangeEveryChoicePastARefusal(window);
         }
         const QPointer<QWidget> alive(&window);
         // A window opened directly holds none of the data a command gives it: its fields are
@@ -739,6 +866,112 @@ protected:
         if (field) {
             guard.Restore();
             edit->clearFocus();
+        }
+    }
+
+    // A window opened by the test itself, with the data a command would give it, walked as the
+    // command's own: its fields, not its commands.
+    void WalkMade(QWidget& window, const QString& command)
+    {
+        Command = command;
+        const QScopedValueRollback directly(FDirect, true);
+        Walk(window);
+    }
+
+    // ---- Choices changed past a refused field ----
+    // With a refused text in each typed field in turn, every combo box, option, check box, spin
+    // box and list of the window is changed as a user changes it (mouse, keys, wheel). Each
+    // change is refused, naming the field, and the control goes on showing what it showed: what
+    // the window holds. One left changed is a finding, told or not.
+    void ChangeEveryChoicePastARefusal(QWidget& window)
+    {
+        const QPointer<QWidget> alive(&window);
+        const bool gated = qobject_cast<TBaseForm*>(&window) != nullptr;
+        const QList<QLineEdit*> edits = window.findChildren<QLineEdit*>();
+        QList<QPointer<QWidget>> controls;
+        for (QWidget* control : window.findChildren<QWidget*>())
+            if (control->window() == &window)
+                for (const ChoiceGesture& gesture : kChoiceGestures)
+                    if (gesture.Serves(*control)) {
+                        controls << control;
+                        break;
+                    }
+        for (const QPointer<QLineEdit> refusing : edits) {
+            if (!alive || !refusing || refusing->window() != &window ||
+                !TInputGuard::Of(*refusing) || refusing->isReadOnly() ||
+                RefusalCases(*refusing).empty())
+                continue;
+            TInputGuard& guard = *TInputGuard::Of(*refusing);
+            const QString refused = RefusalCases(*refusing).front();
+            const QString name = guard.FieldName();
+            for (const QPointer<QWidget>& control : controls)
+                for (const ChoiceGesture& gesture : kChoiceGestures) {
+                    if (!alive || !refusing || !control || !gesture.Serves(*control) ||
+                        control->isAncestorOf(refusing))
+                        continue;
+                    ShowPagesOf(*refusing);
+                    QApplication::processEvents();
+                    if (!refusing->isVisible() || !refusing->isEnabled())
+                        break;
+                    TypeOver(*refusing, refused);
+                    refusing->clearFocus();
+                    QApplication::processEvents();
+                    if (guard.Refusal().isEmpty())
+                        break;
+                    ShowPagesOf(*control);
+                    QApplication::processEvents();
+                    if (!control->isVisible() || !control->isEnabled() || !refusing ||
+                        guard.Refusal().isEmpty())
+                        continue;
+                    const QString shown = ShownChoice(*control);
+                    const qsizetype told = Ui.Messages.size();
+                    const QList<QWidget*> before = OpenWindows();
+                    QStringList opened;
+                    {
+                        const QScopedValueRollback stopping(FOpenedPastRefusal, &opened);
+                        gesture.Make(*control);
+                        QApplication::processEvents();
+                    }
+                    for (QWidget* other : OpenWindows())
+                        if (!before.contains(other)) {
+                            opened << other->objectName();
+                            other->close();
+                        }
+                    if (!alive)
+                        return;
+                    if (!window.isVisible())
+                        Show(window);
+                    const QString what =
+                        u"%1 (%2)"_s.arg(control ? control->objectName() : QString(), gesture.Name);
+                    const QStringList messages = Ui.Messages.mid(told);
+                    const auto find = [&](const QString& problem) {
+                        Findings.push_back({window.objectName(), what, problem});
+                    };
+                    const bool changed = control && ShownChoice(*control) != shown;
+                    const bool named =
+                        std::any_of(messages.cbegin(), messages.cend(),
+                                    [&](const QString& m) { return m.contains(name); });
+                    // A window outside the window bases has no gate: a choice that reads nothing
+                    // refused is simply made, and one that does must stop with what it showed.
+                    if (!gated && changed && !messages.isEmpty())
+                        find(
+                            u"shows %1 past „%2” in %3 after a stop, it showed %4 (told: %5)"_s.arg(
+                                ShownChoice(*control), refused, name, shown,
+                                messages.join(u" | "_s)));
+                    else if (gated && changed)
+                        find(u"shows %1 past „%2” in %3, the window holds %4 (told: %5)"_s.arg(
+                            ShownChoice(*control), refused, name, shown, messages.join(u" | "_s)));
+                    else if (!opened.isEmpty())
+                        find(u"opened %1 past „%2” in %3"_s.arg(opened.join(u", "_s), refused,
+                                                                name));
+                    else if (gated && !named)
+                        find(u"refused past „%1” without a message naming %2 (told: %3)"_s.arg(
+                            refused, name, messages.join(u" | "_s)));
+                }
+            if (refusing) {
+                guard.Restore();
+                refusing->clearFocus();
+            }
         }
     }
 
@@ -1326,6 +1559,35 @@ TEST_F(AllWindowsInput, LeavingIsNeverStoppedByARefusedText)
     EXPECT_GT(LeftWays, 100);
     EXPECT_TRUE(Leaving.empty()) << DescribeFindings(Leaving).toStdString();
     EXPECT_TRUE(Failures.isEmpty()) << Failures.join(u'\n').toStdString();
+}
+
+// ---- Every version of the declaration forms ----
+
+// The VAT-7 window of each version of its form, with a declaration of that version, is walked as
+// the commands' windows are: every typed field refuses what it cannot hold, what follows the
+// typing never stops, and no choice goes on past a refused field.
+TEST_F(AllWindowsInput, EveryVersionOfTheDeclarationFormIsWalked)
+{
+    std::vector<std::unique_ptr<Lgdataspace::Vat7Declaration>> declarations;
+    std::vector<std::unique_ptr<Vat7Wnd>> windows;
+    QStringList walked;
+    for (const Vat7Form& form : kVat7Forms) {
+        declarations.push_back(Lgdataspace::MakeVat7Declaration(form));
+        windows.push_back(std::make_unique<Vat7Wnd>(
+            form, Ui, ProgramPrinting(), ProgramSignaturePrompts(), ProgramCalendar(), Settings()));
+        Vat7Wnd& window = *windows.back();
+        window.ExternalObject = declarations.back().get();
+        window.UpdateControls(TObjectBaseWnd::kCallersObject);
+        const int before = Fields;
+        WalkMade(window, u"VAT-7(%1)"_s.arg(QString::fromUtf8(form.Name)));
+        if (Fields > before)
+            walked << QString::fromUtf8(form.Name);
+        window.hide();
+        window.ReleaseDeclaration();
+    }
+    EXPECT_EQ(walked.size(), kVat7VersionCount) << walked.join(u", "_s).toStdString();
+    EXPECT_TRUE(Failures.isEmpty()) << Failures.join(u'\n').toStdString();
+    EXPECT_TRUE(Findings.empty()) << DescribeFindings(Findings).toStdString();
 }
 
 } // namespace

@@ -198,6 +198,31 @@ TEST_F(Vat7Windows, VersionSixteenStoresTheSignatoryOnEveryChange)
               u"Nowak Jan"_s);
 }
 
+// With a fill date the check refuses, the signatory typed in version 16 is stored key by key
+// without a word: what follows the typing reads the date last taken, and the refused date stays
+// to be mended.
+TEST_F(Vat7Windows, VersionSixteenSignatoryFollowsTheTypingPastARefusedDate)
+{
+    TVat7_v16Wnd wnd(FUi, FPrinting, FSignature, FCalendar, FSettings);
+    TVat7_v16 declaration;
+    Open(wnd, declaration);
+    wnd.PGC->setCurrentIndex(4);
+    const auto& fillDate =
+        *static_cast<TDateProperty*>(declaration.Data()->FieldOfKind(Vat7FieldKind::FillDate));
+    const TDateTime before = fillDate.GetValue();
+    QLineEdit& date = *wnd.OthersFrame->DateFrame->EDate;
+    Type(date, u"31.02.2026"_s);
+    QTest::keyClick(&date, Qt::Key_Tab);
+    ASSERT_FALSE(TInputGuard::Of(date)->Refusal().isEmpty());
+    const std::size_t asked = FUi.Questions().size();
+    QLineEdit& last = *wnd.OthersFrame->TextEdit(Vat7FieldKind::LastName);
+    Type(last, u"Nowak"_s);
+    EXPECT_EQ(FUi.Questions().size(), asked) << "no key typed is stopped";
+    EXPECT_EQ(declaration.Data()->FieldOfKind(Vat7FieldKind::LastName)->GetAsString(), u"Nowak"_s);
+    EXPECT_EQ(fillDate.GetValue(), before);
+    EXPECT_EQ(date.text(), u"31.02.2026"_s);
+}
+
 // Which user actions store the signatory texts of the others page at once.
 TEST_F(Vat7Windows, SignatoryTextsStoreOnEachFormsTriggers)
 {

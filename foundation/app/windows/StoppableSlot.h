@@ -1,0 +1,52 @@
+#pragma once
+
+#include "ActionStop.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <type_traits>
+#include <utility>
+
+// What a control shows, kept as its window last took it: a combo box's item, an option's or a
+// check box's state (for an option, which one of its group is on), a spin box's value, a list's
+// current row. A line edit keeps nothing: the text typed stays to be mended.
+void KeepShown(QObject& control);
+// Shows again what KeepShown kept, telling no one: what the window holds did not change.
+void ShowKept(QObject& control);
+
+// Runs a handler of a change of control that the window bases' gate did not see start (the
+// program's own change, a timer, a queued call): a stop in it ends here, in the program's code,
+// and control shows again what the window holds. False when it was stopped.
+template <typename Handler> bool RunHeld(QObject* control, Handler&& handler)
+{
+    const QPointer<QObject> held = control;
+    try {
+        std::forward<Handler>(handler)();
+    } catch (const TActionStop&) {
+        if (held)
+            ShowKept(*held);
+        return false;
+    }
+    if (held)
+        KeepShown(*held);
+    return true;
+}
+
+// The slot to connect to a signal of control (null: of no control, a timer's or a queued call's)
+// instead of handler: a stop in handler never reaches the Qt code that emitted the signal. The
+// handler takes the signal's arguments or none.
+template <typename Handler> auto Stoppable(QObject* control, Handler handler)
+{
+    if (control)
+        KeepShown(*control);
+    return
+        [held = QPointer<QObject>(control), handler = std::move(handler)](auto&&... args) mutable {
+            RunHeld(held.data(), [&] {
+                if constexpr (std::is_invocable_v<Handler&, decltype(args)...>)
+                    handler(std::forward<decltype(args)>(args)...);
+                else
+                    handler();
+            });
+        };
+}
