@@ -205,7 +205,9 @@ TEST_F(Ksef2StoredState, StoreSealsTheTokensAndReadingGivesClientCodes)
     // Through the settings file and back.
     const QString ini = FDir.File(u"lg.ini"_s);
     Settings().SaveToFile(ini);
-    EXPECT_FALSE(FDir.Read(u"lg.ini"_s).contains("xyz"));
+    // The tokens' own texts: three letters alone turn up in a sealed form's base64 by chance.
+    const QByteArray written = FDir.Read(u"lg.ini"_s);
+    EXPECT_FALSE(written.contains("access-xyz") || written.contains("refresh-xyz"));
     RecreateSettings();
     Settings().LoadFromFile(ini);
     EXPECT_EQ(ReadStoredKsef2Auth(Settings()).RefreshToken, u"refresh-xyz"_s);
