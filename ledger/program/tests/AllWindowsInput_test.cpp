@@ -374,6 +374,9 @@ bool IsList(const QWidget& control)
            !IsEditedInPlace(view->model()->index(OtherRow(*view), 0));
 }
 
+// Above this many field-and-choice pairs a window base's fields take turns over its choices.
+constexpr qsizetype kChoicesPastEveryField = 400;
+
 const ChoiceGesture kChoiceGestures[] = {
     {u"a click in the list"_s, IsCombo,
      [](QWidget& control) {
@@ -882,96 +885,108 @@ protected:
     // With a refused text in each typed field in turn, every combo box, option, check box, spin
     // box and list of the window is changed as a user changes it (mouse, keys, wheel). Each
     // change is refused, naming the field, and the control goes on showing what it showed: what
-    // the window holds. One left changed is a finding, told or not.
+    // the window holds. One left changed is a finding, told or not. Every field meets every
+    // choice, except in a window base of many fields and choices (the declarations' seventy
+    // amounts), where the fields take turns over the choices: its gate refuses a choice whichever
+    // field is refused, and every field with every choice makes far too long a walk there.
     void ChangeEveryChoicePastARefusal(QWidget& window)
     {
         const QPointer<QWidget> alive(&window);
         const bool gated = qobject_cast<TBaseForm*>(&window) != nullptr;
-        const QList<QLineEdit*> edits = window.findChildren<QLineEdit*>();
-        QList<QPointer<QWidget>> controls;
+        QList<QPointer<QLineEdit>> refusable;
+        for (QLineEdit* edit : window.findChildren<QLineEdit*>())
+            if (edit->window() == &window && TInputGuard::Of(*edit) && !edit->isReadOnly() &&
+                !RefusalCases(*edit).empty())
+                refusable << edit;
+        QList<std::pair<QPointer<QWidget>, const ChoiceGesture*>> choices;
         for (QWidget* control : window.findChildren<QWidget*>())
             if (control->window() == &window)
                 for (const ChoiceGesture& gesture : kChoiceGestures)
-                    if (gesture.Serves(*control)) {
-                        controls << control;
-                        break;
-                    }
-        for (const QPointer<QLineEdit> refusing : edits) {
-            if (!alive || !refusing || refusing->window() != &window ||
-                !TInputGuard::Of(*refusing) || refusing->isReadOnly() ||
-                RefusalCases(*refusing).empty())
+                    if (gesture.Serves(*control))
+                        choices.push_back({control, &gesture});
+        if (refusable.isEmpty() || choices.isEmpty())
+            return;
+        const qsizetype fields = refusable.size();
+        const bool turns = gated && fields * choices.size() > kChoicesPastEveryField;
+        const qsizetype steps = turns ? std::max(fields, choices.size()) : fields * choices.size();
+        for (qsizetype step = 0; step < steps && alive; ++step) {
+            const auto& [control, gesture] = choices[step % choices.size()];
+            const qsizetype turn = turns ? step % fields : step / choices.size();
+            // The field of this turn; taking turns, else the next one the control does not hold.
+            QPointer<QLineEdit> refusing;
+            for (qsizetype k = 0; k < (turns ? fields : 1) && !refusing; ++k) {
+                const QPointer<QLineEdit>& candidate = refusable[(turn + k) % fields];
+                if (candidate && !(control && control->isAncestorOf(candidate)))
+                    refusing = candidate;
+            }
+            if (!refusing || !control || !gesture->Serves(*control))
                 continue;
             TInputGuard& guard = *TInputGuard::Of(*refusing);
             const QString refused = RefusalCases(*refusing).front();
             const QString name = guard.FieldName();
-            for (const QPointer<QWidget>& control : controls)
-                for (const ChoiceGesture& gesture : kChoiceGestures) {
-                    if (!alive || !refusing || !control || !gesture.Serves(*control) ||
-                        control->isAncestorOf(refusing))
-                        continue;
-                    ShowPagesOf(*refusing);
-                    QApplication::processEvents();
-                    if (!refusing->isVisible() || !refusing->isEnabled())
-                        break;
-                    TypeOver(*refusing, refused);
+            // The field gets its text back once its turn is over.
+            const bool lastOfTurn =
+                turns || step + 1 == steps || (step + 1) / choices.size() != turn;
+            const auto restore = qScopeGuard([&] {
+                if (refusing && lastOfTurn) {
+                    guard.Restore();
                     refusing->clearFocus();
-                    QApplication::processEvents();
-                    if (guard.Refusal().isEmpty())
-                        break;
-                    ShowPagesOf(*control);
-                    QApplication::processEvents();
-                    if (!control->isVisible() || !control->isEnabled() || !refusing ||
-                        guard.Refusal().isEmpty())
-                        continue;
-                    const QString shown = ShownChoice(*control);
-                    const qsizetype told = Ui.Messages.size();
-                    const QList<QWidget*> before = OpenWindows();
-                    QStringList opened;
-                    {
-                        const QScopedValueRollback stopping(FOpenedPastRefusal, &opened);
-                        gesture.Make(*control);
-                        QApplication::processEvents();
-                    }
-                    for (QWidget* other : OpenWindows())
-                        if (!before.contains(other)) {
-                            opened << other->objectName();
-                            other->close();
-                        }
-                    if (!alive)
-                        return;
-                    if (!window.isVisible())
-                        Show(window);
-                    const QString what =
-                        u"%1 (%2)"_s.arg(control ? control->objectName() : QString(), gesture.Name);
-                    const QStringList messages = Ui.Messages.mid(told);
-                    const auto find = [&](const QString& problem) {
-                        Findings.push_back({window.objectName(), what, problem});
-                    };
-                    const bool changed = control && ShownChoice(*control) != shown;
-                    const bool named =
-                        std::any_of(messages.cbegin(), messages.cend(),
-                                    [&](const QString& m) { return m.contains(name); });
-                    // A window outside the window bases has no gate: a choice that reads nothing
-                    // refused is simply made, and one that does must stop with what it showed.
-                    if (!gated && changed && !messages.isEmpty())
-                        find(
-                            u"shows %1 past „%2” in %3 after a stop, it showed %4 (told: %5)"_s.arg(
-                                ShownChoice(*control), refused, name, shown,
-                                messages.join(u" | "_s)));
-                    else if (gated && changed)
-                        find(u"shows %1 past „%2” in %3, the window holds %4 (told: %5)"_s.arg(
-                            ShownChoice(*control), refused, name, shown, messages.join(u" | "_s)));
-                    else if (!opened.isEmpty())
-                        find(u"opened %1 past „%2” in %3"_s.arg(opened.join(u", "_s), refused,
-                                                                name));
-                    else if (gated && !named)
-                        find(u"refused past „%1” without a message naming %2 (told: %3)"_s.arg(
-                            refused, name, messages.join(u" | "_s)));
                 }
-            if (refusing) {
-                guard.Restore();
-                refusing->clearFocus();
+            });
+            ShowPagesOf(*refusing);
+            QApplication::processEvents();
+            if (!refusing->isVisible() || !refusing->isEnabled())
+                continue;
+            TypeOver(*refusing, refused);
+            refusing->clearFocus();
+            QApplication::processEvents();
+            if (guard.Refusal().isEmpty() || !control)
+                continue;
+            ShowPagesOf(*control);
+            QApplication::processEvents();
+            if (!control->isVisible() || !control->isEnabled() || !refusing ||
+                guard.Refusal().isEmpty())
+                continue;
+            const QString shown = ShownChoice(*control);
+            const qsizetype told = Ui.Messages.size();
+            const QList<QWidget*> before = OpenWindows();
+            QStringList opened;
+            {
+                const QScopedValueRollback stopping(FOpenedPastRefusal, &opened);
+                gesture->Make(*control);
+                QApplication::processEvents();
             }
+            for (QWidget* other : OpenWindows())
+                if (!before.contains(other)) {
+                    opened << other->objectName();
+                    other->close();
+                }
+            if (!alive)
+                return;
+            if (!window.isVisible())
+                Show(window);
+            const QString what =
+                u"%1 (%2)"_s.arg(control ? control->objectName() : QString(), gesture->Name);
+            const QStringList messages = Ui.Messages.mid(told);
+            const auto find = [&](const QString& problem) {
+                Findings.push_back({window.objectName(), what, problem});
+            };
+            const bool changed = control && ShownChoice(*control) != shown;
+            const bool named = std::any_of(messages.cbegin(), messages.cend(),
+                                           [&](const QString& m) { return m.contains(name); });
+            // A window outside the window bases has no gate: a choice that reads nothing
+            // refused is simply made, and one that does must stop with what it showed.
+            if (!gated && changed && !messages.isEmpty())
+                find(u"shows %1 past „%2” in %3 after a stop, it showed %4 (told: %5)"_s.arg(
+                    ShownChoice(*control), refused, name, shown, messages.join(u" | "_s)));
+            else if (gated && changed)
+                find(u"shows %1 past „%2” in %3, the window holds %4 (told: %5)"_s.arg(
+                    ShownChoice(*control), refused, name, shown, messages.join(u" | "_s)));
+            else if (!opened.isEmpty())
+                find(u"opened %1 past „%2” in %3"_s.arg(opened.join(u", "_s), refused, name));
+            else if (gated && !named)
+                find(u"refused past „%1” without a message naming %2 (told: %3)"_s.arg(
+                    refused, name, messages.join(u" | "_s)));
         }
     }
 
