@@ -39,7 +39,8 @@ for test in json.load(sys.stdin)["tests"]:
     for line in "${programs[@]}"; do
         IFS=$'\t' read -r -a command <<<"$line"
         name=${command[-1]##*/}
-        (cd "$dir" && cd "${command[0]}" && exec timeout 600 "${command[@]:1}" --gtest_shuffle) \
+        # The walk over every window runs whole here, about seven minutes under the sanitizers.
+        (cd "$dir" && cd "${command[0]}" && exec timeout 1200 "${command[@]:1}" --gtest_shuffle) \
             >"$dir/shuffled/$name.log" 2>&1 &
         running[$!]=$name
     done
