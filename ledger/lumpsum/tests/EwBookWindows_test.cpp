@@ -81,6 +81,23 @@ protected:
         ApplicationPrinter().setPageSize(QPageSize(QPageSize::A4));
     }
 
+    // The new record's properties shown on their partners page, the record a partnership whose
+    // partners hold these shares (fractions of 1).
+    void ShowPartnersOf(TEwBook& record, const std::vector<double>& shares)
+    {
+        record.Company->Partnership.SetValue(true);
+        for (const double share : shares) {
+            TPartner& partner = *record.Company->Partners->CreateItem();
+            partner.SetInserted(true);
+            partner.Share.SetValue(share);
+        }
+        FProperties.Book = &record;
+        FProperties.Prepare();
+        FProperties.setResult(0);
+        FProperties.show();
+        FProperties.PGC->setCurrentWidget(FProperties.TSPartners);
+    }
+
     // A stored 2026 record kept from February: March and April open with entries.
     std::uint32_t StoreRecord()
     {
@@ -584,17 +601,7 @@ TEST_F(EwBookWindowScenarios, PartnersSharesNeverComeToMoreThanTheWhole)
     for (const ShareCase& c : cases) {
         SCOPED_TRACE(c.Name);
         TEwBook record;
-        record.Company->Partnership.SetValue(true);
-        for (double share : c.Held) {
-            TPartner& partner = *record.Company->Partners->CreateItem();
-            partner.SetInserted(true);
-            partner.Share.SetValue(share);
-        }
-        FProperties.Book = &record;
-        FProperties.Prepare();
-        FProperties.setResult(0);
-        FProperties.show();
-        FProperties.PGC->setCurrentWidget(FProperties.TSPartners);
+        ShowPartnersOf(record, c.Held);
         for (const Added& added : c.Adding) {
             const QString typed = QString::fromUtf16(added.Share);
             SCOPED_TRACE(typed.toStdString());
@@ -657,19 +664,9 @@ TEST_F(EwBookWindowScenarios, ANewRecordsPartnerIsRemovedOnlyWhenAsked)
     for (const auto& way : ways) {
         SCOPED_TRACE(way.Name);
         TEwBook record;
-        record.Company->Partnership.SetValue(true);
-        for (const double share : {0.5, 0.5}) {
-            TPartner& partner = *record.Company->Partners->CreateItem();
-            partner.SetInserted(true);
-            partner.Share.SetValue(share);
-        }
-        FProperties.Book = &record;
-        FProperties.Prepare();
-        FProperties.setResult(0);
-        FProperties.show();
+        ShowPartnersOf(record, {0.5, 0.5});
         FProperties.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&FProperties));
-        FProperties.PGC->setCurrentWidget(FProperties.TSPartners);
         TPartnersFrame& frame = *FProperties.PartnersFrame;
         frame.ListView->Items().Items(0).SetChecked(true);
         frame.UpdateButtons();
