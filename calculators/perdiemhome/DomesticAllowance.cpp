@@ -31,7 +31,7 @@ Currency Magnitude(Currency amount)
 
 Currency DomesticAllowanceRate()
 {
-    return Currency::FromRaw(45 * Currency::kScale);
+    return Currency::FromUnits(45, 0);
 }
 
 Currency DomesticDailyRate(const CDomesticAllowance& allowance)

@@ -59,7 +59,9 @@ void CalculateDepreciation(const CDeprecInput& input)
         } else if (remaining < base) {
             // No year has more than twelve months, even where the monthly amount rounds down.
             const std::int64_t needed =
-                monthly > Currency() ? (remaining.Raw() + monthly.Raw() - 1) / monthly.Raw() : 1;
+                monthly > Currency()
+                    ? WholeQuotient(remaining, monthly, AmountRounding::AwayFromZero)
+                    : 1;
             months = int(std::clamp<std::int64_t>(needed, 1, 12));
             if (months == 1)
                 monthly = remaining;

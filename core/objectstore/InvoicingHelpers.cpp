@@ -29,23 +29,14 @@ Currency Curr(double value)
     return FloatToCurr(value);
 }
 
-Currency Plus(Currency a, Currency b)
-{
-    return Currency::FromRaw(a.Raw() + b.Raw());
-}
-
-Currency Minus(Currency a, Currency b)
-{
-    return Currency::FromRaw(a.Raw() - b.Raw());
-}
-
 double NonNegative(double rate)
 {
     return rate < 0 ? 0.0 : rate;
 }
 
 // amount × factor ÷ divisor rounded to decimals on the exact decimal values of the three;
-// EConvertError for a figure beyond an amount's or 128-bit reach, as FloatToCurr would give.
+// EConvertError for a figure beyond an amount's or 128-bit reach, as FloatToCurr gives, told as
+// the amounts' own arithmetic tells it.
 Currency Scaled(Currency amount, const ExactDecimal& factor, const ExactDecimal& divisor,
                 int decimals, Rounding rounding = Rounding::HalfAwayFromZero)
 {
@@ -54,7 +45,7 @@ Currency Scaled(Currency amount, const ExactDecimal& factor, const ExactDecimal&
     const auto exact = (ExactDecimal::FromCurrency(amount) * factor)
                            .DividedToCurrency(divisor, decimals, rounding);
     if (!exact)
-        throw EConvertError(u"The scaled amount is not a valid currency value"_s);
+        throw EConvertError(Currency::OutOfRangeMessage());
     return *exact;
 }
 
@@ -84,7 +75,7 @@ Currency NetPart(Currency gross, double rate, int decimals)
     const ExactDecimal hundred = ExactDecimal::FromInteger(100);
     const ExactDecimal divisor = hundred + ExactDecimal::FromDouble(r);
     const Currency away = Scaled(gross, hundred, divisor, decimals, Rounding::AwayFromZero);
-    if (RateShare(away, r, decimals) == Minus(gross, away))
+    if (RateShare(away, r, decimals) == gross - away)
         return away;
     return Scaled(gross, hundred, divisor, decimals, Rounding::TowardZero);
 }
@@ -153,7 +144,7 @@ void ApplyDiscount(Currency& amount, int decimals, double discount)
         amount = Currency();
         return;
     }
-    amount = Minus(amount, Scaled(amount, discount, 1, Effective(decimals)));
+    amount -= Scaled(amount, discount, 1, Effective(decimals));
 }
 
 Currency DiscountedAmount(Currency amount, int decimals, double discount)
@@ -202,7 +193,7 @@ Currency CalcAmountsFromNetPrice(LineAmounts& line)
     if (!in.Empty) {
         line.NetValue = LineAmount(in.Price, line.Quantity);
         line.VatValue = CalcVatFromNet(line.NetValue, in.Rate);
-        line.GrossValue = Plus(line.NetValue, line.VatValue);
+        line.GrossValue = line.NetValue + line.VatValue;
     }
     line.OtherUnitPrice = GrossFromNet(in.Price, in.Rate, in.Decimals);
     return line.OtherUnitPrice;
@@ -214,7 +205,7 @@ Currency CalcAmountsFromGrossPrice(LineAmounts& line)
     if (!in.Empty) {
         line.GrossValue = LineAmount(in.Price, line.Quantity);
         line.NetValue = NetPart(line.GrossValue, in.Rate, 2);
-        line.VatValue = Minus(line.GrossValue, line.NetValue);
+        line.VatValue = line.GrossValue - line.NetValue;
     }
     line.OtherUnitPrice = NetPart(in.Price, in.Rate, in.Decimals);
     return line.OtherUnitPrice;
@@ -233,7 +224,7 @@ Currency NetFromGross(Currency gross, double rate, int decimals)
 
 Currency GrossFromNet(Currency net, double rate, int decimals)
 {
-    return Plus(net, RateShare(net, rate, Effective(decimals)));
+    return net + RateShare(net, rate, Effective(decimals));
 }
 
 Currency CalcVatFromNet(Currency net, double rate)
@@ -291,17 +282,17 @@ Currency CalcInterestForPeriod(Currency amount, double rate, TDateTime start, TD
     const Currency rate4 = ExactDecimal::FromDouble(rate)
                                .ToCurrency(4, Rounding::HalfAwayFromZero)
                                .value_or(Curr(rate));
-    const std::int64_t yearly =
-        Scaled(amount, ExactDecimal::FromCurrency(rate4), ExactDecimal::FromInteger(1), 4).Raw();
-    std::int64_t total = 0;
+    const Currency yearly =
+        Scaled(amount, ExactDecimal::FromCurrency(rate4), ExactDecimal::FromInteger(1), 4);
+    Currency total;
     for (int year = firstYear; year <= lastYear; ++year) {
         const auto yearStart = std::int64_t(EncodeDate(year, 1, 1));
         const auto yearEnd = std::int64_t(EncodeDate(year, 12, 31));
         const std::int64_t days = std::min(endDay, yearEnd) - std::max(startDay, yearStart) + 1;
         // Truncated at the fourth decimal, as the currency division does; 365 in leap years too.
-        total += yearly * days / 365;
+        total += Currency::MulDiv(yearly, days, 365, 4, AmountRounding::TowardZero);
     }
-    return Scaled(Currency::FromRaw(total), 1, 1, 2);
+    return Scaled(total, 1, 1, 2);
 }
 
 QByteArray AlphanumericOnly(const QByteArray& text)

@@ -25,33 +25,97 @@ bool TryFloatToCurr(double value, Currency& out)
     return true;
 }
 
+QString Currency::OutOfRangeMessage()
+{
+    return QStringLiteral("Wynik działania na kwotach wykracza poza zakres kwot, jakie program "
+                          "może zapisać (do 922 337 203 685 477,5807).");
+}
+
 void Currency::RefuseOutOfRange()
 {
-    throw ERangeError(QStringLiteral("Wynik działania na kwotach wykracza poza zakres kwot, jakie "
-                                     "program może zapisać (do 922 337 203 685 477,5807)."));
+    throw ERangeError(OutOfRangeMessage());
 }
 
 Currency FloatToCurr(double value)
 {
     Currency result;
     if (!TryFloatToCurr(value, result))
-        throw EConvertError(
-            QStringLiteral("%1 is not a valid currency value").arg(value, 0, 'g', 17));
+        throw EConvertError(QStringLiteral("Liczba %1 nie jest kwotą, jaką program może zapisać "
+                                           "(do 922 337 203 685 477,5807).")
+                                .arg(value, 0, 'g', 17));
     return result;
 }
 
-Currency RoundCurrency(Currency amount, int decimals)
+namespace {
+
+using Wide = __int128;
+using UnsignedWide = unsigned __int128;
+
+// 10^(4 − decimals), decimals taken within 0..4: the counts one unit of the rounding holds.
+std::int64_t Step(int decimals)
 {
-    __int128 step = 1;
+    std::int64_t step = 1;
     for (int i = decimals < 0 ? 0 : decimals; i < Currency::kDecimals; ++i)
         step *= 10;
-    // In magnitudes, so a half goes away from zero on both sides.
-    const __int128 raw = amount.Raw();
-    const __int128 magnitude = raw < 0 ? -raw : raw;
-    __int128 rounded = (magnitude + step / 2) / step * step;
-    // A count rounded up past the largest amount stays a whole step below it.
-    const __int128 limit = raw < 0 ? -__int128(INT64_MIN) : __int128(INT64_MAX);
-    if (rounded > limit)
-        rounded -= step;
-    return Currency::FromRaw(std::int64_t(raw < 0 ? -rounded : rounded));
+    return step;
+}
+
+// numerator ÷ denominator rounded to a whole number. In magnitudes, so a half goes the same way
+// on both sides; unsigned, so the lowest count and a product of two of them have one.
+Wide RoundedQuotient(Wide numerator, Wide denominator, AmountRounding rounding)
+{
+    if (denominator == 0)
+        Currency::RefuseOutOfRange();
+    const bool negative = (numerator < 0) != (denominator < 0);
+    const UnsignedWide n = numerator < 0 ? 0 - UnsignedWide(numerator) : UnsignedWide(numerator);
+    const UnsignedWide d =
+        denominator < 0 ? 0 - UnsignedWide(denominator) : UnsignedWide(denominator);
+    UnsignedWide quotient = n / d;
+    const UnsignedWide rest = n % d;
+    bool up = false;
+    switch (rounding) {
+    case AmountRounding::HalfAwayFromZero:
+        up = rest * 2 >= d;
+        break;
+    case AmountRounding::HalfEven:
+        up = rest * 2 > d || (rest * 2 == d && (quotient & 1) != 0);
+        break;
+    case AmountRounding::TowardZero:
+        break;
+    case AmountRounding::AwayFromZero:
+        up = rest != 0;
+        break;
+    }
+    if (up)
+        ++quotient;
+    // Both operands are at most 2^126 in size here, so the quotient fits the signed type.
+    return negative ? -Wide(quotient) : Wide(quotient);
+}
+
+} // namespace
+
+Currency Currency::MulDiv(Currency amount, std::int64_t factor, std::int64_t divisor, int decimals,
+                          AmountRounding rounding)
+{
+    const std::int64_t step = Step(decimals);
+    return FromWide(RoundedQuotient(Wide(amount.FRaw) * factor, Wide(divisor) * step, rounding) *
+                    step);
+}
+
+std::int64_t Currency::Units(int decimals, AmountRounding rounding) const
+{
+    return std::int64_t(RoundedQuotient(FRaw, Step(decimals), rounding));
+}
+
+Currency RoundCurrency(Currency amount, int decimals, AmountRounding rounding)
+{
+    return Currency::MulDiv(amount, 1, 1, decimals, rounding);
+}
+
+std::int64_t WholeQuotient(Currency dividend, Currency divisor, AmountRounding rounding)
+{
+    const Wide quotient = RoundedQuotient(dividend.Raw(), divisor.Raw(), rounding);
+    if (quotient < INT64_MIN || quotient > INT64_MAX)
+        Currency::RefuseOutOfRange();
+    return std::int64_t(quotient);
 }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <type_traits>
 
+class QString;
+
 // A double of an amount, for drawing or writing it out only. It converts to nothing: the
 // functions that format, paint or export a number take it as it is (DisplayDoubleReader.h), and
 // no arithmetic, no double variable and no FloatToCurr will: money computed in binary loses the
@@ -50,7 +52,18 @@ template <class A, class B>
 requires DisplayDoubleOperand<A, B>
 void operator/=(A&&, B&&) = delete;
 
-// An amount: a signed 64-bit count of ten-thousandths.
+// How a rounding or a quotient of amounts settles what is left below its last unit.
+enum class AmountRounding
+{
+    HalfAwayFromZero,
+    HalfEven,
+    TowardZero,
+    AwayFromZero
+};
+
+// An amount: a signed 64-bit count of ten-thousandths. Every sum, difference, product, share and
+// rounding of amounts is one of its operations below: each refuses a figure past the count's reach
+// (ERangeError) where a count computed outside would wrap into one of the other sign.
 class Currency
 {
 public:
@@ -97,8 +110,31 @@ public:
             RefuseOutOfRange();
         return FromRaw(std::int64_t(raw));
     }
-    // Throws ERangeError with the user's message for an amount past the type's reach.
+    // count × 10^(4 − decimals): whole złote for 0, grosze for 2.
+    static constexpr Currency FromUnits(std::int64_t count, int decimals)
+    {
+        __int128 raw = count;
+        for (int i = decimals < 0 ? 0 : decimals; i < kDecimals; ++i)
+            raw *= 10;
+        return FromWide(raw);
+    }
+    // amount × factor ÷ divisor, worked out exactly and rounded once to 0..4 decimals. A divisor
+    // of 0 is refused as a figure past the reach.
+    static Currency MulDiv(Currency amount, std::int64_t factor, std::int64_t divisor, int decimals,
+                           AmountRounding rounding);
+    // The count of whole units of 10^(4 − decimals) ten-thousandths, rounded: the złote of the
+    // amount for 0. Every amount has one, the top one too (922 337 203 685 478 złote).
+    std::int64_t Units(int decimals, AmountRounding rounding) const;
+    // The size of the amount whatever its sign; the lowest one has one too.
+    constexpr std::uint64_t Magnitude() const
+    {
+        return FRaw < 0 ? 0 - std::uint64_t(FRaw) : std::uint64_t(FRaw);
+    }
+    // Throws ERangeError with OutOfRangeMessage().
     [[noreturn]] static void RefuseOutOfRange();
+    // The user's message for a figure past the type's reach, for the readers and conversions
+    // that refuse one with an error of their own kind.
+    static QString OutOfRangeMessage();
 
 private:
     std::int64_t FRaw = 0;
@@ -112,5 +148,10 @@ Currency FloatToCurr(double value);
 bool TryFloatToCurr(DisplayDouble, Currency&) = delete;
 Currency FloatToCurr(DisplayDouble) = delete;
 
-// The amount rounded to 0..4 decimals, halves away from zero, in whole counts.
-Currency RoundCurrency(Currency amount, int decimals);
+// The amount rounded to 0..4 decimals, halves away from zero unless told otherwise; refused
+// where the rounded figure is past the reach (the top amount to whole złote).
+Currency RoundCurrency(Currency amount, int decimals,
+                       AmountRounding rounding = AmountRounding::HalfAwayFromZero);
+// dividend ÷ divisor as a whole number: with AwayFromZero, how many parts of divisor it takes to
+// make up dividend. A divisor of 0 is refused, as is a quotient no 64-bit count holds.
+std::int64_t WholeQuotient(Currency dividend, Currency divisor, AmountRounding rounding);

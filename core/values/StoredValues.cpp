@@ -229,8 +229,10 @@ std::optional<Currency> DBTextToExactCurrency(QStringView text)
     }
     for (int d = std::min(fractionDigits, 4); d < 4; ++d)
         fraction *= 10;
-    std::int64_t raw = whole * Currency::kScale + fraction + (roundUp ? 1 : 0);
-    return Currency::FromRaw(negative ? -raw : raw);
+    // At most fourteen digits before the point: the count cannot pass the reach.
+    const Currency amount = Currency::FromUnits(whole, 0) + Currency::FromRaw(fraction) +
+                            Currency::FromRaw(roundUp ? 1 : 0);
+    return negative ? -amount : amount;
 }
 
 double DBTextToFloat(QStringView text)

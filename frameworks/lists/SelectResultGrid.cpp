@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <unordered_map>
 
 using namespace Qt::StringLiterals;
@@ -46,19 +47,19 @@ private:
     bool FOld;
 };
 
-// A stored amount in ten-thousandths; 0 for a text that does not read as a number.
-std::int64_t AmountOf(QStringView text)
+// A stored amount; 0 for a text that does not read as a number.
+Currency AmountOf(QStringView text)
 {
     if (const auto exact = DBTextToExactCurrency(text))
-        return exact->Raw();
+        return *exact;
     Currency value;
     try {
         // money-double: a stored form the exact reader does not take (an exponent), read as ever
         if (TryFloatToCurr(DBTextToFloat(text), value))
-            return value.Raw();
+            return value;
     } catch (const Exception&) {
     }
-    return 0;
+    return {};
 }
 
 int ParseLeadingInt(std::string_view text)
@@ -862,7 +863,7 @@ void SelectResultGrid::ReadAmounts(GridRow& row, const std::vector<int>& positio
     // Amounts are read once per load; a selection change only adds them up.
     row.Amounts.clear();
     for (int p : positions)
-        row.Amounts.push_back(p < 0 ? 0 : AmountOf(row.Record->ValueView(p)));
+        row.Amounts.push_back(p < 0 ? Currency() : AmountOf(row.Record->ValueView(p)));
 }
 
 void SelectResultGrid::PlanSumCells()
@@ -889,11 +890,22 @@ QString SelectResultGrid::WidestSumText(std::size_t k) const
     const TSumCell& cell = SumCells[k];
     if (cell.SumColumnType != kCurrency || OnSumValue)
         return cell.Text.trimmed();
-    std::int64_t magnitude = 0;
-    for (const GridRow* row : FRows)
-        if (k < std::size_t(row->Amounts.size()))
-            magnitude += std::abs(row->Amounts[qsizetype(k)]);
-    const QString widest = u'-' + CurrencyToText(Currency::FromRaw(magnitude), 2, true, false);
+    // Every row's amount below zero: no sum of them has a longer text. Past the reach, the
+    // lowest amount's text is the longest there is.
+    Currency lowest;
+    try {
+        for (const GridRow* row : FRows) {
+            if (k < std::size_t(row->Amounts.size())) {
+                const Currency amount = row->Amounts[qsizetype(k)];
+                lowest += amount < Currency() ? amount : -amount;
+            }
+        }
+    } catch (const ERangeError&) {
+        lowest = Currency::FromRaw(std::numeric_limits<std::int64_t>::min());
+    }
+    QString widest = CurrencyToText(lowest, 2, true, false);
+    if (!widest.startsWith(u'-'))
+        widest.prepend(u'-');
     return widest.size() > cell.Text.trimmed().size() ? widest : cell.Text.trimmed();
 }
 
@@ -925,11 +937,9 @@ void SelectResultGrid::UpdateSums()
                     sum = CurrencyColumnSum(cell.SumColumnId, true);
                 } else {
                     const std::size_t k = std::size_t(&cell - SumCells.data());
-                    std::int64_t raw = 0;
                     for (const GridRow* row : FRows)
                         if (row->Selected && k < std::size_t(row->Amounts.size()))
-                            raw += row->Amounts[qsizetype(k)];
-                    sum = Currency::FromRaw(raw);
+                            sum += row->Amounts[qsizetype(k)];
                 }
                 cell.Text = CurrencyToText(sum, 2, true, false);
                 break;
@@ -975,7 +985,7 @@ double SelectResultGrid::ColumnSum(int columnId, bool selectedOnly) const
 
 Currency SelectResultGrid::AmountOfText(QStringView text)
 {
-    return Currency::FromRaw(AmountOf(text));
+    return AmountOf(text);
 }
 
 Currency SelectResultGrid::CurrencyColumnSum(int columnId, bool selectedOnly) const
@@ -994,7 +1004,7 @@ Currency SelectResultGrid::CurrencyColumnSum(int columnId, bool selectedOnly) co
             if (!include)
                 continue;
         }
-        sum += Currency::FromRaw(AmountOf(row->Record->ValueView(p)));
+        sum += AmountOf(row->Record->ValueView(p));
     }
     return sum;
 }

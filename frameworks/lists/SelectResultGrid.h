@@ -33,7 +33,7 @@ struct GridRow
     QString Number;        // the running number shown in the key column, when numbered
     int NumberColumn = -1; // result position of that column
     double SortKey = 0;    // the sort column's number, read once per sort
-    QVarLengthArray<std::int64_t, 4> Amounts; // per sum cell: the amount in ten-thousandths
+    QVarLengthArray<Currency, 4> Amounts; // per sum cell
 
     QStringView DisplayText(int column) const;
     // The display text when not empty, else the value text.

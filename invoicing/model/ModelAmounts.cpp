@@ -1,39 +1,17 @@
 #include "ModelAmounts.h"
 
-namespace {
-
-using Wide = __int128;
-
-// numerator ÷ denominator in ten-thousandths, rounded to a multiple of 10^(4 - decimals).
-Currency Quotient(Wide numerator, Wide denominator, int decimals)
-{
-    if (denominator == 0)
-        return {};
-    if (denominator < 0) {
-        numerator = -numerator;
-        denominator = -denominator;
-    }
-    Wide step = 1;
-    for (int i = decimals; i < 4; ++i)
-        step *= 10;
-    const Wide d = denominator * step;
-    const Wide magnitude = numerator < 0 ? -numerator : numerator;
-    Wide units = (magnitude + d / 2) / d;
-    if (numerator < 0)
-        units = -units;
-    return Currency::FromWide(units * step);
-}
-
-} // namespace
-
 Currency MultiplyAmounts(Currency a, Currency b, int decimals)
 {
-    return Quotient(Wide(a.Raw()) * b.Raw(), 10000, decimals);
+    return Currency::MulDiv(a, b.Raw(), Currency::kScale, decimals,
+                            AmountRounding::HalfAwayFromZero);
 }
 
 Currency ShareOfAmount(Currency amount, Currency part, Currency whole, int decimals)
 {
-    return Quotient(Wide(amount.Raw()) * part.Raw(), whole.Raw(), decimals);
+    if (whole == Currency())
+        return {};
+    return Currency::MulDiv(amount, part.Raw(), whole.Raw(), decimals,
+                            AmountRounding::HalfAwayFromZero);
 }
 
 Currency RoundAmount(Currency amount, int decimals)

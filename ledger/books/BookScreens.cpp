@@ -51,8 +51,7 @@ std::uint32_t StoreSampleBook(int year, int month)
         TBookItem& e = *target.Items->CreateItem();
         e.SetInserted(true);
         e.Account.SetValue(i % 2 ? 6u : 1u);
-        e.Amount.SetValue(
-            Currency::FromRaw((12000 * (i + 1) + 50) * (Currency::kScale / 100))); // in grosze
+        e.Amount.SetValue(Currency::FromUnits(12000 * (i + 1) + 50, 2));
         const TDateTime day = EncodeDate(year, month, 2 + 3 * i);
         e.EventDate.SetValue(day);
         e.EventDescription.SetAsString(i % 2 ? u"Zakup materiałów biurowych"_s
@@ -69,7 +68,8 @@ std::uint32_t StoreSampleBook(int year, int month)
         TVatItem& line = *vat.Items->CreateItem();
         line.SetInserted(true);
         line.NetValue.SetValue(e.Amount.GetValue());
-        line.TaxAmount.SetValue(Currency::FromRaw(e.Amount.GetValue().Raw() * 23 / 100));
+        line.TaxAmount.SetValue(
+            Currency::MulDiv(e.Amount.GetValue(), 23, 100, 4, AmountRounding::TowardZero));
         line.GrossValue.SetValue(e.Amount.GetValue() + line.TaxAmount.GetValue());
     }
     book.Months->RenumberAll();

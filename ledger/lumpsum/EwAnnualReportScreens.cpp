@@ -25,8 +25,7 @@ void FillSampleBook(TEwBook& book)
             TEwBookItem& item = *m.Items->CreateItem();
             // 2 500,00 zł times (i + 1) and 37,50 zł a month, in grosze.
             const std::int64_t grosze = 250000 * (i + 1) + 3750 * month;
-            item.Amounts->SetAmountAtRate(Currency::FromRaw(grosze * (Currency::kScale / 100)),
-                                          kRates[i]);
+            item.Amounts->SetAmountAtRate(Currency::FromUnits(grosze, 2), kRates[i]);
         }
         if (TContributionMonth* paid = book.Company->Contributions->Months->FindMonth(month)) {
             paid->PaidSocial.SetValue(FloatToCurr(1774.83));

@@ -46,11 +46,9 @@ std::uint32_t StoreSampleRecord(int year, int month)
                                  &e.VatRecordObject->DateOfSale, &e.VatRecordObject->ReceptionDate})
             d->SetValue(day);
         // In grosze: 150,50 zł, 300,50 zł, ... and 40,00 zł, 120,00 zł, ...
-        e.Amounts->SetAmountAtRate(
-            Currency::FromRaw((15000 * (i + 1) + 50) * (Currency::kScale / 100)), rates[i]);
+        e.Amounts->SetAmountAtRate(Currency::FromUnits(15000 * (i + 1) + 50, 2), rates[i]);
         if (i % 2 == 0)
-            e.Amounts->SetAmountAtRate(Currency::FromRaw(4000 * (i + 1) * (Currency::kScale / 100)),
-                                       12.0);
+            e.Amounts->SetAmountAtRate(Currency::FromUnits(4000 * (i + 1), 2), 12.0);
         e.Remarks.SetAsString(i == 1 ? u"zaliczka"_s : QString());
     }
     record.Months->RenumberItems();

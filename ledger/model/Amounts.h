@@ -11,6 +11,7 @@ namespace Lgdataspace {
 consteval Currency Pln(long double value)
 {
     const long double scaled = value * 10000.0L;
+    // amount-count: worked out while compiling, where a count past the reach is an error
     return Currency::FromRaw(static_cast<std::int64_t>(scaled + (scaled < 0 ? -0.5L : 0.5L)));
 }
 

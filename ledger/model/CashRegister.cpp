@@ -22,7 +22,7 @@ template <class TList, typename Pick> Currency SumActive(const TList& list, Pick
 // a − b, or 0 once b reaches a in absolute value (signed values are subtracted).
 Currency LeftOf(Currency a, Currency b)
 {
-    return std::llabs(b.Raw()) >= std::llabs(a.Raw()) ? Currency() : a - b;
+    return b.Magnitude() >= a.Magnitude() ? Currency() : a - b;
 }
 
 Currency AmountOf(const TCashRegisterPayment& p)

@@ -195,7 +195,8 @@ void TDepreciationYear::CalculateMonths(bool recalculate, std::uint32_t fromMont
                 count = 1;
             } else {
                 const Currency cents = RoundToCents(remaining);
-                count = std::uint32_t((cents.Raw() + monthAmount.Raw() - 1) / monthAmount.Raw());
+                count =
+                    std::uint32_t(WholeQuotient(cents, monthAmount, AmountRounding::AwayFromZero));
             }
             if (count <= 1) {
                 count = 1;

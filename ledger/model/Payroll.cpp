@@ -26,7 +26,7 @@ Currency TPayroll::SumMonths(std::uint16_t year, std::uint16_t month, F f) const
         const TEmployeeContributionMonth* found =
             item && item->Months ? FindMonthItem(*item->Months, month) : nullptr;
         if (found)
-            total = Currency::FromRaw(total.Raw() + f(*found).Raw());
+            total += f(*found);
     }
     return total;
 }

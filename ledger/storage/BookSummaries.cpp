@@ -83,7 +83,7 @@ struct TaxSettings
 
 Currency WholeUnitsDown(Currency value)
 {
-    return Currency::FromRaw(value.Raw() / Currency::kScale * Currency::kScale);
+    return RoundCurrency(value, 0, AmountRounding::TowardZero);
 }
 
 // The month's own figures: A0 to A4 always; with the tax part A5 to A12 as well.

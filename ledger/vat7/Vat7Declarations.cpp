@@ -52,14 +52,7 @@ bool IsCleared(const Vat7Form& form, Vat7FieldKind kind)
 
 Currency RoundToWholeZloty(Currency amount)
 {
-    const std::int64_t raw = amount.Raw();
-    std::int64_t whole = raw / Currency::kScale;
-    const std::int64_t rest = raw % Currency::kScale;
-    if (rest >= Currency::kScale / 2)
-        ++whole;
-    else if (rest <= -Currency::kScale / 2)
-        --whole;
-    return Currency::FromRaw(whole * Currency::kScale);
+    return RoundCurrency(amount, 0);
 }
 
 Vat7Data::Vat7Data(const Vat7Form& form, TBasicDataObject* owner, int linkColumn, bool bare,

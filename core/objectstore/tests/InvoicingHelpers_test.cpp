@@ -1,10 +1,15 @@
 #include "InvoicingHelpers.h"
 
 #include "DecimalReference.h"
+#include "Exception.h"
 
 #include <QLocale>
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <limits>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -272,5 +277,58 @@ TEST(InvoiceLine, AgreesWithDecimalArithmetic)
         SCOPED_TRACE(c.Inputs.join(u' ').toStdString());
         ASSERT_EQ(CalcVatFromGross(Amount(c.Inputs[0]), c.Inputs[1].toDouble()),
                   Amount(c.Expected[0]));
+    }
+}
+
+// Lines at the edge of an amount's reach: what fits is computed exactly, what does not is refused
+// with the amounts' own message, never shown as a figure of the other sign.
+TEST(InvoiceLine, AmountsPastTheReachAreRefused)
+{
+    struct Case
+    {
+        const char* Name;
+        bool FromNet;
+        std::int64_t Price; // ten-thousandths
+        double Rate, Quantity;
+        int Decimals;
+        std::optional<std::array<std::int64_t, 4>> Values; // net, VAT, gross, other unit price
+    };
+    constexpr std::int64_t kTopGrosze = 9223372036854775800; // 922 337 203 685 477,58
+    const Case cases[] = {
+        {"net 800 000 000 000 000,00 at 23 %", true, 8000000000000000000, 23, 1, 2, std::nullopt},
+        {"net −800 000 000 000 000,00 at 23 %", true, -8000000000000000000, 23, 1, 2, std::nullopt},
+        {"two of 400 000 000 000 000,00 at 23 %", true, 4000000000000000000, 23, 2, 2,
+         std::nullopt},
+        {"half of a unit whose gross is past the reach", true, 9000000000000000000, 23, 0.5, 2,
+         std::nullopt},
+        {"the top net at 1 %", true, kTopGrosze, 1, 1, 2, std::nullopt},
+        {"the top gross at 0 %, unit price to 3 decimals", false,
+         std::numeric_limits<std::int64_t>::max(), 0, 1, 3, std::nullopt},
+        {"the top net at 0 %", true, kTopGrosze, 0, 1, 2,
+         std::array<std::int64_t, 4>{kTopGrosze, 0, kTopGrosze, kTopGrosze}},
+        {"net 700 000 000 000 000,00 at 23 %", true, 7000000000000000000, 23, 1, 2,
+         std::array<std::int64_t, 4>{7000000000000000000, 1610000000000000000, 8610000000000000000,
+                                     8610000000000000000}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        LineAmounts line{
+            Currency::FromRaw(c.Price), c.Rate, c.Quantity, 0, {}, {}, {}, {}, c.Decimals};
+        try {
+            c.FromNet ? CalcAmountsFromNetPrice(line) : CalcAmountsFromGrossPrice(line);
+            if (!c.Values) {
+                ADD_FAILURE() << "not refused: net " << line.NetValue.Raw() << ", gross "
+                              << line.GrossValue.Raw() << ", other unit price "
+                              << line.OtherUnitPrice.Raw();
+                continue;
+            }
+            EXPECT_EQ(line.NetValue.Raw(), (*c.Values)[0]);
+            EXPECT_EQ(line.VatValue.Raw(), (*c.Values)[1]);
+            EXPECT_EQ(line.GrossValue.Raw(), (*c.Values)[2]);
+            EXPECT_EQ(line.OtherUnitPrice.Raw(), (*c.Values)[3]);
+        } catch (const Exception& e) {
+            EXPECT_FALSE(c.Values) << e.what();
+            EXPECT_EQ(e.Message().toStdString(), Currency::OutOfRangeMessage().toStdString());
+        }
     }
 }

@@ -177,6 +177,112 @@ TEST(Currency, ArithmeticPastItsReachIsRefused)
     EXPECT_THROW(Currency::FromWide(wide * wide), ERangeError);
 }
 
+namespace {
+
+constexpr std::int64_t kTop = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t kBottom = std::numeric_limits<std::int64_t>::min();
+
+Currency Count(std::int64_t raw)
+{
+    return Currency::FromRaw(raw);
+}
+
+} // namespace
+
+// Roundings, products, shares, whole units and counts of parts at the edge of the reach: each
+// refused where its figure does not fit, never wrapped into one of the other sign or cut short.
+TEST(Currency, OperationsAtTheEdgeAreRefusedNeverWrapped)
+{
+    using Rounding = AmountRounding;
+    struct Case
+    {
+        const char* Name;
+        std::int64_t (*Run)();
+        std::optional<std::int64_t> Result; // none: refused
+    };
+    const Case cases[] = {
+        {"top to whole złote", [] { return RoundCurrency(Count(kTop), 0).Raw(); }, std::nullopt},
+        {"top to one decimal", [] { return RoundCurrency(Count(kTop), 1).Raw(); }, std::nullopt},
+        {"top to three decimals", [] { return RoundCurrency(Count(kTop), 3).Raw(); }, std::nullopt},
+        {"bottom to whole złote", [] { return RoundCurrency(Count(kBottom), 0).Raw(); },
+         std::nullopt},
+        {"below a half at the top",
+         [] { return RoundCurrency(Count(9223372036854774999), 0).Raw(); }, 9223372036854770000},
+        {"top cut to whole złote",
+         [] { return RoundCurrency(Count(kTop), 0, Rounding::TowardZero).Raw(); },
+         9223372036854770000},
+        {"a half to even, down",
+         [] { return RoundCurrency(Count(25000), 0, Rounding::HalfEven).Raw(); }, 20000},
+        {"a half to even, up",
+         [] { return RoundCurrency(Count(-35000), 0, Rounding::HalfEven).Raw(); }, -40000},
+        {"any rest away from zero",
+         [] { return RoundCurrency(Count(-10001), 0, Rounding::AwayFromZero).Raw(); }, -20000},
+        {"whole złote of the top", [] { return Count(kTop).Units(0, Rounding::HalfAwayFromZero); },
+         922337203685478},
+        {"whole złote of the bottom",
+         [] { return Count(kBottom).Units(0, Rounding::HalfAwayFromZero); }, -922337203685478},
+        {"top doubled and halved",
+         [] { return Currency::MulDiv(Count(kTop), 2, 2, 4, Rounding::HalfAwayFromZero).Raw(); },
+         kTop},
+        {"23 % of the top",
+         [] { return Currency::MulDiv(Count(kTop), 23, 100, 2, Rounding::HalfAwayFromZero).Raw(); },
+         2121375568476598400},
+        {"top times itself over itself",
+         [] { return Currency::MulDiv(Count(kTop), kTop, kTop, 4, Rounding::HalfEven).Raw(); },
+         kTop},
+        {"bottom negated by a share",
+         [] { return Currency::MulDiv(Count(kBottom), -1, 1, 4, Rounding::HalfEven).Raw(); },
+         std::nullopt},
+        {"a share of nothing",
+         [] { return Currency::MulDiv(Count(10000), 1, 0, 2, Rounding::HalfEven).Raw(); },
+         std::nullopt},
+        {"the most whole złote", [] { return Currency::FromUnits(922337203685477, 0).Raw(); },
+         9223372036854770000},
+        {"one złoty more", [] { return Currency::FromUnits(922337203685478, 0).Raw(); },
+         std::nullopt},
+        {"the most grosze", [] { return Currency::FromUnits(92233720368547758, 2).Raw(); },
+         9223372036854775800},
+        {"one grosz more", [] { return Currency::FromUnits(92233720368547759, 2).Raw(); },
+         std::nullopt},
+        // How many monthly write-offs a remainder takes, where the remainder plus the month wraps.
+        {"twelve months of the top",
+         [] { return WholeQuotient(Count(kTop), Count(kTop / 12 + 1), Rounding::AwayFromZero); },
+         12},
+        {"a thirteenth month for the rest",
+         [] { return WholeQuotient(Count(kTop), Count(kTop / 12), Rounding::AwayFromZero); }, 13},
+        {"two halves of the top",
+         [] { return WholeQuotient(Count(kTop - 1000), Count(kTop / 2), Rounding::AwayFromZero); },
+         2},
+        {"one month of the top",
+         [] { return WholeQuotient(Count(1), Count(kTop), Rounding::AwayFromZero); }, 1},
+        {"a part below zero",
+         [] { return WholeQuotient(Count(-10), Count(3), Rounding::AwayFromZero); }, -4},
+        {"whole parts only",
+         [] { return WholeQuotient(Count(10), Count(3), Rounding::TowardZero); }, 3},
+        {"bottom over minus one",
+         [] { return WholeQuotient(Count(kBottom), Count(-1), Rounding::TowardZero); },
+         std::nullopt},
+        {"parts of nothing",
+         [] { return WholeQuotient(Count(10), Currency(), Rounding::AwayFromZero); }, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        if (c.Result) {
+            EXPECT_EQ(c.Run(), *c.Result);
+            continue;
+        }
+        try {
+            const std::int64_t wrapped = c.Run();
+            ADD_FAILURE() << "not refused: " << wrapped;
+        } catch (const ERangeError& e) {
+            EXPECT_EQ(e.Message().toStdString(), Currency::OutOfRangeMessage().toStdString());
+            EXPECT_TRUE(e.Message().startsWith(u"Wynik działania na kwotach"_s));
+        }
+    }
+    EXPECT_EQ(Count(kBottom).Magnitude(), std::uint64_t(kTop) + 1);
+    EXPECT_EQ(Count(-5).Magnitude(), 5u);
+}
+
 // A shown amount takes part in no arithmetic.
 template <class T>
 concept Computable = requires(T shown, double d)

@@ -97,11 +97,7 @@ void FillCommon(Row& row, std::size_t lp, const Party& party, const TVatRecord& 
 
 std::int64_t JpkV7WholeZloty(Currency amount)
 {
-    const std::int64_t raw = amount.Raw();
-    const std::int64_t magnitude = raw < 0 ? -raw : raw;
-    const std::int64_t whole =
-        magnitude / Currency::kScale + (magnitude % Currency::kScale >= Currency::kScale / 2);
-    return raw < 0 ? -whole : whole;
+    return amount.Units(0, AmountRounding::HalfAwayFromZero);
 }
 
 QString TrimJpkV7Text(const QString& text)

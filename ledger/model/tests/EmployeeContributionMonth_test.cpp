@@ -2,10 +2,14 @@
 
 #include "Amounts.h"
 #include "DateTime.h"
+#include "Exception.h"
 #include "Payroll.h"
 #include "Salary.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
+#include <optional>
 
 using namespace Lgdataspace;
 
@@ -255,3 +259,56 @@ TEST_F(SalaryMonth, ExemptionAndNoCosts)
 }
 
 } // namespace
+
+// The month's totals over the employees add up as amounts do: a total past the reach is refused,
+// never shown as a figure of the other sign.
+TEST(PayrollTotals, PastTheReachAreRefused)
+{
+    struct Case
+    {
+        const char* Name;
+        std::int64_t Gross[2]; // ten-thousandths, one salary each
+        std::optional<std::int64_t> Total;
+    };
+    const Case cases[] = {
+        {"two of 500 000 000 000 000 zł", {5000000000000000000, 5000000000000000000}, std::nullopt},
+        {"two of −500 000 000 000 000 zł",
+         {-5000000000000000000, -5000000000000000000},
+         std::nullopt},
+        {"the top and a grosz", {std::numeric_limits<std::int64_t>::max(), 100}, std::nullopt},
+        {"900 000 000 000 000 zł in two",
+         {4000000000000000000, 5000000000000000000},
+         9000000000000000000},
+        {"the top and its opposite",
+         {std::numeric_limits<std::int64_t>::max(), -std::numeric_limits<std::int64_t>::max()},
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TPayroll payroll;
+        for (const std::int64_t gross : c.Gross) {
+            auto* employee =
+                static_cast<TEmployee*>(payroll.Employees->AddItem(std::make_unique<TEmployee>()));
+            auto* year = static_cast<TEmployeeContributionYear*>(
+                employee->Salary->Years->AddItem(std::make_unique<TEmployeeContributionYear>()));
+            year->Year.SetValue(2024);
+            TEmployeeContributionMonth& month = *FindMonthItem(*year->Months, 5);
+            month.GrossAmount.SetValue(Currency::FromRaw(gross));
+            month.RetirementEmployer.SetValue(Currency::FromRaw(gross));
+        }
+        for (const auto total :
+             {&TPayroll::GetMonthSalariesTotal, &TPayroll::GetMonthEmployerContributionsTotal}) {
+            try {
+                const Currency sum = (payroll.*total)(2024, 5);
+                if (!c.Total) {
+                    ADD_FAILURE() << "not refused: " << sum.Raw();
+                    continue;
+                }
+                EXPECT_EQ(sum.Raw(), *c.Total);
+            } catch (const ERangeError& e) {
+                EXPECT_FALSE(c.Total) << e.what();
+                EXPECT_EQ(e.Message().toStdString(), Currency::OutOfRangeMessage().toStdString());
+            }
+        }
+    }
+}

@@ -78,13 +78,7 @@ QString FillDateText(TDateTime date)
 QString Vat7AmountText(Currency amount)
 {
     // Integer arithmetic throughout: a double would round large amounts before the halves.
-    const std::int64_t raw = amount.Raw();
-    std::int64_t whole = raw / Currency::kScale;
-    const std::int64_t rest = raw % Currency::kScale;
-    if (rest >= Currency::kScale / 2)
-        ++whole;
-    else if (rest <= -Currency::kScale / 2)
-        --whole;
+    const std::int64_t whole = amount.Units(0, AmountRounding::HalfAwayFromZero);
     const QString digits = QString::number(whole < 0 ? 0 - static_cast<std::uint64_t>(whole)
                                                      : static_cast<std::uint64_t>(whole));
     const QChar grouping = LocaleNumberSeparators().Thousand;
