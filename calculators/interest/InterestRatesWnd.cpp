@@ -9,6 +9,7 @@
 #include "NamedControls.h"
 #include "NumberUtils.h"
 #include "RateTableFiles.h"
+#include "StoppableSlot.h"
 #include "TDateFrame.h"
 #include "UiServices.h"
 
@@ -97,8 +98,11 @@ TInterestRatesWnd::TInterestRatesWnd(UiServices& ui, QWidget* parent)
     layout->addLayout(buttons);
     resize(360, 440);
 
-    connect(FList, &QTreeWidget::itemSelectionChanged, this,
-            &TInterestRatesWnd::ListViewSelectItem);
+    // Another row shown replaces the rate's fields: while one holds a refused text the row stays.
+    connect(FList, &QTreeWidget::itemSelectionChanged, this, Stoppable(FList, [this] {
+                StopOnRefusedField(*this);
+                ListViewSelectItem();
+            }));
     connect(ok, &QPushButton::clicked, this, &TInterestRatesWnd::BOKClick);
     connect(FSave, &QPushButton::clicked, this, &TInterestRatesWnd::BSaveClick);
     connect(FDelete, &QPushButton::clicked, this, &TInterestRatesWnd::BDeleteClick);

@@ -1,6 +1,7 @@
 #include "EmbeddedObjectBaseWnd.h"
 
 #include "DataObject.h"
+#include "InputGuard.h"
 #include "MessageBoxes.h"
 #include "PrintingServices.h"
 #include "StringList.h"
@@ -14,6 +15,12 @@ TEmbeddedObjectBaseWnd::TEmbeddedObjectBaseWnd(UiServices& ui, PrintingServices&
 }
 
 TEmbeddedObjectBaseWnd::~TEmbeddedObjectBaseWnd() = default;
+
+bool TEmbeddedObjectBaseWnd::ApplyControls(bool forSave)
+{
+    StopOnRefusedField(*this);
+    return WriteControls(forSave);
+}
 
 void TEmbeddedObjectBaseWnd::done(int result)
 {

@@ -27,8 +27,10 @@ public:
     virtual void SaveAsPDF();
     virtual void BeginEdit(bool takeCopy);
     virtual void RestoreObject();
-    // Writes the controls into Object and checks them; forSave is false when only printing.
-    virtual bool ApplyControls(bool forSave) = 0;
+    // Writes the controls into Object and checks them (WriteControls); forSave is false when
+    // only printing. Every way to the write leads here: a field that holds a refused text stops
+    // the action before anything is written, as its read would, so no object is half changed.
+    bool ApplyControls(bool forSave);
 
     // The close query: OK needs the controls applied; any other way out restores the object.
     void done(int result) override;
@@ -39,6 +41,8 @@ public:
     bool ApplyOnOK = true;
 
 protected:
+    // The window's own write of its controls into Object, reached only through ApplyControls.
+    virtual bool WriteControls(bool forSave) = 0;
     UiServices& Ui() const { return FUi; }
 
 private:

@@ -4,6 +4,7 @@
 #include "DataObject.h"
 #include "EditSessions.h"
 #include "Exception.h"
+#include "InputGuard.h"
 #include "MessageBoxes.h"
 #include "ObjectFactory.h"
 #include "PdfCertificate.h"
@@ -29,7 +30,13 @@ TObjectBaseWnd::TObjectBaseWnd(UiServices& ui, PrintingServices& printing,
 
 TObjectBaseWnd::~TObjectBaseWnd() = default;
 
-bool TObjectBaseWnd::ApplyControls(bool)
+bool TObjectBaseWnd::ApplyControls(bool forSave)
+{
+    StopOnRefusedField(*this);
+    return WriteControls(forSave);
+}
+
+bool TObjectBaseWnd::WriteControls(bool)
 {
     return false;
 }

@@ -35,8 +35,10 @@ public:
     // framework calls it, and CanAccept, inside one edit session (BeginEditSession): what they
     // store is durable before the window counts as saved, so an override opens none of its own.
     virtual bool SaveObject(bool closing) = 0;
-    // Writes the controls into Object and checks them, reporting a problem itself.
-    virtual bool ApplyControls(bool forSave);
+    // Writes the controls into Object and checks them, reporting a problem itself
+    // (WriteControls); every way to the write leads here. A field that holds a refused text stops
+    // the action before anything is written, as its read would: no record is left half changed.
+    bool ApplyControls(bool forSave);
     virtual bool CanAccept();
     virtual bool CanCancel();
     // Walks container: a widget with child widgets is walked, any other one takes enabled.
@@ -70,6 +72,8 @@ public:
     bool PrecisePreview = false;
 
 protected:
+    // The window's own write of its controls into Object, reached only through ApplyControls.
+    virtual bool WriteControls(bool forSave);
     UiServices& Ui() const { return FUi; }
     PrintingServices& Printing() const { return FPrinting; }
 

@@ -1,5 +1,7 @@
 #include "XDIWindowMenu.h"
 
+#include "TypedField.h"
+
 #include <QAction>
 #include <QMenu>
 
@@ -17,6 +19,8 @@ int XDIWindowMenu::AddItem(const QString& caption)
 {
     const int item = ++FLastItem;
     QAction* action = FMenu.addAction(caption);
+    // Another window brought forward leaves the active one as it is, whatever it holds.
+    MarkLeaving(*action);
     QObject::connect(action, &QAction::triggered, &FMenu, [this, item] {
         if (FOnClick)
             FOnClick(item);

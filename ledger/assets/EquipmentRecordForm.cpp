@@ -85,7 +85,7 @@ void TEquipmentRecordWnd::ShowObject(bool)
     ItemsFrame->RefreshList();
 }
 
-bool TEquipmentRecordWnd::ApplyControls(bool)
+bool TEquipmentRecordWnd::WriteControls(bool)
 {
     // The items are edited in place by their dialog.
     return true;

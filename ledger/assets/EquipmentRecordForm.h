@@ -35,7 +35,6 @@ public:
 
     void UpdateControls(int mode) override;
     void ShowObject(bool initial) override;
-    bool ApplyControls(bool forSave) override;
     void MakePrintScript(TStringList& script) override;
 
     // Field 443 the document number, 444 the name.
@@ -54,6 +53,9 @@ public:
     QPushButton* BPrint;
     QPushButton* BPrinter;
     QMenu* ExportMenu;
+
+protected:
+    bool WriteControls(bool forSave) override;
 
 private:
     ExportWindows FExports;

@@ -378,11 +378,10 @@ void TFixedAssetWnd::ShowObject(bool full)
     UpdateEnabledState();
 }
 
-bool TFixedAssetWnd::ApplyControls(bool validate)
+bool TFixedAssetWnd::WriteControls(bool validate)
 {
     if (!FAsset)
         return true;
-    StopOnRefusedField(*this);
     FAsset->Name.SetAsString(EName->text().trimmed());
     FAsset->Symbol.SetAsString(ESymbol->text().trimmed());
     FAsset->AcquisitionDate.SetValue(AcquisitionDateFrame->TakenDate());

@@ -48,7 +48,6 @@ public:
                    FixedAssetDialogs dialogs, QWidget* parent = nullptr);
 
     void ShowObject(bool full) override;
-    bool ApplyControls(bool validate) override;
     void MakePrintScript(TStringList& script) override;
     void done(int result) override;
 
@@ -114,6 +113,7 @@ public:
     QPushButton* BCancel;
 
 protected:
+    bool WriteControls(bool validate) override;
     void showEvent(QShowEvent* event) override;
 
 private:

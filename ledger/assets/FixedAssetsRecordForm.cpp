@@ -86,7 +86,7 @@ void TFixedAssetsRecordWnd::ShowObject(bool)
     FixedAssetsFrame->RefreshList();
 }
 
-bool TFixedAssetsRecordWnd::ApplyControls(bool)
+bool TFixedAssetsRecordWnd::WriteControls(bool)
 {
     // The assets are edited in place by their window.
     return true;

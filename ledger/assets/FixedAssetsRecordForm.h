@@ -22,7 +22,6 @@ public:
 
     void UpdateControls(int mode) override;
     void ShowObject(bool initial) override;
-    bool ApplyControls(bool forSave) override;
     void MakePrintScript(TStringList& script) override;
     // Field 825 the name, 826 the symbol.
     static bool MatchSearch(const TBasicDataObject& object, const QString& phrase, int field);
@@ -33,6 +32,9 @@ public:
     QPushButton* BPreview;
     QPushButton* BPrint;
     QPushButton* BPdf;
+
+protected:
+    bool WriteControls(bool forSave) override;
 
 private:
     bool AskPrintSettings();

@@ -123,7 +123,7 @@ BookItemTemplateValues TBookItemTemplateWnd::ReadControls() const
     return values;
 }
 
-bool TBookItemTemplateWnd::ApplyControls(bool forSave)
+bool TBookItemTemplateWnd::WriteControls(bool forSave)
 {
     if (!FTemplate)
         return false;

@@ -22,7 +22,6 @@ public:
     ~TBookItemTemplateWnd() override;
 
     void ShowObject(bool initial) override;
-    bool ApplyControls(bool forSave) override; // StoreControls
     // Follows the typing: its body runs within TFollowingChanges, whoever calls it.
     const TFollowingHandler<TBookItemTemplateWnd> UpdateControlStates{
         this, &TBookItemTemplateWnd::FollowUpdateControlStates};
@@ -50,6 +49,7 @@ public:
     QCheckBox* CBSkipFromHealth;
 
 protected:
+    bool WriteControls(bool forSave) override; // StoreControls
     void ShowStates() override { UpdateControlStates(); }
     Lgdataspace::TVatRecord* TemplateVatRecord() const override;
 

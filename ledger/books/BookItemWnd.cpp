@@ -211,7 +211,7 @@ BookItemEditorValues TBookItemWnd::ReadControls() const
     return values;
 }
 
-bool TBookItemWnd::StoreToItem(bool validate)
+bool TBookItemWnd::WriteEntry(bool validate)
 {
     return FLogic.StoreToItem(ReadControls(), validate,
                               [this](bool validating) { StoreVatPart(validating); });
@@ -245,7 +245,7 @@ void TBookItemWnd::AccountChanged()
 
 void TBookItemWnd::VatPartStoreRequest()
 {
-    StoreToItem(false);
+    StoreEntry(false);
 }
 
 void TBookItemWnd::CBSelectedPartnerOnlyClick()
@@ -309,7 +309,7 @@ void TBookItemWnd::BSaveAsTemplateClick()
 {
     if (ReadOnly() || !FItem || !SaveAsTemplate)
         return;
-    StoreToItem(false);
+    StoreEntry(false);
     SaveAsTemplate(*FItem, this);
 }
 
@@ -317,7 +317,7 @@ void TBookItemWnd::BAddToEquipmentClick()
 {
     if (ReadOnly() || !FItem || !AddToEquipment)
         return;
-    StoreToItem(false);
+    StoreEntry(false);
     if (AddToEquipment(*FItem, this))
         LoadFromItem(true);
 }

@@ -33,7 +33,6 @@ public:
     // holds the confirmed values.
     bool Edit(Lgdataspace::TBookItem& item, QWidget* parent);
 
-    virtual bool StoreToItem(bool validate);
     // Follows the typing: its body runs within TFollowingChanges, whoever calls it.
     const TFollowingHandler<TBookItemWnd> UpdateControlStates{
         this, &TBookItemWnd::FollowUpdateControlStates};
@@ -78,7 +77,7 @@ public:
     QPushButton* BAddToEquipment;
 
 protected:
-    bool StoreEntry(bool validate) override { return StoreToItem(validate); }
+    bool WriteEntry(bool validate) override;
     void ShowStates() override { UpdateControlStates(); }
     bool WriteKsefNo(const QString& trimmed) override;
 

@@ -169,7 +169,7 @@ bool TBookSummaryWnd::SaveObject(bool)
     return true;
 }
 
-bool TBookSummaryWnd::ApplyControls(bool)
+bool TBookSummaryWnd::WriteControls(bool)
 {
     return true;
 }

@@ -24,7 +24,6 @@ public:
     // The external object taken as a summary; any other object leaves the amounts as they are.
     void UpdateControls(int mode) override;
     bool SaveObject(bool closing) override;
-    bool ApplyControls(bool forSave) override;
     void MakePrintScript(TStringList& script) override;
 
     const Lgdataspace::TBookSummary* FSummary = nullptr; // the caller's
@@ -47,4 +46,7 @@ public:
     QPushButton* BPrint;
     QPushButton* BPdf;
     QPushButton* BClose;
+
+protected:
+    bool WriteControls(bool forSave) override;
 };

@@ -281,7 +281,7 @@ void TBookWnd::APropertiesExecute()
     UpdateControls();
 }
 
-bool TBookWnd::ApplyControls(bool)
+bool TBookWnd::WriteControls(bool)
 {
     return true; // the grid never writes cells back into entries
 }

@@ -27,7 +27,6 @@ public:
 
     using TObjectBaseWndEx::UpdateControls;
     void ShowObject(bool initial) override;
-    bool ApplyControls(bool forSave) override;
     void MakePrintScript(TStringList& script) override;
     bool CanAccept() override;
 
@@ -72,6 +71,7 @@ public:
     QAction* popHTML;
 
 protected:
+    bool WriteControls(bool forSave) override;
     bool RunOnSelectedMonth(BookMonthActions::Action action, const QString& lead) override;
     void MonthStatusChanged() override;
 

@@ -162,6 +162,12 @@ void EntryWnd::ShowSharedStates(const EntryEditorStates& states, bool templateEd
     BSaveAsTemplate->setEnabled(states.Save && templateEditor);
 }
 
+bool EntryWnd::StoreEntry(bool validate)
+{
+    StopOnRefusedField(*this);
+    return WriteEntry(validate);
+}
+
 void EntryWnd::StoreVatPart(bool validate)
 {
     if (VatRecordFrame->FRecord)

@@ -63,6 +63,11 @@ public:
     QPushButton* BSave;
     QPushButton* BCancel;
 
+    // The entry's values into the entry (WriteEntry; false when saving is to be abandoned).
+    // Every way to the write leads here: a field that holds a refused text stops the action
+    // before anything is written, as its read would, so no entry is left half changed.
+    bool StoreEntry(bool validate);
+
 protected:
     // The logic is the derived window's; it is only used once the window is built. A refused
     // field that stops a command is told through ui.
@@ -78,9 +83,9 @@ protected:
     // Binds the shared controls' handlers, once they are all made.
     void ConnectShared();
 
-    // The entry's own operations: its values into the entry (false when saving is to be
-    // abandoned), the controls' states, and its KSeF number (false without an entry).
-    virtual bool StoreEntry(bool validate) = 0;
+    // The entry's own operations: its values into the entry, reached only through StoreEntry, the
+    // controls' states, and its KSeF number (false without an entry).
+    virtual bool WriteEntry(bool validate) = 0;
     virtual void ShowStates() = 0;
     virtual bool WriteKsefNo(const QString& trimmed) = 0;
 

@@ -90,7 +90,7 @@ EwBookItemTemplateValues TEwBookItemTemplateWnd::ReadControls() const
     return values;
 }
 
-bool TEwBookItemTemplateWnd::ApplyControls(bool forSave)
+bool TEwBookItemTemplateWnd::WriteControls(bool forSave)
 {
     if (!FTemplate || !FTemplate->Item)
         return false;

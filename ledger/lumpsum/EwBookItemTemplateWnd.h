@@ -22,8 +22,7 @@ public:
                            QWidget* parent = nullptr);
     ~TEwBookItemTemplateWnd() override;
 
-    void ShowObject(bool initial) override;    // LoadControls
-    bool ApplyControls(bool forSave) override; // StoreControls
+    void ShowObject(bool initial) override; // LoadControls
     // Follows the typing: its body runs within TFollowingChanges, whoever calls it.
     const TFollowingHandler<TEwBookItemTemplateWnd> UpdateControlStates{
         this, &TEwBookItemTemplateWnd::FollowUpdateControlStates};
@@ -43,6 +42,7 @@ public:
     QCheckBox* CBSkipFromHealth;
 
 protected:
+    bool WriteControls(bool forSave) override; // StoreControls
     void ShowStates() override { UpdateControlStates(); }
     Lgdataspace::TVatRecord* TemplateVatRecord() const override;
 

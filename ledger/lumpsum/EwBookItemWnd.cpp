@@ -149,7 +149,7 @@ EwBookItemEditorValues TEwBookItemWnd::ReadControls() const
     return values;
 }
 
-bool TEwBookItemWnd::StoreControls(bool validate)
+bool TEwBookItemWnd::WriteEntry(bool validate)
 {
     EwBookItemFrameWriters frames;
     frames.StoreCustomer = [this] { CustomerFrame->SaveToObject(); };
@@ -173,7 +173,7 @@ void TEwBookItemWnd::RevenueDateChanged()
 
 void TEwBookItemWnd::StoreForVatFrame()
 {
-    StoreControls(false);
+    StoreEntry(false);
 }
 
 void TEwBookItemWnd::CBSelectedPartnerOnlyClick()
@@ -200,6 +200,6 @@ void TEwBookItemWnd::BSaveAsTemplateClick()
 {
     if (ReadOnly() || !Entry || !SaveAsTemplate)
         return;
-    StoreControls(false);
+    StoreEntry(false);
     SaveAsTemplate(*Entry, this);
 }

@@ -29,7 +29,6 @@ public:
     // holds the confirmed values.
     bool Edit(Lgdataspace::TEwBookItem& entry, QWidget* parent);
 
-    virtual bool StoreControls(bool validate);
     // Follows the typing: its body runs within TFollowingChanges, whoever calls it.
     const TFollowingHandler<TEwBookItemWnd> UpdateControlStates{
         this, &TEwBookItemWnd::FollowUpdateControlStates};
@@ -55,7 +54,7 @@ public:
     std::unique_ptr<LumpSumAmountEdits> AmountEdits;
 
 protected:
-    bool StoreEntry(bool validate) override { return StoreControls(validate); }
+    bool WriteEntry(bool validate) override;
     void ShowStates() override { UpdateControlStates(); }
     bool WriteKsefNo(const QString& trimmed) override;
 

@@ -246,7 +246,7 @@ int TEwBookWnd::SelectedMonthNumber() const
     return month ? int(month->Month.GetValue()) : 0;
 }
 
-bool TEwBookWnd::ApplyControls(bool)
+bool TEwBookWnd::WriteControls(bool)
 {
     return true; // lump-sum rows always pass the grid's check
 }

@@ -29,8 +29,7 @@ public:
     ~TEwBookWnd() override;
 
     using TObjectBaseWndEx::UpdateControls;
-    void ShowObject(bool initial) override;    // LoadControls
-    bool ApplyControls(bool forSave) override; // StoreControls
+    void ShowObject(bool initial) override; // LoadControls
     void MakePrintScript(TStringList& script) override;
     // Every way of closing writes the record back and saves the data file; only a record shown
     // read-only closes the cancelling way, as it cannot be written.
@@ -68,6 +67,7 @@ public:
     QAction* AProperties;
 
 protected:
+    bool WriteControls(bool forSave) override; // StoreControls
     void showEvent(QShowEvent* event) override;
     bool RunOnSelectedMonth(BookMonthActions::Action action, const QString& lead) override;
     void MonthStatusChanged() override;

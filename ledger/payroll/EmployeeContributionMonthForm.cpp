@@ -292,7 +292,7 @@ void TEmployeeContributionMonthWnd::ShowObject(bool full)
                        .arg(yearNumber));
 }
 
-bool TEmployeeContributionMonthWnd::ApplyControls(bool forSave)
+bool TEmployeeContributionMonthWnd::WriteControls(bool forSave)
 {
     if (!FMonth)
         return true;

@@ -27,7 +27,6 @@ public:
 
     void ShowObject(bool full) override;
     void MakePrintScript(TStringList& script) override;
-    bool ApplyControls(bool validate) override;
     // Follows the typing: its body runs within TFollowingChanges, whoever calls it.
     const TFollowingHandler<TEmployeeContributionMonthWnd> RefreshValues{
         this, &TEmployeeContributionMonthWnd::FollowRefreshValues};
@@ -73,6 +72,7 @@ public:
     QPushButton* BCancel;
 
 protected:
+    bool WriteControls(bool validate) override;
     void showEvent(QShowEvent* event) override;
 
 private:

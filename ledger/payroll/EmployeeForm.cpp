@@ -315,14 +315,12 @@ void TEmployeeWnd::ShowObject(bool full)
     UpdateEnabledState();
 }
 
-bool TEmployeeWnd::ApplyControls(bool validate)
+bool TEmployeeWnd::WriteControls(bool validate)
 {
     if (!FEmployee || !FEmployee->Salary)
         return true;
     if (validate && !SettleInputs(*this, Ui(), TStoppedAction::Save))
         return false;
-    // The frames store one after the other: a refused field stops before the first.
-    StopOnRefusedField(*this);
     EmployeeFrame->StoreValues();
     TSalary& s = *FEmployee->Salary;
     s.EmploymentType.SetValue(std::uint32_t(EmploymentTypeFrame->GetEmploymentType()));

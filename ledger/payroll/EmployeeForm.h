@@ -37,7 +37,6 @@ public:
                  QWidget* parent = nullptr);
 
     void ShowObject(bool full) override;
-    bool ApplyControls(bool validate) override;
     void done(int result) override;
     virtual void UpdateEnabledState();
     virtual void EmploymentTypeChanged();
@@ -90,6 +89,7 @@ public:
     QPushButton* BCancel;
 
 protected:
+    bool WriteControls(bool validate) override;
     void showEvent(QShowEvent* event) override;
 
 private:

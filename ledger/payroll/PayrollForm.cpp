@@ -60,7 +60,7 @@ void TPayrollWnd::ShowObject(bool)
     EmployeesFrame->RefreshList();
 }
 
-bool TPayrollWnd::ApplyControls(bool)
+bool TPayrollWnd::WriteControls(bool)
 {
     // The employees are edited in place by their window.
     return true;

@@ -20,11 +20,13 @@ public:
 
     void UpdateControls(int mode) override;
     void ShowObject(bool initial) override;
-    bool ApplyControls(bool forSave) override;
     // Field 931 the full name, 932 the address, 915 PESEL, 914 NIP.
     static bool MatchSearch(const TBasicDataObject& object, const QString& phrase, int field);
 
     Lgdataspace::TPayroll* FPayroll = nullptr;
     TEmployeesFrame* EmployeesFrame;
     QLabel* LPayrollHint;
+
+protected:
+    bool WriteControls(bool forSave) override;
 };

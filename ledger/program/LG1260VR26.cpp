@@ -23,6 +23,7 @@
 #include "ShellServices.h"
 #include "StartUp.h"
 #include "StoppableSlot.h"
+#include "TypedField.h"
 #include "UiServices.h"
 #include "XDI.h"
 #include "XDIWindowMenu.h"
@@ -168,6 +169,9 @@ void TLG1260VR26::CreateActions()
         action->setIcon(MainWindowIcon(name));
         const TMainActionHandler handler = FindMainActionHandler(name);
         action->setEnabled(MainActionAvailable(name, MyApp().Directory()));
+        // It leaves the active window as it is, whatever a field there holds.
+        if (!def.OverOpenWindows)
+            MarkLeaving(*action);
         if (handler)
             connect(action, &QAction::triggered, this,
                     Stoppable(action, [this, handler] { handler(*this); }));

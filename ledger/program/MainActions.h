@@ -16,6 +16,10 @@ struct MainActionDef
     const char16_t* Caption;  // the form's caption, in the embedded Polish
     bool CaptionFromLanguage; // OnShellLoaded replaces it by the "LG1260VR26" key of its name
     const char16_t* Hint;     // empty for none
+    // The command works on the open windows themselves (switches the company or the view): a
+    // refused field in the active window stops it. Every other command opens a window of its
+    // own, the help or a calculator, or leaves, and reads nothing of the active window.
+    bool OverOpenWindows = false;
 };
 
 // One line of a menu: an action name ("A..."), a separator ("-"), or a sub-menu, whose items

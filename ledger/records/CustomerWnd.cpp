@@ -74,7 +74,7 @@ CustomerFields TCustomerWnd::ReadControls() const
     return {EName->text(), MAddress->toPlainText(), ENIP->text()};
 }
 
-bool TCustomerWnd::ApplyControls(bool)
+bool TCustomerWnd::WriteControls(bool)
 {
     auto* customer = dynamic_cast<TCustomer*>(Object);
     return customer && FEditor.Store(ReadControls(), *customer);

@@ -16,9 +16,8 @@ public:
     TCustomerWnd(UiServices& ui, PrintingServices& printing, SignaturePrompts& signature,
                  QWidget* parent = nullptr);
 
-    bool SaveObject(bool closing) override;    // AcceptChanges
-    bool ApplyControls(bool forSave) override; // StoreControls: checks whatever forSave says
-    void ShowObject(bool initial) override;    // LoadControls
+    bool SaveObject(bool closing) override; // AcceptChanges
+    void ShowObject(bool initial) override; // LoadControls
     void FormShow();
 
     QLineEdit* EName;
@@ -26,6 +25,7 @@ public:
     QLineEdit* ENIP;
 
 protected:
+    bool WriteControls(bool forSave) override; // StoreControls: checks whatever forSave says
     void showEvent(QShowEvent* event) override;
 
 private:

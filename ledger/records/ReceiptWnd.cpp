@@ -189,7 +189,7 @@ void TReceiptWnd::FocusWanted()
         target->setFocus();
 }
 
-bool TReceiptWnd::ApplyControls(bool forSave)
+bool TReceiptWnd::WriteControls(bool forSave)
 {
     TBasicDocument* receipt = Receipt();
     if (!receipt || (forSave && !SettleInputs(*this, Ui(), TStoppedAction::Save)))

@@ -29,9 +29,8 @@ public:
                 SignaturePrompts& signature, TCalendarWnd& calendar, DocumentNumbering& numbering,
                 QWidget* parent = nullptr);
 
-    bool SaveObject(bool closing) override;    // AcceptChanges
-    bool ApplyControls(bool forSave) override; // StoreControls
-    void ShowObject(bool initial) override;    // LoadControls
+    bool SaveObject(bool closing) override; // AcceptChanges
+    void ShowObject(bool initial) override; // LoadControls
     void MakePrintScript(TStringList& script) override;
 
     virtual void UpdateControlStates();
@@ -66,6 +65,9 @@ public:
 
     std::uint32_t FLoadedType = 0;
     bool FMonthLocked = false; // cost update: the caller fixed the update month and year
+
+protected:
+    bool WriteControls(bool forSave) override; // StoreControls
 
 private:
     void FocusWanted();

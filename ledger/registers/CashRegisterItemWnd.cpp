@@ -163,7 +163,7 @@ void TCashRegisterItemWnd::UpdateControlStates()
     CustomerFrame->SetEnabled(!CBUndefinedCustomer->isChecked());
 }
 
-bool TCashRegisterItemWnd::ApplyControls(bool forSave)
+bool TCashRegisterItemWnd::WriteControls(bool forSave)
 {
     TCashRegisterItem* item = Item();
     if (!item || (forSave && !SettleInputs(*this, Ui(), TStoppedAction::Save)))

@@ -24,8 +24,7 @@ public:
     TCashRegisterItemWnd(UiServices& ui, PrintingServices& printing, SignaturePrompts& signature,
                          TCalendarWnd& calendar, QWidget* parent = nullptr);
 
-    bool ApplyControls(bool forSave) override; // StoreControls
-    void ShowObject(bool initial) override;    // LoadControls
+    void ShowObject(bool initial) override; // LoadControls
     virtual bool StoreWithoutChecks();
     virtual void UpdateControlStates();
     // Forgets the item and its payments' rows: a cancelled edit may replace the payments.
@@ -47,5 +46,6 @@ public:
     TCashRegisterPaymentsFrame* PaymentsFrame;
 
 protected:
+    bool WriteControls(bool forSave) override; // StoreControls
     void showEvent(QShowEvent* event) override;
 };

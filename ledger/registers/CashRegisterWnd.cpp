@@ -127,7 +127,7 @@ void TCashRegisterWnd::PeriodChanged()
     ItemsFrame->RefreshList();
 }
 
-bool TCashRegisterWnd::ApplyControls(bool forSave)
+bool TCashRegisterWnd::WriteControls(bool forSave)
 {
     TCashRegister* record = Register();
     if (!record)

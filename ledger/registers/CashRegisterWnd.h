@@ -28,7 +28,6 @@ public:
                      TCashRegisterItemWnd& itemWnd, TPrintCashRegisterWnd& printWnd,
                      QWidget* parent = nullptr);
 
-    bool ApplyControls(bool forSave) override;          // StoreControls
     void ShowObject(bool initial) override;             // LoadControls
     void MakePrintScript(TStringList& script) override; // MakeScript
     virtual void PeriodKindChanged();
@@ -53,6 +52,7 @@ public:
     QPushButton* BPdf;
 
 protected:
+    bool WriteControls(bool forSave) override; // StoreControls
     QStringList FieldChanges() const override;
     void showEvent(QShowEvent* event) override;
 

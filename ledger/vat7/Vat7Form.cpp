@@ -160,7 +160,7 @@ void Vat7Wnd::FrameChanged(QWidget* sender)
         OthersFrame->ShowValues();
 }
 
-bool Vat7Wnd::ApplyControls(bool validate)
+bool Vat7Wnd::WriteControls(bool validate)
 {
     if (!FDeclaration)
         return false;

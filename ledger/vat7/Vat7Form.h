@@ -32,7 +32,6 @@ public:
     const Vat7Form& Form() const { return FForm; }
 
     void ShowObject(bool initial) override;
-    bool ApplyControls(bool validate) override;
     void MakePrintScript(TStringList& script) override;
     void Print(bool saveFirst, bool reload) override;
     void SaveAsPDF(bool saveFirst, bool reload, bool asGraphics, bool sign, bool forEmail) override;
@@ -61,6 +60,7 @@ public:
     QPushButton* BPDF;
 
 protected:
+    bool WriteControls(bool validate) override;
     bool event(QEvent* e) override;
 
 private:

@@ -122,6 +122,28 @@ bool MovesOnOnly(const QKeyEvent& key)
            key.matches(QKeySequence::Copy);
 }
 
+// Keys by which a box of listed items (not typed into) changes its item or opens its list; any
+// other key (Enter, Esc, a function key) goes past it to the window.
+bool ChangesListedChoice(const QKeyEvent& key)
+{
+    if (IsKeyOf(key, {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home,
+                      Qt::Key_End, Qt::Key_F4, Qt::Key_Space, Qt::Key_Select}))
+        return true;
+    // A letter picks the item it starts.
+    const QString text = key.text();
+    return !text.isEmpty() && text.front().isPrint() &&
+           !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+// Keys that move a list's current row and open nothing. A row's change runs the window's handler
+// at the connect (Stoppable), which stops where it reads a refused field and puts the row back;
+// where no handler reads, the list is simply moved through.
+bool MovesThroughList(const QKeyEvent& key)
+{
+    return IsKeyOf(key, {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_PageUp,
+                         Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End});
+}
+
 bool IsPress(QEvent::Type type)
 {
     return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
@@ -144,7 +166,7 @@ QWidget* ChoiceChangedBy(QWidget& widget, const QEvent& event)
         if (!key)
             return nullptr;
         if (!combo->isEditable())
-            return MovesOnOnly(*key) ? nullptr : combo;
+            return ChangesListedChoice(*key) ? combo : nullptr;
         return IsKeyOf(*key,
                        {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_F4})
                    ? combo
@@ -188,6 +210,13 @@ QWidget* ChoiceChangedBy(QWidget& widget, const QEvent& event)
         return key && !MovesOnOnly(*key) ? view : nullptr;
     }
     return nullptr;
+}
+
+// A list moved through by a key: not refused (MovesThroughList).
+bool IsMoveThroughList(const QWidget& control, const QEvent& event)
+{
+    return event.type() == QEvent::KeyPress && qobject_cast<const QAbstractItemView*>(&control) &&
+           MovesThroughList(static_cast<const QKeyEvent&>(event));
 }
 
 // Settles the typed fields of a window base before any of its buttons and actions goes on,
@@ -316,28 +345,48 @@ private:
     // showing what the window holds and the user is told which field to mend.
     bool StopsChoice(QObject& watched, const QEvent& event)
     {
+        // The window's own copy of an input event comes before the widget's.
         auto* widget = qobject_cast<QWidget*>(&watched);
+        if (!widget)
+            return false;
         const bool press = IsPress(event.type());
         if (press || event.type() == QEvent::MouseButtonRelease) {
-            // The rest of a click or double click whose first press was refused goes nowhere,
-            // whatever the message or the field shown for mending moved under the mouse.
-            if (FRefusedClick.isValid() &&
-                FRefusedClick.elapsed() <= QApplication::doubleClickInterval())
+            if (SwallowsRestOfClick(*widget, event))
                 return true;
-            FRefusedClick.invalidate();
         } else {
-            FRefusedClick.invalidate();
+            FRefusedAt = nullptr;
         }
-        if (!widget || (press && static_cast<const QMouseEvent&>(event).button() == Qt::NoButton))
+        if (press && static_cast<const QMouseEvent&>(event).button() == Qt::NoButton)
             return false;
         QWidget* control = ChoiceChangedBy(*widget, event);
-        const bool refused = control && control->isEnabled() && RefusesChoice(*control);
+        const bool refused = control && control->isEnabled() &&
+                             !IsMoveThroughList(*control, event) && RefusesChoice(*control);
         if (control && !refused)
             // What the window holds until the change is taken, should a stop put it back.
             KeepShown(*control);
-        if (refused && press)
+        if (refused && press) {
+            FRefusedAt = widget;
             FRefusedClick.start();
+        }
         return refused;
+    }
+
+    // The rest of a click or double click whose first press was refused goes nowhere: its release,
+    // and a double click's second press and release, on the control pressed. Any other input, a
+    // click elsewhere (into the field to mend it) above all, is one of its own.
+    bool SwallowsRestOfClick(const QWidget& widget, const QEvent& event)
+    {
+        const bool rest = FRefusedAt && &widget == FRefusedAt && FRefusedClick.isValid() &&
+                          FRefusedClick.elapsed() <= QApplication::doubleClickInterval();
+        const bool last = event.type() == QEvent::MouseButtonRelease && FSecondPress;
+        if (rest && !last) {
+            FSecondPress = FSecondPress || event.type() != QEvent::MouseButtonRelease;
+            return true;
+        }
+        FRefusedAt = nullptr;
+        FRefusedClick.invalidate();
+        FSecondPress = false;
+        return rest;
     }
 
     // The form of control when it holds a refused field other than one of control itself.
@@ -391,8 +440,11 @@ private:
     }
 
     std::vector<std::pair<QPointer<QObject>, bool>> FSilenced;
-    // Since the refused first press of a click.
+    // The control whose press was refused, and since when (the user told).
+    QPointer<QWidget> FRefusedAt;
     QElapsedTimer FRefusedClick;
+    // The double click's second press came: its release ends the click.
+    bool FSecondPress = false;
 };
 
 UiServices* gProgramInputUi = nullptr;

@@ -15,9 +15,13 @@ class UiServices;
 // the window, made when it may be, before its handler runs, but those made as leaving without
 // taking the values (MarkLeaving: Anuluj, Zamknij, Pomoc): a press stopped by a refused field goes
 // no further. While a field holds a refused text, a choice in the window (a combo box's item, an
-// option, a check box, a spin box's step, a list's row) is refused before Qt makes it, naming the
-// field, and so is an item of the main window's menus while the window is the active one of its
-// area. A handler the gate cannot see start connects through Stoppable (StoppableSlot.h).
+// option, a check box, a spin box's step, a list row clicked or opened) is refused before Qt makes
+// it, naming the field, and so is an item of the main window's menus while the window is the
+// active one of its area, but one marked leaving (another window, the help, the end). Only the
+// rest of a refused click, on its control, goes nowhere. What changes no choice goes on: a key
+// the control does not take (Enter past a combo box), a list moved through by its keys or the
+// wheel, whose row handler stops where it reads. A handler the gate cannot see start connects
+// through Stoppable (StoppableSlot.h).
 class TBaseForm : public QDialog
 {
     Q_OBJECT

@@ -82,7 +82,7 @@ public:
         buttons->addWidget(BCancel);
         layout->addLayout(buttons);
     }
-    bool ApplyControls(bool) override
+    bool WriteControls(bool) override
     {
         if (EName->text().trimmed().isEmpty())
             return false;

@@ -6,6 +6,7 @@
 #include "EmbeddedObjectBaseWnd.h"
 #include "InputGuard.h"
 #include "NamedControls.h"
+#include "ObjectBaseWnd.h"
 #include "SmartListTimeCalendarWnd.h"
 #include "WindowsTestSupport.h"
 
@@ -34,6 +35,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -90,7 +92,7 @@ public:
         : TEmbeddedObjectBaseWnd(ui, printing), F(AddFields(*this))
     {}
     void ShowObject(bool) override {}
-    bool ApplyControls(bool) override
+    bool WriteControls(bool) override
     {
         Applied << TakenText(GuardOf(*F.Amount));
         return true;
@@ -649,6 +651,13 @@ const std::vector<ReadingStart>& ReadingStarts()
         {"a double click on a list row",
          [](W& w, M&) { ClickRow(*w.Rows, w.Rows->currentRow(), true); }},
         {"Enter on a list row", [](W& w, M&) { Key(*w.Rows, Qt::Key_Return); }},
+        // Moving through the list goes on, up to the handler that reads.
+        {"an arrow moving through a list",
+         [](W& w, M&) { Key(*w.Rows, w.Rows->currentRow() == 0 ? Qt::Key_Down : Qt::Key_Up); }},
+        {"End in a list",
+         [](W& w, M&) {
+             Key(*w.Rows, w.Rows->currentRow() + 1 == w.Rows->count() ? Qt::Key_Home : Qt::Key_End);
+         }},
         {"a choice the program makes",
          [](W& w, M&) {
              QTimer::singleShot(0, &w, [&w] {
@@ -729,6 +738,260 @@ TEST_F(WindowBases, EveryWayInStopsWhereARefusedFieldIsRead)
             EXPECT_EQ(window->Readings.back(), FloatToCurr(1.23));
             EXPECT_EQ(window->Shown(), window->Held);
         }
+    }
+    EXPECT_TRUE(Ui.ScriptUsedUp());
+}
+
+namespace {
+
+// What a window applies, field by field: its name first, then its amount.
+struct AppliedRecord
+{
+    QString Name = u"Biuro"_s;
+    QString Amount = u"0,00"_s;
+    bool operator==(const AppliedRecord&) const = default;
+};
+
+template <typename Base> class ApplyingWnd : public Base
+{
+public:
+    template <typename... Args>
+    explicit ApplyingWnd(Args&... args) : Base(args...), F(AddFields(*this))
+    {
+        F.Name->setText(Record.Name);
+        F.Amount->setText(Record.Amount);
+    }
+    Fields F;
+    AppliedRecord Record;
+
+protected:
+    bool WriteControls(bool) override
+    {
+        Record.Name = F.Name->text();
+        Record.Amount = TakenText(GuardOf(*F.Amount));
+        return true;
+    }
+};
+
+class ApplyingObjectWnd : public ApplyingWnd<TObjectBaseWnd>
+{
+public:
+    using ApplyingWnd::ApplyingWnd;
+    bool SaveObject(bool) override { return true; }
+};
+
+class ApplyingEmbeddedWnd : public ApplyingWnd<TEmbeddedObjectBaseWnd>
+{
+public:
+    using ApplyingWnd::ApplyingWnd;
+    void ShowObject(bool) override {}
+};
+
+} // namespace
+
+// No way to a window's apply goes on past a refused field, whoever calls it: the record keeps
+// every value it had, the name typed before the refused amount included, and the user is told
+// which field. Mended, the same apply writes both.
+TEST_F(WindowBases, NoApplyGoesOnPastARefusedField)
+{
+    FakeSignaturePrompts signature;
+    struct Case
+    {
+        const char* Name;
+        std::function<std::unique_ptr<QDialog>()> Make;
+        std::function<void(QDialog&)> Apply;
+    };
+    const auto object = [&] {
+        return std::make_unique<ApplyingObjectWnd>(Ui, Printing, signature);
+    };
+    const auto embedded = [&] { return std::make_unique<ApplyingEmbeddedWnd>(Ui, Printing); };
+    const auto apply = [](QDialog& w) {
+        if (auto* o = dynamic_cast<TObjectBaseWnd*>(&w))
+            o->ApplyControls(false);
+        else
+            static_cast<TEmbeddedObjectBaseWnd&>(w).ApplyControls(true);
+    };
+    // As a window's own handler (a frame's request, a button that applies before it opens
+    // another window) calls it.
+    const auto byHandler = [apply](QDialog& w) {
+        QTimer::singleShot(0, &w, Stoppable(nullptr, [&w, apply] { apply(w); }));
+        QTest::qWait(1);
+    };
+    const Case cases[] = {
+        {"object window, apply", object, apply},
+        {"object window, validation", object,
+         [](QDialog& w) { static_cast<TObjectBaseWnd&>(w).Validate(true); }},
+        {"object window, a handler's apply", object, byHandler},
+        {"embedded object window, apply", embedded, apply},
+        {"embedded object window, a handler's apply", embedded, byHandler},
+    };
+    const auto recordOf = [](QDialog& w) {
+        if (auto* o = dynamic_cast<ApplyingObjectWnd*>(&w))
+            return o->Record;
+        return static_cast<ApplyingEmbeddedWnd&>(w).Record;
+    };
+    const auto fieldsOf = [](QDialog& w) {
+        if (auto* o = dynamic_cast<ApplyingObjectWnd*>(&w))
+            return o->F;
+        return static_cast<ApplyingEmbeddedWnd&>(w).F;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::unique_ptr<QDialog> window = c.Make();
+        const Fields fields = fieldsOf(*window);
+        Show(*window);
+        TypeOver(*fields.Name, u"Biuro rachunkowe"_s);
+        TypeRefused(*fields.Amount);
+        const std::size_t asked = Ui.Questions().size();
+        Ui.AnswerMessage(kIdOk);
+        try {
+            c.Apply(*window);
+        } catch (const TActionStop&) {
+            // A direct call stops as a read would; a handler's stop ends at its connect.
+        }
+        EXPECT_EQ(recordOf(*window), AppliedRecord()) << "nothing of the edit was applied";
+        ASSERT_EQ(Ui.Questions().size(), asked + 1);
+        EXPECT_TRUE(Ui.Questions().back().Text.contains(u"pole „Kwota”"_s))
+            << Ui.Questions().back().Text.toStdString();
+        TypeOver(*fields.Amount, u"1,23"_s);
+        c.Apply(*window);
+        EXPECT_EQ(recordOf(*window), (AppliedRecord{u"Biuro rachunkowe"_s, u"1,23"_s}));
+    }
+    EXPECT_TRUE(Ui.ScriptUsedUp());
+}
+
+namespace {
+
+// A window whose list, combo box and main-window command read nothing of its fields.
+class BrowsingWnd : public PlainWnd
+{
+public:
+    explicit BrowsingWnd(UiServices& ui) : PlainWnd(ui)
+    {
+        auto* form = static_cast<QFormLayout*>(layout());
+        Choice = new QComboBox(this);
+        Choice->addItems({u"Miesięcznie"_s, u"Kwartalnie"_s});
+        form->insertRow(0, u"Okres:"_s, Choice);
+        Rows = new QListWidget(this);
+        for (int i = 1; i <= 60; ++i)
+            Rows->addItem(u"Wiersz %1"_s.arg(i));
+        Rows->setCurrentRow(0);
+        Rows->setFixedHeight(120);
+        form->addRow(Rows);
+    }
+    QComboBox* Choice;
+    QListWidget* Rows;
+};
+
+} // namespace
+
+// The gate refuses only what would read past the refused field: a list is moved through by its
+// keys and scrolled by the wheel, Enter on a combo box goes to the window's default button (which
+// says what it did not save), a click elsewhere right after a refused click is a click of its
+// own, and a main-window command that opens another window goes on. The typed text stays.
+TEST_F(WindowBases, WhatReadsNothingOfTheWindowGoesOnPastARefusedField)
+{
+    QMainWindow main;
+    auto* area = new QMdiArea(&main);
+    main.setCentralWidget(area);
+    int opened = 0;
+    QMenu* dictionaries = main.menuBar()->addMenu(u"Słowniki"_s);
+    QAction* other = dictionaries->addAction(u"Kontrahenci..."_s);
+    // Another window of its own: nothing of the active one is read.
+    MarkLeaving(*other);
+    QObject::connect(other, &QAction::triggered, &main, [&opened] { ++opened; });
+    auto* inArea = new PlainWnd(Ui);
+    area->addSubWindow(inArea)->show();
+    main.show();
+    main.activateWindow();
+    BrowsingWnd browsing(Ui);
+    BrowsingWnd* window = &browsing;
+    Show(*window);
+    const auto moved = [window](Qt::Key key, int from, int to) {
+        return [window, key, from, to] {
+            window->Rows->setCurrentRow(from);
+            Key(*window->Rows, key);
+            EXPECT_EQ(window->Rows->currentRow(), to);
+        };
+    };
+    struct Case
+    {
+        const char* Name;
+        std::function<void()> Do;
+        QString Told; // what the message begins with; empty for none
+    };
+    const Case cases[] = {
+        {"a list's down arrow", moved(Qt::Key_Down, 0, 1), {}},
+        {"a list's up arrow", moved(Qt::Key_Up, 5, 4), {}},
+        {"a list's page down",
+         [&] {
+             window->Rows->setCurrentRow(0);
+             Key(*window->Rows, Qt::Key_PageDown);
+             EXPECT_GT(window->Rows->currentRow(), 1);
+         },
+         {}},
+        {"a list's page up",
+         [&] {
+             window->Rows->setCurrentRow(40);
+             Key(*window->Rows, Qt::Key_PageUp);
+             EXPECT_LT(window->Rows->currentRow(), 39);
+         },
+         {}},
+        {"a list's End", moved(Qt::Key_End, 0, 59), {}},
+        {"a list's Home", moved(Qt::Key_Home, 59, 0), {}},
+        {"the wheel over a list",
+         [&] {
+             QScrollBar& bar = *window->Rows->verticalScrollBar();
+             bar.setValue(0);
+             Wheel(*window->Rows->viewport(), -3);
+             EXPECT_GT(bar.value(), 0);
+         },
+         {}},
+        {"Enter on a combo box",
+         [&] {
+             Key(*window->Choice, Qt::Key_Return);
+             EXPECT_TRUE(window->isVisible());
+             EXPECT_EQ(window->Choice->currentIndex(), 0);
+         },
+         u"Nie zapisano: pole „Kwota”"_s},
+        {"a click elsewhere right after a refused click",
+         [&] {
+             QTest::mouseClick(window->Choice, Qt::LeftButton);
+             EXPECT_EQ(window->Choice->currentIndex(), 0);
+             EXPECT_EQ(window->focusWidget(), window->F.Amount);
+             QTest::mouseClick(window->F.Name, Qt::LeftButton);
+             EXPECT_EQ(window->focusWidget(), window->F.Name) << "the click was taken";
+         },
+         u"Nie można wykonać polecenia: pole „Kwota”"_s},
+        {"a main-window command opening another window",
+         [&] {
+             TypeRefused(*inArea->F.Amount);
+             QMenu& menu = *dictionaries;
+             menu.popup(main.mapToGlobal(QPoint(10, 10)));
+             QTest::qWait(1);
+             QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(other).center());
+             QTest::qWait(1);
+             EXPECT_EQ(opened, 1);
+             EXPECT_EQ(inArea->F.Amount->text(), u"1,234"_s);
+             TInputGuard::Of(*inArea->F.Amount)->Restore();
+         },
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TypeRefused(*window->F.Amount);
+        const std::size_t asked = Ui.Questions().size();
+        if (!c.Told.isEmpty())
+            Ui.AnswerMessage(kIdOk);
+        c.Do();
+        QTest::qWait(1);
+        EXPECT_EQ(window->F.Amount->text(), u"1,234"_s) << "the typed text stays to be mended";
+        ASSERT_EQ(Ui.Questions().size(), asked + (c.Told.isEmpty() ? 0 : 1));
+        if (!c.Told.isEmpty()) {
+            EXPECT_TRUE(Ui.Questions().back().Text.startsWith(c.Told))
+                << Ui.Questions().back().Text.toStdString();
+        }
+        TInputGuard::Of(*window->F.Amount)->Restore();
     }
     EXPECT_TRUE(Ui.ScriptUsedUp());
 }

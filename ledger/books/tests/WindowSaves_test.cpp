@@ -49,7 +49,7 @@ class ContractorNameWnd : public TObjectBaseWndEx
 public:
     using TObjectBaseWndEx::TObjectBaseWndEx;
 
-    bool ApplyControls(bool) override
+    bool WriteControls(bool) override
     {
         auto* customer = dynamic_cast<TCustomer*>(Object);
         if (!customer)

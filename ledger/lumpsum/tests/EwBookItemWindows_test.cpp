@@ -379,7 +379,7 @@ TEST_F(EwBookItemWindowScenarios, RevenueDateHiddenEntriesAndPartners)
 
     editor.RevenueDateFrame->SetDate(EncodeDate(2026, 4, 20));
     editor.RevenueDateChanged();
-    ASSERT_TRUE(editor.StoreControls(false));
+    ASSERT_TRUE(editor.StoreEntry(false));
     EXPECT_EQ(entry.VatRecordObject->VatDate.GetValue(), EncodeDate(2026, 4, 20));
     EXPECT_EQ(entry.VatRecordObject->ReceptionDate.GetValue(), EncodeDate(2026, 4, 20));
 
@@ -388,7 +388,7 @@ TEST_F(EwBookItemWindowScenarios, RevenueDateHiddenEntriesAndPartners)
     EXPECT_FALSE(editor.CBSkipFromHealth->isEnabled());
     editor.RevenueDateFrame->SetDate(EncodeDate(2026, 4, 25));
     editor.RevenueDateChanged();
-    ASSERT_TRUE(editor.StoreControls(false));
+    ASSERT_TRUE(editor.StoreEntry(false));
     EXPECT_EQ(entry.VatRecordObject->VatDate.GetValue(), EncodeDate(2026, 4, 20));
     EXPECT_FALSE(entry.SkipFromHealth.GetValue());
     EXPECT_TRUE(entry.SkipFromBook.GetValue());

@@ -61,6 +61,7 @@
 
 #include "AboutWnd.h"
 #include "AnnualBookReportWnd.h"
+#include "BookItemWnd.h"
 #include "CalendarWnd.h"
 #include "CashRegisterImportWnd.h"
 #include "CashRegisterMatchedPaymentsWnd.h"
@@ -76,12 +77,14 @@
 #include "EmailFileStoragePasswordWnd.h"
 #include "EmailFileStorageProgressWnd.h"
 #include "EmailFileStorageUsernameWnd.h"
+#include "EmbeddedObjectBaseWnd.h"
 #include "Employee.h"
 #include "EmployeeContributionMonth.h"
 #include "EmployeeContributionMonthForm.h"
 #include "EmployeeContributionYear.h"
 #include "EmployeeContributionYearForm.h"
 #include "EwAnnualBookReportWnd.h"
+#include "EwBookItemWnd.h"
 #include "EwHealthContributionForm.h"
 #include "FirstDepreciationYearForm.h"
 #include "FixedAssetPrintSettingsForm.h"
@@ -133,6 +136,7 @@
 #include "MakeClientSideKsef2OfflineInvoiceWnd.h"
 #include "NewClientSideKsef2SessionWnd.h"
 #include "NextDepreciationYearForm.h"
+#include "ObjectBaseWnd.h"
 #include "PartnerWnd.h"
 #include "Payroll.h"
 #include "PdfExportParamsWnd.h"
@@ -155,6 +159,7 @@
 #include "SmartListTimeCalendarWnd.h"
 #include "SmartListView.h"
 #include "SpecialVatQualificationsWnd.h"
+#include "Stream.h"
 #include "Vat7Form.h"
 #include "VatRegisterClientBasicReportWnd.h"
 #include "VatRegisterClientFullReportWnd.h"
@@ -334,11 +339,14 @@ int OtherRow(const QAbstractItemView& view)
 }
 
 // A way a user changes a choice control: the kind of control it serves and what it does.
+// Moving through a list goes on past a refused field up to a handler that reads it, which stops
+// and puts the row back.
 struct ChoiceGesture
 {
     QString Name;
     bool (*Serves)(const QWidget& control);
     void (*Make)(QWidget& control);
+    bool Moves = false;
 };
 
 bool IsCombo(const QWidget& control)
@@ -412,7 +420,7 @@ const ChoiceGesture kChoiceGestures[] = {
                            QPoint(std::clamp(cell.center().x(), 1, view.viewport()->width() - 1),
                                   cell.center().y()));
      }},
-    {u"a key"_s, IsList, [](QWidget& control) { KeyInto(control, Qt::Key_Down); }},
+    {u"a key"_s, IsList, [](QWidget& control) { KeyInto(control, Qt::Key_Down); }, true},
 };
 
 // The window classes the commands reach in the test's company (the main window's, then on from
@@ -633,6 +641,7 @@ protected:
             TypeEverywherePastARefusal(window);
             PressEveryCommandPastARefusal(window);
             ChangeEveryChoicePastARefusal(window);
+            ApplyPastARefusal(window);
         }
         const QPointer<QWidget> alive(&window);
         // A window opened directly holds none of the data a command gives it: its fields are
@@ -885,7 +894,9 @@ protected:
     // With a refused text in each typed field in turn, every combo box, option, check box, spin
     // box and list of the window is changed as a user changes it (mouse, keys, wheel). Each
     // change is refused, naming the field, and the control goes on showing what it showed: what
-    // the window holds. One left changed is a finding, told or not. Every field meets every
+    // the window holds. One left changed is a finding, told or not. A list moved through by a key
+    // goes on, unless the window's handler of its row reads the field: then it stops there,
+    // naming it, and the row shows what the window holds. Every field meets every
     // choice, except in a window base of many fields and choices (the declarations' seventy
     // amounts), where the fields take turns over the choices: its gate refuses a choice whichever
     // field is refused, and every field with every choice makes far too long a walk there.
@@ -975,18 +986,97 @@ protected:
             const bool named = std::any_of(messages.cbegin(), messages.cend(),
                                            [&](const QString& m) { return m.contains(name); });
             // A window outside the window bases has no gate: a choice that reads nothing
-            // refused is simply made, and one that does must stop with what it showed.
-            if (!gated && changed && !messages.isEmpty())
+            // refused is simply made, and one that does must stop with what it showed. So is a
+            // list moved through in a window base.
+            const bool ungated = !gated || gesture->Moves;
+            if (ungated && changed && !messages.isEmpty())
                 find(u"shows %1 past „%2” in %3 after a stop, it showed %4 (told: %5)"_s.arg(
                     ShownChoice(*control), refused, name, shown, messages.join(u" | "_s)));
-            else if (gated && changed)
+            else if (!ungated && changed)
                 find(u"shows %1 past „%2” in %3, the window holds %4 (told: %5)"_s.arg(
                     ShownChoice(*control), refused, name, shown, messages.join(u" | "_s)));
             else if (!opened.isEmpty())
                 find(u"opened %1 past „%2” in %3"_s.arg(opened.join(u", "_s), refused, name));
-            else if (gated && !named)
+            else if (gated && !named && (!gesture->Moves || !messages.isEmpty()))
                 find(u"refused past „%1” without a message naming %2 (told: %3)"_s.arg(
                     refused, name, messages.join(u" | "_s)));
+        }
+    }
+
+    // ---- An apply past a refused field ----
+    // The object a window edits and its apply as the window's own handlers call it (before
+    // printing, before another window opens); none for a window that edits none.
+    static std::pair<TBasicDataObject*, std::function<void()>> ApplyOf(QWidget& window)
+    {
+        if (auto* own = qobject_cast<TObjectBaseWnd*>(&window))
+            return {own->Object, [own] { own->ApplyControls(false); }};
+        if (auto* embedded = qobject_cast<TEmbeddedObjectBaseWnd*>(&window))
+            return {embedded->Object, [embedded] { embedded->ApplyControls(false); }};
+        if (auto* entry = qobject_cast<TBookItemWnd*>(&window))
+            return {entry->FItem, [entry] { entry->StoreEntry(false); }};
+        if (auto* entry = qobject_cast<TEwBookItemWnd*>(&window))
+            return {entry->Entry, [entry] { entry->StoreEntry(false); }};
+        return {};
+    }
+
+    static QByteArray Written(const TBasicDataObject& object)
+    {
+        TMemoryStream stream;
+        object.WriteToStream(stream);
+        return stream.Bytes();
+    }
+
+    // With a refused text in each typed field in turn, the window's apply stops before it
+    // writes anything: the object it edits keeps every value, those of the fields before the
+    // refused one included.
+    void ApplyPastARefusal(QWidget& window)
+    {
+        const auto [object, apply] = ApplyOf(window);
+        if (!object)
+            return;
+        const QPointer<QWidget> alive(&window);
+        QList<QPointer<QLineEdit>> refusable;
+        for (QLineEdit* edit : window.findChildren<QLineEdit*>())
+            if (edit->window() == &window && TInputGuard::Of(*edit) && !edit->isReadOnly() &&
+                !RefusalCases(*edit).empty())
+                refusable << edit;
+        for (const QPointer<QLineEdit>& refusing : refusable) {
+            if (!alive || !refusing)
+                continue;
+            ShowPagesOf(*refusing);
+            QApplication::processEvents();
+            if (!refusing->isVisible() || !refusing->isEnabled())
+                continue;
+            TInputGuard& guard = *TInputGuard::Of(*refusing);
+            const QString refused = RefusalCases(*refusing).front();
+            const auto restore = qScopeGuard([&] {
+                if (refusing) {
+                    guard.Restore();
+                    refusing->clearFocus();
+                }
+            });
+            TypeOver(*refusing, refused);
+            refusing->clearFocus();
+            QApplication::processEvents();
+            if (guard.Refusal().isEmpty())
+                continue;
+            const QByteArray before = Written(*object);
+            bool stopped = false;
+            try {
+                apply();
+            } catch (const TActionStop&) {
+                stopped = true;
+            }
+            QApplication::processEvents();
+            if (!alive)
+                return;
+            if (Written(*object) != before)
+                Findings.push_back(
+                    {window.objectName(), refusing->objectName(),
+                     u"an apply past „%1” changed what the window edits"_s.arg(refused)});
+            else if (!stopped)
+                Findings.push_back({window.objectName(), refusing->objectName(),
+                                    u"an apply went on past „%1”"_s.arg(refused)});
         }
     }
 
