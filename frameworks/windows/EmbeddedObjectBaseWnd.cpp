@@ -18,8 +18,7 @@ TEmbeddedObjectBaseWnd::~TEmbeddedObjectBaseWnd() = default;
 
 bool TEmbeddedObjectBaseWnd::ApplyControls(bool forSave)
 {
-    StopOnRefusedField(*this);
-    return WriteControls(forSave);
+    return MayApplyFields(*this, forSave) && WriteControls(forSave);
 }
 
 void TEmbeddedObjectBaseWnd::done(int result)

@@ -28,8 +28,9 @@ public:
     virtual void BeginEdit(bool takeCopy);
     virtual void RestoreObject();
     // Writes the controls into Object and checks them (WriteControls); forSave is false when
-    // only printing. Every way to the write leads here: a field that holds a refused text stops
-    // the action before anything is written, as its read would, so no object is half changed.
+    // only printing. Every way to the write leads here: a field that holds a refused text refuses
+    // a save and stops any other action before anything is written (MayApplyFields), so no
+    // object is half changed.
     bool ApplyControls(bool forSave);
 
     // The close query: OK needs the controls applied; any other way out restores the object.

@@ -509,6 +509,14 @@ void StopOnRefusedField(const QWidget& root)
         TBaseForm::StopRefusedRead(*refused);
 }
 
+bool MayApplyFields(TBaseForm& window, bool forSave)
+{
+    if (forSave && !window.AcceptInputs(TStoppedAction::Save))
+        return false;
+    StopOnRefusedField(window);
+    return true;
+}
+
 Currency TakenAmount(const TInputGuard& field)
 {
     return TextToCurrency(TakenText(NumberField(field, kCurrencyDecimals)));

@@ -20,6 +20,7 @@ class Currency;
 class QLabel;
 class QLineEdit;
 class QWidget;
+class TBaseForm;
 class UiServices;
 
 // What a guarded field holds, as the maker that made it says (the amount, number and date
@@ -185,6 +186,10 @@ private:
 // holds a refused text stops the action now, as its read would, before anything is applied, so
 // no record is left half changed. Within a view that follows the typing nothing stops.
 void StopOnRefusedField(const QWidget& root);
+// The one gate before a window applies its fields: a save (forSave) past a refused field is
+// refused as every save is (the user told, false); any other apply stops the action under way, as
+// the field's read would. True when the window may apply.
+bool MayApplyFields(TBaseForm& window, bool forSave);
 
 // The name of the field an edit belongs to: its guard's caption, else the label beside it (its
 // buddy, the one left of it in its layout or placed by hand left of it), without the colon; for

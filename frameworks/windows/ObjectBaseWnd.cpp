@@ -32,8 +32,7 @@ TObjectBaseWnd::~TObjectBaseWnd() = default;
 
 bool TObjectBaseWnd::ApplyControls(bool forSave)
 {
-    StopOnRefusedField(*this);
-    return WriteControls(forSave);
+    return MayApplyFields(*this, forSave) && WriteControls(forSave);
 }
 
 bool TObjectBaseWnd::WriteControls(bool)

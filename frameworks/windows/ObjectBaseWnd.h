@@ -36,8 +36,9 @@ public:
     // store is durable before the window counts as saved, so an override opens none of its own.
     virtual bool SaveObject(bool closing) = 0;
     // Writes the controls into Object and checks them, reporting a problem itself
-    // (WriteControls); every way to the write leads here. A field that holds a refused text stops
-    // the action before anything is written, as its read would: no record is left half changed.
+    // (WriteControls); every way to the write leads here. A field that holds a refused text
+    // refuses a save and stops any other action before anything is written (MayApplyFields): no
+    // record is left half changed.
     bool ApplyControls(bool forSave);
     virtual bool CanAccept();
     virtual bool CanCancel();

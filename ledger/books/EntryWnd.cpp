@@ -164,8 +164,7 @@ void EntryWnd::ShowSharedStates(const EntryEditorStates& states, bool templateEd
 
 bool EntryWnd::StoreEntry(bool validate)
 {
-    StopOnRefusedField(*this);
-    return WriteEntry(validate);
+    return MayApplyFields(*this, validate) && WriteEntry(validate);
 }
 
 void EntryWnd::StoreVatPart(bool validate)

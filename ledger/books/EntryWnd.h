@@ -64,8 +64,9 @@ public:
     QPushButton* BCancel;
 
     // The entry's values into the entry (WriteEntry; false when saving is to be abandoned).
-    // Every way to the write leads here: a field that holds a refused text stops the action
-    // before anything is written, as its read would, so no entry is left half changed.
+    // Every way to the write leads here: a field that holds a refused text refuses a save and
+    // stops any other action before anything is written (MayApplyFields), so no entry is left
+    // half changed.
     bool StoreEntry(bool validate);
 
 protected:

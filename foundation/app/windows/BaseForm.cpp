@@ -24,6 +24,7 @@
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QStyleHints>
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
@@ -366,17 +367,23 @@ private:
             KeepShown(*control);
         if (refused && press) {
             FRefusedAt = widget;
+            FRefusedWhere = static_cast<const QMouseEvent&>(event).globalPosition();
             FRefusedClick.start();
         }
         return refused;
     }
 
     // The rest of a click or double click whose first press was refused goes nowhere: its release,
-    // and a double click's second press and release, on the control pressed. Any other input, a
+    // and a double click's second press and release, on the control pressed or where it was
+    // pressed (the field shown for mending may have come under the mouse). Any other input, a
     // click elsewhere (into the field to mend it) above all, is one of its own.
     bool SwallowsRestOfClick(const QWidget& widget, const QEvent& event)
     {
-        const bool rest = FRefusedAt && &widget == FRefusedAt && FRefusedClick.isValid() &&
+        const QPointF at = static_cast<const QMouseEvent&>(event).globalPosition();
+        const bool there =
+            &widget == FRefusedAt || (at - FRefusedWhere).manhattanLength() <=
+                                         QGuiApplication::styleHints()->mouseDoubleClickDistance();
+        const bool rest = FRefusedAt && there && FRefusedClick.isValid() &&
                           FRefusedClick.elapsed() <= QApplication::doubleClickInterval();
         const bool last = event.type() == QEvent::MouseButtonRelease && FSecondPress;
         if (rest && !last) {
@@ -442,6 +449,7 @@ private:
     std::vector<std::pair<QPointer<QObject>, bool>> FSilenced;
     // The control whose press was refused, and since when (the user told).
     QPointer<QWidget> FRefusedAt;
+    QPointF FRefusedWhere;
     QElapsedTimer FRefusedClick;
     // The double click's second press came: its release ends the click.
     bool FSecondPress = false;
