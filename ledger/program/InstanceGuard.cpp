@@ -81,7 +81,20 @@ QString OwnCommandServer(const QString& folder)
 TInstanceGuard::TInstanceGuard(const QString& folder)
     : FFolder(folder),
       FInstance(new TSingleInstance(folder, {}, QString::fromUtf16(kInstanceLockName)))
-{}
+{
+    // A holder answers on the channel of the folder it locked, named by that folder's device and
+    // inode as its record gives them: one that reached the folder by another mount is asked
+    // there too.
+    FInstance->SetRecordChannels([folder](quint64 device, quint64 inode) {
+        QStringList channels;
+        for (const QString& runtime : {PrivateRuntimeFolder(), RecordedChannelFolder(folder)})
+            if (const QString channel =
+                    FolderChannelOf(runtime, QString::fromUtf16(kMainWindowClass), device, inode);
+                !channel.isEmpty() && !channels.contains(channel))
+                channels.append(channel);
+        return channels;
+    });
+}
 
 TInstanceGuard::~TInstanceGuard()
 {

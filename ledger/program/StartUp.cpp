@@ -107,17 +107,20 @@ bool BindLibraries()
     return true;
 }
 
-// What the user hears when this copy learns it no longer holds its data folder. Where another
-// copy may have taken the data, what this one holds (unsaved changes too) is kept in a file of
-// its own first, elsewhere where the user says so.
-QString LostHoldMessage(TSingleInstance::THold hold, const QString& folder)
+// What the user hears when this copy learns it no longer holds its data folder, by the lock
+// record (hold) or by its own files, which another copy replaced with its own (filesTaken). Where
+// another copy may have taken the data, what this one holds (unsaved changes too) is kept in a
+// file of its own first, elsewhere where the user says so.
+QString LostHoldMessage(TSingleInstance::THold hold, bool filesTaken, const QString& folder)
 {
-    if (hold == TSingleInstance::THold::FolderReplaced)
+    if (hold == TSingleInstance::THold::FolderReplaced && !filesTaken)
         return LanguageText(u"INIT", u"WarnDataFolderReplaced", {folder});
     QString error;
     const QString kept = KeepUnsavedWorkSomewhere(error);
     const QString unsaved = kept.isEmpty() ? LanguageText(u"INIT", u"UnsavedWorkNotKept", {error})
                                            : LanguageText(u"INIT", u"UnsavedWorkKept", {kept});
+    if (hold != TSingleInstance::THold::TakenOver && hold != TSingleInstance::THold::LockLost)
+        return LanguageText(u"INIT", u"WarnDataFilesTakenOver", {folder, unsaved});
     const QString lockFile = JoinPath(folder, QString::fromUtf16(kInstanceLockName));
     return LanguageText(u"INIT",
                         hold == TSingleInstance::THold::TakenOver ? u"WarnDataTakenOver"
@@ -127,17 +130,19 @@ QString LostHoldMessage(TSingleInstance::THold hold, const QString& folder)
 
 // The copy holding the data folder writes only while it still holds it: not into a folder put
 // in the place of the one it locked (a restore by hand, a sync tool), nor once another copy has
-// taken the folder. The first write that finds it so is told why it and every later one is not
-// made; the store asks before each commit as well.
+// taken the folder, whether its lock record says so or the store found its journal or data file
+// replaced by that copy's. The first write that finds it so is told why it and every later one
+// is not made; the store asks before each commit as well.
 void WriteOnlyIntoTheLockedFolder()
 {
     SetDataFolderCheck([] {
         const TInstanceGuard& guard = InstanceGuard();
         const TSingleInstance::THold hold = guard.Instance().CheckHold();
-        if (hold == TSingleInstance::THold::Kept)
+        const bool filesTaken = Dbstorage::LgDBStorage().TakenOver();
+        if (hold == TSingleInstance::THold::Kept && !filesTaken)
             return true;
         SetDataSetReadOnly(true);
-        WarnMsg(ShellUi(), LostHoldMessage(hold, guard.Folder()));
+        WarnMsg(ShellUi(), LostHoldMessage(hold, filesTaken, guard.Folder()));
         return false;
     });
     Dbstorage::LgDBStorage().BeforeWrite = [] {
@@ -148,8 +153,8 @@ void WriteOnlyIntoTheLockedFolder()
 
 // Another copy on the same data: it is brought forward and this one ends. When it does not
 // answer (still starting, or an earlier version), the user may open the data read-only; two
-// copies never write one data set. Where the data folder cannot be locked at all, the data opens
-// read-only unless the user says otherwise.
+// copies never write one data set. Where the data folder cannot be locked at all, the data
+// opens read-only unless the user says otherwise.
 bool PassInstanceTest()
 {
     TInstanceGuard& guard = InstanceGuard();

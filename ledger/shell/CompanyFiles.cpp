@@ -75,6 +75,15 @@ void MakeDurable(const QString& path, bool whole)
         store.CommitChanges();
 }
 
+// A write the store refused, or a compaction it gave up, because another copy put its own
+// journal or data file in the place of this one's: the data set is no longer this copy's to
+// write, and the folder check that every save asks first (which keeps the unsaved work and tells
+// the user, as for a take-over seen in the lock record) runs now. True when it did.
+bool FoundDataTakenOver()
+{
+    return Dbstorage::LgDBStorage().TakenOver() && DataSetReadOnly();
+}
+
 } // namespace
 
 bool SaveBeforeClose(const std::function<void()>& closeChildWindows)
@@ -149,8 +158,12 @@ bool SaveDatabase(bool silent)
     const QString path = CompanyPath(MyApp().DataFile());
     try {
         MakeDurable(path, false);
+        // A compaction after the commit may have found the loss; the commit itself is durable.
+        FoundDataTakenOver();
         return true;
     } catch (const Exception& e) {
+        if (FoundDataTakenOver())
+            return false;
         if (!silent)
             WarnMsg(ShellUi(), LanguageText(u"GENERAL", u"WarnCantSaveData", {path, e.Message()}));
         return false;
@@ -164,6 +177,9 @@ bool SaveDatabaseOnClose()
         MakeDurable(path, true);
         return true;
     } catch (const Exception& e) {
+        // Told, and the work kept where it could be: nothing more this copy can write.
+        if (FoundDataTakenOver())
+            return true;
         return GoOn(LanguageText(u"GENERAL", u"CantSaveDataPrompt", {path, e.Message()}));
     }
 }
@@ -200,7 +216,9 @@ void CloseDataJournal()
         try {
             store.Compact();
         } catch (const Exception&) {
-            // The journal stays beside the data file and is replayed at the next load.
+            // The journal stays beside the data file and is replayed at the next load; what
+            // another copy's files refused is kept before the store lets it go.
+            FoundDataTakenOver();
         }
     }
     store.DetachJournal();
@@ -318,6 +336,8 @@ bool WriteAutobackup(bool silent)
         MakePrivateFolder(JoinPath(folder, kAutobackupFolder));
         SaveStore(AutobackupPath(folder, ShellUi().Now()), Settings().CompressAutobackup);
     } catch (const Exception& e) {
+        if (FoundDataTakenOver())
+            return true;
         if (!silent)
             return GoOn(LanguageText(u"GENERAL", u"CantAutobackupPrompt", {e.Message()}));
     }

@@ -408,7 +408,12 @@ TJournalContent TDataJournal::Parse(const QByteArray& bytes, const TDataFileIden
     const int headerSize = HeaderSizeOf(form);
     if (headerSize == 0 || bytes.size() < headerSize ||
         Get<std::uint32_t>(data + headerSize - 4) != Crc32(data, headerSize - 4)) {
-        // The header is written whole by a rename: a bad one is damage, not a torn write.
+        // A journal started anew in place is cut to its header before the new one is written:
+        // a bare header that fails its check is that write torn by a stop, and holds no edit.
+        if (form == TForm::Current && bytes.size() == headerSize)
+            return content;
+        // Any other header is written whole (by a rename, or in place before records follow): a
+        // bad one is damage, or a fold's mark torn by a stop, which the check tells all the same.
         return UnreadableContent();
     }
     const char* identities = data + kMagicSize + kSignSize;
@@ -592,6 +597,24 @@ bool SameFile(int fd, const QString& path)
     return same;
 }
 
+bool WriteAllAt(int fd, const char* data, qint64 size, qint64 at)
+{
+    while (size > 0) {
+        const ssize_t n = ::pwrite(fd, data, size_t(size), off_t(at));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        data += n;
+        size -= n;
+        at += n;
+    }
+    return true;
+}
+
 constexpr char16_t kReplacedReason[] =
     u"w tym czasie zastąpiła go inna kopia programu, która przejęła dane; ta zmiana do niego nie "
     u"trafiła i nic więcej nie zostanie w nim zapisane";
@@ -624,17 +647,18 @@ void TDataJournal::OpenWritten(const QString& path, const TDataFileIdentity& bas
     const int fd = OpenInHeldFolder(path, O_RDWR | O_CLOEXEC);
     if (fd < 0)
         RaiseIo(path, SystemReason());
-    struct stat status
-    {
-    };
-    char magic[kMagicSize] = {};
+    // Read whole, as every read of a data file: a file system that gives a few bytes a read
+    // has its header all the same.
+    const TWholeFile written = TryReadWholeOpenFile(fd);
+    const bool whole = written.Error == 0 && written.Bytes.size() == length;
+    const bool current = whole && FormOf(written.Bytes.constData(), length) == TForm::Current &&
+                         length >= kHeaderSize;
     errno = 0;
-    if (::fstat(fd, &status) != 0 || ::pread(fd, magic, kMagicSize, 0) != kMagicSize ||
-        FormOf(magic, kMagicSize) != TForm::Current || kHeaderSize > length ||
-        status.st_size != length || ::lseek(fd, length, SEEK_SET) != length) {
-        const QString reason = errno != 0                 ? SystemReason()
-                               : status.st_size != length ? u"zmienił się od zapisu"_s
-                                                          : u"brak nagłówka dziennika"_s;
+    if (!current || ::lseek(fd, length, SEEK_SET) != length) {
+        const QString reason = written.Error != 0 ? FileFailureCause(written.Error)
+                               : !whole           ? u"zmienił się od zapisu"_s
+                               : !current         ? u"brak nagłówka dziennika"_s
+                                                  : SystemReason();
         ::close(fd);
         RaiseIo(path, reason);
     }
@@ -645,43 +669,79 @@ void TDataJournal::OpenWritten(const QString& path, const TDataFileIdentity& bas
     FId = id;
     FNextNumber = nextNumber;
     FReplaced = false;
+    FAppending = true;
+}
+
+void TDataJournal::Checked(TCheckedWrite write) const
+{
+    if (AfterCheck)
+        AfterCheck(write);
+}
+
+bool TDataJournal::WriteHeader(const QByteArray& header)
+{
+    return WriteAllAt(FFd, header.constData(), header.size(), 0) && ::fdatasync(FFd) == 0;
 }
 
 void TDataJournal::MarkFolded(const TDataFileIdentity& folded)
 {
-    if (FFd < 0)
+    if (!IsOpen())
         RaiseIo(FPath, u"dziennik nie jest otwarty"_s);
-    QByteArray bytes(FSize, Qt::Uninitialized);
-    for (qint64 done = 0; done < FSize;) {
-        const ssize_t n = ::pread(FFd, bytes.data() + done, size_t(FSize - done), done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            const QString reason = n < 0 ? SystemReason() : u"jest krótszy niż zapisany"_s;
-            Close();
-            RaiseIo(FPath, reason);
-        }
-        done += n;
+    const TWholeFile file = TryReadWholeOpenFile(FFd);
+    if (file.Error != 0 || file.Bytes.size() != FSize) {
+        const QString reason =
+            file.Error != 0 ? FileFailureCause(file.Error) : u"zmienił się od zapisu"_s;
+        Close();
+        RaiseIo(FPath, reason);
     }
     CheckNotReplaced();
-    const QByteArray marked = WithFoldedMark(FPath, bytes, FBase, folded);
-    try {
-        AtomicWriteFile(FPath, marked);
-    } catch (const Exception& e) {
+    Checked(TCheckedWrite::FoldMark);
+    // Into the file this copy opened: should another copy have taken the data since the check,
+    // the mark lands in the journal it replaced, never in that copy's.
+    const QByteArray marked = WithFoldedMark(FPath, file.Bytes, FBase, folded).left(kHeaderSize);
+    if (!WriteHeader(marked)) {
+        const QString reason = SystemReason();
         // The journal on disk is as it was: it takes the next commits as before.
-        RaiseIo(FPath, e.Message());
+        if (!WriteHeader(file.Bytes.left(kHeaderSize)))
+            Close();
+        RaiseIo(FPath, reason);
     }
-    const QString path = FPath;
-    const TDataFileIdentity base = FBase;
-    const std::uint64_t id = FId;
-    const std::uint64_t nextNumber = FNextNumber;
-    Close();
-    OpenWritten(path, base, marked.size(), id, nextNumber);
+}
+
+void TDataJournal::StartAnew(const QString& path, const TDataFileIdentity& base,
+                             const QByteArray& dataSign)
+{
+    if (FFd < 0 || path != FPath) {
+        Open(path, base, dataSign, 0);
+        return;
+    }
+    CheckNotReplaced();
+    Checked(TCheckedWrite::NewJournal);
+    const std::uint64_t id = NewJournalId();
+    // Cut first: a stop then leaves the marked header alone (records folded) or a bare header
+    // (torn, no edit); never the new header before records of the old journal.
+    if (::ftruncate(FFd, kHeaderSize) != 0 || ::fdatasync(FFd) != 0 ||
+        !WriteHeader(Header(base, dataSign, {}, id)) ||
+        ::lseek(FFd, kHeaderSize, SEEK_SET) != kHeaderSize) {
+        const QString reason = SystemReason();
+        Close();
+        RaiseIo(path, reason);
+    }
+    FSize = kHeaderSize;
+    FBase = base;
+    FId = id;
+    FNextNumber = 1;
+    FAppending = true;
+}
+
+bool TDataJournal::StillInPlace() const
+{
+    return FFd < 0 || SameFile(FFd, FPath);
 }
 
 void TDataJournal::CheckNotReplaced()
 {
-    if (SameFile(FFd, FPath))
+    if (StillInPlace())
         return;
     Close();
     FReplaced = true;
@@ -693,12 +753,13 @@ void TDataJournal::Close()
     if (FFd >= 0)
         ::close(FFd);
     FFd = -1;
+    FAppending = false;
     FSize = 0;
 }
 
 void TDataJournal::Append(const QByteArray& payload)
 {
-    if (FFd < 0)
+    if (!IsOpen())
         RaiseIo(FPath, u"dziennik nie jest otwarty"_s);
     if (payload.size() > TDataJournal::kMaxRecordSize)
         RaiseIo(FPath, u"zmiana jest za duża na jeden zapis"_s);

@@ -7,8 +7,18 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 namespace Dbstorage {
+
+// The writes a copy makes only after it has checked that it still holds the data; a test stalls
+// between the check and the write there, as a copy stopped by the system would.
+enum class TCheckedWrite
+{
+    FoldMark,  // the journal's mark that a new data file holds its records
+    DataFile,  // a compaction's data file
+    NewJournal // the journal started anew once the data file holds every record
+};
 
 // Which data file a journal belongs to: the size and CRC-32 of the archive it holds (for the
 // checked form, the content of its one entry, which the zip's own CRC covers), so that damage to
@@ -121,14 +131,29 @@ public:
     void Open(const QString& path, const TDataFileIdentity& base, const QByteArray& dataSign,
               qint64 validLength);
     void Close();
-    bool IsOpen() const { return FFd >= 0; }
-    bool HasRecords() const { return FFd >= 0 && FSize > HeaderSize(); }
+    bool IsOpen() const { return FFd >= 0 && FAppending; }
+    bool HasRecords() const { return IsOpen() && FSize > HeaderSize(); }
     // Before the data file is replaced by one of identity folded that holds every record: the
-    // journal is rewritten, atomically, in the current form with the mark that folded has its
-    // records, and stays open. A stop before the new journal is started then neither loses nor
-    // repeats them. Throws EInOutError; the journal on disk is then as it was, and stays open
-    // unless it can no longer be read.
+    // mark that folded has its records goes into the header of the file this journal has open,
+    // in place and flushed (never by a rename, which would replace whatever file the path names
+    // by then), and it stays open. A stop before the new journal is started then neither loses
+    // nor repeats them; a write the stop tore fails the header's check. Throws EInOutError; the
+    // journal on disk is then as it was, and stays open unless it can no longer be read.
     void MarkFolded(const TDataFileIdentity& folded);
+    // The data file was replaced by the one its records went into: no record goes in here any
+    // more, but the file stays this journal's until StartAnew.
+    void StopAppends() { FAppending = false; }
+    // An empty journal for the data file of identity base: the file this journal had open is
+    // emptied and given the new header in place (cut to its header first, so that a stop leaves
+    // a bare header), as long as the path still names it; without one, as Open with nothing to
+    // keep. Throws EInOutError (Replaced when the path names another file).
+    void StartAnew(const QString& path, const TDataFileIdentity& base, const QByteArray& dataSign);
+    // The path still names the file open here (or nothing is open, or it cannot be told
+    // otherwise); no side effect.
+    bool StillInPlace() const;
+    // Called between the check that the path still names this journal's file and a write made
+    // on its strength.
+    std::function<void(TCheckedWrite)> AfterCheck;
     // Appends one record and flushes it; on failure the journal is cut back to where it was,
     // so no half record stays behind, and EInOutError is thrown. A record that reached a file
     // no longer at the journal's path fails the same way (Replaced).
@@ -158,7 +183,12 @@ private:
     void OpenWritten(const QString& path, const TDataFileIdentity& base, qint64 length,
                      std::uint64_t id, std::uint64_t nextNumber);
 
+    void Checked(TCheckedWrite write) const;
+    // The header at offset 0 of the open file, flushed; false (errno set) on failure.
+    bool WriteHeader(const QByteArray& header);
+
     int FFd = -1;
+    bool FAppending = false;
     bool FReplaced = false;
     qint64 FSize = 0;
     std::uint64_t FId = 0;

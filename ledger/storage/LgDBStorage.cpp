@@ -215,8 +215,31 @@ EDataFileProtected::EDataFileProtected(const QString& path)
           u"zapisze."_s.arg(path))
 {}
 
+TLgDBStorage::TDataFileHold::~TDataFileHold()
+{
+    Reset({}, -1);
+}
+
+void TLgDBStorage::TDataFileHold::Reset(const QString& path, int fd)
+{
+    if (Fd >= 0)
+        ::close(Fd);
+    Path = path;
+    Fd = fd;
+}
+
+void TLgDBStorage::HoldDataFile(const QString& fileName)
+{
+    FDataFileHold.Reset(ProtectionKey(fileName),
+                        OpenInHeldFolder(fileName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+}
+
 TLgDBStorage::TLgDBStorage()
 {
+    FJournal.AfterCheck = [this](TCheckedWrite write) {
+        if (AfterCheck)
+            AfterCheck(write);
+    };
     // The start-up sets both signs again; a store made elsewhere (tools, tests) writes the same.
     SetDataVersionSign(kLedgerDataVersionSign);
     SetArchiveVersionSign(kLedgerArchiveVersionSign);
@@ -291,6 +314,7 @@ void TLgDBStorage::LoadFromFile(const QString& fileName)
     const TDataFileIdentity wholeFile = TDataFileIdentity::Of(stream.Bytes());
     const bool checked = IsZipStream(stream);
     LoadArchiveStream(stream);
+    HoldDataFile(fileName);
     KeepDataFileIdentity(fileName, checked ? TDataFileIdentity::Of(stream.Bytes()) : wholeFile,
                          stream.Size(), checked, wholeFile);
     FJournalValidLength = 0;
@@ -330,6 +354,9 @@ void TLgDBStorage::SaveToFile(const QString& fileName, bool compress)
     SaveToStream(stream, compress);
     stream.SaveToFile(fileName);
     if (!compress) {
+        // A plain copy written while a data file is attached (a backup) is not the one written.
+        if (!IsJournalAttached())
+            HoldDataFile(fileName);
         const TDataFileIdentity identity = TDataFileIdentity::Of(stream.Bytes());
         KeepDataFileIdentity(fileName, identity, stream.Size(), false, identity);
         FJournalValidLength = 0;
@@ -365,14 +392,36 @@ void TLgDBStorage::WriteDataFile(const QString& fileName, const QString& journal
     }
     if (!journalOnDisk.isEmpty())
         TDataJournal::MarkFileFolded(journalOnDisk, FLoadedIdentity, identity);
-    AtomicWriteFile(fileName, stream.Bytes());
+    const QString key = ProtectionKey(fileName);
+    if (FDataFileHold.Path == key) {
+        // The file this store holds there is replaced, and no other: should another copy have
+        // put its own in that place, or its journal in the journal's, since the checks above,
+        // that one stays.
+        if (AfterCheck)
+            AfterCheck(TCheckedWrite::DataFile);
+        int written = -1;
+        if (!AtomicReplaceOwnFile(
+                fileName, stream.Bytes(), FDataFileHold.Fd,
+                [this] { return FJournal.StillInPlace(); }, &written)) {
+            FJournal.Close();
+            FTakenOver = true;
+            throw EInOutError(
+                u"Nie można zapisać pliku danych %1: w tym czasie zastąpiła go inna kopia "
+                u"programu, która przejęła dane; nic więcej nie zostanie w nim zapisane."_s.arg(
+                    fileName));
+        }
+        FDataFileHold.Reset(key, written);
+    } else {
+        AtomicWriteFile(fileName, stream.Bytes());
+        HoldDataFile(fileName);
+    }
     KeepDataFileIdentity(fileName, identity, archiveSize, true);
     if (FJournal.IsOpen()) {
         // It belongs to the file just replaced: until a new one is started, commits rewrite
         // the data file. One that another copy put in its place meanwhile is that copy's, and
         // no new journal goes over it.
         FJournal.CheckNotReplaced();
-        FJournal.Close();
+        FJournal.StopAppends();
         CompactionStep(TCompactionStep::DataFileWritten);
     }
 }
@@ -661,7 +710,10 @@ void TLgDBStorage::AttachJournal(const QString& dataFile)
 {
     DetachJournal();
     FDataFile = dataFile;
+    FTakenOver = false;
     FChanges.SetDurableLevel(true);
+    // From now on the data file this store writes is the one there now (or none).
+    HoldDataFile(dataFile);
     // A journal kept where it is holds what nothing else does: it is neither cut nor replaced,
     // and every commit is refused while it is there.
     const QString journal = TDataJournal::PathFor(dataFile);
@@ -742,7 +794,7 @@ void TLgDBStorage::Compact()
 
 void TLgDBStorage::CheckJournalNotReplaced() const
 {
-    if (FJournal.Replaced())
+    if (TakenOver())
         throw EInOutError(
             u"Dane w %1 przejęła inna kopia programu i zapisuje je we własnym dzienniku zmian: ta "
             u"kopia niczego już w nich nie zapisze."_s.arg(QFileInfo(FDataFile).absolutePath()));
@@ -755,9 +807,10 @@ void TLgDBStorage::CompactAsked()
     CheckNotProtected(TDataJournal::PathFor(FDataFile));
     WriteDataFile(FDataFile);
     FChanges.ClearDurable();
-    // Renamed over the old journal: a stop before this point leaves the old one, which names the
-    // new data file as the one that holds its records, so the next load replays nothing.
-    FJournal.Open(TDataJournal::PathFor(FDataFile), FLoadedIdentity, GetDataVersionSign(), 0);
+    // Started anew in the journal's own file: a stop before this point leaves the old one, which
+    // names the new data file as the one that holds its records, so the next load replays
+    // nothing.
+    FJournal.StartAnew(TDataJournal::PathFor(FDataFile), FLoadedIdentity, GetDataVersionSign());
 }
 
 void TLgDBStorage::FoldJournalBeforeCopy()

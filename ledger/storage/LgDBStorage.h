@@ -149,6 +149,14 @@ public:
     // Asked before a commit or a compaction writes the data file or its journal; it throws to
     // refuse (another copy may have taken the data set), and nothing is written then.
     std::function<void()> BeforeWrite;
+    // Called between each check that this copy still holds the data and the write made on its
+    // strength (a test stalls there).
+    std::function<void(TCheckedWrite)> AfterCheck;
+    // Another copy took the data set: a write of this store found its journal or its data file
+    // replaced by one of that copy's. Nothing is written to either from here on, and every
+    // commit and compaction throws; the edits since the last durable point stay in memory,
+    // for the caller to keep elsewhere.
+    bool TakenOver() const { return FTakenOver || FJournal.Replaced(); }
     // The journal is folded into the data file when it passes a quarter of its archive, but not
     // below this size: rewriting a small file on almost every commit gains nothing.
     qint64 CompactionFloor = 256 * 1024;
@@ -187,6 +195,23 @@ private:
     // Compact once BeforeWrite has let the write be made.
     void CompactAsked();
 
+    // The data file as this store last read, wrote or attached it, held open so that a later
+    // write replaces that file only (Fd -1: nothing was there); Path empty: none held.
+    struct TDataFileHold
+    {
+        QString Path;
+        int Fd = -1;
+        TDataFileHold() = default;
+        TDataFileHold(const TDataFileHold&) = delete;
+        TDataFileHold& operator=(const TDataFileHold&) = delete;
+        ~TDataFileHold();
+        void Reset(const QString& path, int fd);
+    };
+    // The file at fileName now, opened to be held.
+    void HoldDataFile(const QString& fileName);
+
+    TDataFileHold FDataFileHold;
+    bool FTakenOver = false;
     bool FPendingVatDateRepair = false;
     QSet<QString> FProtectedFiles;
     TStoreChanges FChanges{*this};

@@ -21,6 +21,8 @@ namespace {
 
 // A socket nobody serves refuses at once; a live one answers well within this.
 constexpr int kProbeTimeoutMs = 500;
+// The question a copy answers for its lock record by: this, a token, a line end.
+constexpr char kRecordQuestion[] = "record ";
 
 // The name the system gives the process (its executable's, cut to 15 bytes).
 QString ProgramOfProcess(qint64 pid)
@@ -124,32 +126,17 @@ bool RunsThisExecutable(qint64 pid)
     return their.st_size == our.st_size && SameContents(theirs, ours);
 }
 
-// The executable a process runs, as the system names it (a file replaced since it started still
-// names its path); empty when the process is not this user's to look into.
-QByteArray ExecutableOf(qint64 pid)
-{
-    const QByteArray link = "/proc/" + QByteArray::number(pid) + "/exe";
-    char target[4096];
-    const ssize_t size = ::readlink(link.constData(), target, sizeof target);
-    if (size <= 0 || size_t(size) == sizeof target)
-        return {};
-    QByteArray path(target, size);
-    if (path.endsWith(" (deleted)"))
-        path.chop(10);
-    return path;
-}
-
 // A copy of this very program run by this user: a live process of anything else (a pid handed
-// on to another program, a forged record) holds nothing of ours. A copy started from the path of
-// this one whose file was replaced since (an update while it runs) is still one.
+// on to another program, a forged record, a file of the user's whatever it is called) holds
+// nothing of ours. Known by the file it runs only: a copy of another build, one run under a tool
+// or one whose file was replaced since it started answers for its record instead.
 bool RunsThisProgram(qint64 pid)
 {
     struct stat st;
     if (::stat(("/proc/" + QByteArray::number(pid)).constData(), &st) != 0 ||
         st.st_uid != ::geteuid())
         return false;
-    const QByteArray exe = ExecutableOf(pid);
-    return (!exe.isEmpty() && exe == ExecutableOf(::getpid())) || RunsThisExecutable(pid);
+    return RunsThisExecutable(pid);
 }
 
 // The record names the folder st stands for by its device and inode.
@@ -184,11 +171,18 @@ struct THolderRecord : TLockFileRecord
                ::pwrite(file, text.constData(), size_t(text.size()), 0) == text.size();
     }
 
-    // Another copy of this program, running now on this machine.
-    bool NamesLiveCopy() const
+    // A whole record of a process other than this one.
+    bool NamesAnother() const
     {
-        return Pid > 0 && Pid != ::getpid() && !Start.isEmpty() && !Boot.isEmpty() &&
-               Boot == BootId() && Start == StartOfProcess(Pid) && RunsThisProgram(Pid);
+        return Pid > 0 && !Start.isEmpty() && !Boot.isEmpty() &&
+               !(Pid == ::getpid() && Start == StartOfProcess(::getpid()) && Boot == BootId());
+    }
+
+    // Another copy of this program, running now on this machine, as the system shows it.
+    bool NamesLiveProcess() const
+    {
+        return NamesAnother() && Boot == BootId() && Start == StartOfProcess(Pid) &&
+               RunsThisProgram(Pid);
     }
 
     // The copy locked this folder: known by its device and inode, whatever path leads each copy
@@ -359,7 +353,7 @@ bool TSingleInstance::TakeLockFile(int dir, int file)
         return false;
     }
     const THolderRecord found = THolderRecord::Read(file);
-    if (found.NamesLiveCopy() &&
+    if (NamesLiveCopy(found) &&
         (found.LockedThisFolder({QFile::encodeName(given), folder}, identity) ||
          !IsAnotherFolder(dir, found, '.' + QFile::encodeName(FLockFile) + ".probe-"))) {
         FRecordedHolder = found.Pid;
@@ -374,12 +368,28 @@ bool TSingleInstance::TakeLockFile(int dir, int file)
     return true;
 }
 
+bool TSingleInstance::NamesLiveCopy(const TLockFileRecord& record) const
+{
+    const THolderRecord& found = static_cast<const THolderRecord&>(record);
+    if (!found.NamesAnother() || found.Text() == FOwnRecord)
+        return false;
+    if (found.NamesLiveProcess())
+        return true;
+    if (!FRecordChannels || !found.HasFolderIdentity())
+        return false;
+    const QByteArray text = found.Text();
+    for (const QString& channel : FRecordChannels(found.Device, found.Inode))
+        if (AnswersForRecord(channel, text, kProbeTimeoutMs))
+            return true;
+    return false;
+}
+
 bool TSingleInstance::KeepsOwnRecord()
 {
     const THolderRecord found = THolderRecord::Read(FFileFd);
     if (found.Text() == FOwnRecord)
         return true;
-    if (found.NamesLiveCopy()) {
+    if (NamesLiveCopy(found)) {
         FRecordedHolder = found.Pid;
         return false;
     }
@@ -486,6 +496,13 @@ bool TSingleInstance::Listen()
             connect(client, &QLocalSocket::readyRead, this, [this, client] {
                 while (client->canReadLine()) {
                     const QByteArray command = client->readLine(256).trimmed();
+                    if (command.startsWith(kRecordQuestion)) {
+                        // The token back, so that no answer made before the question counts.
+                        client->write(command.mid(qsizetype(sizeof kRecordQuestion) - 1) + ' ' +
+                                      FOwnRecord.trimmed() + '\n');
+                        client->flush();
+                        continue;
+                    }
                     client->write("1\n");
                     client->flush();
                     emit CommandReceived(command);
@@ -513,6 +530,26 @@ bool TSingleInstance::Send(const QString& serverPath, const QByteArray& command,
         if (!socket.waitForReadyRead(timeoutMs))
             return false;
     return socket.readLine().trimmed() == "1";
+}
+
+bool TSingleInstance::AnswersForRecord(const QString& serverPath, const QByteArray& record,
+                                       int timeoutMs)
+{
+    const QByteArray line = record.trimmed();
+    if (serverPath.isEmpty() || line.isEmpty())
+        return false;
+    QLocalSocket socket;
+    socket.connectToServer(serverPath);
+    if (!socket.waitForConnected(timeoutMs))
+        return false;
+    const QByteArray token = QByteArray::number(QRandomGenerator::system()->generate64(), 16);
+    socket.write(kRecordQuestion + token + '\n');
+    if (!socket.waitForBytesWritten(timeoutMs))
+        return false;
+    while (!socket.canReadLine())
+        if (socket.bytesAvailable() > 4096 || !socket.waitForReadyRead(timeoutMs))
+            return false;
+    return socket.readLine(4096).trimmed() == token + ' ' + line;
 }
 
 bool TSingleInstance::IsListening(const QString& serverPath, int timeoutMs)
@@ -574,14 +611,21 @@ QString PrivateTemporaryFolderOf(QByteArrayView record)
     return folder;
 }
 
+QString FolderChannelOf(const QString& runtimeFolder, const QString& name, quint64 device,
+                        quint64 inode)
+{
+    if (runtimeFolder.isEmpty() || name.isEmpty() || name.contains(u'/'))
+        return {};
+    return runtimeFolder + u'/' + name + u'-' + QString::number(device) + u'-' +
+           QString::number(inode);
+}
+
 QString FolderChannel(const QString& runtimeFolder, const QString& name, const QString& folder)
 {
     struct stat st;
-    if (runtimeFolder.isEmpty() || name.isEmpty() || name.contains(u'/') ||
-        ::stat(QFile::encodeName(folder).constData(), &st) != 0)
+    if (::stat(QFile::encodeName(folder).constData(), &st) != 0)
         return {};
-    return runtimeFolder + u'/' + name + u'-' + QString::number(quint64(st.st_dev)) + u'-' +
-           QString::number(quint64(st.st_ino));
+    return FolderChannelOf(runtimeFolder, name, quint64(st.st_dev), quint64(st.st_ino));
 }
 
 QString ProgramChannel(const QString& name)

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -10,6 +11,7 @@
 #include <sys/file.h>
 
 class QLocalServer;
+struct TLockFileRecord;
 
 // One running copy of a program per data folder: an exclusive flock on the folder itself, held
 // through an open descriptor of it, so no file removed, renamed or replaced inside the folder
@@ -19,7 +21,8 @@ class QLocalServer;
 // the folder's device and inode), so that a copy of the folder put in the place of the held one,
 // whose own lock is free, is still known to be in use, whatever path leads a copy to it. A local
 // socket lets a later copy hand the running one a command ("activate", "close"). A command is one
-// line; the answer is "1" when the copy took it.
+// line; the answer is "1" when the copy took it. Asked "record" and a token, the copy answers
+// for its lock record instead: the token and the record's line.
 class TSingleInstance : public QObject
 {
     Q_OBJECT
@@ -90,6 +93,19 @@ public:
     // Where Listen answers from, when it was not to be known before the lock was held.
     void SetServerPath(QString serverPath) { FServerPath = std::move(serverPath); }
 
+    // Where the copy a lock record names answers for it: the sockets a holder of the folder of
+    // that device and inode listens on. A record whose process the system does not show as this
+    // program's (another build, a copy run under a tool, one in another process namespace) is of
+    // a live copy when the copy at one of them answers for that very record.
+    void SetRecordChannels(std::function<QStringList(quint64 device, quint64 inode)> channels)
+    {
+        FRecordChannels = std::move(channels);
+    }
+    // The copy at serverPath, asked with a token of its own, answers with that token and a lock
+    // record equal to record's line, within timeoutMs.
+    static bool AnswersForRecord(const QString& serverPath, const QByteArray& record,
+                                 int timeoutMs = 500);
+
     // Sends a command to the copy at serverPath; true when it answered "1" within timeoutMs.
     static bool Send(const QString& serverPath, const QByteArray& command, int timeoutMs = 2000);
     // Something listens at serverPath.
@@ -114,6 +130,9 @@ private:
     // The record in the held lock file is this copy's, or is made so again when it names no
     // other running copy; false when it does.
     bool KeepsOwnRecord();
+    // The record names another live copy of this program, by what the system shows of its
+    // process or by its answer on a channel of the folder it names.
+    bool NamesLiveCopy(const TLockFileRecord& record) const;
 
     QString FFolder;
     QString FServerPath;
@@ -126,6 +145,7 @@ private:
     qint64 FRecordedHolder = 0;
     QByteArray FOwnRecord;
     QLocalServer* FServer = nullptr;
+    std::function<QStringList(quint64 device, quint64 inode)> FRecordChannels;
 };
 
 // The user's private folder for the programs' command sockets: XDG_RUNTIME_DIR when it is a
@@ -154,6 +174,9 @@ QString ProgramChannel(const QString& name);
 // short as the runtime folder's however long the folder's own is. Empty when either folder is
 // not to be found.
 QString FolderChannel(const QString& runtimeFolder, const QString& name, const QString& folder);
+// The same for the folder of that device and inode, as a lock record names it.
+QString FolderChannelOf(const QString& runtimeFolder, const QString& name, quint64 device,
+                        quint64 inode);
 
 // Another program's main window is found by its class: each program answers on a channel named
 // after that class. True when one answers.

@@ -14,6 +14,7 @@
 #include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -63,6 +64,7 @@ bool WriteAll(int fd, const char* data, qsizetype size)
 
 constexpr QStringView kTemporaryMark = u".lgtmp-";
 constexpr int kTemporaryLetters = 6;
+constexpr QStringView kExchangeMark = u".lgswap-";
 
 struct THeldFolder
 {
@@ -153,53 +155,172 @@ int OpenInHeldFolder(const QString& path, int flags, unsigned mode)
                     mode_t(mode));
 }
 
-void AtomicWriteFile(const QString& path, const QByteArray& bytes, FileReaders readers)
-{
-    const QString target = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    const QByteArray name = QFile::encodeName(QFileInfo(target).fileName());
-    FdGuard dir(OpenParentFolder(target));
-    if (dir.Get() < 0)
-        Fail(path, errno, true);
+namespace {
 
-    mode_t mode = 0600;
+// The new file of an atomic write, whole and flushed under its temporary name beside the target;
+// it goes again unless Keep() is called.
+class TStagedFile
+{
+public:
+    TStagedFile(const QString& path, const QByteArray& bytes, FileReaders readers,
+                QStringView mark = kTemporaryMark)
+        : FPath(path), FTarget(QDir::cleanPath(QFileInfo(path).absoluteFilePath())),
+          FName(QFile::encodeName(QFileInfo(FTarget).fileName())), FDir(OpenParentFolder(FTarget))
+    {
+        if (FDir.Get() < 0)
+            Fail(path, errno, true);
+        mode_t mode = 0600;
+        struct stat st
+        {
+        };
+        if (readers == FileReaders::Everyone)
+            mode = 0644;
+        else if (::fstatat(FDir.Get(), FName.constData(), &st, 0) == 0)
+            mode = st.st_mode & 07777;
+        QString temporary;
+        FdGuard fd(
+            CreateMarkedTemporary(FDir.Get(), QFileInfo(FTarget).fileName(), mark, temporary));
+        if (fd.Get() < 0)
+            Fail(path, errno, true);
+        FTemporary = QFile::encodeName(temporary);
+        // No destructor runs for a constructor that throws: the temporary goes here then.
+        if (::fchmod(fd.Get(), mode) != 0 || !WriteAll(fd.Get(), bytes.constData(), bytes.size()) ||
+            ::fsync(fd.Get()) != 0 || fd.Close() != 0) {
+            const int err = errno;
+            ::unlinkat(FDir.Get(), FTemporary.constData(), 0);
+            Fail(path, err, false);
+        }
+        FStaged = true;
+    }
+    ~TStagedFile()
+    {
+        if (FStaged)
+            ::unlinkat(FDir.Get(), FTemporary.constData(), 0);
+    }
+    TStagedFile(const TStagedFile&) = delete;
+    TStagedFile& operator=(const TStagedFile&) = delete;
+
+    int Dir() const { return FDir.Get(); }
+    const char* Name() const { return FName.constData(); }
+    const char* Temporary() const { return FTemporary.constData(); }
+    // The temporary name no longer holds the new file (it took the target's place).
+    void Keep() { FStaged = false; }
+    [[noreturn]] void FailWith(int err) const { Fail(FPath, err, false); }
+    // Make the rename itself durable; a folder that cannot be synced (some file systems) is not
+    // an error for the data, which is already complete under its name.
+    void SyncFolder() const { ::fsync(FDir.Get()); }
+
+private:
+    QString FPath;
+    QString FTarget;
+    QByteArray FName;
+    FdGuard FDir;
+    QByteArray FTemporary;
+    bool FStaged = false;
+};
+
+bool SameFileAs(int fd, const struct stat& other)
+{
     struct stat st
     {
     };
-    if (readers == FileReaders::Everyone)
-        mode = 0644;
-    else if (::fstatat(dir.Get(), name.constData(), &st, 0) == 0)
-        mode = st.st_mode & 07777;
+    return ::fstat(fd, &st) == 0 && st.st_dev == other.st_dev && st.st_ino == other.st_ino;
+}
 
-    QString temporary;
-    FdGuard fd(
-        CreateMarkedTemporary(dir.Get(), QFileInfo(target).fileName(), kTemporaryMark, temporary));
-    if (fd.Get() < 0)
-        Fail(path, errno, true);
-    const QByteArray temp = QFile::encodeName(temporary);
-    bool renamed = false;
-    // The temporary file goes on every failure path; the target is only ever replaced whole.
-    struct TempRemover
-    {
-        int Dir;
-        const QByteArray& Name;
-        const bool& Done;
-        ~TempRemover()
-        {
-            if (!Done)
-                ::unlinkat(Dir, Name.constData(), 0);
+// A file system that does not exchange or exclusively rename names (network ones say EINVAL).
+bool RefusesRenameFlags(int err)
+{
+    return err == EINVAL || err == ENOSYS || err == ENOTSUP || err == EOPNOTSUPP;
+}
+
+} // namespace
+
+void AtomicWriteFile(const QString& path, const QByteArray& bytes, FileReaders readers)
+{
+    TStagedFile staged(path, bytes, readers);
+    if (::renameat(staged.Dir(), staged.Temporary(), staged.Dir(), staged.Name()) != 0)
+        staged.FailWith(errno);
+    staged.Keep();
+    staged.SyncFolder();
+}
+
+bool AtomicReplaceOwnFile(const QString& path, const QByteArray& bytes, int own,
+                          const std::function<bool()>& held, int* written)
+{
+    // A mark of its own, which no removal of stopped writes' temporaries takes: for a moment the
+    // name may hold another process's file, and a stop then must not make it a stranger's leftover.
+    TStagedFile staged(path, bytes, FileReaders::User, kExchangeMark);
+    if (written) {
+        *written = ::openat(staged.Dir(), staged.Temporary(), O_RDONLY | O_CLOEXEC);
+        if (*written < 0)
+            staged.FailWith(errno);
+    }
+    const auto refuse = [written] {
+        if (written && *written >= 0)
+            ::close(std::exchange(*written, -1));
+        return false;
+    };
+    if (own < 0) {
+        // Nothing of this copy's is there: only a place where nothing is is taken.
+        if (::renameat2(staged.Dir(), staged.Temporary(), staged.Dir(), staged.Name(),
+                        RENAME_NOREPLACE) != 0) {
+            const int err = errno;
+            if (err == EEXIST)
+                return refuse();
+            if (!RefusesRenameFlags(err))
+                staged.FailWith(err);
+            struct stat there
+            {
+            };
+            if (::fstatat(staged.Dir(), staged.Name(), &there, AT_SYMLINK_NOFOLLOW) == 0 || !held())
+                return refuse();
+            if (::renameat(staged.Dir(), staged.Temporary(), staged.Dir(), staged.Name()) != 0)
+                staged.FailWith(errno);
         }
-    } remover{dir.Get(), temp, renamed};
-
-    if (::fchmod(fd.Get(), mode) != 0 || !WriteAll(fd.Get(), bytes.constData(), bytes.size()) ||
-        ::fsync(fd.Get()) != 0)
-        Fail(path, errno, false);
-    if (fd.Close() != 0)
-        Fail(path, errno, false);
-    if (::renameat(dir.Get(), temp.constData(), dir.Get(), name.constData()) != 0)
-        Fail(path, errno, false);
-    renamed = true;
-
-    // Make the rename itself durable; a folder that cannot be synced (some file systems) is not
-    // an error for the data, which is already complete under its name.
-    ::fsync(dir.Get());
+        staged.Keep();
+        staged.SyncFolder();
+        return true;
+    }
+    // The two names swap at once, so the place is never empty; what it held is then looked at
+    // under the temporary name, and given its place back unless it is this copy's.
+    if (::renameat2(staged.Dir(), staged.Temporary(), staged.Dir(), staged.Name(),
+                    RENAME_EXCHANGE) != 0) {
+        const int err = errno;
+        if (err == ENOENT)
+            return refuse(); // what was this copy's is gone: the place is not its to fill
+        if (!RefusesRenameFlags(err))
+            staged.FailWith(err);
+        // No exchange to be had: a last look, then the rename as any atomic write's.
+        struct stat there
+        {
+        };
+        if (::fstatat(staged.Dir(), staged.Name(), &there, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !SameFileAs(own, there) || !held())
+            return refuse();
+        if (::renameat(staged.Dir(), staged.Temporary(), staged.Dir(), staged.Name()) != 0)
+            staged.FailWith(errno);
+        staged.Keep();
+        staged.SyncFolder();
+        return true;
+    }
+    struct stat replaced
+    {
+    };
+    const bool ours =
+        ::fstatat(staged.Dir(), staged.Temporary(), &replaced, AT_SYMLINK_NOFOLLOW) == 0 &&
+        SameFileAs(own, replaced);
+    if (ours && held()) {
+        // The temporary name now holds this copy's old file: it goes.
+        staged.SyncFolder();
+        return true;
+    }
+    if (::renameat2(staged.Dir(), staged.Temporary(), staged.Dir(), staged.Name(),
+                    RENAME_EXCHANGE) != 0) {
+        // The other file stays under the temporary name, where nothing removes it: told.
+        const int err = errno;
+        staged.Keep();
+        staged.FailWith(err);
+    }
+    staged.SyncFolder();
+    return refuse();
 }

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 // Who reads a file written whole: the user's own data is the user's alone; what a program ships
 // beside it (a table the build writes) is read by whoever runs the program.
 enum class FileReaders
@@ -20,6 +22,18 @@ enum class FileReaders
 // A path under a held folder (HoldFolderForWrites) is written through that folder's descriptor.
 void AtomicWriteFile(const QString& path, const QByteArray& bytes,
                      FileReaders readers = FileReaders::User);
+
+// AtomicWriteFile for a file that another process may have put in its place by now: the new file
+// takes path's place only while path names the file own is open on (own -1: only while path
+// names nothing) and held() is still true once it has; otherwise whatever path named keeps its
+// place and false is returned. The names are exchanged, never one renamed over the other, so the
+// place is never empty and never loses a file that is not own. Where the file system exchanges
+// no names, a last look at path and held() come before the rename. written, when given, gets a
+// descriptor (read-only) of the file written on success, -1 otherwise. Its temporary is
+// ".<name>.lgswap-" and six letters or digits: one a stop leaves behind is kept, never removed as
+// a stopped write's (it may hold the other process's file). Throws as AtomicWriteFile.
+bool AtomicReplaceOwnFile(const QString& path, const QByteArray& bytes, int own,
+                          const std::function<bool()>& held, int* written = nullptr);
 
 // The temporary file AtomicWriteFile writes for a file called name is ".<name>.lgtmp-" and six
 // letters or digits, in the same folder: a mark no file of the user's is expected to carry.

@@ -9,28 +9,27 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-TWholeFile TryReadWholeFile(const QString& path)
+namespace {
+
+// The one loop of whole reads: from the descriptor's position (a file just opened, a pipe), or
+// from its first byte by offset.
+TWholeFile ReadToEnd(int fd, bool byOffset)
 {
     TWholeFile file;
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        file.Error = errno;
-        return file;
-    }
     struct stat status
     {
     };
     if (::fstat(fd, &status) != 0 || S_ISDIR(status.st_mode)) {
         file.Error = S_ISDIR(status.st_mode) ? EISDIR : errno;
-        ::close(fd);
         return file;
     }
     file.Opened = true;
     // The size is a hint only: the file may change while it is read.
     file.Bytes.reserve(qsizetype(status.st_size));
     char chunk[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+    for (off_t at = 0;;) {
+        const ssize_t n =
+            byOffset ? ::pread(fd, chunk, sizeof chunk, at) : ::read(fd, chunk, sizeof chunk);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
@@ -41,7 +40,27 @@ TWholeFile TryReadWholeFile(const QString& path)
         if (n == 0)
             break;
         file.Bytes.append(chunk, n);
+        at += n;
     }
+    return file;
+}
+
+} // namespace
+
+TWholeFile TryReadWholeOpenFile(int fd)
+{
+    return ReadToEnd(fd, true);
+}
+
+TWholeFile TryReadWholeFile(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        TWholeFile file;
+        file.Error = errno;
+        return file;
+    }
+    TWholeFile file = ReadToEnd(fd, false);
     ::close(fd);
     return file;
 }

@@ -54,18 +54,38 @@ bool PathOf(int fd, char* target, std::size_t size)
     return true;
 }
 
+// The "N:PATH" of variable names fd's file: N, else -1.
+long long FaultOnFile(const char* variable, int fd)
+{
+    const char* fault = std::getenv(variable);
+    if (!fault || !*fault || fd <= 2)
+        return -1;
+    char* rest = nullptr;
+    const long long value = std::strtoll(fault, &rest, 10);
+    char target[4096];
+    if (!rest || *rest != ':' || !PathOf(fd, target, sizeof target) ||
+        std::strcmp(target, rest + 1) != 0)
+        return -1;
+    return value;
+}
+
+// A read of size bytes of fd cut to the short read's bytes.
+void CutShortRead(int fd, size_t& size)
+{
+    const long long most = FaultOnFile(kShortReadVariable, fd);
+    if (most > 0 && static_cast<long long>(size) > most)
+        size = size_t(most);
+}
+
 // Whether a read of size bytes of fd at offset at (-1: at its position) may go on, size cut to
 // the bytes before the read fault's offset; false, with errno EIO, when none are left.
 bool PassesReadFault(int fd, off_t at, size_t& size)
 {
-    const char* fault = std::getenv(kReadFaultVariable);
-    if (!fault || !*fault || fd <= 2 || size == 0)
+    CutShortRead(fd, size);
+    if (size == 0)
         return true;
-    char* rest = nullptr;
-    const long long from = std::strtoll(fault, &rest, 10);
-    char target[4096];
-    if (!rest || *rest != ':' || !PathOf(fd, target, sizeof target) ||
-        std::strcmp(target, rest + 1) != 0)
+    const long long from = FaultOnFile(kReadFaultVariable, fd);
+    if (from < 0)
         return true;
     if (at < 0)
         at = ::lseek(fd, 0, SEEK_CUR);
@@ -107,7 +127,7 @@ int renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned
 {
     static const auto next =
         Next<int (*)(int, const char*, int, const char*, unsigned int)>("renameat2");
-    if ((flags & RENAME_NOREPLACE) && On(kNoExclusiveRenameVariable)) {
+    if ((flags & (RENAME_NOREPLACE | RENAME_EXCHANGE)) && On(kNoExclusiveRenameVariable)) {
         errno = EINVAL;
         return -1;
     }

@@ -9,7 +9,8 @@
 // Writes to files under the folder fail with ENOSPC, as on a full disk (creating, renaming,
 // linking and removing still work, as they mostly do there).
 inline constexpr char kFullDiskFolderVariable[] = "LG_FAULT_FULL_DISK";
-// renameat2 with RENAME_NOREPLACE fails with EINVAL, as on network file systems.
+// renameat2 with RENAME_NOREPLACE or RENAME_EXCHANGE fails with EINVAL, as on network file
+// systems.
 inline constexpr char kNoExclusiveRenameVariable[] = "LG_FAULT_NO_EXCLUSIVE_RENAME";
 // link fails with EPERM, as on file systems without hard links.
 inline constexpr char kNoHardLinksVariable[] = "LG_FAULT_NO_HARD_LINKS";
@@ -20,3 +21,8 @@ inline constexpr char kNoFlockVariable[] = "LG_FAULT_NO_FLOCK";
 // the file's descriptor names it (absolute, links resolved). A read that starts before OFFSET
 // and runs past it gets the bytes before OFFSET; the next one fails.
 inline constexpr char kReadFaultVariable[] = "LG_FAULT_READ_EIO";
+
+// Every read of one file gives at most N bytes, as some network and user-space file systems do:
+// "N:PATH", PATH as for the read fault. A reader that takes a short read for the end sees a cut
+// file.
+inline constexpr char kShortReadVariable[] = "LG_FAULT_SHORT_READ";

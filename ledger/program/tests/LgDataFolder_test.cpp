@@ -286,6 +286,46 @@ TEST_F(LgDataFolder, ACopyWhoseLockRecordAnotherCopyWroteStopsWritingAndKeepsIts
     Close(*other, ServerIn(otherFolder));
 }
 
+// Another copy's journal put in the place of the running one's, as a copy whose locks do not
+// meet the first's makes it when it takes the data: the first's next write finds its journal
+// replaced, writes nothing more there, says that another copy took the data and keeps what it
+// holds in a backup file of its own, as for a take-over seen in the lock record.
+TEST_F(LgDataFolder, ACopyWhoseJournalAnotherCopyReplacedStopsWritingAndKeepsItsWork)
+{
+    SaveACompany();
+    auto lg = Start();
+    ASSERT_TRUE(WaitRunning(*lg));
+    const QString journal = Data(u"lg.jnl"_s);
+    QFile current(journal);
+    ASSERT_TRUE(current.open(QIODevice::ReadOnly));
+    const QByteArray taker = current.readAll();
+    current.close();
+    ASSERT_FALSE(taker.isEmpty());
+    QFile replacement(journal + u".taker"_s);
+    ASSERT_TRUE(replacement.open(QIODevice::WriteOnly));
+    ASSERT_EQ(replacement.write(taker), taker.size());
+    replacement.close();
+    ASSERT_TRUE(QFile::remove(journal));
+    ASSERT_TRUE(QFile::rename(replacement.fileName(), journal));
+    const QByteArray data = FilesUnder(DataFolder()).value(u"lg.dat"_s);
+
+    Close(*lg);
+    const QByteArray errors = lg->readAllStandardError();
+    EXPECT_EQ(errors.count(kTakenOverTold), 1) << errors.toStdString();
+    const QMap<QString, QByteArray> after = FilesUnder(DataFolder());
+    EXPECT_EQ(after.value(u"lg.jnl"_s), taker);
+    EXPECT_EQ(after.value(u"lg.dat"_s), data);
+    QStringList kept;
+    for (const QString& name : after.keys())
+        if (name.startsWith(u"Autobackup/niezapisane zmiany "_s))
+            kept.append(name);
+    ASSERT_EQ(kept.size(), 1) << after.keys().join(u", "_s).toStdString();
+    EXPECT_TRUE(errors.contains(kept[0].toUtf8())) << errors.toStdString();
+    UseLedgerFactory();
+    Dbstorage::TLgDBStorage store;
+    EXPECT_NO_THROW(store.LoadFromFile(Data(kept[0])));
+}
+
 // Where the data folder cannot be locked (every flock refused, as some network file systems
 // refuse it) the lock file's own lock stands in; once it is removed while a copy runs, a second
 // copy takes the one made anew and writes. The first then writes nothing more and says what
@@ -350,6 +390,26 @@ protected:
                      {{u"XDG_DATA_HOME"_s, home}});
     }
 
+    // A program folder of lg and its libraries in which lg differs from this build's in its last
+    // byte, which lies outside any code: a rebuilt or updated program.
+    QString AnotherBuild()
+    {
+        const QString folder = FHome.filePath(u"another build"_s);
+        QDir().mkpath(folder);
+        QStringList files = QDir(kBinaryDir).entryList({u"*.so"_s}, QDir::Files);
+        files << u"lg"_s;
+        for (const QString& file : files)
+            EXPECT_TRUE(QFile::copy(kBinaryDir + u'/' + file, folder + u'/' + file));
+        QFile lg(folder + u"/lg"_s);
+        EXPECT_TRUE(lg.open(QIODevice::ReadWrite));
+        EXPECT_TRUE(lg.seek(lg.size() - 1));
+        char last = 0;
+        EXPECT_TRUE(lg.getChar(&last));
+        EXPECT_TRUE(lg.seek(lg.size() - 1));
+        EXPECT_TRUE(lg.putChar(char(last ^ 0x5a)));
+        return lg.fileName();
+    }
+
     // The socket of the one copy that answers in the runtime folder, whatever its data folder;
     // empty when none answers within some 10 s.
     QString AnsweringServer(QProcess& process)
@@ -370,7 +430,8 @@ protected:
 // record, cannot prove its folder another one, names the first and opens the data read-only: it
 // writes nothing, and the first goes on and closes as ever. So too where the copy through the
 // overlay runs the program from another path: its folder bound at a second place, a link to it,
-// a copy of the program's folder; it is the same program all the same.
+// a copy of the program's folder, another build of the program (known by its answer for its
+// record, not by its bytes); it is this program all the same.
 TEST_F(LgOverlay, OnlyOneOfTwoCopiesWritesThroughAnOverlayMountOfTheDataFolder)
 {
     SaveACompany();
@@ -388,6 +449,7 @@ TEST_F(LgOverlay, OnlyOneOfTwoCopiesWritesThroughAnOverlayMountOfTheDataFolder)
         {"its folder bound at a second place", bound + u"/lg"_s, bound},
         {"a link to it", link, {}},
         {"a copy of its folder", ProgramFolderWithout({}), {}},
+        {"another build of it", AnotherBuild(), {}},
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.Name);

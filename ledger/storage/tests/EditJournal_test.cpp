@@ -1538,11 +1538,11 @@ TEST_F(EditJournalTest, ALateWriteOfACopyThatLostTheDataNeverLandsOverTheNewHold
     }
 }
 
-// A compaction that marked its journal folded when another copy took the data over, and then
-// replaced the data file all the same: the new holder's journal, started anew without the mark,
-// never passes for one folded into that file; the next start tells it as another file's and
-// keeps it aside with every record, and the late compaction starts no journal over it.
-TEST_F(EditJournalTest, ALateCompactionNeverPassesTheNewHoldersEditsForFolded)
+// A compaction that marked its journal folded when another copy took the data over: the data
+// file it goes on to write never replaces the one the new holder's journal was started for, so
+// the next start replays every record of that journal onto it, and the late compaction starts
+// no journal over it.
+TEST_F(EditJournalTest, ALateCompactionNeverReplacesTheDataFileUnderTheNewHoldersJournal)
 {
     TempDir trial;
     const QString path = trial.File(u"lg.dat"_s);
@@ -1556,6 +1556,7 @@ TEST_F(EditJournalTest, ALateCompactionNeverPassesTheNewHoldersEditsForFolded)
     }
     TLgDBStorage holder;
     QByteArrayList held;
+    QByteArray heldSections;
     bool taken = false;
     old.OnCompactionStep = [&](TCompactionStep done) {
         if (done != TCompactionStep::JournalMarked || std::exchange(taken, true))
@@ -1568,16 +1569,138 @@ TEST_F(EditJournalTest, ALateCompactionNeverPassesTheNewHoldersEditsForFolded)
             holder.CommitChanges();
         }
         held = TDataJournal::ReadWithoutDataFile(TDataJournal::PathFor(path)).Records;
+        heldSections = Sections(holder);
     };
     EXPECT_THROW(old.Compact(), EInOutError);
     ASSERT_TRUE(taken);
+    EXPECT_TRUE(old.TakenOver());
     holder.DetachJournal(); // a stop of the holder before its own compaction
 
+    EXPECT_EQ(TDataJournal::ReadWithoutDataFile(TDataJournal::PathFor(path)).Records, held);
     TLgDBStorage next;
     next.LoadDataFile(path);
     const TJournalReplay replay = next.ReplayJournal(path, false);
-    EXPECT_EQ(replay.End, TJournalEnd::Foreign);
-    ASSERT_FALSE(replay.MovedTo.isEmpty());
-    EXPECT_GT(held.size(), 2);
-    EXPECT_EQ(TDataJournal::ReadWithoutDataFile(replay.MovedTo).Records, held);
+    EXPECT_EQ(replay.End, TJournalEnd::Clean);
+    EXPECT_EQ(replay.Records, held.size());
+    EXPECT_TRUE(replay.MovedTo.isEmpty());
+    EXPECT_EQ(Sections(next), heldSections);
+}
+
+// A copy stopped between any check that it still holds the data and the write it makes on its
+// strength (the fold's mark, the compaction's data file, the journal started anew), while
+// another copy takes the data, commits and perhaps compacts: the late write lands in no file of
+// the new holder's, every edit the holder made stays, before and after its next commit, and the
+// late copy writes nothing more.
+TEST_F(EditJournalTest, AWriteStalledAfterItsCheckNeverReplacesTheNewHoldersFiles)
+{
+    for (const TCheckedWrite stalled :
+         {TCheckedWrite::FoldMark, TCheckedWrite::DataFile, TCheckedWrite::NewJournal}) {
+        for (const bool holderCompacts : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "stalled before write " << int(stalled)
+                                            << (holderCompacts ? ", the holder compacts" : ""));
+            TempDir trial;
+            const QString path = trial.File(u"lg.dat"_s);
+            TLgDBStorage old;
+            StoreBook(old, 2024, {{1, 1, 100}});
+            old.SaveToFile(path, false);
+            old.AttachJournal(path);
+            for (const int step : {0, 2}) {
+                Edit(old, step);
+                old.CommitChanges();
+            }
+            TLgDBStorage holder;
+            QByteArray held;
+            bool taken = false;
+            old.AfterCheck = [&](TCheckedWrite write) {
+                if (write != stalled || std::exchange(taken, true))
+                    return;
+                holder.LoadDataFile(path);
+                holder.ReplayJournal(path, false);
+                holder.AttachJournal(path);
+                for (const int step : {0, 3, 0}) {
+                    Edit(holder, step);
+                    holder.CommitChanges();
+                }
+                if (holderCompacts)
+                    holder.Compact();
+                held = Sections(holder);
+            };
+            try {
+                old.Compact();
+            } catch (const EInOutError&) {
+                // Refused, or made into files no longer the data set's: the later writes tell.
+            }
+            ASSERT_TRUE(taken);
+            EXPECT_EQ(Reloaded(nullptr, true, path), held);
+            Edit(old, 4);
+            EXPECT_THROW(old.CommitChanges(), EInOutError);
+            EXPECT_THROW(old.Compact(), EInOutError);
+            EXPECT_TRUE(old.TakenOver());
+            EXPECT_EQ(Reloaded(nullptr, true, path), held);
+
+            Edit(holder, 1);
+            holder.CommitChanges();
+            EXPECT_FALSE(holder.TakenOver());
+            EXPECT_EQ(Reloaded(nullptr, true, path), Sections(holder));
+            holder.Compact();
+            EXPECT_EQ(Reloaded(nullptr, true, path), Sections(holder));
+        }
+    }
+}
+
+// A file system whose every read of the journal gives a few bytes: the journal's header and
+// records are read whole all the same, so every commit goes into the journal, a compaction folds
+// it, and the next start has every edit.
+TEST_F(EditJournalTest, ShortReadsOfTheJournalStillReadItWhole)
+{
+    const QString journal = TDataJournal::PathFor(Path);
+    ASSERT_TRUE(QFileInfo::exists(journal));
+    for (const int most : {1, 9, 10, int(TDataJournal::HeaderSize())}) {
+        SCOPED_TRACE(most);
+        const ScopedEnv shortReads(kShortReadVariable,
+                                   QByteArray::number(most) + ':' +
+                                       QFile::encodeName(QFileInfo(journal).canonicalFilePath()));
+        Store.AttachJournal(Path);
+        // Steps of values not stored before: each one changes something.
+        for (const int step : {4 * most, 4 * most + 1, 4 * most + 2}) {
+            Edit(Store, step);
+            EXPECT_NO_THROW(Store.CommitChanges());
+        }
+        EXPECT_GT(JournalSize(), TDataJournal::HeaderSize()) << "the commits went into the journal";
+        EXPECT_NO_THROW(Store.Compact());
+        EXPECT_EQ(JournalSize(), TDataJournal::HeaderSize());
+        Edit(Store, 4 * most + 4);
+        EXPECT_NO_THROW(Store.CommitChanges());
+        EXPECT_EQ(Reloaded(), Sections(Store));
+    }
+}
+
+// A journal started anew in place is cut to its header before the new header is written: a stop
+// that tore that write leaves a bare header that fails its check and holds no edit. A header
+// that fails its check before records (a fold's mark torn in place, or damage) is no such thing:
+// its records are not read as the data file's, and the journal is told unreadable.
+TEST(DataJournalHeader, ATornHeaderAloneIsAnEmptyJournalOneBeforeRecordsIsUnreadable)
+{
+    const TDataFileIdentity base{1000, 0x1234};
+    const TDataFileIdentity folded{2000, 0x5678};
+    const std::uint64_t id = 77;
+    const QByteArray record = TDataJournal::Record("payload", 1, id);
+    for (const TDataFileIdentity& mark : {TDataFileIdentity{}, folded}) {
+        for (const qint64 at :
+             {qint64(0) + 30, TDataJournal::HeaderSize() - 13, TDataJournal::HeaderSize() - 1}) {
+            SCOPED_TRACE(testing::Message() << "byte " << at << (mark.Size > 0 ? ", marked" : ""));
+            QByteArray torn = TDataJournal::Header(base, "LG1260VR26", mark, id);
+            torn[at] = char(torn[at] ^ 0x40);
+            const TJournalContent bare = TDataJournal::Parse(torn, base);
+            EXPECT_EQ(bare.End, TJournalEnd::Clean);
+            EXPECT_TRUE(bare.Records.isEmpty());
+            EXPECT_FALSE(bare.Folded);
+            for (const TDataFileIdentity& file : {base, folded}) {
+                const TJournalContent before = TDataJournal::Parse(torn + record, file);
+                EXPECT_EQ(before.End, TJournalEnd::Unreadable);
+                EXPECT_TRUE(before.Records.isEmpty());
+                EXPECT_FALSE(before.Folded);
+            }
+        }
+    }
 }

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 
 #include <atomic>
 #include <fcntl.h>
@@ -19,6 +20,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -48,6 +50,26 @@ constexpr char kLiveAWhile[] = "LG_SINGLE_INSTANCE_TEST_LIVE_A_WHILE";
         ::_exit(0);
     }
     return false;
+}();
+
+// Another copy that holds a folder and answers on its channel a while: started with the variable
+// set to the folder and the channel's path (a line apart), it does so before any test is listed
+// or run.
+constexpr char kHoldAWhile[] = "LG_SINGLE_INSTANCE_TEST_HOLD_A_WHILE";
+[[maybe_unused]] const bool kHoldingAWhile = [] {
+    if (!qEnvironmentVariableIsSet(kHoldAWhile))
+        return false;
+    const QStringList given = qEnvironmentVariable(kHoldAWhile).split(u'\n');
+    static int argc = 1;
+    static char name[] = "holder";
+    static char* argv[] = {name, nullptr};
+    QCoreApplication application(argc, argv);
+    TSingleInstance holder(given.value(0), given.value(1), u"lg.instance"_s);
+    if (holder.TryLock() != TSingleInstance::TLockResult::Acquired || !holder.Listen())
+        ::_exit(3);
+    QTimer::singleShot(60000, &application, &QCoreApplication::quit);
+    application.exec();
+    ::_exit(0);
 }();
 
 std::unique_ptr<QProcess> StartAnotherCopy(const QString& program = {})
@@ -678,3 +700,121 @@ TEST(PrivateRuntimeFolder, AFolderMadeAnewAndItsRecord)
 }
 
 } // namespace
+
+namespace {
+
+// This program's file with its last byte changed (it lies outside any code): another build.
+QString AnotherBuild(const QTemporaryDir& folder)
+{
+    const QString self = QCoreApplication::applicationFilePath();
+    const QString otherBuild = folder.filePath(u"other build"_s);
+    QByteArray bytes = ReadAll(self);
+    EXPECT_FALSE(bytes.isEmpty());
+    bytes[bytes.size() - 1] = char(bytes.back() ^ 0x5a);
+    WriteAll(otherBuild, bytes);
+    EXPECT_TRUE(QFile::setPermissions(otherBuild, QFile::permissions(self)));
+    return otherBuild;
+}
+
+} // namespace
+
+// A live copy is known by its answer for its record, whatever it runs: another build (other
+// bytes), a tool, another process namespace. One that holds a folder, answers on its channel
+// and is recorded in the lock file of a folder its locks do not meet (its own folder's path no
+// longer names that folder, so nothing proves this one another) keeps others out when asked
+// there; asked nowhere, or for a record not its own, it does not.
+TEST(SingleInstance, ACopyThatAnswersForItsRecordKeepsOthersOutWhateverItRuns)
+{
+    QTemporaryDir elsewhere;
+    const QString otherBuild = AnotherBuild(elsewhere);
+    QTemporaryDir held;
+    const QString heldFolder = held.filePath(u"held"_s);
+    ASSERT_TRUE(QDir().mkpath(heldFolder));
+    const QString channel = elsewhere.filePath(u"channel"_s);
+    QProcess holder;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kHoldAWhile), heldFolder + u'\n' + channel);
+    holder.setProcessEnvironment(environment);
+    holder.start(otherBuild, {});
+    ASSERT_TRUE(holder.waitForStarted());
+    for (int i = 0; i < 400 && !TSingleInstance::IsListening(channel, 100); ++i)
+        QThread::msleep(25);
+    ASSERT_TRUE(TSingleInstance::IsListening(channel, 500));
+    const QByteArray record = ReadAll(heldFolder + u"/lg.instance"_s);
+    ASSERT_TRUE(record.startsWith(QByteArray::number(holder.processId()) + ' '))
+        << record.toStdString();
+    EXPECT_TRUE(TSingleInstance::AnswersForRecord(channel, record));
+    ASSERT_TRUE(QDir().rename(heldFolder, held.filePath(u"moved"_s)));
+
+    QByteArray another = record;
+    another.replace(' ' + StartTimeOf(holder.processId()) + ' ',
+                    ' ' + StartTimeOf(holder.processId()) + "0 ");
+    ASSERT_NE(another, record);
+    const struct
+    {
+        const char* Name;
+        QByteArray Record;
+        QStringList Channels;
+        bool KeepsOut;
+    } cases[] = {
+        {"asked where it answers", record, {channel}, true},
+        {"asked also where nobody answers", record, {elsewhere.filePath(u"none"_s), channel}, true},
+        {"asked nowhere", record, {}, false},
+        {"a record not its own", another, {channel}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Paths paths;
+        WriteAll(paths.Dir.filePath(u"lg.instance"_s), c.Record);
+        TSingleInstance guard(paths.Folder(), paths.Server(), u"lg.instance"_s);
+        std::optional<std::pair<quint64, quint64>> asked;
+        guard.SetRecordChannels([&](quint64 device, quint64 inode) {
+            asked = {device, inode};
+            return c.Channels;
+        });
+        EXPECT_EQ(guard.TryLock(), c.KeepsOut ? TSingleInstance::TLockResult::Busy
+                                              : TSingleInstance::TLockResult::Acquired);
+        if (c.KeepsOut) {
+            EXPECT_EQ(ReadAll(paths.Dir.filePath(u"lg.instance"_s)), c.Record);
+            ASSERT_TRUE(asked.has_value());
+            struct stat st;
+            ASSERT_EQ(::stat(QFile::encodeName(held.filePath(u"moved"_s)).constData(), &st), 0);
+            EXPECT_EQ(asked->first, quint64(st.st_dev));
+            EXPECT_EQ(asked->second, quint64(st.st_ino));
+        }
+    }
+    holder.kill();
+    holder.waitForFinished();
+}
+
+// A program of the user's own beside this one, whose name only ends as a replaced program's
+// does ("lg (deleted)"), recorded in the lock file, is no copy of this program.
+TEST(SingleInstance, AUsersFileNamedAsAReplacedProgramIsNoCopy)
+{
+    const QString named = QCoreApplication::applicationFilePath() + u" (deleted)"_s;
+    ASSERT_FALSE(QFileInfo::exists(named));
+    // It stays while the lock is taken: a removed program's name would end twice so.
+    const struct Removed
+    {
+        QString Path;
+        ~Removed() { QFile::remove(Path); }
+    } removed{named};
+    ASSERT_TRUE(QFile::copy(u"/bin/sleep"_s, named));
+    ASSERT_TRUE(QFile::setPermissions(named, QFile::permissions(u"/bin/sleep"_s)));
+    QProcess users;
+    users.start(named, {u"60"_s});
+    ASSERT_TRUE(users.waitForStarted());
+    Paths paths;
+    struct stat st;
+    ASSERT_EQ(::stat(QFile::encodeName(paths.Folder()).constData(), &st), 0);
+    const QByteArray boot = ReadAll(u"/proc/sys/kernel/random/boot_id"_s).trimmed();
+    WriteAll(paths.Dir.filePath(u"lg.instance"_s),
+             QByteArray::number(users.processId()) + ' ' + StartTimeOf(users.processId()) + ' ' +
+                 boot + ' ' + QByteArray::number(quint64(st.st_dev)) + ':' +
+                 QByteArray::number(quint64(st.st_ino)) + ' ' + QFile::encodeName(paths.Folder()) +
+                 '\n');
+    TSingleInstance guard(paths.Folder(), paths.Server(), u"lg.instance"_s);
+    EXPECT_EQ(guard.TryLock(), TSingleInstance::TLockResult::Acquired);
+    users.kill();
+    users.waitForFinished();
+}

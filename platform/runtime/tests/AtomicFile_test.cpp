@@ -1,14 +1,18 @@
 #include "AtomicFile.h"
 #include "Exception.h"
+#include "FileSystemFaults.h"
 #include "TempDir.h"
+#include "WholeFile.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <fcntl.h>
+#include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -184,4 +188,116 @@ TEST(AtomicWriteFile, AHeldFolderIsWrittenThroughItsDescriptor)
     EXPECT_EQ(root.Read(QStringLiteral("outside.txt")), QByteArray("by its path"));
     EXPECT_EQ(Entries(held), QStringList());
     EXPECT_EQ(Entries(held + QStringLiteral("/001")), QStringList());
+}
+
+namespace {
+
+struct TOwnFileCase
+{
+    const char* Name;
+    bool OwnBefore; // the process held a file there
+    // What stands at the path when the write is made.
+    enum
+    {
+        Own,
+        Another,
+        None
+    } Place;
+    bool Held; // the process still holds its folder once the new file is in place
+    bool Replaced;
+};
+
+constexpr TOwnFileCase kOwnFileCases[] = {
+    {"its own file", true, TOwnFileCase::Own, true, true},
+    {"its own file, the folder lost meanwhile", true, TOwnFileCase::Own, false, false},
+    {"another file put in its place", true, TOwnFileCase::Another, true, false},
+    {"its own file removed", true, TOwnFileCase::None, true, false},
+    {"no file before, none now", false, TOwnFileCase::None, true, true},
+    {"no file before, another now", false, TOwnFileCase::Another, true, false},
+};
+
+} // namespace
+
+// A write that may come after another process took the file's place replaces the file this
+// process holds and no other: whatever stands there that is not its own stays, byte for byte,
+// and no temporary is left; where the file system exchanges no names (a network one), the same.
+TEST(AtomicReplaceOwnFile, ReplacesOnlyTheFileItHolds)
+{
+    for (const bool exchanges : {true, false}) {
+        for (const TOwnFileCase& c : kOwnFileCases) {
+            SCOPED_TRACE(c.Name);
+            SCOPED_TRACE(exchanges ? "names exchanged" : "no exchange of names");
+            TempDir dir;
+            const QString path = dir.File(QStringLiteral("lg.dat"));
+            int own = -1;
+            if (c.OwnBefore) {
+                dir.Write(QStringLiteral("lg.dat"), "own");
+                own = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+                ASSERT_GE(own, 0);
+            }
+            if (c.OwnBefore && c.Place != TOwnFileCase::Own) {
+                ASSERT_TRUE(QFile::remove(path));
+            }
+            if (c.Place == TOwnFileCase::Another)
+                dir.Write(QStringLiteral("lg.dat"), "another's");
+            const QByteArray before = TryReadWholeFile(path).Bytes;
+            bool asked = false;
+            int written = -1;
+            bool replaced = false;
+            {
+                const ScopedEnv noExchange(kNoExclusiveRenameVariable,
+                                           exchanges ? std::nullopt
+                                                     : std::optional<QByteArray>("1"));
+                replaced = AtomicReplaceOwnFile(
+                    path, "new", own,
+                    [&] {
+                        asked = true;
+                        return c.Held;
+                    },
+                    &written);
+            }
+            EXPECT_EQ(replaced, c.Replaced);
+            EXPECT_EQ(TryReadWholeFile(path).Bytes, c.Replaced ? QByteArray("new") : before);
+            EXPECT_EQ(QFileInfo::exists(path), c.Replaced || c.Place != TOwnFileCase::None);
+            EXPECT_EQ(Entries(dir.Path()).size(), QFileInfo::exists(path) ? 1 : 0)
+                << Entries(dir.Path()).join(u' ').toStdString();
+            if (c.Place == TOwnFileCase::Own) {
+                EXPECT_TRUE(asked) << "the hold is asked once the place is known to be its own";
+            }
+            if (c.Replaced) {
+                ASSERT_GE(written, 0);
+                EXPECT_EQ(TryReadWholeOpenFile(written).Bytes, QByteArray("new"));
+                ::close(written);
+            } else {
+                EXPECT_EQ(written, -1);
+            }
+            if (own >= 0)
+                ::close(own);
+        }
+    }
+}
+
+// A file system that gives only a few bytes a read: every read through the whole-file reader,
+// by path or through an open descriptor from its first byte, still gives the whole file.
+TEST(WholeFile, ShortReadsOfAnySizeGiveTheWholeFile)
+{
+    TempDir dir;
+    QByteArray bytes;
+    for (int i = 0; i < 70000; ++i)
+        bytes.append(char('a' + i % 26));
+    const QString path = dir.Write(QStringLiteral("lg.jnl"), bytes);
+    const QByteArray canonical = QFile::encodeName(QFileInfo(path).canonicalFilePath());
+    for (const int most : {1, 7, 9, 10, 4096}) {
+        SCOPED_TRACE(most);
+        const ScopedEnv shortReads(kShortReadVariable, QByteArray::number(most) + ':' + canonical);
+        EXPECT_EQ(TryReadWholeFile(path).Bytes, bytes);
+        const int fd = ::open(canonical.constData(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::lseek(fd, 100, SEEK_SET), 100);
+        const TWholeFile file = TryReadWholeOpenFile(fd);
+        EXPECT_EQ(file.Error, 0);
+        EXPECT_EQ(file.Bytes, bytes);
+        EXPECT_EQ(::lseek(fd, 0, SEEK_CUR), 100) << "its position is left alone";
+        ::close(fd);
+    }
 }
