@@ -77,6 +77,21 @@ bool PassesReadFault(int fd, off_t at, size_t& size)
     return true;
 }
 
+// Cuts size to the short-read fault's bytes per read when fd is its file.
+void CutToShortRead(int fd, size_t& size)
+{
+    const char* fault = std::getenv(kShortReadVariable);
+    if (!fault || !*fault || fd <= 2)
+        return;
+    char* rest = nullptr;
+    const long long most = std::strtoll(fault, &rest, 10);
+    char target[4096];
+    if (most <= 0 || !rest || *rest != ':' || !PathOf(fd, target, sizeof target) ||
+        std::strcmp(target, rest + 1) != 0)
+        return;
+    size = size_t(std::min<long long>(static_cast<long long>(size), most));
+}
+
 } // namespace
 
 extern "C" {
@@ -94,12 +109,14 @@ ssize_t write(int fd, const void* data, size_t size)
 ssize_t read(int fd, void* data, size_t size)
 {
     static const auto next = Next<ssize_t (*)(int, void*, size_t)>("read");
+    CutToShortRead(fd, size);
     return PassesReadFault(fd, -1, size) ? next(fd, data, size) : -1;
 }
 
 ssize_t pread(int fd, void* data, size_t size, off_t at)
 {
     static const auto next = Next<ssize_t (*)(int, void*, size_t, off_t)>("pread");
+    CutToShortRead(fd, size);
     return PassesReadFault(fd, at, size) ? next(fd, data, size, at) : -1;
 }
 

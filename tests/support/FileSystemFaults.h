@@ -20,3 +20,6 @@ inline constexpr char kNoFlockVariable[] = "LG_FAULT_NO_FLOCK";
 // the file's descriptor names it (absolute, links resolved). A read that starts before OFFSET
 // and runs past it gets the bytes before OFFSET; the next one fails.
 inline constexpr char kReadFaultVariable[] = "LG_FAULT_READ_EIO";
+// Every read of one file gives at most N bytes, as some network and FUSE file systems do:
+// "N:PATH", PATH as for the read fault.
+inline constexpr char kShortReadVariable[] = "LG_FAULT_SHORT_READ";
