@@ -2,6 +2,7 @@
 
 #include "Exception.h"
 #include "FileErrors.h"
+#include "UnreadFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -156,6 +157,7 @@ int OpenInHeldFolder(const QString& path, int flags, unsigned mode)
 void AtomicWriteFile(const QString& path, const QByteArray& bytes, FileReaders readers)
 {
     const QString target = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    RefuseWriteOverUnreadFile(target);
     const QByteArray name = QFile::encodeName(QFileInfo(target).fileName());
     FdGuard dir(OpenParentFolder(target));
     if (dir.Get() < 0)
