@@ -3,9 +3,9 @@
 #include "AtomicFile.h"
 #include "Exception.h"
 #include "InterestCalculation.h"
+#include "WholeFile.h"
 
 #include <QBuffer>
-#include <QFile>
 
 #include <array>
 #include <cmath>
@@ -160,11 +160,12 @@ bool CInterestRatesArray::LoadFromBytes(const QByteArray& bytes)
 
 bool CInterestRatesArray::LoadFromFile(const QString& fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    // Read whole first: a read failing midway must not pass for a shorter table.
+    const TWholeFile file = TryReadWholeFile(fileName);
+    if (file.Error != 0)
         return false;
     try {
-        return LoadFromStream(file);
+        return LoadFromBytes(file.Bytes);
     } catch (const Exception&) {
         return false;
     }

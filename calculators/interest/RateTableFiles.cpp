@@ -5,9 +5,12 @@
 #include "MessageBoxes.h"
 #include "Paths.h"
 #include "UiServices.h"
+#include "UnreadFiles.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <map>
 
 using namespace Qt::StringLiterals;
 using namespace Vartaxcalc;
@@ -33,12 +36,21 @@ QString TableWords(const RateTableKind& kind)
     return words + u" ("_s;
 }
 
+// after: a sentence that follows the warning (where the user's file stays), or empty.
 void WarnAndRestore(UiServices& ui, const RateTableKind& kind, const QString& beginning,
-                    const QString& path)
+                    const QString& path, const QString& after = {})
 {
     WarnMsg(ui, beginning + TableWords(kind) + QDir::toNativeSeparators(path) +
-                    u"), przywrócona zostanie tabela domyślna."_s);
+                    u"), przywrócona zostanie tabela domyślna."_s + after);
     RestoreDefaultRatesTable(kind.Kind);
+}
+
+// The default table each kind took in place of a file of the user's that did not read: the close
+// asks about a table it cannot write only when the user changed it since.
+std::map<std::uint8_t, QByteArray>& DefaultsInPlaceOfUnread()
+{
+    static std::map<std::uint8_t, QByteArray> tables;
+    return tables;
 }
 
 } // namespace
@@ -69,6 +81,7 @@ void LoadProgramRateTables(UiServices& ui, const std::vector<std::uint8_t>& kind
         CInterestRatesArray* table = GetRatesTable(kind);
         if (!k || !table)
             continue;
+        DefaultsInPlaceOfUnread().erase(kind);
         QString path;
         try {
             path = RateTablePath(kind);
@@ -85,14 +98,21 @@ void LoadProgramRateTables(UiServices& ui, const std::vector<std::uint8_t>& kind
             }
             path = seed;
         }
-        if (table->LoadFromFile(path))
+        if (table->LoadFromFile(path)) {
+            if (path == own)
+                ForgetUnreadFile(path);
             continue;
-        if (path == own) {
-            // The table written at close would replace the file: the user's copy stays aside.
-            QFile::remove(path + u".bad"_s);
-            QFile::copy(path, path + u".bad"_s);
         }
-        WarnAndRestore(ui, *k, u"Nie można wczytać pliku zawierającego "_s, path);
+        if (path != own) {
+            // The seed is never written: the close writes the user's own file.
+            WarnAndRestore(ui, *k, u"Nie można wczytać pliku zawierającego "_s, path);
+            continue;
+        }
+        // The table written at close replaces the file only once a checked copy of it is kept.
+        const TUnreadFile kept = KeepUnreadFile(path);
+        WarnAndRestore(ui, *k, u"Nie można wczytać pliku zawierającego "_s, path,
+                       u' ' + kept.WhereText());
+        DefaultsInPlaceOfUnread()[kind] = table->ToBytes();
     }
 }
 
@@ -113,6 +133,11 @@ bool SaveProgramRateTables(UiServices& ui, const std::vector<std::uint8_t>& kind
             // No data folder: the question below names the file.
         }
         if (saved)
+            continue;
+        // The user's file stays as it was, as the start said, and there is nothing of this
+        // session to lose.
+        const auto restored = DefaultsInPlaceOfUnread().find(kind);
+        if (restored != DefaultsInPlaceOfUnread().end() && restored->second == table->ToBytes())
             continue;
         const QString question =
             u"Nie można zapisać pliku zawierającego "_s + TableWords(*k) +

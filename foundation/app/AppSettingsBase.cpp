@@ -3,6 +3,7 @@
 #include "Exception.h"
 #include "Stream.h"
 #include "StringList.h"
+#include "UnreadFiles.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -133,26 +134,20 @@ void TAppSettingsBase::SaveIntoIni(TDBSafeMemIniFile& iniFile)
 
 void TAppSettingsBase::LoadFromFile(const QString& path)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
+    if (!QFileInfo::exists(path))
         return;
-    const QString absolute = info.absoluteFilePath();
-    try {
+    // The settings saved later replace a file that failed to load only once a checked copy of it
+    // is kept.
+    LoadKeepingUnread(path, [&] {
         TDBSafeMemIniFile iniFile(path);
         LoadFromIni(iniFile);
-    } catch (...) {
-        FUnreadFile = absolute;
-        throw;
-    }
-    if (FUnreadFile == absolute)
-        FUnreadFile.clear();
+    });
 }
 
 void TAppSettingsBase::SaveToFile(const QString& path)
 {
-    if (!FUnreadFile.isEmpty() && QFileInfo(path).absoluteFilePath() == FUnreadFile)
-        throw EInvalidOperation(
-            u"The settings file \"%1\" could not be read; it is not overwritten."_s.arg(path));
+    // Before the file is read again for the keys kept from it.
+    RefuseWriteOverUnreadFile(path);
     TDBSafeMemIniFile iniFile(path);
     SaveIntoIni(iniFile);
     iniFile.UpdateFile();

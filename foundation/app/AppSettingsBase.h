@@ -80,10 +80,12 @@ public:
 
     // A missing file changes nothing. A load that fails part-way (unreadable file, a reader or a
     // hook throwing) restores the values held before and passes the error on; that file is then
-    // refused by SaveToFile until it loads whole.
+    // kept as an unread file (UnreadFiles.h: FindUnreadFile tells where it stays), written over
+    // only after a checked copy of it was kept.
     void LoadFromFile(const QString& path);
     // Keeps the sections and keys of an existing file that the settings do not write; the file
-    // is replaced atomically. Throws EInvalidOperation for a file whose last load failed.
+    // is replaced atomically. Throws EWriteError for a file whose last load failed and of which
+    // no copy could be kept.
     void SaveToFile(const QString& path);
     // The same INI text (UTF-8) as a stream's content, a line list or one text (CR LF lines).
     void LoadFromStream(TMemoryStream& stream);
@@ -149,5 +151,4 @@ private:
     TOnExtSettingsIniLoadEvent FOnExtSettingsIniLoadEvent;
     TOnExtSettingsIniSaveProc FOnExtSettingsIniSaveProc = nullptr;
     TOnExtSettingsIniSaveEvent FOnExtSettingsIniSaveEvent;
-    QString FUnreadFile; // absolute path of a file whose last load failed
 };

@@ -17,6 +17,8 @@
 #include <QPdfWriter>
 #include <QPrinter>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -54,7 +56,7 @@ private:
 // it, drawn as text with its fonts, so that the PDF can still be searched and copied. The pages
 // are laid out on the picture's canvas and each is drawn twice. False when the user cancelled.
 bool DrawGraphicsPages(OutputRun& run, RendererDocument& document, Canvas& pdf,
-                       OffscreenBitmap& bitmap)
+                       OffscreenBitmap& bitmap, TPageRange range)
 {
     TYPESET& t = document.Params();
     t.hCanvas = bitmap.GetCanvas();
@@ -62,10 +64,13 @@ bool DrawGraphicsPages(OutputRun& run, RendererDocument& document, Canvas& pdf,
     if (!Typeset_Paginate(document.Handle(), &t))
         ThrowRenderFailed();
     const std::uint32_t pages = document.PageCount();
-    for (std::uint32_t page = 1; page <= pages; ++page) {
+    const bool some = range.First > 0 && range.Last >= range.First;
+    const std::uint32_t first = some ? range.First : 1;
+    const std::uint32_t last = some ? std::min(range.Last, pages) : pages;
+    for (std::uint32_t page = first; page <= last; ++page) {
         if (!run.GoOn())
             return false;
-        if (page > 1 && !pdf.NewPage())
+        if (page > first && !pdf.NewPage())
             ThrowRenderFailed();
         t.uFirstPage = page;
         t.uLastPage = page;
@@ -134,8 +139,10 @@ void DocumentOutput::PrintDocument(const QByteArray& markup, bool showProgress,
 bool DocumentOutput::PrintOrOfferPdf(const TScriptLines& markup, bool showProgress,
                                      std::uint32_t firstPage, std::uint32_t lastPage)
 {
+    const QByteArray bytes = RendererDocument::JoinLines(markup);
+    const TPageRange pages = PagesToPrint(bytes, firstPage, lastPage);
     try {
-        return PrintDocument(markup, showProgress, firstPage, lastPage);
+        return Print(bytes, showProgress, pages.First, pages.Last);
     } catch (const EPrinterNotReady& error) {
         if (FUi.MessageBox(error.Message() + u"\n\nCzy zapisać wydruk do pliku PDF?"_s,
                            MessageFlags::kYesNo | MessageFlags::kIconQuestion) != kIdYes)
@@ -143,29 +150,63 @@ bool DocumentOutput::PrintOrOfferPdf(const TScriptLines& markup, bool showProgre
         TPDFParams params;
         InitPDFParamsFromPrinter(params);
         params.AskForPath = true;
-        if (SaveDocumentToPDF(markup, QString(), params, showProgress))
+        if (SaveToPDF(bytes, QString(), params, showProgress, pages))
             FileSavedMsg(FUi, params.UsersPath);
         return false;
     }
 }
 
+void DocumentOutput::SetPreviewedRange(const QByteArray& markup, TPageRange pages)
+{
+    FPreviewedMarkup = markup;
+    FPreviewedPages = pages;
+}
+
+TPageRange DocumentOutput::PagesToPrint(const QByteArray& markup, std::uint32_t firstPage,
+                                        std::uint32_t lastPage)
+{
+    TPageRange pages{firstPage, lastPage};
+    const bool given = firstPage > 0 && lastPage >= firstPage;
+    if (!given && FPreviewedMarkup == markup)
+        pages = FPreviewedPages;
+    QPrinter& printer = ApplicationPrinter();
+    if (!given && pages.First == 0 && printer.printRange() == QPrinter::PageRange &&
+        printer.fromPage() > 0)
+        pages = {std::uint32_t(printer.fromPage()), std::uint32_t(printer.toPage())};
+    // A range chosen is for the one print it was chosen for, never for the next printouts.
+    FPreviewedMarkup.clear();
+    FPreviewedPages = {};
+    printer.setPrintRange(QPrinter::AllPages);
+    printer.setFromTo(0, 0);
+    return pages;
+}
+
 bool DocumentOutput::Print(QByteArray markup, bool showProgress, std::uint32_t firstPage,
                            std::uint32_t lastPage)
 {
+    const TPageRange pages = PagesToPrint(markup, firstPage, lastPage);
     QPrinter& printer = ApplicationPrinter();
     if (!printer.isValid())
         return false;
+    RendererDocument document(std::move(markup));
+    if (!document.Load())
+        return false;
     // A file printer would write over its last file without a word: the user is asked first, and
     // told where the printout went.
-    const QString file = PrintsToTheRunsFile() ? QString() : printer.outputFileName();
+    QString file = PrintsToTheRunsFile() ? QString() : printer.outputFileName();
+    // Where no file was named, Qt's print dialog leaves the folder it proposed (the home folder)
+    // as the PDF printer's file: the printout goes into it under the document's name.
+    if (!file.isEmpty() && QFileInfo(file).isDir()) {
+        file = QDir(file).filePath(ProposedPdfName(QString(), document.Title()));
+        printer.setOutputFileName(file);
+    }
     if (!file.isEmpty() && QFileInfo::exists(file) &&
         !ConfirmDeleteMsg(FUi, u"Drukarka zapisuje wydruk do pliku:\n%1\n\nTen plik już istnieje. "
                                u"Zastąpić go tym wydrukiem?"_s.arg(
                                    QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()))))
         return false;
     OutputRun run(FProgress, showProgress, OutputProgress::Operation::Printing);
-    RendererDocument document(std::move(markup));
-    if (!document.Load() || !run.GoOn())
+    if (!run.GoOn())
         return false;
 
     printer.setDocName(document.Title());
@@ -189,8 +230,8 @@ bool DocumentOutput::Print(QByteArray markup, bool showProgress, std::uint32_t f
         return true;
     };
     t.lpPageBreakProc = &OutputRun::PageBreakProc;
-    t.uFirstPage = firstPage;
-    t.uLastPage = lastPage;
+    t.uFirstPage = pages.First;
+    t.uLastPage = pages.Last;
     t.bCountPages = 0;
     const bool rendered = Typeset_RenderRange(document.Handle(), &t) != 0;
     if (run.Cancelled())
@@ -224,7 +265,7 @@ bool DocumentOutput::SaveDocumentToPDF(const QByteArray& markup, const QString& 
 }
 
 bool DocumentOutput::SaveToPDF(QByteArray markup, const QString& fileName, TPDFParams& params,
-                               bool showProgress)
+                               bool showProgress, TPageRange pages)
 {
     RendererDocument document(std::move(markup));
     if (!document.Load())
@@ -276,11 +317,14 @@ bool DocumentOutput::SaveToPDF(QByteArray markup, const QString& fileName, TPDFP
         OffscreenBitmap bitmap(int(widthPx), int(heightPx), 24);
         if (!bitmap.IsValid())
             ThrowRenderFailed();
-        if (!DrawGraphicsPages(run, document, *pdf, bitmap))
+        if (!DrawGraphicsPages(run, document, *pdf, bitmap, pages))
             return false;
     } else {
+        // A range is rendered from the page count, which only a counting pass gives.
+        t.bCountPages = pages.First > 0 ? 1 : 0;
         if (!Typeset_Paginate(document.Handle(), &t))
             ThrowRenderFailed();
+        t.bCountPages = 0;
         if (!run.GoOn())
             return false;
         run.OnPageBreak = [&](PAGEBREAKPARAMS& p) {
@@ -290,7 +334,9 @@ bool DocumentOutput::SaveToPDF(QByteArray markup, const QString& fileName, TPDFP
             return true;
         };
         t.lpPageBreakProc = &OutputRun::PageBreakProc;
-        const bool rendered = Typeset_Render(document.Handle(), &t) != 0;
+        t.uFirstPage = pages.First;
+        t.uLastPage = pages.Last;
+        const bool rendered = Typeset_RenderRange(document.Handle(), &t) != 0;
         if (run.Cancelled())
             return false;
         run.RethrowPageBreakError();

@@ -28,6 +28,13 @@ public:
     using EPrintingError::EPrintingError;
 };
 
+// Pages from 1; {0, 0} is every page.
+struct TPageRange
+{
+    std::uint32_t First = 0;
+    std::uint32_t Last = 0;
+};
+
 // The output layer: finished markup printed on the application printer or written as a PDF
 // file. One operation runs at a time, in the GUI thread. Cancelling in the progress is a false
 // result; a failure is an exception (EPrintingError, or the file layer's EFCreateError and
@@ -39,8 +46,9 @@ public:
     // this object.
     DocumentOutput(UiServices& ui, OutputProgress* progress);
 
-    // Pages from 1; 0 for either, or last below first, prints all. False when there is no
-    // printer, the markup cannot be read or the user cancelled.
+    // Pages from 1; 0 for either, or last below first, prints the range chosen for this print
+    // (SetPreviewedRange, or the printer's dialog since the last print), else all. False when
+    // there is no printer, the markup cannot be read or the user cancelled.
     bool PrintDocument(const TScriptLines& markup, bool showProgress, std::uint32_t firstPage = 0,
                        std::uint32_t lastPage = 0);
     // The stream form: the stream's markup from position 0.
@@ -50,8 +58,9 @@ public:
     void PrintDocument(const QByteArray& markup, bool showProgress, std::uint32_t firstPage = 0,
                        std::uint32_t lastPage = 0);
     // As the list form, but a printer that will not begin the job is told to the user here, with
-    // the offer to save the markup as a PDF instead (the printer's page, the path asked for), so
-    // that the window that asked stays as it was. True only when printed.
+    // the offer to save the markup as a PDF instead (the printer's page, the pages the print
+    // would have printed, the path asked for), so that the window that asked stays as it was.
+    // True only when printed.
     bool PrintOrOfferPdf(const TScriptLines& markup, bool showProgress, std::uint32_t firstPage = 0,
                          std::uint32_t lastPage = 0);
     // The file is replaced whole or not at all. False when the markup cannot be read or the user
@@ -62,6 +71,10 @@ public:
                            bool showProgress);
     bool SaveDocumentToPDF(const QByteArray& markup, const QString& fileName, TPDFParams& params,
                            bool showProgress);
+
+    // The range the preview of markup closed with Print: the print of that same markup that
+    // follows it, given no range of its own, prints those pages; any other print forgets it.
+    void SetPreviewedRange(const QByteArray& markup, TPageRange pages);
 
     OutputProgress* Progress() const { return FProgress; }
     UiServices& Ui() const { return FUi; }
@@ -75,10 +88,16 @@ private:
     bool Print(QByteArray markup, bool showProgress, std::uint32_t firstPage,
                std::uint32_t lastPage);
     bool SaveToPDF(QByteArray markup, const QString& fileName, TPDFParams& params,
-                   bool showProgress);
+                   bool showProgress, TPageRange pages = {});
+    // The pages a print of markup covers: those given, else those its preview closed with, else
+    // those chosen in the printer's dialog since the last print; the choices are used up.
+    TPageRange PagesToPrint(const QByteArray& markup, std::uint32_t firstPage,
+                            std::uint32_t lastPage);
     std::optional<QString> AskForPdfPath(const QString& fileName, const QString& title);
 
     UiServices& FUi;
     OutputProgress* FProgress;
     QString FLastPdfFolder; // the save dialog opens where the user saved last
+    QByteArray FPreviewedMarkup;
+    TPageRange FPreviewedPages;
 };

@@ -30,6 +30,7 @@ int Preview(DocumentOutput& output, QByteArray markup, TScriptLines* script, boo
     if (!printer.isValid())
         return 2;
     OutputRun run(output.Progress(), showProgress, OutputProgress::Operation::Preview);
+    const QByteArray shown = markup;
     RendererDocument document(std::move(markup));
     if (!document.Load() || !run.GoOn())
         return 2;
@@ -68,7 +69,12 @@ int Preview(DocumentOutput& output, QByteArray markup, TScriptLines* script, boo
     window.PrepareShow();
     const int result = output.Ui().RunModal(window);
     window.SetDocument(nullptr);
-    return result == 1 ? 1 : 2;
+    if (result != 1)
+        return 2;
+    // The caller prints what it showed: the range chosen in the window goes with that print.
+    output.SetPreviewedRange(shown, {std::uint32_t(std::max(window.PageFrom(), 0)),
+                                     std::uint32_t(std::max(window.PageTo(), 0))});
+    return 1;
 }
 
 } // namespace

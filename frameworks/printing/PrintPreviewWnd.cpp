@@ -27,6 +27,7 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -233,7 +234,7 @@ void TPrintPreviewWnd::UpdateInterface()
     const int count = PageCount();
     FPageNumber->setText(GTL_LngStrW("PrintPreviewWnd", "Page",
                                      {QString::number(FCurrentPage + 1), QString::number(count)}));
-    FRange->setEnabled(FAllowPrintRange);
+    FRange->setEnabled(FAllowPrintRange || count > 1);
     const bool several = count > 1;
     for (QToolButton* button : {FFirst, FPrevious, FUp})
         button->setEnabled(several && FCurrentPage > 0);
@@ -422,7 +423,7 @@ void TPrintPreviewWnd::resizeEvent(QResizeEvent* event)
 
 void TPrintPreviewWnd::RangeClick()
 {
-    if (!FAllowPrintRange)
+    if (!FAllowPrintRange && PageCount() < 2)
         return;
     FRangeWnd.SetMinPage(1);
     FRangeWnd.SetMaxPage(std::max(PageCount(), 1));
@@ -438,8 +439,21 @@ void TPrintPreviewWnd::PrinterClick()
 {
     try {
         QPrinter& printer = ApplicationPrinter();
+        // The dialog shows the range chosen here and may change it; the printer keeps none of
+        // its own, so that no later printout takes it.
+        printer.setPrintRange(FPageFrom > 0 ? QPrinter::PageRange : QPrinter::AllPages);
+        printer.setFromTo(FPageFrom, FPageTo);
         QPrintDialog dialog(&printer, this);
-        if (FUi.RunModal(dialog) != QDialog::Accepted || !FAllowPaperSizeChange || !FDocument)
+        dialog.setMinMax(1, std::max(PageCount(), 1));
+        const bool accepted = FUi.RunModal(dialog) == QDialog::Accepted;
+        if (accepted) {
+            const bool pages = printer.printRange() == QPrinter::PageRange;
+            FPageFrom = pages ? printer.fromPage() : 0;
+            FPageTo = pages ? printer.toPage() : 0;
+        }
+        printer.setPrintRange(QPrinter::AllPages);
+        printer.setFromTo(0, 0);
+        if (!accepted || !FAllowPaperSizeChange || !FDocument)
             return;
         TYPESET& t = FDocument->Params();
         if (FOnPageSizeChange && FScript) {

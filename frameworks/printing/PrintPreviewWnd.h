@@ -35,6 +35,8 @@ public:
     void SetTitle(const QString& title);
     bool PrecisePreview() const { return FPrecisePreview; }
     void SetPrecisePreview(bool value) { FPrecisePreview = value; }
+    // The range is offered for every document of more than one page; this offers it for a
+    // document of one page too.
     bool AllowPrintRange() const { return FAllowPrintRange; }
     void SetAllowPrintRange(bool value) { FAllowPrintRange = value; }
     bool AllowPaperSizeChange() const { return FAllowPaperSizeChange; }
@@ -64,6 +66,7 @@ public:
     void DoSelectScale();
     void WheelScroll(int delta);
     void RangeClick();
+    // The printer's dialog, which shows the range chosen here and may change it.
     void PrinterClick();
 
 protected:

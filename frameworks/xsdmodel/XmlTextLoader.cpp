@@ -1,21 +1,20 @@
 #include "XmlTextLoader.h"
 
-#include "FileErrors.h"
+#include "WholeFile.h"
 
-#include <QFile>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTextCursor>
 #include <QTimer>
 
-#include <cerrno>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr qint64 kPieceBytes = 256 * 1024;
+constexpr qsizetype kPieceBytes = 256 * 1024;
 
 std::unique_ptr<QStringDecoder> DecoderFor(const QByteArray& head)
 {
@@ -53,25 +52,28 @@ bool TXmlTextLoader::Load(const QString& fileName)
 {
     Stop();
     FView.clear();
-    auto file = std::make_unique<QFile>(fileName);
-    if (!file->open(QIODevice::ReadOnly)) {
-        FView.setPlainText(FileFailureText(FileAction::Open, fileName, *file, errno));
+    TWholeFile file = TryReadWholeFile(fileName);
+    if (file.Error != 0) {
+        FView.setPlainText(WholeFileFailureText(fileName, file));
         return false;
     }
-    FDecoder = DecoderFor(file->peek(256));
-    FFile = std::move(file);
+    FBytes = std::move(file.Bytes);
+    FDecoder = DecoderFor(FBytes.first(std::min<qsizetype>(FBytes.size(), 256)));
+    FNext = 0;
     ReadPiece();
-    if (FFile)
+    if (!Loaded())
         FTimer->start();
     return true;
 }
 
 void TXmlTextLoader::ReadPiece()
 {
-    if (!FFile)
+    if (Loaded())
         return;
-    const QByteArray bytes = FFile->read(kPieceBytes);
-    const bool last = bytes.size() < kPieceBytes;
+    const qsizetype size = std::min(kPieceBytes, FBytes.size() - FNext);
+    const QByteArrayView bytes = QByteArrayView(FBytes).sliced(FNext, size);
+    FNext += size;
+    const bool last = FNext == FBytes.size();
     QString text = FCarry + (*FDecoder)(bytes);
     FCarry.clear();
     // A CR LF split between two pieces would show as two line ends.
@@ -90,14 +92,15 @@ void TXmlTextLoader::ReadPiece()
 
 void TXmlTextLoader::FinishLoading()
 {
-    while (FFile)
+    while (!Loaded())
         ReadPiece();
 }
 
 void TXmlTextLoader::Stop()
 {
     FTimer->stop();
-    FFile.reset();
+    FBytes.clear();
+    FNext = -1;
     FDecoder.reset();
     FCarry.clear();
 }

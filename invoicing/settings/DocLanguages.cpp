@@ -9,6 +9,7 @@
 #include "MessageBoxes.h"
 #include "Stream.h"
 #include "UiServices.h"
+#include "UnreadFiles.h"
 #include "WholeFile.h"
 
 #include <QFile>
@@ -329,17 +330,21 @@ public:
         }
         const std::optional<QByteArray> bytes = ReadFile();
         if (!bytes) {
+            KeepUnreadFile(FFileName);
             Tell(Message::ErrorDocTranslInaccessible);
             RestoreDefaultDocLang(record);
             return;
         }
         TMemoryStream stream(*bytes);
         if (!GTL(GTL_LoadShellMem)(&stream)) {
+            // The restored file replaces this one only once a checked copy of it is kept.
+            KeepUnreadFile(FFileName);
             RestoreDefaultDocLang(record);
             if (Writes() && Tell(Message::DocTranslRestorePrompt) == kIdYes && !Save(record))
                 Tell(Message::ErrorCannotRestoreDocTransl);
             return;
         }
+        ForgetUnreadFile(FFileName);
         if (!reference || reference == &record)
             return; // nothing to check against
         bool changed = VerifyResource(*reference, record);

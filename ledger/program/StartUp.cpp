@@ -38,6 +38,7 @@
 #include "TextcodecUnit.h"
 #include "TypesetSettingsCipher.h"
 #include "UiServices.h"
+#include "UnreadFiles.h"
 
 #include <QApplication>
 #include <QDir>
@@ -301,8 +302,10 @@ void LoadRemoteStorageSettings()
     try {
         Remotefilestorage::GetRemoteFileStorage().LoadSettings(CompanyPath(name));
     } catch (const Exception& e) {
-        WarnMsg(ShellUi(), LanguageText(u"REMOTEFILESTORAGEERRORS", u"ErrorLoadSettings",
-                                        {name, e.Message()}));
+        WarnMsg(ShellUi(),
+                WithWhereUnreadFileStays(LanguageText(u"REMOTEFILESTORAGEERRORS",
+                                                      u"ErrorLoadSettings", {name, e.Message()}),
+                                         CompanyPath(name)));
     }
 }
 

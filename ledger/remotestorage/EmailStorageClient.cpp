@@ -8,6 +8,7 @@
 #include "Pop3Client.h"
 #include "SmtpClient.h"
 #include "Stream.h"
+#include "UnreadFiles.h"
 #include "WholeFile.h"
 
 #include <QDir>
@@ -477,13 +478,15 @@ bool TEmailStorageClient::Connect()
     bool loaded = false;
     if (QFileInfo::exists(fileName)) {
         try {
-            root->LoadFromFile(fileName);
+            // The empty mailbox file made below replaces one that did not load only once a
+            // checked copy of it is kept.
+            LoadKeepingUnread(fileName, [&] { root->LoadFromFile(fileName); });
             loaded = true;
         } catch (const Exception& e) {
             if (!OnMailboxFileReadError)
                 throw;
             bool abort = false;
-            OnMailboxFileReadError(this, e.Message(), abort);
+            OnMailboxFileReadError(this, WithWhereUnreadFileStays(e.Message(), fileName), abort);
             if (abort)
                 return false;
         }

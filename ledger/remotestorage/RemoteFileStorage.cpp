@@ -1,6 +1,7 @@
 #include "RemoteFileStorage.h"
 
 #include "RemoteFileStorageClient.h"
+#include "UnreadFiles.h"
 
 #include <QFileInfo>
 
@@ -43,12 +44,16 @@ void TRemoteFileStorage::LoadSettings(const QString& fileName)
 {
     if (!QFileInfo::exists(fileName))
         return;
-    TMemIniFile ini(fileName);
-    ReadSettings(&ini);
+    LoadKeepingUnread(fileName, [&] {
+        TMemIniFile ini(fileName);
+        ReadSettings(&ini);
+    });
 }
 
 void TRemoteFileStorage::SaveSettings(const QString& fileName)
 {
+    // Before the file is read again for the keys kept from it.
+    RefuseWriteOverUnreadFile(fileName);
     TMemIniFile ini(fileName);
     WriteSettings(&ini);
     ini.UpdateFile();

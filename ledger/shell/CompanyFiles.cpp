@@ -9,6 +9,7 @@
 #include "Paths.h"
 #include "ShellServices.h"
 #include "UiServices.h"
+#include "UnreadFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -147,7 +148,9 @@ bool LoadSettings()
     try {
         Settings().LoadFromFile(CompanyPath(name));
     } catch (const Exception& e) {
-        WarnMsg(ShellUi(), LanguageText(u"ERRORS", u"ErrorLoadSettings", {name, e.Message()}));
+        WarnMsg(ShellUi(), WithWhereUnreadFileStays(
+                               LanguageText(u"ERRORS", u"ErrorLoadSettings", {name, e.Message()}),
+                               CompanyPath(name)));
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include "Exception.h"
 #include "FileErrors.h"
+#include "UnreadFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -167,6 +168,7 @@ public:
         : FPath(path), FTarget(QDir::cleanPath(QFileInfo(path).absoluteFilePath())),
           FName(QFile::encodeName(QFileInfo(FTarget).fileName())), FDir(OpenParentFolder(FTarget))
     {
+        RefuseWriteOverUnreadFile(FTarget);
         if (FDir.Get() < 0)
             Fail(path, errno, true);
         mode_t mode = 0600;

@@ -1,6 +1,7 @@
 #include "InterestRates.h"
 
 #include "CalcTesting.h"
+#include "FileSystemFaults.h"
 #include "InterestCalculation.h"
 #include "InterestScript.h"
 #include "RateTableFiles.h"
@@ -8,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -556,9 +558,74 @@ TEST_F(RateTableFilesTest, AFileThatDoesNotReadIsKeptAside)
     EXPECT_TRUE(FUi.Questions()[0].Text.startsWith(
         u"Nie można wczytać pliku zawierającego tabelę stawek odsetek ("_s));
     EXPECT_EQ(GetRatesTable(1)->Count(), 106);
+    EXPECT_TRUE(FUi.Questions()[0].Text.endsWith(
+        u"), przywrócona zostanie tabela domyślna. Dotychczasowa zawartość pliku „"_s +
+        QDir::toNativeSeparators(RateTablePath(1)) + u"” pozostaje w całości w pliku „"_s +
+        QDir::toNativeSeparators(RateTablePath(1)) + u".bad”."_s))
+        << FUi.Questions()[0].Text.toStdString();
     QFile kept(RateTablePath(1) + u".bad"_s);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), broken);
+    // Kept aside: the close writes the table in force.
+    EXPECT_TRUE(SaveProgramRateTables(FUi, {1}));
+    QFile written(RateTablePath(1));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), GetRatesTable(1)->ToBytes());
+}
+
+// The user's own three periods on a disk whose sector fails: the read and the copy fail
+// together, so the defaults serve this session and the file is never written over, also once it
+// reads again; a file whose read fails midway is not taken for a shorter table either.
+TEST_F(RateTableFilesTest, AFileThatCannotBeReadOrCopiedIsNeverWrittenOver)
+{
+    QDir().mkpath(RateTablesFolder());
+    const QByteArray own =
+        Utf16File({"01011998 540000 /y", "01012015 080000 /y", "01102026 145000 /y"});
+    for (const qsizetype failingFrom : {qsizetype(0), own.size() / 2}) {
+        SCOPED_TRACE(failingFrom);
+        {
+            QFile file(RateTablePath(1));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(own);
+        }
+        FUi.AnswerMessage(kIdOk);
+        {
+            const ScopedEnv fault(
+                kReadFaultVariable,
+                QByteArray::number(failingFrom) + ':' +
+                    QFile::encodeName(QFileInfo(RateTablePath(1)).canonicalFilePath()));
+            LoadProgramRateTables(FUi, {1});
+        }
+        const QString warning = FUi.Questions().back().Text;
+        EXPECT_TRUE(
+            warning.startsWith(u"Nie można wczytać pliku zawierającego tabelę stawek odsetek ("_s +
+                               QDir::toNativeSeparators(RateTablePath(1)) +
+                               u"), przywrócona zostanie tabela domyślna. "_s))
+            << warning.toStdString();
+        EXPECT_TRUE(warning.contains(u"pozostaje na swoim miejscu nietknięty"_s))
+            << warning.toStdString();
+        EXPECT_EQ(GetRatesTable(1)->Count(), 106);
+        EXPECT_FALSE(QFile::exists(RateTablePath(1) + u".bad"_s));
+
+        // The default as loaded: the close leaves the file without a question.
+        const std::size_t asked = FUi.Questions().size();
+        EXPECT_TRUE(SaveProgramRateTables(FUi, {1}));
+        EXPECT_EQ(FUi.Questions().size(), asked);
+        // Changed in this session: the close says it cannot keep the change.
+        GetRatesTable(1)->AddRate(CCalcDate(2027, 1, 1), 0.12, CInterestRate::PerYear);
+        FUi.AnswerMessage(kIdYes);
+        EXPECT_TRUE(SaveProgramRateTables(FUi, {1}));
+        ASSERT_EQ(FUi.Questions().size(), asked + 1);
+        EXPECT_TRUE(FUi.Questions().back().Text.startsWith(
+            u"Nie można zapisać pliku zawierającego tabelę stawek odsetek ("_s));
+
+        QFile file(RateTablePath(1));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), own);
+    }
+    // Readable again: the next start reads the user's periods.
+    LoadProgramRateTables(FUi, {1});
+    EXPECT_EQ(GetRatesTable(1)->Count(), 3);
 }
 
 TEST_F(RateTableFilesTest, AFailedWriteAsksWhetherToGoOn)

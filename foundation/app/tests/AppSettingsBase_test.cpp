@@ -163,12 +163,16 @@ TEST(AppSettingsBase, FailedLoadKeepsThePreviousValuesAndTheFile)
     EXPECT_EQ(s.Name, u"before"_s);
     EXPECT_EQ(s.Count, 3);
 
+    // Read whole, so kept whole beside it before anything replaces it.
+    EXPECT_EQ(ReadFile(path + u".bad"_s), content);
     s.Name = u"changed"_s;
-    EXPECT_THROW(s.SaveToFile(path), EInvalidOperation);
-    EXPECT_EQ(ReadFile(path), content);
+    s.SaveToFile(path);
+    EXPECT_EQ(ReadFile(path + u".bad"_s), content);
+    EXPECT_TRUE(ReadFile(path).contains("Name=changed"));
     s.SaveToFile(dir.File(u"elsewhere.ini"_s)); // other files are written as usual
 
     s.FailAfterName = false;
+    dir.Write(u"s.ini"_s, content);
     s.LoadFromFile(path);
     EXPECT_EQ(s.Name, u"new"_s);
     EXPECT_EQ(s.Count, 5);
@@ -183,7 +187,7 @@ TEST(AppSettingsBase, UnreadableFileIsNeverOverwritten)
     TTestSettings s;
     EXPECT_THROW(s.LoadFromFile(path), EStreamError);
     EXPECT_EQ(s.Name, u"start"_s);
-    EXPECT_THROW(s.SaveToFile(path), EInvalidOperation);
+    EXPECT_THROW(s.SaveToFile(path), EWriteError);
     EXPECT_TRUE(QFileInfo(path).isDir());
 }
 

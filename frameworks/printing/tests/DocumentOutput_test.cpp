@@ -1,6 +1,9 @@
 // Printing and PDF output through the real typeset.so, checked with poppler's tools.
 #include "AppPrinter.h"
 #include "DocumentOutput.h"
+#include "DocumentPreview.h"
+#include "PrintPreviewWnd.h"
+#include "PrintRangeWnd.h"
 #include "PrintingTestEnvironment.h"
 #include "RendererBinding.h"
 #include "RendererDocument.h"
@@ -10,14 +13,21 @@
 #include "ToolRun.h"
 
 #include <QBuffer>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -162,6 +172,114 @@ TEST_F(DocumentOutputTest, PrintsPageRanges)
         ASSERT_TRUE(Output.PrintDocument(doc, false, r.first, r.last));
         EXPECT_EQ(PdfPages(printed), r.pages);
     }
+}
+
+// Pages 2-2 of a document of three, chosen where a user chooses them: the preview's range window,
+// the printer's dialog from the preview (its PDF printer given no file name, so that Qt leaves
+// the home folder as its file) and from a window's "Drukarka...", and the PDF offered when the
+// printer will not begin. Only page 2 is written, and the range is gone by the next print.
+TEST_F(DocumentOutputTest, APageRangePrintsOnlyThosePages)
+{
+    const ScopedXdgHome home;
+    const TScriptLines doc = Table(120);
+    const QString printed = Dir.File(u"printed.pdf"_s);
+    ASSERT_TRUE(Output.PrintOrOfferPdf(doc, false));
+    const int all = PdfPages(printed);
+    ASSERT_GE(all, 3);
+    TPrintRangeWnd range(Ui);
+    TPrintPreviewWnd preview(Ui, range);
+    // Pages 2-2 in Qt's print dialog, shown as the user sees it, on its PDF printer when asked.
+    const auto choosePagesInTheDialog = [this](bool toPdfFile) {
+        Ui.AnswerModal([toPdfFile](QDialog& dialog) {
+            dialog.show();
+            if (toPdfFile) {
+                auto* printers = dialog.findChild<QComboBox*>(u"printers"_s);
+                printers->setCurrentIndex(printers->count() - 1);
+            }
+            dialog.findChild<QRadioButton*>(u"printRange"_s)->setChecked(true);
+            dialog.findChild<QSpinBox*>(u"from"_s)->setValue(2);
+            dialog.findChild<QSpinBox*>(u"to"_s)->setValue(2);
+            dialog.accept();
+            return dialog.result();
+        });
+    };
+    // Prints doc as a window does after its preview closed with Print.
+    const auto printAfterPreview = [&](const std::function<void()>& choose) {
+        Ui.AnswerModal([&](QDialog&) {
+            EXPECT_TRUE(preview.findChild<QPushButton*>(u"BRange"_s)->isEnabled());
+            choose();
+            return 1;
+        });
+        TScriptLines shown = doc;
+        EXPECT_EQ(PreviewDocument(Output, shown, false, preview, false), 1);
+        return Output.PrintOrOfferPdf(doc, false);
+    };
+    struct Case
+    {
+        const char* Where;
+        std::function<bool()> Print;
+        QString File;
+    };
+    const auto chooseInTheRangeWindow = [&] {
+        Ui.AnswerModal([&](QDialog&) {
+            EXPECT_EQ(range.MaxPage(), all);
+            range.SetPrintRange(TPrintRangeWnd::prPageNums);
+            range.SetPageFrom(2);
+            range.SetPageTo(2);
+            return 1;
+        });
+        preview.RangeClick();
+    };
+    const QString homeFile = QDir(QDir::homePath()).filePath(u"Zestawienie 1_2024.pdf"_s);
+    const QString offered = Dir.File(u"offered.pdf"_s);
+    const Case cases[] = {
+        {"the preview's range window", [&] { return printAfterPreview(chooseInTheRangeWindow); },
+         printed},
+        {"the dialog's PDF printer from the preview",
+         [&] {
+             // As on a system whose printer is not a file: the dialog proposes no file name.
+             ApplicationPrinter().setOutputFileName(QString());
+             SetPrintFileOfTheRun(false);
+             return printAfterPreview([&] {
+                 choosePagesInTheDialog(true);
+                 preview.PrinterClick();
+             });
+         },
+         homeFile},
+        {"the dialog of a window's printer button",
+         [&] {
+             choosePagesInTheDialog(false);
+             QPrintDialog dialog(&ApplicationPrinter());
+             Ui.RunModal(dialog);
+             return Output.PrintOrOfferPdf(doc, false);
+         },
+         printed},
+        {"the PDF offered in place of a printer that will not begin",
+         [&] {
+             ApplicationPrinter().setOutputFileName(Dir.File(u"brak/printed.pdf"_s));
+             Ui.AnswerMessage(kIdYes);
+             Ui.AnswerSaveFile(FileDialogResult{{offered}, 1});
+             EXPECT_FALSE(printAfterPreview(chooseInTheRangeWindow));
+             return true;
+         },
+         offered},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Where);
+        ResetApplicationPrinter(printed);
+        QFile::remove(c.File);
+        ASSERT_TRUE(c.Print());
+        EXPECT_EQ(PdfPages(c.File), 1);
+        const QString text = RunTool(u"pdftotext"_s, {c.File, u"-"_s});
+        EXPECT_TRUE(text.contains(u"Zakład Usługowy nr 60"_s)) << text.toStdString();
+        EXPECT_FALSE(text.contains(u"Zakład Usługowy nr 20"_s));
+        EXPECT_FALSE(text.contains(u"Zakład Usługowy nr 110"_s));
+        // The next print has no range of its own.
+        ResetApplicationPrinter(printed);
+        ASSERT_TRUE(Output.PrintOrOfferPdf(doc, false));
+        EXPECT_EQ(PdfPages(printed), all);
+    }
+    EXPECT_TRUE(Ui.ScriptUsedUp());
 }
 
 // The stream (read from its start wherever it stands) and the text form give what the list gives.

@@ -1,5 +1,7 @@
 // The XML preview: the file as text, filled in pieces, its size in the label.
+#include "FileSystemFaults.h"
 #include "NumberUtils.h"
+#include "TempDir.h"
 #include "WindowsTestSupport.h"
 #include "XmlFrame.h"
 #include "XmlPreviewWnd.h"
@@ -7,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QStringEncoder>
@@ -123,6 +126,52 @@ TEST(XmlPreviewWndTest, CrLfBetweenTwoPiecesIsOneLineEnd)
     frame.FinishLoading();
     EXPECT_EQ(frame.WebBrowser->blockCount(), 3);
     EXPECT_TRUE(frame.WebBrowser->toPlainText().endsWith(u"a\nb\n"_s));
+}
+
+// What the file system gives in short reads is the whole file; a read that fails on the way
+// shows why, never the bytes before it as if they were the file.
+TEST(XmlPreviewWndTest, TheFileIsShownWholeOrNotAtAll)
+{
+    LoadPolishTexts();
+    QTemporaryDir dir;
+    QByteArray bytes = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<JPK>";
+    while (bytes.size() < 3000)
+        bytes += "<Wiersz>Zażółć</Wiersz>\r\n";
+    bytes += "</JPK>\r\n";
+    const QString path = WriteFile(dir, u"jpk.xml"_s, bytes);
+    const QByteArray canonical = QFile::encodeName(QFileInfo(path).canonicalFilePath());
+    const QString whole = QString::fromUtf8(bytes).replace(u"\r\n"_s, u"\n"_s);
+    const auto at = [&](qsizetype offset) { return QByteArray::number(offset) + ':' + canonical; };
+    struct Case
+    {
+        const char* Name;
+        int BytesPerRead;
+        std::optional<QByteArray> Failure;
+    };
+    const Case cases[] = {
+        {"one byte a read", 1, std::nullopt},
+        {"nine bytes a read", 9, std::nullopt},
+        {"a read failing at the end", 7, at(bytes.size() - 9)},
+        {"a read failing midway", 4096, at(bytes.size() / 2)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const ScopedEnv shortReads(kShortReadVariable,
+                                   QByteArray::number(c.BytesPerRead) + ':' + canonical);
+        const ScopedEnv failure(kReadFaultVariable, c.Failure);
+        TXmlFrame frame;
+        frame.FileName = path;
+        EXPECT_TRUE(frame.ShowFile());
+        frame.FinishLoading();
+        const QString shown = frame.WebBrowser->toPlainText();
+        if (!c.Failure) {
+            EXPECT_EQ(shown, whole);
+        } else {
+            EXPECT_FALSE(shown.contains(u"<JPK>"_s)) << shown.toStdString();
+            EXPECT_TRUE(shown.startsWith(u"Nie można odczytać pliku"_s)) << shown.toStdString();
+            EXPECT_TRUE(shown.contains(path)) << shown.toStdString();
+        }
+    }
 }
 
 TEST(XmlPreviewWndTest, UnreadableFileStillShowsWithUnknownSize)

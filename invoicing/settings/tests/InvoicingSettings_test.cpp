@@ -613,8 +613,11 @@ TEST_F(InvoicingSettings, AFailedLoadKeepsTheValuesAndTheFile)
     EXPECT_EQ(s.GUILanguage, -1);
     EXPECT_EQ(s.SellerName, u"Przed"_s);
     EXPECT_EQ(s.BankAccountTemplates().GetItemCount(), 1);
-    EXPECT_THROW(s.SaveToFile(path), EInvalidOperation);
-    EXPECT_EQ(dir.Read(u"bw.ini"_s), bytes);
+    // Read whole, so kept whole beside it: only then may a save replace it.
+    EXPECT_EQ(dir.Read(u"bw.ini.bad"_s), bytes);
+    s.SaveToFile(path);
+    EXPECT_EQ(dir.Read(u"bw.ini.bad"_s), bytes);
+    EXPECT_NE(dir.Read(u"bw.ini"_s), bytes);
 }
 
 TEST_F(InvoicingSettings, AFailedWriteLeavesTheOldFileWhole)

@@ -471,11 +471,19 @@ TEST_F(EmailStorage, PromptsAbortsAndMailboxFileErrorsEndTheConnectionCleanly)
         a = abort;
     };
     EXPECT_FALSE(FClient.Connect());
-    EXPECT_EQ(reported, QStringList{u"Invalid mailbox file structure."_s});
+    // Read whole, so kept whole beside it before the new mailbox file replaces it; the message
+    // says where.
+    const QString kept = FClient.GetMailboxFileName() + u".bad"_s;
+    ASSERT_EQ(reported.size(), 1);
+    EXPECT_TRUE(reported[0].startsWith(u"Invalid mailbox file structure. "_s))
+        << reported[0].toStdString();
+    EXPECT_TRUE(reported[0].contains(u"„"_s + kept + u"”"_s)) << reported[0].toStdString();
+    EXPECT_EQ(FDir.Read(u"Remote/Mailbox/biuro@firma.pl.bad"_s), "12345");
     abort = false;
     ASSERT_TRUE(FClient.Connect());
     EXPECT_EQ(FClient.RootDirectory->GetCount(), 4);
     EXPECT_GT(QFile(FClient.GetMailboxFileName()).size(), 8);
+    EXPECT_EQ(FDir.Read(u"Remote/Mailbox/biuro@firma.pl.bad"_s), "12345");
 }
 
 TEST_F(EmailStorage, SmtpLoginsAreAskedWhenMissingAndForgottenWhenTheyFail)

@@ -32,6 +32,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -314,6 +315,53 @@ TEST_F(ShellFunctions, CloseSequenceWritesSettingsDataAndBackup)
     EXPECT_TRUE(QFileInfo(Path(u"lg.dat"_s)).size() > 0);
     EXPECT_EQ(QDir(Path(u"Autobackup"_s)).entryList(QDir::Files).size(), 1);
     EXPECT_TRUE(FUi.Questions().empty());
+    RecreateSettings();
+    EXPECT_TRUE(LoadSettings());
+    EXPECT_EQ(Settings().CompanyCity, u"Kraków"_s);
+}
+
+// An lg.ini on a failing sector: the read and the copy fail together, so the defaults serve and
+// neither the close nor a silent save writes them over the user's file, also once it reads
+// again; the next start reads it whole.
+TEST_F(ShellFunctions, SettingsThatCannotBeReadAreNeverWrittenOver)
+{
+    const QString path = Path(u"lg.ini"_s);
+    Settings().CompanyCity = u"Kraków"_s;
+    ASSERT_TRUE(SaveSettings(true));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray own = file.readAll();
+    file.close();
+    const QByteArray canonical = QFile::encodeName(QFileInfo(path).canonicalFilePath());
+    for (const qsizetype from : {qsizetype(0), own.size() / 2}) {
+        SCOPED_TRACE(from);
+        RecreateSettings();
+        FUi.AnswerMessage(kIdOk);
+        {
+            const ScopedEnv fault(kReadFaultVariable, QByteArray::number(from) + ':' + canonical);
+            EXPECT_FALSE(LoadSettings());
+        }
+        const QString warning = FUi.Questions().back().Text;
+        EXPECT_TRUE(warning.startsWith(u"Nie można odczytać ustawień z pliku lg.ini"_s))
+            << warning.toStdString();
+        EXPECT_TRUE(warning.contains(u"„"_s + path + u"” pozostaje na swoim miejscu nietknięty"_s))
+            << warning.toStdString();
+        EXPECT_NE(Settings().CompanyCity, u"Kraków"_s);
+
+        Settings().CompanyCity = u"Gdańsk"_s;
+        EXPECT_TRUE(SaveSettings(true));
+        FUi.AnswerMessage(kIdYes);
+        EXPECT_TRUE(SaveSettings(false));
+        const QString question = FUi.Questions().back().Text;
+        EXPECT_TRUE(question.startsWith(u"Nie można zapisać ustawień do pliku lg.ini"_s))
+            << question.toStdString();
+        EXPECT_TRUE(question.contains(u"pozostaje na swoim miejscu nietknięty"_s))
+            << question.toStdString();
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), own);
+        file.close();
+        EXPECT_FALSE(QFileInfo::exists(path + u".bad"_s));
+    }
     RecreateSettings();
     EXPECT_TRUE(LoadSettings());
     EXPECT_EQ(Settings().CompanyCity, u"Kraków"_s);

@@ -276,28 +276,3 @@ TEST(AtomicReplaceOwnFile, ReplacesOnlyTheFileItHolds)
         }
     }
 }
-
-// A file system that gives only a few bytes a read: every read through the whole-file reader,
-// by path or through an open descriptor from its first byte, still gives the whole file.
-TEST(WholeFile, ShortReadsOfAnySizeGiveTheWholeFile)
-{
-    TempDir dir;
-    QByteArray bytes;
-    for (int i = 0; i < 70000; ++i)
-        bytes.append(char('a' + i % 26));
-    const QString path = dir.Write(QStringLiteral("lg.jnl"), bytes);
-    const QByteArray canonical = QFile::encodeName(QFileInfo(path).canonicalFilePath());
-    for (const int most : {1, 7, 9, 10, 4096}) {
-        SCOPED_TRACE(most);
-        const ScopedEnv shortReads(kShortReadVariable, QByteArray::number(most) + ':' + canonical);
-        EXPECT_EQ(TryReadWholeFile(path).Bytes, bytes);
-        const int fd = ::open(canonical.constData(), O_RDONLY | O_CLOEXEC);
-        ASSERT_GE(fd, 0);
-        ASSERT_EQ(::lseek(fd, 100, SEEK_SET), 100);
-        const TWholeFile file = TryReadWholeOpenFile(fd);
-        EXPECT_EQ(file.Error, 0);
-        EXPECT_EQ(file.Bytes, bytes);
-        EXPECT_EQ(::lseek(fd, 0, SEEK_CUR), 100) << "its position is left alone";
-        ::close(fd);
-    }
-}

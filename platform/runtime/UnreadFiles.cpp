@@ -1,0 +1,167 @@
+#include "UnreadFiles.h"
+
+#include "Exception.h"
+#include "WholeFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct TRegistry
+{
+    QMutex Mutex;
+    QHash<QString, TUnreadFile> Files;
+};
+
+TRegistry& Registry()
+{
+    static TRegistry registry;
+    return registry;
+}
+
+// As AtomicWriteFile names its target.
+QString Key(const QString& path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+enum class TMade
+{
+    Done,
+    Taken,
+    Failed
+};
+
+// bytes into a new file target, durably; a file already there is never replaced.
+TMade WriteNewFile(const QString& target, const QByteArray& bytes)
+{
+    const QByteArray name = QFile::encodeName(target);
+    const int fd =
+        ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return errno == EEXIST ? TMade::Taken : TMade::Failed;
+    const char* data = bytes.constData();
+    qsizetype left = bytes.size();
+    bool written = true;
+    while (written && left > 0) {
+        const ssize_t n = ::write(fd, data, size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        written = n > 0;
+        data += n > 0 ? n : 0;
+        left -= n > 0 ? n : 0;
+    }
+    written = written && ::fsync(fd) == 0;
+    written = ::close(fd) == 0 && written;
+    if (!written) {
+        ::unlink(name.constData());
+        return TMade::Failed;
+    }
+    return TMade::Done;
+}
+
+// The checked copy of path, or empty when the file cannot be read whole or the copy cannot be
+// written and read back the same.
+QString KeepCopy(const QString& path)
+{
+    const TWholeFile original = TryReadWholeFile(path);
+    if (original.Error != 0)
+        return {};
+    for (int n = 1; n < 1000; ++n) {
+        const QString target = path + u".bad"_s + (n > 1 ? QString::number(n) : QString());
+        const TMade made = WriteNewFile(target, original.Bytes);
+        if (made == TMade::Taken)
+            continue;
+        if (made == TMade::Failed)
+            return {};
+        // A disk that takes the bytes but cannot give them back has kept nothing.
+        const TWholeFile copy = TryReadWholeFile(target);
+        if (copy.Error != 0 || copy.Bytes != original.Bytes) {
+            QFile::remove(target);
+            return {};
+        }
+        const int folder = ::open(QFile::encodeName(QFileInfo(target).path()).constData(),
+                                  O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (folder >= 0) {
+            ::fsync(folder);
+            ::close(folder);
+        }
+        return target;
+    }
+    return {};
+}
+
+} // namespace
+
+QString TUnreadFile::WhereText() const
+{
+    if (!Copy.isEmpty())
+        return u"Dotychczasowa zawartość pliku „%1” pozostaje w całości w pliku „%2”."_s.arg(
+            QDir::toNativeSeparators(Path), QDir::toNativeSeparators(Copy));
+    return u"Plik „%1” pozostaje na swoim miejscu nietknięty: nie udało się zachować jego kopii, "
+           u"więc program nie zapisze niczego w jego miejsce."_s.arg(
+               QDir::toNativeSeparators(Path));
+}
+
+TUnreadFile KeepUnreadFile(const QString& path)
+{
+    const QString key = Key(path);
+    TRegistry& registry = Registry();
+    {
+        const QMutexLocker lock(&registry.Mutex);
+        const auto known = registry.Files.constFind(key);
+        if (known != registry.Files.constEnd() && !known->Copy.isEmpty())
+            return *known;
+        // Refused from now on, also while the copy is being made.
+        registry.Files.insert(key, TUnreadFile{key, {}});
+    }
+    const TUnreadFile kept{key, KeepCopy(key)};
+    const QMutexLocker lock(&registry.Mutex);
+    registry.Files.insert(key, kept);
+    return kept;
+}
+
+std::optional<TUnreadFile> FindUnreadFile(const QString& path)
+{
+    TRegistry& registry = Registry();
+    const QMutexLocker lock(&registry.Mutex);
+    const auto known = registry.Files.constFind(Key(path));
+    if (known == registry.Files.constEnd())
+        return std::nullopt;
+    return *known;
+}
+
+void ForgetUnreadFile(const QString& path)
+{
+    TRegistry& registry = Registry();
+    const QMutexLocker lock(&registry.Mutex);
+    registry.Files.remove(Key(path));
+}
+
+void RefuseWriteOverUnreadFile(const QString& path)
+{
+    TRegistry& registry = Registry();
+    const QMutexLocker lock(&registry.Mutex);
+    const auto known = registry.Files.constFind(Key(path));
+    if (known == registry.Files.constEnd() || !known->Copy.isEmpty())
+        return;
+    throw EWriteError(u"Plik „%1” nie został zapisany: nie udało się go odczytać ani zachować "
+                      u"jego kopii, więc pozostaje na swoim miejscu nietknięty."_s.arg(
+                          QDir::toNativeSeparators(known->Path)));
+}
+
+QString WithWhereUnreadFileStays(const QString& text, const QString& path)
+{
+    const std::optional<TUnreadFile> kept = FindUnreadFile(path);
+    return kept ? text + u' ' + kept->WhereText() : text;
+}
