@@ -152,7 +152,8 @@ void TAppSettingsBase::SaveToFile(const QString& path)
 {
     if (!FUnreadFile.isEmpty() && QFileInfo(path).absoluteFilePath() == FUnreadFile)
         throw EInvalidOperation(
-            u"The settings file \"%1\" could not be read; it is not overwritten."_s.arg(path));
+            u"Nie udało się odczytać pliku ustawień „%1”; program go nie nadpisze, aby nie "
+            u"utracić zapisanych w nim ustawień."_s.arg(path));
     TDBSafeMemIniFile iniFile(path);
     SaveIntoIni(iniFile);
     iniFile.UpdateFile();

@@ -164,7 +164,14 @@ TEST(AppSettingsBase, FailedLoadKeepsThePreviousValuesAndTheFile)
     EXPECT_EQ(s.Count, 3);
 
     s.Name = u"changed"_s;
-    EXPECT_THROW(s.SaveToFile(path), EInvalidOperation);
+    try {
+        s.SaveToFile(path);
+        ADD_FAILURE() << "a file that could not be read was written over";
+    } catch (const EInvalidOperation& e) {
+        // The user reads it in the question whether to go on without the settings saved.
+        EXPECT_EQ(e.Message(), u"Nie udało się odczytać pliku ustawień „%1”; program go nie "
+                               u"nadpisze, aby nie utracić zapisanych w nim ustawień."_s.arg(path));
+    }
     EXPECT_EQ(ReadFile(path), content);
     s.SaveToFile(dir.File(u"elsewhere.ini"_s)); // other files are written as usual
 
