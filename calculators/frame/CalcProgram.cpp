@@ -189,6 +189,13 @@ int RunCalculator(int argc, char** argv, const CalcProgramSpec& spec)
     InstallQtPolishTexts();
     QApplication::setWindowIcon(QIcon(Calcframe::CalculatorsLogo()));
     QtUiServices ui(spec.FixedTitle.isEmpty() ? MyApp().Title() : spec.FixedTitle);
+    // A calculator keeps nothing in files while it works: its windows hold what was typed.
+    TStoppingApplication::SetLastResort([&ui](const QString& error) {
+        ErrorMsg(ui, u"W programie wystąpił błąd, którego nie obsłużyło wykonywane polecenie "
+                     u"(%1). Program pracuje dalej, a to, co wpisano w otwartych oknach, w nich "
+                     u"pozostało."_s.arg(error.isEmpty() ? u"błąd bez opisu"_s : error));
+    });
     RunShowingErrors(ui, [&] { Run(application, ui, spec); });
+    TStoppingApplication::SetLastResort(nullptr);
     return 0;
 }

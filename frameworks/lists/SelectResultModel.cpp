@@ -44,6 +44,11 @@ int SelectResultModel::columnCount(const QModelIndex& parent) const
 
 QVariant SelectResultModel::data(const QModelIndex& index, int role) const
 {
+    return FCells.Read(role, [&] { return CellData(index, role); });
+}
+
+QVariant SelectResultModel::CellData(const QModelIndex& index, int role) const
+{
     if (!index.isValid() || index.row() >= FGrid.RowCount())
         return {};
     switch (role) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "UnreadableCells.h"
+
 #include <QAbstractTableModel>
 
 class SelectResultGrid;
@@ -29,7 +31,9 @@ signals:
     void SelectionReset();
 
 private:
+    QVariant CellData(const QModelIndex& index, int role) const;
     SelectResultGrid& FGrid;
     int FPadding = 0;
     bool FResetting = false;
+    TUnreadableCells FCells{*this};
 };

@@ -670,6 +670,11 @@ QVariant SmartListModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid())
         return {};
+    return FCells.Read(role, [&] { return CellData(index, role); });
+}
+
+QVariant SmartListModel::CellData(const QModelIndex& index, int role) const
+{
     const TSmartListItem& item = Items(index.row());
     const TSmartListColumn& column = Columns(index.column());
     switch (role) {

@@ -2,6 +2,7 @@
 
 #include "DateTimeFormat.h"
 #include "InputRule.h"
+#include "UnreadableCells.h"
 
 #include <QAbstractTableModel>
 #include <QStringList>
@@ -325,6 +326,7 @@ private:
     friend class TSmartListItem;
     friend class TSmartListColumn;
 
+    QVariant CellData(const QModelIndex& index, int role) const;
     void StoreValue(TSmartListItem& item, int column, const QVariant& value, bool fromEditor);
     void ApplySingleCheck(TSmartListItem& item, int column);
     void CellChanged(const TSmartListItem& item, int column);
@@ -341,4 +343,5 @@ private:
     bool FAllowMultiCheck = true;
     TNavigationMode FNavigationMode = nmControls;
     TFormatSettings FFormats;
+    TUnreadableCells FCells{*this};
 };

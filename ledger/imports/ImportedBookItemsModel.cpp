@@ -124,6 +124,17 @@ std::optional<Currency> AmountOf(const TBasicDataObject& entry, ImportedColumn s
     }
 }
 
+// An amount that cannot be read (its items sum past the reach of amounts) sorts as none; its
+// cell shows it unreadable.
+std::optional<Currency> SortedAmountOf(const TBasicDataObject& entry, ImportedColumn slot, bool vat)
+{
+    try {
+        return AmountOf(entry, slot, vat);
+    } catch (const Exception&) {
+        return std::nullopt;
+    }
+}
+
 QString StoredText(const TBasicDataObject& entry, ImportedColumn slot)
 {
     const auto* book = dynamic_cast<const TBookItem*>(&entry);
@@ -277,8 +288,8 @@ int ImportedBookItemsModel::CompareItems(const TBasicDataObject& first,
         break;
     }
     case Kind::Amount: {
-        const Currency a = AmountOf(first, slot, FShowVat).value_or(Currency());
-        const Currency b = AmountOf(second, slot, FShowVat).value_or(Currency());
+        const Currency a = SortedAmountOf(first, slot, FShowVat).value_or(Currency());
+        const Currency b = SortedAmountOf(second, slot, FShowVat).value_or(Currency());
         result = a > b ? 1 : a == b ? 0 : -1;
         break;
     }
@@ -319,8 +330,13 @@ int ImportedBookItemsModel::FindRow(int column, const QString& phrase, int from)
     if (slot == icCheck || slot == icSlotCount || phrase.isEmpty())
         return -1;
     for (int row = std::max(from, 0); row < rowCount(); ++row)
-        if (CellText(*FRows[std::size_t(row)].Entry, slot).contains(phrase, Qt::CaseInsensitive))
-            return row;
+        try {
+            if (CellText(*FRows[std::size_t(row)].Entry, slot)
+                    .contains(phrase, Qt::CaseInsensitive))
+                return row;
+        } catch (const Exception&) {
+            // An unreadable cell holds no phrase.
+        }
     return -1;
 }
 
@@ -367,6 +383,11 @@ int ImportedBookItemsModel::columnCount(const QModelIndex& parent) const
 }
 
 QVariant ImportedBookItemsModel::data(const QModelIndex& index, int role) const
+{
+    return FCells.Read(role, [&] { return CellData(index, role); });
+}
+
+QVariant ImportedBookItemsModel::CellData(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || std::size_t(index.row()) >= FRows.size())
         return {};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "UnreadableCells.h"
+
 #include <QAbstractTableModel>
 #include <QCollator>
 
@@ -96,6 +98,7 @@ public:
     void sort(int column, Qt::SortOrder order) override;
 
 private:
+    QVariant CellData(const QModelIndex& index, int role) const;
     struct Row
     {
         const TBasicDataObject* Entry;
@@ -111,6 +114,7 @@ private:
     int FSortColumn = -1;
     bool FSortAscending = false;
     QCollator FCollator;
+    TUnreadableCells FCells{*this};
 };
 
 } // namespace Importedbookitems

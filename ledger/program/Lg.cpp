@@ -8,6 +8,7 @@
 #include "GuiLingo.h"
 #include "InstanceGuard.h"
 #include "LG1260VR26.h"
+#include "LastResort.h"
 #include "LazyStandardIconStyle.h"
 #include "LibraryUnits.h"
 #include "LingoExports.h"
@@ -52,6 +53,8 @@ int main(int argc, char** argv)
     try {
         if (!InitializeApplication(true))
             return 0;
+        TStoppingApplication::SetLastResort(
+            [&ui](const QString& error) { ErrorMsg(ui, KeepWorkPastError(error)); });
         // Windows other than the main one are made when first asked for.
         RegisterFeatureActions();
         TApplicationWindows windows(ui);
@@ -91,6 +94,7 @@ int main(int argc, char** argv)
     } catch (const std::exception&) {
         ErrorMsg(ui, QString());
     }
+    TStoppingApplication::SetLastResort(nullptr);
     CloseSplashWnd(); // still open when the start failed after it
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "AppTexts.h"
 #include "RemoteFileStorageClient.h"
+#include "UnreadableCells.h"
 
 #include <QAbstractTableModel>
 #include <QCollator>
@@ -117,6 +118,10 @@ public:
     }
     QVariant data(const QModelIndex& index, int role) const override
     {
+        return FCells.Read(role, [&] { return CellData(index, role); });
+    }
+    QVariant CellData(const QModelIndex& index, int role) const
+    {
         if (FFrame.DataLocked || !index.isValid() || index.row() >= FFrame.GetShownCount())
             return {};
         const int column = index.column();
@@ -170,6 +175,7 @@ public:
 
 private:
     TRemoteFileStorageDirectoryFrame& FFrame;
+    TUnreadableCells FCells{*this};
 };
 
 namespace {

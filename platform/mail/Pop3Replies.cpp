@@ -45,15 +45,23 @@ constexpr std::pair<const char*, TPop3LoginRefusal> kLoginCodes[] = {
 // Phrases by which a reply without a code calls its failure passing, wherever they stand in its
 // text, unless a negation comes just before them ("not a temporary failure").
 const QList<QList<QByteArray>> kPassingPhrases = {
-    {"TEMPORARY"}, {"TEMPORARILY"}, {"TRY", "AGAIN"}, {"TRY", "LATER"},
-    {"LATER"},     {"BUSY"},        {"IN", "USE"},
+    {"TEMPORARY"}, {"TEMPORARILY"}, {"TRY", "LATER"}, {"LATER"}, {"BUSY"}, {"IN", "USE"},
+};
+// "Try again" alone calls the failure passing only where nothing before it speaks of what the
+// user gave: after "Login failed. Check your password" it asks for the password typed anew.
+const QList<QList<QByteArray>> kTryAgain = {{"TRY", "AGAIN"}};
+const QList<QList<QByteArray>> kCredentialPhrases = {
+    {"PASSWORD"},        {"USERNAME"},        {"USER", "NAME"},   {"CREDENTIALS"},
+    {"LOGIN", "FAILED"}, {"LOGON", "FAILED"}, {"AUTH", "FAILED"}, {"AUTHENTICATION", "FAILED"},
 };
 // Phrases that name what the user gave as wrong: they hold over any passing phrase ("Invalid
 // password; locked temporarily").
 const QList<QList<QByteArray>> kWrongLoginPhrases = {
-    {"INVALID", "PASSWORD"},   {"WRONG", "PASSWORD"},      {"BAD", "PASSWORD"},
-    {"INCORRECT", "PASSWORD"}, {"INVALID", "USER"},        {"UNKNOWN", "USER"},
-    {"INVALID", "LOGIN"},      {"INVALID", "CREDENTIALS"}, {"WRONG", "CREDENTIALS"},
+    {"INVALID", "PASSWORD"},   {"WRONG", "PASSWORD"}, {"BAD", "PASSWORD"},
+    {"INCORRECT", "PASSWORD"}, {"INVALID", "USER"},   {"UNKNOWN", "USER"},
+    {"INVALID", "USERNAME"},   {"WRONG", "USERNAME"}, {"UNKNOWN", "USERNAME"},
+    {"INCORRECT", "USERNAME"}, {"INVALID", "LOGIN"},  {"INVALID", "CREDENTIALS"},
+    {"WRONG", "CREDENTIALS"},
 };
 const QList<QByteArray> kNegations = {"NOT", "NO", "NON", "NEVER"};
 const QList<QByteArray> kArticles = {"A", "AN", "THE"};
@@ -75,8 +83,8 @@ QList<QByteArray> WordsOf(QByteArrayView text)
     return words;
 }
 
-// True when the words hold one of the phrases with no negation just before it.
-bool Says(const QList<QByteArray>& words, const QList<QList<QByteArray>>& phrases)
+// Where the words first hold one of the phrases with no negation just before it; -1 nowhere.
+qsizetype FirstSaid(const QList<QByteArray>& words, const QList<QList<QByteArray>>& phrases)
 {
     for (qsizetype at = 0; at < words.size(); ++at)
         for (const QList<QByteArray>& phrase : phrases) {
@@ -87,9 +95,23 @@ bool Says(const QList<QByteArray>& words, const QList<QList<QByteArray>>& phrase
             if (before >= 0 && kArticles.contains(words[before]))
                 --before;
             if (before < 0 || !kNegations.contains(words[before]))
-                return true;
+                return at;
         }
-    return false;
+    return -1;
+}
+
+bool Says(const QList<QByteArray>& words, const QList<QList<QByteArray>>& phrases)
+{
+    return FirstSaid(words, phrases) >= 0;
+}
+
+bool CallsItselfPassing(const QList<QByteArray>& words)
+{
+    if (Says(words, kPassingPhrases))
+        return true;
+    const qsizetype tryAgain = FirstSaid(words, kTryAgain);
+    const qsizetype credentials = FirstSaid(words, kCredentialPhrases);
+    return tryAgain >= 0 && (credentials < 0 || credentials > tryAgain);
 }
 
 } // namespace
@@ -140,7 +162,7 @@ TPop3LoginRefusal Pop3LoginRefusal(QByteArrayView statusLine)
         // Without a code the whole text tells ("Login failed: temporary problem with the
         // server"); what calls itself passing nowhere is a refusal.
         const QList<QByteArray> words = WordsOf(rest);
-        return Says(words, kPassingPhrases) && !Says(words, kWrongLoginPhrases)
+        return CallsItselfPassing(words) && !Says(words, kWrongLoginPhrases)
                    ? TPop3LoginRefusal::Passing
                    : TPop3LoginRefusal::WrongLogin;
     }

@@ -38,7 +38,8 @@ QString Pop3StatusText(QByteArrayView statusLine);
 // "[AUTH]", or a refusal without a code that nowhere calls itself passing. The server's passing
 // failure ("[SYS/TEMP]", "[IN-USE]", "[LOGIN-DELAY]", or a text such as "temporary problem",
 // "try again later", "mailbox in use" not negated) and its lasting one ("[SYS/PERM]", any other
-// code) reject nothing the user gave.
+// code) reject nothing the user gave. A bare "try again" after words of the login or password
+// ("Authentication failed, please try again") asks for them anew: a refusal.
 enum class TPop3LoginRefusal
 {
     WrongLogin,

@@ -187,10 +187,13 @@ NetErrorInfo CurlSession::FailureOf(CURLcode code, const QString& server, ReplyP
     // A reply code of the server's refusal: FTP and SMTP 4xx and 5xx; after a broken upload, the
     // one the command connection still held.
     int refusal = response >= 400 && response < 600 ? int(response) : 0;
+    // The refusal's own line, for what an enhanced status code in it says.
+    QByteArrayView reply = refusal ? QByteArrayView(FLastReply) : QByteArrayView();
     if (!refusal && FClosingReply.size() >= 3) {
         const int closing = FClosingReply.left(3).toInt();
         if (closing >= 400 && closing < 600) {
             refusal = closing;
+            reply = FClosingReply;
             info.Detail += u"; "_s + QString::fromUtf8(FClosingReply);
             if (code == CURLE_SEND_ERROR || code == CURLE_RECV_ERROR)
                 code = CURLE_UPLOAD_FAILED;
@@ -200,7 +203,7 @@ NetErrorInfo CurlSession::FailureOf(CURLcode code, const QString& server, ReplyP
     // command it refused (MAIL, RCPT) as a send error.
     if (protocol == ReplyProtocol::Smtp && refusal &&
         (code == CURLE_WEIRD_SERVER_REPLY || code == CURLE_SEND_ERROR)) {
-        info.Failure = ReplyCodeFailure(protocol, refusal, false, uploading);
+        info.Failure = ReplyCodeFailure(protocol, refusal, false, uploading, reply);
         info.ServerCode = refusal;
         return info;
     }
@@ -219,14 +222,14 @@ NetErrorInfo CurlSession::FailureOf(CURLcode code, const QString& server, ReplyP
     case CURLE_FTP_ACCEPT_TIMEOUT: {
         // libcurl ends an FTP session that the server closed with 421 as timed out.
         const bool closed = protocol == ReplyProtocol::Ftp && refusal == 421;
-        info.Failure =
-            closed ? ReplyCodeFailure(protocol, refusal, false, uploading) : NetFailure::TimedOut;
+        info.Failure = closed ? ReplyCodeFailure(protocol, refusal, false, uploading, reply)
+                              : NetFailure::TimedOut;
         info.ServerCode = closed ? refusal : 0;
         break;
     }
     case CURLE_LOGIN_DENIED:
     case CURLE_AUTH_ERROR:
-        info.Failure = ReplyCodeFailure(protocol, refusal, true, uploading);
+        info.Failure = ReplyCodeFailure(protocol, refusal, true, uploading, reply);
         info.ServerCode = refusal;
         break;
     case CURLE_PEER_FAILED_VERIFICATION:
@@ -287,7 +290,7 @@ NetErrorInfo CurlSession::FailureOf(CURLcode code, const QString& server, ReplyP
     default:
         // What is left: the server refused a command (with its code) or the transfer broke off.
         if (refusal)
-            info.Failure = ReplyCodeFailure(protocol, refusal, false, uploading);
+            info.Failure = ReplyCodeFailure(protocol, refusal, false, uploading, reply);
         else if (code == CURLE_PARTIAL_FILE)
             info.Failure = NetFailure::ConnectionLost;
         else

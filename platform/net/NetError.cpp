@@ -3,6 +3,7 @@
 #include <QUrl>
 
 #include <array>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -17,7 +18,7 @@ struct FailureText
     const char16_t* Text;
 };
 
-constexpr std::array<FailureText, 19> kTexts{{
+constexpr std::array<FailureText, 20> kTexts{{
     {NetFailure::UnknownHost,
      u"Nie można połączyć się z serwerem %1: nie znaleziono serwera o tej nazwie. Sprawdź "
      u"połączenie z Internetem i adres serwera."},
@@ -53,6 +54,10 @@ constexpr std::array<FailureText, 19> kTexts{{
     {NetFailure::DiskFull,
      u"Serwer %1 nie zapisał danych (kod %2): najpewniej zabrakło na nim miejsca na dysku. "
      u"Zwolnij miejsce na serwerze i spróbuj ponownie."},
+    {NetFailure::MailboxFull,
+     u"Serwer %1 nie przyjął wiadomości (kod %2): skrzynka pocztowa odbiorcy jest pełna. "
+     u"Wiadomość dotrze, gdy odbiorca zwolni w niej miejsce: spróbuj ponownie później albo "
+     u"wyślij ją na inny adres."},
     {NetFailure::TooLarge,
      u"Serwer %1 nie przyjął wiadomości (kod %2): jest większa, niż serwer przyjmuje. Zmniejsz "
      u"wysyłane dane albo wybierz konto, którego serwer przyjmuje większe wiadomości."},
@@ -74,6 +79,9 @@ struct ReplyRule
     NetFailure Failure;
     // Only a reply that ended a transfer to the server.
     bool Uploading = false;
+    // What the code alone only suggests: an enhanced status code in the reply that says
+    // something else holds over it.
+    bool Guess = false;
 };
 
 // Replies whose code says more than "the server refused": a wrong login, a full disk, a service
@@ -88,18 +96,75 @@ constexpr ReplyRule kFtpReplies[] = {
     {451, NetFailure::DiskFull, true}, // a local error while writing what was sent
 };
 
-// SMTP's Uploading: the reply to the message itself, after DATA. There 552 is the message over
-// the server's size limit, no full disk, and 451 a local error the same message may pass later.
+// SMTP's Uploading: the reply to the message itself, after DATA. There 552 is most often the
+// message over the server's size limit, and 451 a local error the same message may pass later.
+// 452 and 552 name storage of either the server or the mailbox, or the size: where the server
+// gives an enhanced status code, that code tells which (kEnhancedSmtpReplies).
 constexpr ReplyRule kSmtpReplies[] = {
     {421, NetFailure::ServiceClosed},
-    {454, NetFailure::LoginDeferred},  // temporary authentication failure
-    {530, NetFailure::LoginRequired},  // authentication required
-    {535, NetFailure::LoginRefused},   // authentication credentials invalid
-    {452, NetFailure::DiskFull},       // insufficient system storage
-    {552, NetFailure::TooLarge, true}, // message size exceeds the fixed limit
-    {552, NetFailure::DiskFull},       // storage allocation exceeded (a full mailbox)
+    {454, NetFailure::LoginDeferred}, // temporary authentication failure
+    {530, NetFailure::LoginRequired}, // authentication required
+    {535, NetFailure::LoginRefused},  // authentication credentials invalid
+    {.Code = 452, .Failure = NetFailure::DiskFull, .Guess = true}, // insufficient storage
+    // message size exceeds the fixed limit
+    {.Code = 552, .Failure = NetFailure::TooLarge, .Uploading = true, .Guess = true},
+    // storage allocation exceeded
+    {.Code = 552, .Failure = NetFailure::DiskFull, .Guess = true},
     {451, NetFailure::Deferred, true}, // local error in processing: try later
 };
+
+// An SMTP enhanced status code "class.subject.detail" by its subject and detail; its class (4
+// passing, 5 lasting) agrees with the reply code's.
+struct EnhancedRule
+{
+    int Subject;
+    int Detail;
+    NetFailure Failure;
+};
+
+constexpr EnhancedRule kEnhancedSmtpReplies[] = {
+    {2, 2, NetFailure::MailboxFull},  // mailbox full
+    {2, 3, NetFailure::TooLarge},     // message length exceeds administrative limit
+    {3, 1, NetFailure::DiskFull},     // mail system full
+    {3, 4, NetFailure::TooLarge},     // message too big for system
+    {7, 8, NetFailure::LoginRefused}, // authentication credentials invalid
+};
+
+struct EnhancedStatus
+{
+    int Subject = -1;
+    int Detail = -1;
+};
+
+// Up to three digits at from, advanced past them; -1 when none.
+int ReadSmallNumber(QByteArrayView text, qsizetype& from)
+{
+    int value = 0;
+    const qsizetype start = from;
+    while (from < text.size() && from - start < 3 && text[from] >= '0' && text[from] <= '9')
+        value = value * 10 + (text[from++] - '0');
+    return from > start ? value : -1;
+}
+
+// The enhanced status code after the reply code of reply ("552 5.2.2 Mailbox full", "552-5.2.2
+// ..."), when its class is the code's own; none otherwise.
+std::optional<EnhancedStatus> EnhancedStatusOf(QByteArrayView reply, int code)
+{
+    const QByteArray digits = QByteArray::number(code);
+    if (digits.size() != 3 || !reply.startsWith(digits) || reply.size() < 6 ||
+        (reply[3] != ' ' && reply[3] != '-') || reply[4] != digits[0] || reply[5] != '.')
+        return std::nullopt;
+    qsizetype at = 6;
+    EnhancedStatus status;
+    status.Subject = ReadSmallNumber(reply, at);
+    if (status.Subject < 0 || at >= reply.size() || reply[at] != '.')
+        return std::nullopt;
+    ++at;
+    status.Detail = ReadSmallNumber(reply, at);
+    if (status.Detail < 0 || (at < reply.size() && reply[at] != ' '))
+        return std::nullopt;
+    return status;
+}
 
 constexpr ReplyRule kHttpReplies[] = {
     {401, NetFailure::LoginRefused},
@@ -149,10 +214,17 @@ QString NetFailureSentence(NetFailure failure, const QString& server, int server
     return {};
 }
 
-NetFailure ReplyCodeFailure(ReplyProtocol protocol, int code, bool login, bool uploading)
+NetFailure ReplyCodeFailure(ReplyProtocol protocol, int code, bool login, bool uploading,
+                            QByteArrayView reply)
 {
+    const std::optional<EnhancedStatus> enhanced =
+        protocol == ReplyProtocol::Smtp ? EnhancedStatusOf(reply, code) : std::nullopt;
+    if (enhanced)
+        for (const EnhancedRule& rule : kEnhancedSmtpReplies)
+            if (rule.Subject == enhanced->Subject && rule.Detail == enhanced->Detail)
+                return rule.Failure;
     for (const ReplyRule& rule : RepliesOf(protocol))
-        if (rule.Code == code && (!rule.Uploading || uploading))
+        if (rule.Code == code && (!rule.Uploading || uploading) && !(rule.Guess && enhanced))
             return rule.Failure;
     if (login && code == 0)
         return NetFailure::LoginRefused;

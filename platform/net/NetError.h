@@ -2,6 +2,7 @@
 
 #include "Exception.h"
 
+#include <QByteArrayView>
 #include <QString>
 
 #include <utility>
@@ -22,6 +23,7 @@ enum class NetFailure
     Tls,            // the encrypted connection could not be set up
     ServerRefusal,  // the server refused a command, with its code
     DiskFull,       // the server has no room for what was sent
+    MailboxFull,    // the recipient's mailbox has no room for the message
     TooLarge,       // what was sent is larger than the server takes at a time
     Deferred,       // the server could not do it now (its passing failure); may pass later
     ConnectionLost, // the connection broke during the operation
@@ -60,8 +62,11 @@ enum class ReplyProtocol
 };
 
 // What a server's refusal tells by its reply code (0: a refusal without one), by the protocol's
-// table: login, the reply refused the login; uploading, it ended a transfer to the server.
-NetFailure ReplyCodeFailure(ReplyProtocol protocol, int code, bool login, bool uploading);
+// table: login, the reply refused the login; uploading, it ended a transfer to the server. reply
+// is the refusal's line where known: the enhanced status code an SMTP server gives in it
+// ("552 5.2.2 Mailbox full") tells first what the code alone only suggests.
+NetFailure ReplyCodeFailure(ReplyProtocol protocol, int code, bool login, bool uploading,
+                            QByteArrayView reply = {});
 
 // The Polish sentence of a failure class: what failed and the likely cause.
 QString NetFailureSentence(NetFailure failure, const QString& server, int serverCode);

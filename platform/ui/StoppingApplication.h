@@ -3,12 +3,16 @@
 #include "ActionStop.h"
 
 #include <QApplication>
+#include <QStringList>
+
+#include <functional>
 
 // The programs' application: the last resort for an action stopped (TActionStop) that the
 // program's own code did not end (the window bases' gate refuses a choice before Qt makes it, and
-// the slots of what the gate cannot see end their stops themselves, StoppableSlot.h). A stop that
-// gets here has passed through Qt's code, which is a fault of the program: it is counted, and the
-// tests fail the test that brought one here.
+// the slots of what the gate cannot see end their stops themselves, StoppableSlot.h), and for an
+// error of the program's (Exception, or any std::exception) that no handler of its own took. Either
+// got here through Qt's code, which is a fault of the program: it is counted, and the tests fail
+// the test that brought one here. The program goes on with every window as it is.
 class TStoppingApplication : public QApplication
 {
 public:
@@ -18,4 +22,11 @@ public:
 
     // How many stops came this far since the program started.
     static int StopsReached();
+    // The messages of the errors that came this far since the last call (empty for an error
+    // without one), taken: the test harness fails the test they came in.
+    static QStringList TakeErrorsReached();
+    // What the program does with an error that came this far, given its message: keep what the
+    // user has not saved and tell where. It runs once at a time and once for each message; an
+    // error while it runs, or one it handled already (a timer's, again), is counted only.
+    static void SetLastResort(std::function<void(const QString& message)> handler);
 };

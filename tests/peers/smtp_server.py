@@ -20,12 +20,14 @@ from aiosmtpd.smtp import AuthResult, LoginPassword, SMTP
 
 class MaildirHandler:
     """Refuses, as a real server's policy would, the recipient "pelna@..." (a full mailbox) and,
-    after its text, a message to "odrzucona@...", to "zaduza@..." (over its size limit) and, for
-    now, to "pozniej@..." (a passing local error)."""
+    after its text, a message to "odrzucona@...", to "przepelniona@..." (a full mailbox found
+    only as the message is stored), to "zaduza@..." (over its size limit) and, for now, to
+    "pozniej@..." (a passing local error)."""
 
     # What a message's first recipient's name gets after DATA instead of being delivered.
     REPLIES_AFTER_DATA = {
         "odrzucona@": "554 5.6.0 Message rejected",
+        "przepelniona@": "552 5.2.2 Mailbox full",
         "zaduza@": "552 5.3.4 Message size exceeds fixed limit",
         "pozniej@": "451 4.3.0 Temporary local problem, try again later",
     }

@@ -7,13 +7,14 @@ using TestApplication = TStoppingApplication;
 
 namespace {
 
-// A stop that reached the application's last-resort catch passed through Qt's code: the test
-// that brought it there fails.
+// A stop or an error that reached the application's last-resort catch passed through Qt's code:
+// the test that brought it there fails.
 class TStopsPastQt : public testing::EmptyTestEventListener
 {
     void OnTestStart(const testing::TestInfo&) override
     {
         FBefore = TStoppingApplication::StopsReached();
+        TStoppingApplication::TakeErrorsReached();
     }
     void OnTestEnd(const testing::TestInfo&) override
     {
@@ -21,6 +22,9 @@ class TStopsPastQt : public testing::EmptyTestEventListener
         if (reached > 0)
             ADD_FAILURE() << reached
                           << " stop(s) passed through Qt's code to the application's last resort";
+        for (const QString& error : TStoppingApplication::TakeErrorsReached())
+            ADD_FAILURE() << "an error passed through Qt's code to the application's last resort: "
+                          << error.toStdString();
     }
     int FBefore = 0;
 };

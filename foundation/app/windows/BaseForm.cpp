@@ -3,14 +3,18 @@
 #include "ActionStop.h"
 #include "BaseFormLogic.h"
 #include "DefaultButtons.h"
+#include "Exception.h"
+#include "FailedAction.h"
 #include "StoppableSlot.h"
 #include "TypedField.h"
+#include "UnreadableCells.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
@@ -462,11 +466,13 @@ UiServices* gProgramInputUi = nullptr;
 TBaseForm::TBaseForm(QWidget* parent) : QDialog(parent)
 {
     TSettleGate::Install();
+    TUnreadableCells::SetTeller(&TellError);
 }
 
 TBaseForm::TBaseForm(UiServices& ui, QWidget* parent) : QDialog(parent), FInputUi(&ui)
 {
     TSettleGate::Install();
+    TUnreadableCells::SetTeller(&TellError);
 }
 
 UiServices* TBaseForm::InputUi() const
@@ -482,6 +488,33 @@ UiServices* TBaseForm::InputUi() const
 void TBaseForm::SetProgramInputUi(UiServices* ui)
 {
     gProgramInputUi = ui;
+}
+
+UiServices* TBaseForm::UiOf(const QObject* object)
+{
+    const QObject* owner = object;
+    while (owner && !owner->isWidgetType())
+        owner = owner->parent();
+    QWidget* widget = const_cast<QWidget*>(static_cast<const QWidget*>(owner));
+    if (const auto* action = qobject_cast<const QAction*>(object); action && !widget) {
+        const TBaseForm* form = FormOfAction(*action);
+        return form ? form->InputUi() : gProgramInputUi;
+    }
+    // A group of options that belongs to no widget is where its options are; a model, where a
+    // view shows it.
+    if (const auto* group = qobject_cast<const QButtonGroup*>(object); group && !widget)
+        widget = group->buttons().value(0);
+    if (const auto* model = qobject_cast<const QAbstractItemModel*>(object); model && !widget)
+        for (QWidget* candidate : QApplication::allWidgets())
+            if (auto* view = qobject_cast<QAbstractItemView*>(candidate);
+                view && view->model() == model) {
+                widget = view;
+                break;
+            }
+    // Of no widget at all (a timer's): the active window, or the one active in the main
+    // window's area.
+    const TBaseForm* form = FormOfWidget(widget, !widget);
+    return form ? form->InputUi() : gProgramInputUi;
 }
 
 bool TBaseForm::LeftBy(const TTypedField& field)
@@ -512,6 +545,9 @@ bool TBaseForm::event(QEvent* event)
     try {
         return QDialog::event(event);
     } catch (const TActionStop&) {
+        return true;
+    } catch (const Exception& e) {
+        TellFailed(this, e);
         return true;
     }
 }

@@ -66,6 +66,10 @@ public:
     // stops there (TActionStop).
     [[noreturn]] static void StopRefusedRead(TTypedField& field);
 
+    // The services through which the user hears what went wrong where object is (a control, a
+    // window, or what belongs to one, as a list's model): its window's, else the program's.
+    static UiServices* UiOf(const QObject* object);
+
     // The nearest enclosing window of control (the control itself excluded), or null.
     static QWidget* FindParentForm(QWidget* control);
     static TBaseForm* FindParentBaseForm(QWidget* control);
@@ -82,7 +86,7 @@ protected:
     // (DefaultButtons.h). The object windows have it by default.
     void KeepEnterForFields() { FEnterForFields = true; }
     // An action of the window's own handlers stopped by a refused read ends here, before Qt's
-    // code that delivered the event.
+    // code that delivered the event; so does one that failed with an error, told (TellFailed).
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "ActionStop.h"
+#include "Exception.h"
+#include "FailedAction.h"
 
 #include <QObject>
 #include <QPointer>
@@ -17,7 +19,8 @@ void ShowKept(QObject& control);
 
 // Runs a handler of a change of control that the window bases' gate did not see start (the
 // program's own change, a timer, a queued call): a stop in it ends here, in the program's code,
-// and control shows again what the window holds. False when it was stopped.
+// and control shows again what the window holds; so does an error, told (TellFailed). False when
+// it was stopped or failed.
 template <typename Handler> bool RunHeld(QObject* control, Handler&& handler)
 {
     const QPointer<QObject> held = control;
@@ -26,6 +29,11 @@ template <typename Handler> bool RunHeld(QObject* control, Handler&& handler)
     } catch (const TActionStop&) {
         if (held)
             ShowKept(*held);
+        return false;
+    } catch (const Exception& e) {
+        if (held)
+            ShowKept(*held);
+        TellFailed(held, e);
         return false;
     }
     if (held)

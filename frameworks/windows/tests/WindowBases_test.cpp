@@ -12,6 +12,7 @@
 
 #include "BaseForm.h"
 #include "Currency.h"
+#include "Exception.h"
 #include "ScriptedUi.h"
 #include "StoppableSlot.h"
 #include "StringList.h"
@@ -536,6 +537,8 @@ public:
 
     void Read()
     {
+        if (!Failure.isEmpty())
+            throw ERangeError(Failure);
         const Currency amount = TakenAmount(GuardOf(*F.Amount));
         // Past a refused field nothing here is reached.
         Readings.push_back(amount);
@@ -564,6 +567,8 @@ public:
     std::vector<Currency> Readings;
     // What the window took when it last read its controls.
     QString Held;
+    // Not empty: every read fails with an error of this text (an amount past the reach).
+    QString Failure;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override
@@ -992,6 +997,54 @@ TEST_F(WindowBases, WhatReadsNothingOfTheWindowGoesOnPastARefusedField)
                 << Ui.Questions().back().Text.toStdString();
         }
         TInputGuard::Of(*window->F.Amount)->Restore();
+    }
+    EXPECT_TRUE(Ui.ScriptUsedUp());
+}
+
+// However a handler of the window starts (but the test's own menu of the main window), an error
+// it fails with ends where it was thrown: the user is told once, in Polish, with the error's own
+// text, every control shows again what the window holds, and nothing reaches the application's
+// last resort. The window goes on: the next start without the error reads the amount.
+TEST_F(WindowBases, AHandlersErrorIsToldOnceAndItsControlPutBack)
+{
+    QMainWindow main;
+    auto* area = new QMdiArea(&main);
+    main.setCentralWidget(area);
+    for (const bool inArea : {false, true}) {
+        auto* window = new ReadingWnd(Ui);
+        const std::unique_ptr<ReadingWnd> owned(inArea ? nullptr : window);
+        if (inArea) {
+            area->addSubWindow(window)->show();
+            main.show();
+            main.activateWindow();
+        }
+        Show(*window);
+        TypeOver(*window->F.Amount, u"1,23"_s);
+        QTest::keyClick(window->F.Amount, Qt::Key_Tab);
+        for (const ReadingStart& start : ReadingStarts()) {
+            if (start.InAreaOnly)
+                continue;
+            SCOPED_TRACE(std::string(inArea ? "in the main window's area, " : "") + start.Name);
+            window->Readings.clear();
+            window->Failure = u"Wynik działania na kwotach wykracza poza zakres"_s;
+            const QString held = window->Held;
+            const std::size_t asked = Ui.Questions().size();
+            Ui.AnswerMessage(kIdOk);
+            start.Start(*window, main);
+            QTest::qWait(1);
+            EXPECT_TRUE(window->Readings.empty());
+            EXPECT_EQ(window->Shown(), held) << "the controls show what the window holds";
+            ASSERT_EQ(Ui.Questions().size(), asked + 1) << "told once";
+            const QString told = Ui.Questions().back().Text;
+            EXPECT_TRUE(told.startsWith(u"Nie można wykonać polecenia z powodu błędu."_s))
+                << told.toStdString();
+            EXPECT_TRUE(told.contains(window->Failure)) << told.toStdString();
+            window->Failure.clear();
+            start.Start(*window, main);
+            QTest::qWait(1);
+            ASSERT_FALSE(window->Readings.empty()) << "the window goes on";
+            EXPECT_EQ(window->Shown(), window->Held);
+        }
     }
     EXPECT_TRUE(Ui.ScriptUsedUp());
 }

@@ -38,9 +38,11 @@
 #include "NumberUtils.h"
 #include "ScriptedUi.h"
 #include "TempDir.h"
+#include "UnreadableCells.h"
 #include "VatItem.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QItemSelectionModel>
@@ -459,6 +461,62 @@ TEST_F(KsefImportWindowsTest, DocumentsToPostSortByTheClickedColumn)
     EXPECT_FALSE(model.IsObjectChecked(*book.GetItem(0)));
     EXPECT_FALSE(model.IsObjectChecked(*book.GetItem(2)));
     EXPECT_EQ(model.GetCheckedCount(), 1);
+}
+
+// An entry whose VAT rows sum past the reach of amounts (crafted, or damaged in the file it came
+// from) shows those sums as unreadable, and the user is told once, however often the list is
+// painted or sorted; its other cells and the other entries show as ever.
+TEST_F(KsefImportWindowsTest, DocumentsToPostShowASumPastTheReachAsUnreadable)
+{
+    TBookItemsList book;
+    AddEntry(book, u"FV/1/2026"_s, u"Adam"_s, EncodeDate(2026, 1, 5), 100, 1, 0, 0);
+    AddEntry(book, u"FV/2/2026"_s, u"Ewa"_s, EncodeDate(2026, 1, 6), 600000000000000.0, 1, 0, 0);
+    TVatItem& twin = *book.GetItem(1)->VatRecordObject->Items->CreateItem();
+    twin.NetValue.SetValue(Currency::FromRaw(6000000000000000000));
+    twin.TaxAmount.SetValue(Currency::FromRaw(1));
+    twin.GrossValue.SetValue(Currency::FromRaw(6000000000000000000));
+    TImportedBookItemsWnd window(FUi);
+    FUi.AnswerMessage(kIdOk);
+    std::size_t told = 0;
+    FUi.AnswerModal([&](QDialog&) {
+        ImportedBookItemsModel& model = window.ImportedBookItemsFrame->Model;
+        window.show();
+        for (int pass = 0; pass < 2; ++pass) {
+            (void)window.grab();
+            model.ColumnClick(model.ColumnOf(Importedbookitems::icNet));
+            QApplication::processEvents();
+        }
+        const int first =
+            Column(model, model.ColumnOf(Importedbookitems::icContractor)).indexOf(u"Adam"_s);
+        const int crafted = 1 - first;
+        const QString unreadable = QString::fromUtf16(kUnreadableCell);
+        for (const Importedbookitems::ImportedColumn sum :
+             {Importedbookitems::icNet, Importedbookitems::icGross}) {
+            EXPECT_EQ(Column(model, model.ColumnOf(sum))[crafted], unreadable);
+            EXPECT_NE(Column(model, model.ColumnOf(sum))[first], unreadable);
+        }
+        EXPECT_EQ(Column(model, model.ColumnOf(Importedbookitems::icNet))[first],
+                  CurrencyToText(Currency::FromRaw(1000000), 2, true, false));
+        EXPECT_EQ(Column(model, model.ColumnOf(Importedbookitems::icVat))[crafted],
+                  CurrencyToText(Currency::FromRaw(1380000000000000001), 2, true, false));
+        EXPECT_EQ(Column(model, model.ColumnOf(Importedbookitems::icDocumentNumber))[crafted],
+                  u"FV/2/2026"_s);
+        told = std::size_t(std::count_if(
+            FUi.Questions().begin(), FUi.Questions().end(),
+            [](const ScriptedUi::Asked& a) { return a.Kind == ScriptedUi::AskKind::Message; }));
+        return 2;
+    });
+    EXPECT_FALSE(Importedbookitems::PickImportedEntries(window, FUi, book, true, nullptr));
+    EXPECT_EQ(told, 1u);
+    ASSERT_FALSE(FUi.Questions().empty());
+    const auto message = std::find_if(FUi.Questions().begin(), FUi.Questions().end(), [](auto& a) {
+        return a.Kind == ScriptedUi::AskKind::Message;
+    });
+    ASSERT_NE(message, FUi.Questions().end());
+    EXPECT_TRUE(message->Text.startsWith(u"Lista zawiera wartości, których nie można odczytać"_s))
+        << message->Text.toStdString();
+    EXPECT_TRUE(message->Text.contains(u"wykracza poza zakres"_s)) << message->Text.toStdString();
+    EXPECT_TRUE(FUi.ScriptUsedUp());
 }
 
 TEST_F(KsefImportWindowsTest, DocumentsToPostAnswerWhichEntriesAreChecked)

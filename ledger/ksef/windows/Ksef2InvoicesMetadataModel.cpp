@@ -195,6 +195,11 @@ int Ksef2InvoicesMetadataModel::columnCount(const QModelIndex& parent) const
 
 QVariant Ksef2InvoicesMetadataModel::data(const QModelIndex& index, int role) const
 {
+    return FCells.Read(role, [&] { return CellData(index, role); });
+}
+
+QVariant Ksef2InvoicesMetadataModel::CellData(const QModelIndex& index, int role) const
+{
     const TKsefInvoiceMetadata* record = Record(index.row());
     if (!record || index.column() < 0 || index.column() >= kColumnCount)
         return {};

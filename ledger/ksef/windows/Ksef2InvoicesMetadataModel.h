@@ -1,5 +1,7 @@
 #pragma once
 
+#include "UnreadableCells.h"
+
 #include <QAbstractTableModel>
 #include <QString>
 
@@ -69,9 +71,11 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
+    QVariant CellData(const QModelIndex& index, int role) const;
     const std::vector<TKsefInvoiceMetadata>* FSource = nullptr;
     Filter FFilter;
     std::vector<const TKsefInvoiceMetadata*> FRows;
     std::vector<bool> FChecked;
     bool FCheckboxes = false;
+    TUnreadableCells FCells{*this};
 };

@@ -17,6 +17,7 @@
 #include "GuiLingo.h"
 #include "InProcessObjects.h"
 #include "Languages.h"
+#include "LastResort.h"
 #include "LedgerCaptions.h"
 #include "LedgerRequests.h"
 #include "LgDBServer.h"
@@ -28,12 +29,15 @@
 #include "ReceiptCreation.h"
 #include "ScriptedUi.h"
 #include "ShellServices.h"
+#include "StoppingApplication.h"
 #include "TempDir.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -507,6 +511,52 @@ TEST_F(ShellFunctions, UnsavedWorkTheBackupFolderCannotTakeGoesWhereTheUserSays)
         EXPECT_EQ(CountInternalReceipts(), 1);
         ASSERT_TRUE(QFile::remove(outside));
     }
+}
+
+// An error of the program's own that passed every handler to the application keeps the data set,
+// the change not yet saved too, as a take-over keeps it, and the user reads the error and where the
+// file is; where no place takes the file, the user reads why. The program goes on either way.
+TEST_F(ShellFunctions, AnErrorPastEveryHandlerKeepsTheUnsavedWorkAndSaysWhere)
+{
+    TInternalReceipt receipt;
+    receipt.DocumentData->DocumentType.SetValue(1);
+    receipt.DocumentData->SeqNo.SetAsString(u"7/2026"_s);
+    receipt.Insert();
+    QStringList told;
+    TStoppingApplication::SetLastResort(
+        [&](const QString& error) { told << KeepWorkPastError(error); });
+    const QString error = u"Wynik działania na kwotach wykracza poza zakres"_s;
+    QObject context;
+    QTimer::singleShot(0, &context, [&] { throw ERangeError(error); });
+    QApplication::processEvents();
+    EXPECT_EQ(TStoppingApplication::TakeErrorsReached(), QStringList{error});
+    ASSERT_EQ(told.size(), 1);
+    const QStringList kept = QDir(Path(u"Autobackup"_s)).entryList(QDir::Files);
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_TRUE(kept[0].startsWith(u"niezapisane zmiany "_s)) << kept[0].toStdString();
+    const QString keptPath = QDir(Path(u"Autobackup"_s)).filePath(kept[0]);
+    EXPECT_TRUE(told[0].contains(error)) << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains(keptPath)) << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains(u"Program pracuje dalej"_s)) << told[0].toStdString();
+    Dbstorage::LgDBStorage().ClearAll();
+    Dbstorage::LgDBStorage().LoadFromFile(keptPath);
+    EXPECT_EQ(CountInternalReceipts(), 1);
+    ASSERT_TRUE(QFile::remove(keptPath));
+
+    // Nowhere to keep it: the backup folder's disk is full and the user gives up another place.
+    FUi.AnswerMessage(kIdCancel);
+    {
+        const ScopedEnv diskFull(kFullDiskFolderVariable, QFile::encodeName(FDir.path()));
+        QTimer::singleShot(0, &context, [] { throw EConvertError(u"'x' nie jest datą"_s); });
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(TStoppingApplication::TakeErrorsReached(), QStringList{u"'x' nie jest datą"_s});
+    TStoppingApplication::SetLastResort(nullptr);
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_TRUE(told[1].contains(u"nie udało się zachować"_s)) << told[1].toStdString();
+    EXPECT_TRUE(told[1].contains(FileFailureCause(ENOSPC))) << told[1].toStdString();
+    EXPECT_TRUE(QDir(Path(u"Autobackup"_s)).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(FUi.ScriptUsedUp());
 }
 
 TEST_F(ShellFunctions, HelpFileMissingOrNotOpened)

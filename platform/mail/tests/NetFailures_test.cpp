@@ -477,7 +477,9 @@ TEST_F(NetFailures, EachProtocolTellsARefusalByItsCode)
              c.Settings.Password = "secret \xc4\x85";
              c.Send("biuro@firma.pl", {"pelna@firma.pl"}, "Subject: x\r\n\r\nx\r\n");
          },
-         NetFailure::DiskFull, 552, u"Serwer 127.0.0.1 nie zapisał danych (kod 552)"},
+         NetFailure::MailboxFull, 552,
+         u"Serwer 127.0.0.1 nie przyjął wiadomości (kod 552): skrzynka pocztowa odbiorcy jest "
+         u"pełna."},
         {"SMTP 554 after the message",
          [&] {
              SmtpClient c;
@@ -487,9 +489,21 @@ TEST_F(NetFailures, EachProtocolTellsARefusalByItsCode)
              c.Send("biuro@firma.pl", {"odrzucona@firma.pl"}, "Subject: x\r\n\r\nx\r\n");
          },
          NetFailure::ServerRefusal, 554, u"Serwer 127.0.0.1 odrzucił żądanie (kod 554)."},
-        // After the message 552 is its size over the server's limit, not a full disk, and 451 a
-        // passing failure to try again later.
-        {"SMTP 552 after the message",
+        // After the message 552 is told by its enhanced code: a full mailbox (5.2.2) or the
+        // message over the server's limit (5.3.4), not a full disk; 451 a passing failure to try
+        // again later.
+        {"SMTP 552 5.2.2 after the message",
+         [&] {
+             SmtpClient c;
+             c.Settings = MailAt(u"127.0.0.1"_s, mail.SmtpPort());
+             c.Settings.Tls = MailTlsMode::Explicit;
+             c.Settings.Password = "secret \xc4\x85";
+             c.Send("biuro@firma.pl", {"przepelniona@firma.pl"}, "Subject: x\r\n\r\nx\r\n");
+         },
+         NetFailure::MailboxFull, 552,
+         u"Serwer 127.0.0.1 nie przyjął wiadomości (kod 552): skrzynka pocztowa odbiorcy jest "
+         u"pełna."},
+        {"SMTP 552 5.3.4 after the message",
          [&] {
              SmtpClient c;
              c.Settings = MailAt(u"127.0.0.1"_s, mail.SmtpPort());
@@ -596,6 +610,14 @@ TEST_F(NetFailures, APop3LoginIsRefusedOnlyWhenTheServerSaysSo)
          u"Serwer 127.0.0.1 odrzucił logowanie: nieprawidłowa nazwa użytkownika lub hasło."},
         {"-ERR Login failed: temporary problem with the server", NetFailure::LoginDeferred,
          u"Serwer 127.0.0.1 chwilowo nie może sprawdzić logowania"},
+        {"-ERR Invalid username or password, try again", NetFailure::LoginRefused,
+         u"Serwer 127.0.0.1 odrzucił logowanie: nieprawidłowa nazwa użytkownika lub hasło."},
+        {"-ERR Authentication failed, please try again", NetFailure::LoginRefused,
+         u"Serwer 127.0.0.1 odrzucił logowanie: nieprawidłowa nazwa użytkownika lub hasło."},
+        {"-ERR Login failed. Check your password and try again.", NetFailure::LoginRefused,
+         u"Serwer 127.0.0.1 odrzucił logowanie: nieprawidłowa nazwa użytkownika lub hasło."},
+        {"-ERR Authentication failed, please try again later", NetFailure::LoginDeferred,
+         u"Serwer 127.0.0.1 chwilowo nie może sprawdzić logowania"},
         {"-ERR [IN-USE] Mailbox is locked by another session.", NetFailure::LoginDeferred,
          u"Serwer 127.0.0.1 chwilowo nie może sprawdzić logowania"},
         {"-ERR [SYS/TEMP] Temporary authentication failure.", NetFailure::LoginDeferred,
@@ -699,6 +721,56 @@ TEST(NetFailureTexts, ReplyCodesByProtocol)
         SCOPED_TRACE(std::to_string(int(c.Protocol)) + " " + std::to_string(c.Code) +
                      (c.Login ? " login" : ""));
         EXPECT_EQ(int(ReplyCodeFailure(c.Protocol, c.Code, c.Login, c.Uploading)), int(c.Expected));
+    }
+}
+
+// An SMTP server's enhanced status code says what its reply code leaves open (a full mailbox, a
+// full server, a message too large, or none of them); one that does not agree with the code, or
+// is not whole, leaves the code to tell.
+TEST(NetFailureTexts, AnSmtpEnhancedStatusCodeTellsFirst)
+{
+    using P = ReplyProtocol;
+    using F = NetFailure;
+    struct Case
+    {
+        P Protocol;
+        int Code;
+        bool Login;
+        bool Uploading;
+        const char* Reply;
+        F Expected;
+    };
+    const Case cases[] = {
+        {P::Smtp, 552, false, true, "552 5.2.2 Mailbox full", F::MailboxFull},
+        {P::Smtp, 552, false, false, "552 5.2.2 Mailbox full", F::MailboxFull},
+        {P::Smtp, 552, false, true, "552-5.2.2 The mailbox is full", F::MailboxFull},
+        {P::Smtp, 452, false, false, "452 4.2.2 Mailbox full, try later", F::MailboxFull},
+        {P::Smtp, 552, false, true, "552 5.3.4 Message size exceeds fixed limit", F::TooLarge},
+        {P::Smtp, 552, false, false, "552 5.3.4 Message size exceeds fixed limit", F::TooLarge},
+        {P::Smtp, 554, false, true, "554 5.2.3 Message too long", F::TooLarge},
+        {P::Smtp, 452, false, true, "452 4.3.1 Insufficient system storage", F::DiskFull},
+        {P::Smtp, 552, false, true, "552 5.7.1 Rejected by policy", F::ServerRefusal},
+        {P::Smtp, 452, false, false, "452 4.5.3 Too many recipients", F::ServerRefusal},
+        {P::Smtp, 535, true, false, "535 5.7.8 Authentication credentials invalid",
+         F::LoginRefused},
+        {P::Smtp, 454, true, false, "454 4.7.0 Temporary authentication failure", F::LoginDeferred},
+        {P::Smtp, 421, false, false, "421 4.7.0 Try again later, closing connection",
+         F::ServiceClosed},
+        {P::Smtp, 451, false, true, "451 4.3.0 Temporary local problem", F::Deferred},
+        // Not an enhanced code of this reply: the code alone tells.
+        {P::Smtp, 552, false, true, "552 4.2.2 Mailbox full", F::TooLarge},
+        {P::Smtp, 552, false, true, "552 5.2.2x Mailbox full", F::TooLarge},
+        {P::Smtp, 552, false, true, "552 5.2 Mailbox full", F::TooLarge},
+        {P::Smtp, 552, false, true, "552 Mailbox full", F::TooLarge},
+        {P::Smtp, 552, false, true, "550 5.2.2 Mailbox full", F::TooLarge},
+        {P::Smtp, 552, false, true, "", F::TooLarge},
+        // FTP has no enhanced codes.
+        {P::Ftp, 552, false, true, "552 5.3.4 Too large", F::DiskFull},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Reply);
+        EXPECT_EQ(int(ReplyCodeFailure(c.Protocol, c.Code, c.Login, c.Uploading, c.Reply)),
+                  int(c.Expected));
     }
 }
 

@@ -46,6 +46,16 @@ TEST(Pop3Replies, StatusLines)
         {"-ERR Server busy", R::Passing},
         {"-ERR Login failed. This is no temporary problem.", R::WrongLogin},
         {"-ERR Wrong password, try again", R::WrongLogin},
+        // "Try again" after words of what the user gave asks for it anew; alone, or with
+        // "later", it is the server's passing failure.
+        {"-ERR Invalid username or password, try again", R::WrongLogin},
+        {"-ERR Authentication failed, please try again", R::WrongLogin},
+        {"-ERR Login failed. Check your password and try again.", R::WrongLogin},
+        {"-ERR Invalid username or password, try again later", R::WrongLogin},
+        {"-ERR Authentication failed, please try again later", R::Passing},
+        {"-ERR Server error, try again", R::Passing},
+        {"-ERR Try again, the password store does not answer", R::Passing},
+        {"-ERR Not a password problem, try again", R::Passing},
         {"-ERR Login failed", R::WrongLogin},
         {"-ERR [AUTH] Temporary? No: wrong password", R::WrongLogin},
         {"-ERR [AUTH] Authentication failed.", R::WrongLogin},
