@@ -7,6 +7,7 @@
 #include "BaseForm.h"
 #include "SmartListHeader.h"
 #include "SmartListView.h"
+#include "StoppableSlot.h"
 #include "WaitCursor.h"
 
 #include "DataObject.h"
@@ -192,26 +193,29 @@ TBookItemsFrame::TBookItemsFrame(BookItemsFrameLogic& logic, UiServices& ui, QWi
         {ABookCostUpdateReceipt, &BookItemsFrameLogic::BookCostUpdateReceipt},
     };
     for (const auto& [action, add] : adds)
-        connect(action, &QAction::triggered, this,
-                [this, add = add] { RunShowingFailures(FUi, [&] { Run(add); }); });
-    connect(ABookDepreciation, &QAction::triggered, this,
-            [this] { RunShowingFailures(FUi, [&] { EntriesAdded(FLogic.BookDepreciation()); }); });
-    connect(ABookPayroll, &QAction::triggered, this,
-            [this] { RunShowingFailures(FUi, [&] { EntriesAdded(FLogic.BookPayroll()); }); });
-    connect(AImportCashRegister, &QAction::triggered, this, [this] {
-        RunShowingFailures(FUi, [&] { EntriesAdded(FLogic.ImportCashRegister()); });
-    });
+        connect(action, &QAction::triggered, this, Stoppable(action, [this, add = add] {
+                    RunShowingFailures(FUi, [&] { Run(add); });
+                }));
+    connect(ABookDepreciation, &QAction::triggered, this, Stoppable(ABookDepreciation, [this] {
+                RunShowingFailures(FUi, [&] { EntriesAdded(FLogic.BookDepreciation()); });
+            }));
+    connect(ABookPayroll, &QAction::triggered, this, Stoppable(ABookPayroll, [this] {
+                RunShowingFailures(FUi, [&] { EntriesAdded(FLogic.BookPayroll()); });
+            }));
+    connect(AImportCashRegister, &QAction::triggered, this, Stoppable(AImportCashRegister, [this] {
+                RunShowingFailures(FUi, [&] { EntriesAdded(FLogic.ImportCashRegister()); });
+            }));
     // Whatever a pass brought in, the grid is filled again from the month; also after a
     // failure, which may come after the copies reached the month.
     for (const auto& [action, import] :
          {std::pair{AImportSales, &BookItemsFrameLogic::ImportSales},
           std::pair{AImportFromKsef, &BookItemsFrameLogic::ImportFromKsef}})
-        connect(action, &QAction::triggered, this, [this, import = import] {
-            bool changed = true;
-            RunShowingFailures(FUi, [&] { changed = (FLogic.*import)(); });
-            if (changed)
-                RefreshList();
-        });
+        connect(action, &QAction::triggered, this, Stoppable(action, [this, import = import] {
+                    bool changed = true;
+                    RunShowingFailures(FUi, [&] { changed = (FLogic.*import)(); });
+                    if (changed)
+                        RefreshList();
+                }));
 
     connect(BNewItem, &QToolButton::clicked, this, &TBookItemsFrame::NewItemClick);
     connect(BImport, &QToolButton::clicked, this,

@@ -13,6 +13,7 @@
 // menu item), and every row of its lists opened by a click, a double click or Enter, stops, names
 // the field and opens nothing.
 #include "ApplicationWindows.h"
+#include "ChoiceWays.h"
 #include "FeatureActions.h"
 #include "LG1260VR26.h"
 #include "MainActions.h"
@@ -50,6 +51,7 @@
 #include "SettingsPages.h"
 #include "ShellServices.h"
 #include "SourceClasses.h"
+#include "StoppingApplication.h"
 #include "StorageTestSupport.h"
 #include "TypedField.h"
 #include "Vat7Declarations.h"
@@ -298,6 +300,8 @@ const RowGesture kRowGestures[] = {
 // box's value, a list's current row.
 QString ShownChoice(const QWidget& control)
 {
+    if (const QString date = ShownDate(control); !date.isNull())
+        return date;
     if (const auto* combo = qobject_cast<const QComboBox*>(&control))
         return u"%1 „%2”"_s.arg(combo->currentIndex()).arg(combo->currentText());
     if (const auto* button = qobject_cast<const QAbstractButton*>(&control))
@@ -332,14 +336,6 @@ int OtherRow(const QAbstractItemView& view)
     const int current = view.currentIndex().isValid() ? view.currentIndex().row() : -1;
     return rows == 0 ? -1 : (current + 1) % rows;
 }
-
-// A way a user changes a choice control: the kind of control it serves and what it does.
-struct ChoiceGesture
-{
-    QString Name;
-    bool (*Serves)(const QWidget& control);
-    void (*Make)(QWidget& control);
-};
 
 bool IsCombo(const QWidget& control)
 {
@@ -899,11 +895,17 @@ protected:
                 !RefusalCases(*edit).empty())
                 refusable << edit;
         QList<std::pair<QPointer<QWidget>, const ChoiceGesture*>> choices;
+        const auto serve = [&](QWidget& control, const ChoiceGesture& gesture) {
+            if (gesture.Serves(control))
+                choices.push_back({&control, &gesture});
+        };
         for (QWidget* control : window.findChildren<QWidget*>())
-            if (control->window() == &window)
+            if (control->window() == &window) {
                 for (const ChoiceGesture& gesture : kChoiceGestures)
-                    if (gesture.Serves(*control))
-                        choices.push_back({control, &gesture});
+                    serve(*control, gesture);
+                for (const ChoiceGesture& gesture : ChoiceWaysBesideTheGate())
+                    serve(*control, gesture);
+            }
         if (refusable.isEmpty() || choices.isEmpty())
             return;
         const qsizetype fields = refusable.size();
@@ -933,6 +935,9 @@ protected:
                     refusing->clearFocus();
                 }
             });
+            // A way beside the gate is tried past one field only.
+            if (!gesture->EveryField && !turns && turn != 0)
+                continue;
             ShowPagesOf(*refusing);
             QApplication::processEvents();
             if (!refusing->isVisible() || !refusing->isEnabled())
@@ -949,6 +954,7 @@ protected:
                 continue;
             const QString shown = ShownChoice(*control);
             const qsizetype told = Ui.Messages.size();
+            const int lastResort = TStoppingApplication::StopsReached();
             const QList<QWidget*> before = OpenWindows();
             QStringList opened;
             {
@@ -974,17 +980,22 @@ protected:
             const bool changed = control && ShownChoice(*control) != shown;
             const bool named = std::any_of(messages.cbegin(), messages.cend(),
                                            [&](const QString& m) { return m.contains(name); });
-            // A window outside the window bases has no gate: a choice that reads nothing
-            // refused is simply made, and one that does must stop with what it showed.
-            if (!gated && changed && !messages.isEmpty())
+            // A window outside the window bases has no gate, and a way beside the gate passes
+            // it: a choice that reads nothing refused is simply made, and one that does must
+            // stop in its handler with what it showed.
+            const bool gatedWay = gated && gesture->Gated;
+            if (TStoppingApplication::StopsReached() != lastResort)
+                find(u"a stop past „%1” in %2 passed through Qt's code (told: %3)"_s.arg(
+                    refused, name, messages.join(u" | "_s)));
+            else if (!gatedWay && changed && !messages.isEmpty())
                 find(u"shows %1 past „%2” in %3 after a stop, it showed %4 (told: %5)"_s.arg(
                     ShownChoice(*control), refused, name, shown, messages.join(u" | "_s)));
-            else if (gated && changed)
+            else if (gatedWay && changed)
                 find(u"shows %1 past „%2” in %3, the window holds %4 (told: %5)"_s.arg(
                     ShownChoice(*control), refused, name, shown, messages.join(u" | "_s)));
-            else if (!opened.isEmpty())
+            else if (!opened.isEmpty() && gesture->Gated)
                 find(u"opened %1 past „%2” in %3"_s.arg(opened.join(u", "_s), refused, name));
-            else if (gated && !named)
+            else if (gatedWay && !named)
                 find(u"refused past „%1” without a message naming %2 (told: %3)"_s.arg(
                     refused, name, messages.join(u" | "_s)));
         }
