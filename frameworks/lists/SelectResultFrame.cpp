@@ -572,7 +572,7 @@ bool TSelectResultFrame::eventFilter(QObject* watched, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && OnOpenItem &&
             FGrid.SelectedCount() > 0) {
-            OnOpenItem();
+            RunHeld(nullptr, [this] { OnOpenItem(); });
             return true;
         }
     }

@@ -270,28 +270,28 @@ void TBookItemsFrame::SetEwBookItems(Lgdataspace::TEwBookItemsList* items)
 bool TBookItemsFrame::eventFilter(QObject* watched, QEvent* event)
 {
     // A click selects a row; a double click or Enter opens its entry, Insert adds one, Delete
-    // deletes it.
+    // deletes it. A stop in what they run ends here, before Qt's code that filters the event.
     if (watched == ListView->viewport() && event->type() == QEvent::MouseButtonDblClick) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const QModelIndex cell = ListView->indexAt(mouse->position().toPoint());
         if (cell.isValid() && cell.column() != FLogic.Columns()[ColumnRole::Check]) {
-            RunShowingFailures(FUi, [&] { EditRow(cell.row()); });
+            RunHeld(nullptr, [&] { RunShowingFailures(FUi, [&] { EditRow(cell.row()); }); });
             return true;
         }
     }
     if (watched == ListView && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Insert && key->modifiers() == Qt::NoModifier) {
-            NewItemClick();
+            RunHeld(nullptr, [this] { NewItemClick(); });
             return true;
         }
         if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier) {
-            RunShowingFailures(FUi, [&] { DeleteChosen(); });
+            RunHeld(nullptr, [&] { RunShowingFailures(FUi, [&] { DeleteChosen(); }); });
             return true;
         }
         const QModelIndex current = ListView->currentIndex();
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && current.isValid()) {
-            RunShowingFailures(FUi, [&] { EditRow(current.row()); });
+            RunHeld(nullptr, [&] { RunShowingFailures(FUi, [&] { EditRow(current.row()); }); });
             return true;
         }
     }

@@ -911,9 +911,22 @@ protected:
         const qsizetype fields = refusable.size();
         const bool turns = gated && fields * choices.size() > kChoicesPastEveryField;
         const qsizetype steps = turns ? std::max(fields, choices.size()) : fields * choices.size();
+        // The field typed in the turn under way, which gets its text back once the turn is
+        // over, whichever of its steps goes no further.
+        QPointer<QLineEdit> typed;
         for (qsizetype step = 0; step < steps && alive; ++step) {
             const auto& [control, gesture] = choices[step % choices.size()];
             const qsizetype turn = turns ? step % fields : step / choices.size();
+            const bool lastOfTurn =
+                turns || step + 1 == steps || (step + 1) / choices.size() != turn;
+            const auto restore = qScopeGuard([&] {
+                if (typed && lastOfTurn) {
+                    TInputGuard::Of(*typed)->Restore();
+                    typed->clearFocus();
+                }
+                if (lastOfTurn)
+                    typed = nullptr;
+            });
             // The field of this turn; taking turns, else the next one the control does not hold.
             QPointer<QLineEdit> refusing;
             for (qsizetype k = 0; k < (turns ? fields : 1) && !refusing; ++k) {
@@ -923,26 +936,18 @@ protected:
             }
             if (!refusing || !control || !gesture->Serves(*control))
                 continue;
-            TInputGuard& guard = *TInputGuard::Of(*refusing);
-            const QString refused = RefusalCases(*refusing).front();
-            const QString name = guard.FieldName();
-            // The field gets its text back once its turn is over.
-            const bool lastOfTurn =
-                turns || step + 1 == steps || (step + 1) / choices.size() != turn;
-            const auto restore = qScopeGuard([&] {
-                if (refusing && lastOfTurn) {
-                    guard.Restore();
-                    refusing->clearFocus();
-                }
-            });
             // A way beside the gate is tried past one field only.
             if (!gesture->EveryField && !turns && turn != 0)
                 continue;
+            TInputGuard& guard = *TInputGuard::Of(*refusing);
+            const QString refused = RefusalCases(*refusing).front();
+            const QString name = guard.FieldName();
             ShowPagesOf(*refusing);
             QApplication::processEvents();
             if (!refusing->isVisible() || !refusing->isEnabled())
                 continue;
             TypeOver(*refusing, refused);
+            typed = refusing;
             refusing->clearFocus();
             QApplication::processEvents();
             if (guard.Refusal().isEmpty() || !control)
@@ -955,6 +960,7 @@ protected:
             const QString shown = ShownChoice(*control);
             const qsizetype told = Ui.Messages.size();
             const int lastResort = TStoppingApplication::StopsReached();
+            const QVariant choice = ChoiceOf(*control);
             const QList<QWidget*> before = OpenWindows();
             QStringList opened;
             {
@@ -993,11 +999,21 @@ protected:
             else if (gatedWay && changed)
                 find(u"shows %1 past „%2” in %3, the window holds %4 (told: %5)"_s.arg(
                     ShownChoice(*control), refused, name, shown, messages.join(u" | "_s)));
-            else if (!opened.isEmpty() && gesture->Gated)
+            // A way beside the gate may open a window where no gate stands (a date field's
+            // calendar in a window outside the window bases).
+            else if (!opened.isEmpty() && (gatedWay || (gesture->Gated && gesture->EveryField)))
                 find(u"opened %1 past „%2” in %3"_s.arg(opened.join(u", "_s), refused, name));
             else if (gatedWay && !named)
                 find(u"refused past „%1” without a message naming %2 (told: %3)"_s.arg(
                     refused, name, messages.join(u" | "_s)));
+            // Past the gate the change was made: put back with the field mended, the window
+            // holds again the data the walk was given.
+            if (!gesture->Gated && control && refusing && ChoiceOf(*control) != choice) {
+                guard.Restore();
+                refusing->clearFocus();
+                ChooseAgain(*control, choice);
+                QApplication::processEvents();
+            }
         }
     }
 

@@ -187,6 +187,31 @@ const std::vector<ChoiceGesture>& ChoiceWaysBesideTheGate()
     return ways;
 }
 
+QVariant ChoiceOf(const QWidget& control)
+{
+    if (const auto* combo = qobject_cast<const QComboBox*>(&control))
+        return combo->currentIndex();
+    if (const auto* box = qobject_cast<const QSpinBox*>(&control))
+        return box->value();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control))
+        return button->isChecked();
+    if (const auto* view = qobject_cast<const QAbstractItemView*>(&control))
+        return view->currentIndex().isValid() ? view->currentIndex().row() : -1;
+    return {};
+}
+
+void ChooseAgain(QWidget& control, const QVariant& choice)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(&control))
+        combo->setCurrentIndex(choice.toInt());
+    else if (auto* box = qobject_cast<QSpinBox*>(&control))
+        box->setValue(choice.toInt());
+    else if (auto* button = qobject_cast<QAbstractButton*>(&control))
+        button->setChecked(choice.toBool());
+    else if (auto* view = qobject_cast<QAbstractItemView*>(&control); view && view->model())
+        view->setCurrentIndex(view->model()->index(choice.toInt(), 0));
+}
+
 QString ShownDate(const QWidget& control)
 {
     const auto* frame = qobject_cast<const TTDateFrame*>(&control);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 #include <vector>
 
@@ -26,6 +27,12 @@ struct ChoiceGesture
 // and focus-out with another item's text, and each kind of control changed by the program in a
 // queued call, as a timer of the program changes it.
 const std::vector<ChoiceGesture>& ChoiceWaysBesideTheGate();
+
+// The choice a control holds (a combo box's item, a spin box's value, a button's state, a list's
+// row), and the same made again by the program, its handlers told: the walk puts back what a way
+// beside the gate changed, so that the windows it goes on to are those of the data it was given.
+QVariant ChoiceOf(const QWidget& control);
+void ChooseAgain(QWidget& control, const QVariant& choice);
 
 // What a date field shows, for the walk's comparison of what a control shows.
 QString ShownDate(const QWidget& control);
