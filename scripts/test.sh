@@ -110,6 +110,7 @@ step input-rule python3 "$root/tools/check_input_rule.py"
 step money python3 "$root/tools/check_money.py"
 step amount-counts python3 "$root/tools/check_amount_counts.py"
 step typed-range python3 "$root/tools/check_typed_range.py"
+step stoppable-connect python3 "$root/tools/check_stoppable_connect.py"
 step format "$root/tools/check_format.sh"
 step tests run_suite pl_PL.UTF-8 "$root/build" -DLG_BUILD_BENCH=ON -DLG_WERROR=ON
 # The benchmarks as scripts/bench.sh builds them: release, without the tests.

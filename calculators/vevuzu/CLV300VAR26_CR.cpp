@@ -146,7 +146,8 @@ TCLV300VAR26_CR::TCLV300VAR26_CR(CalcEnvironment& environment, QWidget* parent)
 
     FCurrency->FOnChange = [this](TCurrencyFrame&) { CurrencyChanged(); };
     for (QRadioButton* button : {FFromPLN, FFromForeign})
-        connect(button, &QRadioButton::clicked, this, &TCLV300VAR26_CR::RBFromPLNClick);
+        connect(button, &QRadioButton::clicked, this,
+                Stoppable(button, this, &TCLV300VAR26_CR::RBFromPLNClick));
     for (QRadioButton* button : {FNBPRate, FCustomRate})
         connect(button, &QRadioButton::clicked, this, &TCLV300VAR26_CR::RBNBPRateClick);
     // A typed date counts once the field is left (or Enter pressed), a picked one at once: the

@@ -1,5 +1,6 @@
 #include "ListAutoSearchFilterWnd.h"
 #include "NamedControls.h"
+#include "StoppableSlot.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -17,12 +18,12 @@ TListAutoSearchFilterWnd::TListAutoSearchFilterWnd(QWidget* parent)
     EValue = NamedEdit(this, u"EValue"_s);
     setFocusProxy(EValue);
     setMinimumHeight(EValue->sizeHint().height());
-    connect(EValue, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (Updating)
-            return;
-        SearchText = text.toLower();
-        FireChange();
-    });
+    connect(EValue, &QLineEdit::textChanged, this, Stoppable(EValue, [this](const QString& text) {
+                if (Updating)
+                    return;
+                SearchText = text.toLower();
+                FireChange();
+            }));
     ArrangeControls();
 }
 

@@ -2,6 +2,7 @@
 
 #include "Exception.h"
 #include "IntegerText.h"
+#include "StoppableSlot.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -22,7 +23,7 @@ TListBoolFilterWnd::TListBoolFilterWnd(QWidget* parent) : ListFilterWidget(paren
     layout->addWidget(LDescription, 0, 0, 1, 2);
     layout->addWidget(CBOptions, 1, 0);
     layout->addWidget(SBCheck, 1, 1);
-    connect(CBOptions, &QComboBox::activated, this, [this] { FireChange(); });
+    connect(CBOptions, &QComboBox::activated, this, Stoppable(CBOptions, [this] { FireChange(); }));
 }
 
 QString TListBoolFilterWnd::GetValue(unsigned index) const

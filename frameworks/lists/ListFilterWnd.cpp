@@ -1,6 +1,7 @@
 #include "ListFilterWnd.h"
 
 #include "FieldKinds.h"
+#include "StoppableSlot.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -21,14 +22,14 @@ TListFilterWnd::TListFilterWnd(QWidget* parent) : ListFilterWidget(parent)
     layout->addWidget(LDescription, 0, 0, 1, 2);
     layout->addWidget(CBDictionary, 1, 0);
     layout->addWidget(SBCheck, 1, 1);
-    connect(CBDictionary, &QComboBox::activated, this, [this] {
-        if (GetChecked())
-            FireChange();
-    });
-    connect(CBDictionary, &QComboBox::editTextChanged, this, [this] {
-        if (GetChecked() && IsEditable() && !Updating)
-            FireChange();
-    });
+    connect(CBDictionary, &QComboBox::activated, this, Stoppable(CBDictionary, [this] {
+                if (GetChecked())
+                    FireChange();
+            }));
+    connect(CBDictionary, &QComboBox::editTextChanged, this, Stoppable(CBDictionary, [this] {
+                if (GetChecked() && IsEditable() && !Updating)
+                    FireChange();
+            }));
 }
 
 QString TListFilterWnd::GetValue(unsigned index) const

@@ -1,6 +1,7 @@
 #include "ListMonthFilterWnd.h"
 
 #include "PeriodTexts.h"
+#include "StoppableSlot.h"
 #include "StoredValues.h"
 
 #include <QComboBox>
@@ -35,10 +36,10 @@ TListMonthFilterWnd::TListMonthFilterWnd(QWidget* parent, std::function<TDateTim
     FLayout->addWidget(LDescription, 0, 0, 1, 3);
     FLayout->addWidget(CBMonths, 1, 0);
     FLayout->addWidget(SBCheck, 1, 1);
-    connect(CBMonths, &QComboBox::activated, this, [this] {
-        if (GetChecked())
-            FireChange();
-    });
+    connect(CBMonths, &QComboBox::activated, this, Stoppable(CBMonths, [this] {
+                if (GetChecked())
+                    FireChange();
+            }));
 }
 
 QString TListMonthFilterWnd::GetValue(unsigned index) const

@@ -3,6 +3,7 @@
 #include "ListTexts.h"
 #include "NamedControls.h"
 #include "SelectQuery.h"
+#include "StoppableSlot.h"
 #include "UiServices.h"
 
 #include <QComboBox>
@@ -40,7 +41,8 @@ TListSearchFrame::TListSearchFrame(UiServices& ui, QWidget* parent) : QFrame(par
     layout->addWidget(BNext);
     connect(BFind, &QToolButton::clicked, this, &TListSearchFrame::Find);
     connect(BNext, &QToolButton::clicked, this, &TListSearchFrame::FindNextRow);
-    connect(EPhrase, &QLineEdit::returnPressed, this, &TListSearchFrame::Find);
+    connect(EPhrase, &QLineEdit::returnPressed, this,
+            Stoppable(EPhrase, this, &TListSearchFrame::Find));
     UpdateButtons();
 }
 

@@ -3,6 +3,7 @@
 #include "ListTexts.h"
 #include "PeriodTexts.h"
 #include "SelectQuery.h"
+#include "StoppableSlot.h"
 #include "StoredValues.h"
 
 #include <QDate>
@@ -44,10 +45,10 @@ TPanelPeriodFilterWnd::TPanelPeriodFilterWnd(QWidget* parent, std::function<TDat
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(TreeView);
-    connect(TreeView, &QTreeWidget::currentItemChanged, this, [this] {
-        if (!Updating)
-            FireChange();
-    });
+    connect(TreeView, &QTreeWidget::currentItemChanged, this, Stoppable(TreeView, [this] {
+                if (!Updating)
+                    FireChange();
+            }));
 }
 
 TPeriod TPanelPeriodFilterWnd::PeriodOf(const QTreeWidgetItem* node)

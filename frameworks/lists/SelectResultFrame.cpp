@@ -9,6 +9,7 @@
 #include "ProgressBox.h"
 #include "SelectQuery.h"
 #include "SelectResultModel.h"
+#include "StoppableSlot.h"
 #include "UiServices.h"
 
 #include <QKeyEvent>
@@ -234,18 +235,19 @@ TSelectResultFrame::TSelectResultFrame(UiServices& ui, QWidget* parent)
     });
     connect(FModel, &SelectResultModel::SelectionReset, this, &TSelectResultFrame::ShowSelection);
     connect(List->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &TSelectResultFrame::TakeSelection);
-    connect(FHeader, &QHeaderView::sectionClicked, this,
-            [this](int section) { FGrid.SortByColumn(FGrid.ColumnIdAt(section)); });
+            Stoppable(nullptr, this, &TSelectResultFrame::TakeSelection));
+    connect(FHeader, &QHeaderView::sectionClicked, this, Stoppable(FHeader, [this](int section) {
+                FGrid.SortByColumn(FGrid.ColumnIdAt(section));
+            }));
     connect(FHeader, &QHeaderView::sectionResized, this, &TSelectResultFrame::PlaceSumCells);
     connect(List->horizontalScrollBar(), &QScrollBar::valueChanged, this,
             &TSelectResultFrame::PlaceSumCells);
     connect(List->horizontalScrollBar(), &QScrollBar::valueChanged, FHeader,
             &TFilterHeader::PlaceHeaderFilters);
-    connect(List, &QTableView::doubleClicked, this, [this] {
-        if (OnOpenItem && FGrid.SelectedCount() > 0)
-            OnOpenItem();
-    });
+    connect(List, &QTableView::doubleClicked, this, Stoppable(List, [this] {
+                if (OnOpenItem && FGrid.SelectedCount() > 0)
+                    OnOpenItem();
+            }));
 }
 
 TSelectResultFrame::~TSelectResultFrame()
@@ -570,7 +572,7 @@ bool TSelectResultFrame::eventFilter(QObject* watched, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && OnOpenItem &&
             FGrid.SelectedCount() > 0) {
-            OnOpenItem();
+            RunHeld(nullptr, [this] { OnOpenItem(); });
             return true;
         }
     }

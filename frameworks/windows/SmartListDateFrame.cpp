@@ -4,6 +4,7 @@
 #include "InputGuard.h"
 #include "InputRule.h"
 #include "SmartListCalendarWnd.h"
+#include "StoppableSlot.h"
 #include "UiServices.h"
 
 #include <QLabel>
@@ -34,7 +35,8 @@ TSmartListDateFrame::TSmartListDateFrame(UiServices& ui, QWidget* parent) : QFra
     TInputGuard::Attach(*EDate, DateInputCheck([&ui] { return ui.Now().date().year(); })).Holds =
         TInputHolds::Date;
     setFocusProxy(EDate);
-    connect(EDate, &QLineEdit::editingFinished, this, &TSmartListDateFrame::EDateExit);
+    connect(EDate, &QLineEdit::editingFinished, this,
+            Stoppable(EDate, this, &TSmartListDateFrame::EDateExit));
     SBDateOfSale = new QToolButton(this);
     SBDateOfSale->setObjectName(u"SBDateOfSale"_s);
     SBDateOfSale->setAutoRaise(true);

@@ -6,6 +6,7 @@
 #include "SmartListCellDelegate.h"
 #include "SmartListHeader.h"
 #include "SmartListMultiSelWnd.h"
+#include "StoppableSlot.h"
 #include "UiServices.h"
 
 #include <QApplication>
@@ -707,14 +708,20 @@ bool TSmartListView::EditorKeyPress(const QModelIndex& cell, QKeyEvent& event)
 {
     int key = event.key();
     if (OnItemKeyDown && key != 0) {
-        OnItemKeyDown(*this, ItemOf(cell), cell.column(), key, event.modifiers());
+        // A key the window's handler stopped on is spent.
+        if (!RunHeld(nullptr, [&] {
+                OnItemKeyDown(*this, ItemOf(cell), cell.column(), key, event.modifiers());
+            }))
+            key = 0;
         if (key == 0)
             return true;
     }
     if (OnItemKeyPress && !event.text().isEmpty() && key != Qt::Key_Tab && key != Qt::Key_Backtab &&
         key != Qt::Key_Return && key != Qt::Key_Enter) {
         QChar character = event.text().front();
-        OnItemKeyPress(*this, ItemOf(cell), cell.column(), character);
+        if (!RunHeld(nullptr,
+                     [&] { OnItemKeyPress(*this, ItemOf(cell), cell.column(), character); }))
+            character = QChar();
         if (character.isNull())
             return true;
     }
@@ -771,7 +778,10 @@ void TSmartListView::keyPressEvent(QKeyEvent* event)
         NavigationMode() == nmGrid ? QModelIndex(FSelectedCell) : currentIndex();
     if (cell.isValid() && OnItemKeyDown && event->key() != 0) {
         int key = event->key();
-        OnItemKeyDown(*this, ItemOf(cell), cell.column(), key, event->modifiers());
+        if (!RunHeld(nullptr, [&] {
+                OnItemKeyDown(*this, ItemOf(cell), cell.column(), key, event->modifiers());
+            }))
+            key = 0;
         if (key == 0)
             return;
     }
@@ -890,7 +900,10 @@ void TSmartListView::TypeIntoSelected(const QString& text)
 {
     QChar key = text.front();
     if (OnItemKeyPress) {
-        OnItemKeyPress(*this, ItemOf(FSelectedCell), FSelectedCell.column(), key);
+        if (!RunHeld(nullptr, [&] {
+                OnItemKeyPress(*this, ItemOf(FSelectedCell), FSelectedCell.column(), key);
+            }))
+            key = QChar();
         if (key.isNull())
             return;
     }
@@ -952,7 +965,7 @@ void TSmartListView::mouseReleaseEvent(QMouseEvent* event)
     const QModelIndex cell = indexAt(event->position().toPoint());
     if (event->button() == Qt::LeftButton && cell.isValid() && cell == pressed &&
         !FCellTookRelease && OnItemClick)
-        OnItemClick(*this, ItemOf(cell));
+        RunHeld(nullptr, [&] { OnItemClick(*this, ItemOf(cell)); });
 }
 
 bool TSmartListView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
@@ -1043,7 +1056,8 @@ void TSmartListView::keyReleaseEvent(QKeyEvent* event)
         NavigationMode() == nmGrid ? QModelIndex(FSelectedCell) : currentIndex();
     if (cell.isValid() && OnItemKeyUp) {
         int key = event->key();
-        OnItemKeyUp(*this, ItemOf(cell), cell.column(), key, event->modifiers());
+        RunHeld(nullptr,
+                [&] { OnItemKeyUp(*this, ItemOf(cell), cell.column(), key, event->modifiers()); });
     }
     QTableView::keyReleaseEvent(event);
 }

@@ -1,6 +1,6 @@
 #include "StaticCheckboxDictionaryFrame.h"
 
-#include "ActionStop.h"
+#include "StoppableSlot.h"
 
 #include <QHeaderView>
 #include <QStyle>
@@ -84,6 +84,7 @@ void TStaticCheckboxDictionaryFrame::SetValue(std::uint64_t value)
         ListView->topLevelItem(i)->setCheckState(0, check ? Qt::Checked : Qt::Unchecked);
         checkedOne = checkedOne || check;
     }
+    KeepShown(*this);
 }
 
 void TStaticCheckboxDictionaryFrame::RemoveAll()
@@ -125,6 +126,7 @@ void TStaticCheckboxDictionaryFrame::Clear()
     ListView->setUpdatesEnabled(false);
     RemoveAll();
     ListView->setUpdatesEnabled(true);
+    KeepShown(*this);
 }
 
 void TStaticCheckboxDictionaryFrame::AddOption(std::uint64_t value, const QString& caption,
@@ -138,6 +140,7 @@ void TStaticCheckboxDictionaryFrame::AddOption(std::uint64_t value, const QStrin
     if (TwoColumns)
         item->setText(1, description);
     item->setCheckState(0, Qt::Unchecked);
+    KeepShown(*this);
 }
 
 int TStaticCheckboxDictionaryFrame::GetCheckedCount() const
@@ -156,6 +159,7 @@ void TStaticCheckboxDictionaryFrame::Reload(bool keepValue)
     FillOptions();
     if (keepValue)
         SetValue(value);
+    KeepShown(*this);
 }
 
 void TStaticCheckboxDictionaryFrame::SetEnabled(bool value)
@@ -174,8 +178,11 @@ void TStaticCheckboxDictionaryFrame::ListViewItemChecked(QTreeWidgetItem* item)
             if (QTreeWidgetItem* other = ListView->topLevelItem(i); other != item)
                 other->setCheckState(0, Qt::Unchecked);
     }
-    if (OnChange)
-        RunStoppable([this] { OnChange(this); });
+    // Ticked by the user or by the program: stopped, the frame shows again what its window holds.
+    RunHeld(this, [this] {
+        if (OnChange)
+            OnChange(this);
+    });
 }
 
 void TStaticCheckboxDictionaryFrame::FrameResize()

@@ -16,6 +16,9 @@ class QTreeWidgetItem;
 class TStaticCheckboxDictionaryFrame : public QFrame
 {
     Q_OBJECT
+    // The options ticked as the window last took them: what a stopped change puts back
+    // (StoppableSlot.h).
+    Q_PROPERTY(qulonglong shownValue READ ShownValue WRITE ShowValue USER true)
 public:
     struct TOption
     {
@@ -38,6 +41,8 @@ public:
     virtual int GetCheckedCount() const;
     virtual void Reload(bool keepValue);
     void SetEnabled(bool value);
+    qulonglong ShownValue() const { return GetValue(); }
+    void ShowValue(qulonglong value) { SetValue(value); }
 
     void ListViewItemChecked(QTreeWidgetItem* item);
     void FrameResize();

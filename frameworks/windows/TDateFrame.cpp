@@ -1,9 +1,9 @@
 #include "TDateFrame.h"
 
-#include "ActionStop.h"
 #include "CalendarWnd.h"
 #include "DateTimeFormat.h"
 #include "InputGuard.h"
+#include "StoppableSlot.h"
 #include "UiServices.h"
 
 #include <QDateTime>
@@ -71,6 +71,7 @@ TTDateFrame::TTDateFrame(UiServices& ui, TCalendarWnd& calendar, QWidget* parent
         TInputHolds::Date;
     connect(EDate, &QLineEdit::textChanged, this, [this] { EDateChange(); });
     connect(EDate, &QLineEdit::editingFinished, this, &TTDateFrame::EDateExit);
+    KeepShown(*this);
     UpdateLayout();
 }
 
@@ -82,6 +83,7 @@ void TTDateFrame::SetDate(TDateTime value)
         FTakenDate = value;
         EDate->setText(value == 0 ? QString() : DateToStr(value, FormatSettingsFromLocale()));
     }
+    KeepShown(*this);
     UpdateLayout();
 }
 
@@ -138,8 +140,11 @@ void TTDateFrame::resizeEvent(QResizeEvent* event)
 
 void TTDateFrame::FireChange()
 {
-    if (OnChange)
-        RunStoppable([this] { OnChange(this); });
+    // Stopped, the frame shows again the date its window holds.
+    RunHeld(this, [this] {
+        if (OnChange)
+            OnChange(this);
+    });
 }
 
 void TTDateFrame::BChangeClick()
@@ -167,7 +172,8 @@ bool TTDateFrame::eventFilter(QObject* watched, QEvent* event)
         const auto& key = static_cast<const QKeyEvent&>(*event);
         if (key.key() == Qt::Key_F4 ||
             (key.key() == Qt::Key_Down && key.modifiers().testFlag(Qt::AltModifier))) {
-            BChangeClick();
+            // As the button's own press: the window's fields are settled before the calendar.
+            BChange->click();
             return true;
         }
     }

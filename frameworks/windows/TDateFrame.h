@@ -17,6 +17,9 @@ class UiServices;
 class TTDateFrame : public QFrame
 {
     Q_OBJECT
+    // The date the frame shows as its window last took it: what a stopped change puts back
+    // (StoppableSlot.h).
+    Q_PROPERTY(double shownDate READ ShownDate WRITE SetDate USER true)
 public:
     TTDateFrame(UiServices& ui, TCalendarWnd& calendar, QWidget* parent = nullptr);
 
@@ -39,6 +42,7 @@ public:
     // check refused, the read stops the action that reads it, as every typed field's reader does
     // (TakenText); a view that follows the typing (TFollowingChanges) gets the date last taken.
     TDateTime TakenDate() const;
+    TDateTime ShownDate() const { return FDate; }
 
     QLineEdit* EDate;
     QToolButton* BChange;

@@ -1,9 +1,9 @@
 #include "TaxationPeriodFrame.h"
 
-#include "ActionStop.h"
 #include "CalendarWnd.h"
 #include "FrameTexts.h"
 #include "NamedControls.h"
+#include "StoppableSlot.h"
 #include "TDateFrame.h"
 #include "TaxationPeriod.h"
 #include "UiServices.h"
@@ -79,13 +79,17 @@ TTaxationPeriodFrame::TTaxationPeriodFrame(UiServices& ui, TCalendarWnd& calenda
     UntilDateFrame->setGeometry(90, 224, 124, 24);
     SinceDateFrame->SetEditable(true);
     UntilDateFrame->SetEditable(true);
-    auto* radios = new QButtonGroup(this);
+    FKinds = new QButtonGroup(this);
     for (QRadioButton* radio : {RBMonth, RBQuarter, RBArbitrary}) {
-        radios->addButton(radio);
+        FKinds->addButton(radio);
         connect(radio, &QRadioButton::clicked, this, &TTaxationPeriodFrame::RBMonthClick);
     }
-    connect(EYearM, &QSpinBox::valueChanged, this, &TTaxationPeriodFrame::YearChanging);
-    connect(EYearQ, &QSpinBox::valueChanged, this, &TTaxationPeriodFrame::YearChanging);
+    KeepShown(*FKinds);
+    // A year typed or stepped, or set by the program: a stop in the window's handler shows the
+    // year the window holds again.
+    for (QSpinBox* year : {EYearM, EYearQ})
+        connect(year, &QSpinBox::valueChanged, this,
+                Stoppable(year, [this](int value) { YearChanging(value); }));
 
     const QDate today = ui.Now().date();
     EYearM->setValue(today.year());
@@ -236,8 +240,13 @@ void TTaxationPeriodFrame::SetArbitrary(bool value)
 
 void TTaxationPeriodFrame::DoChange()
 {
-    if (OnChange)
-        RunStoppable([this] { OnChange(this); });
+    // Whoever changed the kind, the user or the program: stopped, the frame shows again the
+    // kind its window holds.
+    if (!RunHeld(FKinds, [this] {
+            if (OnChange)
+                OnChange(this);
+        }))
+        ArrangeControls();
 }
 
 void TTaxationPeriodFrame::RBMonthClick()

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QButtonGroup;
 class QComboBox;
 class QLabel;
 class QRadioButton;
@@ -75,4 +76,7 @@ private:
     bool Allowed(Kind kind) const;
     QRadioButton* RadioOf(Kind kind) const;
     void YearChanging(int year);
+
+    // The one of the kinds that is on.
+    QButtonGroup* FKinds;
 };

@@ -7,6 +7,7 @@
 #include "BaseForm.h"
 #include "SmartListHeader.h"
 #include "SmartListView.h"
+#include "StoppableSlot.h"
 #include "WaitCursor.h"
 
 #include "DataObject.h"
@@ -192,26 +193,29 @@ TBookItemsFrame::TBookItemsFrame(BookItemsFrameLogic& logic, UiServices& ui, QWi
         {ABookCostUpdateReceipt, &BookItemsFrameLogic::BookCostUpdateReceipt},
     };
     for (const auto& [action, add] : adds)
-        connect(action, &QAction::triggered, this,
-                [this, add = add] { RunShowingFailures(FUi, [&] { Run(add); }); });
-    connect(ABookDepreciation, &QAction::triggered, this,
-            [this] { RunShowingFailures(FUi, [&] { EntriesAdded(FLogic.BookDepreciation()); }); });
-    connect(ABookPayroll, &QAction::triggered, this,
-            [this] { RunShowingFailures(FUi, [&] { EntriesAdded(FLogic.BookPayroll()); }); });
-    connect(AImportCashRegister, &QAction::triggered, this, [this] {
-        RunShowingFailures(FUi, [&] { EntriesAdded(FLogic.ImportCashRegister()); });
-    });
+        connect(action, &QAction::triggered, this, Stoppable(action, [this, add = add] {
+                    RunShowingFailures(FUi, [&] { Run(add); });
+                }));
+    connect(ABookDepreciation, &QAction::triggered, this, Stoppable(ABookDepreciation, [this] {
+                RunShowingFailures(FUi, [&] { EntriesAdded(FLogic.BookDepreciation()); });
+            }));
+    connect(ABookPayroll, &QAction::triggered, this, Stoppable(ABookPayroll, [this] {
+                RunShowingFailures(FUi, [&] { EntriesAdded(FLogic.BookPayroll()); });
+            }));
+    connect(AImportCashRegister, &QAction::triggered, this, Stoppable(AImportCashRegister, [this] {
+                RunShowingFailures(FUi, [&] { EntriesAdded(FLogic.ImportCashRegister()); });
+            }));
     // Whatever a pass brought in, the grid is filled again from the month; also after a
     // failure, which may come after the copies reached the month.
     for (const auto& [action, import] :
          {std::pair{AImportSales, &BookItemsFrameLogic::ImportSales},
           std::pair{AImportFromKsef, &BookItemsFrameLogic::ImportFromKsef}})
-        connect(action, &QAction::triggered, this, [this, import = import] {
-            bool changed = true;
-            RunShowingFailures(FUi, [&] { changed = (FLogic.*import)(); });
-            if (changed)
-                RefreshList();
-        });
+        connect(action, &QAction::triggered, this, Stoppable(action, [this, import = import] {
+                    bool changed = true;
+                    RunShowingFailures(FUi, [&] { changed = (FLogic.*import)(); });
+                    if (changed)
+                        RefreshList();
+                }));
 
     connect(BNewItem, &QToolButton::clicked, this, &TBookItemsFrame::NewItemClick);
     connect(BImport, &QToolButton::clicked, this,
@@ -266,28 +270,28 @@ void TBookItemsFrame::SetEwBookItems(Lgdataspace::TEwBookItemsList* items)
 bool TBookItemsFrame::eventFilter(QObject* watched, QEvent* event)
 {
     // A click selects a row; a double click or Enter opens its entry, Insert adds one, Delete
-    // deletes it.
+    // deletes it. A stop in what they run ends here, before Qt's code that filters the event.
     if (watched == ListView->viewport() && event->type() == QEvent::MouseButtonDblClick) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const QModelIndex cell = ListView->indexAt(mouse->position().toPoint());
         if (cell.isValid() && cell.column() != FLogic.Columns()[ColumnRole::Check]) {
-            RunShowingFailures(FUi, [&] { EditRow(cell.row()); });
+            RunHeld(nullptr, [&] { RunShowingFailures(FUi, [&] { EditRow(cell.row()); }); });
             return true;
         }
     }
     if (watched == ListView && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Insert && key->modifiers() == Qt::NoModifier) {
-            NewItemClick();
+            RunHeld(nullptr, [this] { NewItemClick(); });
             return true;
         }
         if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier) {
-            RunShowingFailures(FUi, [&] { DeleteChosen(); });
+            RunHeld(nullptr, [&] { RunShowingFailures(FUi, [&] { DeleteChosen(); }); });
             return true;
         }
         const QModelIndex current = ListView->currentIndex();
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && current.isValid()) {
-            RunShowingFailures(FUi, [&] { EditRow(current.row()); });
+            RunHeld(nullptr, [&] { RunShowingFailures(FUi, [&] { EditRow(current.row()); }); });
             return true;
         }
     }

@@ -1,6 +1,7 @@
 #include "BookItemsViewModeFrame.h"
 
 #include "Book.h"
+#include "StoppableSlot.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -22,10 +23,10 @@ TBookItemsViewModeFrame::TBookItemsViewModeFrame(QWidget* parent) : QWidget(pare
 {
     setObjectName(u"BookItemsViewModeFrame"_s);
     CBOptions = AddViewModeOptions(*this, {u"PKPiR"_s, u"VAT"_s});
-    connect(CBOptions, &QComboBox::activated, this, [this] {
-        if (OnSelect)
-            OnSelect();
-    });
+    connect(CBOptions, &QComboBox::activated, this, Stoppable(CBOptions, [this] {
+                if (OnSelect)
+                    OnSelect();
+            }));
 }
 
 bool TBookItemsViewModeFrame::IsVatAvailable() const

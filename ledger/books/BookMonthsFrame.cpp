@@ -3,6 +3,7 @@
 #include "BookMonth.h"
 #include "EwBook.h"
 #include "LanguageTexts.h"
+#include "StoppableSlot.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -62,10 +63,10 @@ TBookMonthsFrame::TBookMonthsFrame(QWidget* parent) : QWidget(parent)
     CBMonths->setItemDelegate(new MonthRowDelegate(CBMonths));
     CBMonths->setMinimumWidth(220);
     layout->addWidget(CBMonths);
-    connect(CBMonths, &QComboBox::activated, this, [this] {
-        if (OnSelect)
-            OnSelect();
-    });
+    connect(CBMonths, &QComboBox::activated, this, Stoppable(CBMonths, [this] {
+                if (OnSelect)
+                    OnSelect();
+            }));
 }
 
 void TBookMonthsFrame::SetBookMonths(TBookMonthsList* months)

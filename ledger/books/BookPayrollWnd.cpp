@@ -1,6 +1,7 @@
 #include "BookPayrollWnd.h"
 
 #include "BookingDialogRules.h"
+#include "StoppableSlot.h"
 #include "WholeNumberBox.h"
 
 #include "AppSettings.h"
@@ -81,18 +82,18 @@ TBookPayrollWnd::TBookPayrollWnd(UiServices& ui, QWidget* parent) : TBaseForm(ui
     layout->addLayout(buttons);
 
     for (QRadioButton* b : {RBTotalSalaries, RBIndividualSalaries, RBEmployerContributions})
-        connect(b, &QRadioButton::clicked, this, [this] {
-            if (!FUpdating)
-                Refresh();
-        });
-    connect(CBSrcMonth, &QComboBox::activated, this, [this] {
-        if (!FUpdating)
-            Refresh();
-    });
-    connect(UDSrcYear, &QSpinBox::valueChanged, this, [this] {
-        if (!FUpdating)
-            Refresh();
-    });
+        connect(b, &QRadioButton::clicked, this, Stoppable(b, [this] {
+                    if (!FUpdating)
+                        Refresh();
+                }));
+    connect(CBSrcMonth, &QComboBox::activated, this, Stoppable(CBSrcMonth, [this] {
+                if (!FUpdating)
+                    Refresh();
+            }));
+    connect(UDSrcYear, &QSpinBox::valueChanged, this, Stoppable(UDSrcYear, [this] {
+                if (!FUpdating)
+                    Refresh();
+            }));
     connect(BBook, &QPushButton::clicked, this, &TBookPayrollWnd::BBookClick);
     connect(BCancel, &QPushButton::clicked, this, [this] { done(2); });
 }

@@ -1,6 +1,7 @@
 #include "BookPickFrames.h"
 
 #include "BookAccounts.h"
+#include "StoppableSlot.h"
 
 #include <QComboBox>
 #include <QVBoxLayout>
@@ -33,10 +34,10 @@ TBookAccountFrame::TBookAccountFrame(QWidget* parent) : QWidget(parent)
     CBBookAccount->setCurrentIndex(0);
     layout->addWidget(CBBookAccount);
     setFocusProxy(CBBookAccount);
-    connect(CBBookAccount, &QComboBox::activated, this, [this] {
-        if (OnChange)
-            OnChange();
-    });
+    connect(CBBookAccount, &QComboBox::activated, this, Stoppable(CBBookAccount, [this] {
+                if (OnChange)
+                    OnChange();
+            }));
 }
 
 void TBookAccountFrame::SetYear(int year)

@@ -17,6 +17,7 @@
 #include "EquipmentRecordExport.h"
 #include "NamedControls.h"
 #include "SaveBookWnds.h"
+#include "StoppableSlot.h"
 #include "StringList.h"
 #include "UiServices.h"
 #include "WaitCursor.h"
@@ -92,13 +93,13 @@ TBookWnd::TBookWnd(BookWindowServices& services, UiServices& ui, PrintingService
         });
     };
     // Storing the book first may fail too: told like the report's own failures.
-    connect(AAnnualReport, &QAction::triggered, this, [this, run] {
-        run([this](TBook& book, QWidget& window) {
-            StoreBook();
-            if (OnAnnualReport)
-                OnAnnualReport(book, window);
-        });
-    });
+    connect(AAnnualReport, &QAction::triggered, this, Stoppable(AAnnualReport, [this, run] {
+                run([this](TBook& book, QWidget& window) {
+                    StoreBook();
+                    if (OnAnnualReport)
+                        OnAnnualReport(book, window);
+                });
+            }));
     connect(ABookSummary, &QAction::triggered, this, [this, run] { run(OnBookSummary); });
     connect(AStockTakingsTable, &QAction::triggered, this,
             [this, run] { run(OnStockTakingsTable); });
@@ -109,8 +110,9 @@ TBookWnd::TBookWnd(BookWindowServices& services, UiServices& ui, PrintingService
                 UpdateControls();
         });
     });
-    connect(AProperties, &QAction::triggered, this,
-            [this] { RunShowingFailures(Ui(), [&] { APropertiesExecute(); }); });
+    connect(AProperties, &QAction::triggered, this, Stoppable(AProperties, [this] {
+                RunShowingFailures(Ui(), [&] { APropertiesExecute(); });
+            }));
     connect(popHTML, &QAction::triggered, this,
             [this] { RunShowingFailures(Ui(), [&] { ExportPage(0); }); });
     connect(popXLS, &QAction::triggered, this,

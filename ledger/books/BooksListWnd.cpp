@@ -15,6 +15,7 @@
 #include "SelectQuery.h"
 #include "SelectResultFrame.h"
 #include "SelectResultGrid.h"
+#include "StoppableSlot.h"
 #include "UiServices.h"
 #include "WaitCursor.h"
 
@@ -148,12 +149,15 @@ TBooksListWnd::TBooksListWnd(TBookWnd& bookWnd, TBookPropertiesWnd& propertiesWn
     BindActions();
     connect(ANewBook, &QAction::triggered, this,
             [this] { TBaseForm::ShowButtonMenu(BNew, AddMenu); });
-    connect(popAddBook, &QAction::triggered, this,
-            [this] { RunShowingFailures(Ui(), [&] { popAddBookClick(); }); });
-    connect(popAddEwBook, &QAction::triggered, this,
-            [this] { RunShowingFailures(Ui(), [&] { popAddEwBookClick(); }); });
-    connect(ANextYear, &QAction::triggered, this,
-            [this] { RunShowingFailures(Ui(), [&] { ANextYearExecute(); }); });
+    connect(popAddBook, &QAction::triggered, this, Stoppable(popAddBook, [this] {
+                RunShowingFailures(Ui(), [&] { popAddBookClick(); });
+            }));
+    connect(popAddEwBook, &QAction::triggered, this, Stoppable(popAddEwBook, [this] {
+                RunShowingFailures(Ui(), [&] { popAddEwBookClick(); });
+            }));
+    connect(ANextYear, &QAction::triggered, this, Stoppable(ANextYear, [this] {
+                RunShowingFailures(Ui(), [&] { ANextYearExecute(); });
+            }));
     connect(BMenu, &QToolButton::clicked, this,
             [this] { TBaseForm::ShowButtonMenu(BMenu, PopupMenu); });
     connect(BClose, &QPushButton::clicked, this, [this] { done(2); });

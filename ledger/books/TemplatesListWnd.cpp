@@ -8,6 +8,7 @@
 #include "SelectQuery.h"
 #include "SelectResultFrame.h"
 #include "SelectResultGrid.h"
+#include "StoppableSlot.h"
 #include "XDI.h"
 
 #include <QAction>
@@ -104,7 +105,8 @@ TemplatesListWnd::TemplatesListWnd(UiServices& ui, PrintingServices& printing,
     resize(900, 480);
 
     connect(BAdd, &QPushButton::clicked, this, &TemplatesListWnd::BAddClick);
-    connect(AClone, &QAction::triggered, this, &TemplatesListWnd::ACloneExecute);
+    connect(AClone, &QAction::triggered, this,
+            Stoppable(AClone, this, &TemplatesListWnd::ACloneExecute));
     connect(BMenu, &QPushButton::clicked, this, &TemplatesListWnd::BMenuClick);
     connect(BClose, &QPushButton::clicked, this, &TemplatesListWnd::BCloseClick);
     UpdateActionStates();

@@ -1,5 +1,6 @@
 #include "VatItemsFrame.h"
 
+#include "StoppableSlot.h"
 #include "VatRecordRules.h"
 
 #include "AmountFunctions.h"
@@ -123,22 +124,24 @@ void TVatItemsFrame::WatchCellEditor(QWidget& editor)
     if (!guard || guard->property("vatLineWatched").toBool())
         return;
     guard->setProperty("vatLineWatched", true);
-    connect(guard, &TTypedField::RefusedChanged, this, [this, guard, &editor](bool refused) {
-        CellRefusedChanged(*guard, editor, refused);
-        if (OnRefusalChanged)
-            OnRefusalChanged();
-    });
-    connect(guard, &QObject::destroyed, this, [this, guard] {
-        // An editor closed while refused: its line shows what it holds again.
-        const TVatItem* line = FRefusing.take(guard);
-        if (TSmartListItem* item = line ? ItemOfLine(*line) : nullptr)
-            ShowFigures(*item, *line);
-        // Told once the editor is gone: while it goes, its window is no tree to look through.
-        QTimer::singleShot(0, this, [this] {
-            if (OnRefusalChanged)
-                OnRefusalChanged();
-        });
-    });
+    connect(guard, &TTypedField::RefusedChanged, this,
+            Stoppable(nullptr, [this, guard, &editor](bool refused) {
+                CellRefusedChanged(*guard, editor, refused);
+                if (OnRefusalChanged)
+                    OnRefusalChanged();
+            }));
+    connect(guard, &QObject::destroyed, this, Stoppable(nullptr, [this, guard] {
+                // An editor closed while refused: its line shows what it holds again.
+                const TVatItem* line = FRefusing.take(guard);
+                if (TSmartListItem* item = line ? ItemOfLine(*line) : nullptr)
+                    ShowFigures(*item, *line);
+                // Told once the editor is gone: while it goes, its window is no tree to look
+                // through.
+                QTimer::singleShot(0, this, [this] {
+                    if (OnRefusalChanged)
+                        OnRefusalChanged();
+                });
+            }));
 }
 
 void TVatItemsFrame::CellRefusedChanged(QObject& guard, const QWidget& editor, bool refused)

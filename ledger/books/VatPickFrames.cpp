@@ -1,5 +1,6 @@
 #include "VatPickFrames.h"
 
+#include "StoppableSlot.h"
 #include "VatRecordRules.h"
 
 #include <QComboBox>
@@ -19,10 +20,10 @@ VatChoiceFrame::VatChoiceFrame(std::span<const VatChoice> lines, const QString& 
         Combo->addItem(QString::fromUtf16(line.Caption));
     layout->addWidget(Combo);
     setFocusPolicy(Qt::StrongFocus);
-    connect(Combo, &QComboBox::activated, this, [this] {
-        if (OnChange)
-            OnChange(this);
-    });
+    connect(Combo, &QComboBox::activated, this, Stoppable(Combo, [this] {
+                if (OnChange)
+                    OnChange(this);
+            }));
 }
 
 std::uint32_t VatChoiceFrame::GetValue() const

@@ -3,6 +3,7 @@
 #include "BookItemsViewModeFrame.h"
 
 #include "EwBook.h"
+#include "StoppableSlot.h"
 
 #include <QComboBox>
 
@@ -12,10 +13,10 @@ TEwBookItemsViewModeFrame::TEwBookItemsViewModeFrame(QWidget* parent) : QWidget(
 {
     setObjectName(u"EwBookItemsViewModeFrame"_s);
     CBOptions = AddViewModeOptions(*this, {u"Ryczałt"_s, u"VAT"_s});
-    connect(CBOptions, &QComboBox::activated, this, [this] {
-        if (OnChange)
-            OnChange(this);
-    });
+    connect(CBOptions, &QComboBox::activated, this, Stoppable(CBOptions, [this] {
+                if (OnChange)
+                    OnChange(this);
+            }));
 }
 
 bool TEwBookItemsViewModeFrame::IsVatTaxable() const

@@ -11,6 +11,7 @@
 #include "NumberUtils.h"
 #include "RecordLists.h"
 #include "Salary.h"
+#include "StoppableSlot.h"
 #include "TDateFrame.h"
 #include "UiServices.h"
 
@@ -211,10 +212,10 @@ QWidget* TEmployeeWnd::BuildSalaryPage()
           std::tuple{u"popCivil", u"Umowa cywilnoprawna...", true}}) {
         QAction* action = CalculatorsMenu->addAction(QString::fromUtf16(text));
         action->setObjectName(QString::fromUtf16(name));
-        connect(action, &QAction::triggered, this, [this, civil = civil] {
-            if (RunCalculator)
-                RunCalculator(civil);
-        });
+        connect(action, &QAction::triggered, this, Stoppable(action, [this, civil = civil] {
+                    if (RunCalculator)
+                        RunCalculator(civil);
+                }));
     }
 
     const auto caption = [tsSalary](const QString& text) { return new QLabel(text, tsSalary); };

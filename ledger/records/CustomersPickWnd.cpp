@@ -7,6 +7,7 @@
 #include "SelectQuery.h"
 #include "SelectResultFrame.h"
 #include "SelectResultGrid.h"
+#include "StoppableSlot.h"
 #include "UiServices.h"
 
 #include <QAction>
@@ -144,7 +145,7 @@ bool TCustomersPickWnd::eventFilter(QObject* watched, QEvent* event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         HighlightFirstRow();
-        APick->trigger();
+        RunHeld(nullptr, [this] { APick->trigger(); });
         return true;
     default:
         return TObjectListBaseWndEx::eventFilter(watched, event);

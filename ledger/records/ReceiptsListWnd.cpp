@@ -17,6 +17,7 @@
 #include "SelectQuery.h"
 #include "SelectResultFrame.h"
 #include "SelectResultGrid.h"
+#include "StoppableSlot.h"
 #include "UiServices.h"
 #include "XDI.h"
 
@@ -211,7 +212,8 @@ TReceiptsListWnd::TReceiptsListWnd(const ReceiptKind& kind, bool picker, UiServi
     } else {
         AClone = new QAction(u"Klonuj..."_s, this);
         AClone->setObjectName(u"AClone"_s);
-        connect(AClone, &QAction::triggered, this, &TReceiptsListWnd::ACloneExecute);
+        connect(AClone, &QAction::triggered, this,
+                Stoppable(AClone, this, &TReceiptsListWnd::ACloneExecute));
         PopupNew = new QMenu(this);
         PopupNew->setObjectName(u"PopupNew"_s);
         for (const NewAction& a : kNewActions) {

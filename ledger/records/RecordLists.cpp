@@ -4,6 +4,7 @@
 #include "ObjectsCheckFrame.h"
 #include "SmartListModel.h"
 #include "SmartListView.h"
+#include "StoppableSlot.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -144,7 +145,7 @@ void SetUpRecordSearch(TObjectsCheckFrame& frame, RecordSearchMatch match)
     frame.SetSearchVisible(true);
     // Enter in the phrase searches, as the button beside it does.
     QObject::connect(frame.ESearchPhrase, &QLineEdit::returnPressed, &frame,
-                     [&frame] { frame.SBSearchItemClick(); });
+                     Stoppable(frame.ESearchPhrase, [&frame] { frame.SBSearchItemClick(); }));
     frame.OnSearchItem = [match](TObjectsCheckFrame*, TBasicDataObject& object, int field,
                                  const QString& phrase,
                                  bool& found) { found = match(object, phrase, field); };

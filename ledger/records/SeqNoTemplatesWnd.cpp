@@ -3,6 +3,7 @@
 #include "DateTime.h"
 #include "InputGuard.h"
 #include "NamedControls.h"
+#include "StoppableSlot.h"
 #include "UiServices.h"
 #include "WholeNumberBox.h"
 
@@ -95,7 +96,8 @@ TSeqNoTemplatesWnd::TSeqNoTemplatesWnd(UiServices& ui, DocumentNumbering& number
     connect(CBDocumentType, &QComboBox::activated, this, &TSeqNoTemplatesWnd::CBDocumentTypeSelect);
     connect(EPrefix, &QLineEdit::textEdited, this, [this] { EPrefixChange(); });
     connect(ESuffix, &QLineEdit::textEdited, this, [this] { EPrefixChange(); });
-    connect(CBLPadding, &QCheckBox::clicked, this, &TSeqNoTemplatesWnd::CBLPaddingClick);
+    connect(CBLPadding, &QCheckBox::clicked, this,
+            Stoppable(CBLPadding, this, &TSeqNoTemplatesWnd::CBLPaddingClick));
     connect(UDLPadding, &QSpinBox::valueChanged, this, &TSeqNoTemplatesWnd::UDLPaddingChangingEx);
     connect(BOK, &QPushButton::clicked, this, &TSeqNoTemplatesWnd::BOKClick);
     connect(BCancel, &QPushButton::clicked, this, &TSeqNoTemplatesWnd::BCancelClick);

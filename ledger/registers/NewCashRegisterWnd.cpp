@@ -3,6 +3,7 @@
 #include "CashRegisterRules.h"
 #include "MessageBoxes.h"
 #include "NamedControls.h"
+#include "StoppableSlot.h"
 #include "WholeNumberBox.h"
 
 #include "TextTrim.h"
@@ -34,7 +35,8 @@ TNewCashRegisterWnd::TNewCashRegisterWnd(UiServices& ui, QWidget* parent)
     layout->addLayout(form);
     layout->addLayout(buttons);
     resize(340, sizeHint().height());
-    connect(UDYear, &QSpinBox::valueChanged, this, &TNewCashRegisterWnd::EYearChange);
+    connect(UDYear, &QSpinBox::valueChanged, this,
+            Stoppable(UDYear, this, &TNewCashRegisterWnd::EYearChange));
     connect(BSave, &QPushButton::clicked, this, &TNewCashRegisterWnd::BSaveClick);
     connect(BCancel, &QPushButton::clicked, this, &TNewCashRegisterWnd::BCancelClick);
 }

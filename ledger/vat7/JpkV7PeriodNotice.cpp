@@ -1,5 +1,6 @@
 #include "JpkV7PeriodNotice.h"
 
+#include "StoppableSlot.h"
 #include "TaxationPeriodFrame.h"
 #include "Vat7Forms.h"
 
@@ -41,13 +42,14 @@ void TJpkV7PeriodNotice::Watch(TTaxationPeriodFrame& period)
 {
     // The frame tells of a changed kind only; its month, quarter and years change on their own.
     const auto follow = [this, &period] { SetPeriodStart(period.GetSince()); };
+    // The period read past a refused field stops inside the slot, the control put back.
     for (QComboBox* combo : {period.CBMonth, period.CBQuarter})
-        connect(combo, &QComboBox::currentIndexChanged, this, follow);
+        connect(combo, &QComboBox::currentIndexChanged, this, Stoppable(combo, follow));
     for (QSpinBox* year : {period.EYearM, period.EYearQ})
-        connect(year, &QSpinBox::valueChanged, this, follow);
+        connect(year, &QSpinBox::valueChanged, this, Stoppable(year, follow));
     for (QRadioButton* kind : {period.RBMonth, period.RBQuarter, period.RBArbitrary})
-        connect(kind, &QRadioButton::toggled, this, follow);
-    follow();
+        connect(kind, &QRadioButton::toggled, this, Stoppable(kind, follow));
+    RunHeld(nullptr, follow);
 }
 
 void TJpkV7PeriodNotice::SetPeriodStart(TDateTime firstDay)

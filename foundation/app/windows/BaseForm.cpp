@@ -149,6 +149,13 @@ bool MovesThroughList(const QKeyEvent& key)
                          Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End});
 }
 
+// The keys QWidget::event takes for moving the focus before the widget's own handler.
+bool MovesFocus(const QKeyEvent& key)
+{
+    return !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
+           IsKeyOf(key, {Qt::Key_Tab, Qt::Key_Backtab});
+}
+
 bool IsPress(QEvent::Type type)
 {
     return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
@@ -542,6 +549,12 @@ void TBaseForm::StopRefusedRead(TTypedField& field)
 
 bool TBaseForm::event(QEvent* event)
 {
+    // A key the window handles itself runs from here, so that a stop in its handler ends in the
+    // program's code; Tab and Backtab move the focus as Qt moves it.
+    if (event->type() == QEvent::KeyPress && !MovesFocus(static_cast<QKeyEvent&>(*event))) {
+        RunHeld(nullptr, [this, event] { keyPressEvent(static_cast<QKeyEvent*>(event)); });
+        return true;
+    }
     try {
         return QDialog::event(event);
     } catch (const TActionStop&) {

@@ -14,6 +14,7 @@
 #include <QVariant>
 
 #include <optional>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -34,6 +35,15 @@ QList<QAbstractButton*> OneOfGroup(QAbstractButton& button)
         if (other->autoExclusive())
             options.push_back(other);
     return options;
+}
+
+std::vector<QSignalBlocker> Blocked(const QList<QAbstractButton*>& buttons)
+{
+    std::vector<QSignalBlocker> blockers;
+    blockers.reserve(std::size_t(buttons.size()));
+    for (QAbstractButton* button : buttons)
+        blockers.emplace_back(button);
+    return blockers;
 }
 
 int CheckedOf(const QList<QAbstractButton*>& options)
@@ -94,7 +104,8 @@ void ShowKept(QObject& control)
         combo->setCurrentIndex(kept.toInt());
     } else if (auto* group = qobject_cast<QButtonGroup*>(&control)) {
         if (QAbstractButton* button = group->button(kept.toInt())) {
-            const QSignalBlocker buttonBlocker(button);
+            // The option that goes off tells no one either.
+            const std::vector<QSignalBlocker> blockers = Blocked(group->buttons());
             button->setChecked(true);
         }
     } else if (auto* button = qobject_cast<QAbstractButton*>(&control)) {
@@ -102,7 +113,7 @@ void ShowKept(QObject& control)
         if (options.isEmpty()) {
             button->setChecked(kept.toBool());
         } else if (const int index = kept.toInt(); index >= 0 && index < options.size()) {
-            const QSignalBlocker optionBlocker(options[index]);
+            const std::vector<QSignalBlocker> blockers = Blocked(options);
             const QSignalBlocker groupBlocker(button->group());
             options[index]->setChecked(true);
         }

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
 #include <type_traits>
 #include <utility>
 
@@ -57,4 +58,17 @@ template <typename Handler> auto Stoppable(QObject* control, Handler handler)
                     handler();
             });
         };
+}
+
+// The same for a member function of object: it takes the signal's arguments, or none.
+template <typename Object, typename Method>
+requires std::is_member_function_pointer_v<Method>
+auto Stoppable(QObject* control, Object* object, Method method)
+{
+    return Stoppable(
+        control,
+        [ object, method ](
+            auto&&... args) requires std::is_invocable_v<Method, Object*, decltype(args)...> {
+            std::invoke(method, object, std::forward<decltype(args)>(args)...);
+        });
 }

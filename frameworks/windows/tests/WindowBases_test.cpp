@@ -652,6 +652,16 @@ const std::vector<ReadingStart>& ReadingStarts()
          [](W& w, M&) { Key(*w.Count, w.Count->value() < 12 ? Qt::Key_Up : Qt::Key_Down); }},
         {"the wheel over a spin box",
          [](W& w, M&) { Wheel(*w.Count, w.Count->value() < 12 ? 1 : -1); }},
+        {"digits typed into a spin box",
+         [](W& w, M&) {
+             Key(*w.Count, Qt::Key_End);
+             QTest::keyClick(w.Count, Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClicks(w.Count, w.Count->value() == 1 ? u"2"_s : u"1"_s);
+         }},
+        {"a spin box's value the program sets",
+         [](W& w, M&) {
+             QTimer::singleShot(0, &w, [&w] { w.Count->setValue(w.Count->value() == 1 ? 2 : 1); });
+         }},
         {"a click on a list row", [](W& w, M&) { ClickRow(*w.Rows, OtherRow(*w.Rows), false); }},
         {"a double click on a list row",
          [](W& w, M&) { ClickRow(*w.Rows, w.Rows->currentRow(), true); }},

@@ -2,6 +2,7 @@
 
 #include "Ksef2Commons.h"
 #include "NamedControls.h"
+#include "StoppableSlot.h"
 #include "UiServices.h"
 
 #include <QHBoxLayout>
@@ -29,7 +30,8 @@ KsefFilePathFrame::KsefFilePathFrame(UiServices& ui, const char* editName, const
     layout->addWidget(SBBrowse);
     layout->addWidget(SBClear);
     setFocusProxy(Edit);
-    connect(Edit, &QLineEdit::textChanged, this, &KsefFilePathFrame::EditChange);
+    connect(Edit, &QLineEdit::textChanged, this,
+            Stoppable(Edit, this, &KsefFilePathFrame::EditChange));
     connect(SBBrowse, &QToolButton::clicked, this, &KsefFilePathFrame::BrowseClick);
     connect(SBClear, &QToolButton::clicked, this, &KsefFilePathFrame::ClearClick);
 }

@@ -13,6 +13,7 @@
 // menu item), and every row of its lists opened by a click, a double click or Enter, stops, names
 // the field and opens nothing.
 #include "ApplicationWindows.h"
+#include "ChoiceWays.h"
 #include "FeatureActions.h"
 #include "LG1260VR26.h"
 #include "MainActions.h"
@@ -50,6 +51,7 @@
 #include "SettingsPages.h"
 #include "ShellServices.h"
 #include "SourceClasses.h"
+#include "StoppingApplication.h"
 #include "StorageTestSupport.h"
 #include "TypedField.h"
 #include "Vat7Declarations.h"
@@ -303,6 +305,8 @@ const RowGesture kRowGestures[] = {
 // box's value, a list's current row.
 QString ShownChoice(const QWidget& control)
 {
+    if (const QString date = ShownDate(control); !date.isNull())
+        return date;
     if (const auto* combo = qobject_cast<const QComboBox*>(&control))
         return u"%1 „%2”"_s.arg(combo->currentIndex()).arg(combo->currentText());
     if (const auto* button = qobject_cast<const QAbstractButton*>(&control))
@@ -337,17 +341,6 @@ int OtherRow(const QAbstractItemView& view)
     const int current = view.currentIndex().isValid() ? view.currentIndex().row() : -1;
     return rows == 0 ? -1 : (current + 1) % rows;
 }
-
-// A way a user changes a choice control: the kind of control it serves and what it does.
-// Moving through a list goes on past a refused field up to a handler that reads it, which stops
-// and puts the row back.
-struct ChoiceGesture
-{
-    QString Name;
-    bool (*Serves)(const QWidget& control);
-    void (*Make)(QWidget& control);
-    bool Moves = false;
-};
 
 bool IsCombo(const QWidget& control)
 {
@@ -420,7 +413,7 @@ const ChoiceGesture kChoiceGestures[] = {
                            QPoint(std::clamp(cell.center().x(), 1, view.viewport()->width() - 1),
                                   cell.center().y()));
      }},
-    {u"a key"_s, IsList, [](QWidget& control) { KeyInto(control, Qt::Key_Down); }, true},
+    {u"a key"_s, IsList, [](QWidget& control) { KeyInto(control, Qt::Key_Down); }, false},
 };
 
 // The window classes the commands reach in the test's company (the main window's, then on from
@@ -910,19 +903,38 @@ protected:
                 !RefusalCases(*edit).empty())
                 refusable << edit;
         QList<std::pair<QPointer<QWidget>, const ChoiceGesture*>> choices;
+        const auto serve = [&](QWidget& control, const ChoiceGesture& gesture) {
+            if (gesture.Serves(control))
+                choices.push_back({&control, &gesture});
+        };
         for (QWidget* control : window.findChildren<QWidget*>())
-            if (control->window() == &window)
+            if (control->window() == &window) {
                 for (const ChoiceGesture& gesture : kChoiceGestures)
-                    if (gesture.Serves(*control))
-                        choices.push_back({control, &gesture});
+                    serve(*control, gesture);
+                for (const ChoiceGesture& gesture : ChoiceWaysBesideTheGate())
+                    serve(*control, gesture);
+            }
         if (refusable.isEmpty() || choices.isEmpty())
             return;
         const qsizetype fields = refusable.size();
         const bool turns = gated && fields * choices.size() > kChoicesPastEveryField;
         const qsizetype steps = turns ? std::max(fields, choices.size()) : fields * choices.size();
+        // The field typed in the turn under way, which gets its text back once the turn is
+        // over, whichever of its steps goes no further.
+        QPointer<QLineEdit> typed;
         for (qsizetype step = 0; step < steps && alive; ++step) {
             const auto& [control, gesture] = choices[step % choices.size()];
             const qsizetype turn = turns ? step % fields : step / choices.size();
+            const bool lastOfTurn =
+                turns || step + 1 == steps || (step + 1) / choices.size() != turn;
+            const auto restore = qScopeGuard([&] {
+                if (typed && lastOfTurn) {
+                    TInputGuard::Of(*typed)->Restore();
+                    typed->clearFocus();
+                }
+                if (lastOfTurn)
+                    typed = nullptr;
+            });
             // The field of this turn; taking turns, else the next one the control does not hold.
             QPointer<QLineEdit> refusing;
             for (qsizetype k = 0; k < (turns ? fields : 1) && !refusing; ++k) {
@@ -932,23 +944,18 @@ protected:
             }
             if (!refusing || !control || !gesture->Serves(*control))
                 continue;
+            // A way beside the gate is tried past one field only.
+            if (!gesture->EveryField && !turns && turn != 0)
+                continue;
             TInputGuard& guard = *TInputGuard::Of(*refusing);
             const QString refused = RefusalCases(*refusing).front();
             const QString name = guard.FieldName();
-            // The field gets its text back once its turn is over.
-            const bool lastOfTurn =
-                turns || step + 1 == steps || (step + 1) / choices.size() != turn;
-            const auto restore = qScopeGuard([&] {
-                if (refusing && lastOfTurn) {
-                    guard.Restore();
-                    refusing->clearFocus();
-                }
-            });
             ShowPagesOf(*refusing);
             QApplication::processEvents();
             if (!refusing->isVisible() || !refusing->isEnabled())
                 continue;
             TypeOver(*refusing, refused);
+            typed = refusing;
             refusing->clearFocus();
             QApplication::processEvents();
             if (guard.Refusal().isEmpty() || !control)
@@ -960,6 +967,8 @@ protected:
                 continue;
             const QString shown = ShownChoice(*control);
             const qsizetype told = Ui.Messages.size();
+            const int lastResort = TStoppingApplication::StopsReached();
+            const QVariant choice = ChoiceOf(*control);
             const QList<QWidget*> before = OpenWindows();
             QStringList opened;
             {
@@ -985,21 +994,34 @@ protected:
             const bool changed = control && ShownChoice(*control) != shown;
             const bool named = std::any_of(messages.cbegin(), messages.cend(),
                                            [&](const QString& m) { return m.contains(name); });
-            // A window outside the window bases has no gate: a choice that reads nothing
-            // refused is simply made, and one that does must stop with what it showed. So is a
-            // list moved through in a window base.
-            const bool ungated = !gated || gesture->Moves;
-            if (ungated && changed && !messages.isEmpty())
+            // A window outside the window bases has no gate, and a way beside the gate passes
+            // it: a choice that reads nothing refused is simply made, and one that does must
+            // stop in its handler with what it showed.
+            const bool gatedWay = gated && gesture->Gated;
+            if (TStoppingApplication::StopsReached() != lastResort)
+                find(u"a stop past „%1” in %2 passed through Qt's code (told: %3)"_s.arg(
+                    refused, name, messages.join(u" | "_s)));
+            else if (!gatedWay && changed && !messages.isEmpty())
                 find(u"shows %1 past „%2” in %3 after a stop, it showed %4 (told: %5)"_s.arg(
                     ShownChoice(*control), refused, name, shown, messages.join(u" | "_s)));
-            else if (!ungated && changed)
+            else if (gatedWay && changed)
                 find(u"shows %1 past „%2” in %3, the window holds %4 (told: %5)"_s.arg(
                     ShownChoice(*control), refused, name, shown, messages.join(u" | "_s)));
-            else if (!opened.isEmpty())
+            // A way beside the gate may open a window where no gate stands (a date field's
+            // calendar in a window outside the window bases).
+            else if (!opened.isEmpty() && (gatedWay || (gesture->Gated && gesture->EveryField)))
                 find(u"opened %1 past „%2” in %3"_s.arg(opened.join(u", "_s), refused, name));
-            else if (gated && !named && (!gesture->Moves || !messages.isEmpty()))
+            else if (gatedWay && !named)
                 find(u"refused past „%1” without a message naming %2 (told: %3)"_s.arg(
                     refused, name, messages.join(u" | "_s)));
+            // Past the gate the change was made: put back with the field mended, the window
+            // holds again the data the walk was given.
+            if (!gesture->Gated && control && refusing && ChoiceOf(*control) != choice) {
+                guard.Restore();
+                refusing->clearFocus();
+                ChooseAgain(*control, choice);
+                QApplication::processEvents();
+            }
         }
     }
 
