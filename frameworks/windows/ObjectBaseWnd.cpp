@@ -100,6 +100,8 @@ void TObjectBaseWnd::Print(bool saveFirst, bool reload)
             return;
         if (reload)
             UpdateControls(kOwnObject);
+        // Stored: leaving now drops nothing.
+        CloseQuestion().TakeSnapshot();
     } else if (!ConsentToPrint()) {
         return;
     }
@@ -143,6 +145,7 @@ TObjectBaseWnd::PassEnd TObjectBaseWnd::SaveAsPDFPass(bool saveFirst, bool reloa
                 return PassEnd::Stop;
             if (reload)
                 UpdateControls(kOwnObject);
+            CloseQuestion().TakeSnapshot();
         } else if (!ConsentToPrint()) {
             return PassEnd::Stop;
         }

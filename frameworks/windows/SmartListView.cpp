@@ -970,9 +970,11 @@ void TSmartListView::mouseDoubleClickEvent(QMouseEvent* event)
     FPressHeld = !PressesRowButton(cell, at) && HoldAtRefusedCell(cell);
     if (FPressHeld)
         return;
-    if (cell.isValid())
-        StartEditing(cell);
+    const bool edits = cell.isValid() && StartEditing(cell);
     QTableView::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton && cell.isValid() && !edits &&
+        !PressesRowButton(cell, at) && OnItemDoubleClick)
+        OnItemDoubleClick(*this, ItemOf(cell));
 }
 
 void TSmartListView::wheelEvent(QWheelEvent* event)

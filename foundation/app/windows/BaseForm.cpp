@@ -11,6 +11,7 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
@@ -450,9 +451,26 @@ void TBaseForm::StopRefusedRead(TTypedField& field)
 bool TBaseForm::event(QEvent* event)
 {
     try {
-        return QDialog::event(event);
+        const bool taken = QDialog::event(event);
+        AfterEvent(*event);
+        return taken;
     } catch (const TActionStop&) {
         return true;
+    }
+}
+
+void TBaseForm::AfterEvent(const QEvent& event)
+{
+    if (event.type() == QEvent::Show) {
+        FCloseQuestion.Shown();
+    } else if (event.type() == QEvent::Hide && !event.spontaneous()) {
+        // Gone, however it went (minimised it is still open).
+        FCloseQuestion.Left();
+    } else if (event.type() == QEvent::WindowActivate) {
+        // Back from the message that told of a refused field (or from anywhere else), whatever
+        // page the window turns to as it comes back: the field to mend is shown, with the focus.
+        if (TTypedField* refused = FirstRefused(*this))
+            refused->Reveal();
     }
 }
 
@@ -472,8 +490,19 @@ void TBaseForm::done(int result)
 
 void TBaseForm::keyPressEvent(QKeyEvent* event)
 {
+    if (event->matches(QKeySequence::Cancel) && !FCloseQuestion.MayLeave(InputUi()))
+        return;
     if (!FEnterForFields || !TakeEnterKey(*this, *event))
         QDialog::keyPressEvent(event);
+}
+
+void TBaseForm::closeEvent(QCloseEvent* event)
+{
+    if (isVisible() && !FCloseQuestion.MayLeave(InputUi())) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
 }
 
 void TBaseForm::showEvent(QShowEvent* event)
