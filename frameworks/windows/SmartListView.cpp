@@ -972,8 +972,10 @@ void TSmartListView::mouseDoubleClickEvent(QMouseEvent* event)
         return;
     const bool edits = cell.isValid() && StartEditing(cell);
     QTableView::mouseDoubleClickEvent(event);
+    // A row's check box takes both clicks as ticks of its own.
     if (event->button() == Qt::LeftButton && cell.isValid() && !edits &&
-        !PressesRowButton(cell, at) && OnItemDoubleClick)
+        !PressesRowButton(cell, at) && FModel.Columns(cell.column()).DataType() != dtCheck &&
+        OnItemDoubleClick)
         OnItemDoubleClick(*this, ItemOf(cell));
 }
 
