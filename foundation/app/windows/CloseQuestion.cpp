@@ -99,5 +99,5 @@ bool TCloseQuestion::Changed() const
 bool TCloseQuestion::MayLeave(UiServices* ui) const
 {
     // Its "Tak" throws the typed work away: a hurried Enter keeps it.
-    return !ui || !Changed() || ConfirmDeleteMsg(*ui, FText.isEmpty() ? kWindowQuestion : FText);
+    return !ui || !Changed() || ConfirmDeleteMsg(*ui, Text());
 }

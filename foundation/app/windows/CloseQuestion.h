@@ -22,6 +22,8 @@ public:
 
     // The window's own wording of the question; empty for the window question.
     void SetText(const QString& text) { FText = text; }
+    // What the window asks.
+    QString Text() const { return FText.isEmpty() ? kWindowQuestion : FText; }
     // A window that stores each change as it is made (a list, a book's months), or asks on every
     // way out itself, holds nothing one key could drop: it never asks here.
     void SetDropsNothing() { FDropsNothing = true; }

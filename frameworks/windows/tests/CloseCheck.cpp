@@ -2,6 +2,7 @@
 
 #include "WindowsTestSupport.h"
 
+#include "BaseForm.h"
 #include "TypedField.h"
 #include "UiServices.h"
 
@@ -212,9 +213,12 @@ std::vector<TypedFieldFinding> CheckClosingChanged(QWidget& window, const QStrin
         QApplication::processEvents();
         if (!alive)
             return findings;
-        if (AskedSince(flags, from).Yes)
-            find(u"Esc"_s,
-                 u"asked of an unchanged window: %1"_s.arg(messages.mid(told).join(u" | "_s)));
+        // The window's own questions on leaving (an import to stop) are its business; the one
+        // about dropped changes is not asked of an unchanged window.
+        auto* form = qobject_cast<TBaseForm*>(&window);
+        const QString question = form ? form->CloseQuestion().Text() : QString();
+        if (AskedSince(flags, from).Yes && messages.mid(told).contains(question))
+            find(u"Esc"_s, u"asked of an unchanged window: %1"_s.arg(question));
         if (!window.isVisible())
             reopen();
     }
