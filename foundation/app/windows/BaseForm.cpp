@@ -490,7 +490,7 @@ void TBaseForm::done(int result)
 
 void TBaseForm::keyPressEvent(QKeyEvent* event)
 {
-    if (event->matches(QKeySequence::Cancel) && !FCloseQuestion.MayLeave(InputUi()))
+    if (FCloseQuestion.StopsEsc(*event, InputUi()))
         return;
     if (!FEnterForFields || !TakeEnterKey(*this, *event))
         QDialog::keyPressEvent(event);

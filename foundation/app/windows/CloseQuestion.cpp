@@ -7,6 +7,7 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -98,6 +99,19 @@ bool TCloseQuestion::Changed() const
 
 bool TCloseQuestion::MayLeave(UiServices* ui) const
 {
-    // Its "Tak" throws the typed work away: a hurried Enter keeps it.
-    return !ui || !Changed() || ConfirmDeleteMsg(*ui, Text());
+    // A page made of a window base is asked about by the window it is part of. Its "Tak" throws
+    // the typed work away: a hurried Enter keeps it.
+    return !ui || !FWindow.isWindow() || !Changed() || ConfirmDeleteMsg(*ui, Text());
+}
+
+bool TCloseQuestion::StopsEsc(QKeyEvent& key, UiServices* ui) const
+{
+    if (!key.matches(QKeySequence::Cancel))
+        return false;
+    // A page made of a window base leaves Esc to the window it is part of.
+    if (!FWindow.isWindow()) {
+        key.ignore();
+        return true;
+    }
+    return !MayLeave(ui);
 }

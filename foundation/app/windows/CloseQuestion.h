@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+class QKeyEvent;
 class QWidget;
 class UiServices;
 
@@ -40,6 +41,9 @@ public:
     // True when the window may go as one key asks: nothing is changed, or the user said "Tak".
     // Without services to ask through, it goes.
     bool MayLeave(UiServices* ui) const;
+    // Whether key, Esc, goes no further into the window's own handling: the window stays, or it
+    // is a page of another window, which the key is left to.
+    bool StopsEsc(QKeyEvent& key, UiServices* ui) const;
 
     // What the controls of window show, one text each in child order; a grid's cells are read
     // through its model, whichever of them have editors open.

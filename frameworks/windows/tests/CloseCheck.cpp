@@ -1,8 +1,7 @@
 #include "CloseCheck.h"
 
-#include "WindowsTestSupport.h"
-
 #include "BaseForm.h"
+#include "InputGuard.h"
 #include "TypedField.h"
 #include "UiServices.h"
 
@@ -78,7 +77,15 @@ std::optional<Change> ChangeOf(QWidget& control)
                       [edit = QPointer(edit), before] {
                           if (!edit)
                               return;
-                          TypeOver(*edit, before);
+                          if (TInputGuard* guard = TInputGuard::Of(*edit);
+                              guard && !guard->Refusal().isEmpty())
+                              guard->Restore();
+                          // Put back as typed (its text may hold what no key types).
+                          if (edit->text() != before) {
+                              edit->setFocus();
+                              edit->selectAll();
+                              edit->insert(before);
+                          }
                           Leave(*edit);
                       }};
     }
