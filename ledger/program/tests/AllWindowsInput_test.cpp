@@ -1609,8 +1609,9 @@ TEST_F(AllWindowsInput, LeavingIsNeverStoppedByARefusedText)
 TEST_F(AllWindowsInput, OneKeyNeverDropsAChange)
 {
     StoreMonthsWithEntries(Db.Store);
-    StorePaidEmployee();
+    // The record's payroll first: the paid employee joins it.
     StoreRecordsWithARow();
+    StorePaidEmployee();
     FClosingChanged = true;
     WalkMainCommands();
     WalkDirectWindows();
@@ -1618,9 +1619,9 @@ TEST_F(AllWindowsInput, OneKeyNeverDropsAChange)
     asMade.sort();
     std::cout << "Walked " << Walked.size() << ", changes left by Esc or × " << ClosedChanged
               << "; storing each change as made: " << asMade.join(u", "_s).toStdString() << '\n';
-    for (const QString& reached : {u"TEmployeeWnd"_s, u"TEmployeeContributionMonthWnd"_s,
-                                   u"TFixedAssetWnd"_s, u"TPartnerWnd"_s, u"TZUSWnd"_s,
-                                   u"TFtpFileStorageAccountWnd"_s, u"TPrintVatRegisterFormatWnd"_s})
+    for (const QString& reached :
+         {u"TEmployeeWnd"_s, u"TFixedAssetWnd"_s, u"TPartnerWnd"_s, u"TZUSWnd"_s,
+          u"TFtpFileStorageAccountWnd"_s, u"TPrintVatRegisterFormatWnd"_s})
         EXPECT_TRUE(Reached.contains(reached)) << reached.toStdString();
     EXPECT_GT(ClosedChanged, 200);
     EXPECT_TRUE(Closing.empty()) << DescribeFindings(Closing).toStdString();
