@@ -22,6 +22,9 @@ using namespace Calcframe;
 CalcMainWindow::CalcMainWindow(CalcEnvironment& environment, int calcId, QWidget* parent)
     : TBaseForm(environment.Ui, parent), FEnvironment(environment), FCalcId(calcId)
 {
+    // A calculation is worked out from its fields and kept nowhere: leaving drops nothing a
+    // way out would keep.
+    CloseQuestion().SetDropsNothing();
     setWindowTitle(MyApp().Title());
     setFont(QFont(u"Arial"_s, 9));
     // Closing the main window ends the program: no dialog result to wait for.

@@ -42,6 +42,13 @@ bool ConfirmDeleteMsg(UiServices& ui, const QString& text)
                       MessageFlags::kDefaultButton2) == kIdYes;
 }
 
+bool ConfirmDoubtfulMsg(UiServices& ui, const QString& text)
+{
+    return MsgBox(ui, text,
+                  MessageFlags::kYesNo | MessageFlags::kIconWarning |
+                      MessageFlags::kDefaultButton2) == kIdYes;
+}
+
 void FileSavedMsg(UiServices& ui, const QString& path)
 {
     const QFileInfo file(path);

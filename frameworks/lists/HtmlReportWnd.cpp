@@ -11,6 +11,8 @@ constexpr ExportWindowKind kHtmlReport{
 THtmlReportWnd::THtmlReportWnd(UiServices& ui, QWidget* parent)
     : FileExportReportWnd(ui, kHtmlReport, parent)
 {
+    // A view: nothing shown here is kept.
+    CloseQuestion().SetDropsNothing();
     setObjectName(QStringLiteral("HtmlReportWnd"));
     FinishLayout(this);
 }

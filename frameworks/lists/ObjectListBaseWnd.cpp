@@ -58,6 +58,8 @@ TObjectListBaseWnd::TObjectListBaseWnd(UiServices& ui, PrintingServices& printin
     SelectResultFrame = new TSelectResultFrame(ui, this);
     Output = std::make_unique<ListOutput>(SelectResultFrame->Grid(), ui);
     InitializeList();
+    // What a list changes is stored as it is made; its filters and search are no typed work.
+    CloseQuestion().SetDropsNothing();
     // 700 × 450 at 120 dots per inch, scaled to the screen.
     const int dpi = FUi.Metrics().DpiX;
     if (minimumWidth() == 0)

@@ -11,6 +11,8 @@ using namespace Qt::StringLiterals;
 
 TPreviewProgressWnd::TPreviewProgressWnd(QWidget* parent) : TBaseForm(parent)
 {
+    // Shows how far a task went.
+    CloseQuestion().SetDropsNothing();
     setObjectName(u"PreviewProgressWnd"_s);
     setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint);

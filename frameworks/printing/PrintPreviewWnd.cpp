@@ -50,6 +50,8 @@ QToolButton* ToolButton(QWidget* parent, const QString& name, const QString& tex
 TPrintPreviewWnd::TPrintPreviewWnd(UiServices& ui, TPrintRangeWnd& rangeWnd, QWidget* parent)
     : TBaseForm(ui, parent), FUi(ui), FRangeWnd(rangeWnd)
 {
+    // A view of pages: its zoom and page are no typed work.
+    CloseQuestion().SetDropsNothing();
     setObjectName(u"PrintPreviewWnd"_s);
     auto* layout = new QVBoxLayout(this);
     auto* panel = new QWidget(this);

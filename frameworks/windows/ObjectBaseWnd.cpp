@@ -106,6 +106,8 @@ void TObjectBaseWnd::Print(bool saveFirst, bool reload)
             return;
         if (reload)
             UpdateControls(kOwnObject);
+        // Stored: leaving now drops nothing.
+        CloseQuestion().TakeSnapshot();
     } else if (!ConsentToPrint()) {
         return;
     }
@@ -149,6 +151,7 @@ TObjectBaseWnd::PassEnd TObjectBaseWnd::SaveAsPDFPass(bool saveFirst, bool reloa
                 return PassEnd::Stop;
             if (reload)
                 UpdateControls(kOwnObject);
+            CloseQuestion().TakeSnapshot();
         } else if (!ConsentToPrint()) {
             return PassEnd::Stop;
         }

@@ -8,6 +8,8 @@ using namespace Qt::StringLiterals;
 
 TProgressWnd::TProgressWnd(QWidget* parent) : TBaseForm(parent)
 {
+    // Shows how far a task went.
+    CloseQuestion().SetDropsNothing();
     setObjectName(u"ProgressWnd"_s);
     setWindowTitle(u"ProgressWnd"_s);
     // A tool window without a close box: only the caller ends the operation.

@@ -55,6 +55,8 @@ private:
 TQrCodePreviewWnd::TQrCodePreviewWnd(UiServices& ui, QWidget* parent)
     : TBaseForm(ui, parent), FUi(ui)
 {
+    // A view: nothing shown here is kept.
+    CloseQuestion().SetDropsNothing();
     setObjectName(u"QrCodePreviewWnd"_s);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setStyleSheet(u"TQrCodePreviewWnd { background: white; }"_s);

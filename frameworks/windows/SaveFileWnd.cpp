@@ -94,7 +94,7 @@ void TSaveFileWnd::BSaveClick()
     if (GetPath().isEmpty())
         return;
     if (QFileInfo::exists(GetPath()) &&
-        !ConfirmMsg(FUi, LanguageText(u"SAVEFILEWND", u"ReplacePrompt", {GetPath()})))
+        !ConfirmDeleteMsg(FUi, LanguageText(u"SAVEFILEWND", u"ReplacePrompt", {GetPath()})))
         return;
     done(1);
 }

@@ -52,7 +52,7 @@ QSpinBox* MakeUpDown(QWidget* parent, const QString& name, int maximum)
 } // namespace
 
 TSmartListTimeCalendarWnd::TSmartListTimeCalendarWnd(UiServices& ui, QWidget* parent)
-    : QDialog(parent), FUi(ui)
+    : TBaseForm(ui, parent), FUi(ui)
 {
     setObjectName(u"SmartListTimeCalendarWnd"_s);
     setWindowTitle(u"Wybierz datę..."_s);
@@ -101,7 +101,7 @@ bool TSmartListTimeCalendarWnd::eventFilter(QObject* watched, QEvent* event)
         auto* field = static_cast<QLineEdit*>(watched);
         QTimer::singleShot(0, field, &QLineEdit::selectAll);
     }
-    return QDialog::eventFilter(watched, event);
+    return TBaseForm::eventFilter(watched, event);
 }
 
 void TSmartListTimeCalendarWnd::SetHours(int hours)

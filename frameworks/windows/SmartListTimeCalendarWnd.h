@@ -1,8 +1,7 @@
 #pragma once
 
+#include "BaseForm.h"
 #include "DateTime.h"
-
-#include <QDialog>
 
 class QCalendarWidget;
 class QLabel;
@@ -12,7 +11,7 @@ class QSpinBox;
 class UiServices;
 
 // The list view's date-and-time picker: a month calendar, hour and minute fields with up-downs.
-class TSmartListTimeCalendarWnd : public QDialog
+class TSmartListTimeCalendarWnd : public TBaseForm
 {
     Q_OBJECT
 public:

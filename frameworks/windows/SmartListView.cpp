@@ -983,9 +983,13 @@ void TSmartListView::mouseDoubleClickEvent(QMouseEvent* event)
     FPressHeld = !PressesRowButton(cell, at) && HoldAtRefusedCell(cell);
     if (FPressHeld)
         return;
-    if (cell.isValid())
-        StartEditing(cell);
+    const bool edits = cell.isValid() && StartEditing(cell);
     QTableView::mouseDoubleClickEvent(event);
+    // A row's check box takes both clicks as ticks of its own.
+    if (event->button() == Qt::LeftButton && cell.isValid() && !edits &&
+        !PressesRowButton(cell, at) && FModel.Columns(cell.column()).DataType() != dtCheck &&
+        OnItemDoubleClick)
+        OnItemDoubleClick(*this, ItemOf(cell));
 }
 
 void TSmartListView::wheelEvent(QWheelEvent* event)

@@ -139,6 +139,8 @@ public:
         OnWantStartEditing;
     std::function<void(TSmartListView&)> OnScrolled;
     std::function<void(TSmartListView&, TSmartListItem&)> OnItemClick;
+    // A double click on a row, but on a cell it edits in place or a row's buttons.
+    std::function<void(TSmartListView&, TSmartListItem&)> OnItemDoubleClick;
     std::function<void(TSmartListView&, TSmartListColumn&)> OnColumnClick;
     std::function<void(TSmartListView&, TSmartListItem&, int column, int& key,
                        Qt::KeyboardModifiers)>

@@ -14,6 +14,8 @@ using namespace Qt::StringLiterals;
 
 TXmlPreviewWnd::TXmlPreviewWnd(QWidget* parent) : TBaseForm(parent)
 {
+    // A view: nothing shown here is kept.
+    CloseQuestion().SetDropsNothing();
     setObjectName(u"XmlPreviewWnd"_s);
     setWindowTitle(u"Dokument XML"_s);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |

@@ -10,6 +10,8 @@ using namespace Qt::StringLiterals;
 
 TXsdPreviewWnd::TXsdPreviewWnd(QWidget* parent) : TBaseForm(parent)
 {
+    // A view: nothing shown here is kept.
+    CloseQuestion().SetDropsNothing();
     setObjectName(u"XsdPreviewWnd"_s);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     QFont font(u"Segoe UI"_s);

@@ -23,8 +23,9 @@ DepreciationPlan::DepreciationPlan(UiServices& ui) : FUi(ui)
 TDepreciationYear* DepreciationPlan::AddYear(TFixedAsset& asset, const YearPrompt& askYear) const
 {
     if (asset.GetRemainingValue() <= Currency() &&
-        !ConfirmMsg(FUi, u"Środek trwały został już najwyraźniej całkowicie umorzony. Na pewno "
-                         u"dodać kolejny rok?"_s))
+        !ConfirmDoubtfulMsg(FUi,
+                            u"Środek trwały został już najwyraźniej całkowicie umorzony. Na pewno "
+                            u"dodać kolejny rok?"_s))
         return nullptr;
     if (!asset.Years->IsFullyBooked()) {
         ErrorMsg(FUi, u"Nie można dodać kolejnego roku amortyzacji jeśli w dotychczasowych latach "

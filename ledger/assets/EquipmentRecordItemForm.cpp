@@ -22,15 +22,6 @@
 using namespace Lgdataspace;
 using namespace Qt::StringLiterals;
 
-namespace {
-
-bool GoOnIncomplete(UiServices& ui, const QString& text)
-{
-    return MsgBox(ui, text, MessageFlags::kYesNo | MessageFlags::kIconWarning) == kIdYes;
-}
-
-} // namespace
-
 TEquipmentRecordItemWnd::TEquipmentRecordItemWnd(UiServices& ui, TCalendarWnd& calendar,
                                                  QWidget* parent)
     : TBaseForm(ui, parent), FUi(ui)
@@ -139,19 +130,19 @@ bool TEquipmentRecordItemWnd::StoreControls()
         FItem->LiquidationReason.SetAsString(ELiquidationReason->text().trimmed());
     }
     if (FItem->DocumentSeqNo.GetValue().isEmpty() &&
-        !GoOnIncomplete(FUi, u"Nie podano numeru dowodu nabycia. Na pewno kontynuować z "
-                             u"niekompletnymi danymi?"_s))
+        !ConfirmDoubtfulMsg(FUi, u"Nie podano numeru dowodu nabycia. Na pewno kontynuować z "
+                                 u"niekompletnymi danymi?"_s))
         return false;
     if (FItem->Name.GetValue().isEmpty() &&
-        !GoOnIncomplete(FUi, u"Nie podano nazwy wyposażenia. Na pewno kontynuować z "
-                             u"niekompletnymi danymi?"_s))
+        !ConfirmDoubtfulMsg(FUi, u"Nie podano nazwy wyposażenia. Na pewno kontynuować z "
+                                 u"niekompletnymi danymi?"_s))
         return false;
     if (FItem->Liquidated.GetValue() &&
         (FItem->LiquidationDate.GetValue() == 0.0 ||
          FItem->LiquidationReason.GetValue().isEmpty()) &&
-        !GoOnIncomplete(FUi, u"Jeżeli wyposażenie uległo likwidacji (zbyciu) powinna zostać "
-                             u"podana data i przyczyna likwidacji (zbycia). Na pewno "
-                             u"kontynuować z niekompletnymi danymi?"_s))
+        !ConfirmDoubtfulMsg(FUi, u"Jeżeli wyposażenie uległo likwidacji (zbyciu) powinna zostać "
+                                 u"podana data i przyczyna likwidacji (zbycia). Na pewno "
+                                 u"kontynuować z niekompletnymi danymi?"_s))
         return false;
     return true;
 }

@@ -8,7 +8,7 @@ namespace Lgdataspace {
 class TEquipmentRecordItemsList;
 } // namespace Lgdataspace
 
-// The items of the equipment record; a click opens the item dialog.
+// The items of the equipment record; a double click opens the item dialog.
 class TEquipmentRecordItemsFrame : public RecordListFrame
 {
     Q_OBJECT

@@ -55,7 +55,7 @@ std::vector<QString> FixedAssetFormLogic::IncompleteData(const TFixedAsset& asse
 bool FixedAssetFormLogic::ConfirmIncompleteData(const TFixedAsset& asset) const
 {
     for (const QString& question : IncompleteData(asset))
-        if (MsgBox(FUi, question, MessageFlags::kYesNo | MessageFlags::kIconWarning) != kIdYes)
+        if (!ConfirmDoubtfulMsg(FUi, question))
             return false;
     return true;
 }

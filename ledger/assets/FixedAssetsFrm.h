@@ -8,7 +8,7 @@ namespace Lgdataspace {
 class TFixedAssetsList;
 } // namespace Lgdataspace
 
-// The assets of the fixed-assets record with their main figures; a click opens the asset.
+// The assets of the fixed-assets record with their main figures; a double click opens the asset.
 class TFixedAssetsFrame : public RecordListFrame
 {
     Q_OBJECT

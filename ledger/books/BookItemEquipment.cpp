@@ -21,15 +21,16 @@ AddBookItemToEquipment(TBookItem& entry, UiServices& ui,
 {
     EquipmentFromEntry result;
     if (IsRevenueBookAccount(std::int32_t(entry.Account.GetValue())) &&
-        !ConfirmMsg(ui, u"Wygląda na to, że ten wpis do księgi odnosi się do sprzedaży, a nie do "
-                        u"zakupu. Na pewno chcesz utworzyć na jego podstawie pozycję ewidencji "
-                        u"wyposażenia?"_s))
+        !ConfirmDoubtfulMsg(
+            ui, u"Wygląda na to, że ten wpis do księgi odnosi się do sprzedaży, a nie do "
+                u"zakupu. Na pewno chcesz utworzyć na jego podstawie pozycję ewidencji "
+                u"wyposażenia?"_s))
         return result;
     if (entry.Id() == 0) {
         TBook* book = entry.GetBook();
-        if (!book ||
-            !ConfirmMsg(ui, u"Aby utworzyć na podstawie tego wpisu do księgi pozycję w ewidencji "
-                            u"wyposażenia, należy go najpierw zapisać. Zrobić to teraz?"_s))
+        if (!book || !ConfirmDoubtfulMsg(
+                         ui, u"Aby utworzyć na podstawie tego wpisu do księgi pozycję w ewidencji "
+                             u"wyposażenia, należy go najpierw zapisać. Zrobić to teraz?"_s))
             return result;
         // Before the entry changes: a store that fails leaves it, with the book's numbering, as the
         // editor holds it.

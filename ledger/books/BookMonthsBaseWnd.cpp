@@ -33,7 +33,10 @@ BookMonthsBaseWnd::BookMonthsBaseWnd(BookWindowServices& services, UiServices& u
     : TObjectBaseWndEx(ui, printing, signature, parent), FServices(services),
       FGridLogic(std::make_unique<BookItemsFrameLogic>(services, ui)),
       FMonthActions(std::make_unique<BookMonthActions>(*FGridLogic, services, ui))
-{}
+{
+    // Each entry and month is stored as it is made.
+    CloseQuestion().SetDropsNothing();
+}
 
 BookMonthsBaseWnd::~BookMonthsBaseWnd() = default;
 

@@ -21,7 +21,7 @@ constexpr std::uint32_t kKsefOnline = Stored(Lgdataspace::VatDocumentKind::Ksef)
 
 bool Confirmed(UiServices& ui, const QString& question)
 {
-    return MsgBox(ui, question, MessageFlags::kYesNo | MessageFlags::kIconWarning) == kIdYes;
+    return ConfirmDoubtfulMsg(ui, question);
 }
 
 bool CustomerAccepted(bool undefinedCustomer, const TCustomer* customer, UiServices& ui)

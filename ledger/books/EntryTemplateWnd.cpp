@@ -159,7 +159,7 @@ void EntryTemplateWnd::ShowTemplate(const std::function<void()>& fill)
     ShowStates();
     if (!FKeyboard)
         FKeyboard = std::make_unique<KeyboardEntry>(
-            *this, Ui(),
+            *this,
             [this] {
                 if (BSave->isEnabled())
                     BSave->click();

@@ -111,7 +111,7 @@ void EntryWnd::ShowEntry(const std::function<void()>& fill)
     setWindowTitle(FEntryLogic.Caption());
     if (!FKeyboard)
         FKeyboard = std::make_unique<KeyboardEntry>(
-            *this, FEntryLogic.Ui(),
+            *this,
             [this] {
                 if (BSave->isEnabled())
                     BSaveClick();

@@ -176,7 +176,7 @@ TProportionalTaxSettlementWnd::TProportionalTaxSettlementWnd(UiServices& ui, QWi
     }
     // Enter in a field or a cell moves on instead of pressing "Dodaj"; Esc is "Anuluj".
     FKeyboard = std::make_unique<KeyboardEntry>(
-        *this, ui, [this] { Button1Click(); }, QString());
+        *this, [this] { Button1Click(); }, QString());
     for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
              RBVatFull, RBVatNone, RBVatFractional, RBVatAmount, RBBookFull, RBBookNone,
              RBBookFractional, RBBookAmount, CBUnsettledVatToBook})

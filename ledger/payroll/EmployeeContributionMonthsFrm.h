@@ -8,8 +8,8 @@ namespace Lgdataspace {
 class TEmployeeContributionMonthsList;
 } // namespace Lgdataspace
 
-// The twelve months of one settlement year; it only lists, and a click opens the month's salary
-// window.
+// The twelve months of one settlement year; it only lists, and a double click opens the month's
+// salary window.
 class TEmployeeContributionMonthsFrame : public TObjectsCheckFrame
 {
     Q_OBJECT

@@ -9,7 +9,8 @@ namespace Lgdataspace {
 class TEmployeesList;
 } // namespace Lgdataspace
 
-// The employees of the payroll; archival ones only when asked for. A click opens the employee.
+// The employees of the payroll; archival ones only when asked for. A double click opens the
+// employee.
 class TEmployeesFrame : public RecordListFrame
 {
     Q_OBJECT

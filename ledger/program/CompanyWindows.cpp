@@ -360,6 +360,8 @@ void TNewCompanyWnd::showEvent(QShowEvent* event)
 TMultipleCompaniesWnd::TMultipleCompaniesWnd(UiServices& ui, TMultiStorage& store, QWidget* parent)
     : TBaseForm(ui, parent), FUi(ui), FStore(store)
 {
+    // Each company is made, copied or deleted as it is asked for.
+    CloseQuestion().SetDropsNothing();
     Dialog(*this, u"MultipleCompaniesWnd"_s, u"Firmy"_s);
     auto* layout = new QVBoxLayout(this);
     LHeader = Label(u"LHeader"_s, u"Program działa w trybie obsługi wielu firm"_s, this, true);

@@ -17,7 +17,10 @@ using namespace Qt::StringLiterals;
 TCompanyRecordWnd::TCompanyRecordWnd(UiServices& ui, PrintingServices& printing,
                                      SignaturePrompts& signature, QWidget* parent)
     : TObjectBaseWndEx(ui, printing, signature, parent)
-{}
+{
+    // Every way out asks here (done) about what could not be stored.
+    CloseQuestion().SetDropsNothing();
+}
 
 void TCompanyRecordWnd::UpdateControls(int mode)
 {

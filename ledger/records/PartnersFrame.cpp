@@ -3,6 +3,7 @@
 #include "Partner.h"
 #include "PartnerRules.h"
 #include "PartnerWnd.h"
+#include "RecordLists.h"
 #include "SmartListModel.h"
 #include "SmartListView.h"
 #include "UiServices.h"
@@ -26,7 +27,11 @@ TPartnersFrame::TPartnersFrame(UiServices& ui, TPartnerWnd& partnerWnd, QWidget*
     BUp->setVisible(false);
     BDown->setVisible(false);
     BDelete->setVisible(true);
-    ListView->OnItemClick = [this](TSmartListView&, TSmartListItem& item) { ItemClicked(item); };
+    // A click chooses a row; a double click or Enter opens it, as in every list.
+    ListView->OnItemDoubleClick = [this](TSmartListView&, TSmartListItem& item) {
+        ItemClicked(item);
+    };
+    OpenRowOnEnter(*ListView, [this](TSmartListItem& item) { OpenItem(item); });
     ListView->OnStartItemHover = [this](TSmartListView&, TSmartListItem& item) {
         ItemMouseEnter(item);
     };

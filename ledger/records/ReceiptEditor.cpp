@@ -140,13 +140,15 @@ bool ReceiptEditor::Check(const TBasicDocument& receipt)
     if (type == 4 && data.PaymentReceipt.GetValue().isEmpty())
         return refuse(u"Należy wskazać dowód uregulowania zobowiązania."_s, Focus::PaymentReceipt);
     if (data.Amount.GetValue() < Currency())
-        return ConfirmMsg(FUi, u"Kwota aktualizacji kosztów (i przychodów) na tym dokumencie nie "
-                               u"powinna być liczbą ujemną. Na pewno kontynuować?"_s);
+        return ConfirmDoubtfulMsg(
+            FUi, u"Kwota aktualizacji kosztów (i przychodów) na tym dokumencie nie "
+                 u"powinna być liczbą ujemną. Na pewno kontynuować?"_s);
     const std::uint32_t year = data.UpdateYear.GetValue();
     if (art24d && (year < 2013 || year > 2015))
-        return ConfirmMsg(FUi, u"Zmniejszenie lub zwiększenie kosztów uzyskania przychodów na "
-                               u"podstawie art. 22d updof obowiązywało w latach 2013-2015. Czy na "
-                               u"pewno chcesz wystawić dokument dla roku spoza tego zakresu?"_s);
+        return ConfirmDoubtfulMsg(
+            FUi, u"Zmniejszenie lub zwiększenie kosztów uzyskania przychodów na "
+                 u"podstawie art. 22d updof obowiązywało w latach 2013-2015. Czy na "
+                 u"pewno chcesz wystawić dokument dla roku spoza tego zakresu?"_s);
     return true;
 }
 

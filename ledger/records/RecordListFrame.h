@@ -7,7 +7,7 @@
 class TBaseForm;
 
 // The list of a record's objects (fixed assets, employees, equipment items) that opens each
-// object in a modal window of its own: the rows are read-only and a click opens the row's
+// object in a modal window of its own: the rows are read-only and a double click opens the row's
 // object (the shared set-up of RecordLists), a new object joins the list only when its window
 // ends with OK, and with numbered rows deleting and moving renumber the rest. Every change of the
 // list's objects (one accepted in its window, added, deleted, moved) is told to OnChanged.

@@ -82,7 +82,9 @@ void SetUpRecordList(TObjectsCheckFrame& frame, std::function<void(TSmartListIte
     TSmartListView& view = *frame.ListView;
     open = SettledFirst(view, std::move(open));
     new EnterOpensRow(view, open);
-    view.OnItemClick = [open = std::move(open)](TSmartListView&, TSmartListItem& item) {
+    // A row opens by intent, as in every list: a click only chooses it (Delete is then the
+    // row's), a double click or Enter opens it.
+    view.OnItemDoubleClick = [open = std::move(open)](TSmartListView&, TSmartListItem& item) {
         open(item);
     };
     view.OnStartItemHover = [](TSmartListView&, TSmartListItem& item) {

@@ -15,9 +15,9 @@ class TSmartListItem;
 class TSmartListView;
 
 // What the lists that open their objects in a window share (equipment items, fixed assets,
-// employees, settlement months): read-only columns, a click on a row or Enter opens its object, the
-// row under the pointer is tinted, the pick button is hidden, deleting the checked rows asks first,
-// and the columns keep their shares of the width as the frame resizes.
+// employees, settlement months): read-only columns, a double click on a row or Enter opens its
+// object, the row under the pointer is tinted, the pick button is hidden, deleting the checked rows
+// asks first, and the columns keep their shares of the width as the frame resizes.
 struct RecordListColumn
 {
     QString Caption;

@@ -70,7 +70,10 @@ TCashRegisterItemsFrame::TCashRegisterItemsFrame(UiServices& ui, TCashRegisterIt
     BSort->setObjectName(u"BSort"_s);
     BSort->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
     BSort->setToolTip(u"Sortuj wg dat wystawienia"_s);
-    ListView->OnItemClick = [this](TSmartListView&, TSmartListItem& row) { ItemClicked(row); };
+    // A click chooses a row; a double click or Enter opens it, as in every list.
+    ListView->OnItemDoubleClick = [this](TSmartListView&, TSmartListItem& row) {
+        ItemClicked(row);
+    };
     OpenRowOnEnter(*ListView, [this](TSmartListItem& row) { EditItem(row); });
     ListView->OnStartItemHover = [this](TSmartListView&, TSmartListItem& row) {
         ItemHoverStarted(row);

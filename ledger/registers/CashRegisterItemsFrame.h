@@ -10,9 +10,9 @@ namespace Lgdataspace {
 class TCashRegisterItemsList;
 }
 
-// The invoices of a register for one period: opened in the item window on a click or Enter, added,
-// deleted and sorted by issue date. Every change of the register's items (one accepted in its
-// window, added, deleted, moved) is told to OnChanged.
+// The invoices of a register for one period: opened in the item window on a double click or Enter,
+// added, deleted and sorted by issue date. Every change of the register's items (one accepted in
+// its window, added, deleted, moved) is told to OnChanged.
 class TCashRegisterItemsFrame : public TObjectsCheckFrame
 {
     Q_OBJECT

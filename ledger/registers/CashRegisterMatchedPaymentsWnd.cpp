@@ -49,10 +49,11 @@ void TCashRegisterMatchedPaymentsWnd::BNextClick()
         return;
     }
     if (PaymentsFrame->AnyCheckedBooked() &&
-        !ConfirmMsg(FUi, u"Wśród wybranych do zaksięgowania płatności znajdują się takie, które "
-                         u"są już oznaczone jako zaksięgowane. W normalnych okolicznościach "
-                         u"powtórne księgowanie płatności nie powinno mieć miejsca. Czy mimo to "
-                         u"kontynuować?"_s))
+        !ConfirmDoubtfulMsg(FUi,
+                            u"Wśród wybranych do zaksięgowania płatności znajdują się takie, które "
+                            u"są już oznaczone jako zaksięgowane. W normalnych okolicznościach "
+                            u"powtórne księgowanie płatności nie powinno mieć miejsca. Czy mimo to "
+                            u"kontynuować?"_s))
         return;
     PaymentsFrame->StoreAll(true);
     accept();

@@ -76,6 +76,8 @@ TVatRegisterClientBasicReportWnd::TVatRegisterClientBasicReportWnd(
     QWidget* parent)
     : TBaseForm(ui, parent), FUi(ui), FPrinting(printing), FFullReport(fullReport)
 {
+    // A report: nothing shown here is kept.
+    CloseQuestion().SetDropsNothing();
     setObjectName(u"VatRegisterClientBasicReportWnd"_s);
     setWindowTitle(u"Raport skrócony z Wykazu podatników VAT"_s);
     SetDynamicPopup(true);

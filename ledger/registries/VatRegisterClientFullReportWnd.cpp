@@ -62,6 +62,8 @@ TVatRegisterClientFullReportWnd::TVatRegisterClientFullReportWnd(UiServices& ui,
                                                                  QWidget* parent)
     : TBaseForm(ui, parent), FUi(ui), FPrinting(printing)
 {
+    // A report: nothing shown here is kept.
+    CloseQuestion().SetDropsNothing();
     setObjectName(u"VatRegisterClientFullReportWnd"_s);
     setWindowTitle(u"Raport z Wykazu podatników VAT"_s);
     SetDynamicPopup(true);

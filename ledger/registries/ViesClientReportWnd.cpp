@@ -27,6 +27,8 @@ TViesClientReportWnd::TViesClientReportWnd(UiServices& ui, PrintingServices& pri
                                            TXmlPreviewWnd& xmlPreview, QWidget* parent)
     : TBaseForm(ui, parent), FUi(ui), FPrinting(printing), FXmlPreview(xmlPreview)
 {
+    // A report: nothing shown here is kept.
+    CloseQuestion().SetDropsNothing();
     setObjectName(u"ViesClientReportWnd"_s);
     setWindowTitle(u"Raport VIES"_s);
     SetDynamicPopup(true);

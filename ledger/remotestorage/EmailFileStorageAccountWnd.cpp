@@ -247,7 +247,7 @@ void TEmailFileStorageAccountWnd::BOKClick()
     const QWidget* tabs[] = {TSGeneral, TSSmtp, TSPop3};
     for (const EmailAccountProblem& problem : EmailAccountProblems(Form())) {
         const QString text = problem.Message();
-        if (problem.Question ? ConfirmMsg(FUi, text) : (ErrorMsg(FUi, text), false))
+        if (problem.Question ? ConfirmDoubtfulMsg(FUi, text) : (ErrorMsg(FUi, text), false))
             continue;
         PageControl->setCurrentWidget(const_cast<QWidget*>(tabs[problem.Tab]));
         if (auto* edit = findChild<QLineEdit*>(QString::fromUtf16(problem.Edit)))

@@ -224,7 +224,8 @@ void TFtpFileStorageAccountWnd::BOKClick()
         EPort->setFocus();
         return;
     case FtpAccountProblem::PortOutOfRange:
-        if (!ConfirmMsg(FUi, LanguageText(u"FTPFILESTORAGEACCOUNTWND", u"ConfirmPortNumber"))) {
+        if (!ConfirmDoubtfulMsg(FUi,
+                                LanguageText(u"FTPFILESTORAGEACCOUNTWND", u"ConfirmPortNumber"))) {
             EPort->setFocus();
             return;
         }

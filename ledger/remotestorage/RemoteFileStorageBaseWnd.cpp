@@ -92,6 +92,8 @@ TRemoteFileStorageBaseWnd::TRemoteFileStorageBaseWnd(UiServices& ui,
     : TBaseForm(ui, parent), ActionList(new QObject(this)), FUi(ui), TransferTexts(texts),
       FLogic(ui, texts.Section)
 {
+    // Every upload, download and change of the storage is made as it is asked for.
+    CloseQuestion().SetDropsNothing();
     setObjectName(u"RemoteFileStorageBaseWnd"_s);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);

@@ -24,9 +24,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr unsigned kYesNoWarning = 52;
-constexpr int kYes = 6;
-
 QWidget* Scrolled(QWidget* page)
 {
     auto* area = new QScrollArea;
@@ -172,7 +169,7 @@ bool Vat7Wnd::WriteControls(bool validate)
     if (!validate)
         return true;
     for (const QString& question : Vat7CheckQuestions(*FDeclaration))
-        if (MsgBox(Ui(), question, kYesNoWarning) != kYes)
+        if (!ConfirmDoubtfulMsg(Ui(), question))
             return false;
     return true;
 }

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
@@ -556,12 +557,29 @@ bool TBaseForm::event(QEvent* event)
         return true;
     }
     try {
-        return QDialog::event(event);
+        const bool taken = QDialog::event(event);
+        AfterEvent(*event);
+        return taken;
     } catch (const TActionStop&) {
         return true;
     } catch (const Exception& e) {
         TellFailed(this, e);
         return true;
+    }
+}
+
+void TBaseForm::AfterEvent(const QEvent& event)
+{
+    if (event.type() == QEvent::Show) {
+        FCloseQuestion.Shown();
+    } else if (event.type() == QEvent::Hide && !event.spontaneous()) {
+        // Gone, however it went (minimised it is still open).
+        FCloseQuestion.Left();
+    } else if (event.type() == QEvent::WindowActivate) {
+        // Back from the message that told of a refused field (or from anywhere else), whatever
+        // page the window turns to as it comes back: the field to mend is shown, with the focus.
+        if (TTypedField* refused = FirstRefused(*this))
+            refused->Reveal();
     }
 }
 
@@ -581,8 +599,19 @@ void TBaseForm::done(int result)
 
 void TBaseForm::keyPressEvent(QKeyEvent* event)
 {
+    if (FCloseQuestion.StopsEsc(*event, InputUi()))
+        return;
     if (!FEnterForFields || !TakeEnterKey(*this, *event))
         QDialog::keyPressEvent(event);
+}
+
+void TBaseForm::closeEvent(QCloseEvent* event)
+{
+    if (isVisible() && !FCloseQuestion.MayLeave(InputUi())) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
 }
 
 void TBaseForm::showEvent(QShowEvent* event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CloseQuestion.h"
 #include "TypedField.h"
 
 #include <QDialog>
@@ -38,6 +39,8 @@ public:
     // way brings the refused field's page into view first.
     virtual bool AcceptInputs(TStoppedAction stopped);
     void done(int result) override;
+    // What Esc and the close box (×) ask before they drop what the window shows changed.
+    TCloseQuestion& CloseQuestion() { return FCloseQuestion; }
 
     // A dynamic popup is owned only by the parent given to InitializeDynamicPopup; without one
     // it is a top-level window of its own, whatever parent it was created with.
@@ -90,8 +93,13 @@ protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    // What the window does once an event went through it and its derived windows: takes what it
+    // shows as it opens and forgets it as it goes (CloseQuestion), leads back to a refused field
+    // as it becomes active.
+    void AfterEvent(const QEvent& event);
     // Whether a read of field comes of the user leaving its window: the focus gone to a leaving
     // button (MarkLeaving), or the window closing without its values taken.
     static bool LeftBy(const TTypedField& field);
@@ -108,6 +116,7 @@ private:
     UiServices* FInputUi = nullptr;
     bool FEnterForFields = false;
     bool FLeaving = false;
+    TCloseQuestion FCloseQuestion{*this};
 };
 
 // A window made a popup of parent for the life of the scope: its parent comes back on every

@@ -15,6 +15,8 @@ THTMLTipWnd::THTMLTipWnd(Outside outside, QWidget* parent)
     : TBaseForm(parent), FOutside(std::move(outside))
 {
     setObjectName(u"HTMLTipWnd"_s);
+    // Every way out takes "Nie pokazuj więcej" as it stands.
+    CloseQuestion().SetDropsNothing();
     resize(784, 521);
     setMinimumSize(544, 384);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);

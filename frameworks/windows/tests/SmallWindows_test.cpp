@@ -94,6 +94,8 @@ TEST_F(SmallWindows, SaveFileWindowAsksBeforeReplacing)
     EXPECT_TRUE(wnd.isVisible());
     ASSERT_EQ(ui.Questions().size(), 1u);
     EXPECT_TRUE(ui.Questions()[0].Text.contains(existing));
+    // "Tak" writes over the file: a hurried Enter keeps it.
+    EXPECT_EQ(LayoutOfMessageBox(ui.Questions()[0].Flags).Default, kIdNo);
     ui.AnswerMessage(kIdYes);
     wnd.BSave->click();
     EXPECT_EQ(wnd.result(), 1);

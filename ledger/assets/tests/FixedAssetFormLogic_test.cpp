@@ -148,8 +148,10 @@ TEST_F(FixedAssetRules, SavingGoesOnOnlyWhileEveryAnswerIsYes)
         EXPECT_EQ(FixedAssetFormLogic(ui).ConfirmIncompleteData(asset), c.GoesOn);
         const std::vector<QString> all = {kName, kSymbol, kDocument};
         EXPECT_EQ(Asked(ui), std::vector<QString>(all.begin(), all.begin() + c.Answers.size()));
+        // "Tak" stores the asset incomplete: a hurried Enter answers "Nie".
         for (const ScriptedUi::Asked& asked : ui.Questions())
-            EXPECT_EQ(asked.Flags, MessageFlags::kYesNo | MessageFlags::kIconWarning);
+            EXPECT_EQ(asked.Flags, MessageFlags::kYesNo | MessageFlags::kIconWarning |
+                                       MessageFlags::kDefaultButton2);
         EXPECT_TRUE(ui.ScriptUsedUp());
     }
     ScriptedUi ui;

@@ -8,10 +8,10 @@
 #include "BookWindowsTestSupport.h"
 #include "BookWnd.h"
 #include "BookWndLogic.h"
+#include "CloseQuestion.h"
 #include "CustomerFrame.h"
 #include "InputGuard.h"
 #include "JpkV7Builder.h"
-#include "KeyboardEntry.h"
 #include "PrintingTestEnvironment.h"
 #include "ProportionalTaxSettlementWnd.h"
 #include "SchemaValidation.h"
@@ -388,7 +388,7 @@ TEST_F(KeyboardEntryScenario, TheTitleBarsCloseAsksBeforeItDropsATypedEntry)
         editor.windowHandle()->close(); // as the window system closes it
         QApplication::processEvents();
         EXPECT_TRUE(editor.isVisible()) << "No keeps the typed entry";
-        EXPECT_TRUE(KeyboardEntry::FieldValues(editor).contains(u"FV/9/01/2026"_s));
+        EXPECT_TRUE(TCloseQuestion::FieldValues(editor).contains(u"FV/9/01/2026"_s));
         editor.windowHandle()->close();
         QApplication::processEvents();
         EXPECT_FALSE(editor.isVisible());

@@ -70,6 +70,8 @@ QPushButton* Button(QWidget* parent, const QString& name, const QString& text, i
 TJpkExecutionReportWnd::TJpkExecutionReportWnd(UiServices& ui, QWidget* parent)
     : TBaseForm(ui, parent), FUi(ui)
 {
+    // A report: nothing shown here is kept.
+    CloseQuestion().SetDropsNothing();
     setObjectName(u"JpkExecutionReportWnd"_s);
     setWindowTitle(u"Raport błędów napotkanych podczas generowania JPK"_s);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

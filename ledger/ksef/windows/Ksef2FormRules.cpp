@@ -42,8 +42,7 @@ const EnvironmentSettings* Find(int environment)
 
 bool Confirmed(UiServices& ui, const char* section, const char* key)
 {
-    return MsgBox(ui, GTL_LngStrW(section, key),
-                  MessageFlags::kYesNo | MessageFlags::kIconWarning) == kIdYes;
+    return ConfirmDoubtfulMsg(ui, GTL_LngStrW(section, key));
 }
 
 } // namespace

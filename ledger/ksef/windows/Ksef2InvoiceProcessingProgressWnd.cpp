@@ -14,6 +14,8 @@ TKsef2InvoiceProcessingProgressWnd::TKsef2InvoiceProcessingProgressWnd(UiService
                                                                        QWidget* parent)
     : TBaseForm(ui, parent)
 {
+    // Shows how far a task went.
+    CloseQuestion().SetDropsNothing();
     setObjectName(u"Ksef2InvoiceProcessingProgressWnd"_s);
     setWindowTitle(u"Przetwarzanie dokumentów w KSeF"_s);
     resize(760, 480);

@@ -46,14 +46,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A user who answers every message box nobody scripted with its default button, as Enter does.
+// A user who answers every message box nobody scripted with its default button, as Enter does,
+// but who stores an object with data missing on purpose: that question defaults to "Nie".
 class EnterAnsweringUi : public ScriptedUi
 {
 public:
     int MessageBox(const QString& text, unsigned flags, const QString& caption = {}) override
     {
         if (FScripted == 0)
-            AnswerMessage(LayoutOfMessageBox(flags).Default);
+            AnswerMessage(text.contains(u"z niekompletnymi danymi"_s)
+                              ? kIdYes
+                              : LayoutOfMessageBox(flags).Default);
         else
             --FScripted;
         return ScriptedUi::MessageBox(text, flags, caption);

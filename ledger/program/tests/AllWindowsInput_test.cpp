@@ -68,6 +68,7 @@
 #include "CashRegisterImportWnd.h"
 #include "CashRegisterMatchedPaymentsWnd.h"
 #include "CertificatePasswordWnd.h"
+#include "CloseCheck.h"
 #include "CompanyWindows.h"
 #include "CsvReportWnd.h"
 #include "Customer.h"
@@ -626,7 +627,9 @@ protected:
         Show(window);
         if (FLeavingEveryWay)
             LeaveEveryWayPastARefusal(kind, window);
-        if (!FDeleting && !FLeavingEveryWay) {
+        if (FClosingChanged)
+            CloseEveryWayChanged(kind, window);
+        if (!FDeleting && !FLeavingEveryWay && !FClosingChanged) {
             int fields = 0;
             for (TypedFieldFinding& finding : CheckTypedFields(window, {}, &fields, &TakingAMinus))
                 Findings.push_back(std::move(finding));
@@ -1126,6 +1129,24 @@ protected:
         });
     }
 
+    // Esc and × with each field of the window changed in turn (CloseCheck): the window asks
+    // before it drops the change. A window that stores each change as it is made is only named.
+    void CloseEveryWayChanged(const QString& kind, QWidget& window)
+    {
+        if (&window == Window.get())
+            return;
+        if (auto* form = qobject_cast<TBaseForm*>(&window);
+            form && form->CloseQuestion().DropsNothing()) {
+            DroppingNothing << ClassOf(window);
+            return;
+        }
+        Press(kind, u"closing"_s, [&] {
+            for (TypedFieldFinding& finding : CheckClosingChanged(
+                     window, Ui.Messages, Ui.Flags, [&] { Show(window); }, &ClosedChanged))
+                Closing.push_back(std::move(finding));
+        });
+    }
+
     // A button pressed as a user presses it, through the mouse.
     static void Click(QAbstractButton& button)
     {
@@ -1525,6 +1546,11 @@ protected:
     bool FLeavingEveryWay = false;
     std::vector<TypedFieldFinding> Leaving;
     int LeftWays = 0; // the windows left past a refused text, once for each way
+    // The walk changes each field of each window in turn and leaves it by Esc and ×.
+    bool FClosingChanged = false;
+    std::vector<TypedFieldFinding> Closing;
+    int ClosedChanged = 0;         // the changes left by Esc or ×
+    QSet<QString> DroppingNothing; // the windows that store each change as it is made
 
 private:
     int FDepth = 0;
@@ -1685,6 +1711,32 @@ TEST_F(AllWindowsInput, LeavingIsNeverStoppedByARefusedText)
     EXPECT_GT(Walked.size(), 50);
     EXPECT_GT(LeftWays, 100);
     EXPECT_TRUE(Leaving.empty()) << DescribeFindings(Leaving).toStdString();
+    EXPECT_TRUE(Failures.isEmpty()) << Failures.join(u'\n').toStdString();
+}
+
+// Every window the walk reaches, in a company with a stored fixed asset and employees, one of
+// them paid: unchanged, Esc closes it at once; each of its fields, options, combo boxes and spin
+// boxes changed in turn, neither Esc nor the title bar's close drops the change without a
+// question whose default is "Nie".
+TEST_F(AllWindowsInput, OneKeyNeverDropsAChange)
+{
+    StoreMonthsWithEntries(Db.Store);
+    // The record's payroll first: the paid employee joins it.
+    StoreRecordsWithARow();
+    StorePaidEmployee();
+    FClosingChanged = true;
+    WalkMainCommands();
+    WalkDirectWindows();
+    QStringList asMade = DroppingNothing.values();
+    asMade.sort();
+    std::cout << "Walked " << Walked.size() << ", changes left by Esc or × " << ClosedChanged
+              << "; storing each change as made: " << asMade.join(u", "_s).toStdString() << '\n';
+    for (const QString& reached :
+         {u"TEmployeeWnd"_s, u"TFixedAssetWnd"_s, u"TPartnerWnd"_s, u"TZUSWnd"_s,
+          u"TFtpFileStorageAccountWnd"_s, u"TPrintVatRegisterFormatWnd"_s})
+        EXPECT_TRUE(Reached.contains(reached)) << reached.toStdString();
+    EXPECT_GT(ClosedChanged, 200);
+    EXPECT_TRUE(Closing.empty()) << DescribeFindings(Closing).toStdString();
     EXPECT_TRUE(Failures.isEmpty()) << Failures.join(u'\n').toStdString();
 }
 

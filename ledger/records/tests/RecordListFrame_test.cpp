@@ -135,7 +135,7 @@ TEST_F(RecordListFrameTest, NewObjectsJoinOnlyOnOk)
     EXPECT_EQ(FRecord.Assets->GetCount(), 2);
 }
 
-TEST_F(RecordListFrameTest, AClickOpensTheRowsObject)
+TEST_F(RecordListFrameTest, ADoubleClickOpensTheRowsObject)
 {
     TFixedAsset& first = Add(u"Koparka"_s);
     Add(u"Dźwig"_s);
@@ -143,7 +143,7 @@ TEST_F(RecordListFrameTest, AClickOpensTheRowsObject)
     TSmartListItem& row = FFrame->ListView->Items().Items(0);
 
     AnswerWindow(QDialog::Rejected, u"Spycharka"_s);
-    FFrame->ListView->OnItemClick(*FFrame->ListView, row);
+    FFrame->ListView->OnItemDoubleClick(*FFrame->ListView, row);
     EXPECT_EQ(FFrame->Opened, std::vector<TBasicDataObject*>{&first});
     EXPECT_EQ(Cell(View(), 0, 2), u"Koparka"_s);
 
@@ -153,7 +153,9 @@ TEST_F(RecordListFrameTest, AClickOpensTheRowsObject)
     EXPECT_TRUE(FUi.ScriptUsedUp());
 }
 
-TEST_F(RecordListFrameTest, AClickOnTheCheckBoxTicksTheRowAndAClickElsewhereOpensIt)
+// A row opens by intent: one click only chooses it, so Delete is then the row's; a double click
+// opens it.
+TEST_F(RecordListFrameTest, AClickOnTheCheckBoxTicksTheRowAndADoubleClickElsewhereOpensIt)
 {
     TFixedAsset& first = Add(u"Koparka"_s);
     Add(u"Dźwig"_s);
@@ -176,8 +178,12 @@ TEST_F(RecordListFrameTest, AClickOnTheCheckBoxTicksTheRowAndAClickElsewhereOpen
     EXPECT_TRUE(view.Items().Items(0).GetChecked());
     EXPECT_TRUE(FFrame->Opened.empty());
 
-    AnswerWindow(QDialog::Rejected);
     click(0, 2);
+    EXPECT_TRUE(FFrame->Opened.empty()) << "one click opens nothing";
+    EXPECT_EQ(view.currentIndex().row(), 0);
+    AnswerWindow(QDialog::Rejected);
+    const QPoint name = view.visualRect(view.model()->index(0, 2)).center();
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, name);
     EXPECT_EQ(FFrame->Opened, std::vector<TBasicDataObject*>{&first});
     EXPECT_TRUE(FUi.ScriptUsedUp());
 }

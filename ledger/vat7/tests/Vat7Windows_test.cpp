@@ -131,6 +131,12 @@ TEST_F(Vat7Windows, EveryKeystrokeStoresAndReshowsTheOtherPages)
             << "named by its row and position: " << told.toStdString();
         EXPECT_TRUE(FPrinting.Calls.isEmpty());
         EXPECT_EQ(wnd.PGC->currentIndex(), 1);
+        // Back from the message the window becomes active again: it stays at the field, with the
+        // focus in it, instead of turning to "Podatnik".
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(&wnd, &activate);
+        EXPECT_EQ(wnd.PGC->currentIndex(), 1);
+        EXPECT_EQ(QApplication::focusWidget(), &field);
     }
 
     // the refund terms follow at every keystroke on the payable page
@@ -296,6 +302,8 @@ TEST_F(Vat7Windows, ChecksPrintingAndTheSignatory)
     FUi.AnswerMessage(kNo);
     wnd.BPrint->click();
     EXPECT_TRUE(FPrinting.Calls.isEmpty());
+    // Its "Tak" goes on with a figure that should not be so: a hurried Enter answers "Nie".
+    EXPECT_EQ(LayoutOfMessageBox(FUi.Questions().back().Flags).Default, kIdNo);
     EXPECT_EQ(FSettings.Vat7FirstName, u"Ewa"_s);
     EXPECT_EQ(data.FieldOfKind(Vat7FieldKind::LastName)->GetAsString(), u"Kowalska"_s);
 

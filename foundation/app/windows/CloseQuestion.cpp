@@ -1,0 +1,117 @@
+#include "CloseQuestion.h"
+
+#include "MessageBoxes.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+using namespace Qt::StringLiterals;
+
+const QString TCloseQuestion::kWindowQuestion =
+    u"Wprowadzone zmiany nie zostały zapisane. Na pewno zamknąć okno bez zapisywania?"_s;
+
+namespace {
+
+// A control of window itself: no window of its own (a dialog it keeps, a combo box's list) lies
+// between, and it is no part of a calendar, whose pages and days are a pick, not typed work.
+bool IsOwnControl(const QWidget& control, const QWidget& window)
+{
+    for (const QWidget* up = &control; up && up != &window; up = up->parentWidget())
+        if (up->isWindow() || qobject_cast<const QCalendarWidget*>(up))
+            return false;
+    return true;
+}
+
+// A grid opens editors only for the rows in view, so how many there are follows the window's
+// size and scrolling; its values are the grid's own, read through its model.
+bool IsCellEditor(const QWidget& control, const QWidget& window)
+{
+    for (const QWidget* up = control.parentWidget(); up && up != &window; up = up->parentWidget())
+        if (qobject_cast<const QAbstractItemView*>(up))
+            return true;
+    return false;
+}
+
+void AddCells(const QAbstractItemView& view, QStringList& values)
+{
+    const QAbstractItemModel* model = view.model();
+    const QModelIndex root = view.rootIndex();
+    for (int row = 0; model && row < model->rowCount(root); ++row)
+        for (int column = 0; column < model->columnCount(root); ++column) {
+            const QModelIndex cell = model->index(row, column, root);
+            values << cell.data().toString() + u'|' + cell.data(Qt::CheckStateRole).toString();
+        }
+}
+
+} // namespace
+
+QStringList TCloseQuestion::FieldValues(const QWidget& window)
+{
+    QStringList values;
+    for (const QWidget* field : window.findChildren<QWidget*>()) {
+        if (!IsOwnControl(*field, window) || IsCellEditor(*field, window))
+            continue;
+        if (const auto* edit = qobject_cast<const QLineEdit*>(field)) {
+            // A combo box's own line edit is read through the combo box.
+            if (!qobject_cast<const QComboBox*>(edit->parentWidget()))
+                values << edit->text();
+        } else if (const auto* memo = qobject_cast<const QPlainTextEdit*>(field)) {
+            values << memo->toPlainText();
+        } else if (const auto* text = qobject_cast<const QTextEdit*>(field)) {
+            values << text->toPlainText();
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(field)) {
+            if (button->isCheckable())
+                values << (button->isChecked() ? u"1"_s : u"0"_s);
+        } else if (const auto* combo = qobject_cast<const QComboBox*>(field)) {
+            values << QString::number(combo->currentIndex()) + u'|' + combo->currentText();
+        } else if (const auto* view = qobject_cast<const QAbstractItemView*>(field);
+                   view && !qobject_cast<const QHeaderView*>(view)) {
+            AddCells(*view, values);
+        }
+    }
+    return values;
+}
+
+void TCloseQuestion::TakeSnapshot()
+{
+    FOpen = true;
+    if (!FDropsNothing)
+        FSnapshot = FieldValues(FWindow);
+}
+
+void TCloseQuestion::Shown()
+{
+    if (!FOpen)
+        TakeSnapshot();
+}
+
+bool TCloseQuestion::Changed() const
+{
+    return !FDropsNothing && FOpen && FieldValues(FWindow) != FSnapshot;
+}
+
+bool TCloseQuestion::MayLeave(UiServices* ui) const
+{
+    // A page made of a window base is asked about by the window it is part of. Its "Tak" throws
+    // the typed work away: a hurried Enter keeps it.
+    return !ui || !FWindow.isWindow() || !Changed() || ConfirmDeleteMsg(*ui, Text());
+}
+
+bool TCloseQuestion::StopsEsc(QKeyEvent& key, UiServices* ui) const
+{
+    if (!key.matches(QKeySequence::Cancel))
+        return false;
+    // A page made of a window base leaves Esc to the window it is part of.
+    if (!FWindow.isWindow()) {
+        key.ignore();
+        return true;
+    }
+    return !MayLeave(ui);
+}

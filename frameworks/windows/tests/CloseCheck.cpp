@@ -1,0 +1,277 @@
+#include "CloseCheck.h"
+
+#include "BaseForm.h"
+#include "InputGuard.h"
+#include "TypedField.h"
+#include "UiServices.h"
+
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A change a user makes to a control and how it is undone; Make is false when the control
+// cannot be changed so.
+struct Change
+{
+    std::function<bool()> Make;
+    std::function<void()> Undo;
+};
+
+// A control the window shows as its own: no window of its own, no grid (whose cells open their
+// editors as they are shown) and no calendar lies between.
+bool IsOwnControl(const QWidget& control, const QWidget& window)
+{
+    if (control.window() != &window)
+        return false;
+    for (const QWidget* up = control.parentWidget(); up && up != &window; up = up->parentWidget())
+        if (qobject_cast<const QAbstractItemView*>(up) || qobject_cast<const QCalendarWidget*>(up))
+            return false;
+    return true;
+}
+
+void Leave(QWidget& control)
+{
+    control.clearFocus();
+    QApplication::processEvents();
+}
+
+void Key(QWidget& control, Qt::Key key)
+{
+    control.setFocus();
+    QTest::keyClick(&control, key);
+    QApplication::processEvents();
+}
+
+// The ways a control is changed, by its kind; none for one that is no field.
+std::optional<Change> ChangeOf(QWidget& control)
+{
+    const QPointer<QWidget> alive(&control);
+    if (auto* edit = qobject_cast<QLineEdit*>(&control)) {
+        if (edit->isReadOnly() || qobject_cast<QAbstractSpinBox*>(edit->parentWidget()))
+            return {};
+        const QString before = edit->text();
+        return Change{[edit, before] {
+                          edit->setFocus();
+                          QTest::keyClick(edit, Qt::Key_End);
+                          QTest::keyClick(edit, Qt::Key_7);
+                          if (edit->text() == before)
+                              QTest::keyClick(edit, Qt::Key_A);
+                          Leave(*edit);
+                          return edit->text() != before;
+                      },
+                      [edit = QPointer(edit), before] {
+                          if (!edit)
+                              return;
+                          if (TInputGuard* guard = TInputGuard::Of(*edit);
+                              guard && !guard->Refusal().isEmpty())
+                              guard->Restore();
+                          // Put back as typed (its text may hold what no key types).
+                          if (edit->text() != before) {
+                              edit->setFocus();
+                              edit->selectAll();
+                              edit->insert(before);
+                          }
+                          Leave(*edit);
+                      }};
+    }
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(&control)) {
+        if (spin->isReadOnly())
+            return {};
+        const QString before = spin->text();
+        auto step = std::make_shared<int>(0);
+        return Change{[spin, before, step] {
+                          *step = 1;
+                          Key(*spin, Qt::Key_Up);
+                          if (spin->text() == before) {
+                              *step = -1;
+                              Key(*spin, Qt::Key_Down);
+                          }
+                          Leave(*spin);
+                          return spin->text() != before;
+                      },
+                      [spin = QPointer(spin), step] {
+                          if (spin)
+                              spin->stepBy(-*step);
+                      }};
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(&control)) {
+        if (combo->count() < 2)
+            return {};
+        const int before = combo->currentIndex();
+        return Change{[combo, before] {
+                          Key(*combo, before + 1 < combo->count() ? Qt::Key_Down : Qt::Key_Up);
+                          Leave(*combo);
+                          return combo->currentIndex() != before;
+                      },
+                      [combo = QPointer(combo), before] {
+                          if (combo)
+                              combo->setCurrentIndex(before);
+                      }};
+    }
+    const auto click = [](QAbstractButton& button) {
+        QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(6, button.height() / 2));
+        QApplication::processEvents();
+    };
+    if (auto* check = qobject_cast<QCheckBox*>(&control)) {
+        const bool before = check->isChecked();
+        return Change{[check, before, click] {
+                          click(*check);
+                          return check->isChecked() != before;
+                      },
+                      [check = QPointer(check), before, click] {
+                          if (check && check->isChecked() != before)
+                              click(*check);
+                      }};
+    }
+    if (auto* option = qobject_cast<QRadioButton*>(&control)) {
+        if (option->isChecked() || !option->parentWidget())
+            return {};
+        // The option of its group that was chosen, chosen again afterwards.
+        QPointer<QRadioButton> chosen;
+        for (QRadioButton* other :
+             option->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+            if (other->isChecked())
+                chosen = other;
+        return Change{[option, click] {
+                          click(*option);
+                          return option->isChecked();
+                      },
+                      [chosen, click] {
+                          if (chosen && !chosen->isChecked())
+                              click(*chosen);
+                      }};
+    }
+    return {};
+}
+
+QString NameOf(const QWidget& control)
+{
+    return control.objectName().isEmpty() ? QString::fromLatin1(control.metaObject()->className())
+                                          : control.objectName();
+}
+
+// A question among the flags shown since from that offers "Tak", with the default it has.
+struct Asked
+{
+    bool Yes = false;
+    bool DefaultYes = false;
+};
+
+Asked AskedSince(const std::vector<unsigned>& flags, std::size_t from)
+{
+    Asked asked;
+    for (std::size_t i = from; i < flags.size(); ++i) {
+        const MessageBoxLayout layout = LayoutOfMessageBox(flags[i]);
+        if (std::find(layout.Buttons.cbegin(), layout.Buttons.cend(), kIdYes) ==
+            layout.Buttons.cend())
+            continue;
+        asked.Yes = true;
+        asked.DefaultYes = asked.DefaultYes || layout.Default == kIdYes;
+    }
+    return asked;
+}
+
+struct Way
+{
+    QString Name;
+    std::function<void(QWidget&)> Leave;
+};
+
+const Way kWays[] = {
+    {u"Esc"_s,
+     [](QWidget& window) {
+         QWidget* focus = QApplication::focusWidget();
+         QTest::keyClick(focus && focus->window() == &window ? focus : &window, Qt::Key_Escape);
+     }},
+    {u"×"_s, [](QWidget& window) { window.close(); }},
+};
+
+} // namespace
+
+std::vector<TypedFieldFinding> CheckClosingChanged(QWidget& window, const QStringList& messages,
+                                                   const std::vector<unsigned>& flags,
+                                                   const std::function<void()>& reopen,
+                                                   int* changes)
+{
+    std::vector<TypedFieldFinding> findings;
+    const QPointer<QWidget> alive(&window);
+    const auto find = [&](const QString& what, const QString& problem) {
+        findings.push_back({window.objectName(), what, problem});
+    };
+    {
+        const qsizetype told = messages.size();
+        const std::size_t from = flags.size();
+        kWays[0].Leave(window);
+        QApplication::processEvents();
+        if (!alive)
+            return findings;
+        // The window's own questions on leaving (an import to stop) are its business; the one
+        // about dropped changes is not asked of an unchanged window.
+        auto* form = qobject_cast<TBaseForm*>(&window);
+        const QString question = form ? form->CloseQuestion().Text() : QString();
+        if (AskedSince(flags, from).Yes && messages.mid(told).contains(question))
+            find(u"Esc"_s, u"asked of an unchanged window: %1"_s.arg(question));
+        if (!window.isVisible())
+            reopen();
+    }
+    QList<QPointer<QWidget>> controls;
+    for (QWidget* control : window.findChildren<QWidget*>())
+        if (IsOwnControl(*control, window))
+            controls << control;
+    for (const QPointer<QWidget>& control : controls)
+        for (const Way& way : kWays) {
+            if (!alive)
+                return findings;
+            if (!window.isVisible())
+                reopen();
+            if (!control)
+                break;
+            ShowPagesOf(*control);
+            QApplication::processEvents();
+            if (!control->isVisible() || !control->isEnabled())
+                break;
+            std::optional<Change> change = ChangeOf(*control);
+            if (!change)
+                break;
+            const QString name = NameOf(*control);
+            if (!change->Make() || !alive) {
+                change->Undo();
+                break;
+            }
+            if (changes)
+                ++*changes;
+            const qsizetype told = messages.size();
+            const std::size_t from = flags.size();
+            way.Leave(window);
+            QApplication::processEvents();
+            if (!alive)
+                return findings;
+            const Asked asked = AskedSince(flags, from);
+            if (!window.isVisible() && !asked.Yes)
+                find(name, u"%1 dropped the change without a question"_s.arg(way.Name));
+            else if (asked.DefaultYes)
+                find(name, u"%1 asked with „Tak” as the default: %2"_s.arg(
+                               way.Name, messages.mid(told).join(u" | "_s)));
+            if (!window.isVisible())
+                reopen();
+            change->Undo();
+        }
+    if (alive && !window.isVisible())
+        reopen();
+    return findings;
+}
