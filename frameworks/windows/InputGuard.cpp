@@ -330,9 +330,9 @@ void TInputGuard::UpdateNote()
         return;
     const QString reason = FTold ? Refusal() : QString();
     QWidget* window = &NoteWindow(FEdit);
-    // While another window is in front, the note waits hidden: it belongs to its own window
-    // only, and shows again, in its place, once that window is active again.
-    if (FWindowInactive || InactiveSubWindow(*window)) {
+    // While another document window is the active one, the note waits hidden: it belongs to its
+    // own window only, and shows again, in its place, once that window is active again.
+    if (InactiveSubWindow(*window)) {
         if (FNote)
             FNote->hide();
         if (FNote && FNote->parentWidget() != window)
@@ -411,7 +411,6 @@ void TInputGuard::WatchWindow(QWidget& window)
     if (FWatched)
         FWatched->removeEventFilter(this);
     FWatched = &window;
-    FWindowInactive = false;
     window.installEventFilter(this);
     if (auto* sub = qobject_cast<QMdiSubWindow*>(&window))
         if (QMdiArea* area = sub->mdiArea())
@@ -447,14 +446,6 @@ bool TInputGuard::eventFilter(QObject* watched, QEvent* event)
         if (watched != FWatched)
             return false;
         switch (event->type()) {
-        case QEvent::WindowActivate:
-        case QEvent::WindowDeactivate:
-            FWindowInactive = event->type() == QEvent::WindowDeactivate;
-            // Hidden at once: another window is coming to the front.
-            if (FWindowInactive && FNote)
-                FNote->hide();
-            QueueNoteUpdate();
-            break;
         case QEvent::Resize:
         case QEvent::LayoutRequest:
             QueueNoteUpdate();

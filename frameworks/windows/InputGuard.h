@@ -38,9 +38,8 @@ enum class TInputHolds
 // program, or taken when the edit was last left). Once the edit is left (focus, Enter) or settled
 // with it, the reason shows in a note beside the edit (over its own window, moving nothing where a
 // place beside the edit is free, else in room its layout makes under the edit; hidden while
-// another window is in front) until the text is mended or Esc gives the edit back its last taken
-// text. A text that is taken shows in the
-// field's format when the edit is left.
+// another document window is active) until the text is mended or Esc gives the edit back its last
+// taken text. A text that is taken shows in the field's format when the edit is left.
 class TInputGuard : public TTypedField
 {
     Q_OBJECT
@@ -113,8 +112,6 @@ private:
     std::unique_ptr<TFieldRoom> FFieldRoom;
     bool FFieldRoomTried = false;
     QPointer<QWidget> FWatched;
-    // The note's window went behind another one since it was last in front.
-    bool FWindowInactive = false;
     // The room the window made for the note where it had no free place.
     QPointer<QWidget> FRoomWindow;
     int FRoom = 0;

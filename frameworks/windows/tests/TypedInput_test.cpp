@@ -696,9 +696,8 @@ TEST(TypedInputNote, ANoteLiesBesideItsFieldInEveryShapeOfWindow)
     QLocale::setDefault(QLocale::c());
 }
 
-// A note belongs to its own window: while another window is in front it hides, and it comes back
-// in its place when its window is in front again; in a multiple-document area a note is a child of
-// its own sub-window and hides while another sub-window is active.
+// A note belongs to its own window: a child of it, and in a multiple-document area a child of its
+// own sub-window, hidden while another sub-window is active and back in its place after.
 TEST(TypedInputNote, ANoteHidesBehindAnotherWindow)
 {
     LoadPolishTexts();
@@ -717,19 +716,6 @@ TEST(TypedInputNote, ANoteHidesBehindAnotherWindow)
     const TInputGuard& guard = *TInputGuard::Of(*amount);
     ASSERT_NE(guard.Note(), nullptr);
     EXPECT_EQ(guard.Note()->parentWidget(), &first);
-    QDialog second;
-    second.resize(200, 100);
-    second.show();
-    second.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&second));
-    QApplication::processEvents();
-    EXPECT_EQ(guard.Note(), nullptr) << "hidden while another window is in front";
-    first.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&first));
-    QApplication::processEvents();
-    ASSERT_NE(guard.Note(), nullptr) << "back once its window is in front";
-    EXPECT_EQ(NotePlaceFault(*guard.Note(), *amount).toStdString(), "");
-    second.hide();
 
     QMainWindow main;
     auto* area = new QMdiArea(&main);
