@@ -73,6 +73,7 @@ TInterestRatesWnd::TInterestRatesWnd(UiServices& ui, QWidget* parent)
     tableLayout->addLayout(tableButtons);
 
     auto* itemBox = Named(new QGroupBox(u"Zaznaczona pozycja:"_s, this), u"GroupBox1"_s);
+    FItemBox = itemBox;
     FFirstDay = NewCalcDateField(FUi, *FCalendar, itemBox, u"EFirstDay"_s, u"BFirstDay"_s);
     FRate = NamedPercentRateEdit(itemBox, u"ERate"_s);
     FBasePeriod = Named(new QComboBox(itemBox), u"CBBasePeriod"_s);
@@ -129,6 +130,7 @@ void TInterestRatesWnd::FormShow()
 {
     if (const RateTableKind* k = FindRateTableKind(FKind))
         FTableBox->setTitle(QString::fromUtf16(k->EditorCaption));
+    FAdding = false;
     const int w = FList->viewport()->width() > 0
                       ? FList->width() - 2 * FList->frameWidth() -
                             FList->verticalScrollBar()->sizeHint().width()
@@ -178,29 +180,50 @@ void TInterestRatesWnd::UpdateSelectionControls()
         FRate->setText(FloatToText(rate->Rate * 100, 4, true, false));
         FBasePeriod->setCurrentIndex(rate->BasePeriod == CInterestRate::PerDay ? 0 : 1);
     }
+    const bool editing = rate != nullptr || FAdding;
     for (QWidget* control :
-         std::initializer_list<QWidget*>{FDelete, FRate, FBasePeriod, FSave, FBasePeriodLabel})
-        control->setEnabled(rate != nullptr);
-    FFirstDay->SetEnabled(rate != nullptr);
+         std::initializer_list<QWidget*>{FRate, FBasePeriod, FSave, FBasePeriodLabel})
+        control->setEnabled(editing);
+    FDelete->setEnabled(rate != nullptr);
+    FFirstDay->SetEnabled(editing);
+    FItemBox->setTitle(FAdding ? u"Nowa pozycja:"_s : u"Zaznaczona pozycja:"_s);
 }
 
 void TInterestRatesWnd::ListViewSelectItem()
 {
+    // A row chosen leaves the new period, which is not in the table yet.
+    if (FList->currentItem() && FList->currentItem()->isSelected())
+        FAdding = false;
     UpdateSelectionControls();
 }
 
 void TInterestRatesWnd::BOKClick()
 {
+    // A new period's rate typed but not added would be lost without a word.
+    if (FAdding && !TakenText(GuardOf(*FRate)).trimmed().isEmpty()) {
+        ErrorMsg(FUi, u"Nowa pozycja nie została dodana do tabeli. Naciśnij „Zapisz”, aby ją "
+                      u"dodać, albo wybierz pozycję z listy."_s);
+        FSave->setFocus();
+        return;
+    }
     accept();
 }
 
 void TInterestRatesWnd::BSaveClick()
 {
     QTreeWidgetItem* item = FList->currentItem();
-    CInterestRate* rate = RateOf(item);
+    CInterestRate* rate = FAdding ? nullptr : RateOf(item);
     CInterestRatesArray* table = GetRatesTable(FKind);
-    if (!rate || !item->isSelected() || !table || !SettleInputs(*this, FUi, TStoppedAction::Save))
+    if ((!FAdding && (!rate || !item->isSelected())) || !table ||
+        !SettleInputs(*this, FUi, TStoppedAction::Save))
         return;
+    // A new period takes only a rate the user typed.
+    if (FAdding && TakenText(GuardOf(*FRate)).trimmed().isEmpty()) {
+        ErrorMsg(FUi, u"Nie dodano pozycji: pole „Stawka (%)” jest puste. Wpisz stawkę nowej "
+                      u"pozycji."_s);
+        FRate->setFocus();
+        return;
+    }
     const double newRate = RateOfPercent(TakenNumber(GuardOf(*FRate)));
     // The file holds a fixed number of digits: a wider rate could not be read back, and the
     // next start would put the default table in place of the user's.
@@ -208,6 +231,18 @@ void TInterestRatesWnd::BSaveClick()
         ErrorMsg(FUi, u"Stawka nie może przekraczać "_s +
                           FloatToText(table->MaxRate() * 100, 4, true, false) + u" %."_s);
         FRate->setFocus();
+        return;
+    }
+    if (FAdding) {
+        CCalcDate firstDay;
+        firstDay.Set(DateOf(FFirstDay->TakenDate()));
+        table->AddRate(firstDay, newRate,
+                       FBasePeriod->currentIndex() == 0 ? CInterestRate::PerDay
+                                                        : CInterestRate::PerYear);
+        FAdding = false;
+        // The new period is the first row, selected.
+        FillList();
+        UpdateSelectionControls();
         return;
     }
     rate->FirstDay.Set(DateOf(FFirstDay->TakenDate()));
@@ -219,14 +254,21 @@ void TInterestRatesWnd::BSaveClick()
 
 void TInterestRatesWnd::BAddClick()
 {
-    CInterestRatesArray* table = GetRatesTable(FKind);
-    if (!table)
+    if (!GetRatesTable(FKind))
         return;
-    CCalcDate today;
-    today.Set(ValueOfDate(FUi.Now().date()));
-    table->AddRate(today, 0.1, CInterestRate::PerYear);
-    FillList();
+    // The new period goes into the table only through "Zapisz", with the rate the user typed: a
+    // row added at once would be kept by OK though nobody typed it.
+    FAdding = true;
+    {
+        const QSignalBlocker block(FList);
+        FList->clearSelection();
+        FList->setCurrentItem(nullptr);
+    }
+    FFirstDay->SetDate(ValueOfDate(FUi.Now().date()));
+    FRate->clear();
+    FBasePeriod->setCurrentIndex(1);
     UpdateSelectionControls();
+    FRate->setFocus();
 }
 
 void TInterestRatesWnd::BDeleteClick()

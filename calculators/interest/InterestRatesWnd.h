@@ -57,4 +57,8 @@ private:
     QComboBox* FBasePeriod = nullptr;
     QPushButton* FSave = nullptr;
     QLabel* FBasePeriodLabel = nullptr;
+    QGroupBox* FItemBox = nullptr;
+    // "Dodaj..." was pressed: the fields describe a period not yet in the table, which "Zapisz"
+    // adds once its rate is typed.
+    bool FAdding = false;
 };

@@ -7,9 +7,11 @@
 #include "NotePlace.h"
 #include "NumberUtils.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -17,6 +19,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPalette>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -126,6 +130,16 @@ const QWidget* NamerBeside(const QLayout& layout, const QWidget& widget)
             if (const auto* form = qobject_cast<const QFormLayout*>(&layout);
                 form && HoldsWidget(*inner, widget))
                 return Namer(form->labelForField(const_cast<QLayout*>(inner)));
+            // So is a cell of a grid that holds a field with its unit ("NOOP" [60] "sek."): by
+            // what stands left of the cell.
+            if (const auto* grid = qobject_cast<const QGridLayout*>(&layout);
+                grid && HoldsWidget(*inner, widget)) {
+                int row = 0, column = 0, rows = 0, columns = 0;
+                grid->getItemPosition(i, &row, &column, &rows, &columns);
+                QLayoutItem* left = column > 0 ? grid->itemAtPosition(row, column - 1) : nullptr;
+                if (const QWidget* namer = left ? Namer(left->widget()) : nullptr)
+                    return namer;
+            }
         }
     }
     return nullptr;
@@ -159,6 +173,14 @@ const QWidget* NamerPlacedLeftOf(const QWidget& parent, const QWidget& widget)
     return nearest;
 }
 
+// A sub-window of a multiple-document area is active only while it is the area's active one.
+bool InactiveSubWindow(const QWidget& window)
+{
+    const auto* sub = qobject_cast<const QMdiSubWindow*>(&window);
+    const QMdiArea* area = sub ? sub->mdiArea() : nullptr;
+    return area && area->activeSubWindow() && area->activeSubWindow() != sub;
+}
+
 } // namespace
 
 TInputGuard::TInputGuard(QLineEdit& edit, TInputCheck check, TInputFormat format)
@@ -174,12 +196,17 @@ TInputGuard::TInputGuard(QLineEdit& edit, TInputCheck check, TInputFormat format
 
 TInputGuard::~TInputGuard()
 {
+    // The field goes with its window: its layout is not worth mending meanwhile.
+    if (FFieldRoom)
+        FFieldRoom->Abandon();
     delete FNote.data();
     GiveRoomBack();
 }
 
 void TInputGuard::GiveRoomBack()
 {
+    FFieldRoom.reset();
+    FFieldRoomTried = false;
     if (FRoomWindow && FRoom > 0)
         GiveNoteRoom(*FRoomWindow, FRoom);
     FRoomWindow = nullptr;
@@ -302,7 +329,17 @@ void TInputGuard::UpdateNote()
     if (!FTold && !FNote)
         return;
     const QString reason = FTold ? Refusal() : QString();
-    QWidget* window = FEdit.window();
+    QWidget* window = &NoteWindow(FEdit);
+    // While another document window is the active one, the note waits hidden: it belongs to its
+    // own window only, and shows again, in its place, once that window is active again.
+    if (InactiveSubWindow(*window)) {
+        if (FNote)
+            FNote->hide();
+        if (FNote && FNote->parentWidget() != window)
+            delete FNote.data();
+        WatchWindow(*window);
+        return;
+    }
     if (reason.isEmpty() || !FEdit.isVisible() || window == &FEdit) {
         if (FNote)
             FNote->hide();
@@ -311,10 +348,9 @@ void TInputGuard::UpdateNote()
     }
     if (FNote && FNote->parentWidget() != window)
         delete FNote.data();
-    if (!FNote) {
+    if (!FNote)
         FNote = NewNote(*window);
-        window->installEventFilter(this);
-    }
+    WatchWindow(*window);
     // Its height follows from its font, which a style may set only as it is polished.
     FNote->ensurePolished();
     const QString name = FieldName();
@@ -330,9 +366,28 @@ void TInputGuard::UpdateNote()
         measure.setText(withName ? named : reason);
         return measure.heightForWidth(width);
     };
-    // Always over the window and never in its layout, so nothing moves under the mouse and no
-    // gap stays once it goes.
+    // Over the window, never in its layout: nothing moves while a place beside the field is free,
+    // and no gap stays once it goes.
     TNotePlace place = PlaceNote(*window, FEdit, *FNote, heightFor);
+    // No free place beside the field: its layout makes room under it, once, so the note lies
+    // there rather than away from it.
+    if (place.Named && !FFieldRoom && !FFieldRoomTried) {
+        // Once: room that did not help goes back, and its going would ask for a place again.
+        FFieldRoomTried = true;
+        const QWidget* owner = FEdit.parentWidget();
+        QWidget& whole = owner && (qobject_cast<const QAbstractSpinBox*>(owner) ||
+                                   qobject_cast<const QComboBox*>(owner))
+                             ? *FEdit.parentWidget()
+                             : FEdit;
+        FFieldRoom = TFieldRoom::Make(whole, heightFor(std::max(whole.width(), 320), false) + 4);
+        if (FFieldRoom) {
+            const TNotePlace roomy = PlaceNote(*window, FEdit, *FNote, heightFor);
+            if (roomy.Named)
+                FFieldRoom.reset();
+            else
+                place = roomy;
+        }
+    }
     // A window with no free place makes room below its controls, once.
     if (place.Crowded && FRoom == 0) {
         const int room = place.Rect.height() + 12;
@@ -349,9 +404,23 @@ void TInputGuard::UpdateNote()
     FNote->raise();
 }
 
+void TInputGuard::WatchWindow(QWidget& window)
+{
+    if (FWatched == &window)
+        return;
+    if (FWatched)
+        FWatched->removeEventFilter(this);
+    FWatched = &window;
+    window.installEventFilter(this);
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(&window))
+        if (QMdiArea* area = sub->mdiArea())
+            connect(area, &QMdiArea::subWindowActivated, this, &TInputGuard::QueueNoteUpdate,
+                    Qt::UniqueConnection);
+}
+
 void TInputGuard::PlaceOtherNotes()
 {
-    for (TInputGuard* other : FEdit.window()->findChildren<TInputGuard*>())
+    for (TInputGuard* other : NoteWindow(FEdit).findChildren<TInputGuard*>())
         if (other != this)
             other->QueueNoteUpdate();
 }
@@ -374,9 +443,16 @@ void TInputGuard::QueueNoteUpdate()
 bool TInputGuard::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != &FEdit) {
-        if (watched == FEdit.window() &&
-            (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
+        if (watched != FWatched)
+            return false;
+        switch (event->type()) {
+        case QEvent::Resize:
+        case QEvent::LayoutRequest:
             QueueNoteUpdate();
+            break;
+        default:
+            break;
+        }
         return false;
     }
     switch (event->type()) {
@@ -546,8 +622,13 @@ void RequireWholeWithin(const TInputGuard& field, double least, double most)
 
 void ThrowPastItsType(const TInputGuard& field, std::int64_t value)
 {
-    throw EConvertError(u"„%1” w polu %2 wykracza poza zakres tej wartości"_s.arg(
-        QString::number(value), field.Edit().objectName()));
+    // Named as the user reads the field: its object name means nothing to the user.
+    const QString caption = FieldCaption(field.Edit());
+    const QString typed = QString::number(value);
+    throw EConvertError(
+        caption.isEmpty()
+            ? u"„%1” wykracza poza zakres tej wartości"_s.arg(typed)
+            : u"„%1” w polu „%2” wykracza poza zakres tej wartości"_s.arg(typed, caption));
 }
 
 TDateTime TakenDateValue(const TInputGuard& field, int currentYear)

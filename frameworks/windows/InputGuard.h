@@ -12,11 +12,13 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <type_traits>
 #include <utility>
 
 class Currency;
+class TFieldRoom;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -35,9 +37,10 @@ enum class TInputHolds
 // Keeps a line edit to its check. A typed text the check refuses stays in the edit, in red, and is
 // never the edit's value: what the window reads meanwhile is the last taken text (set by the
 // program, or taken when the edit was last left). Once the edit is left (focus, Enter) or settled
-// with it, the reason shows in a note beside the edit (over the window, moving nothing) until the
-// text is mended or Esc gives the edit back its last taken text. A text that is taken shows in the
-// field's format when the edit is left.
+// with it, the reason shows in a note beside the edit (over its own window, moving nothing where a
+// place beside the edit is free, else in room its layout makes under the edit; hidden while
+// another document window is active) until the text is mended or Esc gives the edit back its last
+// taken text. A text that is taken shows in the field's format when the edit is left.
 class TInputGuard : public TTypedField
 {
     Q_OBJECT
@@ -87,6 +90,8 @@ private:
     void QueueNoteUpdate();
     // The notes of the window's other fields find their places again: this one came or went.
     void PlaceOtherNotes();
+    // Follows the window the note belongs to (NoteWindow): its size, and whether it is in front.
+    void WatchWindow(QWidget& window);
 
     QLineEdit& FEdit;
     TInputCheck FCheck;
@@ -104,6 +109,10 @@ private:
     // Told through RefusedChanged.
     bool FRefused = false;
     QPointer<QLabel> FNote;
+    // Room made under the field where none lay free beside it.
+    std::unique_ptr<TFieldRoom> FFieldRoom;
+    bool FFieldRoomTried = false;
+    QPointer<QWidget> FWatched;
     // The room the window made for the note where it had no free place.
     QPointer<QWidget> FRoomWindow;
     int FRoom = 0;

@@ -155,9 +155,10 @@ TInputCheck WholeInRangeCheck(std::function<int()> least, std::function<int()> m
         const QString trimmed = text.trimmed();
         if (trimmed.isEmpty())
             return u"Wpisz liczbę całkowitą od %1 do %2."_s.arg(low).arg(high);
-        const QString refusal = NumberInputCheck(low < 0, false, 0)(trimmed);
-        if (!refusal.isEmpty())
-            return refusal;
+        // A whole number past the range is told the range's own bound, however far past it is
+        // (never what some wider type would hold).
+        if (!IsNumberInput(trimmed, low < 0, false, 0))
+            return NumberInputCheck(low < 0, false, 0)(trimmed);
         // Bounds as a year is written, without grouping.
         const double value = TextToFloat(trimmed);
         if (value > high || value < low)

@@ -5,11 +5,16 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
+#include <QBoxLayout>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QStringList>
@@ -104,6 +109,13 @@ int Distance(const QRect& place, const QRect& field)
 
 } // namespace
 
+QWidget& NoteWindow(const QWidget& field)
+{
+    for (QWidget* w = const_cast<QWidget*>(&field);; w = w->parentWidget())
+        if (w->isWindow() || qobject_cast<QMdiSubWindow*>(w) || !w->parentWidget())
+            return *w;
+}
+
 std::vector<QRect> ControlsAround(const QWidget& window, const QWidget& field, const QWidget& note)
 {
     std::vector<QRect> found;
@@ -149,12 +161,30 @@ TNotePlace PlaceNote(const QWidget& window, const QWidget& field, const QWidget&
     std::vector<int> heights;
     for (const int width : widths)
         heights.push_back(heightFor(width, false));
+    // Along each side the note may also start just past a control's edge, as long as it still
+    // touches the field: so it finds the gap beside the field between the controls around it.
+    const auto along = [&controls](int first, int last, bool horizontal, int size, int low,
+                                   int high) {
+        std::vector<int> starts{first, last};
+        for (const QRect& c : controls) {
+            starts.push_back(horizontal ? c.right() + 3 : c.bottom() + 3);
+            starts.push_back((horizontal ? c.left() : c.top()) - 2 - size);
+        }
+        std::vector<int> touching;
+        for (const int start : starts)
+            if (start <= high && start + size - 1 >= low &&
+                std::find(touching.begin(), touching.end(), start) == touching.end())
+                touching.push_back(start);
+        return touching;
+    };
     std::vector<QRect> beside;
     for (const bool under : {true, false})
         for (std::size_t i = 0; i < widths.size(); ++i) {
             const int width = widths[i];
             const int y = under ? at.bottom() + 2 : at.top() - 1 - heights[i];
-            for (const int x : {across(at.left(), width), across(at.right() + 1 - width, width)})
+            for (const int x :
+                 along(across(at.left(), width), across(at.right() + 1 - width, width), true, width,
+                       at.left(), at.right()))
                 beside.emplace_back(x, y, width, heights[i]);
         }
     for (const bool right : {true, false}) {
@@ -165,7 +195,8 @@ TNotePlace PlaceNote(const QWidget& window, const QWidget& field, const QWidget&
                 continue;
             const int height = heightFor(fitting, false);
             const int x = right ? at.right() + 3 : at.left() - 2 - fitting;
-            for (const int y : {at.top(), at.bottom() + 1 - height})
+            for (const int y :
+                 along(at.top(), at.bottom() + 1 - height, false, height, at.top(), at.bottom()))
                 beside.emplace_back(x, y, fitting, height);
         }
     }
@@ -257,7 +288,7 @@ void GiveNoteRoom(QWidget& window, int height)
 
 QStringList ControlsUnderNote(const QLabel& note, const QWidget& field)
 {
-    const QWidget& window = *field.window();
+    const QWidget& window = NoteWindow(field);
     const QRect place(note.mapTo(&window, QPoint(0, 0)), note.size());
     // A cell's note may lie over the other cells of its grid.
     const QAbstractItemView* grid = nullptr;
@@ -278,7 +309,7 @@ QStringList ControlsUnderNote(const QLabel& note, const QWidget& field)
             qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QTabBar*>(w) ||
             qobject_cast<const QAbstractScrollArea*>(w);
         const bool own = w == &whole;
-        if (!control || w == &note || !w->isVisible() || w->window() != &window ||
+        if (!control || w == &note || !w->isVisible() || &NoteWindow(*w) != &window ||
             (!own && (w->isAncestorOf(&field) || whole.isAncestorOf(w) ||
                       (grid && grid->viewport()->isAncestorOf(w)))))
             continue;
@@ -294,4 +325,156 @@ QStringList ControlsUnderNote(const QLabel& note, const QWidget& field)
                                   : QString());
     }
     return covered;
+}
+
+namespace {
+
+// The layout of parent that holds widget, nested as deep as it lies, or null.
+QLayout* HoldingLayout(QLayout& layout, const QWidget& widget)
+{
+    if (layout.indexOf(&widget) >= 0)
+        return &layout;
+    for (int i = 0; i < layout.count(); ++i)
+        if (QLayout* inner = layout.itemAt(i)->layout())
+            if (QLayout* found = HoldingLayout(*inner, widget))
+                return found;
+    return nullptr;
+}
+
+// Where room can be made under what holds the field: a grid's row or a column's place, with the
+// index of the item that holds the field.
+struct RoomPlace
+{
+    QLayout* Layout = nullptr;
+    int Index = -1;
+};
+
+RoomPlace FindRoomPlace(const QWidget& field)
+{
+    for (const QWidget* w = &field; w && !w->isWindow(); w = w->parentWidget()) {
+        QWidget* parent = w->parentWidget();
+        QLayout* holding =
+            parent && parent->layout() ? HoldingLayout(*parent->layout(), *w) : nullptr;
+        QLayoutItem* item = nullptr;
+        for (QLayout* layout = holding; layout;) {
+            const int index = item ? layout->indexOf(item) : layout->indexOf(w);
+            if (index >= 0) {
+                if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+                    int row = 0, column = 0, rows = 0, columns = 0;
+                    grid->getItemPosition(index, &row, &column, &rows, &columns);
+                    if (rows == 1)
+                        return {grid, index};
+                } else if (auto* box = qobject_cast<QBoxLayout*>(layout);
+                           box && (box->direction() == QBoxLayout::TopToBottom)) {
+                    return {box, index};
+                }
+            }
+            item = layout;
+            layout = qobject_cast<QLayout*>(layout->parent());
+        }
+    }
+    return {};
+}
+
+// Lays out at once, from the window down to layout: the field's place is read right after.
+void ActivateDown(QWidget& window, QLayout& layout)
+{
+    std::vector<QLayout*> chain;
+    for (QWidget* w = layout.parentWidget(); w; w = w->parentWidget()) {
+        if (w->layout())
+            chain.push_back(w->layout());
+        if (w == &window)
+            break;
+    }
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        (*it)->activate();
+    layout.activate();
+}
+
+} // namespace
+
+std::unique_ptr<TFieldRoom> TFieldRoom::Make(QWidget& field, int height)
+{
+    const RoomPlace at = FindRoomPlace(field);
+    if (!at.Layout)
+        return nullptr;
+    std::unique_ptr<TFieldRoom> room(new TFieldRoom);
+    room->FLayout = at.Layout;
+    QWidget& window = NoteWindow(field);
+    const int heightBefore = window.height();
+    if (auto* grid = qobject_cast<QGridLayout*>(at.Layout)) {
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(at.Index, &row, &column, &rows, &columns);
+        room->FRow = row;
+        room->FMinimum = grid->rowMinimumHeight(row);
+        int rowHeight = 0;
+        for (int i = 0; i < grid->count(); ++i) {
+            int r = 0, c = 0, rs = 0, cs = 0;
+            grid->getItemPosition(i, &r, &c, &rs, &cs);
+            if (r != row || rs != 1)
+                continue;
+            QLayoutItem* item = grid->itemAt(i);
+            rowHeight = std::max(rowHeight, item->geometry().height());
+            // The row's controls keep to its top: the room is below them.
+            room->FAligned.emplace_back(item, item->alignment());
+            item->setAlignment((item->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+        }
+        grid->setRowMinimumHeight(row, rowHeight + height);
+    } else {
+        auto& box = static_cast<QBoxLayout&>(*at.Layout);
+        box.insertSpacing(at.Index + 1, height);
+        room->FSpacing = at.Index + 1;
+    }
+    at.Layout->invalidate();
+    ActivateDown(window, *at.Layout);
+    // A window too small for its layout now grows by what it lacks (its layout may have grown
+    // it already).
+    const int lacking = window.minimumSizeHint().height() - window.height();
+    if (lacking > 0 && window.isWindow() && !window.isMaximized() && !window.isFullScreen()) {
+        if (window.minimumHeight() == window.maximumHeight())
+            window.setFixedHeight(window.height() + lacking);
+        else
+            window.resize(window.width(), window.height() + lacking);
+    }
+    ActivateDown(window, *at.Layout);
+    room->FWindow = &window;
+    room->FGrown = std::max(0, window.height() - heightBefore);
+    return room;
+}
+
+TFieldRoom::~TFieldRoom()
+{
+    if (FLayout) {
+        if (auto* grid = qobject_cast<QGridLayout*>(FLayout.data())) {
+            grid->setRowMinimumHeight(FRow, FMinimum);
+            for (const auto& [item, alignment] : FAligned)
+                if (grid->indexOf(item) >= 0)
+                    item->setAlignment(alignment);
+        } else if (FSpacing >= 0 && FSpacing < FLayout->count()) {
+            if (QLayoutItem* spacer = FLayout->itemAt(FSpacing); spacer && spacer->spacerItem())
+                delete FLayout->takeAt(FSpacing);
+        }
+        FLayout->invalidate();
+    }
+    // The window's least size follows its layouts first, or the room would stay: the sizes its
+    // layouts keep of what they hold are asked again.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    if (FWindow && FLayout)
+        ActivateDown(*FWindow, *FLayout);
+    else if (FWindow && FWindow->layout())
+        FWindow->layout()->activate();
+    if (FWindow && FGrown > 0) {
+        const int height =
+            std::max(FWindow->height() - FGrown, FWindow->minimumSizeHint().height());
+        if (FWindow->minimumHeight() == FWindow->maximumHeight())
+            FWindow->setFixedHeight(height);
+        else
+            FWindow->resize(FWindow->width(), height);
+    }
+}
+
+void TFieldRoom::Abandon()
+{
+    FLayout = nullptr;
+    FWindow = nullptr;
 }

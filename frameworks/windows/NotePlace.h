@@ -3,10 +3,15 @@
 #include <QRect>
 #include <QStringList>
 
+#include <QPointer>
+
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QLabel;
+class QLayout;
+class QLayoutItem;
 class QWidget;
 
 // Where a refused field's note lies over its window (moving nothing): beside the field where it
@@ -21,6 +26,11 @@ struct TNotePlace
     // It covers other controls: the window has no free place for it.
     bool Crowded = false;
 };
+
+// The window a field's note belongs to and lies inside: the field's own window, or the
+// sub-window of a multiple-document area that holds it (over the others' windows it would lie
+// outside its own).
+QWidget& NoteWindow(const QWidget& field);
 
 // heightFor: the note's height at a width, its text without or with the field's name.
 TNotePlace PlaceNote(const QWidget& window, const QWidget& field, const QWidget& note,
@@ -40,3 +50,28 @@ QStringList ControlsUnderNote(const QLabel& note, const QWidget& field);
 // GiveNoteRoom takes it back.
 bool MakeNoteRoom(QWidget& window, int height);
 void GiveNoteRoom(QWidget& window, int height);
+
+// Room made under a field inside its window's layout where no free place lies beside it: the
+// field's row of a grid (or its place in a column) grows by the room, the controls of the row
+// keeping to its top, and the window grows where the layout needs it. The destructor gives
+// everything back. Null where the field lies in no such layout (a cell of a grid view).
+class TFieldRoom
+{
+public:
+    static std::unique_ptr<TFieldRoom> Make(QWidget& field, int height);
+    ~TFieldRoom();
+    // The window is going: nothing is given back.
+    void Abandon();
+    TFieldRoom(const TFieldRoom&) = delete;
+    TFieldRoom& operator=(const TFieldRoom&) = delete;
+
+private:
+    TFieldRoom() = default;
+    QPointer<QLayout> FLayout;
+    int FRow = -1;
+    int FMinimum = 0;
+    std::vector<std::pair<QLayoutItem*, Qt::Alignment>> FAligned;
+    int FSpacing = -1;
+    QPointer<QWidget> FWindow;
+    int FGrown = 0;
+};

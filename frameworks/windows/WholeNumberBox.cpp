@@ -90,7 +90,11 @@ void TWholeNumberBox::closeEvent(QCloseEvent* event)
 
 int TakenValue(const QSpinBox& box)
 {
-    if (const auto* whole = qobject_cast<const TWholeNumberBox*>(&box))
-        TakenText(whole->Guard());
-    return box.value();
+    const auto* whole = qobject_cast<const TWholeNumberBox*>(&box);
+    if (!whole)
+        return box.value();
+    const TInputGuard& guard = whole->Guard();
+    const QString taken = TakenText(guard);
+    // The box keeps the last number it could read from the keys typed so far.
+    return guard.Refusal().isEmpty() ? box.value() : whole->ValueOf(taken);
 }

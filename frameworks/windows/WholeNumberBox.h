@@ -22,6 +22,8 @@ public:
     explicit TWholeNumberBox(QWidget* parent = nullptr);
 
     TInputGuard& Guard() const { return FGuard; }
+    // The number a text of the box stands for.
+    int ValueOf(const QString& text) const { return valueFromText(text); }
 
 protected:
     QValidator::State validate(QString& text, int& pos) const override;
@@ -43,5 +45,7 @@ private:
 
 // The number a window stores, computes or prints from a spin box. While a whole-number box holds
 // a text it refused, the read stops the action that reads it, as every typed field's reader does
-// (TakenText); a box that takes no keys holds no such text.
+// (TakenText); a box that takes no keys holds no such text. Within a view that follows the typing
+// such a box gives the number last taken, never the one it passed on the way to the refused text
+// (the 31 of "31.06.2026").
 int TakenValue(const QSpinBox& box);

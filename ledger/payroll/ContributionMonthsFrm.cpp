@@ -87,8 +87,10 @@ void TContributionMonthsFrame::SetupColumns()
         column.SetAlignment(AlignmentOf(spec.Alignment));
         column.SetEditable(spec.Kind != ContributionColumn::Month);
         if (spec.Kind != ContributionColumn::Month) {
-            column.SetInputCheck(spec.Kind == ContributionColumn::TaxAdvance ? WholeZlotyRefusal
-                                                                             : AmountInputCheck());
+            // A contribution paid or due is never below zero.
+            column.SetInputCheck(spec.Kind == ContributionColumn::TaxAdvance
+                                     ? WholeZlotyRefusal
+                                     : AmountInputCheck(false));
             column.SetInputFormat(AmountInputFormat());
         }
         ColumnWidths.push_back(spec.Weight / total);

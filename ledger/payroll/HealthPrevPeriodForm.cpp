@@ -64,6 +64,8 @@ THealthPrevPeriodWnd::THealthPrevPeriodWnd(UiServices& ui, BooksLoader loadBooks
     ESkipFromHealth = NamedAmountEdit(this, u"ESkipFromHealth"_s);
     GuardAmountWithoutMinus(*ESkipFromHealth);
     EPaidRetirement = NamedAmountEdit(this, u"EPaidRetirement"_s);
+    // What was paid is never below zero.
+    GuardAmountWithoutMinus(*EPaidRetirement);
     LStockTaking = new QLabel(u"Różnice remanentowe:"_s, this);
     LStockTaking->setObjectName(u"LStockTaking"_s);
     auto* form = new QFormLayout;

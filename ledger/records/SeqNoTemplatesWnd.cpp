@@ -99,6 +99,10 @@ TSeqNoTemplatesWnd::TSeqNoTemplatesWnd(UiServices& ui, DocumentNumbering& number
     connect(CBLPadding, &QCheckBox::clicked, this,
             Stoppable(CBLPadding, this, &TSeqNoTemplatesWnd::CBLPaddingClick));
     connect(UDLPadding, &QSpinBox::valueChanged, this, &TSeqNoTemplatesWnd::UDLPaddingChangingEx);
+    // The box's number stays where the keys typed last made one (the 31 of "31.06.2026"): once
+    // its text is refused, the example goes back to the padding last taken.
+    if (const auto* box = qobject_cast<TWholeNumberBox*>(UDLPadding))
+        connect(&box->Guard(), &TTypedField::RefusedChanged, this, [this] { UDLPaddingFollow(); });
     connect(BOK, &QPushButton::clicked, this, &TSeqNoTemplatesWnd::BOKClick);
     connect(BCancel, &QPushButton::clicked, this, &TSeqNoTemplatesWnd::BCancelClick);
 }
@@ -188,9 +192,14 @@ void TSeqNoTemplatesWnd::UDLPaddingChangingEx(int newPosition)
         UDLPadding->setValue(0);
         return;
     }
+    UDLPaddingFollow();
+}
+
+void TSeqNoTemplatesWnd::FollowUDLPadding()
+{
     if (FUpdating || !FEditor.TemplateAt(CBDocumentType->currentIndex()))
         return;
-    FEditor.SetPadding(CBDocumentType->currentIndex(), newPosition);
+    FEditor.SetPadding(CBDocumentType->currentIndex(), std::max(TakenValue(*UDLPadding), 0));
     ShowExample();
 }
 

@@ -38,6 +38,10 @@ public:
     void FollowEPrefixChange();
     void CBLPaddingClick();
     void UDLPaddingChangingEx(int newPosition);
+    // The padding as the box holds it taken: a refused text leaves the one last taken.
+    const TFollowingHandler<TSeqNoTemplatesWnd> UDLPaddingFollow{
+        this, &TSeqNoTemplatesWnd::FollowUDLPadding};
+    void FollowUDLPadding();
     void BOKClick();
     void BCancelClick();
 

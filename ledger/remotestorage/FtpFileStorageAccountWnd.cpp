@@ -24,6 +24,33 @@ using namespace Qt::StringLiterals;
 
 namespace Remotefilestorage {
 
+namespace {
+
+// Seconds of a timer that counts milliseconds in an int.
+constexpr int kMostNoopSeconds = std::numeric_limits<int>::max() / 1000;
+
+// With NOOP ticked, an interval of 0 would be stored as NOOP off: it is refused instead, so the
+// option stays as the user set it. Unticked, the interval means nothing yet and an empty one is 0.
+QString NoopIntervalRefusal(bool noop, const QString& text)
+{
+    if (!noop && text.trimmed().isEmpty())
+        return {};
+    return WholeInRangeCheck([noop] { return noop ? 1 : 0; },
+                             [] { return kMostNoopSeconds; })(text);
+}
+
+void GuardNoopInterval(QLineEdit& edit, const QCheckBox& noop)
+{
+    TInputGuard& guard = TInputGuard::Attach(
+        edit, [&noop](const QString& text) { return NoopIntervalRefusal(noop.isChecked(), text); });
+    guard.Holds = TInputHolds::Number;
+    guard.MaxDecimals = 0;
+    guard.NegativeAllowed = false;
+    guard.Most = kMostNoopSeconds;
+}
+
+} // namespace
+
 TFtpFileStorageAccountWnd::TFtpFileStorageAccountWnd(UiServices& ui, QWidget* parent)
     : TBaseForm(ui, parent), FUi(ui)
 {
@@ -65,9 +92,8 @@ TFtpFileStorageAccountWnd::TFtpFileStorageAccountWnd(UiServices& ui, QWidget* pa
     CBPassive = NewNamed<QCheckBox>(u"CBPassive"_s, u"Tryb pasywny"_s, this);
     grid->addWidget(CBPassive, grid->rowCount(), 0, 1, 2);
     CBNoop = NewNamed<QCheckBox>(u"CBNoop"_s, u"NOOP"_s, this);
-    // Seconds of a timer that counts milliseconds in an int.
-    ENoopInterval =
-        NamedWholeEdit(this, u"ENoopInterval"_s, std::numeric_limits<int>::max() / 1000);
+    ENoopInterval = NamedWholeEdit(this, u"ENoopInterval"_s, kMostNoopSeconds);
+    GuardNoopInterval(*ENoopInterval, *CBNoop);
     ENoopInterval->setFixedWidth(66);
     ENoopInterval->setAlignment(Qt::AlignCenter);
     LNoopInterval = NamedLabel(this, u"LNoopInterval"_s, u"sek."_s);
@@ -195,8 +221,21 @@ void TFtpFileStorageAccountWnd::CBTLSModeSelect()
 
 void TFtpFileStorageAccountWnd::CBNoopClick()
 {
-    if (!Loading)
-        UpdateControls();
+    if (Loading)
+        return;
+    UpdateControls();
+    // The interval is judged by the option as it is now. One the window holds that NOOP ticked
+    // cannot keep (0, empty) is the user's to mend, refused beside the field at once, never
+    // stored as NOOP off.
+    TInputGuard& guard = *TInputGuard::Of(*ENoopInterval);
+    guard.Recheck();
+    if (guard.Refusal().isEmpty() &&
+        !NoopIntervalRefusal(CBNoop->isChecked(), ENoopInterval->text()).isEmpty()) {
+        ENoopInterval->setModified(true);
+        guard.Recheck();
+    }
+    if (!guard.Refusal().isEmpty())
+        guard.Settle();
 }
 
 void TFtpFileStorageAccountWnd::CBAutoUseDefaultDirClick()

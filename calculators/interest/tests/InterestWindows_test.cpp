@@ -48,6 +48,8 @@ protected:
     TInterestRatesWnd FWnd{FUi};
 };
 
+// "Dodaj..." offers a new period to fill; the table takes it only through "Zapisz" with a rate the
+// user typed, so no row that nobody typed reaches the user's file at OK.
 TEST_F(InterestRatesWndTest, AddsToAnEmptyTable)
 {
     GetRatesTable(4)->Clear();
@@ -59,13 +61,46 @@ TEST_F(InterestRatesWndTest, AddsToAnEmptyTable)
     EXPECT_TRUE(Get<QPushButton>(u"BAdd"_s)->isEnabled());
     EXPECT_EQ(Get<QLineEdit>(u"ERate"_s)->text(), u"10,0000"_s);
 
+    auto* rate = Get<QLineEdit>(u"ERate"_s);
     Click(u"BAdd"_s);
+    EXPECT_EQ(List()->topLevelItemCount(), 0);
+    EXPECT_EQ(GetRatesTable(4)->Count(), 0) << "nothing in the table before it is typed";
+    EXPECT_TRUE(rate->isEnabled());
+    EXPECT_TRUE(Get<QPushButton>(u"BSave"_s)->isEnabled());
+    EXPECT_FALSE(Get<QPushButton>(u"BDelete"_s)->isEnabled());
+    EXPECT_EQ(rate->text(), QString()) << "no rate proposed for the user to keep unread";
+    EXPECT_EQ(Get<QGroupBox>(u"GroupBox1"_s)->title(), u"Nowa pozycja:"_s);
+
+    FUi.AnswerMessage(kIdOk);
+    Click(u"BSave"_s);
+    EXPECT_EQ(GetRatesTable(4)->Count(), 0);
+    ASSERT_FALSE(FUi.Questions().empty());
+    EXPECT_TRUE(FUi.Questions().back().Text.startsWith(u"Nie dodano pozycji"_s));
+
+    TypeOver(*rate, u"7,5"_s);
+    // Typed and not added: OK tells it rather than dropping it or storing it unasked.
+    FUi.AnswerMessage(kIdOk);
+    Click(u"BOK"_s);
+    EXPECT_TRUE(FUi.Questions().back().Text.startsWith(u"Nowa pozycja nie została dodana"_s));
+    EXPECT_EQ(GetRatesTable(4)->Count(), 0);
+
+    Click(u"BSave"_s);
     ASSERT_EQ(List()->topLevelItemCount(), 1);
-    EXPECT_EQ(Row(0), (QStringList{u"15-01-2026"_s, u"10,0000"_s, u"rok"_s}));
+    EXPECT_EQ(Row(0), (QStringList{u"15-01-2026"_s, u"7,5000"_s, u"rok"_s}));
     EXPECT_TRUE(List()->topLevelItem(0)->isSelected());
     EXPECT_TRUE(EditsEnabled());
     ASSERT_EQ(GetRatesTable(4)->Count(), 1);
     EXPECT_EQ(GetRatesTable(4)->Item(0)->FirstDay, CCalcDate(2026, 1, 15));
+    EXPECT_DOUBLE_EQ(GetRatesTable(4)->Item(0)->Rate, 0.075);
+    EXPECT_EQ(Get<QGroupBox>(u"GroupBox1"_s)->title(), u"Zaznaczona pozycja:"_s);
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+
+    // A row chosen while a new period is offered leaves the new one; OK then closes.
+    Click(u"BAdd"_s);
+    List()->setCurrentItem(List()->topLevelItem(0));
+    EXPECT_EQ(rate->text(), u"7,5000"_s);
+    Click(u"BOK"_s);
+    EXPECT_EQ(GetRatesTable(4)->Count(), 1);
 }
 
 TEST_F(InterestRatesWndTest, ShowsTheTableLastFirstAndDeletes)

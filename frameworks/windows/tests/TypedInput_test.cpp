@@ -20,15 +20,22 @@
 #include "ScriptedUi.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -585,6 +592,172 @@ TEST(TypedInputNote, ALongReasonShowsWholeInANarrowWindow)
     EXPECT_FALSE(note->isVisible());
     EXPECT_EQ(window.size(), size) << "the room went with the note";
     EXPECT_EQ(places(), before);
+    QLocale::setDefault(QLocale::c());
+}
+
+// A refused field's note, over a table of the windows' shapes where notes went astray: it lies
+// inside its own window, over no other control and beside its field, the window making room under
+// the field where its rows are packed (an entry's "Kwota" between its neighbours and over an
+// actions group, a range's start beside its end, a field under a tab bar and over options).
+TEST(TypedInputNote, ANoteLiesBesideItsFieldInEveryShapeOfWindow)
+{
+    LoadPolishTexts();
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    const struct
+    {
+        const char* Shape;
+        std::function<QLineEdit*(QWidget& window)> Build;
+        // Beside its field; else, where its column has no room to make, named away from it.
+        bool Beside = true;
+    } kShapes[] = {
+        {"packed rows over a group of actions",
+         [](QWidget& window) {
+             auto* layout = new QVBoxLayout(&window);
+             auto* booking = new QGroupBox(u"Zapis:"_s, &window);
+             auto* grid = new QGridLayout(booking);
+             grid->setVerticalSpacing(2);
+             grid->addWidget(new QLabel(u"Opis zdarzenia gosp.:"_s, booking), 0, 0);
+             grid->addWidget(NamedEdit(booking, u"EEventDescription"_s), 0, 1, 1, 3);
+             grid->addWidget(new QLabel(u"Kwota:"_s, booking), 1, 0);
+             QLineEdit* amount = NamedAmountEdit(booking, u"EAmount"_s);
+             grid->addWidget(amount, 1, 1);
+             grid->addWidget(new QLabel(u"Konto:"_s, booking), 1, 2);
+             grid->addWidget(NamedEdit(booking, u"EAccount"_s), 1, 3);
+             grid->addWidget(new QCheckBox(u"Metoda kasowa"_s, booking), 2, 1);
+             grid->addWidget(NamedButton(booking, u"BSettle"_s, u"Rozliczenie..."_s), 2, 3);
+             layout->addWidget(booking);
+             auto* actions = new QGroupBox(u"Akcje:"_s, &window);
+             (new QHBoxLayout(actions))
+                 ->addWidget(NamedButton(actions, u"BTemplate"_s, u"Zapisz jako szablon..."_s));
+             layout->addWidget(actions);
+             layout->addStretch(1);
+             return amount;
+         }},
+        {"a range's start beside its end",
+         [](QWidget& window) {
+             auto* grid = new QGridLayout(&window);
+             grid->addWidget(new QLabel(u"Początek:"_s, &window), 0, 0);
+             QLineEdit* begin = NamedAmountEdit(&window, u"EBegin"_s);
+             grid->addWidget(begin, 0, 1);
+             grid->addWidget(new QLabel(u"Koniec:"_s, &window), 0, 2);
+             grid->addWidget(NamedAmountEdit(&window, u"EEnd"_s), 0, 3);
+             grid->addWidget(new QLabel(u"Urząd:"_s, &window), 1, 0);
+             grid->addWidget(NamedEdit(&window, u"EOffice"_s), 1, 1, 1, 3);
+             grid->addWidget(NamedButton(&window, u"BNext"_s, u"Dalej >>"_s), 2, 3);
+             return begin;
+         }},
+        {"a field under a tab bar, over options",
+         [](QWidget& window) {
+             auto* layout = new QVBoxLayout(&window);
+             auto* tabs = new QTabWidget(&window);
+             auto* page = new QWidget;
+             auto* rows = new QVBoxLayout(page);
+             rows->setSpacing(1);
+             auto* line = new QHBoxLayout;
+             line->addWidget(new QLabel(u"Dieta:"_s, page));
+             QLineEdit* diet = NamedAmountEdit(page, u"EDiet"_s);
+             line->addWidget(diet);
+             rows->addLayout(line);
+             for (const QString& option : {u"bez posiłków"_s, u"śniadanie"_s, u"obiad"_s})
+                 rows->addWidget(new QRadioButton(option, page));
+             tabs->addTab(page, u"Podróż"_s);
+             tabs->addTab(new QWidget, u"Wynik"_s);
+             layout->addWidget(tabs);
+             layout->addWidget(NamedButton(&window, u"BCalc"_s, u"OBLICZ"_s));
+             return diet;
+         },
+         false},
+    };
+    for (const auto& shape : kShapes) {
+        SCOPED_TRACE(shape.Shape);
+        QDialog window;
+        QLineEdit* field = shape.Build(window);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        const QSize size = window.size();
+        TypeOver(*field, u"12.50"_s);
+        QTest::keyClick(field, Qt::Key_Tab);
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        const QLabel* note = TInputGuard::Of(*field)->Note();
+        ASSERT_NE(note, nullptr);
+        SaveScreenshot(window,
+                       u"note-beside-"_s + QString::fromLatin1(shape.Shape).replace(u' ', u'-'));
+        EXPECT_EQ(shape.Beside ? NoteOutOfPlace(*note, *field).toStdString()
+                               : NotePlaceFault(*note, *field).toStdString(),
+                  "");
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_FALSE(note->isVisible());
+        EXPECT_EQ(window.size(), size) << "the room went with the note";
+    }
+    QLocale::setDefault(QLocale::c());
+}
+
+// A note belongs to its own window: a child of it, and in a multiple-document area a child of its
+// own sub-window, hidden while another sub-window is active and back in its place after.
+TEST(TypedInputNote, ANoteHidesBehindAnotherWindow)
+{
+    LoadPolishTexts();
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    QDialog first;
+    auto* form = new QFormLayout(&first);
+    QLineEdit* amount = NamedAmountEdit(&first, u"EAmount"_s);
+    form->addRow(u"Kwota:"_s, amount);
+    form->addRow(NamedButton(&first, u"BCalc"_s, u"OBLICZ"_s));
+    first.show();
+    first.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&first));
+    TypeOver(*amount, u"12.50"_s);
+    QTest::keyClick(amount, Qt::Key_Tab);
+    QApplication::processEvents();
+    const TInputGuard& guard = *TInputGuard::Of(*amount);
+    ASSERT_NE(guard.Note(), nullptr);
+    EXPECT_EQ(guard.Note()->parentWidget(), &first);
+
+    QMainWindow main;
+    auto* area = new QMdiArea(&main);
+    main.setCentralWidget(area);
+    main.resize(800, 500);
+    QWidget* own = nullptr;
+    QLineEdit* cellAmount = nullptr;
+    QMdiSubWindow* subs[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        auto* content = new QWidget;
+        auto* rows = new QFormLayout(content);
+        QLineEdit* edit = NamedAmountEdit(content, u"EAmount"_s);
+        rows->addRow(u"Kwota:"_s, edit);
+        rows->addRow(NamedButton(content, u"BSave"_s, u"Zapisz"_s));
+        subs[i] = area->addSubWindow(content);
+        subs[i]->resize(360, 200);
+        subs[i]->move(i * 380, 0);
+        if (i == 0) {
+            own = subs[i];
+            cellAmount = edit;
+        }
+    }
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    area->setActiveSubWindow(subs[0]);
+    QApplication::processEvents();
+    TypeOver(*cellAmount, u"12.50"_s);
+    QTest::keyClick(cellAmount, Qt::Key_Tab);
+    QApplication::processEvents();
+    const TInputGuard& inArea = *TInputGuard::Of(*cellAmount);
+    ASSERT_NE(inArea.Note(), nullptr);
+    EXPECT_EQ(inArea.Note()->parentWidget(), own) << "inside its own sub-window";
+    EXPECT_EQ(NotePlaceFault(*inArea.Note(), *cellAmount).toStdString(), "");
+    area->setActiveSubWindow(subs[1]);
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(inArea.Note(), nullptr) << "hidden while another sub-window is active";
+    area->setActiveSubWindow(subs[0]);
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    EXPECT_NE(inArea.Note(), nullptr);
     QLocale::setDefault(QLocale::c());
 }
 

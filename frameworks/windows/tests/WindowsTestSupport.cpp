@@ -175,9 +175,15 @@ void ShowPageOf(QLineEdit& edit)
 
 bool BesideItsField(const QLabel& note, const QWidget& field)
 {
-    const QWidget& window = *field.window();
+    const QWidget& window = NoteWindow(field);
+    // A spin box's or a combo box's edit is beside what is beside the whole box.
+    const QWidget* owner = field.parentWidget();
+    const QWidget& whole = owner && (qobject_cast<const QAbstractSpinBox*>(owner) ||
+                                     qobject_cast<const QComboBox*>(owner))
+                               ? *owner
+                               : field;
     const QRect place(note.mapTo(&window, QPoint(0, 0)), note.size());
-    const QRect edit(field.mapTo(&window, QPoint(0, 0)), field.size());
+    const QRect edit(whole.mapTo(&window, QPoint(0, 0)), whole.size());
     constexpr int kGap = 4;
     const bool overlapsAcross = place.left() <= edit.right() && place.right() >= edit.left();
     const bool overlapsDown = place.top() <= edit.bottom() && place.bottom() >= edit.top();
@@ -206,5 +212,22 @@ QString NotePlaceFault(const QLabel& note, const QLineEdit& field)
     const QString name = FieldCaption(field);
     if (name.isEmpty() || !note.text().startsWith(name + QStringLiteral(": ")))
         return QStringLiteral("the note lies away from its field without its name: ") + note.text();
+    return {};
+}
+
+QString NoteOutOfPlace(const QLabel& note, const QWidget& field)
+{
+    const QWidget& window = NoteWindow(field);
+    if (note.parentWidget() != &window)
+        return QStringLiteral("the note is no child of its field's own window");
+    if (!note.isVisible())
+        return QStringLiteral("the note does not show");
+    const QRect place(note.mapTo(&window, QPoint(0, 0)), note.size());
+    if (!window.rect().contains(place))
+        return QStringLiteral("the note reaches out of its window");
+    if (const QStringList covered = CoveredBy(note, field); !covered.isEmpty())
+        return QStringLiteral("the note lies over ") + covered.join(QStringLiteral(", "));
+    if (!BesideItsField(note, field))
+        return QStringLiteral("the note lies away from its field");
     return {};
 }

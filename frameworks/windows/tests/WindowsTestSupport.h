@@ -39,6 +39,9 @@ bool BesideItsField(const QLabel& note, const QWidget& field);
 // What is wrong with where field's note shows, empty when nothing: it lies over another control,
 // or away from its field without beginning with the field's name.
 QString NotePlaceFault(const QLabel& note, const QLineEdit& field);
+// Stricter: what is wrong with the place of a shown note, empty when it lies inside its own window
+// (NoteWindow), over no other control and beside its field.
+QString NoteOutOfPlace(const QLabel& note, const QWidget& field);
 
 // Records what the windows hand the printing services and answers from fields.
 class FakePrinting : public PrintingServices

@@ -259,7 +259,8 @@ TEST_F(PayrollAmountFields, ADigitTooManyIsRefusedBesideTheFieldAndAWholeAmountI
         {"previous period", u"ESkipFromHealth"_s, u"Wykluczenie z podstawy składki zdrowotnej"_s,
          &F::OpenPrevPeriod, [this] { return FPrevData.ExcludedAmount; }, &F::SavePrevPeriod, true},
         {"previous period", u"EPaidRetirement"_s, u"Zapłacone ubezpieczenie społeczne"_s,
-         &F::OpenPrevPeriod, [this] { return FPrevData.PaidSocialInsurance; }, &F::SavePrevPeriod},
+         &F::OpenPrevPeriod, [this] { return FPrevData.PaidSocialInsurance; }, &F::SavePrevPeriod,
+         true},
     };
     for (const Field& field : fields) {
         SCOPED_TRACE(field.Window);
@@ -313,7 +314,8 @@ TEST_F(PayrollAmountFields, ADigitTooManyIsRefusedBesideTheFieldAndAWholeAmountI
 }
 
 // The month table of "ZUS i PIT" takes its amounts as the fields do: paid health of 830,585 or
-// "12a,5" stays in its cell, red, with the reason, and OK stops; what the cell holds is stored.
+// "12a,5" and paid social of -1,23 (a contribution is never below zero) stay in their cells, red,
+// with the reason, and OK stops; what the cell holds is stored.
 TEST_F(PayrollAmountFields, TheMonthTableRefusesWhatItsCellsCannotHold)
 {
     QWidget& window = OpenZus();
@@ -321,32 +323,43 @@ TEST_F(PayrollAmountFields, TheMonthTableRefusesWhatItsCellsCannotHold)
     window.activateWindow();
     TSmartListView& grid = *FZus.ContributionMonthsFrame->ListView;
     TContributionMonth& june = *FBook.Own().Months->FindMonth(6);
-    constexpr int kJune = 5, kPaidHealth = 3;
-    const auto cell = [&grid] {
+    constexpr int kJune = 5, kPaidSocial = 1, kPaidHealth = 3;
+    const auto cellAt = [&grid](int column) {
         auto* delegate = grid.findChild<SmartListCellDelegate*>();
-        return qobject_cast<QLineEdit*>(
-            delegate->EditorAt(grid.model()->index(kJune, kPaidHealth)));
+        return qobject_cast<QLineEdit*>(delegate->EditorAt(grid.model()->index(kJune, column)));
     };
-    for (const QString& typed : {u"830,585"_s, u"12a,5"_s}) {
+    const auto cell = [&cellAt] { return cellAt(kPaidHealth); };
+    const struct
+    {
+        int Column;
+        QString Typed;
+        QString Caption;
+    } cases[] = {{kPaidHealth, u"830,585"_s, u"Zapłacone zdrow."_s},
+                 {kPaidHealth, u"12a,5"_s, u"Zapłacone zdrow."_s},
+                 {kPaidSocial, u"-1,23"_s, u"Zapłacone społ."_s},
+                 {kPaidHealth, u"-0,01"_s, u"Zapłacone zdrow."_s}};
+    for (const auto& c : cases) {
+        const QString& typed = c.Typed;
         SCOPED_TRACE(typed.toStdString());
         grid.setFocus();
-        grid.Select(kJune, kPaidHealth);
+        grid.Select(kJune, c.Column);
         QTest::keyClick(&grid, Qt::Key_Return);
-        QLineEdit* edit = cell();
+        QLineEdit* edit = cellAt(c.Column);
         ASSERT_NE(edit, nullptr);
         edit->selectAll();
         QTest::keyClicks(edit, typed);
         QTest::keyClick(edit, Qt::Key_Return);
-        ASSERT_EQ(cell(), edit) << "the cell stays open on its refused text";
+        ASSERT_EQ(cellAt(c.Column), edit) << "the cell stays open on its refused text";
         EXPECT_EQ(edit->text(), typed);
         const TInputGuard* guard = TInputGuard::Of(*edit);
         ASSERT_TRUE(guard && guard->Note());
         FUi.AnswerMessage(kIdOk);
         EXPECT_FALSE(SaveZus());
         EXPECT_TRUE(
-            FUi.Questions().back().Text.startsWith(u"Nie zapisano: pole „Zapłacone zdrow.”"_s))
+            FUi.Questions().back().Text.startsWith(u"Nie zapisano: pole „%1”"_s.arg(c.Caption)))
             << FUi.Questions().back().Text.toStdString();
         EXPECT_EQ(june.PaidHealth.GetValue(), Currency()) << "nothing is stored from it";
+        EXPECT_EQ(june.PaidSocial.GetValue(), Currency()) << "nothing is stored from it";
         QTest::keyClick(edit, Qt::Key_Escape);
     }
     SaveScreenshot(window, u"zus-month-table"_s);

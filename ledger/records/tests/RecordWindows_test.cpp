@@ -201,6 +201,27 @@ TEST_F(RecordWindows, TemplatesWindowShowsTheExampleAndCancelRestores)
     wnd.CBLPadding->click();
     wnd.UDLPadding->setValue(3);
     EXPECT_EQ(wnd.EExample->text(), u"X/001/01/2026"_s);
+    // Typed key by key, a number of digits the box refuses leaves the example at the one last
+    // taken, never at the number passed on the way (the 31 of "31.06.2026", the 21 of one past an
+    // int, the 10 of 10^15); its reason names the box's own top.
+    auto& digits = *wnd.UDLPadding->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+    const TInputGuard& guard = *TInputGuard::Of(digits);
+    for (const QString& typed :
+         {u"31.06.2026"_s, u"2147483648"_s, u"1000000000000000"_s, u"100"_s}) {
+        SCOPED_TRACE(typed.toStdString());
+        TypeOver(digits, typed);
+        EXPECT_FALSE(guard.Refusal().isEmpty());
+        EXPECT_EQ(wnd.EExample->text(), u"X/001/01/2026"_s);
+        if (typed != u"31.06.2026"_s) {
+            EXPECT_TRUE(guard.Refusal().contains(u"najwyżej 99."_s))
+                << guard.Refusal().toStdString();
+        }
+        TInputGuard::Of(digits)->Restore();
+        EXPECT_EQ(wnd.EExample->text(), u"X/001/01/2026"_s);
+    }
+    TypeOver(digits, u"4"_s);
+    EXPECT_EQ(wnd.EExample->text(), u"X/0001/01/2026"_s);
+    wnd.UDLPadding->setValue(3);
     SelectItem(*wnd.CBDocumentType, 4);
     EXPECT_EQ(wnd.EPrefix->text(), u"KZP/"_s);
     wnd.resize(420, wnd.sizeHint().height());

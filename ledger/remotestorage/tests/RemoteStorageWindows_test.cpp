@@ -20,6 +20,7 @@
 #include "FtpStorageClient.h"
 #include "GuiLingo.h"
 #include "Hash.h"
+#include "InputGuard.h"
 #include "Languages.h"
 #include "LgDBStorage.h"
 #include "LgDataObjectFactory.h"
@@ -35,6 +36,7 @@
 #include "TlsPeer.h"
 #include "TrustedCertificateField.h"
 #include "Vsftpd.h"
+#include "WindowsTestSupport.h"
 #include "Zip.h"
 
 #include <QApplication>
@@ -50,6 +52,7 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QTableView>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -229,6 +232,65 @@ TEST_F(RemoteWindows, TheTrustedCertificateShowsWholeInTheAccountWindow)
     window.CBUseTLS->setChecked(true);
     ExpectTrustedCertificateShownWhole(window, *window.FTrustedCertificate, FDir.Path());
     SavePicture(window, u"FtpFileStorageAccountWnd-certificate"_s);
+}
+
+// NOOP ticked keeps a keep-alive interval of at least a second: 0 (typed, or held when the box is
+// ticked) is refused beside the field, named by its option, and OK stores nothing, where the
+// account would have taken it as NOOP off. Unticked, the interval is free and stays as it is.
+TEST_F(RemoteWindows, NoopTickedRefusesAnIntervalThatWouldTurnItOff)
+{
+    TFtpAccount account;
+    account.SessionName = u"Biuro"_s;
+    account.Host = u"ftp.example.pl"_s;
+    account.Noop = false;
+    account.NoopInterval = 0;
+    TFtpFileStorageAccountWnd window{FUi};
+    ApplyProgramTexts(window);
+    window.Account = &account;
+    window.LoadFromAccount();
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const TInputGuard& guard = *TInputGuard::Of(*window.ENoopInterval);
+    EXPECT_EQ(guard.Refusal(), QString()) << "unticked, 0 is no interval in force";
+
+    window.CBNoop->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(guard.Refusal().contains(u"najmniej 1"_s)) << guard.Refusal().toStdString();
+    ASSERT_NE(guard.Note(), nullptr) << "told beside the field at once";
+    EXPECT_EQ(NoteOutOfPlace(*guard.Note(), *window.ENoopInterval).toStdString(), "");
+    EXPECT_EQ(guard.FieldName(), u"NOOP"_s);
+    SavePicture(window, u"FtpFileStorageAccountWnd-noop-0"_s);
+    FUi.AnswerMessage(kIdOk);
+    window.BOK->click();
+    EXPECT_NE(window.result(), 1);
+    EXPECT_TRUE(FUi.Questions().back().Text.startsWith(u"Nie zapisano: pole „NOOP”"_s))
+        << FUi.Questions().back().Text.toStdString();
+
+    for (const QString& typed : {u"1000000000000000"_s, u"-1"_s, u"12.50"_s, u""_s, u"0"_s}) {
+        SCOPED_TRACE(typed.toStdString());
+        TypeOver(*window.ENoopInterval, typed);
+        QTest::keyClick(window.ENoopInterval, Qt::Key_Tab);
+        EXPECT_FALSE(guard.Refusal().isEmpty());
+        ASSERT_NE(guard.Note(), nullptr);
+        EXPECT_EQ(NoteOutOfPlace(*guard.Note(), *window.ENoopInterval).toStdString(), "");
+        if (typed.size() > 10) {
+            EXPECT_TRUE(guard.Refusal().contains(u"najwyżej 2147483."_s))
+                << "the field's own top: " << guard.Refusal().toStdString();
+        }
+    }
+    // Unticked again, the interval is free: nothing stays refused in a field shut off.
+    window.CBNoop->click();
+    EXPECT_EQ(guard.Refusal(), QString());
+    window.CBNoop->click();
+    TypeOver(*window.ENoopInterval, u"45"_s);
+    QTest::keyClick(window.ENoopInterval, Qt::Key_Tab);
+    window.BOK->click();
+    EXPECT_EQ(window.result(), 1);
+    window.SaveToAccount();
+    EXPECT_TRUE(account.Noop);
+    EXPECT_EQ(account.NoopInterval, 45);
+    EXPECT_TRUE(FUi.ScriptUsedUp());
 }
 
 TEST_F(RemoteWindows, AccountsAreAddedEditedAndDeletedInTheConfigurationWindow)
