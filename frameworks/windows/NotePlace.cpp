@@ -161,30 +161,12 @@ TNotePlace PlaceNote(const QWidget& window, const QWidget& field, const QWidget&
     std::vector<int> heights;
     for (const int width : widths)
         heights.push_back(heightFor(width, false));
-    // Along each side the note may also start just past a control's edge, as long as it still
-    // touches the field: so it finds the gap beside the field between the controls around it.
-    const auto along = [&controls](int first, int last, bool horizontal, int size, int low,
-                                   int high) {
-        std::vector<int> starts{first, last};
-        for (const QRect& c : controls) {
-            starts.push_back(horizontal ? c.right() + 3 : c.bottom() + 3);
-            starts.push_back((horizontal ? c.left() : c.top()) - 2 - size);
-        }
-        std::vector<int> touching;
-        for (const int start : starts)
-            if (start <= high && start + size - 1 >= low &&
-                std::find(touching.begin(), touching.end(), start) == touching.end())
-                touching.push_back(start);
-        return touching;
-    };
     std::vector<QRect> beside;
     for (const bool under : {true, false})
         for (std::size_t i = 0; i < widths.size(); ++i) {
             const int width = widths[i];
             const int y = under ? at.bottom() + 2 : at.top() - 1 - heights[i];
-            for (const int x :
-                 along(across(at.left(), width), across(at.right() + 1 - width, width), true, width,
-                       at.left(), at.right()))
+            for (const int x : {across(at.left(), width), across(at.right() + 1 - width, width)})
                 beside.emplace_back(x, y, width, heights[i]);
         }
     for (const bool right : {true, false}) {
@@ -195,8 +177,7 @@ TNotePlace PlaceNote(const QWidget& window, const QWidget& field, const QWidget&
                 continue;
             const int height = heightFor(fitting, false);
             const int x = right ? at.right() + 3 : at.left() - 2 - fitting;
-            for (const int y :
-                 along(at.top(), at.bottom() + 1 - height, false, height, at.top(), at.bottom()))
+            for (const int y : {at.top(), at.bottom() + 1 - height})
                 beside.emplace_back(x, y, fitting, height);
         }
     }
@@ -395,6 +376,11 @@ void ActivateDown(QWidget& window, QLayout& layout)
 
 std::unique_ptr<TFieldRoom> TFieldRoom::Make(QWidget& field, int height)
 {
+    // A scrolled page lays itself out apart from its window: room made there would not move what
+    // lies under the field before the note is placed.
+    for (const QWidget* w = &field; w && !w->isWindow(); w = w->parentWidget())
+        if (qobject_cast<const QAbstractScrollArea*>(w))
+            return nullptr;
     const RoomPlace at = FindRoomPlace(field);
     if (!at.Layout)
         return nullptr;
