@@ -686,8 +686,11 @@ protected:
             return edit.window() == &window && !edit.isReadOnly() && edit.isVisible() &&
                    edit.isEnabled();
         };
-        const QList<QLineEdit*> edits = window.findChildren<QLineEdit*>();
-        for (const QPointer<QLineEdit> refusing : edits) {
+        // A field may go while the walk types (a grid cell's editor closes with its focus).
+        QList<QPointer<QLineEdit>> edits;
+        for (QLineEdit* edit : window.findChildren<QLineEdit*>())
+            edits << edit;
+        for (const QPointer<QLineEdit>& refusing : edits) {
             if (!alive || !refusing || !TInputGuard::Of(*refusing) ||
                 RefusalCases(*refusing).empty())
                 continue;
@@ -702,7 +705,7 @@ protected:
             QApplication::processEvents();
             if (guard.Refusal().isEmpty())
                 continue;
-            for (const QPointer<QLineEdit> other : edits) {
+            for (const QPointer<QLineEdit>& other : edits) {
                 if (!alive || !refusing || !other || other == refusing)
                     continue;
                 ShowPagesOf(*other);
