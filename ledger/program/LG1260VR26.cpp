@@ -479,12 +479,16 @@ void TLG1260VR26::closeEvent(QCloseEvent* event)
         QString Text;
         ~RestorePanel() { Panel->setText(Text); }
     } restore{FStatusPanel, former};
+    // A window whose user chose to stay (its close question answered "Nie") keeps the program
+    // open with it.
     const bool mayClose = SaveBeforeClose([this] {
-        if (XDI()->Mode == TXDI::kAdvancedView)
-            (void)XDI()->CloseAll();
+        if (XDI()->Mode == TXDI::kAdvancedView && !XDI()->CloseAll())
+            return false;
+        bool closed = true;
         for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (child->isWindow())
-                child->close();
+            if (child->isWindow() && !child->close())
+                closed = false;
+        return closed;
     });
     if (mayClose) {
         TCalcLauncher(MyApp().Directory(), ProgramCalcHooks(FUi)).ShutDownAllCalcs();

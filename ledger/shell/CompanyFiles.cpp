@@ -87,11 +87,11 @@ bool FoundDataTakenOver()
 
 } // namespace
 
-bool SaveBeforeClose(const std::function<void()>& closeChildWindows)
+bool SaveBeforeClose(const std::function<bool()>& closeChildWindows)
 {
     WaitCursor cursor(ShellUi());
-    if (closeChildWindows)
-        closeChildWindows();
+    if (closeChildWindows && !closeChildWindows())
+        return false;
     // A read-only copy has nothing of its own to write.
     if (DataSetReadOnly())
         return true;

@@ -10,8 +10,9 @@
 // failure nor stop the caller; the others ask whether to go on (false: the user said No).
 
 // The close sequence of the main window: child windows closed, then settings, data file and
-// automatic backup. True when the window may close.
-bool SaveBeforeClose(const std::function<void()>& closeChildWindows);
+// automatic backup. True when the window may close; false, with nothing written, when a child
+// window stays open (closeChildWindows false: its user chose to keep what it holds).
+bool SaveBeforeClose(const std::function<bool()>& closeChildWindows);
 bool SaveSettings(bool silent);
 bool SaveRemoteStorageSettings(bool silent);
 // What writes the remote-storage settings file (the program sets it; the storage lives above the

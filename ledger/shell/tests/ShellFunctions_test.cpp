@@ -313,7 +313,7 @@ TEST_F(ShellFunctions, CloseSequenceWritesSettingsDataAndBackup)
     Settings().DoAutobackup = true;
     Settings().CompanyCity = u"Kraków"_s;
     bool childrenClosed = false;
-    EXPECT_TRUE(SaveBeforeClose([&] { childrenClosed = true; }));
+    EXPECT_TRUE(SaveBeforeClose([&] { return childrenClosed = true; }));
     EXPECT_TRUE(childrenClosed);
     EXPECT_TRUE(QFileInfo(Path(u"lg.ini"_s)).size() > 0);
     EXPECT_TRUE(QFileInfo(Path(u"lg.dat"_s)).size() > 0);
@@ -322,6 +322,18 @@ TEST_F(ShellFunctions, CloseSequenceWritesSettingsDataAndBackup)
     RecreateSettings();
     EXPECT_TRUE(LoadSettings());
     EXPECT_EQ(Settings().CompanyCity, u"Kraków"_s);
+}
+
+// A window whose user answered "Nie" to its close question stays open, and so does the program:
+// nothing is written behind the window that still holds the typed work.
+TEST_F(ShellFunctions, AWindowKeptOpenKeepsTheProgramOpen)
+{
+    Settings().DoAutobackup = true;
+    Settings().CompanyCity = u"Kraków"_s;
+    EXPECT_FALSE(SaveBeforeClose([] { return false; }));
+    EXPECT_FALSE(QFileInfo::exists(Path(u"lg.ini"_s)));
+    EXPECT_FALSE(QFileInfo::exists(Path(u"Autobackup"_s)));
+    EXPECT_TRUE(FUi.Questions().empty());
 }
 
 // An lg.ini on a failing sector: the read and the copy fail together, so the defaults serve and
