@@ -42,6 +42,19 @@ template <typename Handler> bool RunHeld(QObject* control, Handler&& handler)
     return true;
 }
 
+namespace StoppableDetail {
+// handler with the signal's arguments, or with none when it takes none: a function of its own,
+// so that the call not taken depends on its types and is never made (clang checks a call in a
+// branch not taken that depends on none).
+template <typename Handler, typename... Args> void Call(Handler& handler, Args&&... args)
+{
+    if constexpr (std::is_invocable_v<Handler&, Args...>)
+        handler(std::forward<Args>(args)...);
+    else
+        handler();
+}
+} // namespace StoppableDetail
+
 // The slot to connect to a signal of control (null: of no control, a timer's or a queued call's)
 // instead of handler: a stop in handler never reaches the Qt code that emitted the signal. The
 // handler takes the signal's arguments or none.
@@ -51,12 +64,8 @@ template <typename Handler> auto Stoppable(QObject* control, Handler handler)
         KeepShown(*control);
     return
         [held = QPointer<QObject>(control), handler = std::move(handler)](auto&&... args) mutable {
-            RunHeld(held.data(), [&] {
-                if constexpr (std::is_invocable_v<Handler&, decltype(args)...>)
-                    handler(std::forward<decltype(args)>(args)...);
-                else
-                    handler();
-            });
+            RunHeld(held.data(),
+                    [&] { StoppableDetail::Call(handler, std::forward<decltype(args)>(args)...); });
         };
 }
 
