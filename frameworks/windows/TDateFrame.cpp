@@ -75,6 +75,11 @@ TTDateFrame::TTDateFrame(UiServices& ui, TCalendarWnd& calendar, QWidget* parent
     UpdateLayout();
 }
 
+TTDateFrame::~TTDateFrame()
+{
+    EDate->disconnect(this);
+}
+
 void TTDateFrame::SetDate(TDateTime value)
 {
     {

@@ -22,6 +22,9 @@ class TTDateFrame : public QFrame
     Q_PROPERTY(double shownDate READ ShownDate WRITE SetDate USER true)
 public:
     TTDateFrame(UiServices& ui, TCalendarWnd& calendar, QWidget* parent = nullptr);
+    // The field's leaving as the frame goes (its focus cleared) reaches no handler of a frame
+    // already half destroyed.
+    ~TTDateFrame() override;
 
     virtual void SetDate(TDateTime value);
     virtual void SetEditable(bool value);
