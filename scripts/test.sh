@@ -101,7 +101,7 @@ step() {
     shift
     echo "=== $name"
     "$@" || failed+=("$name")
-    echo "=== $name: $((SECONDS - start)) s"
+    echo "=== $name: $((SECONDS - start)) s, disk: $(df -h "$root" | awk 'NR == 2 {print $4}') free"
 }
 
 step layers python3 "$root/tools/check_layers.py"
@@ -112,7 +112,10 @@ step amount-counts python3 "$root/tools/check_amount_counts.py"
 step typed-range python3 "$root/tools/check_typed_range.py"
 step stoppable-connect python3 "$root/tools/check_stoppable_connect.py"
 step format "$root/tools/check_format.sh"
-step tests run_suite pl_PL.UTF-8 "$root/build" -DLG_BUILD_BENCH=ON -DLG_WERROR=ON
+# Line tables (-g1) keep the failures' stacks readable; full debug information made each test
+# program about 330 MB, and the two builds outgrew a CI machine's disk.
+step tests run_suite pl_PL.UTF-8 "$root/build" -DLG_BUILD_BENCH=ON -DLG_WERROR=ON \
+    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
 # The benchmarks as scripts/bench.sh builds them: release, without the tests.
 step bench-build "$root/scripts/bench.sh" --build-only
 if [ "${LG_FUZZ:-1}" != 0 ]; then
