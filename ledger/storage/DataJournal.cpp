@@ -3,6 +3,7 @@
 #include "AtomicFile.h"
 #include "FileErrors.h"
 #include "WholeFile.h"
+#include "WholeWrite.h"
 
 #include <QDir>
 #include <QFile>
@@ -597,24 +598,6 @@ bool SameFile(int fd, const QString& path)
     return same;
 }
 
-bool WriteAllAt(int fd, const char* data, qint64 size, qint64 at)
-{
-    while (size > 0) {
-        const ssize_t n = ::pwrite(fd, data, size_t(size), off_t(at));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = ENOSPC;
-            return false;
-        }
-        data += n;
-        size -= n;
-        at += n;
-    }
-    return true;
-}
-
 constexpr char16_t kReplacedReason[] =
     u"w tym czasie zastąpiła go inna kopia programu, która przejęła dane; ta zmiana do niego nie "
     u"trafiła i nic więcej nie zostanie w nim zapisane";
@@ -680,7 +663,7 @@ void TDataJournal::Checked(TCheckedWrite write) const
 
 bool TDataJournal::WriteHeader(const QByteArray& header)
 {
-    return WriteAllAt(FFd, header.constData(), header.size(), 0) && ::fdatasync(FFd) == 0;
+    return WriteWholeAt(FFd, header, 0) && ::fdatasync(FFd) == 0;
 }
 
 void TDataJournal::MarkFolded(const TDataFileIdentity& folded)
@@ -764,22 +747,13 @@ void TDataJournal::Append(const QByteArray& payload)
     if (payload.size() > TDataJournal::kMaxRecordSize)
         RaiseIo(FPath, u"zmiana jest za duża na jeden zapis"_s);
     const QByteArray record = Record(payload, FNextNumber, FId);
-    const char* data = record.constData();
-    qint64 left = record.size();
-    while (left > 0) {
-        const ssize_t written = ::write(FFd, data, size_t(left));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0) {
-            const QString reason = written < 0 ? SystemReason() : u"brak miejsca na dysku"_s;
-            // Cut the half record off, so that later records do not follow garbage; when even
-            // that fails the journal is closed and the next commit rewrites the data file.
-            if (::ftruncate(FFd, FSize) != 0 || ::lseek(FFd, FSize, SEEK_SET) != FSize)
-                Close();
-            RaiseIo(FPath, reason);
-        }
-        data += written;
-        left -= written;
+    if (!WriteWhole(FFd, record)) {
+        const QString reason = errno == ENOSPC ? FileFailureCause(ENOSPC) : SystemReason();
+        // Cut the half record off, so that later records do not follow garbage; when even that
+        // fails the journal is closed and the next commit rewrites the data file.
+        if (::ftruncate(FFd, FSize) != 0 || ::lseek(FFd, FSize, SEEK_SET) != FSize)
+            Close();
+        RaiseIo(FPath, reason);
     }
     if (::fdatasync(FFd) != 0) {
         const QString reason = SystemReason();

@@ -4,6 +4,7 @@
 #include "Exception.h"
 #include "Paths.h"
 #include "WholeFile.h"
+#include "WholeWrite.h"
 
 #include <QDir>
 #include <QFile>
@@ -108,14 +109,7 @@ QString WriteTemporary(const QString& source, const QString& folder, const QStri
             const QByteArray block = in.read(kCopyBlock);
             if (block.isEmpty() && in.error() != QFileDevice::NoError)
                 ok = false;
-            for (qsizetype done = 0; ok && done < block.size();) {
-                const ssize_t n =
-                    ::write(out, block.constData() + done, size_t(block.size() - done));
-                if (n < 0 && errno == EINTR)
-                    continue;
-                ok = n > 0;
-                done += n > 0 ? n : 0;
-            }
+            ok = ok && WriteWhole(out, block);
         }
     }
     ok = ::fsync(out) == 0 && ok;

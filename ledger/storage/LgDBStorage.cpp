@@ -14,6 +14,7 @@
 
 #include "AtomicFile.h"
 #include "WholeFile.h"
+#include "WholeWrite.h"
 
 #include <QDir>
 #include <QFile>
@@ -94,20 +95,8 @@ TPlaced CopyDurably(const QByteArray& from, const QByteArray& to, int& err)
         err = errno;
         return err == EEXIST ? TPlaced::Taken : TPlaced::Failed;
     }
-    const char* data = bytes.constData();
-    qint64 left = bytes.size();
-    bool written = true;
-    while (written && left > 0) {
-        const ssize_t n = ::write(fd, data, size_t(left));
-        if (n < 0 && errno == EINTR)
-            continue;
-        written = n > 0;
-        data += std::max<ssize_t>(n, 0);
-        left -= std::max<ssize_t>(n, 0);
-    }
-    if (written && ::fsync(fd) != 0)
-        written = false;
-    err = written ? 0 : (errno != 0 ? errno : ENOSPC);
+    bool written = WriteWhole(fd, bytes) && ::fsync(fd) == 0;
+    err = written ? 0 : errno;
     if (::close(fd) != 0 && written) {
         written = false;
         err = errno;

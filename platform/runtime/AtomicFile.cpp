@@ -3,6 +3,7 @@
 #include "Exception.h"
 #include "FileErrors.h"
 #include "UnreadFiles.h"
+#include "WholeWrite.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,21 +47,6 @@ private:
     if (create)
         throw EFCreateError(text);
     throw EWriteError(text);
-}
-
-bool WriteAll(int fd, const char* data, qsizetype size)
-{
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size_t(size));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += n;
-        size -= n;
-    }
-    return true;
 }
 
 constexpr QStringView kTemporaryMark = u".lgtmp-";
@@ -186,7 +172,7 @@ public:
             Fail(path, errno, true);
         FTemporary = QFile::encodeName(temporary);
         // No destructor runs for a constructor that throws: the temporary goes here then.
-        if (::fchmod(fd.Get(), mode) != 0 || !WriteAll(fd.Get(), bytes.constData(), bytes.size()) ||
+        if (::fchmod(fd.Get(), mode) != 0 || !WriteWhole(fd.Get(), bytes) ||
             ::fsync(fd.Get()) != 0 || fd.Close() != 0) {
             const int err = errno;
             ::unlinkat(FDir.Get(), FTemporary.constData(), 0);

@@ -2,6 +2,7 @@
 
 #include "Exception.h"
 #include "WholeFile.h"
+#include "WholeWrite.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,18 +51,7 @@ TMade WriteNewFile(const QString& target, const QByteArray& bytes)
         ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
         return errno == EEXIST ? TMade::Taken : TMade::Failed;
-    const char* data = bytes.constData();
-    qsizetype left = bytes.size();
-    bool written = true;
-    while (written && left > 0) {
-        const ssize_t n = ::write(fd, data, size_t(left));
-        if (n < 0 && errno == EINTR)
-            continue;
-        written = n > 0;
-        data += n > 0 ? n : 0;
-        left -= n > 0 ? n : 0;
-    }
-    written = written && ::fsync(fd) == 0;
+    bool written = WriteWhole(fd, bytes) && ::fsync(fd) == 0;
     written = ::close(fd) == 0 && written;
     if (!written) {
         ::unlink(name.constData());

@@ -3,6 +3,7 @@
 #include "FileSystemFaults.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -25,10 +26,9 @@ bool On(const char* variable)
     return value && *value;
 }
 
-// Whether fd is an open file under the full disk's folder.
-bool OnFullDisk(int fd)
+// Whether fd is an open file under folder.
+bool UnderFolder(int fd, const char* folder)
 {
-    const char* folder = std::getenv(kFullDiskFolderVariable);
     if (!folder || !*folder || fd <= 2)
         return false;
     char link[64];
@@ -40,6 +40,31 @@ bool OnFullDisk(int fd)
     target[n] = 0;
     const std::size_t length = std::strlen(folder);
     return std::strncmp(target, folder, length) == 0 && target[length] == '/';
+}
+
+bool OnFullDisk(int fd)
+{
+    return UnderFolder(fd, std::getenv(kFullDiskFolderVariable));
+}
+
+// Whether a write of size bytes of fd may go on, size cut to the short write's bytes; false,
+// with errno EINTR, for every other write under the short write's folder.
+bool PassesShortWrite(int fd, size_t& size)
+{
+    const char* fault = std::getenv(kShortWriteVariable);
+    if (!fault || !*fault || size == 0)
+        return true;
+    char* rest = nullptr;
+    const long long most = std::strtoll(fault, &rest, 10);
+    if (!rest || *rest != ':' || most <= 0 || !UnderFolder(fd, rest + 1))
+        return true;
+    static std::atomic<unsigned> writes{0};
+    if (writes.fetch_add(1) % 2 == 0) {
+        errno = EINTR;
+        return false;
+    }
+    size = std::min(size, size_t(most));
+    return true;
 }
 
 // The path fd names, into target (size bytes); false when it cannot be told.
@@ -108,7 +133,13 @@ ssize_t write(int fd, const void* data, size_t size)
         errno = ENOSPC;
         return -1;
     }
-    return next(fd, data, size);
+    return PassesShortWrite(fd, size) ? next(fd, data, size) : -1;
+}
+
+ssize_t pwrite(int fd, const void* data, size_t size, off_t at)
+{
+    static const auto next = Next<ssize_t (*)(int, const void*, size_t, off_t)>("pwrite");
+    return PassesShortWrite(fd, size) ? next(fd, data, size, at) : -1;
 }
 
 ssize_t read(int fd, void* data, size_t size)

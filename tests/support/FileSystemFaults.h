@@ -26,3 +26,9 @@ inline constexpr char kReadFaultVariable[] = "LG_FAULT_READ_EIO";
 // "N:PATH", PATH as for the read fault. A reader that takes a short read for the end sees a cut
 // file.
 inline constexpr char kShortReadVariable[] = "LG_FAULT_SHORT_READ";
+
+// Every write (write, pwrite) to a file under a folder takes at most N bytes, and every other
+// one is interrupted by a signal (EINTR) before it takes any: "N:FOLDER", FOLDER as for the
+// full disk. A writer that takes a short write for the whole, or an interrupted one for a
+// failure, leaves a cut file or none.
+inline constexpr char kShortWriteVariable[] = "LG_FAULT_SHORT_WRITE";
