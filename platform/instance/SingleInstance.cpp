@@ -1,6 +1,8 @@
 #include "SingleInstance.h"
 
 #include "LockFileRecord.h"
+#include "WholeFile.h"
+#include "WholeWrite.h"
 
 #include <QDir>
 #include <QFile>
@@ -154,21 +156,22 @@ struct THolderRecord : TLockFileRecord
                  quint64(identity.st_ino), folder}};
     }
 
+    // Read to its end, however few bytes a read gives: a live holder's record taken for one cut
+    // short would let another copy in. A file longer than any record (a folder's path of the
+    // longest a path gets, and the fields before it) holds none.
     static THolderRecord Read(int file)
     {
-        char buffer[4096];
-        const ssize_t size = ::pread(file, buffer, sizeof buffer, 0);
-        if (size <= 0)
+        static constexpr qsizetype kMaxRecordSize = 8192;
+        const TWholeFile whole = TryReadWholeOpenFile(file, kMaxRecordSize);
+        if (whole.Error != 0)
             return {};
-        return {Parse(QByteArrayView(buffer, size))};
+        return {Parse(whole.Bytes)};
     }
 
     // A record cut short has no line end and reads as none.
     bool Write(int file) const
     {
-        const QByteArray text = Text();
-        return ::ftruncate(file, 0) == 0 &&
-               ::pwrite(file, text.constData(), size_t(text.size()), 0) == text.size();
+        return ::ftruncate(file, 0) == 0 && WriteWholeAt(file, Text(), 0);
     }
 
     // A whole record of a process other than this one.

@@ -4,6 +4,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,8 +13,8 @@
 namespace {
 
 // The one loop of whole reads: from the descriptor's position (a file just opened, a pipe), or
-// from its first byte by offset.
-TWholeFile ReadToEnd(int fd, bool byOffset)
+// from its first byte by offset; more than limit bytes (when not negative) fail with EFBIG.
+TWholeFile ReadToEnd(int fd, bool byOffset, qsizetype limit = -1)
 {
     TWholeFile file;
     struct stat status
@@ -25,15 +26,16 @@ TWholeFile ReadToEnd(int fd, bool byOffset)
     }
     file.Opened = true;
     // The size is a hint only: the file may change while it is read.
-    file.Bytes.reserve(qsizetype(status.st_size));
+    file.Bytes.reserve(limit < 0 ? qsizetype(status.st_size)
+                                 : qsizetype(std::min<off_t>(status.st_size, off_t(limit) + 1)));
     char chunk[65536];
     for (off_t at = 0;;) {
         const ssize_t n =
             byOffset ? ::pread(fd, chunk, sizeof chunk, at) : ::read(fd, chunk, sizeof chunk);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0) {
-            file.Error = errno;
+        if (n < 0 || (limit >= 0 && file.Bytes.size() + n > limit)) {
+            file.Error = n < 0 ? errno : EFBIG;
             file.Bytes.clear();
             break;
         }
@@ -50,6 +52,11 @@ TWholeFile ReadToEnd(int fd, bool byOffset)
 TWholeFile TryReadWholeOpenFile(int fd)
 {
     return ReadToEnd(fd, true);
+}
+
+TWholeFile TryReadWholeOpenFile(int fd, qsizetype limit)
+{
+    return ReadToEnd(fd, true, std::max<qsizetype>(limit, 0));
 }
 
 TWholeFile TryReadWholeFile(const QString& path)

@@ -17,6 +17,9 @@ TWholeFile TryReadWholeFile(const QString& path);
 // The same through a descriptor already open for reading, from its first byte whatever its
 // position (which it leaves alone); a read that gives fewer bytes than asked is no end.
 TWholeFile TryReadWholeOpenFile(int fd);
+// The same for a file of at most limit bytes: a longer one fails with EFBIG, its bytes never
+// held whole.
+TWholeFile TryReadWholeOpenFile(int fd, qsizetype limit);
 // "Nie można otworzyć/odczytać pliku „…”: …", our own Polish words for the failure of a read
 // that did not read the whole file (FileErrors.h).
 QString WholeFileFailureText(const QString& path, const TWholeFile& file);

@@ -1,5 +1,7 @@
 // The lock and the command socket of a running copy.
+#include "FileSystemFaults.h"
 #include "SingleInstance.h"
+#include "TempDir.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -341,6 +343,86 @@ TEST(SingleInstance, ALiveHolderNamedInTheLockFileKeepsOthersOut)
     other.waitForFinished();
     TSingleInstance guard(paths.Folder(), paths.Server(), u"lg.instance"_s);
     EXPECT_EQ(guard.TryLock(), TSingleInstance::TLockResult::Acquired);
+}
+
+// A file system that gives a few bytes a read: the lock record is read to its end all the same,
+// so a live holder's record keeps a second copy out and names it, and a holder learns of another
+// live copy's record in its own lock file rather than writing its own over it. A record naming
+// its folder by a path as long as paths get is read whole too; a file longer than any record
+// holds none.
+TEST(SingleInstance, ShortReadsOfTheLockFileStillReadTheRecordWhole)
+{
+    const std::unique_ptr<QProcess> holder = StartAnotherCopy();
+    const QByteArray live = QByteArray::number(holder->processId()) + ' ' +
+                            StartTimeOf(holder->processId()) + ' ' +
+                            ReadAll(u"/proc/sys/kernel/random/boot_id"_s).trimmed() + ' ';
+    Paths paths;
+    const QByteArray folder = QFile::encodeName(paths.Folder());
+    const QString lockFile = paths.Dir.filePath(u"lg.instance"_s);
+    struct stat st;
+    ASSERT_EQ(::stat(folder.constData(), &st), 0);
+    const QByteArray identity =
+        QByteArray::number(quint64(st.st_dev)) + ':' + QByteArray::number(quint64(st.st_ino));
+    QByteArray longest = folder;
+    while (longest.size() + 201 < 4095)
+        longest += '/' + QByteArray(200, 'd');
+    longest += '/' + QByteArray(4095 - longest.size() - 1, 'e');
+    const struct
+    {
+        const char* Name;
+        QByteArray Record;
+        bool KeepsOut;
+    } cases[] = {
+        {"the live holder", live + identity + ' ' + folder + '\n', true},
+        {"by a path as long as paths get", live + identity + ' ' + longest + '\n', true},
+        {"longer than any record", live + identity + ' ' + folder + '\n' + QByteArray(8192, ' '),
+         false},
+    };
+    WriteAll(lockFile, {});
+    const QByteArray canonical = QFile::encodeName(QFileInfo(lockFile).canonicalFilePath());
+    for (const int most : {1, 9, 4096}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.Name << ", " << most << " bytes a read");
+            WriteAll(lockFile, c.Record);
+            std::optional<TSingleInstance::TLockResult> result;
+            qint64 named = 0;
+            {
+                const ScopedEnv shortReads(kShortReadVariable,
+                                           QByteArray::number(most) + ':' + canonical);
+                TSingleInstance guard(paths.Folder(), paths.Server(), u"lg.instance"_s);
+                result = guard.TryLock();
+                named = guard.Holder().Pid;
+            }
+            if (c.KeepsOut) {
+                EXPECT_EQ(result, TSingleInstance::TLockResult::Busy);
+                EXPECT_EQ(named, holder->processId());
+                EXPECT_EQ(ReadAll(lockFile), c.Record);
+            } else {
+                EXPECT_EQ(result, TSingleInstance::TLockResult::Acquired);
+                EXPECT_NE(ReadAll(lockFile), c.Record);
+            }
+        }
+        SCOPED_TRACE(testing::Message() << "the holder, " << most << " bytes a read");
+        TSingleInstance guard(paths.Folder(), paths.Server(), u"lg.instance"_s);
+        ASSERT_EQ(guard.TryLock(), TSingleInstance::TLockResult::Acquired);
+        const QByteArray own = ReadAll(lockFile);
+        const QByteArray taker = live + "1:1 /through/another/mount\n";
+        {
+            const ScopedEnv shortReads(kShortReadVariable,
+                                       QByteArray::number(most) + ':' + canonical);
+            EXPECT_EQ(guard.CheckHold(), TSingleInstance::THold::Kept);
+        }
+        EXPECT_EQ(ReadAll(lockFile), own);
+        WriteAll(lockFile, taker);
+        {
+            const ScopedEnv shortReads(kShortReadVariable,
+                                       QByteArray::number(most) + ':' + canonical);
+            EXPECT_EQ(guard.CheckHold(), TSingleInstance::THold::TakenOver);
+        }
+        EXPECT_EQ(ReadAll(lockFile), taker);
+    }
+    holder->kill();
+    holder->waitForFinished();
 }
 
 // A live copy is known by what it runs, not by the path it was started from: this program through

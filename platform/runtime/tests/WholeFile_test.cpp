@@ -50,6 +50,30 @@ TEST(WholeFileReader, ShortReadsOfAnySizeGiveTheWholeFile)
     }
 }
 
+// A file read to a limit is read whole up to it, however few bytes a read gives; one byte past
+// it fails the whole, and what was read is not kept.
+TEST(WholeFileReader, AFilePastItsLimitFailsTheWhole)
+{
+    TempDir dir;
+    const QByteArray bytes = Content();
+    const QString path = dir.Write(u"lg.instance"_s, bytes);
+    const QByteArray canonical = QFile::encodeName(QFileInfo(path).canonicalFilePath());
+    const int fd = ::open(canonical.constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    for (const int most : {1, 9, 65536}) {
+        const ScopedEnv shortReads(kShortReadVariable, QByteArray::number(most) + ':' + canonical);
+        for (const qsizetype limit :
+             {bytes.size() + 1, bytes.size(), bytes.size() - 1, qsizetype(9), qsizetype(0)}) {
+            SCOPED_TRACE(testing::Message() << "at most " << limit << ", " << most << " a read");
+            const TWholeFile file = TryReadWholeOpenFile(fd, limit);
+            const bool whole = limit >= bytes.size();
+            EXPECT_EQ(file.Error, whole ? 0 : EFBIG);
+            EXPECT_EQ(file.Bytes, whole ? bytes : QByteArray());
+        }
+    }
+    ::close(fd);
+}
+
 TEST(WholeFileReader, AReadFailingOnTheWayFailsTheWhole)
 {
     TempDir dir;
