@@ -684,6 +684,15 @@ static KsefInvoiceVerdict Analyse(const TKsefFa_Faktura& invoice, const KsefRule
         return skip(u"Faktura nie zawiera kwot, które program potrafi zaksięgować po tej stronie "
                     u"(sprzedaży lub zakupu)"_s);
 
+    // The entries carry each group's net total and each rate's gross: worked out here, so that
+    // an invoice whose entries could not hold them is left out with the rest, not refused
+    // halfway through making the import's entries.
+    for (const TVatQualificationItem& group : facts.Groups.QualificationItems) {
+        static_cast<void>(group.GetNetTotal());
+        for (const TVatRateItem& rate : group.RateItems)
+            static_cast<void>(rate.NetAmount + rate.VatAmount);
+    }
+
     if (sale && !invoice.Podmiot2->Absent)
         facts.Contractor = ContractorFromBuyer(invoice);
     else if (purchase && !invoice.Podmiot1->Absent)
@@ -696,9 +705,13 @@ KsefInvoiceVerdict AnalyseKsefInvoice(const TKsefFa_Faktura& invoice,
 {
     try {
         return Analyse(invoice, options);
-    } catch (const EConvertError&) {
-        // The schema's amounts have 18 digits; the books hold about 15 before the point, and
-        // sums and shares of such amounts overflow on the way.
+    } catch (const Exception& e) {
+        // The schema's amounts have 18 digits; the books hold about 15 before the point. One
+        // past that is refused as it is read (EConvertError), a sum or share of amounts within
+        // it as it is worked out (ERangeError, or EConvertError for a share): either way the
+        // document is left out and the import goes on.
+        if (!dynamic_cast<const EConvertError*>(&e) && !dynamic_cast<const ERangeError*>(&e))
+            throw;
         return {std::nullopt,
                 u"Dokument zawiera kwotę większą, niż program może zapisać; dokument został "
                 u"pominięty."_s,

@@ -167,11 +167,19 @@ TEST_F(KsefConverterTest, ProblemsBecomeLinesAndBadDocumentsAreSkipped)
     euro.Currency = u"EUR"_s;
     Fa3Invoice badAmount;
     badAmount.Amounts = u"<P_13_1>12,50</P_13_1><P_15>12.50</P_15>"_s;
+    // Amounts within the books' reach whose sum, or whose gross at the buyer's own rate, is not.
+    Fa3Invoice sumPastTheReach;
+    sumPastTheReach.Amounts = u"<P_13_1>900000000000000.00</P_13_1><P_14_1>207000000000000.00"
+                              u"</P_14_1><P_15>100.00</P_15>"_s;
+    Fa3Invoice grossPastTheReach;
+    grossPastTheReach.Amounts = u"<P_13_6_2>900000000000000.00</P_13_6_2>"
+                                u"<P_15>900000000000000.00</P_15>"_s;
     Converter converter;
     FilesOf(converter, false,
             {Write(u"a.xml"_s, noNumber), Write(u"b.xml"_s, noDate), Write(u"c.xml"_s, other),
              FDir.Write(u"d.xml"_s, "<Faktura"), Write(u"e.xml"_s, euro),
-             Write(u"f.xml"_s, badAmount)});
+             Write(u"f.xml"_s, badAmount), Write(u"g.xml"_s, sumPastTheReach),
+             Write(u"h.xml"_s, grossPastTheReach)});
     TBookItemsList items;
     converter.SetBookItemsList(&items);
     ASSERT_TRUE(converter.Convert());
@@ -191,7 +199,11 @@ TEST_F(KsefConverterTest, ProblemsBecomeLinesAndBadDocumentsAreSkipped)
                   // Its one amount unreadable, it would be booked as nothing.
                   u"f.xml: Faktura nie zawiera kwot, które program potrafi zaksięgować po tej "
                   u"stronie (sprzedaży lub zakupu); dokument został pominięty."_s,
-                  u"Faktury przygotowane do zaksięgowania: 1, pominięte: 5."_s,
+                  u"g.xml: Dokument zawiera kwotę większą, niż program może zapisać; dokument "
+                  u"został pominięty."_s,
+                  u"h.xml: Dokument zawiera kwotę większą, niż program może zapisać; dokument "
+                  u"został pominięty."_s,
+                  u"Faktury przygotowane do zaksięgowania: 1, pominięte: 7."_s,
               }));
     // The documents that could be read are converted with what they hold.
     ASSERT_EQ(items.GetCount(), 1);
