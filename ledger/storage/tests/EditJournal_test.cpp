@@ -1478,23 +1478,47 @@ TEST_F(EditJournalTest, AJournalReadThatFailsMidwayKeepsItUntouchedAndTheDataRea
     }
 }
 
-// A copy whose commit or compaction passed its check before another copy took the data over
-// goes on to write: that lands in the journal file it had open, which the new holder replaced by
-// one of its own, never over the new holder's records. The late write is refused, and so is
-// every later one of that copy; every edit the new holder committed stays, before and after.
+// A copy stopped between a check that it still holds the data and the write it makes on its
+// strength (a commit's or a compaction's write, the fold's mark, the compaction's data file, the
+// journal started anew, or a compaction taken over once its journal was marked), while another
+// copy takes the data, commits and perhaps compacts: the late write lands in no file of the new
+// holder's; the late copy is told it was taken over and writes nothing more; every edit the
+// holder made stays, before and after its next commit, and the next start replays the holder's
+// journal onto the data file it was started for.
 TEST_F(EditJournalTest, ALateWriteOfACopyThatLostTheDataNeverLandsOverTheNewHolders)
 {
+    enum class TStall
+    {
+        BeforeWrite,
+        AfterCheck,
+        AfterJournalMarked
+    };
+    const auto commit = [](TLgDBStorage& store) {
+        Edit(store, 4);
+        store.CommitChanges();
+    };
+    const auto compact = [](TLgDBStorage& store) { store.Compact(); };
     const struct
     {
         const char* What;
+        TStall Stall;
+        TCheckedWrite Checked; // for AfterCheck
         std::function<void(TLgDBStorage&)> Write;
+        bool Refused; // the late write itself is refused, not only those after it
+        bool HolderCompacts;
     } cases[] = {
-        {"a commit",
-         [](TLgDBStorage& store) {
-             Edit(store, 4);
-             store.CommitChanges();
-         }},
-        {"a compaction", [](TLgDBStorage& store) { store.Compact(); }},
+        {"a commit", TStall::BeforeWrite, {}, commit, true, false},
+        {"a compaction", TStall::BeforeWrite, {}, compact, true, false},
+        {"a compaction marked folded", TStall::AfterJournalMarked, {}, compact, true, false},
+        {"the fold's mark", TStall::AfterCheck, TCheckedWrite::FoldMark, compact, false, false},
+        {"the fold's mark, the holder compacts", TStall::AfterCheck, TCheckedWrite::FoldMark,
+         compact, false, true},
+        {"the data file", TStall::AfterCheck, TCheckedWrite::DataFile, compact, false, false},
+        {"the data file, the holder compacts", TStall::AfterCheck, TCheckedWrite::DataFile, compact,
+         false, true},
+        {"the new journal", TStall::AfterCheck, TCheckedWrite::NewJournal, compact, false, false},
+        {"the new journal, the holder compacts", TStall::AfterCheck, TCheckedWrite::NewJournal,
+         compact, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
@@ -1510,9 +1534,10 @@ TEST_F(EditJournalTest, ALateWriteOfACopyThatLostTheDataNeverLandsOverTheNewHold
         }
         TLgDBStorage holder;
         QByteArray held;
+        QByteArrayList heldRecords;
         bool taken = false;
         // Between the check and the write the other copy starts, takes the data and commits.
-        old.BeforeWrite = [&] {
+        const auto takeOver = [&] {
             if (std::exchange(taken, true))
                 return;
             holder.LoadDataFile(path);
@@ -1522,129 +1547,71 @@ TEST_F(EditJournalTest, ALateWriteOfACopyThatLostTheDataNeverLandsOverTheNewHold
                 Edit(holder, step);
                 holder.CommitChanges();
             }
+            if (c.HolderCompacts)
+                holder.Compact();
             held = Sections(holder);
+            heldRecords = TDataJournal::ReadWithoutDataFile(TDataJournal::PathFor(path)).Records;
         };
-        EXPECT_THROW(c.Write(old), EInOutError);
-        ASSERT_TRUE(taken);
-        EXPECT_EQ(Reloaded(nullptr, true, path), held);
-        Edit(old, 0);
-        EXPECT_THROW(old.CommitChanges(), EInOutError);
-        EXPECT_THROW(old.Compact(), EInOutError);
-        EXPECT_EQ(Reloaded(nullptr, true, path), held);
-
-        Edit(holder, 0);
-        holder.CommitChanges();
-        EXPECT_EQ(Reloaded(nullptr, true, path), Sections(holder));
-    }
-}
-
-// A compaction that marked its journal folded when another copy took the data over: the data
-// file it goes on to write never replaces the one the new holder's journal was started for, so
-// the next start replays every record of that journal onto it, and the late compaction starts
-// no journal over it.
-TEST_F(EditJournalTest, ALateCompactionNeverReplacesTheDataFileUnderTheNewHoldersJournal)
-{
-    TempDir trial;
-    const QString path = trial.File(u"lg.dat"_s);
-    TLgDBStorage old;
-    StoreBook(old, 2024, {{1, 1, 100}});
-    old.SaveToFile(path, false);
-    old.AttachJournal(path);
-    for (const int step : {0, 2}) {
-        Edit(old, step);
-        old.CommitChanges();
-    }
-    TLgDBStorage holder;
-    QByteArrayList held;
-    QByteArray heldSections;
-    bool taken = false;
-    old.OnCompactionStep = [&](TCompactionStep done) {
-        if (done != TCompactionStep::JournalMarked || std::exchange(taken, true))
-            return;
-        holder.LoadDataFile(path);
-        holder.ReplayJournal(path, false);
-        holder.AttachJournal(path);
-        for (const int step : {0, 3, 0}) {
-            Edit(holder, step);
-            holder.CommitChanges();
-        }
-        held = TDataJournal::ReadWithoutDataFile(TDataJournal::PathFor(path)).Records;
-        heldSections = Sections(holder);
-    };
-    EXPECT_THROW(old.Compact(), EInOutError);
-    ASSERT_TRUE(taken);
-    EXPECT_TRUE(old.TakenOver());
-    holder.DetachJournal(); // a stop of the holder before its own compaction
-
-    EXPECT_EQ(TDataJournal::ReadWithoutDataFile(TDataJournal::PathFor(path)).Records, held);
-    TLgDBStorage next;
-    next.LoadDataFile(path);
-    const TJournalReplay replay = next.ReplayJournal(path, false);
-    EXPECT_EQ(replay.End, TJournalEnd::Clean);
-    EXPECT_EQ(replay.Records, held.size());
-    EXPECT_TRUE(replay.MovedTo.isEmpty());
-    EXPECT_EQ(Sections(next), heldSections);
-}
-
-// A copy stopped between any check that it still holds the data and the write it makes on its
-// strength (the fold's mark, the compaction's data file, the journal started anew), while
-// another copy takes the data, commits and perhaps compacts: the late write lands in no file of
-// the new holder's, every edit the holder made stays, before and after its next commit, and the
-// late copy writes nothing more.
-TEST_F(EditJournalTest, AWriteStalledAfterItsCheckNeverReplacesTheNewHoldersFiles)
-{
-    for (const TCheckedWrite stalled :
-         {TCheckedWrite::FoldMark, TCheckedWrite::DataFile, TCheckedWrite::NewJournal}) {
-        for (const bool holderCompacts : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "stalled before write " << int(stalled)
-                                            << (holderCompacts ? ", the holder compacts" : ""));
-            TempDir trial;
-            const QString path = trial.File(u"lg.dat"_s);
-            TLgDBStorage old;
-            StoreBook(old, 2024, {{1, 1, 100}});
-            old.SaveToFile(path, false);
-            old.AttachJournal(path);
-            for (const int step : {0, 2}) {
-                Edit(old, step);
-                old.CommitChanges();
-            }
-            TLgDBStorage holder;
-            QByteArray held;
-            bool taken = false;
+        switch (c.Stall) {
+        case TStall::BeforeWrite:
+            old.BeforeWrite = takeOver;
+            break;
+        case TStall::AfterCheck:
             old.AfterCheck = [&](TCheckedWrite write) {
-                if (write != stalled || std::exchange(taken, true))
-                    return;
-                holder.LoadDataFile(path);
-                holder.ReplayJournal(path, false);
-                holder.AttachJournal(path);
-                for (const int step : {0, 3, 0}) {
-                    Edit(holder, step);
-                    holder.CommitChanges();
-                }
-                if (holderCompacts)
-                    holder.Compact();
-                held = Sections(holder);
+                if (write == c.Checked)
+                    takeOver();
             };
+            break;
+        case TStall::AfterJournalMarked:
+            old.OnCompactionStep = [&](TCompactionStep done) {
+                if (done == TCompactionStep::JournalMarked)
+                    takeOver();
+            };
+            break;
+        }
+        if (c.Refused) {
+            EXPECT_THROW(c.Write(old), EInOutError);
+        } else {
             try {
-                old.Compact();
+                c.Write(old);
             } catch (const EInOutError&) {
                 // Refused, or made into files no longer the data set's: the later writes tell.
             }
-            ASSERT_TRUE(taken);
-            EXPECT_EQ(Reloaded(nullptr, true, path), held);
-            Edit(old, 4);
-            EXPECT_THROW(old.CommitChanges(), EInOutError);
-            EXPECT_THROW(old.Compact(), EInOutError);
-            EXPECT_TRUE(old.TakenOver());
-            EXPECT_EQ(Reloaded(nullptr, true, path), held);
-
-            Edit(holder, 1);
-            holder.CommitChanges();
-            EXPECT_FALSE(holder.TakenOver());
-            EXPECT_EQ(Reloaded(nullptr, true, path), Sections(holder));
-            holder.Compact();
-            EXPECT_EQ(Reloaded(nullptr, true, path), Sections(holder));
         }
+        ASSERT_TRUE(taken);
+        EXPECT_EQ(TDataJournal::ReadWithoutDataFile(TDataJournal::PathFor(path)).Records,
+                  heldRecords);
+        TJournalReplay replay;
+        EXPECT_EQ(Reloaded(&replay, true, path), held);
+        EXPECT_EQ(replay.End, TJournalEnd::Clean);
+        EXPECT_EQ(replay.Records, heldRecords.size());
+        Edit(old, 0);
+        EXPECT_THROW(old.CommitChanges(), EInOutError);
+        EXPECT_THROW(old.Compact(), EInOutError);
+        EXPECT_TRUE(old.TakenOver());
+        EXPECT_EQ(Reloaded(nullptr, true, path), held);
+
+        Edit(holder, 1);
+        holder.CommitChanges();
+        EXPECT_FALSE(holder.TakenOver());
+        EXPECT_EQ(Reloaded(nullptr, true, path), Sections(holder));
+        holder.Compact();
+        EXPECT_EQ(Reloaded(nullptr, true, path), Sections(holder));
+        // A stop of the holder before its own compaction: the next start replays every record
+        // of its journal onto the data file, and keeps nothing aside.
+        Edit(holder, 0);
+        holder.CommitChanges();
+        const QByteArrayList last =
+            TDataJournal::ReadWithoutDataFile(TDataJournal::PathFor(path)).Records;
+        holder.DetachJournal();
+        TLgDBStorage next;
+        next.LoadDataFile(path);
+        replay = next.ReplayJournal(path, false);
+        EXPECT_EQ(replay.End, TJournalEnd::Clean);
+        EXPECT_EQ(replay.Records, last.size());
+        EXPECT_GT(replay.Records, 0);
+        EXPECT_TRUE(replay.MovedTo.isEmpty());
+        EXPECT_EQ(Sections(next), Sections(holder));
     }
 }
 
