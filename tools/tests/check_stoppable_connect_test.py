@@ -1,14 +1,9 @@
 #!/usr/bin/env python3
 """tools/check_stoppable_connect.py over a small tree: each line of each case is found or passed
 as it says."""
-import os
-import tempfile
 import unittest
 
-from line_cases import named_places, run_check, write_cases
-
-CHECK = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
-                     'check_stoppable_connect.py')
+from line_cases import LineCases, main
 
 # file -> its lines, each with whether the check must name it.
 CASES = {
@@ -112,24 +107,14 @@ CASES = {
 }
 
 
-class CheckStoppableConnect(unittest.TestCase):
-    def test_names_every_plain_connect_to_a_reader_and_only_those(self):
-        with tempfile.TemporaryDirectory() as root:
-            expected = write_cases(root, CASES)
-            result = run_check(CHECK, root)
-            self.assertEqual(named_places(result), expected, result.stdout)
-            self.assertEqual(result.returncode, 1)
-
-    def test_a_clean_tree_passes_and_an_empty_one_fails(self):
-        with tempfile.TemporaryDirectory() as root:
-            self.assertEqual(run_check(CHECK, root).returncode, 2)
-            os.makedirs(os.path.join(root, 'ledger', 'books'))
-            with open(os.path.join(root, 'ledger', 'books', 'EntryWnd.cpp'), 'w') as f:
-                f.write('    connect(CBKind, &QComboBox::activated, this,\n'
-                        '            Stoppable(CBKind, [this] { TakenText(GuardOf(*E)); }));\n')
-            result = run_check(CHECK, root)
-            self.assertEqual(result.returncode, 0, result.stdout)
+class CheckStoppableConnect(LineCases, unittest.TestCase):
+    CHECK = 'check_stoppable_connect.py'
+    CASES = CASES
+    CLEAN = {'ledger/books/EntryWnd.cpp': ('    connect(CBKind, &QComboBox::activated, this,\n'
+                                           '            Stoppable(CBKind, [this] {\n'
+                                           '                TakenText(GuardOf(*E));\n'
+                                           '            }));\n')}
 
 
 if __name__ == '__main__':
-    unittest.main()
+    main()
