@@ -19,8 +19,9 @@ class when called by its bare name, of the type an object is declared of or made
 function of that name) or through a callable kept under a name (a frame's event, a callback
 member, a local lambda or member function pointer) that was given one. Findings: a connect
 (connect(...), QObject::connect(...)) whose slot is such a function (&TWnd::Handler, also of a
-base), a lambda whose body calls one, a callable kept under a name that does, or a member
-function pointer taken from a table of commands that holds one. Passing: a slot made by
+base, or one that reads for a window derived from TWnd: its bare calls go to the overrides of the
+window it runs for), a lambda whose body calls one, a callable kept under a name that does, or a
+member function pointer taken from a table of commands that holds one. Passing: a slot made by
 Stoppable, a handler that only follows the typing (its body within TFollowingChanges), and the
 signals the gate stops before the handler runs: a command button's press (a push or tool button
 that is not made checkable, by the signal's class or the sender's declared type; every press, by
@@ -169,6 +170,13 @@ class Readers:
             for name, types in here.items():
                 self.types.setdefault(name, set()).update(types)
             self.checkable[path] = {m.group('name') for m in CHECKABLE.finditer(text)}
+        self.derived = {}  # a class -> the classes derived from it directly
+        for cls, bases in self.bases.items():
+            for base in bases:
+                self.derived.setdefault(base, set()).add(cls)
+        self.families = {}
+        self.dispatched = {}  # (class of the object, member function) -> whether it can read
+        self.cuts = 0
         self.by_key = {}  # (class, name) -> [body]
         for path, defs in self.defs.items():
             if path in READERS_OWN:
@@ -211,6 +219,55 @@ class Readers:
                 if any(self.reads(body, cls) for body in bodies):
                     self.keys.add((cls, name))
                     grown = True
+
+    def family(self, cls):
+        """The class and every class derived from it: what an object of cls may be."""
+        if cls not in self.families:
+            found, order = {cls}, [cls]
+            while order:
+                for derived in self.derived.get(order.pop(), ()):
+                    if derived not in found:
+                        found.add(derived)
+                        order.append(derived)
+            self.families[cls] = sorted(found, key=str)
+        return self.families[cls]
+
+    def runs_as(self, obj, name, stack):
+        """Whether the member function name, called on an object of class obj, can read: its
+        nearest definition with the bare calls in it going to obj's own (overriding) ones."""
+        defined = next((c for c in self.lineage(obj) if (c, name) in self.by_key), None)
+        if defined is None:
+            return False
+        key = (obj, name)
+        if key in self.dispatched:
+            return self.dispatched[key]
+        if key in stack:
+            self.cuts += 1  # a call back into a caller: a "no" found meanwhile is not final
+            return False
+        stack.add(key)
+        cuts = self.cuts
+        found = any(self.body_runs_as(body, obj, None, stack)
+                    for body in self.by_key[(defined, name)])
+        stack.discard(key)
+        if found or cuts == self.cuts:
+            self.dispatched[key] = found
+        return found
+
+    def body_runs_as(self, body, obj, path, stack):
+        """Whether body, run for an object of class obj, can read."""
+        if self.reads(body, obj, path):
+            return True
+        calls = self.calls(body)
+        return isinstance(calls, list) and obj is not None and any(
+            how == 'own' and self.runs_as(obj, name, stack) for name, how, _ in calls)
+
+    def slot_reads_as(self, cls, name=None, body=None, path=None):
+        """Whether a slot, the member function name of cls or a lambda's body in a function
+        of cls, can read for any object cls may be (a virtual handler overridden below)."""
+        if cls is None:
+            return body is not None and self.reads(body, None, path)
+        return any(self.runs_as(obj, name, set()) if body is None else
+                   self.body_runs_as(body, obj, path, set()) for obj in self.family(cls))
 
     def lineage(self, cls):
         """The class and its bases, nearest first."""
@@ -358,17 +415,17 @@ def slot_reads(readers, path, text, slot, cls, offset):
         return False
     member = MEMBER.fullmatch(slot)
     if member:
-        return readers.member_reads(member.group('cls'), member.group('name'))
+        return readers.slot_reads_as(member.group('cls'), member.group('name'))
     lam = LAMBDA.match(slot)
     if lam:
-        return readers.reads(slot[lam.end() - 1:], cls, path)
+        return readers.slot_reads_as(cls, body=slot[lam.end() - 1:], path=path)
     if re.fullmatch(r'[A-Za-z_]\w*', slot):
         return readers.kept_read(path, slot)
     # A member function pointer kept in a table: "command.Click", "command->Click".
     field = re.fullmatch(r'(?P<obj>[A-Za-z_]\w*)\s*(?:\.|->)\s*(?P<field>[A-Za-z_]\w*)', slot)
     if field:
         return readers.kept_read(path, field.group('field')) or any(
-            readers.member_reads(c, n) for c, n in table_members(text, field.group('obj'), offset))
+            readers.slot_reads_as(c, n) for c, n in table_members(text, field.group('obj'), offset))
     return False
 
 

@@ -178,6 +178,52 @@ CASES = {
         ('    std::function<void()> FOnShow;', False),
         ('};', False),
     ],
+    # A virtual handler of a base runs the override of the window it is called on.
+    'ledger/books/ListBaseWnd.cpp': [
+        ('void TListBaseWnd::Build()', False),
+        ('{', False),
+        ('    connect(CBOrder, &QComboBox::activated, this, &TListBaseWnd::Reorder);', True),
+        ('    connect(CBOrder, &QComboBox::currentIndexChanged, this, [this] { Resort(); });', True),
+        ('    connect(CBView, &QComboBox::activated, this, &TListBaseWnd::Show);', False),
+        ('}', False),
+        ('void TListBaseWnd::Reorder() {}', False),
+        ('void TListBaseWnd::Resort()', False),
+        ('{', False),
+        ('    Reorder();', False),
+        ('}', False),
+        ('void TListBaseWnd::Show() {}', False),
+    ],
+    'ledger/books/ListBaseWnd.h': [
+        ('class TListBaseWnd : public TBaseForm', False),
+        ('{', False),
+        ('    virtual void Reorder();', False),
+        ('    virtual void Show();', False),
+        ('};', False),
+    ],
+    'ledger/books/SalesListWnd.cpp': [
+        ('void TSalesListWnd::Reorder()', False),
+        ('{', False),
+        ('    Total = TakenAmount(GuardOf(*EAmount));', False),
+        ('}', False),
+    ],
+    'ledger/books/SalesListWnd.h': [
+        ('class TSalesListWnd final : public TListBaseWnd', False),
+        ('{', False),
+        ('};', False),
+    ],
+    # A window beside the one that overrides runs the base's own.
+    'ledger/books/PurchaseListWnd.cpp': [
+        ('void TPurchaseListWnd::Build()', False),
+        ('{', False),
+        ('    connect(CBKind, &QComboBox::activated, this, &TPurchaseListWnd::Reorder);', False),
+        ('    connect(CBKind, &QComboBox::currentIndexChanged, this, [this] { Resort(); });', False),
+        ('}', False),
+    ],
+    'ledger/books/PurchaseListWnd.h': [
+        ('class TPurchaseListWnd final : public TListBaseWnd', False),
+        ('{', False),
+        ('};', False),
+    ],
     # Outside the scope, and the tests: never read.
     'ledger/books/tests/PeriodWnd_test.cpp': [
         ('    connect(w.CBMonth, &QComboBox::activated, &w, [&w] { w.Recount(); });', False),
