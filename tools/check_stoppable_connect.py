@@ -14,16 +14,21 @@ window does not hold.
 Scope: the sources (not the tests) of ledger/, calculators/, frameworks/windows,
 frameworks/lists and foundation/app/windows. A reader is one of the typed fields' readers
 (TakenText, TakenAmount, TakenValue, TakenDate, ... : every Taken... call) or a function of the
-scope whose body calls one, directly or through another such function (a member function of the
-class when called by its bare name, else any function of that name). Findings: a connect
-(connect(...), QObject::connect(...)) whose slot is such a function (&TWnd::Handler), a lambda
-whose body calls one, or a lambda kept under a name in the same file that does. Passing: a slot
-made by Stoppable, a handler that only follows the typing (its body within TFollowingChanges),
-and the signals the gate stops before the handler runs: a push or tool button's press (every
-press, by the mouse, a key or the program, settles the window's fields first) and the dialog's
-own accept. The folder (default: the checkout of this file) is read through "git ls-files" when
-it is a git checkout, else whole. Exit code 1 and one line a finding, at the line of the connect;
-2 when no file was checked at all.
+scope whose body calls one, directly, through another such function (a member function of the
+class when called by its bare name, of the type an object is declared of or made as, else any
+function of that name) or through a callable kept under a name (a frame's event, a callback
+member, a local lambda or member function pointer) that was given one. Findings: a connect
+(connect(...), QObject::connect(...)) whose slot is such a function (&TWnd::Handler, also of a
+base, or one that reads for a window derived from TWnd: its bare calls go to the overrides of the
+window it runs for), a lambda whose body calls one, a callable kept under a name that does, or a
+member function pointer taken from a table of commands that holds one. Passing: a slot made by
+Stoppable, a handler that only follows the typing (its body within TFollowingChanges), and the
+signals the gate stops before the handler runs: a command button's press (a push or tool button
+that is not made checkable, by the signal's class or the sender's declared type; every press, by
+the mouse, a key or the program, settles the window's fields first). The folder (default: the
+checkout of this file) is read through "git ls-files" when it is a git checkout, else whole.
+Exit code 1 and one line a finding, at the line of the connect; 2 when no file was checked at
+all.
 """
 import os
 import re
@@ -35,30 +40,38 @@ SCOPE = ('ledger/', 'calculators/', 'frameworks/windows/', 'frameworks/lists/',
          'foundation/app/windows/')
 
 READER = re.compile(r'(?<![\w.>:])Taken\w*\s*(?:<[^<>;()]*>\s*)?\(')
-# A frame's event (OnChange, OnYearChanging) runs the handler its window gave it:
-# "Period->OnChange = [this](TTaxationPeriodFrame*) { ... };".
-EVENT_CALL = re.compile(r'(?<![\w.>:])(?P<name>On[A-Z]\w*)\s*\(')
-EVENT_SET = re.compile(r'(?:->|\.)\s*(?P<name>On[A-Z]\w*)\s*=\s*')
+# A callable kept under a name runs what it was given: a frame's event
+# ("Period->OnChange = [this](TTaxationPeriodFrame*) { ... };"), a callback member
+# ("FOnShow = &TWnd::ShowKind;"), a local ("const auto follow = [this] { ... };",
+# "std::function<void()> later = ...", "const auto handler = &TWnd::Recount;").
+KEPT = re.compile(r'(?P<local>\b(?:auto|std\s*::\s*function\s*<[^;{}]*>)\s*&?\s*)?'
+                  r'(?<![\w])(?P<name>[A-Za-z_]\w*)\s*=(?!=)\s*')
 # What runs inside the wrapper ends its stops there.
 WRAPPED = re.compile(r'(?<![\w.>:])(?:RunHeld|Stoppable)\s*\(')
 # A following view reads the last taken value and never stops.
 FOLLOWING = re.compile(r'\bTFollowingChanges\b')
 CONNECT = re.compile(r'(?<![\w.>])(?:QObject\s*::\s*)?connect\s*\(')
-# Signals whose handler runs only once the window's fields are settled (the gate's button hook).
-GATED_SIGNAL = re.compile(r'&\s*(?:QPushButton|QToolButton)\s*::\s*(?:clicked|pressed|released)'
-                          r'\s*$')
+# A signal and its class: "&QAbstractButton::clicked",
+# "&std::remove_pointer_t<decltype(box)>::clicked" (the class of what box holds).
+SIGNAL = re.compile(r'&\s*(?:(?P<cls>[A-Za-z_]\w*)|[\w:]*<\s*decltype\s*\(\s*\*?\s*'
+                    r'(?P<held>[A-Za-z_]\w*)\s*\)\s*>)\s*::\s*(?P<name>[A-Za-z_]\w*)\s*$')
+# A command button's press runs its handler only once the window's fields are settled (the gate's
+# button hook); a checkable one is an option, whose press settles nothing.
+GATED_SIGNALS = ('clicked', 'pressed', 'released')
+COMMAND_BUTTONS = ('QPushButton', 'QToolButton')
+CHECKABLE = re.compile(r'(?<![\w.>:])(?P<name>[A-Za-z_]\w*)\s*->\s*setCheckable\s*\(\s*true\s*\)')
 # "void TWnd::Handler(...) const {", the class and the name.
 DEFINITION = re.compile(r'(?<![\w.>:])(?:(?P<cls>[A-Za-z_]\w*)\s*::\s*)?(?P<name>~?[A-Za-z_]\w*)'
                         r'\s*\((?P<params>[^(){};]*(?:\([^(){};]*\)[^(){};]*)*)\)\s*'
                         r'(?:const\s*)?(?:noexcept\s*)?(?:override\s*)?(?:final\s*)?'
                         r'(?:->\s*[\w:<>&*\s]+?)?(?::[^{};]*?)?\{')
-# A lambda kept under a name: "const auto follow = [this, &period] {" (its parameters optional).
-NAMED_LAMBDA = re.compile(r'\bauto\s*&?\s*(?P<name>[A-Za-z_]\w*)\s*=\s*\[[^\[\]{};]*\]\s*'
-                          r'(?:\([^(){}]*\)\s*)?(?:mutable\s*)?(?:->\s*[\w:<>]+\s*)?\{')
 LAMBDA = re.compile(r'\[[^\[\]{};]*\]\s*(?:\([^(){}]*(?:\([^(){}]*\)[^(){}]*)*\)\s*)?'
                     r'(?:mutable\s*)?(?:->\s*[\w:<>]+\s*)?\{')
 MEMBER = re.compile(r'&\s*(?P<cls>[A-Za-z_]\w*)\s*::\s*(?P<name>[A-Za-z_]\w*)')
 CALL = re.compile(r'(?P<recv>(?:->|\.|::)\s*)?(?<![\w])(?P<name>[A-Za-z_]\w*)\s*\(')
+# The object a member is called on, just before the call: "frame->", "Period()->".
+OWNER = re.compile(r'([A-Za-z_]\w*)\s*$')
+OWNER_CALLED = re.compile(r'([A-Za-z_]\w*)\s*(?:\(\s*\))?\s*$')
 KEYWORDS = {'if', 'for', 'while', 'switch', 'catch', 'return', 'sizeof', 'decltype', 'static_cast',
             'const_cast', 'reinterpret_cast', 'dynamic_cast', 'qobject_cast', 'new', 'delete',
             'throw', 'connect', 'emit'}
@@ -124,25 +137,46 @@ CLASS = re.compile(r'\b(?:class|struct)\s+(?:[A-Z_]+\s+)?(?P<cls>[A-Za-z_]\w*)\s
                    r'(?P<bases>[^{;]*)\{')
 # "TTaxationPeriodFrame* Period", "TTaxationPeriodFrame& period": a name of a known type.
 DECLARED = re.compile(r'(?<![\w:])(?P<type>[A-Z]\w*)\s*(?:<[^<>;(){}]*>\s*)?[*&]\s*'
-                      r'(?:const\s+)?(?P<name>[A-Za-z_]\w*)\s*(?=[,;=){])')
+                      r'(?:const\s+)?(?P<name>[A-Za-z_]\w*)\s*(?=[,;=){]|:(?!:))')
+# "auto* box = new QSpinBox(...)", "auto* frame = NewNamed<TFrame>(...)",
+# "auto* edit = qobject_cast<QLineEdit*>(...)": a local of the type that made it.
+MADE = re.compile(r'\bauto\s*[*&]?\s*(?:const\s*[*&]?\s*)?(?P<name>[A-Za-z_]\w*)\s*=\s*'
+                  r'(?:Named\s*\(\s*)?(?:new\s+(?P<new>[A-Z]\w*)|[\w:]+\s*<\s*(?:const\s+)?'
+                  r'(?P<made>[A-Z]\w*)\s*\*?\s*>\s*\()')
 # The readers' own code: where a field's text is checked and read.
 READERS_OWN = ('frameworks/windows/InputGuard.cpp', 'frameworks/windows/WholeNumberBox.cpp')
 
 
 class Readers:
-    """The functions of the scope that can read a guarded field."""
+    """The functions of the scope that can read a guarded field, and the callables kept under a
+    name that can."""
 
     def __init__(self, sources):
         self.defs = {path: definitions(path, text) for path, text in sources.items()}
         self.bases = {}
-        self.types = {}  # a name declared of a class type -> those types
-        for text in sources.values():
+        self.types = {}  # a name declared of a class type -> those types, in any file
+        self.file_types = {}  # path -> {name: types} declared in that file
+        self.checkable = {}  # path -> the names of buttons made checkable there
+        for path, text in sources.items():
             for m in CLASS.finditer(text):
                 self.bases.setdefault(m.group('cls'), set()).update(
                     re.findall(r'(?:public|protected|private)?\s*([A-Za-z_]\w*)\s*(?:,|$)',
                                m.group('bases').strip()))
+            here = self.file_types.setdefault(path, {})
             for m in DECLARED.finditer(text):
-                self.types.setdefault(m.group('name'), set()).add(m.group('type'))
+                here.setdefault(m.group('name'), set()).add(m.group('type'))
+            for m in MADE.finditer(text):
+                here.setdefault(m.group('name'), set()).add(m.group('new') or m.group('made'))
+            for name, types in here.items():
+                self.types.setdefault(name, set()).update(types)
+            self.checkable[path] = {m.group('name') for m in CHECKABLE.finditer(text)}
+        self.derived = {}  # a class -> the classes derived from it directly
+        for cls, bases in self.bases.items():
+            for base in bases:
+                self.derived.setdefault(base, set()).add(cls)
+        self.families = {}
+        self.dispatched = {}  # (class of the object, member function) -> whether it can read
+        self.cuts = 0
         self.by_key = {}  # (class, name) -> [body]
         for path, defs in self.defs.items():
             if path in READERS_OWN:
@@ -150,30 +184,34 @@ class Readers:
             for cls, name, body, start, _ in defs:
                 cls = cls or enclosing_class(defs, start - 1)
                 self.by_key.setdefault((cls, name), []).append(body)
-        # The handlers each event is given: a lambda's body, or a member function.
-        self.handlers = {}
+        # The callables kept under a name: (the file for a local, else None, name) -> [(class,
+        # lambda body or None, member function name or None)].
+        self.kept = {}
+        self.prepared = {}  # a body -> its calls (calls)
         for path, text in sources.items():
-            for m in EVENT_SET.finditer(text):
-                rhs = text[m.end():]
-                cls = enclosing_class(self.defs[path], m.start())
-                lam = LAMBDA.match(rhs)
-                member = MEMBER.match(rhs)
+            for m in KEPT.finditer(text):
+                lam = LAMBDA.match(text, m.end())
+                member = MEMBER.match(text, m.end())
                 if lam:
-                    body = rhs[lam.end() - 1:matching(rhs, lam.end() - 1, '{', '}')]
-                    self.handlers.setdefault(m.group('name'), []).append((cls, body, None))
-                elif member:
-                    self.handlers.setdefault(m.group('name'), []).append(
-                        (member.group('cls'), None, member.group('name')))
-        self.events = set()
+                    kept = (None, text[lam.end() - 1:matching(text, lam.end() - 1, '{', '}')], None)
+                elif member and re.match(r'\s*[;,)}]', text[member.end():member.end() + 40]):
+                    kept = (member.group('cls'), None, member.group('name'))
+                else:
+                    continue
+                cls = kept[0] or enclosing_class(self.defs[path], m.start())
+                scope = (path if m.group('local') else None, m.group('name'))
+                self.kept.setdefault(scope, []).append((cls,) + kept[1:])
+        self.kept_reads = set()
         self.keys = set()
         grown = True
         while grown:
             grown = False
-            for event, handlers in self.handlers.items():
-                if event not in self.events and any(
-                        self.reads(body, cls) if body is not None else (cls, name) in self.keys
+            for scope, handlers in self.kept.items():
+                if scope not in self.kept_reads and any(
+                        self.reads(body, cls, scope[0])
+                        if body is not None else self.member_reads(cls, name)
                         for cls, body, name in handlers):
-                    self.events.add(event)
+                    self.kept_reads.add(scope)
                     grown = True
             for (cls, name), bodies in self.by_key.items():
                 if (cls, name) in self.keys:
@@ -181,6 +219,55 @@ class Readers:
                 if any(self.reads(body, cls) for body in bodies):
                     self.keys.add((cls, name))
                     grown = True
+
+    def family(self, cls):
+        """The class and every class derived from it: what an object of cls may be."""
+        if cls not in self.families:
+            found, order = {cls}, [cls]
+            while order:
+                for derived in self.derived.get(order.pop(), ()):
+                    if derived not in found:
+                        found.add(derived)
+                        order.append(derived)
+            self.families[cls] = sorted(found, key=str)
+        return self.families[cls]
+
+    def runs_as(self, obj, name, stack):
+        """Whether the member function name, called on an object of class obj, can read: its
+        nearest definition with the bare calls in it going to obj's own (overriding) ones."""
+        defined = next((c for c in self.lineage(obj) if (c, name) in self.by_key), None)
+        if defined is None:
+            return False
+        key = (obj, name)
+        if key in self.dispatched:
+            return self.dispatched[key]
+        if key in stack:
+            self.cuts += 1  # a call back into a caller: a "no" found meanwhile is not final
+            return False
+        stack.add(key)
+        cuts = self.cuts
+        found = any(self.body_runs_as(body, obj, None, stack)
+                    for body in self.by_key[(defined, name)])
+        stack.discard(key)
+        if found or cuts == self.cuts:
+            self.dispatched[key] = found
+        return found
+
+    def body_runs_as(self, body, obj, path, stack):
+        """Whether body, run for an object of class obj, can read."""
+        if self.reads(body, obj, path):
+            return True
+        calls = self.calls(body)
+        return isinstance(calls, list) and obj is not None and any(
+            how == 'own' and self.runs_as(obj, name, stack) for name, how, _ in calls)
+
+    def slot_reads_as(self, cls, name=None, body=None, path=None):
+        """Whether a slot, the member function name of cls or a lambda's body in a function
+        of cls, can read for any object cls may be (a virtual handler overridden below)."""
+        if cls is None:
+            return body is not None and self.reads(body, None, path)
+        return any(self.runs_as(obj, name, set()) if body is None else
+                   self.body_runs_as(body, obj, path, set()) for obj in self.family(cls))
 
     def lineage(self, cls):
         """The class and its bases, nearest first."""
@@ -200,36 +287,79 @@ class Readers:
                 return (c, name) in self.keys
         return False
 
-    def reads(self, body, cls):
-        """Whether body reads a guarded field, directly or through a reader, outside a view
-        that follows the typing."""
-        if FOLLOWING.search(body):
+    def kept_read(self, path, name):
+        """Whether a callable kept under name, a local of path or a member, reads."""
+        return (path, name) in self.kept_reads or (None, name) in self.kept_reads
+
+    def types_of(self, path, name):
+        """The types name is declared of: in path or its header or source, else anywhere."""
+        stem = os.path.splitext(path)[0]
+        here = set()
+        for pair in (stem + '.cpp', stem + '.h'):
+            here |= self.file_types.get(pair, {}).get(name, set())
+        return here or self.types.get(name, set())
+
+    def command_button(self, cls):
+        return any(c in COMMAND_BUTTONS for c in self.lineage(cls))
+
+    def gated(self, path, signal, sender):
+        """Whether the gate settles the window before a handler of signal of sender runs: a
+        press of a command button, by the class the signal names or the sender's declared type
+        (all of them, where a name is declared of several)."""
+        m = SIGNAL.search(signal)
+        if not m or m.group('name') not in GATED_SIGNALS:
             return False
-        body = unwrapped(body)
-        if READER.search(body):
+        held = re.search(r'([A-Za-z_]\w*)\s*$', sender)
+        if held and held.group(1) in self.checkable.get(path, ()):
+            return False
+        if m.group('cls') and self.command_button(m.group('cls')):
             return True
-        if any(m.group('name') in self.events for m in EVENT_CALL.finditer(body)):
-            return True
-        for m in CALL.finditer(body):
+        types = self.types_of(path, m.group('held') or (held.group(1) if held else ''))
+        return bool(types) and all(self.command_button(t) for t in types)
+
+    def calls(self, body):
+        """What reads needs of body, worked out once: None when it only follows the typing, True
+        when it reads directly, else its calls as (name, how: 'own', 'static' or 'object',
+        the class or object named before the call)."""
+        if body in self.prepared:
+            return self.prepared[body]
+        found = None
+        if not FOLLOWING.search(body):
+            body = unwrapped(body)
+            found = True if READER.search(body) else []
+        for m in CALL.finditer(body) if found == [] else ():
             name = m.group('name')
             if name in KEYWORDS:
                 continue
             recv = m.group('recv')
             if not recv or body[max(0, m.start() - 6):m.start()].rstrip().endswith('this->'):
-                if cls and self.member_reads(cls, name):
+                found.append((name, 'own', None))
+            elif recv.startswith('::'):
+                owner = OWNER.search(body, max(0, m.start() - 200), m.start())
+                found.append((name, 'static', owner.group(1) if owner else None))
+            else:
+                owner = OWNER_CALLED.search(body, max(0, m.start() - 200), m.start())
+                found.append((name, 'object', owner.group(1) if owner else None))
+        self.prepared[body] = found
+        return found
+
+    def reads(self, body, cls, path=None):
+        """Whether body reads a guarded field, directly or through a reader, outside a view
+        that follows the typing."""
+        calls = self.calls(body)
+        if calls is None or calls is True:
+            return bool(calls)
+        for name, how, owner in calls:
+            if self.kept_read(path, name):
+                return True
+            if how == 'own':
+                if (cls and self.member_reads(cls, name)) or (None, name) in self.keys:
                     return True
-                if (None, name) in self.keys:
+            elif how == 'static':
+                if owner and self.member_reads(owner, name):
                     return True
-                continue
-            if recv.startswith('::'):
-                owner = re.search(r'([A-Za-z_]\w*)\s*$', body[:m.start()])
-                if owner and self.member_reads(owner.group(1), name):
-                    return True
-                continue
             # obj->Name(), obj.Name(): by the type obj is declared of, where the scope tells it.
-            owner = re.search(r'([A-Za-z_]\w*)\s*(?:\(\s*\))?\s*$', body[:m.start()])
-            if owner and any(self.member_reads(t, name)
-                             for t in self.types.get(owner.group(1), ())):
+            elif owner and any(self.member_reads(t, name) for t in self.types.get(owner, ())):
                 return True
         return False
 
@@ -248,24 +378,54 @@ def line_of(text, offset):
     return text.count('\n', 0, offset) + 1
 
 
+# "for (const TCommand& command : kCommands)": the element type and the range.
+RANGE_FOR = re.compile(r'\bfor\s*\(\s*(?:const\s+)?(?P<type>[A-Za-z_]\w*)\s*&?\s*'
+                       r'(?P<name>[A-Za-z_]\w*)\s*:\s*(?P<range>[A-Za-z_][\w:]*)')
+# "constexpr TCommand kCommands[] = {", "const std::array<TCommand, 2> kCommands{".
+TABLE = re.compile(r'\b(?P<table>[A-Za-z_]\w*)\s*(?:\[[^\]]*\]\s*)?=?\s*\{')
+
+
+def table_members(text, element, offset):
+    """The member functions named in the table of element (a range-for's variable before
+    offset): the range's own initializer in the file, else every table of that element type
+    there (a range handed in by its caller)."""
+    loop = None
+    for m in RANGE_FOR.finditer(text, 0, offset):
+        if m.group('name') == element:
+            loop = m
+    if not loop:
+        return []
+    own, typed = None, []
+    for m in TABLE.finditer(text):
+        statement = text[max(text.rfind(';', 0, m.start()), text.rfind('}', 0, m.start()),
+                             text.rfind('{', 0, m.start())) + 1:m.start()]
+        brace = m.end() - 1
+        members = [(c.group('cls'), c.group('name'))
+                   for c in MEMBER.finditer(text, brace, matching(text, brace, '{', '}'))]
+        if m.group('table') == loop.group('range').split('::')[-1]:
+            own = (own or []) + members
+        elif re.search(r'\b%s\b' % re.escape(loop.group('type')), statement):
+            typed += members
+    return typed if own is None else own
+
+
 def slot_reads(readers, path, text, slot, cls, offset):
     """Whether the slot text of a connect at offset reaches a reader."""
     if re.match(r'(?:::\s*)?Stoppable\s*\(', slot):
         return False
     member = MEMBER.fullmatch(slot)
     if member:
-        return (member.group('cls'), member.group('name')) in readers.keys
+        return readers.slot_reads_as(member.group('cls'), member.group('name'))
     lam = LAMBDA.match(slot)
     if lam:
-        return readers.reads(slot[lam.end() - 1:], cls)
-    named = re.fullmatch(r'[A-Za-z_]\w*', slot)
-    if named:
-        # The last lambda of that name kept before the connect.
-        body = None
-        for m in NAMED_LAMBDA.finditer(text, 0, offset):
-            if m.group('name') == slot:
-                body = text[m.end() - 1:matching(text, m.end() - 1, '{', '}')]
-        return body is not None and readers.reads(body, cls)
+        return readers.slot_reads_as(cls, body=slot[lam.end() - 1:], path=path)
+    if re.fullmatch(r'[A-Za-z_]\w*', slot):
+        return readers.kept_read(path, slot)
+    # A member function pointer kept in a table: "command.Click", "command->Click".
+    field = re.fullmatch(r'(?P<obj>[A-Za-z_]\w*)\s*(?:\.|->)\s*(?P<field>[A-Za-z_]\w*)', slot)
+    if field:
+        return readers.kept_read(path, field.group('field')) or any(
+            readers.slot_reads_as(c, n) for c, n in table_members(text, field.group('obj'), offset))
     return False
 
 
@@ -285,7 +445,7 @@ def check(root):
                 continue
             signal = args[1]
             slot = args[3] if len(args) >= 4 and not args[3].startswith('Qt::') else args[2]
-            if GATED_SIGNAL.search(signal):
+            if readers.gated(path, signal, args[0]):
                 continue
             cls = enclosing_class(readers.defs[path], m.start())
             if slot_reads(readers, path, text, slot, cls, m.start()):

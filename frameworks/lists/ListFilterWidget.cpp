@@ -1,5 +1,7 @@
 #include "ListFilterWidget.h"
 
+#include "StoppableSlot.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
@@ -15,7 +17,8 @@ ListFilterWidget::ListFilterWidget(QWidget* parent, bool withCheck) : QWidget(pa
         SBCheck->setObjectName(u"SBCheck"_s);
         SBCheck->setCheckable(true);
         SBCheck->setText(u"✓"_s);
-        connect(SBCheck, &QToolButton::clicked, this, [this] { FireChange(); });
+        // A toggle settles nothing before it changes: what the filter's change reads may stop.
+        connect(SBCheck, &QToolButton::clicked, this, Stoppable(SBCheck, [this] { FireChange(); }));
     }
 }
 

@@ -125,12 +125,14 @@ TSmartListView::TSmartListView(UiServices& ui, QWidget* parent)
     connect(&FModel, &QAbstractItemModel::layoutChanged, this,
             &TSmartListView::ScheduleEditorUpdate);
     // Going to another control of the window, on this page or another, leaves the cell as Tab
-    // does; the focus may pass through none on the way (a page that hides its focus).
-    FFocusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (FEditingCell.isValid() && now && now != this && !isAncestorOf(now) &&
-            now->window() == window())
-            EndEditing();
-    });
+    // does; the focus may pass through none on the way (a page that hides its focus). A date
+    // taken as its cell is left runs the window's handlers, which may stop.
+    FFocusWatch = connect(qApp, &QApplication::focusChanged, this,
+                          Stoppable(nullptr, [this](QWidget*, QWidget* now) {
+                              if (FEditingCell.isValid() && now && now != this &&
+                                  !isAncestorOf(now) && now->window() == window())
+                                  EndEditing();
+                          }));
 }
 
 TSmartListView::~TSmartListView()

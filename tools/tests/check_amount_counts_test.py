@@ -1,14 +1,9 @@
 #!/usr/bin/env python3
 """tools/check_amount_counts.py over a small tree: each line of each case is found or passed as it
 says."""
-import os
-import tempfile
 import unittest
 
-from line_cases import named_places, run_check, write_cases
-
-CHECK = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
-                     'check_amount_counts.py')
+from line_cases import LineCases, main
 
 # file -> its lines, each with whether the check must name it.
 CASES = {
@@ -90,23 +85,11 @@ CASES = {
 }
 
 
-class CheckAmountCounts(unittest.TestCase):
-    def test_names_every_computation_on_raw_counts_and_only_those(self):
-        with tempfile.TemporaryDirectory() as root:
-            expected = write_cases(root, CASES)
-            result = run_check(CHECK, root)
-            self.assertEqual(named_places(result), expected, result.stdout)
-            self.assertEqual(result.returncode, 1)
-
-    def test_a_clean_tree_passes_and_an_empty_one_fails(self):
-        with tempfile.TemporaryDirectory() as root:
-            self.assertEqual(run_check(CHECK, root).returncode, 2)
-            os.makedirs(os.path.join(root, 'ledger', 'model'))
-            with open(os.path.join(root, 'ledger', 'model', 'Sum.cpp'), 'w') as f:
-                f.write('    return a + b;\n')
-            result = run_check(CHECK, root)
-            self.assertEqual(result.returncode, 0, result.stdout)
+class CheckAmountCounts(LineCases, unittest.TestCase):
+    CHECK = 'check_amount_counts.py'
+    CASES = CASES
+    CLEAN = {'ledger/model/Sum.cpp': '    return a + b;\n'}
 
 
 if __name__ == '__main__':
-    unittest.main()
+    main()

@@ -1,13 +1,8 @@
 #!/usr/bin/env python3
 """tools/check_input_rule.py over a small tree: each line of each case is found or passed as it says."""
-import os
-import tempfile
 import unittest
 
-from line_cases import named_places, run_check, write_cases
-
-CHECK = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
-                     'check_input_rule.py')
+from line_cases import LineCases, main
 
 # file -> its lines, each with whether the check must name it.
 CASES = {
@@ -202,27 +197,12 @@ CASES = {
 }
 
 
-class CheckInputRule(unittest.TestCase):
-    def run_check(self, root):
-        return run_check(CHECK, root)
-
-    def test_names_every_conversion_by_hand_and_only_those(self):
-        with tempfile.TemporaryDirectory() as root:
-            expected = write_cases(root, CASES)
-            result = self.run_check(root)
-            self.assertEqual(named_places(result), expected, result.stdout)
-            self.assertEqual(result.returncode, 1)
-
-    def test_a_clean_tree_passes_and_an_empty_one_fails(self):
-        with tempfile.TemporaryDirectory() as root:
-            self.assertEqual(self.run_check(root).returncode, 2)
-            os.makedirs(os.path.join(root, 'ledger', 'books'))
-            with open(os.path.join(root, 'ledger', 'books', 'EntryWnd.cpp'), 'w') as f:
-                f.write('    v.Amount = TakenAmount(GuardOf(*EAmount));\n'
-                        '    v.Title = ETitle->text().trimmed();\n')
-            result = self.run_check(root)
-            self.assertEqual(result.returncode, 0, result.stdout)
+class CheckInputRule(LineCases, unittest.TestCase):
+    CHECK = 'check_input_rule.py'
+    CASES = CASES
+    CLEAN = {'ledger/books/EntryWnd.cpp': ('    v.Amount = TakenAmount(GuardOf(*EAmount));\n'
+                                           '    v.Title = ETitle->text().trimmed();\n')}
 
 
 if __name__ == '__main__':
-    unittest.main()
+    main()

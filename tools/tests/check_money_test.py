@@ -1,13 +1,8 @@
 #!/usr/bin/env python3
 """tools/check_money.py over a small tree: each line of each case is found or passed as it says."""
-import os
-import tempfile
 import unittest
 
-from line_cases import named_places, run_check, write_cases
-
-CHECK = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
-                     'check_money.py')
+from line_cases import LineCases, main
 
 # file -> its lines, each with whether the check must name it.
 CASES = {
@@ -145,26 +140,11 @@ CASES = {
 }
 
 
-class CheckMoney(unittest.TestCase):
-    def run_check(self, root):
-        return run_check(CHECK, root)
-
-    def test_names_every_computation_through_a_double_and_only_those(self):
-        with tempfile.TemporaryDirectory() as root:
-            expected = write_cases(root, CASES)
-            result = self.run_check(root)
-            self.assertEqual(named_places(result), expected, result.stdout)
-            self.assertEqual(result.returncode, 1)
-
-    def test_a_clean_tree_passes_and_an_empty_one_fails(self):
-        with tempfile.TemporaryDirectory() as root:
-            self.assertEqual(self.run_check(root).returncode, 2)
-            os.makedirs(os.path.join(root, 'ledger', 'model'))
-            with open(os.path.join(root, 'ledger', 'model', 'Tax.cpp'), 'w') as f:
-                f.write('    return PercentOf(base, rate);\n')
-            result = self.run_check(root)
-            self.assertEqual(result.returncode, 0, result.stdout)
+class CheckMoney(LineCases, unittest.TestCase):
+    CHECK = 'check_money.py'
+    CASES = CASES
+    CLEAN = {'ledger/model/Tax.cpp': '    return PercentOf(base, rate);\n'}
 
 
 if __name__ == '__main__':
-    unittest.main()
+    main()

@@ -1,12 +1,8 @@
 #!/usr/bin/env python3
 """tools/check_paths.py over a small tree: each line of each case is found or passed as it says."""
-import os
-import subprocess
-import sys
-import tempfile
 import unittest
 
-CHECK = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), 'check_paths.py')
+from line_cases import LineCases, main
 
 # file -> its lines, each with whether the check must name it. "OUT" lines leave the checkout.
 CASES = {
@@ -53,31 +49,11 @@ CASES = {
 }
 
 
-class CheckPaths(unittest.TestCase):
-    def run_check(self, root):
-        return subprocess.run([sys.executable, CHECK, root], capture_output=True, text=True)
-
-    def test_names_every_path_outside_and_only_those(self):
-        with tempfile.TemporaryDirectory() as root:
-            expected = set()
-            for path, lines in CASES.items():
-                os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
-                with open(os.path.join(root, path), 'w', encoding='utf-8') as f:
-                    f.write('\n'.join(text for text, _ in lines) + '\n')
-                expected |= {'%s:%d' % (path, n) for n, (_, out) in enumerate(lines, 1) if out}
-            result = self.run_check(root)
-            found = {line.split(': ', 1)[0] for line in result.stdout.splitlines() if ': names ' in line}
-            self.assertEqual(found, expected, result.stdout)
-            self.assertEqual(result.returncode, 1)
-
-    def test_a_clean_tree_passes_and_an_empty_one_fails(self):
-        with tempfile.TemporaryDirectory() as root:
-            self.assertEqual(self.run_check(root).returncode, 2)
-            with open(os.path.join(root, 'CMakeLists.txt'), 'w') as f:
-                f.write('set(S ${CMAKE_SOURCE_DIR}/schemas)\n')
-            result = self.run_check(root)
-            self.assertEqual(result.returncode, 0, result.stdout)
+class CheckPaths(LineCases, unittest.TestCase):
+    CHECK = 'check_paths.py'
+    CASES = CASES
+    CLEAN = {'CMakeLists.txt': 'set(S ${CMAKE_SOURCE_DIR}/schemas)\n'}
 
 
 if __name__ == '__main__':
-    unittest.main()
+    main()

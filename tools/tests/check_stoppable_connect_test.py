@@ -1,14 +1,9 @@
 #!/usr/bin/env python3
 """tools/check_stoppable_connect.py over a small tree: each line of each case is found or passed
 as it says."""
-import os
-import tempfile
 import unittest
 
-from line_cases import named_places, run_check, write_cases
-
-CHECK = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
-                     'check_stoppable_connect.py')
+from line_cases import LineCases, main
 
 # file -> its lines, each with whether the check must name it.
 CASES = {
@@ -104,6 +99,131 @@ CASES = {
         ('{', False),
         ('};', False),
     ],
+    # Senders and handlers whose type only what made them tells.
+    'ledger/books/StepWnd.cpp': [
+        ('void TStepWnd::Build()', False),
+        ('{', False),
+        ('    auto* period = new TTaxationPeriodFrame(this);', False),
+        ('    connect(period->CBMonth, &QComboBox::activated, this, [this, period] {', True),
+        ('        Since = period->GetSince();', False),
+        ('    });', False),
+        ('    auto* frame = NewNamed<TTaxationPeriodFrame>(u"Frame"_s, this);', False),
+        ('    connect(frame->CBMonth, &QComboBox::activated, this, [frame] { frame->GetSince(); });',
+         True),
+        ('    auto* box = new QCheckBox(this);', False),
+        ('    connect(box, &std::remove_pointer_t<decltype(box)>::toggled, this,', True),
+        ('            [this] { Recount(); });', False),
+        ('    auto* go = Named(new QPushButton(this), u"BGo"_s);', False),
+        ('    connect(go, &std::remove_pointer_t<decltype(go)>::clicked, this,', False),
+        ('            [this] { Recount(); });', False),
+        # A signal named through a base class: gated as the sender is.
+        ('    connect(BOK, &QAbstractButton::clicked, this, [this] { Recount(); });', False),
+        ('    connect(CBAll, &QAbstractButton::clicked, this, [this] { Recount(); });', True),
+        ('    connect(Unknown, &QAbstractButton::clicked, this, [this] { Recount(); });', True),
+        ('    connect(BColor, &TColorButton::clicked, this, [this] { Recount(); });', False),
+        ('    for (QAbstractButton* button : {RBOne, RBTwo})', False),
+        ('        connect(button, &QAbstractButton::clicked, this, [this] { Recount(); });', True),
+        # A toggle is an option: its press settles nothing.
+        ('    SBFilter->setCheckable(true);', False),
+        ('    connect(SBFilter, &QToolButton::clicked, this, [this] { Recount(); });', True),
+        ('    connect(SBFilter, &QToolButton::clicked, this, [this] { ShowKind(); });', False),
+        # A base's member function named through the derived class.
+        ('    connect(UDYear, &QSpinBox::valueChanged, this, &TStepWnd::Recount);', True),
+        ('    connect(UDYear, &QSpinBox::valueChanged, this, &TStepWnd::ShowKind);', False),
+        # Handlers kept first: a member function pointer, a function object, a named lambda
+        # called from the slot, a callback member.
+        ('    const auto handler = &TStepWnd::Recount;', False),
+        ('    connect(CBMonth, &QComboBox::activated, this, handler);', True),
+        ('    const auto other = &TStepWnd::ShowKind;', False),
+        ('    connect(CBMonth, &QComboBox::activated, this, other);', False),
+        ('    std::function<void()> later = [this] { Recount(); };', False),
+        ('    connect(Timer, &QTimer::timeout, this, later);', True),
+        ('    const auto recount = [this] { Total = TakenAmount(GuardOf(*EAmount)); };', False),
+        ('    connect(CBKind, &QComboBox::activated, this, [recount] { recount(); });', True),
+        ('    const auto kind = [this] { ShowKind(); };', False),
+        ('    connect(CBKind, &QComboBox::activated, this, [kind] { kind(); });', False),
+        ('    frame->FOnPick = [this](QWidget*) { Recount(); };', False),
+        ('    connect(CBPick, &QComboBox::activated, this, [frame] { frame->FOnPick(frame); });',
+         True),
+        ('    FOnShow = [this] { ShowKind(); };', False),
+        ('    connect(CBShow, &QComboBox::activated, this, [this] { FOnShow(); });', False),
+        # Member function pointers kept in a table of commands.
+        ('    for (const Command& command : kCommands)', False),
+        ('        connect(this->*command.Action, &QAction::triggered, this, command.Click);', True),
+        ('    for (const Command& command : kShows)', False),
+        ('        connect(this->*command.Action, &QAction::triggered, this, command.Click);', False),
+        ('}', False),
+        ('', False),
+        ('struct Command', False),
+        ('{', False),
+        ('    QAction* TStepWnd::*Action;', False),
+        ('    void (TStepWnd::*Click)();', False),
+        ('};', False),
+        ('constexpr Command kCommands[] = {', False),
+        ('    {&TStepWnd::AShow, &TStepWnd::ShowKind},', False),
+        ('    {&TStepWnd::ARecount, &TStepWnd::Recount},', False),
+        ('};', False),
+        ('constexpr Command kShows[] = {{&TStepWnd::AShow, &TStepWnd::ShowKind}};', False),
+    ],
+    'ledger/books/StepWnd.h': [
+        ('class TColorButton : public QPushButton', False),
+        ('{', False),
+        ('};', False),
+        ('class TStepWnd final : public TPeriodWnd', False),
+        ('{', False),
+        ('    QPushButton* BOK = nullptr;', False),
+        ('    QCheckBox* CBAll = nullptr;', False),
+        ('    TColorButton* BColor = nullptr;', False),
+        ('    QToolButton* SBFilter = nullptr;', False),
+        ('    std::function<void()> FOnShow;', False),
+        ('};', False),
+    ],
+    # A virtual handler of a base runs the override of the window it is called on.
+    'ledger/books/ListBaseWnd.cpp': [
+        ('void TListBaseWnd::Build()', False),
+        ('{', False),
+        ('    connect(CBOrder, &QComboBox::activated, this, &TListBaseWnd::Reorder);', True),
+        ('    connect(CBOrder, &QComboBox::currentIndexChanged, this, [this] { Resort(); });', True),
+        ('    connect(CBView, &QComboBox::activated, this, &TListBaseWnd::Show);', False),
+        ('}', False),
+        ('void TListBaseWnd::Reorder() {}', False),
+        ('void TListBaseWnd::Resort()', False),
+        ('{', False),
+        ('    Reorder();', False),
+        ('}', False),
+        ('void TListBaseWnd::Show() {}', False),
+    ],
+    'ledger/books/ListBaseWnd.h': [
+        ('class TListBaseWnd : public TBaseForm', False),
+        ('{', False),
+        ('    virtual void Reorder();', False),
+        ('    virtual void Show();', False),
+        ('};', False),
+    ],
+    'ledger/books/SalesListWnd.cpp': [
+        ('void TSalesListWnd::Reorder()', False),
+        ('{', False),
+        ('    Total = TakenAmount(GuardOf(*EAmount));', False),
+        ('}', False),
+    ],
+    'ledger/books/SalesListWnd.h': [
+        ('class TSalesListWnd final : public TListBaseWnd', False),
+        ('{', False),
+        ('};', False),
+    ],
+    # A window beside the one that overrides runs the base's own.
+    'ledger/books/PurchaseListWnd.cpp': [
+        ('void TPurchaseListWnd::Build()', False),
+        ('{', False),
+        ('    connect(CBKind, &QComboBox::activated, this, &TPurchaseListWnd::Reorder);', False),
+        ('    connect(CBKind, &QComboBox::currentIndexChanged, this, [this] { Resort(); });', False),
+        ('}', False),
+    ],
+    'ledger/books/PurchaseListWnd.h': [
+        ('class TPurchaseListWnd final : public TListBaseWnd', False),
+        ('{', False),
+        ('};', False),
+    ],
     # Outside the scope, and the tests: never read.
     'ledger/books/tests/PeriodWnd_test.cpp': [
         ('    connect(w.CBMonth, &QComboBox::activated, &w, [&w] { w.Recount(); });', False),
@@ -112,24 +232,14 @@ CASES = {
 }
 
 
-class CheckStoppableConnect(unittest.TestCase):
-    def test_names_every_plain_connect_to_a_reader_and_only_those(self):
-        with tempfile.TemporaryDirectory() as root:
-            expected = write_cases(root, CASES)
-            result = run_check(CHECK, root)
-            self.assertEqual(named_places(result), expected, result.stdout)
-            self.assertEqual(result.returncode, 1)
-
-    def test_a_clean_tree_passes_and_an_empty_one_fails(self):
-        with tempfile.TemporaryDirectory() as root:
-            self.assertEqual(run_check(CHECK, root).returncode, 2)
-            os.makedirs(os.path.join(root, 'ledger', 'books'))
-            with open(os.path.join(root, 'ledger', 'books', 'EntryWnd.cpp'), 'w') as f:
-                f.write('    connect(CBKind, &QComboBox::activated, this,\n'
-                        '            Stoppable(CBKind, [this] { TakenText(GuardOf(*E)); }));\n')
-            result = run_check(CHECK, root)
-            self.assertEqual(result.returncode, 0, result.stdout)
+class CheckStoppableConnect(LineCases, unittest.TestCase):
+    CHECK = 'check_stoppable_connect.py'
+    CASES = CASES
+    CLEAN = {'ledger/books/EntryWnd.cpp': ('    connect(CBKind, &QComboBox::activated, this,\n'
+                                           '            Stoppable(CBKind, [this] {\n'
+                                           '                TakenText(GuardOf(*E));\n'
+                                           '            }));\n')}
 
 
 if __name__ == '__main__':
-    unittest.main()
+    main()

@@ -1,4 +1,5 @@
 // The filter windows: what they report to the column filter and when they tell the grid.
+#include "ActionStop.h"
 #include "CalendarWnd.h"
 #include "ListBoolFilterWnd.h"
 #include "ListDateRangeFilterWnd.h"
@@ -114,6 +115,23 @@ TEST(FilterWindows, BoolFilter)
     window.SetValue(u"0"_s);
     EXPECT_EQ(window.CBOptions->currentText(), u"NIE"_s);
     EXPECT_EQ(window.GetExcludedValue(0), u"1"_s);
+}
+
+// The toggle settles nothing before it changes: a stop in what the filter's change runs (the
+// grid reading a refused field) ends at the toggle, which shows again what the filter holds.
+TEST(FilterWindows, AStopInTheTogglesChangePutsTheToggleBack)
+{
+    TListBoolFilterWnd window;
+    int changes = 0;
+    window.OnChange = [&](TListFilterBaseFrame*) {
+        ++changes;
+        throw TActionStop();
+    };
+    ASSERT_NE(window.SBCheck, nullptr);
+    ASSERT_FALSE(window.GetChecked());
+    EXPECT_NO_THROW(window.SBCheck->click());
+    EXPECT_EQ(changes, 1);
+    EXPECT_FALSE(window.GetChecked());
 }
 
 TEST(FilterWindows, MonthsOfTheColumn)

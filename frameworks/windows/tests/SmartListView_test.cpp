@@ -5,6 +5,7 @@
 #include "SmartListTimeCalendarWnd.h"
 #include "SmartListView.h"
 
+#include "ActionStop.h"
 #include "Currency.h"
 #include "DateTime.h"
 #include "ScriptedUi.h"
@@ -210,6 +211,26 @@ TEST_F(GridFixture, EnterKeepsTheTypedValueAndEscapePutsTheOldOneBack)
     QTest::keyClick(Editor(), Qt::Key_Escape);
     EXPECT_FALSE(FView->Editing());
     EXPECT_EQ(FView->Items().Items(1).GetValues(2).value<Currency>(), Currency::FromRaw(12345600));
+}
+
+// Going to another control of the window ends the cell's editing; a stop in the window's handler
+// of that end ends in the list, and the focus goes on.
+TEST_F(GridFixture, AStopAsACellIsLeftForAnotherControlEndsInTheList)
+{
+    int ends = 0;
+    FView->OnEndEditing = [&](TSmartListView&, TSmartListItem&, int) {
+        ++ends;
+        throw TActionStop();
+    };
+    FWindow.activateWindow();
+    FView->Select(1, 0);
+    QTest::keyClick(FView, Qt::Key_F2);
+    ASSERT_TRUE(FView->Editing());
+    QTest::keyClicks(Editor(), u"x"_s);
+    EXPECT_NO_THROW(FAfter->setFocus());
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(FView->Editing());
+    EXPECT_EQ(QApplication::focusWidget(), FAfter);
 }
 
 TEST_F(GridFixture, TypingStartsEditingWithJustThatLetter)
