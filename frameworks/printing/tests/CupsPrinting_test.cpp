@@ -11,6 +11,7 @@
 #include "ScriptedUi.h"
 #include "TableScript.h"
 #include "TempDir.h"
+#include "ToolRun.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,7 +20,6 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTcpServer>
 #include <QThread>
@@ -36,24 +36,6 @@ namespace {
 
 constexpr char kQueue[] = "LgTest";
 constexpr char kDriver[] = "lsb/usr/cupsfilters/Generic-PDF_Printer-PDF.ppd";
-
-QString RunTool(const QString& program, const QStringList& args, int* exitCode = nullptr)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForStarted())
-        ADD_FAILURE() << program.toStdString() << " cannot be started";
-    p.waitForFinished(60000);
-    if (exitCode)
-        *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
-}
-
-int PdfPages(const QString& file)
-{
-    const auto m = QRegularExpression(u"Pages:\\s+(\\d+)"_s).match(RunTool(u"pdfinfo"_s, {file}));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
 
 // cupsd in the foreground from a configuration of the test's own (its folders, a port on
 // loopback, no authentication), with one queue whose jobs end as a PDF file. Runs as root.
@@ -100,13 +82,11 @@ public:
                 return;
             QThread::msleep(50);
         }
-        int exitCode = -1;
-        FAddQueue =
-            RunTool(u"lpadmin"_s,
-                    {u"-h"_s, FServer, u"-p"_s, QString::fromLatin1(kQueue), u"-E"_s, u"-v"_s,
-                     u"file://"_s + OutputFile(), u"-m"_s, QString::fromLatin1(kDriver)},
-                    &exitCode);
-        FReady = exitCode == 0;
+        const ToolRun added = RunExternalTool(
+            u"lpadmin"_s, {u"-h"_s, FServer, u"-p"_s, QString::fromLatin1(kQueue), u"-E"_s, u"-v"_s,
+                           u"file://"_s + OutputFile(), u"-m"_s, QString::fromLatin1(kDriver)});
+        FAddQueue = added.Complaint();
+        FReady = added.Succeeded();
     }
     ~Cupsd()
     {
@@ -128,9 +108,11 @@ public:
     bool AllJobsDone() const
     {
         for (int i = 0; i < 1200; ++i) {
-            if (RunTool(u"lpstat"_s, {u"-h"_s, FServer, u"-W"_s, u"not-completed"_s, u"-o"_s})
-                    .trimmed()
-                    .isEmpty())
+            const ToolRun pending = RunExternalTool(
+                u"lpstat"_s, {u"-h"_s, FServer, u"-W"_s, u"not-completed"_s, u"-o"_s});
+            if (!pending.Succeeded())
+                return false;
+            if (pending.Out.trimmed().isEmpty())
                 return true;
             QThread::msleep(50);
         }
@@ -149,8 +131,8 @@ public:
 private:
     bool Running() const
     {
-        return RunTool(u"lpstat"_s, {u"-h"_s, FServer, u"-r"_s})
-            .contains(u"scheduler is running"_s);
+        return RunExternalTool(u"lpstat"_s, {u"-h"_s, FServer, u"-r"_s})
+            .Out.contains("scheduler is running");
     }
 
     TempDir FDir;
@@ -209,7 +191,7 @@ TEST(CupsPrinting, APageRangePrintsOnlyThosePagesOnARealQueue)
     const TScriptLines doc = Table(120);
     ASSERT_TRUE(output.PrintOrOfferPdf(doc, false));
     ASSERT_TRUE(cups.AllJobsDone());
-    const int all = PdfPages(cups.OutputFile());
+    const int all = PdfInfoPageCount(cups.OutputFile());
     ASSERT_GE(all, 3) << cups.Log().toStdString();
 
     const auto inTheDialog = [&] {
@@ -270,15 +252,15 @@ TEST(CupsPrinting, APageRangePrintsOnlyThosePagesOnARealQueue)
         QFile::remove(cups.OutputFile());
         ASSERT_TRUE(c.Print());
         ASSERT_TRUE(cups.AllJobsDone());
-        EXPECT_EQ(PdfPages(cups.OutputFile()), 1) << cups.Log().toStdString();
-        const QString text = RunTool(u"pdftotext"_s, {cups.OutputFile(), u"-"_s});
+        EXPECT_EQ(PdfInfoPageCount(cups.OutputFile()), 1) << cups.Log().toStdString();
+        const QString text = PdfToText(cups.OutputFile());
         EXPECT_TRUE(text.contains(u"Zakład Usługowy nr 60"_s)) << text.toStdString();
         EXPECT_FALSE(text.contains(u"Zakład Usługowy nr 20"_s));
 
         toTheQueue();
         ASSERT_TRUE(output.PrintOrOfferPdf(doc, false));
         ASSERT_TRUE(cups.AllJobsDone());
-        EXPECT_EQ(PdfPages(cups.OutputFile()), all);
+        EXPECT_EQ(PdfInfoPageCount(cups.OutputFile()), all);
     }
     EXPECT_TRUE(ui.ScriptUsedUp());
     ResetApplicationPrinter();

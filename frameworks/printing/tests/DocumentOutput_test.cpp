@@ -19,7 +19,6 @@
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -33,22 +32,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString RunTool(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForStarted())
-        ADD_FAILURE() << program.toStdString() << " cannot be started";
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-int PdfPages(const QString& file)
-{
-    const auto m = QRegularExpression(u"Pages:\\s+(\\d+)"_s).match(RunTool(u"pdfinfo"_s, {file}));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
 
 // Counts GoOn calls and cancels at the given one (0: never).
 class CountingProgress : public OutputProgress
@@ -155,9 +138,9 @@ TEST_F(DocumentOutputTest, PrintsPageRanges)
     const TScriptLines doc = Table(120);
     const QString printed = Dir.File(u"printed.pdf"_s);
     ASSERT_TRUE(Output.PrintDocument(doc, true));
-    const int all = PdfPages(printed);
+    const int all = PdfInfoPageCount(printed);
     ASSERT_GE(all, 3);
-    EXPECT_TRUE(RunTool(u"pdftotext"_s, {printed, u"-"_s}).contains(u"Zakład Usługowy nr 120"_s));
+    EXPECT_TRUE(PdfToText(printed).contains(u"Zakład Usługowy nr 120"_s));
     EXPECT_EQ(Progress.Starts, 1);
     EXPECT_EQ(Progress.Finishes, 1);
 
@@ -170,7 +153,7 @@ TEST_F(DocumentOutputTest, PrintsPageRanges)
         SCOPED_TRACE(testing::Message() << r.first << ".." << r.last);
         QFile::remove(printed);
         ASSERT_TRUE(Output.PrintDocument(doc, false, r.first, r.last));
-        EXPECT_EQ(PdfPages(printed), r.pages);
+        EXPECT_EQ(PdfInfoPageCount(printed), r.pages);
     }
 }
 
@@ -184,7 +167,7 @@ TEST_F(DocumentOutputTest, APageRangePrintsOnlyThosePages)
     const TScriptLines doc = Table(120);
     const QString printed = Dir.File(u"printed.pdf"_s);
     ASSERT_TRUE(Output.PrintOrOfferPdf(doc, false));
-    const int all = PdfPages(printed);
+    const int all = PdfInfoPageCount(printed);
     ASSERT_GE(all, 3);
     TPrintRangeWnd range(Ui);
     TPrintPreviewWnd preview(Ui, range);
@@ -269,15 +252,15 @@ TEST_F(DocumentOutputTest, APageRangePrintsOnlyThosePages)
         ResetApplicationPrinter(printed);
         QFile::remove(c.File);
         ASSERT_TRUE(c.Print());
-        EXPECT_EQ(PdfPages(c.File), 1);
-        const QString text = RunTool(u"pdftotext"_s, {c.File, u"-"_s});
+        EXPECT_EQ(PdfInfoPageCount(c.File), 1);
+        const QString text = PdfToText(c.File);
         EXPECT_TRUE(text.contains(u"Zakład Usługowy nr 60"_s)) << text.toStdString();
         EXPECT_FALSE(text.contains(u"Zakład Usługowy nr 20"_s));
         EXPECT_FALSE(text.contains(u"Zakład Usługowy nr 110"_s));
         // The next print has no range of its own.
         ResetApplicationPrinter(printed);
         ASSERT_TRUE(Output.PrintOrOfferPdf(doc, false));
-        EXPECT_EQ(PdfPages(printed), all);
+        EXPECT_EQ(PdfInfoPageCount(printed), all);
     }
     EXPECT_TRUE(Ui.ScriptUsedUp());
 }
@@ -294,7 +277,7 @@ TEST_F(DocumentOutputTest, StreamAndTextFormsAsTheList)
     InitPDFParams(params);
     const QString list = Dir.File(u"list.pdf"_s);
     ASSERT_TRUE(Output.SaveDocumentToPDF(doc, list, params, false));
-    const int pages = PdfPages(list);
+    const int pages = PdfInfoPageCount(list);
     ASSERT_GE(pages, 3);
     for (int form = 0; form < 2; ++form) {
         SCOPED_TRACE(form == 0 ? "stream" : "text");
@@ -302,16 +285,16 @@ TEST_F(DocumentOutputTest, StreamAndTextFormsAsTheList)
         const QString file = Dir.File(u"form.pdf"_s);
         ASSERT_TRUE(form == 0 ? Output.SaveDocumentToPDF(stream, file, params, false)
                               : Output.SaveDocumentToPDF(text, file, params, false));
-        EXPECT_EQ(PdfPages(file), pages);
-        EXPECT_TRUE(RunTool(u"pdftotext"_s, {file, u"-"_s}).contains(u"Zakład Usługowy nr 120"_s));
+        EXPECT_EQ(PdfInfoPageCount(file), pages);
+        EXPECT_TRUE(PdfToText(file).contains(u"Zakład Usługowy nr 120"_s));
     }
     const QString printed = Dir.File(u"printed.pdf"_s);
     stream.seek(stream.size());
     ASSERT_TRUE(Output.PrintDocument(stream, false, 2, 2));
-    EXPECT_EQ(PdfPages(printed), 1);
+    EXPECT_EQ(PdfInfoPageCount(printed), 1);
     QFile::remove(printed);
     Output.PrintDocument(text, false);
-    EXPECT_EQ(PdfPages(printed), pages);
+    EXPECT_EQ(PdfInfoPageCount(printed), pages);
     QBuffer unopened;
     unopened.setData(RendererDocument::JoinLines(doc));
     EXPECT_FALSE(Output.PrintDocument(unopened, false));
@@ -337,9 +320,9 @@ TEST_F(DocumentOutputTest, LandscapeJobLeavesThePrinterPortrait)
         PrinterOrientationScope landscape(QPageLayout::Landscape);
         ASSERT_TRUE(Output.PrintDocument(Table(3), false));
     }
-    EXPECT_TRUE(RunTool(u"pdfinfo"_s, {printed}).contains(u"842 x 595 pts"_s));
+    EXPECT_TRUE(PopplerToolOutput(u"pdfinfo"_s, {printed}).contains(u"842 x 595 pts"_s));
     ASSERT_TRUE(Output.PrintDocument(Table(3), false));
-    EXPECT_TRUE(RunTool(u"pdfinfo"_s, {printed}).contains(u"595 x 842 pts"_s));
+    EXPECT_TRUE(PopplerToolOutput(u"pdfinfo"_s, {printed}).contains(u"595 x 842 pts"_s));
 }
 
 TEST_F(DocumentOutputTest, DrawnPdfIsSearchableText)
@@ -348,15 +331,15 @@ TEST_F(DocumentOutputTest, DrawnPdfIsSearchableText)
     InitPDFParams(params);
     const QString file = Dir.File(u"drawn.pdf"_s);
     ASSERT_TRUE(Output.SaveDocumentToPDF(Table(120), file, params, true));
-    EXPECT_GE(PdfPages(file), 3);
-    const QString text = RunTool(u"pdftotext"_s, {file, u"-"_s});
+    EXPECT_GE(PdfInfoPageCount(file), 3);
+    const QString text = PdfToText(file);
     EXPECT_TRUE(text.contains(u"Zestawienie 1/2024"_s));
     EXPECT_TRUE(text.contains(u"Zakład Usługowy nr 77"_s));
     EXPECT_GT(EmbeddedPdfFonts(file), 0);
-    const QString info = RunTool(u"pdfinfo"_s, {file});
+    const QString info = PopplerToolOutput(u"pdfinfo"_s, {file});
     EXPECT_TRUE(info.contains(QRegularExpression(u"Title:\\s+Zestawienie 1/2024"_s)))
         << info.toStdString();
-    EXPECT_TRUE(RunTool(u"pdfimages"_s, {u"-list"_s, file}).count(u'\n') <= 2);
+    EXPECT_TRUE(PopplerToolOutput(u"pdfimages"_s, {u"-list"_s, file}).count(u'\n') <= 2);
 }
 
 TEST_F(DocumentOutputTest, GraphicsPdfHasOneImagePerPage)
@@ -368,10 +351,11 @@ TEST_F(DocumentOutputTest, GraphicsPdfHasOneImagePerPage)
     params.Resolution = 150;
     const QString file = Dir.File(u"graphics.pdf"_s);
     ASSERT_TRUE(Output.SaveDocumentToPDF(Table(60), file, params, false));
-    const int pages = PdfPages(file);
+    const int pages = PdfInfoPageCount(file);
     ASSERT_GE(pages, 2);
-    const QStringList images =
-        RunTool(u"pdfimages"_s, {u"-list"_s, file}).split(u'\n', Qt::SkipEmptyParts).mid(2);
+    const QStringList images = PopplerToolOutput(u"pdfimages"_s, {u"-list"_s, file})
+                                   .split(u'\n', Qt::SkipEmptyParts)
+                                   .mid(2);
     ASSERT_EQ(images.size(), pages);
     for (int i = 0; i < pages; ++i) {
         const QStringList f = images[i].simplified().split(u' ');
@@ -379,9 +363,9 @@ TEST_F(DocumentOutputTest, GraphicsPdfHasOneImagePerPage)
         EXPECT_EQ(f[3], u"1753"_s); // 297 mm at 150 dpi
         EXPECT_EQ(f[4], u"1240"_s); // 210 mm
     }
-    EXPECT_TRUE(RunTool(u"pdfinfo"_s, {file}).contains(u"842 x 595 pts"_s));
+    EXPECT_TRUE(PopplerToolOutput(u"pdfinfo"_s, {file}).contains(u"842 x 595 pts"_s));
     // Under each page's picture lies its text, with its fonts: searchable and copyable.
-    const QString text = RunTool(u"pdftotext"_s, {file, u"-"_s});
+    const QString text = PdfToText(file);
     EXPECT_TRUE(text.contains(u"Zestawienie 1/2024"_s));
     for (int row : {1, 20, 50, 60})
         EXPECT_TRUE(text.contains(u"Zakład Usługowy nr %1\n"_s.arg(row))) << row;
@@ -397,7 +381,7 @@ TEST_F(DocumentOutputTest, PdfPageSizeFromTheParameters)
     params.Orientation = poLandscape;
     const QString file = Dir.File(u"one.pdf"_s);
     ASSERT_TRUE(Output.SaveDocumentToPDF(Table(2), file, params, false));
-    const QStringList image = RunTool(u"pdfimages"_s, {u"-list"_s, file})
+    const QStringList image = PopplerToolOutput(u"pdfimages"_s, {u"-list"_s, file})
                                   .split(u'\n', Qt::SkipEmptyParts)
                                   .value(2)
                                   .simplified()

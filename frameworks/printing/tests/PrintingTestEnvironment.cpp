@@ -5,10 +5,16 @@
 #include "Languages.h"
 #include "RendererBinding.h"
 #include "TextcodecUnit.h"
+#include "ToolRun.h"
 
 #include <QDir>
 #include <QPageSize>
 #include <QPrinter>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
 
 void SetUpPrintingEnvironment()
 {
@@ -40,4 +46,32 @@ void ResetApplicationPrinter(const QString& outputFile)
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setFullPage(true);
     SetPrintFileOfTheRun(true);
+}
+
+QString PopplerToolOutput(const QString& tool, const QStringList& args)
+{
+    const ToolRun run = RunExternalTool(tool, args);
+    if (!run.Succeeded())
+        ADD_FAILURE() << tool.toStdString() << ' ' << args.join(u' ').toStdString() << ": "
+                      << run.Complaint().toStdString();
+    return QString::fromUtf8(run.Out);
+}
+
+int PdfInfoPageCount(const QString& pdf)
+{
+    const QString info = PopplerToolOutput(u"pdfinfo"_s, {pdf});
+    const QRegularExpressionMatch pages =
+        QRegularExpression(u"^Pages:\\s+(\\d+)$"_s, QRegularExpression::MultilineOption)
+            .match(info);
+    if (!pages.hasMatch()) {
+        ADD_FAILURE() << "pdfinfo tells no page count of " << pdf.toStdString() << ":\n"
+                      << info.toStdString();
+        return -1;
+    }
+    return pages.captured(1).toInt();
+}
+
+QString PdfToText(const QString& pdf)
+{
+    return PopplerToolOutput(u"pdftotext"_s, {pdf, u"-"_s});
 }

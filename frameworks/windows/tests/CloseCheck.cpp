@@ -5,6 +5,7 @@
 #include "TypedField.h"
 #include "UiServices.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -12,9 +13,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextEdit>
 
 #include <algorithm>
 #include <memory>
@@ -57,10 +60,37 @@ void Key(QWidget& control, Qt::Key key)
     QApplication::processEvents();
 }
 
+// A memo (QPlainTextEdit, QTextEdit) changed by a key typed at its end; none when read only.
+template <typename Memo> std::optional<Change> MemoChange(Memo& memo)
+{
+    if (memo.isReadOnly())
+        return {};
+    const QString before = memo.toPlainText();
+    return Change{[memo = &memo, before] {
+                      memo->setFocus();
+                      memo->moveCursor(QTextCursor::End);
+                      QTest::keyClick(memo, Qt::Key_7);
+                      Leave(*memo);
+                      return memo->toPlainText() != before;
+                  },
+                  [memo = QPointer(&memo), before] {
+                      if (!memo || memo->toPlainText() == before)
+                          return;
+                      memo->setFocus();
+                      memo->selectAll();
+                      memo->insertPlainText(before);
+                      Leave(*memo);
+                  }};
+}
+
 // The ways a control is changed, by its kind; none for one that is no field.
 std::optional<Change> ChangeOf(QWidget& control)
 {
     const QPointer<QWidget> alive(&control);
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(&control))
+        return MemoChange(*memo);
+    if (auto* memo = qobject_cast<QTextEdit*>(&control))
+        return MemoChange(*memo);
     if (auto* edit = qobject_cast<QLineEdit*>(&control)) {
         if (edit->isReadOnly() || qobject_cast<QAbstractSpinBox*>(edit->parentWidget()))
             return {};
@@ -156,6 +186,25 @@ std::optional<Change> ChangeOf(QWidget& control)
                               click(*chosen);
                       }};
     }
+    return {};
+}
+
+// What a changed control shows, read from the control itself: what must still be there after
+// the user kept the window.
+QString ShownBy(const QWidget& control)
+{
+    if (const auto* edit = qobject_cast<const QLineEdit*>(&control))
+        return edit->text();
+    if (const auto* memo = qobject_cast<const QPlainTextEdit*>(&control))
+        return memo->toPlainText();
+    if (const auto* memo = qobject_cast<const QTextEdit*>(&control))
+        return memo->toPlainText();
+    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(&control))
+        return spin->text();
+    if (const auto* combo = qobject_cast<const QComboBox*>(&control))
+        return u"%1 „%2”"_s.arg(combo->currentIndex()).arg(combo->currentText());
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control))
+        return button->isChecked() ? u"zaznaczone"_s : u"niezaznaczone"_s;
     return {};
 }
 
@@ -255,6 +304,7 @@ std::vector<TypedFieldFinding> CheckClosingChanged(QWidget& window, const QStrin
             }
             if (changes)
                 ++*changes;
+            const QString changed = ShownBy(*control);
             const qsizetype told = messages.size();
             const std::size_t from = flags.size();
             way.Leave(window);
@@ -262,11 +312,19 @@ std::vector<TypedFieldFinding> CheckClosingChanged(QWidget& window, const QStrin
             if (!alive)
                 return findings;
             const Asked asked = AskedSince(flags, from);
+            const QString question = messages.mid(told).join(u" | "_s);
             if (!window.isVisible() && !asked.Yes)
                 find(name, u"%1 dropped the change without a question"_s.arg(way.Name));
             else if (asked.DefaultYes)
-                find(name, u"%1 asked with „Tak” as the default: %2"_s.arg(
-                               way.Name, messages.mid(told).join(u" | "_s)));
+                find(name, u"%1 asked with „Tak” as the default: %2"_s.arg(way.Name, question));
+            // Answered "Nie", the question keeps the window and what was typed in it.
+            else if (!window.isVisible())
+                find(name, u"%1 closed the window past „Nie” to %2"_s.arg(way.Name, question));
+            else if (!control)
+                find(name, u"%1 past „Nie” removed the field"_s.arg(way.Name));
+            else if (ShownBy(*control) != changed)
+                find(name, u"%1 past „Nie” left %2 where „%3” was typed"_s.arg(
+                               way.Name, ShownBy(*control), changed));
             if (!window.isVisible())
                 reopen();
             change->Undo();

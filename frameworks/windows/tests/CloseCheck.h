@@ -10,12 +10,13 @@
 class QWidget;
 
 // Leaving a shown window by one key, as a user leaves it. Unchanged, Esc closes it without a
-// question. Then each of its fields, options, check boxes, combo boxes and spin boxes in turn is
-// changed as a user changes it and left, and Esc and the title bar's close (×) are taken: the
-// window may not go without a question whose "Tak" drops the change, and that question defaults
-// to "Nie"; answered as the caller's desktop services answer it ("Nie"), the window stays and the
-// change is undone for the next one. A window that closes, or asks with "Tak" as the default, is
-// a finding; so is a question asked of an unchanged window.
+// question. Then each of its fields, memos, options, check boxes, combo boxes and spin boxes in
+// turn is changed as a user changes it and left, and Esc and the title bar's close (×) are taken:
+// the window may not go without a question whose "Tak" drops the change, and that question defaults
+// to "Nie"; answered as the caller's desktop services answer it ("Nie"), the window stays with the
+// change still shown, and the change is undone for the next one. A window that closes, asks with
+// "Tak" as the default, or loses the change past "Nie", is a finding; so is a question asked of an
+// unchanged window.
 // messages and flags are what the desktop services were shown so far, growing as they show more;
 // reopen shows the window again after it went; changes, when given, counts the changes left by.
 std::vector<TypedFieldFinding> CheckClosingChanged(QWidget& window, const QStringList& messages,

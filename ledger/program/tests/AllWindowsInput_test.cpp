@@ -1143,9 +1143,18 @@ protected:
             DroppingNothing << ClassOf(window);
             return;
         }
+        // Opened again as the program opens it: a window lent an object takes it anew, as it
+        // was put back when the window went (its lists show its rows again, for the walk to go
+        // on from them).
+        const auto reopen = [&] {
+            if (auto* embedded = qobject_cast<TEmbeddedObjectBaseWnd*>(&window);
+                embedded && embedded->Object)
+                embedded->BeginEdit(true);
+            Show(window);
+        };
         Press(kind, u"closing"_s, [&] {
-            for (TypedFieldFinding& finding : CheckClosingChanged(
-                     window, Ui.Messages, Ui.Flags, [&] { Show(window); }, &ClosedChanged))
+            for (TypedFieldFinding& finding :
+                 CheckClosingChanged(window, Ui.Messages, Ui.Flags, reopen, &ClosedChanged))
                 Closing.push_back(std::move(finding));
         });
     }
@@ -1580,8 +1589,9 @@ void StoreMonthsWithEntries(Dbstorage::TLgDBStorage& store)
     StoreWholeEwBook(record);
 }
 
-// An employee paid in 2026: "ZUS / PIT" has its months to open.
-void StorePaidEmployee()
+// An employee added to the company's payroll, as fill makes him, and stored with it; the rows
+// of the payroll's list follow the order the employees were added in.
+void StoreEmployee(const std::function<void(Lgdataspace::TEmployee&)>& fill)
 {
     Lgdataspace::EnsurePayrollStored();
     Lgdataspace::TPayroll payroll;
@@ -1590,15 +1600,25 @@ void StorePaidEmployee()
     auto& employee = *static_cast<Lgdataspace::TEmployee*>(
         payroll.Employees->AddItem(std::make_unique<Lgdataspace::TEmployee>()));
     employee.SetInserted(true);
-    employee.FirstName.SetAsString(u"Anna"_s);
-    employee.LastName.SetAsString(u"Nowak"_s);
-    employee.Salary->BaseSalary.SetValue(Currency::FromRaw(5000'0000));
-    auto& year =
-        *static_cast<Lgdataspace::TEmployeeContributionYear*>(employee.Salary->Years->AddItem(
-            std::make_unique<Lgdataspace::TEmployeeContributionYear>()));
-    year.SetInserted(true);
-    year.Year.SetValue(2026u);
+    fill(employee);
     StoreWhole(payroll);
+}
+
+// An employee paid in 2026, January computed: "ZUS / PIT" has its months to open, the first
+// with the figures the computation gives.
+void StorePaidEmployee()
+{
+    StoreEmployee([](Lgdataspace::TEmployee& employee) {
+        employee.FirstName.SetAsString(u"Anna"_s);
+        employee.LastName.SetAsString(u"Nowak"_s);
+        employee.Salary->BaseSalary.SetValue(Currency::FromRaw(5000'0000));
+        auto& year =
+            *static_cast<Lgdataspace::TEmployeeContributionYear*>(employee.Salary->Years->AddItem(
+                std::make_unique<Lgdataspace::TEmployeeContributionYear>()));
+        year.SetInserted(true);
+        year.Year.SetValue(2026u);
+        Lgdataspace::FindMonthItem(*year.Months, 1)->Calculate();
+    });
 }
 
 TEST_F(AllWindowsInput, EveryNumberAndDateFieldRefusesWhatItCannotHold)
@@ -1652,12 +1672,8 @@ TEST_F(AllWindowsInput, EveryNumberAndDateFieldRefusesWhatItCannotHold)
 // A row in the payroll and in the fixed assets record, so that their lists' deletes are reached.
 void StoreRecordsWithARow()
 {
-    Lgdataspace::TPayroll payroll;
-    auto& employee = static_cast<Lgdataspace::TEmployee&>(
-        *payroll.Employees->AddItem(std::make_unique<Lgdataspace::TEmployee>()));
-    employee.LastName.SetAsString(u"Nowak"_s);
-    employee.SetInserted(true);
-    payroll.Insert();
+    StoreEmployee(
+        [](Lgdataspace::TEmployee& employee) { employee.LastName.SetAsString(u"Nowak"_s); });
     Lgdataspace::TFixedAssetsRecord assets;
     auto& asset = static_cast<Lgdataspace::TFixedAsset&>(
         *assets.Assets->AddItem(std::make_unique<Lgdataspace::TFixedAsset>()));
@@ -1724,9 +1740,10 @@ TEST_F(AllWindowsInput, LeavingIsNeverStoppedByARefusedText)
 TEST_F(AllWindowsInput, OneKeyNeverDropsAChange)
 {
     StoreMonthsWithEntries(Db.Store);
-    // The record's payroll first: the paid employee joins it.
-    StoreRecordsWithARow();
+    // The paid employee first: the walk opens a list's first row, and his leads on to his
+    // computed salary months.
     StorePaidEmployee();
+    StoreRecordsWithARow();
     FClosingChanged = true;
     WalkMainCommands();
     WalkDirectWindows();
@@ -1734,10 +1751,15 @@ TEST_F(AllWindowsInput, OneKeyNeverDropsAChange)
     asMade.sort();
     std::cout << "Walked " << Walked.size() << ", changes left by Esc or × " << ClosedChanged
               << "; storing each change as made: " << asMade.join(u", "_s).toStdString() << '\n';
-    for (const QString& reached :
-         {u"TEmployeeWnd"_s, u"TFixedAssetWnd"_s, u"TPartnerWnd"_s, u"TZUSWnd"_s,
-          u"TFtpFileStorageAccountWnd"_s, u"TPrintVatRegisterFormatWnd"_s})
-        EXPECT_TRUE(Reached.contains(reached)) << reached.toStdString();
+    // Every window the field walk reaches is reached here too, the windows opened from a
+    // window's list (the computed salary month from the employee's) among them.
+    for (const QString& name : kReachedByCommands)
+        if (name != ClassOf(*Window)) {
+            EXPECT_TRUE(Reached.contains(name)) << "not reached: " << name.toStdString();
+        }
+    for (const DirectWindow& direct : DirectWindows())
+        EXPECT_TRUE(Reached.contains(direct.Class))
+            << "made directly, not walked: " << direct.Class.toStdString();
     EXPECT_GT(ClosedChanged, 200);
     EXPECT_TRUE(Closing.empty()) << DescribeFindings(Closing).toStdString();
     EXPECT_TRUE(Failures.isEmpty()) << Failures.join(u'\n').toStdString();

@@ -434,6 +434,16 @@ TEST_F(NetFailures, EachProtocolTellsARefusalByItsCode)
         int Code;
         const char16_t* Sentence;
     };
+    // A message sent over TLS with the right login to a recipient the server answers for.
+    const auto sendTo = [&mail](const char* recipient) {
+        return [&mail, recipient] {
+            SmtpClient c;
+            c.Settings = MailAt(u"127.0.0.1"_s, mail.SmtpPort());
+            c.Settings.Tls = MailTlsMode::Explicit;
+            c.Settings.Password = "secret \xc4\x85";
+            c.Send("biuro@firma.pl", {recipient}, "Subject: x\r\n\r\nx\r\n");
+        };
+    };
     const Case cases[] = {
         {"FTP 421",
          [&] {
@@ -469,60 +479,22 @@ TEST_F(NetFailures, EachProtocolTellsARefusalByItsCode)
          },
          NetFailure::LoginRequired, 530,
          u"Serwer 127.0.0.1 wymaga logowania, którego konto nie przeprowadza (kod 530)."},
-        {"SMTP 552 to a recipient",
-         [&] {
-             SmtpClient c;
-             c.Settings = MailAt(u"127.0.0.1"_s, mail.SmtpPort());
-             c.Settings.Tls = MailTlsMode::Explicit;
-             c.Settings.Password = "secret \xc4\x85";
-             c.Send("biuro@firma.pl", {"pelna@firma.pl"}, "Subject: x\r\n\r\nx\r\n");
-         },
-         NetFailure::MailboxFull, 552,
+        {"SMTP 552 to a recipient", sendTo("pelna@firma.pl"), NetFailure::MailboxFull, 552,
          u"Serwer 127.0.0.1 nie przyjął wiadomości (kod 552): skrzynka pocztowa odbiorcy jest "
          u"pełna."},
-        {"SMTP 554 after the message",
-         [&] {
-             SmtpClient c;
-             c.Settings = MailAt(u"127.0.0.1"_s, mail.SmtpPort());
-             c.Settings.Tls = MailTlsMode::Explicit;
-             c.Settings.Password = "secret \xc4\x85";
-             c.Send("biuro@firma.pl", {"odrzucona@firma.pl"}, "Subject: x\r\n\r\nx\r\n");
-         },
-         NetFailure::ServerRefusal, 554, u"Serwer 127.0.0.1 odrzucił żądanie (kod 554)."},
+        {"SMTP 554 after the message", sendTo("odrzucona@firma.pl"), NetFailure::ServerRefusal, 554,
+         u"Serwer 127.0.0.1 odrzucił żądanie (kod 554)."},
         // After the message 552 is told by its enhanced code: a full mailbox (5.2.2) or the
         // message over the server's limit (5.3.4), not a full disk; 451 a passing failure to try
         // again later.
-        {"SMTP 552 5.2.2 after the message",
-         [&] {
-             SmtpClient c;
-             c.Settings = MailAt(u"127.0.0.1"_s, mail.SmtpPort());
-             c.Settings.Tls = MailTlsMode::Explicit;
-             c.Settings.Password = "secret \xc4\x85";
-             c.Send("biuro@firma.pl", {"przepelniona@firma.pl"}, "Subject: x\r\n\r\nx\r\n");
-         },
+        {"SMTP 552 5.2.2 after the message", sendTo("przepelniona@firma.pl"),
          NetFailure::MailboxFull, 552,
          u"Serwer 127.0.0.1 nie przyjął wiadomości (kod 552): skrzynka pocztowa odbiorcy jest "
          u"pełna."},
-        {"SMTP 552 5.3.4 after the message",
-         [&] {
-             SmtpClient c;
-             c.Settings = MailAt(u"127.0.0.1"_s, mail.SmtpPort());
-             c.Settings.Tls = MailTlsMode::Explicit;
-             c.Settings.Password = "secret \xc4\x85";
-             c.Send("biuro@firma.pl", {"zaduza@firma.pl"}, "Subject: x\r\n\r\nx\r\n");
-         },
-         NetFailure::TooLarge, 552,
+        {"SMTP 552 5.3.4 after the message", sendTo("zaduza@firma.pl"), NetFailure::TooLarge, 552,
          u"Serwer 127.0.0.1 nie przyjął wiadomości (kod 552): jest większa, niż serwer "
          u"przyjmuje."},
-        {"SMTP 451 after the message",
-         [&] {
-             SmtpClient c;
-             c.Settings = MailAt(u"127.0.0.1"_s, mail.SmtpPort());
-             c.Settings.Tls = MailTlsMode::Explicit;
-             c.Settings.Password = "secret \xc4\x85";
-             c.Send("biuro@firma.pl", {"pozniej@firma.pl"}, "Subject: x\r\n\r\nx\r\n");
-         },
-         NetFailure::Deferred, 451,
+        {"SMTP 451 after the message", sendTo("pozniej@firma.pl"), NetFailure::Deferred, 451,
          u"Serwer 127.0.0.1 chwilowo nie mógł wykonać operacji (kod 451) z powodu przejściowego "
          u"błędu po swojej stronie. Nic nie zostało odrzucone na stałe: spróbuj ponownie później."},
     };
@@ -591,14 +563,17 @@ TEST_F(NetFailures, ALoginTheServerCannotCheckNowIsToldAsPassing)
 
 // Only a server that says the password is wrong ("[AUTH]", a plain refusal) has the user told
 // so; a server's passing failure is told as passing, its lasting one as the server's own, and
-// neither as a wrong user name or password.
-TEST_F(NetFailures, APop3LoginIsRefusedOnlyWhenTheServerSaysSo)
+// neither as a wrong user name or password. A command after the login that the server cannot do
+// now, by its code or its words, is told as passing, to try later; any other refusal stays the
+// server's refusal of the command.
+TEST_F(NetFailures, APop3RefusalIsToldAsTheServerMeansIt)
 {
     const struct
     {
         const char* Reply;
         NetFailure Expected;
         const char16_t* Sentence;
+        bool Command = false; // met by a command after the login, not by the password
     } cases[] = {
         {"-ERR [AUTH] Authentication failed.", NetFailure::LoginRefused,
          u"Serwer 127.0.0.1 odrzucił logowanie: nieprawidłowa nazwa użytkownika lub hasło."},
@@ -628,44 +603,25 @@ TEST_F(NetFailures, APop3LoginIsRefusedOnlyWhenTheServerSaysSo)
          u"Serwer 127.0.0.1 nie może zalogować użytkownika z powodu błędu po swojej stronie"},
         {"-ERR [UNKNOWN-CODE] Something else.", NetFailure::ServerRefusal,
          u"Serwer 127.0.0.1 nie może zalogować użytkownika z powodu błędu po swojej stronie"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Reply);
-        // The user name is taken; the password meets the reply.
-        const ScriptedPeer peer("+OK ready", {"+OK", c.Reply});
-        const NetErrorInfo info = FailureOf(Pop3Login, u"127.0.0.1"_s, peer.Port());
-        EXPECT_EQ(int(info.Failure), int(c.Expected)) << info.Detail.toStdString();
-        EXPECT_TRUE(info.Sentence.startsWith(QString::fromUtf16(c.Sentence)))
-            << info.Sentence.toStdString();
-    }
-}
-
-// A command after the login that the server cannot do now, by its code or its words, is told as
-// passing, to try later; any other refusal stays the server's refusal of the command.
-TEST_F(NetFailures, APop3CommandTheServerCannotDoNowIsToldAsPassing)
-{
-    const struct
-    {
-        const char* Reply;
-        NetFailure Expected;
-        const char16_t* Sentence;
-    } cases[] = {
         {"-ERR [SYS/TEMP] Unable to read the mailbox.", NetFailure::Deferred,
-         u"Serwer 127.0.0.1 chwilowo nie wykonał polecenia POP3"},
+         u"Serwer 127.0.0.1 chwilowo nie wykonał polecenia POP3", true},
         {"-ERR Mailbox busy, try again later", NetFailure::Deferred,
-         u"Serwer 127.0.0.1 chwilowo nie wykonał polecenia POP3"},
+         u"Serwer 127.0.0.1 chwilowo nie wykonał polecenia POP3", true},
         {"-ERR No such message", NetFailure::ServerRefusal,
-         u"Serwer 127.0.0.1 odrzucił polecenie POP3."},
+         u"Serwer 127.0.0.1 odrzucił polecenie POP3.", true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.Reply);
-        const ScriptedPeer peer("+OK ready", {"+OK", "+OK", c.Reply});
+        SCOPED_TRACE(testing::Message() << (c.Command ? "a command: " : "the login: ") << c.Reply);
+        // The user name is taken; the password, or the first command after it, meets the reply.
+        const ScriptedPeer peer("+OK ready", c.Command ? QList<QByteArray>{"+OK", "+OK", c.Reply}
+                                                       : QList<QByteArray>{"+OK", c.Reply});
         const NetErrorInfo info = FailureOf(
-            [](const QString& host, int port) {
+            [&c](const QString& host, int port) {
                 Pop3Client pop3;
                 pop3.Settings = MailAt(host, port);
                 pop3.Connect();
-                pop3.RetrieveHeader(1);
+                if (c.Command)
+                    pop3.RetrieveHeader(1);
             },
             u"127.0.0.1"_s, peer.Port());
         EXPECT_EQ(int(info.Failure), int(c.Expected)) << info.Detail.toStdString();
@@ -674,7 +630,10 @@ TEST_F(NetFailures, APop3CommandTheServerCannotDoNowIsToldAsPassing)
     }
 }
 
-// Each protocol's reply codes, refusing a login or a command, as a server sends them.
+// Each protocol's reply codes, refusing a login or a command, as a server sends them. An SMTP
+// server's enhanced status code in its line says what the reply code leaves open (a full mailbox,
+// a full server, a message too large, or none of them); one that does not agree with the code,
+// or is not whole, leaves the code to tell.
 TEST(NetFailureTexts, ReplyCodesByProtocol)
 {
     using P = ReplyProtocol;
@@ -686,6 +645,7 @@ TEST(NetFailureTexts, ReplyCodesByProtocol)
         bool Login;
         bool Uploading;
         F Expected;
+        const char* Reply = nullptr; // the refusal's line, where the caller knows it
     };
     const Case cases[] = {
         {P::Ftp, 421, false, false, F::ServiceClosed},
@@ -699,6 +659,8 @@ TEST(NetFailureTexts, ReplyCodesByProtocol)
         {P::Ftp, 552, false, true, F::DiskFull},
         {P::Ftp, 451, false, true, F::DiskFull},
         {P::Ftp, 451, false, false, F::ServerRefusal},
+        // FTP has no enhanced codes.
+        {P::Ftp, 552, false, true, F::DiskFull, "552 5.3.4 Too large"},
         {P::Smtp, 421, false, true, F::ServiceClosed},
         {P::Smtp, 454, true, true, F::LoginDeferred},
         {P::Smtp, 530, false, true, F::LoginRequired},
@@ -713,63 +675,41 @@ TEST(NetFailureTexts, ReplyCodesByProtocol)
         {P::Smtp, 552, false, true, F::TooLarge},
         {P::Smtp, 451, false, true, F::Deferred},
         {P::Smtp, 451, false, false, F::ServerRefusal},
+        {P::Smtp, 552, false, true, F::MailboxFull, "552 5.2.2 Mailbox full"},
+        {P::Smtp, 552, false, false, F::MailboxFull, "552 5.2.2 Mailbox full"},
+        {P::Smtp, 552, false, true, F::MailboxFull, "552-5.2.2 The mailbox is full"},
+        {P::Smtp, 452, false, false, F::MailboxFull, "452 4.2.2 Mailbox full, try later"},
+        {P::Smtp, 552, false, true, F::TooLarge, "552 5.3.4 Message size exceeds fixed limit"},
+        {P::Smtp, 552, false, false, F::TooLarge, "552 5.3.4 Message size exceeds fixed limit"},
+        {P::Smtp, 554, false, true, F::TooLarge, "554 5.2.3 Message too long"},
+        {P::Smtp, 452, false, true, F::DiskFull, "452 4.3.1 Insufficient system storage"},
+        {P::Smtp, 552, false, true, F::ServerRefusal, "552 5.7.1 Rejected by policy"},
+        {P::Smtp, 452, false, false, F::ServerRefusal, "452 4.5.3 Too many recipients"},
+        {P::Smtp, 535, true, false, F::LoginRefused,
+         "535 5.7.8 Authentication credentials invalid"},
+        {P::Smtp, 454, true, false, F::LoginDeferred, "454 4.7.0 Temporary authentication failure"},
+        {P::Smtp, 421, false, false, F::ServiceClosed,
+         "421 4.7.0 Try again later, closing connection"},
+        {P::Smtp, 451, false, true, F::Deferred, "451 4.3.0 Temporary local problem"},
+        // Not an enhanced code of this reply: the code alone tells.
+        {P::Smtp, 552, false, true, F::TooLarge, "552 4.2.2 Mailbox full"},
+        {P::Smtp, 552, false, true, F::TooLarge, "552 5.2.2x Mailbox full"},
+        {P::Smtp, 552, false, true, F::TooLarge, "552 5.2 Mailbox full"},
+        {P::Smtp, 552, false, true, F::TooLarge, "552 Mailbox full"},
+        {P::Smtp, 552, false, true, F::TooLarge, "550 5.2.2 Mailbox full"},
+        {P::Smtp, 552, false, true, F::TooLarge, ""},
         {P::Http, 401, false, false, F::LoginRefused},
         {P::Http, 421, false, false, F::ServerRefusal},
         {P::Http, 530, false, false, F::ServerRefusal},
     };
+    constexpr const char* kNames[] = {"FTP", "SMTP", "HTTP"};
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(int(c.Protocol)) + " " + std::to_string(c.Code) +
-                     (c.Login ? " login" : ""));
-        EXPECT_EQ(int(ReplyCodeFailure(c.Protocol, c.Code, c.Login, c.Uploading)), int(c.Expected));
-    }
-}
-
-// An SMTP server's enhanced status code says what its reply code leaves open (a full mailbox, a
-// full server, a message too large, or none of them); one that does not agree with the code, or
-// is not whole, leaves the code to tell.
-TEST(NetFailureTexts, AnSmtpEnhancedStatusCodeTellsFirst)
-{
-    using P = ReplyProtocol;
-    using F = NetFailure;
-    struct Case
-    {
-        P Protocol;
-        int Code;
-        bool Login;
-        bool Uploading;
-        const char* Reply;
-        F Expected;
-    };
-    const Case cases[] = {
-        {P::Smtp, 552, false, true, "552 5.2.2 Mailbox full", F::MailboxFull},
-        {P::Smtp, 552, false, false, "552 5.2.2 Mailbox full", F::MailboxFull},
-        {P::Smtp, 552, false, true, "552-5.2.2 The mailbox is full", F::MailboxFull},
-        {P::Smtp, 452, false, false, "452 4.2.2 Mailbox full, try later", F::MailboxFull},
-        {P::Smtp, 552, false, true, "552 5.3.4 Message size exceeds fixed limit", F::TooLarge},
-        {P::Smtp, 552, false, false, "552 5.3.4 Message size exceeds fixed limit", F::TooLarge},
-        {P::Smtp, 554, false, true, "554 5.2.3 Message too long", F::TooLarge},
-        {P::Smtp, 452, false, true, "452 4.3.1 Insufficient system storage", F::DiskFull},
-        {P::Smtp, 552, false, true, "552 5.7.1 Rejected by policy", F::ServerRefusal},
-        {P::Smtp, 452, false, false, "452 4.5.3 Too many recipients", F::ServerRefusal},
-        {P::Smtp, 535, true, false, "535 5.7.8 Authentication credentials invalid",
-         F::LoginRefused},
-        {P::Smtp, 454, true, false, "454 4.7.0 Temporary authentication failure", F::LoginDeferred},
-        {P::Smtp, 421, false, false, "421 4.7.0 Try again later, closing connection",
-         F::ServiceClosed},
-        {P::Smtp, 451, false, true, "451 4.3.0 Temporary local problem", F::Deferred},
-        // Not an enhanced code of this reply: the code alone tells.
-        {P::Smtp, 552, false, true, "552 4.2.2 Mailbox full", F::TooLarge},
-        {P::Smtp, 552, false, true, "552 5.2.2x Mailbox full", F::TooLarge},
-        {P::Smtp, 552, false, true, "552 5.2 Mailbox full", F::TooLarge},
-        {P::Smtp, 552, false, true, "552 Mailbox full", F::TooLarge},
-        {P::Smtp, 552, false, true, "550 5.2.2 Mailbox full", F::TooLarge},
-        {P::Smtp, 552, false, true, "", F::TooLarge},
-        // FTP has no enhanced codes.
-        {P::Ftp, 552, false, true, "552 5.3.4 Too large", F::DiskFull},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Reply);
-        EXPECT_EQ(int(ReplyCodeFailure(c.Protocol, c.Code, c.Login, c.Uploading, c.Reply)),
+        SCOPED_TRACE(testing::Message()
+                     << kNames[int(c.Protocol)] << ' ' << c.Code << (c.Login ? " login" : "")
+                     << (c.Uploading ? " uploading" : "")
+                     << (c.Reply ? std::string(" \"") + c.Reply + '"' : std::string()));
+        const QByteArrayView reply = c.Reply ? QByteArrayView(c.Reply) : QByteArrayView();
+        EXPECT_EQ(int(ReplyCodeFailure(c.Protocol, c.Code, c.Login, c.Uploading, reply)),
                   int(c.Expected));
     }
 }
