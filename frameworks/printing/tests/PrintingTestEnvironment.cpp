@@ -71,7 +71,12 @@ int PdfInfoPageCount(const QString& pdf)
     return pages.captured(1).toInt();
 }
 
-QString PdfToText(const QString& pdf)
+QString PdfToText(const QString& pdf, const QStringList& options)
 {
-    return PopplerToolOutput(u"pdftotext"_s, {pdf, u"-"_s});
+    return PopplerToolOutput(u"pdftotext"_s, options + QStringList{pdf, u"-"_s});
+}
+
+QString PdfLayoutText(const QString& pdf)
+{
+    return PdfToText(pdf, {u"-layout"_s});
 }

@@ -17,5 +17,8 @@ void ResetApplicationPrinter(const QString& outputFile = {});
 QString PopplerToolOutput(const QString& tool, const QStringList& args);
 // The pages pdfinfo counts; -1 (and a failure) when it tells none.
 int PdfInfoPageCount(const QString& pdf);
-// The text pdftotext reads, in its reading order.
-QString PdfToText(const QString& pdf);
+// The text pdftotext reads with options (-layout, -bbox ...) given before the file; without
+// them in its reading order.
+QString PdfToText(const QString& pdf, const QStringList& options = {});
+// The text as pdftotext -layout lays it out: the columns of a line on that line.
+QString PdfLayoutText(const QString& pdf);

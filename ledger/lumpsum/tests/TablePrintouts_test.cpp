@@ -352,7 +352,7 @@ TEST_F(TablePrintouts, APrinterThatWillNotStartOffersThePdfAndKeepsTheWindow)
             EXPECT_TRUE(ui.Notices().back().contains(u"roczna.pdf"_s));
         }
     }
-    const QString text = PdfText(pdf);
+    const QString text = PdfLayoutText(pdf);
     EXPECT_TRUE(text.contains(u"Roczna struktura przychodu"_s)) << text.toStdString();
     EXPECT_EQ(ValuesNotWhole(text, {u"105 137,00"_s, u"987 654,32"_s}).join(u" | "_s), QString())
         << text.toStdString();

@@ -487,7 +487,7 @@ TEST_F(BookMonthPrintout, EveryPageGroupIsOneRenderedPage)
         EXPECT_GT(blocks, 2u);
         const QString pdf = QDir::temp().filePath(u"lg-book-month-pages-%1.pdf"_s.arg(year));
         const QString text = RenderToPdfText(out, pdf);
-        EXPECT_EQ(PdfPageCount(pdf), int(blocks));
+        EXPECT_EQ(PdfInfoPageCount(pdf), int(blocks));
         EXPECT_EQ(text.count(u"Suma strony"_s), int(blocks));
         EXPECT_TRUE(text.contains(u"Strona %1"_s.arg(blocks)));
     }

@@ -16,7 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -26,18 +25,6 @@ using namespace Lgdataspace;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString RunTool(const QString& program, const QStringList& args, QString* errors = nullptr)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForStarted())
-        ADD_FAILURE() << program.toStdString() << " cannot be started";
-    p.waitForFinished(120000);
-    if (errors)
-        *errors = QString::fromUtf8(p.readAllStandardError());
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 QString ScratchFile(const QString& name)
 {
@@ -73,14 +60,11 @@ QString RenderToPdfText(const TScriptLines& markup, const QString& pdfFile)
     InitPDFParamsFromPrinter(params);
     // As the windows save them: every page a picture, its text under it.
     params.AsGraphics = true;
-    if (!output.SaveDocumentToPDF(markup, pdfFile, params, false))
+    if (!output.SaveDocumentToPDF(markup, pdfFile, params, false)) {
+        ADD_FAILURE() << "the markup was not saved to " << pdfFile.toStdString();
         return {};
-    return PdfText(pdfFile);
-}
-
-QString PdfText(const QString& pdfFile)
-{
-    return RunTool(u"pdftotext"_s, {u"-layout"_s, pdfFile, u"-"_s});
+    }
+    return PdfLayoutText(pdfFile);
 }
 
 QStringList ValuesNotWhole(const QString& pdfText, const QStringList& values)
@@ -98,15 +82,8 @@ void SavePdfPicture(const QString& pdfFile)
 {
     QString base = pdfFile;
     base.chop(4);
-    RunTool(u"pdftoppm"_s, {u"-png"_s, u"-r"_s, u"100"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s,
-                            u"-singlefile"_s, pdfFile, base});
-}
-
-int PdfPageCount(const QString& pdfFile)
-{
-    const auto m =
-        QRegularExpression(u"Pages:\\s+(\\d+)"_s).match(RunTool(u"pdfinfo"_s, {pdfFile}));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
+    PopplerToolOutput(u"pdftoppm"_s, {u"-png"_s, u"-r"_s, u"100"_s, u"-f"_s, u"1"_s, u"-l"_s,
+                                      u"1"_s, u"-singlefile"_s, pdfFile, base});
 }
 
 QByteArray GoldenText(const TScriptLines& markup)

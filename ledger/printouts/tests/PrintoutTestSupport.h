@@ -20,13 +20,11 @@ void SetUpPrintouts();
 QString XmllintErrors(const TScriptLines& markup);
 // The markup rendered by typeset.so into a PDF file; the file's text by pdftotext -layout.
 QString RenderToPdfText(const TScriptLines& markup, const QString& pdfFile);
-QString PdfText(const QString& pdfFile);
 // The values that the PDF's text does not hold on one line (no-break spaces read as spaces): a
 // value broken by the renderer is split over lines there.
 QStringList ValuesNotWhole(const QString& pdfText, const QStringList& values);
 // The PDF's first page as a PNG beside it (for a look), at 100 dpi.
 void SavePdfPicture(const QString& pdfFile);
-int PdfPageCount(const QString& pdfFile);
 // The markup as golden text: one line per markup line.
 QByteArray GoldenText(const TScriptLines& markup);
 

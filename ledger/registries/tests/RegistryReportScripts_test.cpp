@@ -13,12 +13,12 @@
 #include "Golden.h"
 #include "PdfParams.h"
 #include "ScriptedUi.h"
+#include "ToolRun.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -41,25 +41,10 @@ QByteArray Comparable(const TScriptLines& lines)
     return text;
 }
 
-QString RunTool(const QString& program, const QStringList& args, const QByteArray& input = {})
-{
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(program, args);
-    if (!p.waitForStarted())
-        return program + u" cannot be started"_s;
-    p.write(input);
-    p.closeWriteChannel();
-    p.waitForFinished(60000);
-    const QString out = QString::fromUtf8(p.readAll());
-    const bool ok = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-    return ok ? QString() : out.isEmpty() ? u"failed"_s : out;
-}
-
 // xmllint's complaint about the lines as one document; empty when well formed.
 QString XmlErrors(const TScriptLines& lines)
 {
-    return RunTool(u"xmllint"_s, {u"--noout"_s, u"-"_s}, lines.join("\r\n"));
+    return XmllintComplaints(lines.join("\r\n"));
 }
 
 QString RenderedText(const TScriptLines& markup, const QString& pdf)
@@ -68,17 +53,16 @@ QString RenderedText(const TScriptLines& markup, const QString& pdf)
     DocumentOutput output(ui, nullptr);
     TPDFParams params;
     InitPDFParamsFromPrinter(params);
-    if (!output.SaveDocumentToPDF(markup, pdf, params, false))
+    if (!output.SaveDocumentToPDF(markup, pdf, params, false)) {
+        ADD_FAILURE() << "the markup was not saved to " << pdf.toStdString();
         return {};
+    }
     // Kept beside the window pictures for a look by eye.
     const QString pictures = QStringLiteral(LG_BINARY_DIR "/screenshots");
     QDir().mkpath(pictures);
     QFile::remove(pictures + u'/' + QFileInfo(pdf).fileName());
     QFile::copy(pdf, pictures + u'/' + QFileInfo(pdf).fileName());
-    QProcess p;
-    p.start(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
+    return PdfLayoutText(pdf);
 }
 
 TViesReport ViesSample(bool approx)

@@ -41,7 +41,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -81,14 +80,6 @@ template <typename T> std::function<int(QDialog&)> Click(QPushButton* T::*button
 QColor TextColour(const QLabel& label)
 {
     return label.palette().color(QPalette::WindowText);
-}
-
-QString PdfText(const QString& pdf)
-{
-    QProcess p;
-    p.start(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 class RegistryWindowsTest : public testing::Test
@@ -708,11 +699,11 @@ TEST_F(RegistryLookupsEndToEnd, WhiteListByNipAndByBankAccountWithAChoice)
     FWindows.ShowVatRegisterLookup(u"5260250274"_s, &FParent);
     EXPECT_TRUE(FUi.ScriptUsedUp()) << FUi.Questions().back().Text.toStdString();
     EXPECT_EQ(request.parentWidget(), nullptr);
-    const QString reportText = PdfText(pdf);
+    const QString reportText = PdfLayoutText(pdf);
     EXPECT_TRUE(reportText.contains(u"Zakład \"Łąka\" Sp. z o.o. C:\\dane & <syn>"_s))
         << reportText.toStdString();
-    EXPECT_TRUE(PdfText(printed).contains(u"Drugi"_s));
-    EXPECT_TRUE(PdfText(printed).contains(u"RAPORT Z WYKAZU PODATNIKÓW VAT"_s));
+    EXPECT_TRUE(PdfLayoutText(printed).contains(u"Drugi"_s));
+    EXPECT_TRUE(PdfLayoutText(printed).contains(u"RAPORT Z WYKAZU PODATNIKÓW VAT"_s));
     EXPECT_EQ(FUi.WaitCursorDepth(), 0);
 }
 
@@ -779,7 +770,7 @@ TEST_F(RegistryLookupsEndToEnd, ViesChecksFillTheContractor)
     ViesLookup approx;
     EXPECT_FALSE(FWindows.ShowViesLookup(approx, &FParent));
     EXPECT_TRUE(FUi.ScriptUsedUp());
-    const QString text = PdfText(printed);
+    const QString text = PdfLayoutText(printed);
     EXPECT_TRUE(text.contains(u"Nazwa podmiotu: Société Générale & Cie"_s)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"Id zapytania: WAPIAAAAXyZ123"_s));
 }

@@ -12,7 +12,6 @@
 #include <QDate>
 #include <QFile>
 #include <QLocale>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -23,16 +22,6 @@ using namespace Lgdataspace;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString RunTool(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForStarted())
-        ADD_FAILURE() << program.toStdString() << " cannot be started";
-    p.waitForFinished(120000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 double Day(int y, int m, int d)
 {
@@ -147,23 +136,17 @@ QString RenderToPdfText(const TScriptLines& markup, const QString& pdfFile)
     InitPDFParamsFromPrinter(params);
     // As the windows save them: every page a picture, its text under it.
     params.AsGraphics = true;
-    if (!output.SaveDocumentToPDF(markup, pdfFile, params, false))
+    if (!output.SaveDocumentToPDF(markup, pdfFile, params, false)) {
+        ADD_FAILURE() << "the markup was not saved to " << pdfFile.toStdString();
         return {};
-    QString text = RunTool(u"pdftotext"_s, {u"-layout"_s, pdfFile, u"-"_s});
-    return text.replace(QChar(0xA0), u' ');
-}
-
-int PdfPageCount(const QString& pdfFile)
-{
-    const auto m =
-        QRegularExpression(u"Pages:\\s+(\\d+)"_s).match(RunTool(u"pdfinfo"_s, {pdfFile}));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
+    }
+    return PdfLayoutText(pdfFile).replace(QChar(0xA0), u' ');
 }
 
 std::vector<PdfWord> PdfWords(const QString& pdfFile)
 {
     constexpr double kMmPerPoint = 25.4 / 72;
-    QXmlStreamReader xml(RunTool(u"pdftotext"_s, {u"-bbox"_s, pdfFile, u"-"_s}));
+    QXmlStreamReader xml(PdfToText(pdfFile, {u"-bbox"_s}));
     std::vector<PdfWord> words;
     int page = -1;
     while (!xml.atEnd()) {
@@ -180,6 +163,9 @@ std::vector<PdfWord> PdfWords(const QString& pdfFile)
             words.push_back(std::move(word));
         }
     }
+    if (xml.hasError())
+        ADD_FAILURE() << "pdftotext -bbox of " << pdfFile.toStdString()
+                      << " is no XML: " << xml.errorString().toStdString();
     return words;
 }
 

@@ -31,7 +31,6 @@ QString XmllintErrors(const TScriptLines& markup);
 // The markup rendered by typeset.so into a PDF file; the file's text by pdftotext -layout (no
 // break spaces read as spaces).
 QString RenderToPdfText(const TScriptLines& markup, const QString& pdfFile);
-int PdfPageCount(const QString& pdfFile);
 
 // A rectangle on a page, in millimetres from the page's top left corner; pages from 0.
 struct PageRect

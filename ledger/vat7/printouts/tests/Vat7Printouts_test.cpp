@@ -8,6 +8,7 @@
 #include "Vat7PrintScripts.h"
 
 #include "Exception.h"
+#include "PrintingTestEnvironment.h"
 #include "StringList.h"
 
 #include <QRegularExpression>
@@ -82,7 +83,7 @@ QString PrintEveryTextInItsBox(const Vat7Declaration& d, int templateId, const Q
     script->Make(markup);
     const QString text = Squeezed(RenderToPdfText(markup, pdf));
     EXPECT_FALSE(text.isEmpty());
-    EXPECT_EQ(PdfPageCount(pdf), 2);
+    EXPECT_EQ(PdfInfoPageCount(pdf), 2);
     const std::vector<PdfWord> words = PdfWords(pdf);
     const auto boxes = FieldBoxes(LoadResourceLines(templateId), 595 * 25.4 / 72);
     for (const TDeclarationValue& value : script->Values()) {
