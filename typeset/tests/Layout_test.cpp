@@ -16,6 +16,7 @@
 #include "Exception.h"
 #include "TempDir.h"
 #include "TestFont.h"
+#include "ToolRun.h"
 
 #include <QDir>
 #include <QFile>
@@ -407,14 +408,12 @@ TEST_F(Layout, PdfCanvasGetsOnePdfPagePerOutputPage)
         ASSERT_TRUE(r.Render());
     }
     EXPECT_EQ(pages, 4u);
-    QProcess info;
-    info.start(u"pdfinfo"_s, {pdfPath});
-    ASSERT_TRUE(info.waitForFinished(30000));
-    EXPECT_TRUE(info.readAllStandardOutput().contains("Pages:           4"));
-    QProcess text;
-    text.start(u"pdftotext"_s, {pdfPath, u"-"_s});
-    ASSERT_TRUE(text.waitForFinished(30000));
-    const QString out = QString::fromUtf8(text.readAllStandardOutput());
+    const ToolRun info = RunExternalTool(u"pdfinfo"_s, {pdfPath});
+    ASSERT_TRUE(info.Succeeded()) << info.Complaint().toStdString();
+    EXPECT_TRUE(info.Out.contains("Pages:           4"));
+    const ToolRun text = RunExternalTool(u"pdftotext"_s, {pdfPath, u"-"_s});
+    ASSERT_TRUE(text.Succeeded()) << text.Complaint().toStdString();
+    const QString out = QString::fromUtf8(text.Out);
     EXPECT_TRUE(out.contains(u"Zażółć gęślą jaźń & <3>"_s)) << out.toStdString();
 }
 

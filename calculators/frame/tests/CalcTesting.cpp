@@ -11,9 +11,10 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QWidget>
+
+#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
@@ -47,12 +48,11 @@ QString RenderToPdfText(const TScriptLines& markup, const QString& pdfName)
     TPDFParams params;
     InitPDFParamsFromPrinter(params);
     const QString pdf = ScratchFile(pdfName);
-    if (!output.SaveDocumentToPDF(markup, pdf, params, false))
+    if (!output.SaveDocumentToPDF(markup, pdf, params, false)) {
+        ADD_FAILURE() << "the markup was not saved to " << pdf.toStdString();
         return {};
-    QProcess p;
-    p.start(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
+    }
+    return PdfLayoutText(pdf);
 }
 
 QString XmllintErrors(const TScriptLines& markup)

@@ -50,7 +50,7 @@ struct TestCalcEnvironment
 };
 
 // The markup rendered by typeset.so into pdfFile (in a scratch folder); the text of the PDF by
-// pdftotext -layout, empty when it could not be made.
+// pdftotext -layout. A markup that is not saved, or a pdftotext that fails, fails the test.
 QString RenderToPdfText(const TScriptLines& markup, const QString& pdfName);
 // With LG_SCREENS_DIR set, a picture of the window (shown first) as <name>.png there.
 void SaveScreen(QWidget& window, const QString& name);

@@ -17,7 +17,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -138,11 +137,7 @@ TEST(CalcPrintingTest, PrintsTheDocumentOnTheApplicationPrinter)
         R"(fontface="Arial" fontsize="12"/><body><p>Należna dieta: 104,12 EUR</p></body>)"
         R"(</document>)"_ba};
     printing.Print(document);
-    QProcess text;
-    text.start(u"pdftotext"_s, {pdf, u"-"_s});
-    ASSERT_TRUE(text.waitForFinished(60000));
-    EXPECT_TRUE(
-        QString::fromUtf8(text.readAllStandardOutput()).contains(u"Należna dieta: 104,12 EUR"_s));
+    EXPECT_TRUE(PdfToText(pdf).contains(u"Należna dieta: 104,12 EUR"_s));
     ResetApplicationPrinter();
 }
 
@@ -167,11 +162,7 @@ TEST(CalcPrintingTest, APrinterThatWillNotStartOffersThePdf)
     ASSERT_FALSE(ui.Questions().empty());
     EXPECT_EQ(ui.Questions().front().Text, u"Nie można rozpocząć wydruku na wybranej drukarce."
                                            u"\n\nCzy zapisać wydruk do pliku PDF?"_s);
-    QProcess text;
-    text.start(u"pdftotext"_s, {pdf, u"-"_s});
-    ASSERT_TRUE(text.waitForFinished(60000));
-    EXPECT_TRUE(
-        QString::fromUtf8(text.readAllStandardOutput()).contains(u"Należna dieta: 45,00"_s));
+    EXPECT_TRUE(PdfToText(pdf).contains(u"Należna dieta: 45,00"_s));
     ResetApplicationPrinter();
 }
 
@@ -195,11 +186,7 @@ TEST(CalcPrintingTest, SavesThePdfWhereTheUserChoseAndTellsWhere)
 
     ui.AnswerSaveFile(FileDialogResult{{pdf}, 1});
     printing.SavePdf(document);
-    QProcess text;
-    text.start(u"pdftotext"_s, {pdf, u"-"_s});
-    ASSERT_TRUE(text.waitForFinished(60000));
-    EXPECT_TRUE(
-        QString::fromUtf8(text.readAllStandardOutput()).contains(u"Należna dieta: 45,00"_s));
+    EXPECT_TRUE(PdfToText(pdf).contains(u"Należna dieta: 45,00"_s));
     ASSERT_EQ(ui.Notices().size(), 1);
     EXPECT_EQ(ui.Notices()[0], u"Plik został zapisany:\n"_s + pdf);
     ASSERT_FALSE(ui.Questions().empty());

@@ -225,12 +225,10 @@ protected:
             // A picture of the first page beside the windows' screenshots, for a look.
             const QString folder = QStringLiteral(LG_BINARY_DIR "/screenshots");
             QDir().mkpath(folder);
-            RunExternalTool(u"pdftoppm"_s, {u"-png"_s, u"-r"_s, u"100"_s, u"-singlefile"_s, pdf,
-                                            folder + u'/' + FPictureName});
+            PopplerToolOutput(u"pdftoppm"_s, {u"-png"_s, u"-r"_s, u"100"_s, u"-singlefile"_s, pdf,
+                                              folder + u'/' + FPictureName});
         }
-        const ToolRun text = RunExternalTool(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
-        EXPECT_TRUE(text.Succeeded()) << text.Complaint().toStdString();
-        return QString::fromUtf8(text.Out);
+        return PdfLayoutText(pdf);
     }
 
     // Saves the register as HTML through the export window, as the user fills it in.
