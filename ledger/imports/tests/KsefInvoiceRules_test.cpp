@@ -116,6 +116,10 @@ TEST_P(RulesTable, FactsOfTheInvoice)
 
 using F = Fa3Invoice;
 const QString kSaleDesc = u"kind 1 | rate 1 | sale 2026-02-01 | Usługa | "_s;
+// An amount the books cannot hold, read or worked out: the document is left out.
+constexpr const char16_t* kPastTheReach =
+    u"skipped: Dokument zawiera kwotę większą, niż program może zapisać; dokument został "
+    u"pominięty.";
 
 INSTANTIATE_TEST_SUITE_P(
     Fa3, RulesTable,
@@ -131,24 +135,18 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"amount_beyond_the_books",
                  With({{&F::Amounts, u"<P_13_1>9999999999999999.99</P_13_1><P_14_1>23.00"
                                      u"</P_14_1><P_15>9999999999999999.99</P_15>"_s}}),
-                 Side::Sale, true, 23,
-                 u"skipped: Dokument zawiera kwotę większą, niż program może zapisać; dokument "
-                 u"został pominięty."},
+                 Side::Sale, true, 23, kPastTheReach},
         // Amounts each within the books' reach whose sums pass it (the top is 922 337 203 685
         // 477,5807): the same, never an end of the import.
         RuleCase{"a_rate_whose_net_and_vat_add_up_past_the_reach",
                  With({{&F::Amounts, u"<P_13_1>900000000000000.00</P_13_1><P_14_1>"
                                      u"207000000000000.00</P_14_1><P_15>100.00</P_15>"_s}}),
-                 Side::Sale, true, 23,
-                 u"skipped: Dokument zawiera kwotę większą, niż program może zapisać; dokument "
-                 u"został pominięty."},
+                 Side::Sale, true, 23, kPastTheReach},
         RuleCase{"rates_adding_up_past_the_reach",
                  With({{&F::Amounts, u"<P_13_1>500000000000000.00</P_13_1><P_14_1>0.00</P_14_1>"
                                      u"<P_13_2>500000000000000.00</P_13_2><P_14_2>0.00</P_14_2>"
                                      u"<P_15>100.00</P_15>"_s}}),
-                 Side::Purchase, true, 23,
-                 u"skipped: Dokument zawiera kwotę większą, niż program może zapisać; dokument "
-                 u"został pominięty."},
+                 Side::Purchase, true, 23, kPastTheReach},
         RuleCase{"euro_rows_adding_up_past_the_reach",
                  With({{&F::Currency, u"EUR"_s},
                        {&F::Amounts, u"<P_13_1>100.00</P_13_1><P_14_1>0.00</P_14_1>"
@@ -159,24 +157,18 @@ INSTANTIATE_TEST_SUITE_P(
                                           u"<KursWaluty>1.01</KursWaluty>"_s) +
                                       Row(u"<P_11>400000000000000.00</P_11><P_12>23</P_12>"
                                           u"<KursWaluty>1.02</KursWaluty>"_s)}}),
-                 Side::Sale, true, 23,
-                 u"skipped: Dokument zawiera kwotę większą, niż program może zapisać; dokument "
-                 u"został pominięty."},
+                 Side::Sale, true, 23, kPastTheReach},
         RuleCase{"simplified_gross_rows_adding_up_past_the_reach",
                  With({{&F::Kind, u"UPR"_s},
                        {&F::Amounts, u"<P_15>100.00</P_15>"_s},
                        {&F::Rows, Row(u"<P_11A>400000000000000.00</P_11A><P_12>23</P_12>"_s) +
                                       Row(u"<P_11A>400000000000000.00</P_11A><P_12>23</P_12>"_s) +
                                       Row(u"<P_11A>400000000000000.00</P_11A><P_12>23</P_12>"_s)}}),
-                 Side::Sale, true, 23,
-                 u"skipped: Dokument zawiera kwotę większą, niż program może zapisać; dokument "
-                 u"został pominięty."},
+                 Side::Sale, true, 23, kPastTheReach},
         RuleCase{"own_rate_vat_taking_the_gross_past_the_reach",
                  With({{&F::Amounts, u"<P_13_6_2>900000000000000.00</P_13_6_2>"
                                      u"<P_15>900000000000000.00</P_15>"_s}}),
-                 Side::Purchase, true, 23,
-                 u"skipped: Dokument zawiera kwotę większą, niż program może zapisać; dokument "
-                 u"został pominięty."},
+                 Side::Purchase, true, 23, kPastTheReach},
         RuleCase{
             "the_same_as_purchase",
             With({{&F::Amounts, u"<P_13_1>100.00</P_13_1><P_14_1>23.00</P_14_1><P_13_2>50.00"

@@ -240,6 +240,17 @@ QByteArray StartTimeOf(qint64 pid)
     return stat.mid(stat.lastIndexOf(')') + 2).split(' ').value(19);
 }
 
+// A folder's device and inode as the lock record names them, "dev:ino" (the inode moved by
+// shift, for a folder that is not there); empty when the folder cannot be told.
+QByteArray IdentityOf(const QByteArray& folder, quint64 shift = 0)
+{
+    struct stat st;
+    if (::stat(folder.constData(), &st) != 0)
+        return {};
+    return QByteArray::number(quint64(st.st_dev)) + ':' +
+           QByteArray::number(quint64(st.st_ino) + shift);
+}
+
 // The holder writes its pid, start time, boot and folder into the lock file. A copy of the
 // folder put in the place of the held one carries that record while its own locks are free: a
 // record naming another copy of this program of this user that runs now, started then, in this
@@ -265,18 +276,14 @@ TEST(SingleInstance, ALiveHolderNamedInTheLockFileKeepsOthersOut)
     const QString linkPath = elsewhere.filePath(u"home"_s);
     ASSERT_TRUE(QFile::link(paths.Folder(), linkPath));
     const QByteArray link = QFile::encodeName(linkPath);
-    struct stat st;
-    ASSERT_EQ(::stat(folder.constData(), &st), 0);
-    const QByteArray identity =
-        QByteArray::number(quint64(st.st_dev)) + ':' + QByteArray::number(quint64(st.st_ino));
-    const QByteArray otherIdentity =
-        QByteArray::number(quint64(st.st_dev)) + ':' + QByteArray::number(quint64(st.st_ino) + 1);
+    const QByteArray identity = IdentityOf(folder);
+    ASSERT_FALSE(identity.isEmpty());
+    const QByteArray otherIdentity = IdentityOf(folder, 1);
     const QByteArray self = QByteArray::number(QCoreApplication::applicationPid());
     QTemporaryDir another;
     const QByteArray anotherFolder = QFile::encodeName(another.path());
-    ASSERT_EQ(::stat(anotherFolder.constData(), &st), 0);
-    const QByteArray anotherIdentity =
-        QByteArray::number(quint64(st.st_dev)) + ':' + QByteArray::number(quint64(st.st_ino));
+    const QByteArray anotherIdentity = IdentityOf(anotherFolder);
+    ASSERT_FALSE(anotherIdentity.isEmpty());
     const QByteArray live = pid + ' ' + start + ' ' + boot + ' ';
     const struct
     {
@@ -359,10 +366,8 @@ TEST(SingleInstance, ShortReadsOfTheLockFileStillReadTheRecordWhole)
     Paths paths;
     const QByteArray folder = QFile::encodeName(paths.Folder());
     const QString lockFile = paths.Dir.filePath(u"lg.instance"_s);
-    struct stat st;
-    ASSERT_EQ(::stat(folder.constData(), &st), 0);
-    const QByteArray identity =
-        QByteArray::number(quint64(st.st_dev)) + ':' + QByteArray::number(quint64(st.st_ino));
+    const QByteArray identity = IdentityOf(folder);
+    ASSERT_FALSE(identity.isEmpty());
     QByteArray longest = folder;
     while (longest.size() + 201 < 4095)
         longest += '/' + QByteArray(200, 'd');
@@ -887,14 +892,12 @@ TEST(SingleInstance, AUsersFileNamedAsAReplacedProgramIsNoCopy)
     users.start(named, {u"60"_s});
     ASSERT_TRUE(users.waitForStarted());
     Paths paths;
-    struct stat st;
-    ASSERT_EQ(::stat(QFile::encodeName(paths.Folder()).constData(), &st), 0);
+    const QByteArray identity = IdentityOf(QFile::encodeName(paths.Folder()));
+    ASSERT_FALSE(identity.isEmpty());
     const QByteArray boot = ReadAll(u"/proc/sys/kernel/random/boot_id"_s).trimmed();
     WriteAll(paths.Dir.filePath(u"lg.instance"_s),
              QByteArray::number(users.processId()) + ' ' + StartTimeOf(users.processId()) + ' ' +
-                 boot + ' ' + QByteArray::number(quint64(st.st_dev)) + ':' +
-                 QByteArray::number(quint64(st.st_ino)) + ' ' + QFile::encodeName(paths.Folder()) +
-                 '\n');
+                 boot + ' ' + identity + ' ' + QFile::encodeName(paths.Folder()) + '\n');
     TSingleInstance guard(paths.Folder(), paths.Server(), u"lg.instance"_s);
     EXPECT_EQ(guard.TryLock(), TSingleInstance::TLockResult::Acquired);
     users.kill();
