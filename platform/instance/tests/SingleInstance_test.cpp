@@ -240,6 +240,14 @@ QByteArray StartTimeOf(qint64 pid)
     return stat.mid(stat.lastIndexOf(')') + 2).split(' ').value(19);
 }
 
+// A lock file's record, and whether it keeps a second copy out.
+struct RecordCase
+{
+    const char* Name;
+    QByteArray Record;
+    bool KeepsOut;
+};
+
 // A folder's device and inode as the lock record names them, "dev:ino" (the inode moved by
 // shift, for a folder that is not there); empty when the folder cannot be told.
 QByteArray IdentityOf(const QByteArray& folder, quint64 shift = 0)
@@ -285,12 +293,7 @@ TEST(SingleInstance, ALiveHolderNamedInTheLockFileKeepsOthersOut)
     const QByteArray anotherIdentity = IdentityOf(anotherFolder);
     ASSERT_FALSE(anotherIdentity.isEmpty());
     const QByteArray live = pid + ' ' + start + ' ' + boot + ' ';
-    const struct
-    {
-        const char* Name;
-        QByteArray Record;
-        bool KeepsOut;
-    } cases[] = {
+    const RecordCase cases[] = {
         {"the live holder", live + identity + ' ' + folder + '\n', true},
         {"by another path", live + identity + ' ' + link + '\n', true},
         {"an earlier record", live + folder + '\n', true},
@@ -372,12 +375,7 @@ TEST(SingleInstance, ShortReadsOfTheLockFileStillReadTheRecordWhole)
     while (longest.size() + 201 < 4095)
         longest += '/' + QByteArray(200, 'd');
     longest += '/' + QByteArray(4095 - longest.size() - 1, 'e');
-    const struct
-    {
-        const char* Name;
-        QByteArray Record;
-        bool KeepsOut;
-    } cases[] = {
+    const RecordCase cases[] = {
         {"the live holder", live + identity + ' ' + folder + '\n', true},
         {"by a path as long as paths get", live + identity + ' ' + longest + '\n', true},
         {"longer than any record", live + identity + ' ' + folder + '\n' + QByteArray(8192, ' '),
