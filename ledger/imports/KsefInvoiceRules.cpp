@@ -703,19 +703,23 @@ static KsefInvoiceVerdict Analyse(const TKsefFa_Faktura& invoice, const KsefRule
 KsefInvoiceVerdict AnalyseKsefInvoice(const TKsefFa_Faktura& invoice,
                                       const KsefRuleOptions& options)
 {
+    // The schema's amounts have 18 digits; the books hold about 15 before the point. One past
+    // that is refused as it is read (EConvertError), a sum or share of amounts within it as it is
+    // worked out (ERangeError, or EConvertError for a share): either way the document is left out
+    // and the import goes on.
+    const auto pastTheReach = [] {
+        return KsefInvoiceVerdict{
+            std::nullopt,
+            u"Dokument zawiera kwotę większą, niż program może zapisać; dokument został "
+            u"pominięty."_s,
+            {}};
+    };
     try {
         return Analyse(invoice, options);
-    } catch (const Exception& e) {
-        // The schema's amounts have 18 digits; the books hold about 15 before the point. One
-        // past that is refused as it is read (EConvertError), a sum or share of amounts within
-        // it as it is worked out (ERangeError, or EConvertError for a share): either way the
-        // document is left out and the import goes on.
-        if (!dynamic_cast<const EConvertError*>(&e) && !dynamic_cast<const ERangeError*>(&e))
-            throw;
-        return {std::nullopt,
-                u"Dokument zawiera kwotę większą, niż program może zapisać; dokument został "
-                u"pominięty."_s,
-                {}};
+    } catch (const EConvertError&) {
+        return pastTheReach();
+    } catch (const ERangeError&) {
+        return pastTheReach();
     }
 }
 

@@ -199,13 +199,7 @@ QString ShownBy(const QWidget& control)
         return memo->toPlainText();
     if (const auto* memo = qobject_cast<const QTextEdit*>(&control))
         return memo->toPlainText();
-    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(&control))
-        return spin->text();
-    if (const auto* combo = qobject_cast<const QComboBox*>(&control))
-        return u"%1 „%2”"_s.arg(combo->currentIndex()).arg(combo->currentText());
-    if (const auto* button = qobject_cast<const QAbstractButton*>(&control))
-        return button->isChecked() ? u"zaznaczone"_s : u"niezaznaczone"_s;
-    return {};
+    return ShownState(control);
 }
 
 QString NameOf(const QWidget& control)
@@ -251,6 +245,17 @@ const Way kWays[] = {
 };
 
 } // namespace
+
+QString ShownState(const QWidget& control)
+{
+    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(&control))
+        return spin->text();
+    if (const auto* combo = qobject_cast<const QComboBox*>(&control))
+        return u"%1 „%2”"_s.arg(combo->currentIndex()).arg(combo->currentText());
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control))
+        return button->isChecked() ? u"zaznaczone"_s : u"niezaznaczone"_s;
+    return {};
+}
 
 std::vector<TypedFieldFinding> CheckClosingChanged(QWidget& window, const QStringList& messages,
                                                    const std::vector<unsigned>& flags,

@@ -7,7 +7,12 @@
 #include <functional>
 #include <vector>
 
+class QString;
 class QWidget;
+
+// What a combo box, a spin box, an option or a check box shows, read from the control itself
+// ("2 „grudzień”", "2026", "zaznaczone"); null for any other control.
+QString ShownState(const QWidget& control);
 
 // Leaving a shown window by one key, as a user leaves it. Unchanged, Esc closes it without a
 // question. Then each of its fields, memos, options, check boxes, combo boxes and spin boxes in

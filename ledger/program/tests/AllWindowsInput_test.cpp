@@ -308,12 +308,8 @@ QString ShownChoice(const QWidget& control)
 {
     if (const QString date = ShownDate(control); !date.isNull())
         return date;
-    if (const auto* combo = qobject_cast<const QComboBox*>(&control))
-        return u"%1 „%2”"_s.arg(combo->currentIndex()).arg(combo->currentText());
-    if (const auto* button = qobject_cast<const QAbstractButton*>(&control))
-        return button->isChecked() ? u"zaznaczone"_s : u"niezaznaczone"_s;
-    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(&control))
-        return spin->text();
+    if (const QString state = ShownState(control); !state.isNull())
+        return state;
     if (const auto* view = qobject_cast<const QAbstractItemView*>(&control)) {
         const QModelIndex current = view->currentIndex();
         return u"wiersz %1"_s.arg(current.isValid() ? current.row() + 1 : 0);
