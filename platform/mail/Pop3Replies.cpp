@@ -63,6 +63,12 @@ const QList<QList<QByteArray>> kWrongLoginPhrases = {
     {"INCORRECT", "USERNAME"}, {"INVALID", "LOGIN"},  {"INVALID", "CREDENTIALS"},
     {"WRONG", "CREDENTIALS"},
 };
+// A wait named with its time ("try again in 5 minutes", "locked for 30s") is a lock that passes,
+// whatever the words before it: a right password typed anew into it is refused again.
+const QList<QByteArray> kWaitWords = {"IN", "AFTER", "FOR", "WAIT", "WITHIN"};
+const QList<QByteArray> kTimeUnits = {"S", "SEC", "SECS", "SECOND", "SECONDS",
+                                      "M", "MIN", "MINS", "MINUTE", "MINUTES",
+                                      "H", "HR",  "HRS",  "HOUR",   "HOURS"};
 const QList<QByteArray> kNegations = {"NOT", "NO", "NON", "NEVER"};
 const QList<QByteArray> kArticles = {"A", "AN", "THE"};
 
@@ -103,6 +109,28 @@ qsizetype FirstSaid(const QList<QByteArray>& words, const QList<QList<QByteArray
 bool Says(const QList<QByteArray>& words, const QList<QList<QByteArray>>& phrases)
 {
     return FirstSaid(words, phrases) >= 0;
+}
+
+// Whether word, with the word after it, is a time: "5 MINUTES", or "30S" in one.
+bool IsTime(const QByteArray& word, const QByteArray* next)
+{
+    qsizetype digits = 0;
+    while (digits < word.size() && word[digits] >= '0' && word[digits] <= '9')
+        ++digits;
+    if (digits == 0)
+        return false;
+    if (digits < word.size())
+        return kTimeUnits.contains(word.sliced(digits));
+    return next && kTimeUnits.contains(*next);
+}
+
+bool NamesTimedWait(const QList<QByteArray>& words)
+{
+    for (qsizetype at = 0; at + 1 < words.size(); ++at)
+        if (kWaitWords.contains(words[at]) &&
+            IsTime(words[at + 1], at + 2 < words.size() ? &words[at + 2] : nullptr))
+            return true;
+    return false;
 }
 
 bool CallsItselfPassing(const QList<QByteArray>& words)
@@ -162,6 +190,8 @@ TPop3LoginRefusal Pop3LoginRefusal(QByteArrayView statusLine)
         // Without a code the whole text tells ("Login failed: temporary problem with the
         // server"); what calls itself passing nowhere is a refusal.
         const QList<QByteArray> words = WordsOf(rest);
+        if (NamesTimedWait(words))
+            return TPop3LoginRefusal::Passing;
         return CallsItselfPassing(words) && !Says(words, kWrongLoginPhrases)
                    ? TPop3LoginRefusal::Passing
                    : TPop3LoginRefusal::WrongLogin;

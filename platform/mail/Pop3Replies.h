@@ -39,7 +39,8 @@ QString Pop3StatusText(QByteArrayView statusLine);
 // failure ("[SYS/TEMP]", "[IN-USE]", "[LOGIN-DELAY]", or a text such as "temporary problem",
 // "try again later", "mailbox in use" not negated) and its lasting one ("[SYS/PERM]", any other
 // code) reject nothing the user gave. A bare "try again" after words of the login or password
-// ("Authentication failed, please try again") asks for them anew: a refusal.
+// ("Authentication failed, please try again") asks for them anew: a refusal. A wait named with
+// its time ("Login failed, try again in 5 minutes") passes, whatever words come before it.
 enum class TPop3LoginRefusal
 {
     WrongLogin,

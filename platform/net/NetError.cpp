@@ -88,12 +88,16 @@ struct ReplyRule
 // closed for now. Any other refusal is the server's own; one of the login with a passing code
 // (4xx) may pass, one without a code is a wrong login.
 constexpr ReplyRule kFtpReplies[] = {
-    {421, NetFailure::ServiceClosed},  // too many users, shutting down, its own idle limit
-    {430, NetFailure::LoginRefused},   // invalid user name or password
-    {530, NetFailure::LoginRefused},   // not logged in
-    {452, NetFailure::DiskFull},       // insufficient storage
-    {552, NetFailure::DiskFull},       // storage allocation exceeded
-    {451, NetFailure::DiskFull, true}, // a local error while writing what was sent
+    {421, NetFailure::ServiceClosed}, // too many users, shutting down, its own idle limit
+    {430, NetFailure::LoginRefused},  // invalid user name or password
+    {530, NetFailure::LoginRefused},  // not logged in
+    {452, NetFailure::DiskFull},      // insufficient storage
+    {552, NetFailure::DiskFull},      // storage allocation exceeded
+    // A local error in processing, also after the data: the server's passing fault, which
+    // names no storage.
+    {451, NetFailure::Deferred},
+    // The data connection closed and the transfer aborted: nothing was refused, try again.
+    {426, NetFailure::ConnectionLost},
 };
 
 // SMTP's Uploading: the reply to the message itself, after DATA. There 552 is most often the
@@ -113,13 +117,18 @@ constexpr ReplyRule kSmtpReplies[] = {
     {451, NetFailure::Deferred, true}, // local error in processing: try later
 };
 
-// An SMTP enhanced status code "class.subject.detail" by its subject and detail; its class (4
-// passing, 5 lasting) agrees with the reply code's.
+// An SMTP enhanced status code "class.subject.detail" by its subject and detail. It tells more
+// than the basic code, so it decides whatever its class (a server may pair a lasting 552 with a
+// passing 4.2.2); one whose subject and detail no rule names only cancels what the basic code
+// guessed.
 struct EnhancedRule
 {
     int Subject;
+    // -1: a code cut short to its subject.
     int Detail;
     NetFailure Failure;
+    // Only beside a basic code of storage (452, 552).
+    bool Storage = false;
 };
 
 constexpr EnhancedRule kEnhancedSmtpReplies[] = {
@@ -128,6 +137,8 @@ constexpr EnhancedRule kEnhancedSmtpReplies[] = {
     {3, 1, NetFailure::DiskFull},     // mail system full
     {3, 4, NetFailure::TooLarge},     // message too big for system
     {7, 8, NetFailure::LoginRefused}, // authentication credentials invalid
+    // storage exceeded, of the mailbox
+    {.Subject = 2, .Detail = -1, .Failure = NetFailure::MailboxFull, .Storage = true},
 };
 
 struct EnhancedStatus
@@ -147,21 +158,27 @@ int ReadSmallNumber(QByteArrayView text, qsizetype& from)
 }
 
 // The enhanced status code after the reply code of reply ("552 5.2.2 Mailbox full", "552-5.2.2
-// ..."), when its class is the code's own; none otherwise.
+// ...", "552 4.2.2", or cut short to "552 5.2", whose detail is then -1); none otherwise.
 std::optional<EnhancedStatus> EnhancedStatusOf(QByteArrayView reply, int code)
 {
     const QByteArray digits = QByteArray::number(code);
     if (digits.size() != 3 || !reply.startsWith(digits) || reply.size() < 6 ||
-        (reply[3] != ' ' && reply[3] != '-') || reply[4] != digits[0] || reply[5] != '.')
+        (reply[3] != ' ' && reply[3] != '-') ||
+        (reply[4] != '2' && reply[4] != '4' && reply[4] != '5') || reply[5] != '.')
         return std::nullopt;
     qsizetype at = 6;
     EnhancedStatus status;
     status.Subject = ReadSmallNumber(reply, at);
-    if (status.Subject < 0 || at >= reply.size() || reply[at] != '.')
+    const auto ended = [&] { return at == reply.size() || reply[at] == ' '; };
+    if (status.Subject < 0)
+        return std::nullopt;
+    if (ended())
+        return status;
+    if (reply[at] != '.')
         return std::nullopt;
     ++at;
     status.Detail = ReadSmallNumber(reply, at);
-    if (status.Detail < 0 || (at < reply.size() && reply[at] != ' '))
+    if (status.Detail < 0 || !ended())
         return std::nullopt;
     return status;
 }
@@ -221,7 +238,8 @@ NetFailure ReplyCodeFailure(ReplyProtocol protocol, int code, bool login, bool u
         protocol == ReplyProtocol::Smtp ? EnhancedStatusOf(reply, code) : std::nullopt;
     if (enhanced)
         for (const EnhancedRule& rule : kEnhancedSmtpReplies)
-            if (rule.Subject == enhanced->Subject && rule.Detail == enhanced->Detail)
+            if (rule.Subject == enhanced->Subject && rule.Detail == enhanced->Detail &&
+                (!rule.Storage || code == 452 || code == 552))
                 return rule.Failure;
     for (const ReplyRule& rule : RepliesOf(protocol))
         if (rule.Code == code && (!rule.Uploading || uploading) && !(rule.Guess && enhanced))

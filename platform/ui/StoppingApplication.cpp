@@ -2,9 +2,12 @@
 
 #include "Exception.h"
 
+#include <QPointer>
 #include <QScopedValueRollback>
+#include <QTimerEvent>
 
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -13,14 +16,35 @@ QStringList gErrorsReached;
 std::function<void(const QString&)> gLastResort;
 bool gInLastResort = false;
 
-void ErrorReached(const QString& message)
+// A timer whose run failed and was told: the same failure of its next runs is counted only, or a
+// repeating timer would bury the user under one message a run.
+struct ToldTimer
+{
+    QPointer<QObject> Receiver;
+    int TimerId;
+    QString Message;
+};
+std::vector<ToldTimer> gToldTimers;
+
+// Whether the failure of a run of a timer was told already: the same timer, the same sentence.
+bool ToldBefore(QObject* receiver, const QEvent& event, const QString& message)
+{
+    if (event.type() != QEvent::Timer)
+        return false;
+    const int timerId = static_cast<const QTimerEvent&>(event).timerId();
+    std::erase_if(gToldTimers, [](const ToldTimer& told) { return told.Receiver.isNull(); });
+    for (const ToldTimer& told : gToldTimers)
+        if (told.Receiver == receiver && told.TimerId == timerId && told.Message == message)
+            return true;
+    gToldTimers.push_back({receiver, timerId, message});
+    return false;
+}
+
+void ErrorReached(QObject* receiver, const QEvent& event, const QString& message)
 {
     gErrorsReached.push_back(message);
-    // The same error again (a timer's each time it runs) was told and its work kept already.
-    static QStringList handled;
-    if (!gLastResort || gInLastResort || handled.contains(message))
+    if (!gLastResort || gInLastResort || ToldBefore(receiver, event, message))
         return;
-    handled.push_back(message);
     const QScopedValueRollback running(gInLastResort, true);
     try {
         gLastResort(message);
@@ -43,10 +67,10 @@ bool TStoppingApplication::notify(QObject* receiver, QEvent* event)
         ++gStopsReached;
         return true;
     } catch (const Exception& e) {
-        ErrorReached(e.Message());
+        ErrorReached(receiver, *event, e.Message());
         return true;
     } catch (const std::exception&) {
-        ErrorReached(QString());
+        ErrorReached(receiver, *event, QString());
         return true;
     }
 }

@@ -26,7 +26,8 @@ public:
     // without one), taken: the test harness fails the test they came in.
     static QStringList TakeErrorsReached();
     // What the program does with an error that came this far, given its message: keep what the
-    // user has not saved and tell where. It runs once at a time and once for each message; an
-    // error while it runs, or one it handled already (a timer's, again), is counted only.
+    // user has not saved and tell where. It runs for every failing command, one at a time: an
+    // error while it runs is counted only, and so is a timer's run failing as its earlier run
+    // did (the same timer, the same message).
     static void SetLastResort(std::function<void(const QString& message)> handler);
 };

@@ -657,8 +657,10 @@ TEST(NetFailureTexts, ReplyCodesByProtocol)
         {P::Ftp, 434, true, false, F::LoginDeferred},
         {P::Ftp, 550, false, false, F::ServerRefusal},
         {P::Ftp, 552, false, true, F::DiskFull},
-        {P::Ftp, 451, false, true, F::DiskFull},
-        {P::Ftp, 451, false, false, F::ServerRefusal},
+        {P::Ftp, 451, false, true, F::Deferred},
+        {P::Ftp, 451, false, false, F::Deferred},
+        {P::Ftp, 426, false, true, F::ConnectionLost},
+        {P::Ftp, 426, false, false, F::ConnectionLost},
         // FTP has no enhanced codes.
         {P::Ftp, 552, false, true, F::DiskFull, "552 5.3.4 Too large"},
         {P::Smtp, 421, false, true, F::ServiceClosed},
@@ -691,10 +693,18 @@ TEST(NetFailureTexts, ReplyCodesByProtocol)
         {P::Smtp, 421, false, false, F::ServiceClosed,
          "421 4.7.0 Try again later, closing connection"},
         {P::Smtp, 451, false, true, F::Deferred, "451 4.3.0 Temporary local problem"},
+        // The enhanced code decides before the basic one, whatever its class; cut short to its
+        // subject, the mailbox beside a code of storage is a full mailbox, and any other cancels
+        // the basic code's guess.
+        {P::Smtp, 552, false, true, F::MailboxFull, "552 4.2.2 Mailbox full"},
+        {P::Smtp, 552, false, true, F::MailboxFull, "552 5.2 Mailbox full"},
+        {P::Smtp, 452, false, false, F::MailboxFull, "452 4.2"},
+        {P::Smtp, 550, false, true, F::ServerRefusal, "550 5.2 Mailbox unavailable"},
+        {P::Smtp, 552, false, true, F::ServerRefusal, "552 5.3 Over the limit"},
         // Not an enhanced code of this reply: the code alone tells.
-        {P::Smtp, 552, false, true, F::TooLarge, "552 4.2.2 Mailbox full"},
         {P::Smtp, 552, false, true, F::TooLarge, "552 5.2.2x Mailbox full"},
-        {P::Smtp, 552, false, true, F::TooLarge, "552 5.2 Mailbox full"},
+        {P::Smtp, 552, false, true, F::TooLarge, "552 3.2.2 Mailbox full"},
+        {P::Smtp, 552, false, true, F::TooLarge, "552 5. Mailbox full"},
         {P::Smtp, 552, false, true, F::TooLarge, "552 Mailbox full"},
         {P::Smtp, 552, false, true, F::TooLarge, "550 5.2.2 Mailbox full"},
         {P::Smtp, 552, false, true, F::TooLarge, ""},

@@ -212,6 +212,37 @@ TEST_F(FtpServer, RefusesABadLoginAndStopsATransferOnRequest)
     EXPECT_FALSE(ftp.List().empty());
 }
 
+TEST_F(FtpServer, AFailureAfterTheDataIsToldByItsMeaning)
+{
+    TlsPeer peer(u"ftp_server.py"_s);
+    FtpConnection ftp;
+    ftp.Connect(Options(peer));
+    // The server's passing fault and a broken data connection: neither is a full disk, both may
+    // pass, so each says to try again.
+    const struct
+    {
+        const char16_t* Name;
+        NetFailure Expected;
+        const char* Reply;
+    } cases[] = {
+        {u"reply-451.bin", NetFailure::Deferred, "451"},
+        {u"reply-426.bin", NetFailure::ConnectionLost, "426"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Reply);
+        try {
+            Upload(ftp, QString::fromUtf16(c.Name), QByteArray(4096, 'b'));
+            ADD_FAILURE() << "the upload was taken for done";
+        } catch (const ENetError& e) {
+            EXPECT_EQ(int(e.Failure()), int(c.Expected));
+            EXPECT_TRUE(e.Sentence().contains(u"spróbuj ponownie"_s)) << e.Message().toStdString();
+            EXPECT_TRUE(e.Detail().contains(QString::fromLatin1(c.Reply)))
+                << e.Detail().toStdString();
+        }
+        ftp.Noop();
+    }
+}
+
 TEST_F(FtpServer, TlsVerifiesTheServerAndResumesItsSession)
 {
     LG_REQUIRE(Vsftpd::Available(), Vsftpd::kRequirement);

@@ -1,5 +1,5 @@
 // The programs' application as the last resort: what passed every handler of the program ends in
-// it, the program goes on, and the error is handed to the program's last resort once.
+// it, the program goes on, and every failing command is handed to the program's last resort.
 #include "StoppingApplication.h"
 
 #include "Exception.h"
@@ -34,7 +34,7 @@ protected:
     }
 };
 
-TEST(StoppingApplication, AnErrorPastEveryHandlerEndsThereAndReachesTheLastResortOnce)
+TEST(StoppingApplication, AnErrorPastEveryHandlerEndsThereAndReachesTheLastResortEachTime)
 {
     QStringList handed;
     TStoppingApplication::SetLastResort([&](const QString& error) { handed << error; });
@@ -74,14 +74,29 @@ TEST(StoppingApplication, AnErrorPastEveryHandlerEndsThereAndReachesTheLastResor
         EXPECT_EQ(TStoppingApplication::TakeErrorsReached(), QStringList{c.Reached});
         EXPECT_EQ(handed, QStringList{c.Reached});
     }
-    // The same error again (a timer that fails each time it runs) is counted, not handed again.
+    // Every failing command is told and its work kept, the same sentence again too; a repeating
+    // timer failing the same way at every run is told once, and again when its failure changes.
     handed.clear();
     failing.OnEvent = [] { throw ERangeError(u"Kwota poza zakresem: zdarzenie"_s); };
     QEvent again(QEvent::User);
     QApplication::sendEvent(&failing, &again);
-    EXPECT_EQ(TStoppingApplication::TakeErrorsReached(),
-              QStringList{u"Kwota poza zakresem: zdarzenie"_s});
-    EXPECT_TRUE(handed.isEmpty());
+    QApplication::sendEvent(&failing, &again);
+    EXPECT_EQ(handed, QStringList(2, u"Kwota poza zakresem: zdarzenie"_s));
+    handed.clear();
+    QTimer repeating;
+    int runs = 0;
+    QObject::connect(&repeating, &QTimer::timeout, [&] {
+        if (++runs == 6)
+            repeating.stop();
+        throw ERangeError(runs < 4 ? u"Co przebieg"_s : u"Inny błąd"_s);
+    });
+    repeating.start(0);
+    while (repeating.isActive())
+        QApplication::processEvents();
+    EXPECT_EQ(runs, 6);
+    EXPECT_EQ(handed, QStringList({u"Co przebieg"_s, u"Inny błąd"_s}));
+    EXPECT_EQ(TStoppingApplication::TakeErrorsReached().size(), 8);
+    handed.clear();
     // An error while the last resort runs (a timer's under its message) is counted only; one the
     // last resort itself throws ends there too.
     TStoppingApplication::SetLastResort([&](const QString& error) {
