@@ -361,6 +361,7 @@ void TInterestRatesWnd::BDefaultClick()
     if (!ConfirmDeleteMsg(FUi, u"Na pewno przywrócić domyślną tabelę stawek?"_s))
         return;
     RestoreDefaultRatesTable(FKind);
+    DefaultChosenByUser(FKind);
     FillList();
     UpdateSelectionControls();
 }

@@ -149,3 +149,8 @@ bool SaveProgramRateTables(UiServices& ui, const std::vector<std::uint8_t>& kind
     }
     return true;
 }
+
+void DefaultChosenByUser(std::uint8_t kind)
+{
+    DefaultsInPlaceOfUnread().erase(kind);
+}

@@ -38,3 +38,6 @@ void LoadProgramRateTables(UiServices& ui, const std::vector<std::uint8_t>& kind
 // are not written then). A default that stands unchanged in place of a file that did not read is
 // not written: the next start reads the user's file again.
 bool SaveProgramRateTables(UiServices& ui, const std::vector<std::uint8_t>& kinds);
+// The user put the default of kind in force himself ("Domyślne"): the close writes it, also over a
+// file that did not read.
+void DefaultChosenByUser(std::uint8_t kind);

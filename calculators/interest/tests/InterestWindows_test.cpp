@@ -3,11 +3,15 @@
 #include "CalcTesting.h"
 #include "CalendarWnd.h"
 #include "InterestRates.h"
+#include "RateTableFiles.h"
+#include "TempDir.h"
 #include "WindowsTestSupport.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -241,6 +245,35 @@ TEST_F(InterestRatesWndTest, PutsTheDefaultBackWhenConfirmed)
     // Stored newest first, shown last first.
     EXPECT_EQ(Row(0), (QStringList{u"01-01-1965"_s, u"8,0000"_s, u"rok"_s}));
     SaveScreen(FWnd, u"interest-rates-editor"_s);
+}
+
+// The defaults chosen by the user over a table whose file did not read are the user's table:
+// the close writes them, where the same defaults standing in unasked leave the file as it is.
+TEST_F(InterestRatesWndTest, DefaultsChosenOverAnUnreadFileAreWritten)
+{
+    const ScopedXdgHome home;
+    QDir().mkpath(RateTablesFolder());
+    const QByteArray broken = "not a table";
+    for (const bool chosen : {false, true}) {
+        SCOPED_TRACE(chosen);
+        {
+            QFile file(RateTablePath(3));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(broken);
+        }
+        FUi.AnswerMessage(kIdOk);
+        LoadProgramRateTables(FUi, {3});
+        if (chosen) {
+            Open(3);
+            FUi.AnswerMessage(kIdYes);
+            Click(u"BDefault"_s);
+        }
+        EXPECT_TRUE(SaveProgramRateTables(FUi, {3}));
+        QFile file(RateTablePath(3));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), chosen ? GetRatesTable(3)->ToBytes() : broken);
+    }
+    EXPECT_TRUE(FUi.ScriptUsedUp());
 }
 
 // A row typed and not saved is never dropped unsaid: OK stores it after its checks (a refused one
