@@ -17,7 +17,7 @@ constexpr qint64 kMaxCommandBytes = 4096;
 
 } // namespace
 
-CalcCommandServer::CalcCommandServer(std::function<void()> activate, std::function<void()> close,
+CalcCommandServer::CalcCommandServer(std::function<void()> activate, std::function<bool()> close,
                                      QObject* parent)
     : QObject(parent), FActivate(std::move(activate)), FClose(std::move(close)),
       FServer(new QLocalServer(this))
@@ -70,16 +70,19 @@ void CalcCommandServer::Answer()
                 command == "close" &&
                 (arguments.isEmpty() ||
                  (arguments.size() == 1 && !FLauncher.isEmpty() && arguments[0] == FLauncher));
-            if (close)
-                FServer->close(); // nobody finds this copy once it said it closes
             client->write(activate || close ? "1\n" : "0\n");
             client->flush();
             if (close)
                 client->waitForBytesWritten(kClientTimeoutMs);
             if (activate && FActivate)
                 FActivate();
-            if (close && FClose)
-                QTimer::singleShot(0, this, [this] { FClose(); });
+            // Nobody finds this copy once it closes; one that stays (its user said "Nie" to
+            // dropping what was typed) is found as before.
+            if (close)
+                QTimer::singleShot(0, this, [this] {
+                    if (!FClose || FClose())
+                        FServer->close();
+                });
         });
     }
 }

@@ -13,14 +13,15 @@ class QLocalServer;
 // class in the user's private runtime folder. A command is one line, "activate" or "close"; the
 // answer is "1" when it was taken, "0" for anything else. "close", a tab and a launcher's token
 // is taken only from the launcher that started this copy. Only one copy of a calculator
-// listens; a second one runs without.
+// listens; a second one runs without. A close answers whether the program goes: while its
+// question is open and after "Nie" the copy is found as before.
 // The commands a program's tests add (only where its printer writes a file) are lines of their
 // name, each argument after a tab, answered "1", a tab and the command's text.
 class CalcCommandServer : public QObject
 {
     Q_OBJECT
 public:
-    CalcCommandServer(std::function<void()> activate, std::function<void()> close,
+    CalcCommandServer(std::function<void()> activate, std::function<bool()> close,
                       QObject* parent = nullptr);
 
     // False when another running copy already answers under the name (or the socket cannot be
@@ -40,7 +41,7 @@ private:
     void Answer();
 
     std::function<void()> FActivate;
-    std::function<void()> FClose;
+    std::function<bool()> FClose;
     QHash<QByteArray, TestCommand> FTestCommands;
     QByteArray FLauncher;
     QLocalServer* FServer = nullptr;

@@ -22,9 +22,6 @@ using namespace Calcframe;
 CalcMainWindow::CalcMainWindow(CalcEnvironment& environment, int calcId, QWidget* parent)
     : TBaseForm(environment.Ui, parent), FEnvironment(environment), FCalcId(calcId)
 {
-    // A calculation is worked out from its fields and kept nowhere: leaving drops nothing a
-    // way out would keep.
-    CloseQuestion().SetDropsNothing();
     setWindowTitle(MyApp().Title());
     setFont(QFont(u"Arial"_s, 9));
     // Closing the main window ends the program: no dialog result to wait for.
@@ -147,8 +144,14 @@ bool CalcMainWindow::SettleFields(TStoppedAction stopped)
 
 void CalcMainWindow::RunCalculation()
 {
-    if (FCompute && SettleFields(TStoppedAction::Compute))
-        FCompute();
+    if (!FCompute || !SettleFields(TStoppedAction::Compute))
+        return;
+    // A result of the figures the window opened with is no typed work: leaving still goes at
+    // once. Over typed figures the question stays.
+    const bool typed = CloseQuestion().Changed();
+    FCompute();
+    if (!typed && isVisible())
+        CloseQuestion().TakeSnapshot();
 }
 
 QString CalcMainWindow::CalculateAndPrint(const QList<std::pair<QString, QString>>& inputs)

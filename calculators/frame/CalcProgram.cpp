@@ -22,9 +22,12 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QQueue>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -70,14 +73,63 @@ QStringList PrinterDialogTexts(QWidget* owner)
     return texts;
 }
 
+// The answers a test gives, in order, to the message boxes the program shows next: each box is
+// answered by its button of that text once it shows, as the user would press it.
+class ScriptedAnswers : public QObject
+{
+public:
+    explicit ScriptedAnswers(QObject* parent) : QObject(parent)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    void Add(const QString& button) { FButtons.enqueue(button); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* box = event->type() == QEvent::Show ? qobject_cast<QMessageBox*>(watched) : nullptr;
+        if (!box || FButtons.isEmpty())
+            return false;
+        for (QAbstractButton* button : box->buttons())
+            if (button->text().remove(u'&') == FButtons.head()) {
+                FButtons.dequeue();
+                QTimer::singleShot(0, button, &QAbstractButton::click);
+                break;
+            }
+        return false;
+    }
+
+private:
+    QQueue<QString> FButtons;
+};
+
 // What the programs' tests ask of the running program: "print" (the named inputs, the result
 // calculated and printed; answers the result shown, empty when nothing was printed), "blank"
 // (the texts missing in its windows, BlankTexts, joined by ";"), "printer" (the printer set-up
 // dialog's caption and buttons, PrinterDialogTexts, joined by ";") and "icon" (1 when the main
-// window has an icon); in a calculator also "fields" and "type" (FieldProbe.h, answered in
-// base64: the answers hold tabs and line ends).
+// window has an icon), "answer" and a button's text (ScriptedAnswers), "leave" and "esc" or "close"
+// (the main window left by Esc or its close box; answers 1 when it went); in a calculator also
+// "fields" and "type" (FieldProbe.h, answered in base64: the answers hold tabs and line ends).
 void AddTestCommands(CalcCommandServer& commands, QWidget* window)
 {
+    auto* answers = new ScriptedAnswers(&commands);
+    commands.AddTestCommand("answer", [answers](const QList<QByteArray>& arguments) {
+        if (arguments.size() != 1)
+            return QByteArray();
+        answers->Add(QString::fromUtf8(arguments[0]));
+        return QByteArray("1");
+    });
+    commands.AddTestCommand("leave", [window](const QList<QByteArray>& arguments) {
+        if (arguments == QList<QByteArray>{"esc"}) {
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(window, &escape);
+        } else if (arguments == QList<QByteArray>{"close"}) {
+            window->close();
+        } else {
+            return QByteArray();
+        }
+        return QByteArray(window->isVisible() ? "0" : "1");
+    });
     commands.AddTestCommand("printer", [window](const QList<QByteArray>&) {
         return PrinterDialogTexts(window).join(u';').toUtf8();
     });
@@ -144,7 +196,7 @@ int Run(QApplication& application, QtUiServices& ui, const CalcProgramSpec& spec
             window->raise();
             window->activateWindow();
         },
-        [window] { window->close(); });
+        [window] { return window->close(); });
     commands.SetLauncher(CalcLauncherOf(QCoreApplication::arguments()));
     if (PrintsToFile())
         AddTestCommands(commands, window);

@@ -16,7 +16,6 @@
 #include "TDateFrame.h"
 #include "UiServices.h"
 
-#include <QCloseEvent>
 #include <QDate>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -218,11 +217,9 @@ void InterestCalcWnd::BCalcClick()
     MakePrintout(script, PrintTitle());
 }
 
-void InterestCalcWnd::closeEvent(QCloseEvent* event)
+void InterestCalcWnd::done(int result)
 {
-    if (!SaveProgramRateTables(Environment().Ui, FTables)) {
-        event->ignore();
+    if (!SaveProgramRateTables(Environment().Ui, FTables))
         return;
-    }
-    event->accept();
+    CalcMainWindow::done(result);
 }

@@ -56,10 +56,9 @@ protected:
     void showEvent(QShowEvent* event) override;
     void DropResult() override;
     void resizeEvent(QResizeEvent* event) override;
-    // The rate tables are written first; a table the user chose not to lose keeps it open.
-    void closeEvent(QCloseEvent* event) override;
-    // Escape goes through the same close.
-    void reject() override { close(); }
+    // Every way out ends here once its question let it go: the rate tables are written first,
+    // and a table the user chose not to lose keeps the window open.
+    void done(int result) override;
 
     // The dates in force: typed or picked.
     TDateTime FirstDayValue() const;

@@ -3,6 +3,7 @@
 #include "CalcDateField.h"
 #include "CalcNumberFields.h"
 #include "CalendarWnd.h"
+#include "CloseQuestion.h"
 #include "InputGuard.h"
 #include "InterestRates.h"
 #include "MessageBoxes.h"
@@ -99,9 +100,14 @@ TInterestRatesWnd::TInterestRatesWnd(UiServices& ui, QWidget* parent)
     layout->addLayout(buttons);
     resize(360, 440);
 
-    // Another row shown replaces the rate's fields: while one holds a refused text the row stays.
+    // Another row shown replaces the rate's fields: while one holds a refused text the row
+    // stays, and a typed, unsaved row is stored, dropped or stayed on as the user says.
     connect(FList, &QTreeWidget::itemSelectionChanged, this, Stoppable(FList, [this] {
                 StopOnRefusedField(*this);
+                if (!MayLeaveTypedRow()) {
+                    ShowRowOfShownRate();
+                    return;
+                }
                 ListViewSelectItem();
             }));
     connect(ok, &QPushButton::clicked, this, &TInterestRatesWnd::BOKClick);
@@ -143,6 +149,8 @@ void TInterestRatesWnd::FormShow()
 
 void TInterestRatesWnd::FillList()
 {
+    // The rows are made anew: what the fields showed may be gone from the table.
+    FShownRate = nullptr;
     FList->setUpdatesEnabled(false);
     const QSignalBlocker block(FList);
     FList->clear();
@@ -172,7 +180,7 @@ void TInterestRatesWnd::RefreshListTexts()
 
 void TInterestRatesWnd::UpdateSelectionControls()
 {
-    const CInterestRate* rate = RateOf(FList->currentItem());
+    CInterestRate* rate = RateOf(FList->currentItem());
     if (rate && !FList->currentItem()->isSelected())
         rate = nullptr;
     if (rate) {
@@ -187,6 +195,43 @@ void TInterestRatesWnd::UpdateSelectionControls()
     FDelete->setEnabled(rate != nullptr);
     FFirstDay->SetEnabled(editing);
     FItemBox->setTitle(FAdding ? u"Nowa pozycja:"_s : u"Zaznaczona pozycja:"_s);
+    FShownRate = FAdding ? nullptr : rate;
+    KeepRowShown();
+}
+
+void TInterestRatesWnd::KeepRowShown()
+{
+    FShownRow = TCloseQuestion::FieldValues(*FItemBox);
+}
+
+bool TInterestRatesWnd::RowTyped() const
+{
+    return (FAdding || FShownRate) && TCloseQuestion::FieldValues(*FItemBox) != FShownRow;
+}
+
+void TInterestRatesWnd::ShowRowOfShownRate()
+{
+    const QSignalBlocker block(FList);
+    FList->clearSelection();
+    FList->setCurrentItem(nullptr);
+    for (int i = 0; i < FList->topLevelItemCount(); ++i)
+        if (FShownRate && RateOf(FList->topLevelItem(i)) == FShownRate)
+            FList->setCurrentItem(FList->topLevelItem(i));
+    KeepShown(*FList);
+}
+
+bool TInterestRatesWnd::MayLeaveTypedRow()
+{
+    if (!RowTyped())
+        return true;
+    const int answer =
+        MsgBox(FUi,
+               FAdding ? u"Nowa pozycja nie została dodana do tabeli. Dodać ją?"_s
+                       : u"Zmiany zaznaczonej pozycji nie zostały zapisane. Zapisać je?"_s,
+               MessageFlags::kYesNoCancel | MessageFlags::kIconQuestion);
+    if (answer == kIdNo)
+        return true;
+    return answer == kIdYes && StoreShownRow();
 }
 
 void TInterestRatesWnd::ListViewSelectItem()
@@ -199,30 +244,31 @@ void TInterestRatesWnd::ListViewSelectItem()
 
 void TInterestRatesWnd::BOKClick()
 {
-    // A new period's rate typed but not added would be lost without a word.
-    if (FAdding && !TakenText(GuardOf(*FRate)).trimmed().isEmpty()) {
-        ErrorMsg(FUi, u"Nowa pozycja nie została dodana do tabeli. Naciśnij „Zapisz”, aby ją "
-                      u"dodać, albo wybierz pozycję z listy."_s);
-        FSave->setFocus();
+    // A row typed and not saved would be lost without a word.
+    if (RowTyped() && !StoreShownRow())
         return;
-    }
     accept();
 }
 
 void TInterestRatesWnd::BSaveClick()
 {
-    QTreeWidgetItem* item = FList->currentItem();
-    CInterestRate* rate = FAdding ? nullptr : RateOf(item);
+    StoreShownRow();
+}
+
+bool TInterestRatesWnd::StoreShownRow()
+{
+    CInterestRate* rate = FShownRate;
     CInterestRatesArray* table = GetRatesTable(FKind);
-    if ((!FAdding && (!rate || !item->isSelected())) || !table ||
-        !SettleInputs(*this, FUi, TStoppedAction::Save))
-        return;
+    if ((!FAdding && !rate) || !table)
+        return true;
+    if (!SettleInputs(*this, FUi, TStoppedAction::Save))
+        return false;
     // A new period takes only a rate the user typed.
     if (FAdding && TakenText(GuardOf(*FRate)).trimmed().isEmpty()) {
         ErrorMsg(FUi, u"Nie dodano pozycji: pole „Stawka (%)” jest puste. Wpisz stawkę nowej "
                       u"pozycji."_s);
         FRate->setFocus();
-        return;
+        return false;
     }
     const double newRate = RateOfPercent(TakenNumber(GuardOf(*FRate)));
     // The file holds a fixed number of digits: a wider rate could not be read back, and the
@@ -231,30 +277,44 @@ void TInterestRatesWnd::BSaveClick()
         ErrorMsg(FUi, u"Stawka nie może przekraczać "_s +
                           FloatToText(table->MaxRate() * 100, 4, true, false) + u" %."_s);
         FRate->setFocus();
-        return;
+        return false;
     }
     if (FAdding) {
         CCalcDate firstDay;
         firstDay.Set(DateOf(FFirstDay->TakenDate()));
-        table->AddRate(firstDay, newRate,
-                       FBasePeriod->currentIndex() == 0 ? CInterestRate::PerDay
-                                                        : CInterestRate::PerYear);
+        CInterestRate& added = table->AddRate(
+            firstDay, newRate,
+            FBasePeriod->currentIndex() == 0 ? CInterestRate::PerDay : CInterestRate::PerYear);
         FAdding = false;
-        // The new period is the first row, selected.
-        FillList();
-        UpdateSelectionControls();
-        return;
+        // The new period is the first row, as a refill would show it; the list is not refilled,
+        // so that a row chosen meanwhile stays chosen.
+        auto* item = new QTreeWidgetItem;
+        item->setData(0, Qt::UserRole, QVariant::fromValue<void*>(&added));
+        for (int column = 1; column < 3; ++column)
+            item->setTextAlignment(column, Qt::AlignCenter);
+        {
+            const QSignalBlocker block(FList);
+            FList->insertTopLevelItem(0, item);
+        }
+        RefreshListTexts();
+        FShownRate = &added;
+        KeepRowShown();
+        if (!FList->currentItem() || !FList->currentItem()->isSelected())
+            FList->setCurrentItem(item);
+        return true;
     }
     rate->FirstDay.Set(DateOf(FFirstDay->TakenDate()));
     rate->Rate = newRate;
     if (FBasePeriod->currentIndex() == 0 || FBasePeriod->currentIndex() == 1)
         rate->BasePeriod = std::uint8_t(FBasePeriod->currentIndex());
     RefreshListTexts();
+    KeepRowShown();
+    return true;
 }
 
 void TInterestRatesWnd::BAddClick()
 {
-    if (!GetRatesTable(FKind))
+    if (!GetRatesTable(FKind) || !MayLeaveTypedRow())
         return;
     // The new period goes into the table only through "Zapisz", with the rate the user typed: a
     // row added at once would be kept by OK though nobody typed it.
@@ -268,6 +328,8 @@ void TInterestRatesWnd::BAddClick()
     FRate->clear();
     FBasePeriod->setCurrentIndex(1);
     UpdateSelectionControls();
+    // No row is what the list holds now: a row chosen next leaves the new period.
+    KeepShown(*FList);
     FRate->setFocus();
 }
 
@@ -284,6 +346,7 @@ void TInterestRatesWnd::BDeleteClick()
         const QSignalBlocker block(FList);
         delete item;
         table->Delete(rate);
+        FShownRate = nullptr;
     }
     const int count = FList->topLevelItemCount();
     if (count > 0)
@@ -298,6 +361,7 @@ void TInterestRatesWnd::BDefaultClick()
     if (!ConfirmDeleteMsg(FUi, u"Na pewno przywrócić domyślną tabelę stawek?"_s))
         return;
     RestoreDefaultRatesTable(FKind);
+    DefaultChosenByUser(FKind);
     FillList();
     UpdateSelectionControls();
 }

@@ -3,6 +3,8 @@
 #include "BaseForm.h"
 #include "DateTime.h"
 
+#include <QStringList>
+
 #include <cstdint>
 #include <memory>
 
@@ -15,6 +17,10 @@ class QTreeWidget;
 class TCalendarWnd;
 class TTDateFrame;
 class UiServices;
+
+namespace Vartaxcalc {
+class CInterestRate;
+} // namespace Vartaxcalc
 
 // The modal editor of one rate table in memory: add, delete and change periods, or put the
 // built-in default back. Nothing is written here; the tables are written when the program ends.
@@ -35,6 +41,7 @@ public:
 
     void FormShow();
     void ListViewSelectItem();
+    // OK stores a row typed and not saved first; a refused store keeps the window open.
     void BOKClick();
     void BSaveClick();
     void BDeleteClick();
@@ -45,6 +52,19 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // What the row's fields show now is what the table holds for it (or the new period as
+    // offered): a row change and OK have nothing typed to store.
+    void KeepRowShown();
+    bool RowTyped() const;
+    // Stores the fields into the row they show, or adds the new period, after their checks;
+    // false, told, when a check refused them. Nothing to store is a success.
+    bool StoreShownRow();
+    // Another row chosen over a typed, unsaved one: the user says whether to store it, drop it
+    // or stay on it; false to stay.
+    bool MayLeaveTypedRow();
+    // The row the fields show selected again, or none for the new period, telling no one.
+    void ShowRowOfShownRate();
+
     UiServices& FUi;
     std::uint8_t FKind = 0;
     std::unique_ptr<TCalendarWnd> FCalendar;
@@ -61,4 +81,7 @@ private:
     // "Dodaj..." was pressed: the fields describe a period not yet in the table, which "Zapisz"
     // adds once its rate is typed.
     bool FAdding = false;
+    // The period the row's fields show, null while none or the new period is shown.
+    Vartaxcalc::CInterestRate* FShownRate = nullptr;
+    QStringList FShownRow;
 };

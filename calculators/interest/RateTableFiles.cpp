@@ -46,7 +46,7 @@ void WarnAndRestore(UiServices& ui, const RateTableKind& kind, const QString& be
 }
 
 // The default table each kind took in place of a file of the user's that did not read: the close
-// asks about a table it cannot write only when the user changed it since.
+// writes it only when the user changed it since.
 std::map<std::uint8_t, QByteArray>& DefaultsInPlaceOfUnread()
 {
     static std::map<std::uint8_t, QByteArray> tables;
@@ -123,6 +123,11 @@ bool SaveProgramRateTables(UiServices& ui, const std::vector<std::uint8_t>& kind
         CInterestRatesArray* table = GetRatesTable(kind);
         if (!k || !table)
             continue;
+        // The default in place of a file that did not read, unchanged: the user's file stays
+        // for the next start to read again, a passing fault never putting the default there.
+        const auto restored = DefaultsInPlaceOfUnread().find(kind);
+        if (restored != DefaultsInPlaceOfUnread().end() && restored->second == table->ToBytes())
+            continue;
         QString path = QString::fromUtf16(k->FileName);
         bool saved = false;
         try {
@@ -134,11 +139,6 @@ bool SaveProgramRateTables(UiServices& ui, const std::vector<std::uint8_t>& kind
         }
         if (saved)
             continue;
-        // The user's file stays as it was, as the start said, and there is nothing of this
-        // session to lose.
-        const auto restored = DefaultsInPlaceOfUnread().find(kind);
-        if (restored != DefaultsInPlaceOfUnread().end() && restored->second == table->ToBytes())
-            continue;
         const QString question =
             u"Nie można zapisać pliku zawierającego "_s + TableWords(*k) +
             QDir::toNativeSeparators(path) +
@@ -148,4 +148,9 @@ bool SaveProgramRateTables(UiServices& ui, const std::vector<std::uint8_t>& kind
             return false;
     }
     return true;
+}
+
+void DefaultChosenByUser(std::uint8_t kind)
+{
+    DefaultsInPlaceOfUnread().erase(kind);
 }

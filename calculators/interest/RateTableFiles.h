@@ -28,12 +28,16 @@ QString RateTablePath(std::uint8_t kind);
 
 // The start of an interest calculator: each table is read from its file, or from the seed in the
 // program folder; when neither reads, the user is warned and the built-in default takes its
-// place. A file of the user's that did not read is replaced at close only when a checked whole
-// copy of it was kept beside as "<name>.bad" (UnreadFiles.h); the warning says where it stays.
+// place. A file of the user's that did not read is replaced at close only when the user changed
+// that default and a checked whole copy of the file was kept beside as "<name>.bad"
+// (UnreadFiles.h); the warning says where it stays.
 void LoadProgramRateTables(UiServices& ui, const std::vector<std::uint8_t>& kinds);
 
 // The close of an interest calculator: every table is written to its file. A table that cannot
 // be written asks whether to go on closing; false when the user said No (the remaining tables
 // are not written then). A default that stands unchanged in place of a file that did not read is
-// left unwritten without a question.
+// not written: the next start reads the user's file again.
 bool SaveProgramRateTables(UiServices& ui, const std::vector<std::uint8_t>& kinds);
+// The user put the default of kind in force himself ("Domyślne"): the close writes it, also over a
+// file that did not read.
+void DefaultChosenByUser(std::uint8_t kind);

@@ -173,11 +173,21 @@ public:
     }
     ~RunningCalc()
     {
+        // Its figures typed, the launcher's close asks whether to drop them: "Tak".
+        if (FRunning && FProcess.state() == QProcess::Running)
+            Ask(FType, "answer\tTak");
         TCalcLauncher(QStringLiteral(LG_BINARY_DIR), {}).ShutDownCalc(FType);
         if (!FProcess.waitForFinished(10000)) {
             FProcess.kill();
             FProcess.waitForFinished(5000);
         }
+    }
+    bool Finished(int& exitCode)
+    {
+        if (!FProcess.waitForFinished(10000))
+            return false;
+        exitCode = FProcess.exitCode();
+        return true;
     }
     bool Running() const { return FRunning; }
     QString PdfFile() const { return FDir.File(u"printed.pdf"_s); }
@@ -496,6 +506,37 @@ TEST(CalcProgramsAloneTest, RatesAndDistancesKeepToTheirSense)
         ASSERT_TRUE(top.has_value());
         EXPECT_EQ(top->Reason.toStdString(), "");
     }
+}
+
+// The statutory interest calculator as the user starts it, its amount typed and calculated:
+// Esc and the close box ask, and "Nie" keeps the program with its figures; the launcher's close
+// asks too, and "Tak" ends the program, its rate tables written.
+TEST(CalcProgramsAloneTest, TypedFiguresAreKeptUnlessTheUserDropsThem)
+{
+    TempDir sockets;
+    ScopedEnv runtime("XDG_RUNTIME_DIR", QFile::encodeName(sockets.Path()));
+    ScopedXdgHome home;
+    const TCalcType type = cvtStatutoryInterest;
+    RunningCalc calc(type);
+    ASSERT_TRUE(calc.Running()) << calc.Errors().toStdString();
+    const std::optional<QString> shown = Ask(type, "print\tEAmount=4380");
+    ASSERT_TRUE(shown.has_value() && !shown->isEmpty()) << calc.Errors().toStdString();
+    for (const QByteArray way : {"esc", "close"}) {
+        SCOPED_TRACE(way.toStdString());
+        EXPECT_EQ(Ask(type, "answer\tNie"), u"1"_s);
+        EXPECT_EQ(Ask(type, "leave\t" + way), u"0"_s) << "Nie keeps the window";
+        // Printed again from the figures kept, as they were.
+        EXPECT_EQ(Ask(type, "print"), shown);
+    }
+    for (std::uint8_t kind : RateTablesOf(type))
+        QFile::remove(RateTablePath(kind));
+    EXPECT_EQ(Ask(type, "answer\tTak"), u"1"_s);
+    EXPECT_TRUE(TCalcLauncher(QStringLiteral(LG_BINARY_DIR), {}).ShutDownCalc(type));
+    int exitCode = -1;
+    ASSERT_TRUE(calc.Finished(exitCode)) << "Tak ends the program";
+    EXPECT_EQ(exitCode, 0);
+    for (std::uint8_t kind : RateTablesOf(type))
+        EXPECT_TRUE(QFile::exists(RateTablePath(kind))) << int(kind);
 }
 
 // A first start in an empty home: the interest calculators find the rate tables shipped beside

@@ -1,6 +1,7 @@
 #include "InputRule.h"
 
 #include "DateTimeFormat.h"
+#include "DateUtils.h"
 #include "ExactAmount.h"
 #include "NumberUtils.h"
 
@@ -226,5 +227,24 @@ TInputCheck DateInputCheck(std::function<int()> currentYear)
             form += c == u'y' ? u'r' : c == u'/' ? separator : c;
         return u"„%1” nie jest datą. Wpisz ją jako %2, np. %3."_s.arg(
             trimmed, form, DateToStr(EncodeDate(year, 4, 16), settings));
+    };
+}
+
+TInputCheck DateNotBeforeCheck(TInputCheck check, std::function<int()> currentYear,
+                               std::function<double()> earliest, const QString& earliestName)
+{
+    return [check = std::move(check), currentYear = std::move(currentYear),
+            earliest = std::move(earliest), earliestName](const QString& text) {
+        if (QString refusal = check(text); !refusal.isEmpty())
+            return refusal;
+        const QString trimmed = text.trimmed();
+        TDateTime value = 0;
+        const TDateTime first = std::floor(earliest());
+        if (trimmed.isEmpty() || first == 0 ||
+            !TryStrToDate(trimmed, FormatSettingsFromLocale(), value, currentYear()) ||
+            std::floor(value) >= first)
+            return QString();
+        return u"„%1” to dzień wcześniejszy niż %2 (%3). Popraw ją albo naciśnij Esc."_s.arg(
+            trimmed, earliestName, DateToText(first, false));
     };
 }

@@ -61,3 +61,8 @@ bool IsNumberInput(const QString& text, bool negativeAllowed = true, bool fracti
 // decides what an empty date means).
 // currentYear: the year a date typed without one falls in.
 TInputCheck DateInputCheck(std::function<int()> currentYear);
+// check, then a date before earliest (as it is when checked, a day number; 0: none) refused,
+// naming what earliest is ("data nabycia"): a date that cannot come before another (a
+// liquidation before the purchase).
+TInputCheck DateNotBeforeCheck(TInputCheck check, std::function<int()> currentYear,
+                               std::function<double()> earliest, const QString& earliestName);

@@ -2,6 +2,7 @@
 
 #include "EquipmentRecord.h"
 #include "InputGuard.h"
+#include "InputRule.h"
 #include "MessageBoxes.h"
 #include "NamedControls.h"
 #include "NumberUtils.h"
@@ -51,6 +52,15 @@ TEquipmentRecordItemWnd::TEquipmentRecordItemWnd(UiServices& ui, TCalendarWnd& c
         frame->setMinimumSize(140, 24);
         frame->SetEditable(true);
     }
+    // A liquidation before the purchase cannot be: refused beside the field as it is typed.
+    const auto year = [&ui] { return ui.Now().date().year(); };
+    FLiquidationCheck = DateNotBeforeCheck(
+        DateInputCheck(year), year, [this] { return AcquisitionDateFrame->ShownDate(); },
+        u"data nabycia"_s);
+    const QString caption = TInputGuard::Of(*LiquidationDateFrame->EDate)->Caption;
+    TInputGuard& liquidation = TInputGuard::Attach(*LiquidationDateFrame->EDate, FLiquidationCheck);
+    liquidation.Holds = TInputHolds::Date;
+    liquidation.Caption = caption;
     LLiquidationReason = new QLabel(u"Powód likwidacji:"_s, this);
     LLiquidationReason->setObjectName(u"LLiquidationReason"_s);
     ELiquidationReason = NamedEdit(this, u"ELiquidationReason"_s);
@@ -119,6 +129,14 @@ void TEquipmentRecordItemWnd::UpdateEnabledState()
 
 bool TEquipmentRecordItemWnd::StoreControls()
 {
+    if (CBLiquidated->isChecked()) {
+        if (const QString refusal = FLiquidationCheck(LiquidationDateFrame->EDate->text());
+            !refusal.isEmpty()) {
+            ErrorMsg(FUi, u"Nie zapisano: pole „Data likwidacji” – "_s + refusal);
+            LiquidationDateFrame->EDate->setFocus();
+            return false;
+        }
+    }
     FItem->AcquisitionDate.SetValue(AcquisitionDateFrame->TakenDate());
     FItem->DocumentSeqNo.SetAsString(EDocumentSeqNo->text().trimmed());
     FItem->BookItemPos.SetValue(TakenWhole<std::uint32_t>(GuardOf(*EBookItemPos)));

@@ -2,6 +2,7 @@
 
 #include "BaseForm.h"
 
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -57,4 +58,7 @@ protected:
 private:
     UiServices& FUi;
     std::unique_ptr<Lgdataspace::TEquipmentRecordItem> FBackup;
+    // What the liquidation date's field takes: a date, none before the acquisition. Checked
+    // again at "Zapisz", the acquisition date having changed since.
+    std::function<QString(const QString&)> FLiquidationCheck;
 };

@@ -102,6 +102,24 @@ void CutShortRead(int fd, size_t& size)
         size = size_t(most);
 }
 
+// The passing fault's setting that has failed its read: a fixed buffer, nothing allocated. The
+// tests set the fault around loads on one thread.
+char gSpentPassingFault[4200];
+
+// The offset from which reads of fd fail: the read fault's, else the passing one's while it has
+// not failed a read; -1 for none. passing tells which.
+long long ReadFaultFrom(int fd, bool& passing)
+{
+    passing = false;
+    if (const long long from = FaultOnFile(kReadFaultVariable, fd); from >= 0)
+        return from;
+    const char* setting = std::getenv(kPassingReadFaultVariable);
+    if (!setting || std::strncmp(setting, gSpentPassingFault, sizeof gSpentPassingFault) == 0)
+        return -1;
+    passing = true;
+    return FaultOnFile(kPassingReadFaultVariable, fd);
+}
+
 // Whether a read of size bytes of fd at offset at (-1: at its position) may go on, size cut to
 // the bytes before the read fault's offset; false, with errno EIO, when none are left.
 bool PassesReadFault(int fd, off_t at, size_t& size)
@@ -109,12 +127,16 @@ bool PassesReadFault(int fd, off_t at, size_t& size)
     CutShortRead(fd, size);
     if (size == 0)
         return true;
-    const long long from = FaultOnFile(kReadFaultVariable, fd);
+    bool passing = false;
+    const long long from = ReadFaultFrom(fd, passing);
     if (from < 0)
         return true;
     if (at < 0)
         at = ::lseek(fd, 0, SEEK_CUR);
     if (at < 0 || at >= from) {
+        if (passing)
+            std::snprintf(gSpentPassingFault, sizeof gSpentPassingFault, "%s",
+                          std::getenv(kPassingReadFaultVariable));
         errno = EIO;
         return false;
     }

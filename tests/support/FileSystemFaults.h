@@ -21,6 +21,9 @@ inline constexpr char kNoFlockVariable[] = "LG_FAULT_NO_FLOCK";
 // the file's descriptor names it (absolute, links resolved). A read that starts before OFFSET
 // and runs past it gets the bytes before OFFSET; the next one fails.
 inline constexpr char kReadFaultVariable[] = "LG_FAULT_READ_EIO";
+// The same fault passing: only the first read it would fail fails, every later one of the file
+// passes, until the variable names another "OFFSET:PATH".
+inline constexpr char kPassingReadFaultVariable[] = "LG_FAULT_READ_EIO_ONCE";
 
 // Every read of one file gives at most N bytes, as some network and user-space file systems do:
 // "N:PATH", PATH as for the read fault. A reader that takes a short read for the end sees a cut

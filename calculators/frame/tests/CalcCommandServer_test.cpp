@@ -40,7 +40,11 @@ protected:
 
 TEST_F(CalcCommandServerTest, AnswersTheLaunchersActivateAndClose)
 {
-    CalcCommandServer server([this] { ++FActivated; }, [this] { ++FClosed; });
+    CalcCommandServer server([this] { ++FActivated; },
+                             [this] {
+                                 ++FClosed;
+                                 return true;
+                             });
     ASSERT_TRUE(server.Listen(CalcWindowClass(cvtMileage)));
     EXPECT_TRUE(Ask([this] { return FLauncher.IsCalcRunning(cvtMileage); }));
     EXPECT_TRUE(Ask([this] { return FLauncher.ActivateCalc(cvtMileage); }));
@@ -50,6 +54,27 @@ TEST_F(CalcCommandServerTest, AnswersTheLaunchersActivateAndClose)
     EXPECT_EQ(FClosed, 1);
     EXPECT_FALSE(server.IsListening()); // a closing copy is found no more
     EXPECT_FALSE(Ask([this] { return FLauncher.IsCalcRunning(cvtMileage); }));
+}
+
+// A close the user stays through ("Nie" to dropping typed figures) leaves the copy found as
+// before; the next one that goes is found no more.
+TEST_F(CalcCommandServerTest, ACopyThatStaysThroughACloseIsFoundAsBefore)
+{
+    bool goes = false;
+    CalcCommandServer server({}, [&] {
+        ++FClosed;
+        return goes;
+    });
+    ASSERT_TRUE(server.Listen(CalcWindowClass(cvtMileage)));
+    for (const bool going : {false, true}) {
+        SCOPED_TRACE(going);
+        goes = going;
+        EXPECT_TRUE(Ask([this] { return FLauncher.ShutDownCalc(cvtMileage); }));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(server.IsListening(), !going);
+        EXPECT_EQ(Ask([this] { return FLauncher.IsCalcRunning(cvtMileage); }), !going);
+    }
+    EXPECT_EQ(FClosed, 2);
 }
 
 // A launcher's close ("close", a tab, its token) reaches only the copy that launcher started:
@@ -73,7 +98,10 @@ TEST_F(CalcCommandServerTest, ALaunchersCloseReachesOnlyTheCopyItStarted)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         FClosed = 0;
-        CalcCommandServer server({}, [this] { ++FClosed; });
+        CalcCommandServer server({}, [this] {
+            ++FClosed;
+            return true;
+        });
         server.SetLauncher(c.StartedBy);
         ASSERT_TRUE(server.Listen(CalcWindowClass(cvtMileage)));
         EXPECT_EQ(CalcChannel(cvtMileage), FSockets.File(CalcWindowClass(cvtMileage)));
@@ -101,7 +129,11 @@ TEST_F(CalcCommandServerTest, ALaunchersCloseReachesOnlyTheCopyItStarted)
 
 TEST_F(CalcCommandServerTest, AnythingElseIsRefused)
 {
-    CalcCommandServer server([this] { ++FActivated; }, [this] { ++FClosed; });
+    CalcCommandServer server([this] { ++FActivated; },
+                             [this] {
+                                 ++FClosed;
+                                 return true;
+                             });
     ASSERT_TRUE(server.Listen(CalcWindowClass(cvtMileage)));
     const auto send = [](const QByteArray& line) {
         QLocalSocket socket;

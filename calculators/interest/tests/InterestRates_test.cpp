@@ -566,11 +566,76 @@ TEST_F(RateTableFilesTest, AFileThatDoesNotReadIsKeptAside)
     QFile kept(RateTablePath(1) + u".bad"_s);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), broken);
-    // Kept aside: the close writes the table in force.
+    // The default unchanged: the close leaves the user's file as it is.
+    EXPECT_TRUE(SaveProgramRateTables(FUi, {1}));
+    {
+        QFile left(RateTablePath(1));
+        ASSERT_TRUE(left.open(QIODevice::ReadOnly));
+        EXPECT_EQ(left.readAll(), broken);
+    }
+    // Changed and kept aside: the close writes the table in force.
+    GetRatesTable(1)->AddRate(CCalcDate(2027, 1, 1), 0.12, CInterestRate::PerYear);
     EXPECT_TRUE(SaveProgramRateTables(FUi, {1}));
     QFile written(RateTablePath(1));
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(), GetRatesTable(1)->ToBytes());
+    EXPECT_EQ(FUi.Questions().size(), 1u);
+}
+
+// The user's three periods read once over a passing disk fault (at the start and midway): the
+// file is kept aside and the defaults serve the session. Closed unchanged, the file stays the
+// user's, and the next start computes with the user's periods again; changed, the close writes
+// the table in force.
+TEST_F(RateTableFilesTest, APassingReadFaultNeverPutsTheDefaultsInPlaceOfTheUsersTable)
+{
+    QDir().mkpath(RateTablesFolder());
+    const QByteArray own =
+        Utf16File({"01011998 540000 /y", "01012015 080000 /y", "01102026 145000 /y"});
+    struct PassingCase
+    {
+        qsizetype FailingFrom;
+        bool Changed;
+    };
+    for (const PassingCase c : {PassingCase{0, false}, PassingCase{own.size() / 2, true}}) {
+        SCOPED_TRACE(c.FailingFrom);
+        {
+            QFile file(RateTablePath(1));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(own);
+        }
+        QFile::remove(RateTablePath(1) + u".bad"_s);
+        FUi.AnswerMessage(kIdOk);
+        {
+            const ScopedEnv fault(
+                kPassingReadFaultVariable,
+                QByteArray::number(c.FailingFrom) + ':' +
+                    QFile::encodeName(QFileInfo(RateTablePath(1)).canonicalFilePath()));
+            LoadProgramRateTables(FUi, {1});
+        }
+        EXPECT_TRUE(FUi.Questions().back().Text.contains(u".bad”"_s))
+            << FUi.Questions().back().Text.toStdString();
+        EXPECT_EQ(GetRatesTable(1)->Count(), 106);
+        {
+            QFile kept(RateTablePath(1) + u".bad"_s);
+            ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+            EXPECT_EQ(kept.readAll(), own);
+        }
+        if (c.Changed)
+            GetRatesTable(1)->AddRate(CCalcDate(2027, 1, 1), 0.12, CInterestRate::PerYear);
+        const QByteArray inForce = GetRatesTable(1)->ToBytes();
+        const std::size_t asked = FUi.Questions().size();
+        EXPECT_TRUE(SaveProgramRateTables(FUi, {1}));
+        {
+            QFile file(RateTablePath(1));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), c.Changed ? inForce : own);
+        }
+        // The next start reads without a word what the close left.
+        GetRatesTable(1)->Clear();
+        LoadProgramRateTables(FUi, {1});
+        EXPECT_EQ(FUi.Questions().size(), asked);
+        EXPECT_EQ(GetRatesTable(1)->Count(), c.Changed ? 107 : 3);
+    }
 }
 
 // The user's own three periods on a disk whose sector fails: the read and the copy fail

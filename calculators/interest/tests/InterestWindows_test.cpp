@@ -3,11 +3,15 @@
 #include "CalcTesting.h"
 #include "CalendarWnd.h"
 #include "InterestRates.h"
+#include "RateTableFiles.h"
+#include "TempDir.h"
 #include "WindowsTestSupport.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -78,12 +82,6 @@ TEST_F(InterestRatesWndTest, AddsToAnEmptyTable)
     EXPECT_TRUE(FUi.Questions().back().Text.startsWith(u"Nie dodano pozycji"_s));
 
     TypeOver(*rate, u"7,5"_s);
-    // Typed and not added: OK tells it rather than dropping it or storing it unasked.
-    FUi.AnswerMessage(kIdOk);
-    Click(u"BOK"_s);
-    EXPECT_TRUE(FUi.Questions().back().Text.startsWith(u"Nowa pozycja nie została dodana"_s));
-    EXPECT_EQ(GetRatesTable(4)->Count(), 0);
-
     Click(u"BSave"_s);
     ASSERT_EQ(List()->topLevelItemCount(), 1);
     EXPECT_EQ(Row(0), (QStringList{u"15-01-2026"_s, u"7,5000"_s, u"rok"_s}));
@@ -247,6 +245,122 @@ TEST_F(InterestRatesWndTest, PutsTheDefaultBackWhenConfirmed)
     // Stored newest first, shown last first.
     EXPECT_EQ(Row(0), (QStringList{u"01-01-1965"_s, u"8,0000"_s, u"rok"_s}));
     SaveScreen(FWnd, u"interest-rates-editor"_s);
+}
+
+// The defaults chosen by the user over a table whose file did not read are the user's table:
+// the close writes them, where the same defaults standing in unasked leave the file as it is.
+TEST_F(InterestRatesWndTest, DefaultsChosenOverAnUnreadFileAreWritten)
+{
+    const ScopedXdgHome home;
+    QDir().mkpath(RateTablesFolder());
+    const QByteArray broken = "not a table";
+    for (const bool chosen : {false, true}) {
+        SCOPED_TRACE(chosen);
+        {
+            QFile file(RateTablePath(3));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(broken);
+        }
+        FUi.AnswerMessage(kIdOk);
+        LoadProgramRateTables(FUi, {3});
+        if (chosen) {
+            Open(3);
+            FUi.AnswerMessage(kIdYes);
+            Click(u"BDefault"_s);
+        }
+        EXPECT_TRUE(SaveProgramRateTables(FUi, {3}));
+        QFile file(RateTablePath(3));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), chosen ? GetRatesTable(3)->ToBytes() : broken);
+    }
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+}
+
+// A row typed and not saved is never dropped unsaid: OK stores it after its checks (a refused one
+// keeps the window open), and another row chosen, or "Dodaj...", asks: Tak stores it, Nie drops
+// it, Anuluj stays on it with what was typed.
+TEST_F(InterestRatesWndTest, ATypedRowIsStoredOrAskedAbout)
+{
+    CInterestRatesArray& table = *GetRatesTable(5);
+    const auto fill = [&] {
+        table.Clear();
+        table.AddRate(CCalcDate(2016, 1, 1), 0.095, CInterestRate::PerYear);
+        table.AddRate(CCalcDate(2020, 1, 1), 0.115, CInterestRate::PerYear);
+        Open(5);
+    };
+    auto* rate = Get<QLineEdit>(u"ERate"_s);
+    const QString question = u"Zmiany zaznaczonej pozycji nie zostały zapisane. Zapisać je?"_s;
+
+    // OK: the 2020 row takes the typed rate; the window closes.
+    fill();
+    FWnd.show();
+    TypeOver(*rate, u"12,25"_s);
+    Click(u"BOK"_s);
+    EXPECT_DOUBLE_EQ(table.Item(1)->Rate, 0.1225);
+    EXPECT_EQ(FWnd.result(), int(QDialog::Accepted));
+    EXPECT_TRUE(FUi.Questions().empty());
+    // Refused, OK stays and says why.
+    fill();
+    FWnd.show();
+    TypeOver(*rate, u"1000"_s);
+    FUi.AnswerMessage(kIdOk);
+    Click(u"BOK"_s);
+    EXPECT_TRUE(FWnd.isVisible());
+    EXPECT_TRUE(FUi.Questions().back().Text.startsWith(u"Nie zapisano: pole „Stawka (%)”"_s))
+        << FUi.Questions().back().Text.toStdString();
+    EXPECT_DOUBLE_EQ(table.Item(1)->Rate, 0.115);
+    FWnd.hide();
+
+    struct RowChangeCase
+    {
+        const char* Name;
+        int Answer;
+        double Stored; // the 2020 rate afterwards
+        int ShownRow;  // the row selected afterwards
+        QString Shown; // the rate field afterwards
+    };
+    const RowChangeCase cases[] = {
+        {"Tak stores it", kIdYes, 0.1225, 1, u"9,5000"_s},
+        {"Nie drops it", kIdNo, 0.115, 1, u"9,5000"_s},
+        {"Anuluj stays", kIdCancel, 0.115, 0, u"12,25"_s},
+    };
+    for (const RowChangeCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        fill();
+        ASSERT_EQ(Row(0)[0], u"01-01-2020"_s);
+        TypeOver(*rate, u"12,25"_s);
+        const std::size_t asked = FUi.Questions().size();
+        FUi.AnswerMessage(c.Answer);
+        List()->setCurrentItem(List()->topLevelItem(1));
+        ASSERT_EQ(FUi.Questions().size(), asked + 1);
+        EXPECT_EQ(FUi.Questions().back().Text, question);
+        EXPECT_DOUBLE_EQ(table.Item(1)->Rate, c.Stored);
+        EXPECT_TRUE(List()->topLevelItem(c.ShownRow)->isSelected());
+        EXPECT_EQ(rate->text(), c.Shown);
+    }
+
+    // A new period typed, then a row chosen: Tak adds it as the first row, and the chosen row
+    // (2016, now the third) shows.
+    fill();
+    Click(u"BAdd"_s);
+    TypeOver(*rate, u"8"_s);
+    FUi.AnswerMessage(kIdYes);
+    List()->setCurrentItem(List()->topLevelItem(1));
+    EXPECT_EQ(FUi.Questions().back().Text,
+              u"Nowa pozycja nie została dodana do tabeli. Dodać ją?"_s);
+    ASSERT_EQ(table.Count(), 3);
+    EXPECT_DOUBLE_EQ(table.Item(2)->Rate, 0.08);
+    EXPECT_EQ(Row(0)[1], u"8,0000"_s);
+    EXPECT_EQ(rate->text(), u"9,5000"_s);
+    EXPECT_TRUE(List()->topLevelItem(2)->isSelected());
+    // "Dodaj..." over a typed row asks too; Anuluj keeps the row and its typing.
+    TypeOver(*rate, u"3"_s);
+    FUi.AnswerMessage(kIdCancel);
+    Click(u"BAdd"_s);
+    EXPECT_EQ(FUi.Questions().back().Text, question);
+    EXPECT_EQ(Get<QGroupBox>(u"GroupBox1"_s)->title(), u"Zaznaczona pozycja:"_s);
+    EXPECT_EQ(rate->text(), u"3"_s);
+    EXPECT_TRUE(FUi.ScriptUsedUp());
 }
 
 } // namespace

@@ -4,12 +4,22 @@
 #include "GoOnlineFrm.h"
 #include "InterestRatesWnd.h"
 #include "InterestTesting.h"
+#include "RateTableFiles.h"
+#include "TempDir.h"
+#include "WindowsTestSupport.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFile>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -80,6 +90,63 @@ TEST_F(StatInterestWindowTest, OpensTheEditorOnEitherTable)
     FEnv.Ui.AnswerModal(kIdOk);
     FDriver.Get<QAction>(u"popDelay"_s)->trigger();
     EXPECT_EQ(FWindow.RatesEditor().Kind(), 3);
+}
+
+// Esc and × over typed figures ask, "Nie" by default: "Nie" keeps the window with the figures,
+// its result and the rate tables unwritten; "Tak" closes and writes the tables. Nothing typed,
+// the window goes at once.
+TEST_F(StatInterestWindowTest, EscAndTheCloseBoxKeepTypedFiguresUnlessDropped)
+{
+    const ScopedXdgHome home;
+    // Each way its own amount: the window opens again with what it held.
+    const std::tuple<const char*, QString, std::function<void(QWidget&)>> ways[] = {
+        {"Esc", u"4380"_s, [](QWidget& window) { QTest::keyClick(&window, Qt::Key_Escape); }},
+        {"×", u"1200,5"_s, [](QWidget& window) { window.close(); }},
+    };
+    const auto show = [this] {
+        FWindow.show();
+        QApplication::setActiveWindow(&FWindow);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&FWindow));
+    };
+    for (const auto& [way, amount, leave] : ways) {
+        SCOPED_TRACE(way);
+        QFile::remove(RateTablePath(2));
+        show();
+        const std::size_t asked = FEnv.Ui.Questions().size();
+        leave(FWindow);
+        EXPECT_FALSE(FWindow.isVisible()) << "nothing typed";
+        EXPECT_EQ(FEnv.Ui.Questions().size(), asked);
+        EXPECT_TRUE(QFile::exists(RateTablePath(2)));
+
+        QFile::remove(RateTablePath(2));
+        show();
+        FDriver.PickFirstDay({2025, 1, 1});
+        FDriver.PickLastDay({2025, 12, 31});
+        FDriver.SetAmount(amount);
+        FDriver.Calc();
+        const QString total = FDriver.Total();
+        const QString shownAmount = FDriver.Get<QLineEdit>(u"EAmount"_s)->text();
+        ASSERT_FALSE(total.isEmpty());
+        const std::size_t typed = FEnv.Ui.Questions().size();
+        FEnv.Ui.AnswerMessage(kIdNo);
+        leave(FWindow);
+        QApplication::processEvents();
+        EXPECT_TRUE(FWindow.isVisible());
+        ASSERT_EQ(FEnv.Ui.Questions().size(), typed + 1);
+        EXPECT_EQ(FEnv.Ui.Questions().back().Text, TCloseQuestion::kWindowQuestion);
+        EXPECT_EQ(LayoutOfMessageBox(FEnv.Ui.Questions().back().Flags).Default, kIdNo);
+        EXPECT_EQ(FDriver.Get<QLineEdit>(u"EAmount"_s)->text(), shownAmount);
+        EXPECT_EQ(FDriver.Get<QLineEdit>(u"EFirstDay"_s)->text(), u"01.01.2025"_s);
+        EXPECT_EQ(FDriver.Total(), total);
+        EXPECT_FALSE(QFile::exists(RateTablePath(2))) << "written only as the window goes";
+
+        FEnv.Ui.AnswerMessage(kIdYes);
+        leave(FWindow);
+        QApplication::processEvents();
+        EXPECT_FALSE(FWindow.isVisible());
+        EXPECT_TRUE(QFile::exists(RateTablePath(2)));
+        EXPECT_TRUE(FEnv.Ui.ScriptUsedUp());
+    }
 }
 
 } // namespace

@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <functional>
 #include <string_view>
 #include <utility>
@@ -293,12 +295,14 @@ TEST_F(CurrencyWindowTest, AFailedRefreshLeavesTheWindowOpen)
 }
 
 // Zamknij, Esc and × close the window whatever its fields hold: a refused text typed and left
-// is no reason to stay, nor to say anything.
+// is no reason to stay. It is typed work, though: they ask once whether to drop it, and "Tak"
+// closes without a word of the refusal.
 TEST_F(CurrencyWindowTest, ClosesPastARefusedText)
 {
-    const std::pair<const char16_t*, const char16_t*> fields[] = {
-        {u"ENBPRateDate", u"31.06.2026"},
-        {u"EInputAmount", u"12.50"},
+    // The date field tells its refusal as it is left; the amount only beside it.
+    const std::tuple<const char16_t*, const char16_t*, bool> fields[] = {
+        {u"ENBPRateDate", u"31.06.2026", true},
+        {u"EInputAmount", u"12.50", false},
     };
     const std::pair<const char*, std::function<void(QWidget&)>> ways[] = {
         {"Zamknij",
@@ -308,7 +312,7 @@ TEST_F(CurrencyWindowTest, ClosesPastARefusedText)
         {"Esc", [](QWidget& window) { QTest::keyClick(&window, Qt::Key_Escape); }},
         {"×", [](QWidget& window) { window.close(); }},
     };
-    for (const auto& [name, refused] : fields)
+    for (const auto& [name, refused, toldOnLeaving] : fields)
         for (const auto& [way, leave] : ways) {
             SCOPED_TRACE(QString::fromUtf16(name).toStdString() + ", " + way);
             FWindow.show();
@@ -318,16 +322,19 @@ TEST_F(CurrencyWindowTest, ClosesPastARefusedText)
             field->setFocus();
             TypeOver(*field, QString::fromUtf16(refused));
             ASSERT_FALSE(TInputGuard::Of(*field)->Refusal().isEmpty());
-            // A message, were one shown, is answered and told below.
-            FEnv.Ui.AnswerMessage(kIdOk);
             // Esc in the field gives it back its text: the field is left for another first.
-            if (std::string_view(way) == "Esc")
+            if (std::string_view(way) == "Esc") {
+                if (toldOnLeaving)
+                    FEnv.Ui.AnswerMessage(kIdOk);
                 QTest::keyClick(field, Qt::Key_Tab);
+            }
             const std::size_t asked = FEnv.Ui.Questions().size();
+            FEnv.Ui.AnswerMessage(kIdYes);
             leave(FWindow);
             QApplication::processEvents();
             EXPECT_FALSE(FWindow.isVisible());
-            EXPECT_EQ(FEnv.Ui.Questions().size(), asked) << "told: " << LastMessage().toStdString();
+            ASSERT_EQ(FEnv.Ui.Questions().size(), asked + 1);
+            EXPECT_EQ(LastMessage(), TCloseQuestion::kWindowQuestion);
             TInputGuard::Of(*field)->Restore();
         }
 }

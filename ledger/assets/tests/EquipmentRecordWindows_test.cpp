@@ -6,6 +6,7 @@
 #include "EquipmentRecordForm.h"
 #include "EquipmentRecordItemForm.h"
 #include "EquipmentRecordItemsFrm.h"
+#include "InputGuard.h"
 #include "LedgerTestSupport.h"
 #include "ListFrameTestSupport.h"
 #include "SaveBookWnds.h"
@@ -250,6 +251,59 @@ TEST_F(EquipmentWindows, ItemDatesAreTypedAndEnterSavesNothing)
     QTest::keyClick(FItemWnd.BOK, Qt::Key_Return);
     EXPECT_FALSE(FItemWnd.isVisible()) << "Enter on Zapisz presses it";
     EXPECT_EQ(item.AcquisitionDate.GetValue(), EncodeDate(2026, 6, 16));
+    EXPECT_EQ(item.LiquidationDate.GetValue(), EncodeDate(2026, 6, 16));
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+}
+
+// A liquidation before the purchase cannot be: typed, it is refused beside the field, naming the
+// purchase date, and nothing is stored; the same day is taken. With the purchase moved past it
+// afterwards, "Zapisz" refuses it, naming the field.
+TEST_F(EquipmentWindows, ALiquidationBeforeThePurchaseIsRefused)
+{
+    TEquipmentRecordItem item;
+    item.Name.SetAsString(u"Wiertarka"_s);
+    item.DocumentSeqNo.SetAsString(u"FV 7"_s);
+    item.AcquisitionDate.SetValue(EncodeDate(2026, 6, 16));
+    FItemWnd.FItem = &item;
+    FItemWnd.LoadControls();
+    FItemWnd.show();
+    FItemWnd.activateWindow();
+    FItemWnd.CBLiquidated->click();
+    FItemWnd.ELiquidationReason->setText(u"zużycie"_s);
+    QLineEdit& liquidation = *FItemWnd.LiquidationDateFrame->EDate;
+    TInputGuard& guard = *TInputGuard::Of(liquidation);
+    TypeOver(liquidation, u"15.06.2026"_s);
+    EXPECT_FALSE(guard.Settle());
+    EXPECT_TRUE(guard.Refusal().contains(u"data nabycia (16.06.2026)"_s))
+        << guard.Refusal().toStdString();
+    FUi.AnswerMessage(kIdOk);
+    FItemWnd.BOKClick();
+    EXPECT_TRUE(FItemWnd.isVisible());
+    EXPECT_FALSE(item.Liquidated.GetValue());
+    EXPECT_EQ(item.LiquidationDate.GetValue(), 0.0);
+
+    TypeOver(liquidation, u"16.06.2026"_s);
+    EXPECT_TRUE(guard.Settle()) << guard.Refusal().toStdString();
+    QLineEdit& acquisition = *FItemWnd.AcquisitionDateFrame->EDate;
+    for (const auto& [acquired, stored] :
+         {std::pair{u"20.06.2026"_s, false}, std::pair{u"1.06.2026"_s, true}}) {
+        SCOPED_TRACE(acquired.toStdString());
+        TypeOver(acquisition, acquired);
+        ASSERT_TRUE(TInputGuard::Of(acquisition)->Settle());
+        const std::size_t asked = FUi.Questions().size();
+        if (!stored)
+            FUi.AnswerMessage(kIdOk);
+        FItemWnd.BOKClick();
+        EXPECT_EQ(FItemWnd.isVisible(), !stored);
+        EXPECT_EQ(item.Liquidated.GetValue(), stored);
+        ASSERT_EQ(FUi.Questions().size(), asked + (stored ? 0 : 1));
+        if (!stored) {
+            EXPECT_TRUE(FUi.Questions().back().Text.startsWith(
+                u"Nie zapisano: pole „Data likwidacji” – „16.06.2026” to dzień wcześniejszy niż "
+                u"data nabycia (20.06.2026)."_s))
+                << FUi.Questions().back().Text.toStdString();
+        }
+    }
     EXPECT_EQ(item.LiquidationDate.GetValue(), EncodeDate(2026, 6, 16));
     EXPECT_TRUE(FUi.ScriptUsedUp());
 }

@@ -6,10 +6,10 @@
 #include "Company.h"
 #include "CompanyData.h"
 #include "InputGuard.h"
-#include "IntegerText.h"
 #include "JpkParametersPages.h"
 #include "JpkV7PeriodNotice.h"
 #include "JpkV7Registers.h"
+#include "Jpkvat_v3_0.h"
 #include "MessageBoxes.h"
 #include "NamedControls.h"
 #include "ReportPeriodFrames.h"
@@ -27,11 +27,18 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <climits>
-
 using namespace Lgdataspace;
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The most a correction's number can be: what the file's purpose takes, 0 being a first filing.
+int MostCorrectionNo()
+{
+    return int(JpkVat_v3_0::TJpkVat_CelZlozenia(nullptr).Facets().MaxValue.GetAsInt64());
+}
+
+} // namespace
 
 TNewJpkVatWnd::TNewJpkVatWnd(UiServices& ui, TCalendarWnd& calendar, TMySettings& settings,
                              QWidget* parent)
@@ -67,8 +74,10 @@ TNewJpkVatWnd::TNewJpkVatWnd(UiServices& ui, TCalendarWnd& calendar, TMySettings
     for (int n = 1; n <= 8; ++n)
         CBCorrectionNo->addItem(QString::number(n));
     CBCorrectionNo->setCurrentText(u"1"_s);
-    // A number typed: a letter or a sign among the digits is refused, never dropped.
-    GuardNumber(*CBCorrectionNo->lineEdit(), 0, false);
+    // A correction's number as the file takes it: a letter or a sign among the digits, a 0 and
+    // one past the file's top are refused beside the field, never dropped or cut.
+    GuardWholeInRange(
+        *CBCorrectionNo->lineEdit(), [] { return 1; }, &MostCorrectionNo);
     auto* purposeLayout = new QGridLayout(purpose);
     purposeLayout->addWidget(NamedLabel(purpose, u"Label3"_s, u"Cel wytworzenia:"_s), 0, 0, 1, 2);
     purposeLayout->addWidget(RBDeclaration, 1, 0, 1, 2);
@@ -202,15 +211,7 @@ void TNewJpkVatWnd::StoreCompany()
 
 int TNewJpkVatWnd::GetCorrectionNo() const
 {
-    const QString digits = IntegerDigitsOnly(TakenText(GuardOf(*CBCorrectionNo->lineEdit())));
-    if (digits.isEmpty() || digits == u"-"_s)
-        return 0;
-    // A number past the integers stays past the file's range, so that the build reports it.
-    bool ok = false;
-    const qint64 value = digits.toLongLong(&ok);
-    if (!ok)
-        return digits.startsWith(u'-') ? INT_MIN : INT_MAX;
-    return int(std::clamp<qint64>(value, INT_MIN, INT_MAX));
+    return TakenWhole<int>(GuardOf(*CBCorrectionNo->lineEdit()));
 }
 
 void TNewJpkVatWnd::Prepare()

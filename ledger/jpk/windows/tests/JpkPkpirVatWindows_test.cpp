@@ -429,32 +429,51 @@ TEST_F(NewJpkVatWindow, NoCheckedBookDisablesCreate)
     EXPECT_TRUE(FUi.Questions().empty());
 }
 
-TEST_F(NewJpkVatWindow, TheCorrectionNumberCountsByItsDigits)
+// A correction's number is what the file takes, 1 to 999: "Korekta" with 0, or with one past the
+// top, is refused beside the field, which names the top, never cut to what an int holds.
+TEST_F(NewJpkVatWindow, TheCorrectionNumberIsWhatTheFileTakes)
 {
     Prepare();
+    FWnd.show();
     EXPECT_FALSE(FWnd.IsCorrection());
     EXPECT_FALSE(FWnd.CBCorrectionNo->isEnabled());
     EXPECT_EQ(FWnd.GetCorrectionNo(), 1); // passed with a first filing too
     FWnd.RBCorrection->click();
     EXPECT_TRUE(FWnd.IsCorrection());
     EXPECT_TRUE(FWnd.CBCorrectionNo->isEnabled());
+    QLineEdit& number = *FWnd.CBCorrectionNo->lineEdit();
     const struct
     {
-        const char* Text;
-        int Number;
-    } kCases[] = {{"3", 3},
-                  {"1a2", 12},
-                  {"", 0},
-                  {"abc", 0},
-                  {"-", 0},
-                  {"-3", -3},
-                  {"12345678901234567890", INT_MAX}};
+        const char16_t* Typed;
+        int Taken;              // 0: refused
+        const char16_t* Reason; // what the refusal says
+    } kCases[] = {{u"3", 3, nullptr},
+                  {u"999", 999, nullptr},
+                  {u"1000", 0, u"najwyżej 999"},
+                  {u"2147483648", 0, u"najwyżej 999"},
+                  {u"0", 0, u"najmniej 1"},
+                  {u"", 0, u"od 1 do 999"}};
     for (const auto& c : kCases) {
-        FWnd.CBCorrectionNo->setCurrentText(QString::fromUtf8(c.Text));
-        EXPECT_EQ(FWnd.GetCorrectionNo(), c.Number) << c.Text;
+        SCOPED_TRACE(QString::fromUtf16(c.Typed).toStdString());
+        TypeOver(number, QString::fromUtf16(c.Typed));
+        if (number.text().isEmpty() != QString::fromUtf16(c.Typed).isEmpty())
+            QTest::keyClick(&number, Qt::Key_Backspace); // nothing typed over the selection
+        TInputGuard& guard = *TInputGuard::Of(number);
+        guard.Settle();
+        if (c.Taken) {
+            EXPECT_TRUE(guard.Refusal().isEmpty()) << guard.Refusal().toStdString();
+            EXPECT_EQ(FWnd.GetCorrectionNo(), c.Taken);
+            continue;
+        }
+        EXPECT_TRUE(guard.Refusal().contains(QString::fromUtf16(c.Reason)))
+            << guard.Refusal().toStdString();
+        FUi.AnswerMessage(kIdOk);
+        EXPECT_THROW(FWnd.GetCorrectionNo(), TActionStop);
+        guard.Restore();
     }
     FWnd.RBDeclaration->click();
     EXPECT_FALSE(FWnd.CBCorrectionNo->isEnabled());
+    FWnd.hide();
 }
 
 // A correction number typed with a letter or a sign is refused, never read by its digits:
