@@ -388,10 +388,18 @@ void TLgDBStorage::WriteDataFile(const QString& fileName, const QString& journal
         // that one stays.
         if (AfterCheck)
             AfterCheck(TCheckedWrite::DataFile);
+        // Once the new file was in place, a copy that took the data may have loaded it: it goes
+        // back only for one whose journal names another data file.
+        const QString journal = TDataJournal::PathFor(fileName);
+        const auto holder = [&] {
+            if (FJournal.StillInPlace())
+                return PlaceHolder::Writer;
+            return TDataJournal::NamesAnotherDataFile(journal, identity) ? PlaceHolder::Earlier
+                                                                         : PlaceHolder::Unknown;
+        };
         int written = -1;
-        if (!AtomicReplaceOwnFile(
-                fileName, stream.Bytes(), FDataFileHold.Fd,
-                [this] { return FJournal.StillInPlace(); }, &written)) {
+        if (!AtomicReplaceOwnFile(fileName, stream.Bytes(), FDataFileHold.Fd, holder, &written,
+                                  DuringDataFileReplace)) {
             FJournal.Close();
             FTakenOver = true;
             throw EInOutError(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AtomicFile.h"
 #include "DBStorageCore.h"
 #include "DataJournal.h"
 #include "StoreChanges.h"
@@ -152,6 +153,8 @@ public:
     // Called between each check that this copy still holds the data and the write made on its
     // strength (a test stalls there).
     std::function<void(TCheckedWrite)> AfterCheck;
+    // Called before each step of putting a compaction's data file in place (a test stalls there).
+    std::function<void(ReplaceStep)> DuringDataFileReplace;
     // Another copy took the data set: a write of this store found its journal or its data file
     // replaced by one of that copy's. Nothing is written to either from here on, and every
     // commit and compaction throws; the edits since the last durable point stay in memory,

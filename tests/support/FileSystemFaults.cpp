@@ -158,7 +158,8 @@ int renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned
 {
     static const auto next =
         Next<int (*)(int, const char*, int, const char*, unsigned int)>("renameat2");
-    if ((flags & (RENAME_NOREPLACE | RENAME_EXCHANGE)) && On(kNoExclusiveRenameVariable)) {
+    if (((flags & (RENAME_NOREPLACE | RENAME_EXCHANGE)) && On(kNoExclusiveRenameVariable)) ||
+        ((flags & RENAME_EXCHANGE) && On(kNoRenameExchangeVariable))) {
         errno = EINVAL;
         return -1;
     }
@@ -173,6 +174,16 @@ int link(const char* from, const char* to)
         return -1;
     }
     return next(from, to);
+}
+
+int linkat(int fromDir, const char* from, int toDir, const char* to, int flags)
+{
+    static const auto next = Next<int (*)(int, const char*, int, const char*, int)>("linkat");
+    if (On(kNoHardLinksVariable)) {
+        errno = EPERM;
+        return -1;
+    }
+    return next(fromDir, from, toDir, to, flags);
 }
 
 int flock(int fd, int operation)
