@@ -192,8 +192,10 @@ private:
     // Moves a damaged data file and its journal aside; throws EDataFileLoadError.
     [[noreturn]] void RaiseDamaged(const QString& fileName, const QString& message);
     // Writes the data file's checked form and makes it the file the journal belongs to; a
-    // journal on disk that it takes in (not the open one) is first marked as folded into it.
-    void WriteDataFile(const QString& fileName, const QString& journalOnDisk = {});
+    // journal on disk that it takes in (not the open one) is first marked as folded into it
+    // (journalMarked, when given, tells whether that mark was made before a failure).
+    void WriteDataFile(const QString& fileName, const QString& journalOnDisk = {},
+                       bool* journalMarked = nullptr);
     void FoldJournalBeforeCopy();
     // Compact once BeforeWrite has let the write be made.
     void CompactAsked();

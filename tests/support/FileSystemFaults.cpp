@@ -42,11 +42,6 @@ bool UnderFolder(int fd, const char* folder)
     return std::strncmp(target, folder, length) == 0 && target[length] == '/';
 }
 
-bool OnFullDisk(int fd)
-{
-    return UnderFolder(fd, std::getenv(kFullDiskFolderVariable));
-}
-
 // Whether a write of size bytes of fd may go on, size cut to the short write's bytes; false,
 // with errno EINTR, for every other write under the short write's folder.
 bool PassesShortWrite(int fd, size_t& size)
@@ -77,6 +72,22 @@ bool PathOf(int fd, char* target, std::size_t size)
         return false;
     target[n] = 0;
     return true;
+}
+
+// Whether fd is an open file whose path starts with prefix.
+bool NamedFrom(int fd, const char* prefix)
+{
+    if (!prefix || !*prefix || fd <= 2)
+        return false;
+    char target[4096];
+    return PathOf(fd, target, sizeof target) &&
+           std::strncmp(target, prefix, std::strlen(prefix)) == 0;
+}
+
+bool OnFullDisk(int fd)
+{
+    return UnderFolder(fd, std::getenv(kFullDiskFolderVariable)) ||
+           NamedFrom(fd, std::getenv(kFullDiskFilesVariable));
 }
 
 // The "N:PATH" of variable names fd's file: N, else -1.

@@ -9,6 +9,9 @@
 // Writes to files under the folder fail with ENOSPC, as on a full disk (creating, renaming,
 // linking and removing still work, as they mostly do there).
 inline constexpr char kFullDiskFolderVariable[] = "LG_FAULT_FULL_DISK";
+// The same for the files whose path (absolute, links resolved) starts with the value: one file
+// and its temporaries (".lg.dat" takes ".lg.dat.lgtmp-…"), others beside them written as usual.
+inline constexpr char kFullDiskFilesVariable[] = "LG_FAULT_FULL_DISK_FILES";
 // renameat2 with RENAME_NOREPLACE or RENAME_EXCHANGE fails with EINVAL, as on network file
 // systems.
 inline constexpr char kNoExclusiveRenameVariable[] = "LG_FAULT_NO_EXCLUSIVE_RENAME";

@@ -1237,6 +1237,60 @@ TEST_F(EditJournalTest, EditsThatCannotGoIntoTheDataFileStayInTheJournalForTheNe
     }
 }
 
+// A full disk that stops the edits read from a damaged journal from going into the data file is
+// told as the write of the file it stopped: the journal's mark, which comes first, when the whole
+// disk is full; the data file's own when only that one cannot be written. Either way the edits
+// stay in the journal for the next start.
+TEST_F(EditJournalTest, AFullDiskIsToldForTheFileItKeptFromBeingWritten)
+{
+    CommitEdits(Store, TDataJournal::PathFor(Path), {0, 1, 2});
+    const QByteArray data = Dir.Read(u"lg.dat"_s);
+    QByteArray journal = Dir.Read(u"lg.jnl"_s);
+    journal[journal.size() - 2] = char(journal[journal.size() - 2] ^ 0x20);
+    const struct
+    {
+        const char* What;
+        const char* Variable;
+        const char* Full;     // the file the disk has no room for, for the data file alone
+        const char* Failed;   // the file whose write is told as failed
+        const char* Written;  // the other one, whose write is never told as failed
+        const char16_t* Told; // what is said of the failed one, before the reason
+    } cases[] = {
+        {"the whole disk", kFullDiskFolderVariable, "", "lg.jnl", "lg.dat",
+         u"tego zapisu dziennika nie udało się wykonać: "},
+        {"the data file alone", kFullDiskFilesVariable, "/.lg.dat", "lg.dat", "lg.jnl",
+         u"nie udało się zapisać w pliku danych %1: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        TempDir trial;
+        const QString path = trial.Write(u"lg.dat"_s, data);
+        trial.Write(u"lg.jnl"_s, journal);
+        const QString failed = trial.File(QString::fromLatin1(c.Failed));
+        const QString other = trial.File(QString::fromLatin1(c.Written));
+        TJournalReplay replay;
+        {
+            const ScopedEnv diskFull(c.Variable,
+                                     QFile::encodeName(QFileInfo(trial.Path()).canonicalFilePath() +
+                                                       QString::fromLatin1(c.Full)));
+            TLgDBStorage loaded;
+            loaded.LoadDataFile(path);
+            replay = loaded.ReplayJournal(path, false);
+        }
+        EXPECT_EQ(replay.Records, 2);
+        EXPECT_TRUE(replay.OpenReadOnly);
+        const QString told = QString::fromUtf16(c.Told).arg(path) +
+                             FileFailureText(FileAction::Write, failed, ENOSPC);
+        EXPECT_TRUE(replay.Message.contains(told)) << replay.Message.toStdString();
+        EXPECT_FALSE(replay.Message.contains(FileFailureText(FileAction::Write, other, ENOSPC)))
+            << replay.Message.toStdString();
+        EXPECT_EQ(trial.Read(u"lg.dat"_s), data);
+        TLgDBStorage next;
+        next.LoadDataFile(path);
+        EXPECT_EQ(next.ReplayJournal(path, false).Records, 2);
+    }
+}
+
 // Where the journal cannot go aside once its edits are in the data file, it was marked as folded
 // into that file before the file was replaced: no later start takes its edits in again or calls
 // it another data file's. It is a copy now, kept where it is (read-only) until a name is free,
