@@ -207,6 +207,18 @@ struct TOwnFileCase
     bool Replaced;
 };
 
+// written holds the new file ("new") when the write replaced the place, and is -1 otherwise.
+void ExpectWrittenGiven(bool replaced, int written)
+{
+    if (!replaced) {
+        EXPECT_EQ(written, -1);
+        return;
+    }
+    ASSERT_GE(written, 0);
+    EXPECT_EQ(TryReadWholeOpenFile(written).Bytes, QByteArray("new"));
+    ::close(written);
+}
+
 constexpr TOwnFileCase kOwnFileCases[] = {
     {"its own file", true, TOwnFileCase::Own, true, true},
     {"its own file, the folder lost meanwhile", true, TOwnFileCase::Own, false, false},
@@ -264,13 +276,7 @@ TEST(AtomicReplaceOwnFile, ReplacesOnlyTheFileItHolds)
             if (c.Place == TOwnFileCase::Own) {
                 EXPECT_TRUE(asked) << "the hold is asked once the place is known to be its own";
             }
-            if (c.Replaced) {
-                ASSERT_GE(written, 0);
-                EXPECT_EQ(TryReadWholeOpenFile(written).Bytes, QByteArray("new"));
-                ::close(written);
-            } else {
-                EXPECT_EQ(written, -1);
-            }
+            ExpectWrittenGiven(c.Replaced, written);
             if (own >= 0)
                 ::close(own);
         }
@@ -360,13 +366,7 @@ TEST(AtomicReplaceOwnFile, AStallAtAnyStepLeavesEveryFileAnotherMayHaveRead)
             EXPECT_EQ(replaced, c.Replaced);
             EXPECT_EQ(TryReadWholeFile(path).Bytes, QByteArray(c.Left));
             EXPECT_EQ(Entries(dir.Path()), QStringList{QStringLiteral("lg.dat")});
-            if (c.Replaced) {
-                ASSERT_GE(written, 0);
-                EXPECT_EQ(TryReadWholeOpenFile(written).Bytes, QByteArray("new"));
-                ::close(written);
-            } else {
-                EXPECT_EQ(written, -1);
-            }
+            ExpectWrittenGiven(c.Replaced, written);
             ::close(own);
         }
     TempDir dir;
