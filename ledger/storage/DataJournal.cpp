@@ -502,6 +502,24 @@ TJournalContent TDataJournal::ReadWithoutDataFile(const QString& path)
     return Parse(*bytes, named, named);
 }
 
+bool TDataJournal::NamesAnotherDataFile(const QString& path, const TDataFileIdentity& file)
+{
+    QString reason;
+    const std::optional<QByteArray> bytes =
+        QFile::exists(path) ? ReadJournalBytes(path, reason) : std::nullopt;
+    if (!bytes)
+        return false;
+    const char* data = bytes->constData();
+    const TForm form = FormOf(data, bytes->size());
+    const int headerSize = HeaderSizeOf(form);
+    if (form == TForm::First || headerSize == 0 || bytes->size() < headerSize ||
+        Get<std::uint32_t>(data + headerSize - 4) != Crc32(data, headerSize - 4))
+        return false;
+    const char* identities = data + kMagicSize + kSignSize;
+    return !Names(IdentityAt(identities), file) &&
+           !Names(IdentityAt(identities + kIdentitySize), file);
+}
+
 void TDataJournal::MarkFileFolded(const QString& path, const TDataFileIdentity& base,
                                   const TDataFileIdentity& folded)
 {

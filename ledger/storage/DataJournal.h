@@ -114,6 +114,11 @@ public:
     // The same over bytes already in memory.
     static TJournalContent Parse(const QByteArray& bytes, const TDataFileIdentity& base,
                                  const TDataFileIdentity& wholeFile = {});
+    // Whether path holds a journal whose whole header names the data file of identity file
+    // neither as its own nor as the one its records were folded into: whoever writes it works on
+    // another data file. False for no file, or a header that cannot be read or names its data
+    // file otherwise (the first form): that cannot be told. Never throws.
+    static bool NamesAnotherDataFile(const QString& path, const TDataFileIdentity& file);
     // What the file holds for the data file its own header names, for a journal whose data file
     // is gone. Never throws.
     static TJournalContent ReadWithoutDataFile(const QString& path);

@@ -363,7 +363,8 @@ void TLgDBStorage::SaveDataFile(const QString& fileName)
     FJournalValidLength = 0;
 }
 
-void TLgDBStorage::WriteDataFile(const QString& fileName, const QString& journalOnDisk)
+void TLgDBStorage::WriteDataFile(const QString& fileName, const QString& journalOnDisk,
+                                 bool* journalMarked)
 {
     TMemoryStream stream;
     SaveToStream(stream, false);
@@ -379,8 +380,11 @@ void TLgDBStorage::WriteDataFile(const QString& fileName, const QString& journal
     } else if (FJournal.IsOpen()) {
         FJournal.CheckNotReplaced();
     }
-    if (!journalOnDisk.isEmpty())
+    if (!journalOnDisk.isEmpty()) {
         TDataJournal::MarkFileFolded(journalOnDisk, FLoadedIdentity, identity);
+        if (journalMarked)
+            *journalMarked = true;
+    }
     const QString key = ProtectionKey(fileName);
     if (FDataFileHold.Path == key) {
         // The file this store holds there is replaced, and no other: should another copy have
@@ -388,10 +392,18 @@ void TLgDBStorage::WriteDataFile(const QString& fileName, const QString& journal
         // that one stays.
         if (AfterCheck)
             AfterCheck(TCheckedWrite::DataFile);
+        // Once the new file was in place, a copy that took the data may have loaded it: it goes
+        // back only for one whose journal names another data file.
+        const QString journal = TDataJournal::PathFor(fileName);
+        const auto holder = [&] {
+            if (FJournal.StillInPlace())
+                return PlaceHolder::Writer;
+            return TDataJournal::NamesAnotherDataFile(journal, identity) ? PlaceHolder::Earlier
+                                                                         : PlaceHolder::Unknown;
+        };
         int written = -1;
-        if (!AtomicReplaceOwnFile(
-                fileName, stream.Bytes(), FDataFileHold.Fd,
-                [this] { return FJournal.StillInPlace(); }, &written)) {
+        if (!AtomicReplaceOwnFile(fileName, stream.Bytes(), FDataFileHold.Fd, holder, &written,
+                                  DuringDataFileReplace)) {
             FJournal.Close();
             FTakenOver = true;
             throw EInOutError(
@@ -511,9 +523,10 @@ void TLgDBStorage::RetireJournal(const QString& dataFile, TJournalReplay& replay
     // The records read now live in memory alone: the data file takes them in, durably, before
     // the journal leaves the place where the next start reads it.
     const bool foldFirst = replay.Records > 0 && foldable;
+    bool marked = false;
     const auto fold = [&](const QString& journalOnDisk) {
         CheckNotProtected(dataFile);
-        WriteDataFile(dataFile, journalOnDisk);
+        WriteDataFile(dataFile, journalOnDisk, &marked);
         FChanges.ClearDurable();
     };
     if (foldFirst) {
@@ -523,14 +536,22 @@ void TLgDBStorage::RetireJournal(const QString& dataFile, TJournalReplay& replay
             fold(path);
         } catch (const Exception& e) {
             KeepJournalInPlace(path, replay);
+            // The failure is told as the write of the file it befell: the journal's mark comes
+            // before the data file is tried at all.
+            const QString failed =
+                marked ? u"Wczytanych zmian (%1) nie udało się zapisać w pliku danych %2: %3. Są "
+                         u"zapisane tylko w dzienniku %4, który pozostaje na swoim miejscu, ze "
+                         u"wszystkimi zmianami, i "_s
+                       : u"Wczytanych zmian (%1) nie udało się przenieść do pliku danych %2, bo "
+                         u"przedtem w dzienniku %4 musi zostać zapisany znak, że do niego "
+                         u"przechodzą, a tego zapisu dziennika nie udało się wykonać: %3. Są "
+                         u"zapisane tylko w dzienniku %4, który pozostaje na swoim miejscu, "
+                         u"nienaruszony, i "_s;
             replay.Message =
-                told +
-                u"Wczytanych zmian (%1) nie udało się przenieść do pliku danych %2: %3. Są "
-                u"zapisane tylko w dzienniku %4, który pozostaje na swoim miejscu, nienaruszony, i "
+                told + failed.arg(replay.Records).arg(dataFile, e.Message(), path) +
                 u"zostanie odczytany ponownie przy następnym uruchomieniu programu. Dane otwarto "
                 u"tylko do odczytu; usuń przyczynę (np. zwolnij miejsce na dysku) i uruchom "
-                u"program ponownie."_s.arg(replay.Records)
-                    .arg(dataFile, e.Message(), path);
+                u"program ponownie."_s;
             return;
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AtomicFile.h"
 #include "DBStorageCore.h"
 #include "DataJournal.h"
 #include "StoreChanges.h"
@@ -152,6 +153,8 @@ public:
     // Called between each check that this copy still holds the data and the write made on its
     // strength (a test stalls there).
     std::function<void(TCheckedWrite)> AfterCheck;
+    // Called before each step of putting a compaction's data file in place (a test stalls there).
+    std::function<void(ReplaceStep)> DuringDataFileReplace;
     // Another copy took the data set: a write of this store found its journal or its data file
     // replaced by one of that copy's. Nothing is written to either from here on, and every
     // commit and compaction throws; the edits since the last durable point stay in memory,
@@ -189,8 +192,10 @@ private:
     // Moves a damaged data file and its journal aside; throws EDataFileLoadError.
     [[noreturn]] void RaiseDamaged(const QString& fileName, const QString& message);
     // Writes the data file's checked form and makes it the file the journal belongs to; a
-    // journal on disk that it takes in (not the open one) is first marked as folded into it.
-    void WriteDataFile(const QString& fileName, const QString& journalOnDisk = {});
+    // journal on disk that it takes in (not the open one) is first marked as folded into it
+    // (journalMarked, when given, tells whether that mark was made before a failure).
+    void WriteDataFile(const QString& fileName, const QString& journalOnDisk = {},
+                       bool* journalMarked = nullptr);
     void FoldJournalBeforeCopy();
     // Compact once BeforeWrite has let the write be made.
     void CompactAsked();

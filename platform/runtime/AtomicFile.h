@@ -23,17 +23,42 @@ enum class FileReaders
 void AtomicWriteFile(const QString& path, const QByteArray& bytes,
                      FileReaders readers = FileReaders::User);
 
+// Who holds the file's place once the new file has taken it, as the writer's own hold tells.
+enum class PlaceHolder
+{
+    Writer,  // the writer still: the new file stays and the one it replaced goes
+    Earlier, // another process, which works on the file the new one replaced: that one goes back
+    Unknown  // another process, which may have taken in the new file: the new file stays
+};
+
+// The steps of AtomicReplaceOwnFile that change names, each told just before it is made (and
+// after the look it rests on): a test stalls there, as a process stopped by the system would.
+enum class ReplaceStep
+{
+    Exchange, // the new file about to take the place (without an exchange: before the last look)
+    Aside,    // without an exchange: the file there about to be moved aside
+    LinkIn,   // without an exchange: the place empty, a file about to be linked into it
+    Look,     // the new file in place, before what it replaced and the holder are looked at
+    PutBack   // the file the new one replaced about to go back
+};
+
 // AtomicWriteFile for a file that another process may have put in its place by now: the new file
 // takes path's place only while path names the file own is open on (own -1: only while path
-// names nothing) and held() is still true once it has; otherwise whatever path named keeps its
-// place and false is returned. The names are exchanged, never one renamed over the other, so the
-// place is never empty and never loses a file that is not own. Where the file system exchanges
-// no names, a last look at path and held() come before the rename. written, when given, gets a
-// descriptor (read-only) of the file written on success, -1 otherwise. Its temporary is
-// ".<name>.lgswap-" and six letters or digits: one a stop leaves behind is kept, never removed as
-// a stopped write's (it may hold the other process's file). Throws as AtomicWriteFile.
+// names nothing); holder() then tells whether the place is still the writer's. Once the new file
+// has been in the place, where another process may have read it, it leaves it only when holder()
+// says that process works on the file it replaced. false when the new file did not stay the
+// writer's (the place is then another's: nothing more goes there from this writer). No file that
+// is not the writer's own is ever replaced or removed: the names are exchanged, or, where the
+// file system exchanges none, the file there is moved aside to a name of the writer's own and
+// the new one put into the empty place by an exclusive rename or a hard link, which leave a file
+// put there meanwhile where it is; with neither the write fails (EWriteError) before anything
+// changes. written, when given, gets a descriptor (read-only) of the file written on success, -1
+// otherwise. Its temporaries are ".<name>.lgswap-" and six letters or digits: one a stop leaves
+// behind is kept, never removed as a stopped write's (it may hold the other process's file).
+// Throws as AtomicWriteFile.
 bool AtomicReplaceOwnFile(const QString& path, const QByteArray& bytes, int own,
-                          const std::function<bool()>& held, int* written = nullptr);
+                          const std::function<PlaceHolder()>& holder, int* written = nullptr,
+                          const std::function<void(ReplaceStep)>& beforeStep = {});
 
 // The temporary file AtomicWriteFile writes for a file called name is ".<name>.lgtmp-" and six
 // letters or digits, in the same folder: a mark no file of the user's is expected to carry.

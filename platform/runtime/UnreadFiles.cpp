@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QMutex>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
@@ -60,15 +61,42 @@ TMade WriteNewFile(const QString& target, const QByteArray& bytes)
     return TMade::Done;
 }
 
+QString CopyName(const QString& path, int n)
+{
+    return path + u".bad"_s + (n > 1 ? QString::number(n) : QString());
+}
+
+// A copy of path kept earlier (path + ".bad", ".bad2", ...) that holds bytes: read whole, it is
+// as good as a new one checked. Empty when there is none.
+QString EarlierCopyOf(const QString& path, const QByteArray& bytes)
+{
+    const QFileInfo info(path);
+    const QString stem = info.fileName() + u".bad"_s;
+    const QStringList names =
+        info.dir().entryList({stem + u'*'}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QString& name : names) {
+        const QString copy = info.dir().filePath(name);
+        if (copy != CopyName(path, std::max(1, QStringView(name).sliced(stem.size()).toInt())))
+            continue; // not a name a copy is given ("lg.ini.bad.txt", "lg.ini.bad02")
+        const TWholeFile earlier = TryReadWholeFile(copy);
+        if (earlier.Error == 0 && earlier.Bytes == bytes)
+            return copy;
+    }
+    return {};
+}
+
 // The checked copy of path, or empty when the file cannot be read whole or the copy cannot be
-// written and read back the same.
+// written and read back the same. A file failing again as it was (each start of a disk that
+// fails now and then) has its one copy: a new one only for other content.
 QString KeepCopy(const QString& path)
 {
     const TWholeFile original = TryReadWholeFile(path);
     if (original.Error != 0)
         return {};
+    if (const QString earlier = EarlierCopyOf(path, original.Bytes); !earlier.isEmpty())
+        return earlier;
     for (int n = 1; n < 1000; ++n) {
-        const QString target = path + u".bad"_s + (n > 1 ? QString::number(n) : QString());
+        const QString target = CopyName(path, n);
         const TMade made = WriteNewFile(target, original.Bytes);
         if (made == TMade::Taken)
             continue;

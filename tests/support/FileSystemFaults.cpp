@@ -42,11 +42,6 @@ bool UnderFolder(int fd, const char* folder)
     return std::strncmp(target, folder, length) == 0 && target[length] == '/';
 }
 
-bool OnFullDisk(int fd)
-{
-    return UnderFolder(fd, std::getenv(kFullDiskFolderVariable));
-}
-
 // Whether a write of size bytes of fd may go on, size cut to the short write's bytes; false,
 // with errno EINTR, for every other write under the short write's folder.
 bool PassesShortWrite(int fd, size_t& size)
@@ -77,6 +72,22 @@ bool PathOf(int fd, char* target, std::size_t size)
         return false;
     target[n] = 0;
     return true;
+}
+
+// Whether fd is an open file whose path starts with prefix.
+bool NamedFrom(int fd, const char* prefix)
+{
+    if (!prefix || !*prefix || fd <= 2)
+        return false;
+    char target[4096];
+    return PathOf(fd, target, sizeof target) &&
+           std::strncmp(target, prefix, std::strlen(prefix)) == 0;
+}
+
+bool OnFullDisk(int fd)
+{
+    return UnderFolder(fd, std::getenv(kFullDiskFolderVariable)) ||
+           NamedFrom(fd, std::getenv(kFullDiskFilesVariable));
 }
 
 // The "N:PATH" of variable names fd's file: N, else -1.
@@ -180,7 +191,8 @@ int renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned
 {
     static const auto next =
         Next<int (*)(int, const char*, int, const char*, unsigned int)>("renameat2");
-    if ((flags & (RENAME_NOREPLACE | RENAME_EXCHANGE)) && On(kNoExclusiveRenameVariable)) {
+    if (((flags & (RENAME_NOREPLACE | RENAME_EXCHANGE)) && On(kNoExclusiveRenameVariable)) ||
+        ((flags & RENAME_EXCHANGE) && On(kNoRenameExchangeVariable))) {
         errno = EINVAL;
         return -1;
     }
@@ -195,6 +207,16 @@ int link(const char* from, const char* to)
         return -1;
     }
     return next(from, to);
+}
+
+int linkat(int fromDir, const char* from, int toDir, const char* to, int flags)
+{
+    static const auto next = Next<int (*)(int, const char*, int, const char*, int)>("linkat");
+    if (On(kNoHardLinksVariable)) {
+        errno = EPERM;
+        return -1;
+    }
+    return next(fromDir, from, toDir, to, flags);
 }
 
 int flock(int fd, int operation)

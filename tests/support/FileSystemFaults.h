@@ -9,10 +9,15 @@
 // Writes to files under the folder fail with ENOSPC, as on a full disk (creating, renaming,
 // linking and removing still work, as they mostly do there).
 inline constexpr char kFullDiskFolderVariable[] = "LG_FAULT_FULL_DISK";
+// The same for the files whose path (absolute, links resolved) starts with the value: one file
+// and its temporaries (".lg.dat" takes ".lg.dat.lgtmp-…"), others beside them written as usual.
+inline constexpr char kFullDiskFilesVariable[] = "LG_FAULT_FULL_DISK_FILES";
 // renameat2 with RENAME_NOREPLACE or RENAME_EXCHANGE fails with EINVAL, as on network file
 // systems.
 inline constexpr char kNoExclusiveRenameVariable[] = "LG_FAULT_NO_EXCLUSIVE_RENAME";
-// link fails with EPERM, as on file systems without hard links.
+// renameat2 with RENAME_EXCHANGE alone fails with EINVAL, as on FAT file systems.
+inline constexpr char kNoRenameExchangeVariable[] = "LG_FAULT_NO_RENAME_EXCHANGE";
+// link and linkat fail with EPERM, as on file systems without hard links.
 inline constexpr char kNoHardLinksVariable[] = "LG_FAULT_NO_HARD_LINKS";
 // flock fails with ENOLCK, as on network file systems that lock nothing for it.
 inline constexpr char kNoFlockVariable[] = "LG_FAULT_NO_FLOCK";

@@ -1237,6 +1237,60 @@ TEST_F(EditJournalTest, EditsThatCannotGoIntoTheDataFileStayInTheJournalForTheNe
     }
 }
 
+// A full disk that stops the edits read from a damaged journal from going into the data file is
+// told as the write of the file it stopped: the journal's mark, which comes first, when the whole
+// disk is full; the data file's own when only that one cannot be written. Either way the edits
+// stay in the journal for the next start.
+TEST_F(EditJournalTest, AFullDiskIsToldForTheFileItKeptFromBeingWritten)
+{
+    CommitEdits(Store, TDataJournal::PathFor(Path), {0, 1, 2});
+    const QByteArray data = Dir.Read(u"lg.dat"_s);
+    QByteArray journal = Dir.Read(u"lg.jnl"_s);
+    journal[journal.size() - 2] = char(journal[journal.size() - 2] ^ 0x20);
+    const struct
+    {
+        const char* What;
+        const char* Variable;
+        const char* Full;     // the file the disk has no room for, for the data file alone
+        const char* Failed;   // the file whose write is told as failed
+        const char* Written;  // the other one, whose write is never told as failed
+        const char16_t* Told; // what is said of the failed one, before the reason
+    } cases[] = {
+        {"the whole disk", kFullDiskFolderVariable, "", "lg.jnl", "lg.dat",
+         u"tego zapisu dziennika nie udało się wykonać: "},
+        {"the data file alone", kFullDiskFilesVariable, "/.lg.dat", "lg.dat", "lg.jnl",
+         u"nie udało się zapisać w pliku danych %1: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        TempDir trial;
+        const QString path = trial.Write(u"lg.dat"_s, data);
+        trial.Write(u"lg.jnl"_s, journal);
+        const QString failed = trial.File(QString::fromLatin1(c.Failed));
+        const QString other = trial.File(QString::fromLatin1(c.Written));
+        TJournalReplay replay;
+        {
+            const ScopedEnv diskFull(c.Variable,
+                                     QFile::encodeName(QFileInfo(trial.Path()).canonicalFilePath() +
+                                                       QString::fromLatin1(c.Full)));
+            TLgDBStorage loaded;
+            loaded.LoadDataFile(path);
+            replay = loaded.ReplayJournal(path, false);
+        }
+        EXPECT_EQ(replay.Records, 2);
+        EXPECT_TRUE(replay.OpenReadOnly);
+        const QString told = QString::fromUtf16(c.Told).arg(path) +
+                             FileFailureText(FileAction::Write, failed, ENOSPC);
+        EXPECT_TRUE(replay.Message.contains(told)) << replay.Message.toStdString();
+        EXPECT_FALSE(replay.Message.contains(FileFailureText(FileAction::Write, other, ENOSPC)))
+            << replay.Message.toStdString();
+        EXPECT_EQ(trial.Read(u"lg.dat"_s), data);
+        TLgDBStorage next;
+        next.LoadDataFile(path);
+        EXPECT_EQ(next.ReplayJournal(path, false).Records, 2);
+    }
+}
+
 // Where the journal cannot go aside once its edits are in the data file, it was marked as folded
 // into that file before the file was replaced: no later start takes its edits in again or calls
 // it another data file's. It is a copy now, kept where it is (read-only) until a name is free,
@@ -1380,10 +1434,15 @@ TEST_F(EditJournalTest, AJournalThatCannotBeRenamedAsideIsLinkedOrCopiedNeverWri
             EXPECT_EQ(replay.OpenReadOnly, !c.Kept);
             loaded.AttachJournal(path);
             Edit(loaded, 2);
-            if (c.Kept)
+            // With neither an exclusive rename nor a hard link no data file can go in its place
+            // without the chance of replacing one another copy put there: it is refused.
+            if (c.Kept && !c.NoLinks)
                 EXPECT_NO_THROW(loaded.CommitChanges());
             else
                 EXPECT_THROW(loaded.CommitChanges(), Exception);
+        }
+        if (c.NoLinks) {
+            EXPECT_EQ(trial.Read(u"lg.dat"_s), data);
         }
         EXPECT_FALSE(replay.Message.contains(u"zastąpiony"_s)) << replay.Message.toStdString();
         if (c.Kept) {
@@ -1480,18 +1539,21 @@ TEST_F(EditJournalTest, AJournalReadThatFailsMidwayKeepsItUntouchedAndTheDataRea
 
 // A copy stopped between a check that it still holds the data and the write it makes on its
 // strength (a commit's or a compaction's write, the fold's mark, the compaction's data file, the
-// journal started anew, or a compaction taken over once its journal was marked), while another
-// copy takes the data, commits and perhaps compacts: the late write lands in no file of the new
-// holder's; the late copy is told it was taken over and writes nothing more; every edit the
-// holder made stays, before and after its next commit, and the next start replays the holder's
-// journal onto the data file it was started for.
+// journal started anew, a compaction taken over once its journal was marked, or any step of
+// putting the data file in place, with and without an exchange of names), while another copy
+// takes the data, commits and perhaps compacts: the late write lands in no file of the new
+// holder's, and a data file the holder may have loaded stays; the late copy is told it was taken
+// over and writes nothing more; the holder took in every edit the late copy had committed, and
+// every edit the holder made stays, before and after its next commit, and the next start replays
+// the holder's journal onto the data file it was started for.
 TEST_F(EditJournalTest, ALateWriteOfACopyThatLostTheDataNeverLandsOverTheNewHolders)
 {
     enum class TStall
     {
         BeforeWrite,
         AfterCheck,
-        AfterJournalMarked
+        AfterJournalMarked,
+        DataFileReplace
     };
     const auto commit = [](TLgDBStorage& store) {
         Edit(store, 4);
@@ -1506,6 +1568,10 @@ TEST_F(EditJournalTest, ALateWriteOfACopyThatLostTheDataNeverLandsOverTheNewHold
         std::function<void(TLgDBStorage&)> Write;
         bool Refused; // the late write itself is refused, not only those after it
         bool HolderCompacts;
+        ReplaceStep Step = ReplaceStep::Exchange; // for DataFileReplace
+        bool NoExchange = false;                  // the file system exchanges no names
+        // The holder commits once more when the late write reaches this step.
+        std::optional<ReplaceStep> HolderCommitsAt = std::nullopt;
     } cases[] = {
         {"a commit", TStall::BeforeWrite, {}, commit, true, false},
         {"a compaction", TStall::BeforeWrite, {}, compact, true, false},
@@ -1519,6 +1585,85 @@ TEST_F(EditJournalTest, ALateWriteOfACopyThatLostTheDataNeverLandsOverTheNewHold
         {"the new journal", TStall::AfterCheck, TCheckedWrite::NewJournal, compact, false, false},
         {"the new journal, the holder compacts", TStall::AfterCheck, TCheckedWrite::NewJournal,
          compact, false, true},
+        {"the exchange of the data file's names",
+         TStall::DataFileReplace,
+         {},
+         compact,
+         true,
+         false,
+         ReplaceStep::Exchange},
+        {"the data file's last look, no exchange",
+         TStall::DataFileReplace,
+         {},
+         compact,
+         true,
+         false,
+         ReplaceStep::Exchange,
+         true},
+        {"the data file moved aside, no exchange",
+         TStall::DataFileReplace,
+         {},
+         compact,
+         true,
+         false,
+         ReplaceStep::Aside,
+         true},
+        {"the data file moved aside, the holder compacts, no exchange",
+         TStall::DataFileReplace,
+         {},
+         compact,
+         true,
+         true,
+         ReplaceStep::Aside,
+         true},
+        {"the new data file in place",
+         TStall::DataFileReplace,
+         {},
+         compact,
+         true,
+         false,
+         ReplaceStep::Look},
+        {"the new data file in place, no exchange",
+         TStall::DataFileReplace,
+         {},
+         compact,
+         true,
+         false,
+         ReplaceStep::Look,
+         true},
+        {"the new data file in place, the holder compacts",
+         TStall::DataFileReplace,
+         {},
+         compact,
+         true,
+         true,
+         ReplaceStep::Look},
+        {"the new data file in place, the holder compacts, no exchange",
+         TStall::DataFileReplace,
+         {},
+         compact,
+         true,
+         true,
+         ReplaceStep::Look,
+         true},
+        {"the old data file put back, the holder commits",
+         TStall::DataFileReplace,
+         {},
+         compact,
+         true,
+         false,
+         ReplaceStep::Exchange,
+         false,
+         ReplaceStep::PutBack},
+        {"the old data file put back, the holder commits, no exchange",
+         TStall::DataFileReplace,
+         {},
+         compact,
+         true,
+         false,
+         ReplaceStep::Aside,
+         true,
+         ReplaceStep::PutBack},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
@@ -1532,8 +1677,10 @@ TEST_F(EditJournalTest, ALateWriteOfACopyThatLostTheDataNeverLandsOverTheNewHold
             Edit(old, step);
             old.CommitChanges();
         }
+        const QByteArray committed = Sections(old);
         TLgDBStorage holder;
         QByteArray held;
+        QByteArray takenIn;
         QByteArrayList heldRecords;
         bool taken = false;
         // Between the check and the write the other copy starts, takes the data and commits.
@@ -1542,6 +1689,7 @@ TEST_F(EditJournalTest, ALateWriteOfACopyThatLostTheDataNeverLandsOverTheNewHold
                 return;
             holder.LoadDataFile(path);
             holder.ReplayJournal(path, false);
+            takenIn = Sections(holder);
             holder.AttachJournal(path);
             for (const int step : {0, 3, 0}) {
                 Edit(holder, step);
@@ -1568,7 +1716,23 @@ TEST_F(EditJournalTest, ALateWriteOfACopyThatLostTheDataNeverLandsOverTheNewHold
                     takeOver();
             };
             break;
+        case TStall::DataFileReplace:
+            old.DuringDataFileReplace = [&, committedMore = false](ReplaceStep step) mutable {
+                if (step == c.Step)
+                    takeOver();
+                if (step == c.HolderCommitsAt && !std::exchange(committedMore, true)) {
+                    ASSERT_TRUE(taken);
+                    Edit(holder, 1);
+                    holder.CommitChanges();
+                    held = Sections(holder);
+                    heldRecords =
+                        TDataJournal::ReadWithoutDataFile(TDataJournal::PathFor(path)).Records;
+                }
+            };
+            break;
         }
+        const ScopedEnv noExchange(kNoExclusiveRenameVariable,
+                                   c.NoExchange ? std::optional<QByteArray>("1") : std::nullopt);
         if (c.Refused) {
             EXPECT_THROW(c.Write(old), EInOutError);
         } else {
@@ -1579,6 +1743,7 @@ TEST_F(EditJournalTest, ALateWriteOfACopyThatLostTheDataNeverLandsOverTheNewHold
             }
         }
         ASSERT_TRUE(taken);
+        EXPECT_EQ(takenIn, committed);
         EXPECT_EQ(TDataJournal::ReadWithoutDataFile(TDataJournal::PathFor(path)).Records,
                   heldRecords);
         TJournalReplay replay;

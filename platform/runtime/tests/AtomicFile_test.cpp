@@ -207,6 +207,18 @@ struct TOwnFileCase
     bool Replaced;
 };
 
+// written holds the new file ("new") when the write replaced the place, and is -1 otherwise.
+void ExpectWrittenGiven(bool replaced, int written)
+{
+    if (!replaced) {
+        EXPECT_EQ(written, -1);
+        return;
+    }
+    ASSERT_GE(written, 0);
+    EXPECT_EQ(TryReadWholeOpenFile(written).Bytes, QByteArray("new"));
+    ::close(written);
+}
+
 constexpr TOwnFileCase kOwnFileCases[] = {
     {"its own file", true, TOwnFileCase::Own, true, true},
     {"its own file, the folder lost meanwhile", true, TOwnFileCase::Own, false, false},
@@ -252,7 +264,7 @@ TEST(AtomicReplaceOwnFile, ReplacesOnlyTheFileItHolds)
                     path, "new", own,
                     [&] {
                         asked = true;
-                        return c.Held;
+                        return c.Held ? PlaceHolder::Writer : PlaceHolder::Earlier;
                     },
                     &written);
             }
@@ -264,15 +276,110 @@ TEST(AtomicReplaceOwnFile, ReplacesOnlyTheFileItHolds)
             if (c.Place == TOwnFileCase::Own) {
                 EXPECT_TRUE(asked) << "the hold is asked once the place is known to be its own";
             }
-            if (c.Replaced) {
-                ASSERT_GE(written, 0);
-                EXPECT_EQ(TryReadWholeOpenFile(written).Bytes, QByteArray("new"));
-                ::close(written);
-            } else {
-                EXPECT_EQ(written, -1);
-            }
+            ExpectWrittenGiven(c.Replaced, written);
             if (own >= 0)
                 ::close(own);
         }
     }
+}
+
+namespace {
+
+struct TStallCase
+{
+    const char* Name;
+    bool Exchanges;   // the file system exchanges names
+    ReplaceStep Step; // where the writer stalls while the other process acts
+    bool PutsItsFile; // the other process puts a file of its own in the place
+    PlaceHolder From; // what the writer's hold tells from the stall or the look on
+    const char* Left; // what the place holds afterwards
+    bool Replaced;
+};
+
+constexpr TStallCase kStallCases[] = {
+    {"nothing meanwhile", true, ReplaceStep::Look, false, PlaceHolder::Writer, "new", true},
+    {"nothing meanwhile, no exchange", false, ReplaceStep::Look, false, PlaceHolder::Writer, "new",
+     true},
+    {"another file before the exchange", true, ReplaceStep::Exchange, true, PlaceHolder::Earlier,
+     "another's", false},
+    {"another file before the last look", false, ReplaceStep::Exchange, true, PlaceHolder::Earlier,
+     "another's", false},
+    {"another file after the last look", false, ReplaceStep::Aside, true, PlaceHolder::Writer,
+     "another's", false},
+    {"another file in the place left empty", false, ReplaceStep::LinkIn, true, PlaceHolder::Writer,
+     "another's", false},
+    {"the new file perhaps read by another", true, ReplaceStep::Look, false, PlaceHolder::Unknown,
+     "new", false},
+    {"the new file perhaps read by another, no exchange", false, ReplaceStep::Look, false,
+     PlaceHolder::Unknown, "new", false},
+    {"the old file another's to work on", true, ReplaceStep::Look, false, PlaceHolder::Earlier,
+     "own", false},
+    {"the old file another's to work on, no exchange", false, ReplaceStep::Look, false,
+     PlaceHolder::Earlier, "own", false},
+    {"another file before the put-back", true, ReplaceStep::PutBack, true, PlaceHolder::Earlier,
+     "another's", false},
+    {"another file before the put-back, no exchange", false, ReplaceStep::PutBack, true,
+     PlaceHolder::Earlier, "another's", false},
+    {"another file put in while the new one is looked at", true, ReplaceStep::Look, true,
+     PlaceHolder::Earlier, "another's", false},
+};
+
+} // namespace
+
+// A writer stalled before any step of putting its file in place, while another process puts a
+// file of its own there or takes over the place: a file of the other's is never replaced or
+// removed, the new file never leaves the place once another may have read it, and no name of the
+// writer's is left behind. Where there are neither exchanges nor hard links the write fails before
+// anything changes.
+TEST(AtomicReplaceOwnFile, AStallAtAnyStepLeavesEveryFileAnotherMayHaveRead)
+{
+    // Without an exchange, a file system with exclusive renames (FAT) and one with hard links
+    // alone (a network one).
+    for (const TStallCase& c : kStallCases)
+        for (const char* fault : {kNoRenameExchangeVariable, kNoExclusiveRenameVariable}) {
+            if (c.Exchanges && fault != kNoRenameExchangeVariable)
+                continue;
+            SCOPED_TRACE(c.Name);
+            SCOPED_TRACE(c.Exchanges ? "" : fault);
+            TempDir dir;
+            const QString path = dir.Write(QStringLiteral("lg.dat"), "own");
+            const int own = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+            ASSERT_GE(own, 0);
+            const ScopedEnv noExchange(fault,
+                                       c.Exchanges ? std::nullopt : std::optional<QByteArray>("1"));
+            PlaceHolder holder = PlaceHolder::Writer;
+            QList<ReplaceStep> steps;
+            int written = -1;
+            const bool replaced = AtomicReplaceOwnFile(
+                path, "new", own, [&] { return holder; }, &written,
+                [&](ReplaceStep step) {
+                    steps.append(step);
+                    if (step == ReplaceStep::Look)
+                        holder = c.From;
+                    if (step != c.Step || steps.count(step) > 1)
+                        return;
+                    holder = c.From;
+                    if (c.PutsItsFile)
+                        AtomicWriteFile(path, "another's");
+                });
+            EXPECT_TRUE(steps.contains(c.Step));
+            EXPECT_EQ(replaced, c.Replaced);
+            EXPECT_EQ(TryReadWholeFile(path).Bytes, QByteArray(c.Left));
+            EXPECT_EQ(Entries(dir.Path()), QStringList{QStringLiteral("lg.dat")});
+            ExpectWrittenGiven(c.Replaced, written);
+            ::close(own);
+        }
+    TempDir dir;
+    const QString path = dir.Write(QStringLiteral("lg.dat"), "own");
+    const int own = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(own, 0);
+    {
+        const ScopedEnv noExchange(kNoExclusiveRenameVariable, QByteArray("1"));
+        const ScopedEnv noLinks(kNoHardLinksVariable, QByteArray("1"));
+        EXPECT_THROW(AtomicReplaceOwnFile(path, "new", own, [] { return PlaceHolder::Writer; }),
+                     EWriteError);
+    }
+    ::close(own);
+    EXPECT_EQ(dir.Read(QStringLiteral("lg.dat")), QByteArray("own"));
+    EXPECT_EQ(Entries(dir.Path()), QStringList{QStringLiteral("lg.dat")});
 }

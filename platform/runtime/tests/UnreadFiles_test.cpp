@@ -102,4 +102,35 @@ TEST(UnreadFiles, ACopyNeverReplacesAnother)
     EXPECT_FALSE(QFile::exists(path + u".bad3"_s));
 }
 
+// A file that fails to load at one start after another (a disk that fails now and then, the
+// program writing its own content in place between them) has one copy of each content it held:
+// a failing start adds a copy only for content no earlier copy holds, whatever its name.
+TEST(UnreadFiles, EachContentIsKeptOnceOverSeveralFailedStarts)
+{
+    TempDir dir;
+    const QByteArray user = "[Ogólne]\r\nFirma=Nowak\r\n";
+    const QByteArray program = "[Ogólne]\r\n";
+    const QString path = dir.Write(u"lg.ini"_s, user);
+    dir.Write(u"lg.ini.bad.txt"_s, program); // the user's own, not a copy
+    const struct
+    {
+        QByteArray Content; // what the file holds at that start
+        const char* Copy;   // where its content is kept
+    } starts[] = {
+        {user, "lg.ini.bad"},     {program, "lg.ini.bad2"}, {program, "lg.ini.bad2"},
+        {program, "lg.ini.bad2"}, {user, "lg.ini.bad"},     {"inna", "lg.ini.bad3"},
+    };
+    for (const auto& start : starts) {
+        SCOPED_TRACE(start.Copy);
+        dir.Write(u"lg.ini"_s, start.Content);
+        const TUnreadFile kept = KeepUnreadFile(path);
+        EXPECT_EQ(kept.Copy, dir.File(QString::fromLatin1(start.Copy)));
+        EXPECT_EQ(dir.Read(QString::fromLatin1(start.Copy)), start.Content);
+        // A new start: the program remembers nothing of the last one.
+        ForgetUnreadFile(path);
+    }
+    EXPECT_EQ(QDir(dir.Path()).entryList({u"lg.ini.bad*"_s}, QDir::Files).size(), 4);
+    EXPECT_FALSE(QFile::exists(path + u".bad4"_s));
+}
+
 } // namespace
