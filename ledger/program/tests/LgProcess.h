@@ -40,6 +40,19 @@ protected:
         return FolderChannel(runtime, QStringLiteral("TLG1260VR26"), folder);
     }
     QString Server() const { return ServerIn(DataFolder()); }
+    // The command socket the lock record of the copy holding the data folder names, whatever
+    // runtime folder that copy has; empty while there is none.
+    QString RecordedServer() const
+    {
+        QFile record(Data(QStringLiteral("lg.instance")));
+        if (!record.open(QIODevice::ReadOnly))
+            return {};
+        record.readLine();
+        const QByteArray line = record.readLine().trimmed();
+        const qsizetype space = line.indexOf(' ');
+        return line.startsWith("pidns:") && space > 0 ? QFile::decodeName(line.mid(space + 1))
+                                                      : QString();
+    }
 
     std::unique_ptr<QProcess> Start(const QString& program = kBinaryDir + QStringLiteral("/lg"),
                                     const QStringList& arguments = {},
