@@ -347,6 +347,19 @@ std::optional<QByteArray> ReadLineWhole(QLocalSocket& socket, qsizetype limit,
     return line.trimmed();
 }
 
+// Connects to the socket at path and sends it one line, within timeoutMs each; false when either
+// fails.
+bool SendLine(QLocalSocket& socket, const QString& path, const QByteArray& line, int timeoutMs)
+{
+    if (path.isEmpty())
+        return false;
+    socket.connectToServer(path);
+    if (!socket.waitForConnected(timeoutMs))
+        return false;
+    socket.write(line + '\n');
+    return socket.waitForBytesWritten(timeoutMs);
+}
+
 // Who listens on a channel asked for a record.
 struct TChannelProbe
 {
@@ -376,20 +389,15 @@ TChannelProbe ProbeChannel(const QString& channel, const THolderRecord& record, 
                            int timeoutMs)
 {
     TChannelProbe probe;
-    if (channel.isEmpty())
-        return probe;
     QLocalSocket socket;
-    socket.connectToServer(channel);
-    if (!socket.waitForConnected(timeoutMs))
+    const QByteArray token = QByteArray::number(QRandomGenerator::system()->generate64(), 16);
+    const bool asked = SendLine(socket, channel, kRecordQuestion + token, timeoutMs);
+    if (socket.state() != QLocalSocket::ConnectedState)
         return probe;
     probe.Peer = PeerOf(socket);
-    const QDeadlineTimer deadline(timeoutMs);
-    const QByteArray token = QByteArray::number(QRandomGenerator::system()->generate64(), 16);
-    socket.write(kRecordQuestion + token + '\n');
     const std::optional<QByteArray> answer =
-        socket.waitForBytesWritten(timeoutMs)
-            ? ReadLineWhole(socket, token.size() + 1 + kMaxRecordSize, deadline)
-            : std::nullopt;
+        asked ? ReadLineWhole(socket, token.size() + 1 + kMaxRecordSize, QDeadlineTimer(timeoutMs))
+              : std::nullopt;
     probe.AnswersAsACopy = answer && answer->startsWith(token + ' ');
     if (answer && record.Pid > 0 && *answer == token + ' ' + record.Line())
         probe.Listener = TChannelProbe::TListener::Answers;
@@ -790,19 +798,9 @@ bool TSingleInstance::SendToHolder(const QByteArray& command, const QStringList&
 
 bool TSingleInstance::Send(const QString& serverPath, const QByteArray& command, int timeoutMs)
 {
-    if (serverPath.isEmpty())
-        return false;
     QLocalSocket socket;
-    socket.connectToServer(serverPath);
-    if (!socket.waitForConnected(timeoutMs))
-        return false;
-    socket.write(command + '\n');
-    if (!socket.waitForBytesWritten(timeoutMs))
-        return false;
-    while (!socket.canReadLine())
-        if (!socket.waitForReadyRead(timeoutMs))
-            return false;
-    return socket.readLine().trimmed() == "1";
+    return SendLine(socket, serverPath, command, timeoutMs) &&
+           ReadLineWhole(socket, 256, QDeadlineTimer(timeoutMs)) == "1";
 }
 
 bool TSingleInstance::AnswersForRecord(const QString& serverPath, const QByteArray& record,

@@ -410,19 +410,6 @@ protected:
         EXPECT_TRUE(lg.putChar(char(last ^ 0x5a)));
         return lg.fileName();
     }
-
-    // The socket the lock record of the copy holding the data folder names, once that copy
-    // answers there, whatever its runtime folder; empty when none answers within some 10 s.
-    QString AnsweringServer(QProcess& process)
-    {
-        for (int i = 0; i < 400 && process.state() == QProcess::Running; ++i) {
-            if (const QString server = RecordedServer(); TSingleInstance::Send(server, "ping", 200))
-                return server;
-            QThread::msleep(25);
-        }
-        ADD_FAILURE() << "lg does not answer:\n" << process.readAllStandardError().toStdString();
-        return {};
-    }
 };
 
 // Whichever of two copies starts second, on the folder or through the overlay, finds the first's

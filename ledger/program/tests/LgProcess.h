@@ -77,6 +77,19 @@ protected:
         return process;
     }
 
+    // The socket the lock record of the copy holding the data folder names, once that copy
+    // answers there, whatever its runtime folder; empty when none answers within some 10 s.
+    QString AnsweringServer(QProcess& process)
+    {
+        for (int i = 0; i < 400 && process.state() == QProcess::Running; ++i) {
+            if (const QString server = RecordedServer(); TSingleInstance::Send(server, "ping", 200))
+                return server;
+            QThread::msleep(25);
+        }
+        ADD_FAILURE() << "lg does not answer:\n" << process.readAllStandardError().toStdString();
+        return {};
+    }
+
     // The copy answers its command socket (start-up done up to the database).
     bool WaitRunning(QProcess& process)
     {

@@ -13,6 +13,18 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The folder made another user's, or where no other user can be made its owner, one others
+// write in: the temporary folder's runtime folder of this user's name as it must never be used.
+void MakeAnotherUsers(const QString& folder)
+{
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QByteArray path = QFile::encodeName(folder);
+    if (::geteuid() == 0)
+        ASSERT_EQ(::chown(path.constData(), 65534, 65534), 0);
+    else
+        ASSERT_EQ(::chmod(path.constData(), 0777), 0);
+}
+
 TEST_F(LgProgram, FirstStartMakesTheDataFolderAndCloseSavesEverything)
 {
     auto lg = Start();
@@ -65,14 +77,7 @@ TEST_F(LgProgram, StartsAndClosesWithoutAQtWarning)
 TEST_F(LgProgram, ASecondStartBringsTheFirstForwardAndEnds)
 {
     const QString tmp = FHome.filePath(u"tmp"_s);
-    const QString taken = tmp + u"/ledgerline-"_s + QString::number(::geteuid());
-    ASSERT_TRUE(QDir().mkpath(taken));
-    const QByteArray takenPath = QFile::encodeName(taken);
-    // Another user's, or where no other user can be made its owner, one others write in.
-    if (::geteuid() == 0)
-        ASSERT_EQ(::chown(takenPath.constData(), 65534, 65534), 0);
-    else
-        ASSERT_EQ(::chmod(takenPath.constData(), 0777), 0);
+    MakeAnotherUsers(tmp + u"/ledgerline-"_s + QString::number(::geteuid()));
     for (const bool runtimeGiven : {true, false}) {
         SCOPED_TRACE(runtimeGiven ? "a runtime folder given" : "none, the fallback another's");
         FEnvironment.clear();
@@ -197,12 +202,8 @@ TEST_F(LgProgram, TheHolderIsFoundWhateverRuntimeFolderEitherHas)
             ASSERT_TRUE(stranger.listen(Server()));
         }
         auto first = Start(kBinaryDir + u"/lg"_s, {}, {{u"XDG_RUNTIME_DIR"_s, c.First}});
-        QString server;
-        for (int i = 0; i < 400 && !TSingleInstance::Send(server = RecordedServer(), "ping", 200);
-             ++i)
-            QThread::msleep(25);
-        ASSERT_TRUE(TSingleInstance::Send(server, "ping"))
-            << first->readAllStandardError().toStdString();
+        const QString server = AnsweringServer(*first);
+        ASSERT_FALSE(server.isEmpty());
         EXPECT_TRUE(server.startsWith(c.Stranger ? QDir::tempPath() : c.First))
             << server.toStdString();
         auto second = Start(kBinaryDir + u"/lg"_s, {}, {{u"XDG_RUNTIME_DIR"_s, c.Second}});
@@ -229,21 +230,11 @@ TEST_F(LgProgram, TheRuntimeFolderItMadeGoesAtTheClose)
     for (const bool usualTaken : {false, true}) {
         SCOPED_TRACE(usualTaken ? "one made anew" : "the one of the user's name");
         if (usualTaken) {
-            ASSERT_TRUE(QDir().mkpath(usual));
-            const QByteArray usualPath = QFile::encodeName(usual);
-            // Another user's, or where no other user can be made its owner, one others write in.
-            if (::geteuid() == 0)
-                ASSERT_EQ(::chown(usualPath.constData(), 65534, 65534), 0);
-            else
-                ASSERT_EQ(::chmod(usualPath.constData(), 0777), 0);
+            MakeAnotherUsers(usual);
         }
         auto lg = Start();
-        QString server;
-        for (int i = 0; i < 400 && !TSingleInstance::Send(server = RecordedServer(), "ping", 200);
-             ++i)
-            QThread::msleep(25);
-        ASSERT_TRUE(TSingleInstance::Send(server, "ping"))
-            << lg->readAllStandardError().toStdString();
+        const QString server = AnsweringServer(*lg);
+        ASSERT_FALSE(server.isEmpty());
         const QString runtime = QFileInfo(server).path();
         EXPECT_EQ(QFileInfo(runtime).path(), tmp);
         EXPECT_EQ(runtime == usual, !usualTaken) << runtime.toStdString();

@@ -56,25 +56,32 @@ constexpr char kLiveAWhile[] = "LG_SINGLE_INSTANCE_TEST_LIVE_A_WHILE";
     return false;
 }();
 
-// Another copy that holds a folder and answers on its channel a while: started with the variable
-// set to the folder and the channel's path (a line apart), it does so before any test is listed
-// or run.
-constexpr char kHoldAWhile[] = "LG_SINGLE_INSTANCE_TEST_HOLD_A_WHILE";
-[[maybe_unused]] const bool kHoldingAWhile = [] {
-    if (!qEnvironmentVariableIsSet(kHoldAWhile))
+// The test program started with the variable set is no test program: body, given the variable's
+// value, is the whole of the process, run before any test is listed or run; it ends with body's
+// result as its exit code.
+bool RunsAsChild(const char* variable, int (*body)(QCoreApplication&, const QString& value))
+{
+    if (!qEnvironmentVariableIsSet(variable))
         return false;
-    const QStringList given = qEnvironmentVariable(kHoldAWhile).split(u'\n');
     static int argc = 1;
-    static char name[] = "holder";
+    static char name[] = "child";
     static char* argv[] = {name, nullptr};
     QCoreApplication application(argc, argv);
-    TSingleInstance holder(given.value(0), given.value(1), u"lg.instance"_s);
-    if (holder.TryLock() != TSingleInstance::TLockResult::Acquired || !holder.Listen())
-        ::_exit(3);
-    QTimer::singleShot(60000, &application, &QCoreApplication::quit);
-    application.exec();
-    ::_exit(0);
-}();
+    ::_exit(body(application, qEnvironmentVariable(variable)));
+}
+
+// Another copy that holds a folder and answers on its channel a while: started with the variable
+// set to the folder and the channel's path (a line apart).
+constexpr char kHoldAWhile[] = "LG_SINGLE_INSTANCE_TEST_HOLD_A_WHILE";
+[[maybe_unused]] const bool kHoldingAWhile =
+    RunsAsChild(kHoldAWhile, [](QCoreApplication& application, const QString& value) {
+        const QStringList given = value.split(u'\n');
+        TSingleInstance holder(given.value(0), given.value(1), u"lg.instance"_s);
+        if (holder.TryLock() != TSingleInstance::TLockResult::Acquired || !holder.Listen())
+            return 3;
+        QTimer::singleShot(60000, &application, &QCoreApplication::quit);
+        return application.exec();
+    });
 
 // Every lock is granted while this lives, as where the copies' locks do not meet (an overlay
 // mount of the folder, a network file system that locks for one computer alone): only the lock
@@ -97,48 +104,37 @@ struct LocksThatDoNotMeet
 // Another copy that asks once for the folder the variable names, its locks not meeting the
 // holder's, and ends with what it was told: 0 it holds the folder now, 1 another copy does.
 constexpr char kAskOnce[] = "LG_SINGLE_INSTANCE_TEST_ASK_ONCE";
-[[maybe_unused]] const bool kAskingOnce = [] {
-    if (!qEnvironmentVariableIsSet(kAskOnce))
-        return false;
-    static int argc = 1;
-    static char name[] = "asker";
-    static char* argv[] = {name, nullptr};
-    QCoreApplication application(argc, argv);
-    const LocksThatDoNotMeet apart;
-    TSingleInstance guard(qEnvironmentVariable(kAskOnce), {}, u"lg.instance"_s);
-    const TSingleInstance::TLockResult result = guard.TryLock();
-    ::_exit(result == TSingleInstance::TLockResult::Acquired ? 0
-            : result == TSingleInstance::TLockResult::Busy   ? 1
-                                                             : 2);
-}();
+[[maybe_unused]] const bool kAskingOnce =
+    RunsAsChild(kAskOnce, [](QCoreApplication&, const QString& folder) {
+        const LocksThatDoNotMeet apart;
+        TSingleInstance guard(folder, {}, u"lg.instance"_s);
+        const TSingleInstance::TLockResult result = guard.TryLock();
+        return result == TSingleInstance::TLockResult::Acquired ? 0
+               : result == TSingleInstance::TLockResult::Busy   ? 1
+                                                                : 2;
+    });
 
 // Something of the user's that listens on the socket the variable names and answers "1" to every
 // line, as no copy of this program answers for a record.
 constexpr char kStrangerAWhile[] = "LG_SINGLE_INSTANCE_TEST_STRANGER_A_WHILE";
-[[maybe_unused]] const bool kStrangerListening = [] {
-    if (!qEnvironmentVariableIsSet(kStrangerAWhile))
-        return false;
-    static int argc = 1;
-    static char name[] = "stranger";
-    static char* argv[] = {name, nullptr};
-    QCoreApplication application(argc, argv);
-    QLocalServer server;
-    if (!server.listen(qEnvironmentVariable(kStrangerAWhile)))
-        ::_exit(3);
-    QObject::connect(&server, &QLocalServer::newConnection, [&server] {
-        while (QLocalSocket* client = server.nextPendingConnection())
-            QObject::connect(client, &QLocalSocket::readyRead, client, [client] {
-                while (client->canReadLine()) {
-                    client->readLine();
-                    client->write("1\n");
-                    client->flush();
-                }
-            });
+[[maybe_unused]] const bool kStrangerListening =
+    RunsAsChild(kStrangerAWhile, [](QCoreApplication& application, const QString& path) {
+        QLocalServer server;
+        if (!server.listen(path))
+            return 3;
+        QObject::connect(&server, &QLocalServer::newConnection, [&server] {
+            while (QLocalSocket* client = server.nextPendingConnection())
+                QObject::connect(client, &QLocalSocket::readyRead, client, [client] {
+                    while (client->canReadLine()) {
+                        client->readLine();
+                        client->write("1\n");
+                        client->flush();
+                    }
+                });
+        });
+        QTimer::singleShot(60000, &application, &QCoreApplication::quit);
+        return application.exec();
     });
-    QTimer::singleShot(60000, &application, &QCoreApplication::quit);
-    application.exec();
-    ::_exit(0);
-}();
 
 std::unique_ptr<QProcess> StartAnotherCopy(const QString& program = {})
 {
@@ -877,11 +873,12 @@ QString AnotherBuild(const QTemporaryDir& folder)
 
 } // namespace
 
-// A live copy is known by its answer for its record, whatever it runs: another build (other
-// bytes), a tool, another process namespace. One that holds a folder, answers on its channel
-// and is recorded in the lock file of a folder its locks do not meet (its own folder's path no
-// longer names that folder, so nothing proves this one another) keeps others out when asked
-// there; asked nowhere, or for a record not its own, it does not.
+// A live copy of an earlier version, whose record does not say where it answers, is known by its
+// answer for its record, whatever it runs: another build (other bytes), a tool, another process
+// namespace. One that holds a folder, answers on its channel and is recorded in the lock file of
+// a folder its locks do not meet (its own folder's path no longer names that folder, so nothing
+// proves this one another) keeps others out when asked there; asked nowhere, or for a record not
+// its own, it does not.
 TEST(SingleInstance, ACopyThatAnswersForItsRecordKeepsOthersOutWhateverItRuns)
 {
     QTemporaryDir elsewhere;
