@@ -754,8 +754,10 @@ bool TSingleInstance::Listen()
         return false;
     if (!FAnsweringCommands) {
         FAnsweringCommands = true;
+        // Commands held till now, of the copies still waiting for their answer.
         for (QLocalSocket* client : FServer->findChildren<QLocalSocket*>())
-            AnswerClient(*client);
+            if (client->state() == QLocalSocket::ConnectedState)
+                AnswerClient(*client);
     }
     return true;
 }

@@ -716,6 +716,50 @@ TEST(SingleInstance, TheHolderTakesCommandsAndReplacesAStaleSocket)
     EXPECT_EQ(received, "activate;close;");
 }
 
+// The holder answers for its lock record from the moment it holds the lock, however long its start
+// takes; a command waits until it listens (its window is up), and is taken then.
+TEST(SingleInstance, AHolderAnswersForItsRecordAtOnceAndTakesCommandsOnceItListens)
+{
+    Paths paths;
+    // 1: the lock held; 2: to listen now; 3: listening.
+    std::atomic<int> stage{0};
+    QByteArray received;
+    QThread* holder = QThread::create([&] {
+        TSingleInstance guard(paths.Folder(), paths.Server(), u"lg.instance"_s);
+        if (guard.TryLock() != TSingleInstance::TLockResult::Acquired)
+            return;
+        QEventLoop loop;
+        QObject::connect(&guard, &TSingleInstance::CommandReceived, [&](const QByteArray& c) {
+            received += c + ';';
+            if (c == "close")
+                loop.quit();
+        });
+        QTimer listen;
+        QObject::connect(&listen, &QTimer::timeout, [&] {
+            if (stage == 2 && guard.Listen())
+                stage = 3;
+        });
+        listen.start(5);
+        stage = 1;
+        loop.exec();
+    });
+    holder->start();
+    for (int i = 0; i < 500 && stage != 1; ++i)
+        QThread::msleep(10);
+    ASSERT_EQ(stage, 1);
+    EXPECT_TRUE(TSingleInstance::AnswersForRecord(paths.Server(),
+                                                  ReadAll(paths.Dir.filePath(u"lg.instance"_s))));
+    EXPECT_FALSE(TSingleInstance::Send(paths.Server(), "activate", 300)) << "taken before it is up";
+    stage = 2;
+    for (int i = 0; i < 500 && stage != 3; ++i)
+        QThread::msleep(10);
+    ASSERT_EQ(stage, 3);
+    EXPECT_TRUE(TSingleInstance::Send(paths.Server(), "close"));
+    ASSERT_TRUE(holder->wait(5000));
+    delete holder;
+    EXPECT_EQ(received, "close;") << "a command whose sender gave up waiting is not taken";
+}
+
 // The channels' folder is the user's alone: XDG_RUNTIME_DIR only when it is the user's with mode
 // 0700, else a folder of the user's in the temporary folder, made 0700; one found there that
 // others may only read is closed to them, one they may write in is refused, never used.
