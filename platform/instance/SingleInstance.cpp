@@ -75,7 +75,7 @@ qint64 FlockHolderOf(const struct stat& st)
 
 // When the process started, in clock ticks after the boot (field 22 of /proc/<process>/stat, the
 // process a pid or "self"): with the pid it names one process, as the system hands a pid out
-// again. Empty when it does not run.
+// again. Empty when it does not run, ended as well (a zombie whose parent has not taken its end).
 QByteArray StartOf(const QString& process)
 {
     QFile stat(QStringLiteral("/proc/%1/stat").arg(process));
@@ -87,7 +87,9 @@ QByteArray StartOf(const QString& process)
     if (nameEnd < 0)
         return {};
     const QList<QByteArray> fields = line.mid(nameEnd + 1).simplified().split(' ');
-    return fields.size() > 19 ? fields[19] : QByteArray();
+    if (fields.size() <= 19 || fields[0] == "Z" || fields[0] == "X")
+        return {};
+    return fields[19];
 }
 
 QByteArray StartOfProcess(qint64 pid)

@@ -23,6 +23,7 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
 
@@ -1202,4 +1203,55 @@ TEST(SingleInstance, AStrangersListenerIsNeverTakenForTheHolderAndIsTold)
     }
     stranger->kill();
     stranger->waitForFinished();
+}
+
+// A record of this version's form whose process runs in this namespace keeps others out however
+// that process answers, and only while it runs: not once it has ended, even before its parent
+// took its end (a zombie), nor once it is gone. One of another namespace where nothing answers on
+// its channel keeps nobody out.
+TEST(SingleInstance, ARecordOfThisFormKeepsOthersOutWhileItsProcessRuns)
+{
+    QProcess live;
+    live.start(u"sleep"_s, {u"60"_s});
+    ASSERT_TRUE(live.waitForStarted());
+    const pid_t ended = ::fork();
+    ASSERT_GE(ended, 0);
+    if (ended == 0)
+        ::_exit(0);
+    siginfo_t info{};
+    ASSERT_EQ(::waitid(P_PID, id_t(ended), &info, WEXITED | WNOWAIT), 0); // ended, not reaped
+    QProcess gone;
+    gone.start(u"true"_s, {});
+    ASSERT_TRUE(gone.waitForFinished());
+    const QByteArray boot = ReadAll(u"/proc/sys/kernel/random/boot_id"_s).trimmed();
+    Paths paths;
+    const QByteArray folder = QFile::encodeName(paths.Folder());
+    const QByteArray channel = QFile::encodeName(paths.Dir.filePath(u"none"_s));
+    const auto record = [&](qint64 pid, const QByteArray& start, const QByteArray& line) {
+        return QByteArray::number(pid) + ' ' + start + ' ' + boot + ' ' + folder + '\n' + line;
+    };
+    const QByteArray here = ChannelLine(channel);
+    const QByteArray elsewhere =
+        "pidns:" + QByteArray::number(here.mid(6, here.indexOf(' ') - 6).toULongLong() + 1) + ' ' +
+        channel + '\n';
+    const QByteArray liveStart = StartTimeOf(live.processId());
+    const RecordCase cases[] = {
+        {"a process that runs", record(live.processId(), liveStart, here), true},
+        {"one that ended, its end not taken", record(ended, StartTimeOf(ended), here), false},
+        {"one gone", record(gone.processId(), "1", here), false},
+        {"of another namespace, nothing answering", record(live.processId(), liveStart, elsewhere),
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        WriteAll(paths.Dir.filePath(u"lg.instance"_s), c.Record);
+        const LocksThatDoNotMeet apart;
+        TSingleInstance guard(paths.Folder(), {}, u"lg.instance"_s);
+        EXPECT_EQ(guard.TryLock(), c.KeepsOut ? TSingleInstance::TLockResult::Busy
+                                              : TSingleInstance::TLockResult::Acquired);
+        EXPECT_EQ(ReadAll(paths.Dir.filePath(u"lg.instance"_s)) == c.Record, c.KeepsOut);
+    }
+    ::waitpid(ended, nullptr, 0);
+    live.kill();
+    live.waitForFinished();
 }
