@@ -680,6 +680,9 @@ TEST(SingleInstance, TheHolderNeverTakesOverAnAnsweringSocket)
     EXPECT_TRUE(QFileInfo::exists(paths.Server()));
 }
 
+// The holder replaces a socket file left by a killed copy, answers for its lock record from the
+// moment it holds the lock, however long its start takes, and takes commands once it listens (its
+// window is up); one sent before waits unanswered.
 TEST(SingleInstance, TheHolderTakesCommandsAndReplacesAStaleSocket)
 {
     Paths paths;
@@ -690,39 +693,7 @@ TEST(SingleInstance, TheHolderTakesCommandsAndReplacesAStaleSocket)
     EXPECT_FALSE(TSingleInstance::IsListening(paths.Server(), 200));
     EXPECT_FALSE(TSingleInstance::Send(paths.Server(), "activate", 200));
 
-    std::atomic<bool> listening{false};
-    QByteArray received;
-    QThread* holder = QThread::create([&] {
-        TSingleInstance guard(paths.Folder(), paths.Server());
-        if (guard.TryLock() != TSingleInstance::TLockResult::Acquired || !guard.Listen())
-            return;
-        QEventLoop loop;
-        QObject::connect(&guard, &TSingleInstance::CommandReceived, [&](const QByteArray& c) {
-            received += c + ';';
-            if (c == "close")
-                loop.quit();
-        });
-        listening = true;
-        loop.exec();
-    });
-    holder->start();
-    for (int i = 0; i < 500 && !listening; ++i)
-        QThread::msleep(10);
-    ASSERT_TRUE(listening);
-    EXPECT_TRUE(TSingleInstance::IsListening(paths.Server()));
-    EXPECT_TRUE(TSingleInstance::Send(paths.Server(), "activate"));
-    EXPECT_TRUE(TSingleInstance::Send(paths.Server(), "close"));
-    ASSERT_TRUE(holder->wait(5000));
-    delete holder;
-    EXPECT_EQ(received, "activate;close;");
-}
-
-// The holder answers for its lock record from the moment it holds the lock, however long its start
-// takes; a command waits until it listens (its window is up), and is taken then.
-TEST(SingleInstance, AHolderAnswersForItsRecordAtOnceAndTakesCommandsOnceItListens)
-{
-    Paths paths;
-    // 1: the lock held; 2: to listen now; 3: listening.
+    // 1: the lock held, its record answered for; 2: to take commands now; 3: taking them.
     std::atomic<int> stage{0};
     QByteArray received;
     QThread* holder = QThread::create([&] {
@@ -745,20 +716,24 @@ TEST(SingleInstance, AHolderAnswersForItsRecordAtOnceAndTakesCommandsOnceItListe
         loop.exec();
     });
     holder->start();
-    for (int i = 0; i < 500 && stage != 1; ++i)
-        QThread::msleep(10);
-    ASSERT_EQ(stage, 1);
+    const auto waitFor = [&](int wanted) {
+        for (int i = 0; i < 500 && stage != wanted; ++i)
+            QThread::msleep(10);
+        return stage == wanted;
+    };
+    ASSERT_TRUE(waitFor(1));
+    EXPECT_TRUE(TSingleInstance::IsListening(paths.Server()));
     EXPECT_TRUE(TSingleInstance::AnswersForRecord(paths.Server(),
                                                   ReadAll(paths.Dir.filePath(u"lg.instance"_s))));
     EXPECT_FALSE(TSingleInstance::Send(paths.Server(), "activate", 300)) << "taken before it is up";
     stage = 2;
-    for (int i = 0; i < 500 && stage != 3; ++i)
-        QThread::msleep(10);
-    ASSERT_EQ(stage, 3);
+    ASSERT_TRUE(waitFor(3));
+    EXPECT_TRUE(TSingleInstance::Send(paths.Server(), "activate"));
     EXPECT_TRUE(TSingleInstance::Send(paths.Server(), "close"));
     ASSERT_TRUE(holder->wait(5000));
     delete holder;
-    EXPECT_EQ(received, "close;") << "a command whose sender gave up waiting is not taken";
+    // A command whose sender gave up waiting is not taken.
+    EXPECT_EQ(received, "activate;close;");
 }
 
 // The channels' folder is the user's alone: XDG_RUNTIME_DIR only when it is the user's with mode
