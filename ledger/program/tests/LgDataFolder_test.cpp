@@ -371,11 +371,15 @@ class LgOverlay : public LgDataFolder
 protected:
     // lg in a mount namespace of its own, its data folder the overlay's, started as program (in
     // that namespace the program's folder bound at bindAt first, when one is given), its runtime
-    // folder runtime (the home's when none is given).
+    // folder runtime (the home's when none is given), in a process namespace of its own (with its
+    // own /proc) where ownPids says so.
     std::unique_ptr<QProcess> StartThroughOverlay(const QString& program = kBinaryDir + u"/lg"_s,
                                                   const QString& bindAt = {},
-                                                  const QString& runtime = {})
+                                                  const QString& runtime = {}, bool ownPids = false)
     {
+        QStringList namespaces{u"--mount"_s};
+        if (ownPids)
+            namespaces << u"--pid"_s << u"--fork"_s << u"--mount-proc"_s << u"--kill-child"_s;
         const QString home = FHome.filePath(u"overlay"_s);
         const QString lower = FHome.filePath(u"lower"_s);
         const QString work = FHome.filePath(u"work"_s);
@@ -383,10 +387,13 @@ protected:
         for (const QString& folder : {lower, work, mountPoint})
             EXPECT_TRUE(QDir().mkpath(folder));
         return Start(u"unshare"_s,
-                     {u"--mount"_s, u"sh"_s, u"-c"_s,
-                      u"mount -t overlay overlay -o \"lowerdir=$1,upperdir=$2,workdir=$3\" \"$4\" "
-                      "&& { [ -z \"$6\" ] || mount --bind \"$7\" \"$6\"; } && exec \"$5\""_s,
-                      u"sh"_s, lower, DataFolder(), work, mountPoint, program, bindAt, kBinaryDir},
+                     namespaces + QStringList{u"sh"_s, u"-c"_s,
+                                              u"mount -t overlay overlay -o "
+                                              "\"lowerdir=$1,upperdir=$2,workdir=$3\" \"$4\" && "
+                                              "{ [ -z \"$6\" ] || mount --bind \"$7\" \"$6\"; } && "
+                                              "exec \"$5\""_s,
+                                              u"sh"_s, lower, DataFolder(), work, mountPoint,
+                                              program, bindAt, kBinaryDir},
                      {{u"XDG_DATA_HOME"_s, home},
                       {u"XDG_RUNTIME_DIR"_s, runtime.isEmpty() ? FHome.path() : runtime}});
     }
@@ -417,8 +424,9 @@ protected:
 // brings it forward and ends: it writes nothing, and the first goes on and closes as ever. So too
 // where the copy through the overlay runs the program from another path: its folder bound at a
 // second place, a link to it, a copy of the program's folder, another build of the program,
-// another runtime folder than the other copy's; it is this program all the same. A first copy
-// that does not answer (stopped), of either build, is named and the data opened read-only.
+// another runtime folder than the other copy's, a process namespace of its own; it is this
+// program all the same. A first copy that does not answer (stopped), of either build, is named
+// and the data opened read-only.
 TEST_F(LgOverlay, OnlyOneOfTwoCopiesWritesThroughAnOverlayMountOfTheDataFolder)
 {
     SaveACompany();
@@ -438,23 +446,30 @@ TEST_F(LgOverlay, OnlyOneOfTwoCopiesWritesThroughAnOverlayMountOfTheDataFolder)
         QString Program;
         QString BindAt;
         QString Runtime;
+        bool OwnPids;
         bool FirstStopped;
     } ways[] = {
-        {"the program's own path", kBinaryDir + u"/lg"_s, {}, {}, false},
-        {"its folder bound at a second place", bound + u"/lg"_s, bound, {}, false},
-        {"a link to it", link, {}, {}, false},
-        {"a copy of its folder", ProgramFolderWithout({}), {}, {}, false},
-        {"another build of it", anotherBuild, {}, {}, false},
-        {"another build of it in another runtime folder", anotherBuild, {}, otherRuntime, false},
-        {"the first stopped", kBinaryDir + u"/lg"_s, {}, {}, true},
-        {"the first stopped, another build through the overlay", anotherBuild, {}, {}, true},
+        {"the program's own path", kBinaryDir + u"/lg"_s, {}, {}, false, false},
+        {"its folder bound at a second place", bound + u"/lg"_s, bound, {}, false, false},
+        {"a link to it", link, {}, {}, false, false},
+        {"a copy of its folder", ProgramFolderWithout({}), {}, {}, false, false},
+        {"another build of it", anotherBuild, {}, {}, false, false},
+        {"another build of it in another runtime folder",
+         anotherBuild,
+         {},
+         otherRuntime,
+         false,
+         false},
+        {"in a process namespace of its own", kBinaryDir + u"/lg"_s, {}, {}, true, false},
+        {"the first stopped", kBinaryDir + u"/lg"_s, {}, {}, false, true},
+        {"the first stopped, another build through the overlay", anotherBuild, {}, {}, false, true},
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.Name);
         for (const bool overlayFirst : {false, true}) {
             SCOPED_TRACE(overlayFirst ? "the copy through the overlay first" : "that copy second");
             const auto throughOverlay = [&] {
-                return StartThroughOverlay(way.Program, way.BindAt, way.Runtime);
+                return StartThroughOverlay(way.Program, way.BindAt, way.Runtime, way.OwnPids);
             };
             auto first = overlayFirst ? throughOverlay() : Start();
             const QString server = AnsweringServer(*first);
