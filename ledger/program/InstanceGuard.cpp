@@ -121,6 +121,13 @@ TInstanceGuard::TInstanceGuard(const QString& folder)
                     FolderChannelOf(runtime, QString::fromUtf16(kMainWindowClass), device, inode);
                 !channel.isEmpty() && !channels.contains(channel))
                 channels.append(channel);
+        // One of another runtime folder (another login, none given) is found where it listens.
+        const QString name =
+            QFileInfo(FolderChannelOf(u"/"_s, QString::fromUtf16(kMainWindowClass), device, inode))
+                .fileName();
+        for (const QString& channel : ListeningChannels(name))
+            if (!channels.contains(channel))
+                channels.append(channel);
         return channels;
     });
 }

@@ -874,6 +874,30 @@ QString PrivateTemporaryFolderOf(QByteArrayView record)
     return folder;
 }
 
+QStringList ListeningChannels(const QString& name)
+{
+    // "Num RefCount Protocol Flags Type St Inode Path": a listening socket takes connections
+    // (flag 00010000); its path is the rest of the line and may hold spaces.
+    const TWholeFile table = TryReadWholeFile(QStringLiteral("/proc/net/unix"));
+    QStringList channels;
+    const QByteArray ending = '/' + QFile::encodeName(name);
+    for (const QByteArray& line : table.Bytes.split('\n')) {
+        const qsizetype pathStart = line.indexOf(" /");
+        const QList<QByteArray> fields =
+            line.first(std::max<qsizetype>(pathStart, 0)).simplified().split(' ');
+        if (pathStart < 0 || fields.size() != 7 || fields[3] != "00010000")
+            continue;
+        const QByteArray path = line.sliced(pathStart + 1);
+        if (!path.endsWith(ending))
+            continue;
+        const QString channel = QFile::decodeName(path);
+        // Only in a folder of the user's alone: no other user can have put it there.
+        if (IsPrivateFolder(QFileInfo(channel).path()) && !channels.contains(channel))
+            channels.append(channel);
+    }
+    return channels;
+}
+
 QString FolderChannelOf(const QString& runtimeFolder, const QString& name, quint64 device,
                         quint64 inode)
 {

@@ -218,6 +218,10 @@ QString ProgramChannel(const QString& name);
 // short as the runtime folder's however long the folder's own is. Empty when either folder is
 // not to be found.
 QString FolderChannel(const QString& runtimeFolder, const QString& name, const QString& folder);
+// The sockets of a channel called name that listen in a folder of the user's alone, whatever
+// that folder (another copy's runtime folder), as the system lists them for this network
+// namespace.
+QStringList ListeningChannels(const QString& name);
 // The same for the folder of that device and inode, as a lock record names it.
 QString FolderChannelOf(const QString& runtimeFolder, const QString& name, quint64 device,
                         quint64 inode);

@@ -667,6 +667,29 @@ TEST(FolderChannel, NamedByTheFoldersIdentity)
     EXPECT_TRUE(TSingleInstance::IsListening(FolderChannel(runtime.path(), name, link)));
 }
 
+// A copy of an earlier version, whose record does not say where it answers, is found where it
+// listens whatever its runtime folder: a socket of the channel's name in a folder of the user's
+// alone, by whatever path (spaces too); never one in a folder open to others, nor one of another
+// name.
+TEST(FolderChannel, ListeningOnesAreFoundInAnyPrivateFolder)
+{
+    QTemporaryDir root;
+    const QString name = u"TLG1260VR26-"_s + QString::number(QCoreApplication::applicationPid());
+    const QString own = root.filePath(u"a runtime folder"_s);
+    const QString open = root.filePath(u"open"_s);
+    for (const auto& [folder, mode] : {std::pair{own, 0700}, std::pair{open, 0755}}) {
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), mode_t(mode)), 0);
+    }
+    QLocalServer inOwn;
+    QLocalServer inOpen;
+    QLocalServer otherName;
+    ASSERT_TRUE(inOwn.listen(own + u'/' + name));
+    ASSERT_TRUE(inOpen.listen(open + u'/' + name));
+    ASSERT_TRUE(otherName.listen(own + u'/' + name + u'0'));
+    EXPECT_EQ(ListeningChannels(name), QStringList{own + u'/' + name});
+}
+
 // A holder of the lock never removes a socket somebody answers on: it is that copy's.
 TEST(SingleInstance, TheHolderNeverTakesOverAnAnsweringSocket)
 {
