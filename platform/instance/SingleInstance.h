@@ -55,7 +55,8 @@ public:
 
     // Busy: another process holds the lock, or the lock file names another copy of this program
     // (the same executable file or a copy of the same build, by whatever path, link or mount it
-    // was started; of this user), running now on this machine, that locked this folder
+    // was started; of this user; or any copy known live by its record, SetRecordChannels), running
+    // now on this machine, that locked this folder
     // (the same device and inode, by whatever path; for an earlier version's record, the folder
     // its path names), or one of this path (the held one was renamed away and a copy put in
     // its place), or any other folder not proven to be another one than this: a file made here
@@ -218,13 +219,13 @@ QString ProgramChannel(const QString& name);
 // short as the runtime folder's however long the folder's own is. Empty when either folder is
 // not to be found.
 QString FolderChannel(const QString& runtimeFolder, const QString& name, const QString& folder);
+// The same for the folder of that device and inode, as a lock record names it.
+QString FolderChannelOf(const QString& runtimeFolder, const QString& name, quint64 device,
+                        quint64 inode);
 // The sockets of a channel called name that listen in a folder of the user's alone, whatever
 // that folder (another copy's runtime folder), as the system lists them for this network
 // namespace.
 QStringList ListeningChannels(const QString& name);
-// The same for the folder of that device and inode, as a lock record names it.
-QString FolderChannelOf(const QString& runtimeFolder, const QString& name, quint64 device,
-                        quint64 inode);
 
 // Another program's main window is found by its class: each program answers on a channel named
 // after that class. True when one answers.
