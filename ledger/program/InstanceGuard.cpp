@@ -4,12 +4,16 @@
 #include "Exception.h"
 #include "Paths.h"
 #include "SingleInstance.h"
+#include "WholeFile.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -39,12 +43,32 @@ QString ChannelIn(const QString& runtimeFolder, const QString& folder)
     return FolderChannel(runtimeFolder, QString::fromUtf16(kMainWindowClass), folder);
 }
 
+// The record of the channel's folder, read whole however few bytes a read gives; empty when
+// there is none or it cannot be read. A record is one path a socket's fits in, and a line end:
+// anything longer is none.
+QByteArray ChannelFolderRecord(const QString& folder)
+{
+    constexpr qsizetype kMaxChannelRecordSize = 4096;
+    const QByteArray path = QFile::encodeName(JoinPath(folder, kChannelFolderRecordName));
+    const int file = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (file < 0)
+        return {};
+    const TWholeFile whole = TryReadWholeOpenFile(file, kMaxChannelRecordSize);
+    ::close(file);
+    return whole.Error == 0 ? whole.Bytes : QByteArray();
+}
+
 QString RecordedChannelFolder(const QString& folder)
 {
-    QFile record(JoinPath(folder, kChannelFolderRecordName));
-    // A record is one path: anything longer is none.
-    return record.open(QIODevice::ReadOnly) ? PrivateTemporaryFolderOf(record.read(4096))
-                                            : QString();
+    return PrivateTemporaryFolderOf(ChannelFolderRecord(folder));
+}
+
+// A runtime folder this program makes for itself (never the user's XDG_RUNTIME_DIR): the one of
+// the user's name in the temporary folder, or one made anew.
+bool IsMadeRuntimeFolder(const QString& runtime)
+{
+    return runtime == TemporaryRuntimeFolder() ||
+           PrivateTemporaryFolderOf(PrivateTemporaryFolderRecord(runtime)) == runtime;
 }
 
 } // namespace
@@ -59,14 +83,18 @@ QStringList CommandServers(const QString& folder)
     return servers;
 }
 
-QString OwnCommandServer(const QString& folder)
+QString OwnCommandServer(const QString& folder, bool fresh)
 {
-    if (const QStringList servers = CommandServers(folder); !servers.isEmpty())
+    if (const QStringList servers = CommandServers(folder); !fresh && !servers.isEmpty())
         return servers.first();
     const qsizetype room = QFileInfo(ChannelIn(u"/"_s, folder)).fileName().size();
     const QString runtime = room > 0 ? NewPrivateTemporaryFolder(room) : QString();
     if (runtime.isEmpty())
         return {};
+    // Beside a usual place taken by something else, the lock record alone names the new one:
+    // the data folder's record stays for the runtime folder earlier versions share.
+    if (fresh)
+        return ChannelIn(runtime, folder);
     try {
         AtomicWriteFile(JoinPath(folder, kChannelFolderRecordName),
                         PrivateTemporaryFolderRecord(runtime));
@@ -82,15 +110,23 @@ TInstanceGuard::TInstanceGuard(const QString& folder)
     : FFolder(folder),
       FInstance(new TSingleInstance(folder, {}, QString::fromUtf16(kInstanceLockName)))
 {
-    // A holder answers on the channel of the folder it locked, named by that folder's device and
-    // inode as its record gives them: one that reached the folder by another mount is asked
-    // there too.
+    FInstance->SetServerPathMaker([folder](bool fresh) { return OwnCommandServer(folder, fresh); });
+    // A holder of an earlier version answers on the channel of the folder it locked, named by
+    // that folder's device and inode as its record gives them: one that reached the folder by
+    // another mount is asked there too.
     FInstance->SetRecordChannels([folder](quint64 device, quint64 inode) {
         QStringList channels;
         for (const QString& runtime : {PrivateRuntimeFolder(), RecordedChannelFolder(folder)})
             if (const QString channel =
                     FolderChannelOf(runtime, QString::fromUtf16(kMainWindowClass), device, inode);
                 !channel.isEmpty() && !channels.contains(channel))
+                channels.append(channel);
+        // One of another runtime folder (another login, none given) is found where it listens.
+        const QString name =
+            QFileInfo(FolderChannelOf(u"/"_s, QString::fromUtf16(kMainWindowClass), device, inode))
+                .fileName();
+        for (const QString& channel : ListeningChannels(name))
+            if (!channels.contains(channel))
                 channels.append(channel);
         return channels;
     });
@@ -117,9 +153,8 @@ bool TInstanceGuard::ActivateRunningCopy() const
     waited.start();
     for (;;) {
         // One still starting may record where it answers only now.
-        for (const QString& server : CommandServers(FFolder))
-            if (TSingleInstance::Send(server, "activate"))
-                return true;
+        if (FInstance->SendToHolder("activate", CommandServers(FFolder)))
+            return true;
         if (waited.elapsed() >= kStartUpWaitMs)
             return false;
         QThread::msleep(100);
@@ -128,10 +163,22 @@ bool TInstanceGuard::ActivateRunningCopy() const
 
 bool TInstanceGuard::Listen()
 {
-    if (!FInstance->IsLocked())
-        return false;
-    FInstance->SetServerPath(OwnCommandServer(FFolder));
     return FInstance->Listen();
+}
+
+void TInstanceGuard::CloseChannel()
+{
+    const QString server = FInstance->ServerPath();
+    if (!FInstance->IsLocked() || server.isEmpty())
+        return;
+    FInstance->StopListening();
+    const QString runtime = QFileInfo(server).path();
+    // The record names the folder only while it is there; another holder's is never removed.
+    if (ChannelFolderRecord(FFolder) == PrivateTemporaryFolderRecord(runtime))
+        QFile::remove(JoinPath(FFolder, kChannelFolderRecordName));
+    // Removed only when nothing else is left in it: other programs answer from the shared one.
+    if (IsMadeRuntimeFolder(runtime))
+        QDir().rmdir(runtime);
 }
 
 TSingleInstance::THolder TInstanceGuard::Holder() const

@@ -34,9 +34,11 @@ inline constexpr char16_t kChannelFolderRecordName[] = u"lg.channel";
 // the data folder itself.
 QStringList CommandServers(const QString& folder);
 // Where this copy, the holder of folder, answers: the first of those, or where there is none, in
-// a private folder made anew and recorded in the data folder for later copies. Empty when none
-// can be made or recorded.
-QString OwnCommandServer(const QString& folder);
+// a private folder made anew and recorded in the data folder for earlier versions; where fresh
+// is asked (something else listens at the first), in a private folder made anew alone. Empty
+// when none can be made or recorded. Its lock record names it for every later copy, whatever
+// runtime folder that one has.
+QString OwnCommandServer(const QString& folder, bool fresh = false);
 
 // The lock file of earlier versions in the data folder, locked as well so that they and this
 // version keep out of each other's way.
@@ -59,10 +61,14 @@ public:
     bool IsUnguarded() const { return FUnguarded; }
     // Brings the running copy of this version to the front; true when it answered. A copy
     // answers only once its main window is up, so one still starting is waited for a while.
+    // Only the holder itself is asked, never something else listening where it would.
     bool ActivateRunningCopy() const;
-    // This copy holds the lock and answers later copies from now on (once its main window is
-    // shown: an answer means the copy is usable). False when it cannot.
+    // This copy holds the lock and takes later copies' commands from now on (once its main
+    // window is shown: an answer means the copy is usable). False when it cannot.
     bool Listen();
+    // At the program's close: the command socket, and the runtime folder the program made for
+    // it with its record in the data folder, are removed; the lock stays to the process's end.
+    void CloseChannel();
     // The process holding the data folder when another copy runs (Pid 0 when unknown).
     TSingleInstance::THolder Holder() const;
     TSingleInstance& Instance() const { return *FInstance; }

@@ -76,6 +76,7 @@ int main(int argc, char** argv)
                 application.exit(saved ? 0 : 1);
             });
             const int result = application.exec();
+            InstanceGuard().CloseChannel();
             XDI()->SetHost(nullptr);
             SetApplicationWindows(nullptr);
             return result;
@@ -87,6 +88,7 @@ int main(int argc, char** argv)
             InstanceGuard().Listen();
         }
         application.exec();
+        InstanceGuard().CloseChannel();
         XDI()->SetHost(nullptr);
         SetApplicationWindows(nullptr);
     } catch (const Exception& e) {

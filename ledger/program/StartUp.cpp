@@ -156,10 +156,25 @@ void WriteOnlyIntoTheLockedFolder()
 // answer (still starting, or an earlier version), the user may open the data read-only; two
 // copies never write one data set. Where the data folder cannot be locked at all, the data
 // opens read-only unless the user says otherwise.
+// Something of the user's that listens where a copy answers, without answering as one: never
+// taken for a copy, and said once.
+void TellStrangerOnChannel(const TInstanceGuard& guard)
+{
+    const TSingleInstance::TStranger& stranger = guard.Instance().Stranger();
+    if (stranger.Channel.isEmpty())
+        return;
+    WarnMsg(ShellUi(),
+            stranger.Pid
+                ? LanguageText(u"INIT", u"WarnStrangerOnChannelProcess",
+                               {stranger.Channel, stranger.Program, QString::number(stranger.Pid)})
+                : LanguageText(u"INIT", u"WarnStrangerOnChannel", {stranger.Channel}));
+}
+
 bool PassInstanceTest()
 {
     TInstanceGuard& guard = InstanceGuard();
     if (!guard.IsAnotherInstanceRunning()) {
+        TellStrangerOnChannel(guard);
         // Nothing keeps a second copy out: read-only unless the user knows better.
         if (guard.IsUnguarded() &&
             MsgBox(ShellUi(), LanguageText(u"INIT", u"UnguardedDataFolderPrompt", {guard.Folder()}),
@@ -175,6 +190,7 @@ bool PassInstanceTest()
     }
     if (guard.ActivateRunningCopy())
         return false;
+    TellStrangerOnChannel(guard);
     const TSingleInstance::THolder holder = guard.Holder();
     const QString prompt = holder.Pid ? LanguageText(u"INIT", u"MultipleInstancesHolderPrompt",
                                                      {holder.Program, QString::number(holder.Pid)})

@@ -19,6 +19,27 @@ bool ParseIdentity(QByteArrayView text, quint64& device, quint64& inode)
     return deviceOk && inodeOk && (device != 0 || inode != 0);
 }
 
+// "pidns:namespace channel": the namespace in decimal, not 0, and the channel the rest.
+bool ParseChannelLine(QByteArrayView line, quint64& pidNamespace, QByteArray& channel)
+{
+    static constexpr QByteArrayView kTag = "pidns:";
+    if (!line.startsWith(kTag))
+        return false;
+    const qsizetype space = line.indexOf(' ');
+    if (space <= kTag.size())
+        return false;
+    const QByteArrayView number = line.sliced(kTag.size(), space - kTag.size());
+    for (const char c : number)
+        if (c < '0' || c > '9')
+            return false;
+    bool ok = false;
+    pidNamespace = number.toULongLong(&ok);
+    if (!ok || pidNamespace == 0)
+        return false;
+    channel = line.sliced(space + 1).toByteArray();
+    return true;
+}
+
 } // namespace
 
 TLockFileRecord TLockFileRecord::Parse(QByteArrayView bytes)
@@ -37,6 +58,8 @@ TLockFileRecord TLockFileRecord::Parse(QByteArrayView bytes)
                            line.sliced(afterStart + 1, afterBoot - afterStart - 1).toByteArray(),
                            0,
                            0,
+                           {},
+                           0,
                            {}};
     QByteArrayView rest = line.sliced(afterBoot + 1);
     // An earlier version's folder is a path, never "device:inode" followed by a space.
@@ -46,13 +69,28 @@ TLockFileRecord TLockFileRecord::Parse(QByteArrayView bytes)
     else
         record.Device = record.Inode = 0;
     record.Folder = rest.toByteArray();
+    const QByteArrayView after = bytes.sliced(lineEnd + 1);
+    if (const qsizetype secondEnd = after.indexOf('\n');
+        secondEnd < 0 ||
+        !ParseChannelLine(after.first(secondEnd), record.PidNamespace, record.Channel)) {
+        record.PidNamespace = 0;
+        record.Channel.clear();
+    }
     return record;
 }
 
-QByteArray TLockFileRecord::Text() const
+QByteArray TLockFileRecord::Line() const
 {
     QByteArray text = QByteArray::number(Pid) + ' ' + Start + ' ' + Boot + ' ';
     if (HasFolderIdentity())
         text += QByteArray::number(Device) + ':' + QByteArray::number(Inode) + ' ';
-    return text + Folder + '\n';
+    return text + Folder;
+}
+
+QByteArray TLockFileRecord::Text() const
+{
+    QByteArray text = Line() + '\n';
+    if (HasChannelLine())
+        text += "pidns:" + QByteArray::number(PidNamespace) + ' ' + Channel + '\n';
+    return text;
 }

@@ -4,6 +4,7 @@
 #include "WholeFile.h"
 #include "WholeWrite.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,9 +12,14 @@
 #include <QLocalSocket>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
+#include <memory>
+#include <optional>
+
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
@@ -25,6 +31,8 @@ namespace {
 constexpr int kProbeTimeoutMs = 500;
 // The question a copy answers for its lock record by: this, a token, a line end.
 constexpr char kRecordQuestion[] = "record ";
+// No record is longer: a folder's path of the longest a path gets, and the fields around it.
+constexpr qsizetype kMaxRecordSize = 8192;
 
 // The name the system gives the process (its executable's, cut to 15 bytes).
 QString ProgramOfProcess(qint64 pid)
@@ -65,11 +73,12 @@ qint64 FlockHolderOf(const struct stat& st)
     return byInode;
 }
 
-// When the process started, in clock ticks after the boot (field 22 of /proc/<pid>/stat): with
-// the pid it names one process, as the system hands a pid out again. Empty when it does not run.
-QByteArray StartOfProcess(qint64 pid)
+// When the process started, in clock ticks after the boot (field 22 of /proc/<process>/stat, the
+// process a pid or "self"): with the pid it names one process, as the system hands a pid out
+// again. Empty when it does not run, ended as well (a zombie whose parent has not taken its end).
+QByteArray StartOf(const QString& process)
 {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(process));
     if (!stat.open(QIODevice::ReadOnly))
         return {};
     const QByteArray line = stat.readLine(4096);
@@ -78,7 +87,68 @@ QByteArray StartOfProcess(qint64 pid)
     if (nameEnd < 0)
         return {};
     const QList<QByteArray> fields = line.mid(nameEnd + 1).simplified().split(' ');
-    return fields.size() > 19 ? fields[19] : QByteArray();
+    if (fields.size() <= 19 || fields[0] == "Z" || fields[0] == "X")
+        return {};
+    return fields[19];
+}
+
+QByteArray StartOfProcess(qint64 pid)
+{
+    return StartOf(QString::number(pid));
+}
+
+// This process's pid as /proc shows it, which every check of a record's process reads: in a
+// process namespace of its own whose /proc is still the parent's, not the pid the system call
+// gives.
+qint64 OwnPid()
+{
+    const QByteArray self = QFile::encodeName(QFile::symLinkTarget(QStringLiteral("/proc/self")));
+    bool ok = false;
+    const qint64 pid = self.mid(self.lastIndexOf('/') + 1).toLongLong(&ok);
+    return ok && pid > 0 ? pid : qint64(::getpid());
+}
+
+// The process namespace of /proc/<process> ("pid:[4026531836]"); 0 when it cannot be told.
+quint64 PidNamespaceOf(const QString& process)
+{
+    char target[64];
+    const QByteArray link = QFile::encodeName(QStringLiteral("/proc/%1/ns/pid").arg(process));
+    const ssize_t n = ::readlink(link.constData(), target, sizeof target - 1);
+    if (n <= 0)
+        return 0;
+    const QByteArrayView text(target, n);
+    if (!text.startsWith("pid:[") || !text.endsWith(']'))
+        return 0;
+    bool ok = false;
+    const quint64 id = text.sliced(5, text.size() - 6).toULongLong(&ok);
+    return ok ? id : 0;
+}
+
+// The process's pid in each process namespace it belongs to, outermost first ("NSpid:" of its
+// status); its pid alone where the system tells no more.
+QList<qint64> PidsOf(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return {};
+    // Its size reads as 0: read as a stream to its end, a few kilobytes at most.
+    for (const QByteArray& line : status.read(1 << 16).split('\n')) {
+        if (!line.startsWith("NSpid:"))
+            continue;
+        QList<qint64> pids;
+        for (const QByteArray& field : line.mid(6).simplified().split(' '))
+            if (const qint64 each = field.toLongLong(); each > 0)
+                pids.append(each);
+        return pids;
+    }
+    return {pid};
+}
+
+bool OwnedByUser(qint64 pid)
+{
+    struct stat st;
+    return ::stat(("/proc/" + QByteArray::number(pid)).constData(), &st) == 0 &&
+           st.st_uid == ::geteuid();
 }
 
 // This machine's current boot: a start time counts only within it.
@@ -128,19 +198,6 @@ bool RunsThisExecutable(qint64 pid)
     return their.st_size == our.st_size && SameContents(theirs, ours);
 }
 
-// A copy of this very program run by this user: a live process of anything else (a pid handed
-// on to another program, a forged record, a file of the user's whatever it is called) holds
-// nothing of ours. Known by the file it runs only: a copy of another build, one run under a tool
-// or one whose file was replaced since it started answers for its record instead.
-bool RunsThisProgram(qint64 pid)
-{
-    struct stat st;
-    if (::stat(("/proc/" + QByteArray::number(pid)).constData(), &st) != 0 ||
-        st.st_uid != ::geteuid())
-        return false;
-    return RunsThisExecutable(pid);
-}
-
 // The record names the folder st stands for by its device and inode.
 bool RecordsFolder(const TLockFileRecord& record, const struct stat& st)
 {
@@ -150,10 +207,12 @@ bool RecordsFolder(const TLockFileRecord& record, const struct stat& st)
 // The lock file's record of its holder, as this copy reads and writes it.
 struct THolderRecord : TLockFileRecord
 {
-    static THolderRecord Own(const QByteArray& folder, const struct stat& identity)
+    static THolderRecord Own(const QByteArray& folder, const struct stat& identity,
+                             const QString& channel)
     {
-        return {{::getpid(), StartOfProcess(::getpid()), BootId(), quint64(identity.st_dev),
-                 quint64(identity.st_ino), folder}};
+        return {{OwnPid(), StartOf(QStringLiteral("self")), BootId(), quint64(identity.st_dev),
+                 quint64(identity.st_ino), folder, PidNamespaceOf(QStringLiteral("self")),
+                 QFile::encodeName(channel)}};
     }
 
     // Read to its end, however few bytes a read gives: a live holder's record taken for one cut
@@ -161,7 +220,6 @@ struct THolderRecord : TLockFileRecord
     // longest a path gets, and the fields before it) holds none.
     static THolderRecord Read(int file)
     {
-        static constexpr qsizetype kMaxRecordSize = 8192;
         const TWholeFile whole = TryReadWholeOpenFile(file, kMaxRecordSize);
         if (whole.Error != 0)
             return {};
@@ -178,14 +236,33 @@ struct THolderRecord : TLockFileRecord
     bool NamesAnother() const
     {
         return Pid > 0 && !Start.isEmpty() && !Boot.isEmpty() &&
-               !(Pid == ::getpid() && Start == StartOfProcess(::getpid()) && Boot == BootId());
+               !(Pid == OwnPid() && Start == StartOf(QStringLiteral("self")) && Boot == BootId());
     }
 
-    // Another copy of this program, running now on this machine, as the system shows it.
-    bool NamesLiveProcess() const
+    // Its pid counts in this process's namespace: an earlier version's record is taken to.
+    bool InThisNamespace() const
     {
-        return NamesAnother() && Boot == BootId() && Start == StartOfProcess(Pid) &&
-               RunsThisProgram(Pid);
+        return !HasChannelLine() || PidNamespace == PidNamespaceOf(QStringLiteral("self"));
+    }
+
+    // The process it names runs now, on this machine, of this user.
+    bool ProcessLives() const
+    {
+        return NamesAnother() && InThisNamespace() && Boot == BootId() &&
+               Start == StartOfProcess(Pid) && OwnedByUser(Pid);
+    }
+
+    // Another copy of this very program, running now on this machine, as the system shows it: a
+    // live process of anything else (a pid handed on, a forged record of an earlier version's
+    // form, a file of the user's whatever it is called) holds nothing of ours by its record alone.
+    bool NamesLiveProcess() const { return ProcessLives() && RunsThisExecutable(Pid); }
+
+    // The process of that pid here (seen from any namespace) is the one the record names: in
+    // its own namespace it has the recorded pid and it started then, in this boot.
+    bool IsProcess(qint64 pid) const
+    {
+        return pid > 0 && NamesAnother() && Boot == BootId() && Start == StartOfProcess(pid) &&
+               OwnedByUser(pid) && PidsOf(pid).contains(Pid);
     }
 
     // The copy locked this folder: known by its device and inode, whatever path leads each copy
@@ -213,7 +290,7 @@ int LockOpenFile(int file)
     };
     lock.l_type = F_WRLCK;
     lock.l_whence = SEEK_SET;
-    return ::fcntl(file, F_OFD_SETLK, &lock) == 0 ? 0 : errno;
+    return TSingleInstance::OpenFileLock(file, F_OFD_SETLK, &lock) == 0 ? 0 : errno;
 }
 
 // The folder dir is proven another than the one the record names when a file made in dir, under
@@ -242,6 +319,99 @@ bool IsAnotherFolder(int dir, const TLockFileRecord& record, const QByteArray& m
     }
     ::close(recorded);
     return another;
+}
+
+// The process listening at the other end of a connected local socket, as this process's namespace
+// numbers it: 0 where it lies outside that namespace or cannot be told, -1 for another user's.
+qint64 PeerOf(const QLocalSocket& socket)
+{
+    struct ucred peer
+    {
+    };
+    socklen_t size = sizeof peer;
+    if (::getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0)
+        return 0;
+    return peer.uid == ::geteuid() ? qint64(peer.pid) : -1;
+}
+
+// One line of the socket read whole, however it arrives, by the deadline: none when it passes,
+// or when more than limit bytes come without a line end.
+std::optional<QByteArray> ReadLineWhole(QLocalSocket& socket, qsizetype limit,
+                                        const QDeadlineTimer& deadline)
+{
+    while (!socket.canReadLine())
+        if (socket.bytesAvailable() > limit || deadline.hasExpired() ||
+            !socket.waitForReadyRead(int(deadline.remainingTime())))
+            return std::nullopt;
+    QByteArray line = socket.readLine();
+    if (line.size() > limit + 1)
+        return std::nullopt;
+    return line.trimmed();
+}
+
+// Connects to the socket at path and sends it one line, within timeoutMs each; false when either
+// fails.
+bool SendLine(QLocalSocket& socket, const QString& path, const QByteArray& line, int timeoutMs)
+{
+    if (path.isEmpty())
+        return false;
+    socket.connectToServer(path);
+    if (!socket.waitForConnected(timeoutMs))
+        return false;
+    socket.write(line + '\n');
+    return socket.waitForBytesWritten(timeoutMs);
+}
+
+// Who listens on a channel asked for a record.
+struct TChannelProbe
+{
+    enum class TListener
+    {
+        // Nobody, or a copy of this program that answers for another record.
+        None,
+        // It answered for the record: the holder.
+        Answers,
+        // The record's own process (or the lock's holder) listens, but gave no right answer in
+        // time: stopped, busy, or a version that knows no such question.
+        Holder,
+        // A process outside this one's namespace, which gave no right answer: it cannot be told.
+        Unseen,
+        // Another process of the user's.
+        Stranger
+    };
+    TListener Listener = TListener::None;
+    qint64 Peer = 0;
+    // It answered the way a copy of this program answers, for whatever record.
+    bool AnswersAsACopy = false;
+};
+
+// The listener at channel, asked for record and known by its answer or, where it gives none, by
+// the process it is (lockHolder: the pid that holds the folder's lock, where the system tells).
+TChannelProbe ProbeChannel(const QString& channel, const THolderRecord& record, qint64 lockHolder,
+                           int timeoutMs)
+{
+    TChannelProbe probe;
+    QLocalSocket socket;
+    const QByteArray token = QByteArray::number(QRandomGenerator::system()->generate64(), 16);
+    const bool asked = SendLine(socket, channel, kRecordQuestion + token, timeoutMs);
+    if (socket.state() != QLocalSocket::ConnectedState)
+        return probe;
+    probe.Peer = PeerOf(socket);
+    const std::optional<QByteArray> answer =
+        asked ? ReadLineWhole(socket, token.size() + 1 + kMaxRecordSize, QDeadlineTimer(timeoutMs))
+              : std::nullopt;
+    probe.AnswersAsACopy = answer && answer->startsWith(token + ' ');
+    if (answer && record.Pid > 0 && *answer == token + ' ' + record.Line())
+        probe.Listener = TChannelProbe::TListener::Answers;
+    else if (probe.Peer > 0 && (record.IsProcess(probe.Peer) || probe.Peer == lockHolder))
+        probe.Listener = TChannelProbe::TListener::Holder;
+    else if (probe.AnswersAsACopy)
+        probe.Listener = TChannelProbe::TListener::None; // a copy holding another record
+    else if (probe.Peer == 0)
+        probe.Listener = TChannelProbe::TListener::Unseen;
+    else
+        probe.Listener = TChannelProbe::TListener::Stranger;
+    return probe;
 }
 
 bool IsPrivateFolder(const QByteArray& path)
@@ -276,6 +446,11 @@ QString NewPrivateTemporaryFolder(qsizetype room)
             return QFile::decodeName(path);
     }
     return {};
+}
+
+int TSingleInstance::SetOpenFileLock(int fd, int command, struct flock* lock)
+{
+    return ::fcntl(fd, command, lock);
 }
 
 TSingleInstance::TSingleInstance(QString folder, QString serverPath, QString lockFile,
@@ -359,31 +534,65 @@ bool TSingleInstance::TakeLockFile(int dir, int file)
     if (NamesLiveCopy(found) &&
         (found.LockedThisFolder({QFile::encodeName(given), folder}, identity) ||
          !IsAnotherFolder(dir, found, '.' + QFile::encodeName(FLockFile) + ".probe-"))) {
-        FRecordedHolder = found.Pid;
         ::close(file);
         return false;
     }
+    // Listening before the record names the channel: a copy that reads the record finds the
+    // holder there from the first moment, however long its start takes.
+    const QString channel = StartListening() ? FServerPath : QString();
     // Written once per holder; a record that cannot be written leaves the locks to decide.
-    const THolderRecord own = THolderRecord::Own(folder, identity);
+    const THolderRecord own = THolderRecord::Own(folder, identity, channel);
     FOwnRecord = own.Text();
     if (found.Text() != FOwnRecord)
         own.Write(file);
     return true;
 }
 
-bool TSingleInstance::NamesLiveCopy(const TLockFileRecord& record) const
+QStringList TSingleInstance::ChannelsOf(const TLockFileRecord& record) const
+{
+    QStringList channels;
+    // Only a socket in a folder of the user's alone: no other user can have put it there.
+    if (const QString recorded = QFile::decodeName(record.Channel);
+        !recorded.isEmpty() && IsPrivateFolder(QFileInfo(recorded).path()))
+        channels.append(recorded);
+    if (FRecordChannels && record.HasFolderIdentity())
+        for (const QString& channel : FRecordChannels(record.Device, record.Inode))
+            if (!channels.contains(channel))
+                channels.append(channel);
+    return channels;
+}
+
+void TSingleInstance::NoteStranger(const QString& channel, qint64 pid)
+{
+    FStranger = {channel, pid > 0 ? pid : 0, pid > 0 ? ProgramOfProcess(pid) : QString()};
+}
+
+bool TSingleInstance::NamesLiveCopy(const TLockFileRecord& record)
 {
     const THolderRecord& found = static_cast<const THolderRecord&>(record);
     if (!found.NamesAnother() || found.Text() == FOwnRecord)
         return false;
-    if (found.NamesLiveProcess())
+    // A copy of a version that records where it answers, in this namespace: its process tells,
+    // whether it answers or not (stopped, busy at its start, of another build).
+    if (found.NamesLiveProcess() ||
+        (found.HasChannelLine() && found.InThisNamespace() && found.ProcessLives())) {
+        FRecordedHolder = found.Pid;
         return true;
-    if (!FRecordChannels || !found.HasFolderIdentity())
+    }
+    if (found.HasChannelLine() && found.InThisNamespace())
         return false;
-    const QByteArray text = found.Text();
-    for (const QString& channel : FRecordChannels(found.Device, found.Inode))
-        if (AnswersForRecord(channel, text, kProbeTimeoutMs))
+    // Of another namespace, or of an earlier version: known by who listens where it answers.
+    for (const QString& channel : ChannelsOf(found)) {
+        const TChannelProbe probe = ProbeChannel(channel, found, 0, kProbeTimeoutMs);
+        using TListener = TChannelProbe::TListener;
+        if (probe.Listener == TListener::Answers || probe.Listener == TListener::Holder ||
+            (probe.Listener == TListener::Unseen && found.HasChannelLine())) {
+            FRecordedHolder = std::max<qint64>(probe.Peer, 0);
             return true;
+        }
+        if (probe.Listener == TListener::Stranger)
+            NoteStranger(channel, probe.Peer);
+    }
     return false;
 }
 
@@ -392,10 +601,8 @@ bool TSingleInstance::KeepsOwnRecord()
     const THolderRecord found = THolderRecord::Read(FFileFd);
     if (found.Text() == FOwnRecord)
         return true;
-    if (NamesLiveCopy(found)) {
-        FRecordedHolder = found.Pid;
+    if (NamesLiveCopy(found))
         return false;
-    }
     // Cut, emptied or a stranger's: nobody else holds the folder by it.
     THolderRecord{TLockFileRecord::Parse(FOwnRecord)}.Write(FFileFd);
     return true;
@@ -478,81 +685,134 @@ TSingleInstance::THolder TSingleInstance::Holder() const
     return holder;
 }
 
-bool TSingleInstance::Listen()
+bool TSingleInstance::StartListening()
 {
-    if (!IsLocked())
-        return false;
     if (FServer)
         return FServer->isListening();
-    // A copy that answers keeps its socket, whatever this one holds.
-    if (FServerPath.isEmpty() || IsListening(FServerPath, kProbeTimeoutMs))
-        return false;
-    FServer = new QLocalServer(this);
-    FServer->setSocketOptions(QLocalServer::UserAccessOption);
-    // Holding the lock, a socket file nobody answers on belongs to a copy that is gone.
-    QLocalServer::removeServer(FServerPath);
-    if (!FServer->listen(FServerPath))
-        return false;
-    connect(FServer, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* client = FServer->nextPendingConnection()) {
-            connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
-            connect(client, &QLocalSocket::readyRead, this, [this, client] {
-                while (client->canReadLine()) {
-                    const QByteArray command = client->readLine(256).trimmed();
-                    if (command.startsWith(kRecordQuestion)) {
-                        // The token back, so that no answer made before the question counts.
-                        client->write(command.mid(qsizetype(sizeof kRecordQuestion) - 1) + ' ' +
-                                      FOwnRecord.trimmed() + '\n');
-                        client->flush();
-                        continue;
-                    }
-                    client->write("1\n");
-                    client->flush();
-                    emit CommandReceived(command);
-                }
-                if (client->bytesAvailable() > 256) // no command is that long: drop the peer
-                    client->abort();
-            });
+    // Where the usual channel is another's, one made anew: the record names it either way.
+    for (const bool fresh : {false, true}) {
+        const QString path = !fresh && !FServerPath.isEmpty() ? FServerPath
+                             : FServerPathMaker               ? FServerPathMaker(fresh)
+                                                              : QString();
+        if (path.isEmpty())
+            continue;
+        // A copy that answers keeps its socket, whatever this one holds; anything else there
+        // is told, never taken for a copy.
+        if (IsListening(path, kProbeTimeoutMs)) {
+            const TChannelProbe probe = ProbeChannel(path, {}, 0, kProbeTimeoutMs);
+            if (!probe.AnswersAsACopy)
+                NoteStranger(path, probe.Peer);
+            continue;
         }
-    });
+        auto server = std::make_unique<QLocalServer>();
+        server->setSocketOptions(QLocalServer::UserAccessOption);
+        // Holding the lock, a socket file nobody answers on belongs to a copy that is gone.
+        QLocalServer::removeServer(path);
+        if (!server->listen(path))
+            continue;
+        FServer = server.release();
+        FServer->setParent(this);
+        FServerPath = path;
+        connect(FServer, &QLocalServer::newConnection, this, [this] {
+            while (QLocalSocket* client = FServer->nextPendingConnection()) {
+                connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
+                connect(client, &QLocalSocket::readyRead, this,
+                        [this, client] { AnswerClient(*client); });
+            }
+        });
+        return true;
+    }
+    return false;
+}
+
+void TSingleInstance::AnswerClient(QLocalSocket& client)
+{
+    constexpr qsizetype kQuestionSize = qsizetype(sizeof kRecordQuestion) - 1;
+    while (client.canReadLine()) {
+        const bool question = client.peek(kQuestionSize) == kRecordQuestion;
+        // A command waits until the program takes commands; the lock record is answered for
+        // from the start.
+        if (!question && !FAnsweringCommands)
+            return;
+        const QByteArray command = client.readLine(256).trimmed();
+        if (question) {
+            // The token back, so that no answer made before the question counts.
+            client.write(command.mid(kQuestionSize) + ' ' +
+                         TLockFileRecord::Parse(FOwnRecord).Line() + '\n');
+            client.flush();
+            continue;
+        }
+        client.write("1\n");
+        client.flush();
+        emit CommandReceived(command);
+    }
+    if (client.bytesAvailable() > 256) // no command is that long: drop the peer
+        client.abort();
+}
+
+bool TSingleInstance::Listen()
+{
+    if (!IsLocked() || !StartListening())
+        return false;
+    if (!FAnsweringCommands) {
+        FAnsweringCommands = true;
+        // Commands held till now, of the copies still waiting for their answer.
+        for (QLocalSocket* client : FServer->findChildren<QLocalSocket*>())
+            if (client->state() == QLocalSocket::ConnectedState)
+                AnswerClient(*client);
+    }
     return true;
+}
+
+void TSingleInstance::StopListening()
+{
+    if (FServer)
+        FServer->close();
+    FAnsweringCommands = false;
+}
+
+bool TSingleInstance::SendToHolder(const QByteArray& command, const QStringList& channels,
+                                   int timeoutMs)
+{
+    THolderRecord record;
+    if (!FLockFile.isEmpty()) {
+        const QByteArray path = QFile::encodeName(FFolder + u'/' + FLockFile);
+        if (const int file = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+            file >= 0) {
+            record = THolderRecord::Read(file);
+            ::close(file);
+        }
+    }
+    QStringList asked = ChannelsOf(record);
+    for (const QString& channel : channels)
+        if (!asked.contains(channel))
+            asked.append(channel);
+    const qint64 lockHolder = Holder().Pid;
+    for (const QString& channel : asked) {
+        const TChannelProbe probe = ProbeChannel(channel, record, lockHolder, kProbeTimeoutMs);
+        using TListener = TChannelProbe::TListener;
+        if ((probe.Listener == TListener::Answers || probe.Listener == TListener::Holder) &&
+            Send(channel, command, timeoutMs))
+            return true;
+        if (probe.Listener == TListener::Stranger)
+            NoteStranger(channel, probe.Peer);
+    }
+    return false;
 }
 
 bool TSingleInstance::Send(const QString& serverPath, const QByteArray& command, int timeoutMs)
 {
-    if (serverPath.isEmpty())
-        return false;
     QLocalSocket socket;
-    socket.connectToServer(serverPath);
-    if (!socket.waitForConnected(timeoutMs))
-        return false;
-    socket.write(command + '\n');
-    if (!socket.waitForBytesWritten(timeoutMs))
-        return false;
-    while (!socket.canReadLine())
-        if (!socket.waitForReadyRead(timeoutMs))
-            return false;
-    return socket.readLine().trimmed() == "1";
+    return SendLine(socket, serverPath, command, timeoutMs) &&
+           ReadLineWhole(socket, 256, QDeadlineTimer(timeoutMs)) == "1";
 }
 
 bool TSingleInstance::AnswersForRecord(const QString& serverPath, const QByteArray& record,
                                        int timeoutMs)
 {
-    const QByteArray line = record.trimmed();
-    if (serverPath.isEmpty() || line.isEmpty())
-        return false;
-    QLocalSocket socket;
-    socket.connectToServer(serverPath);
-    if (!socket.waitForConnected(timeoutMs))
-        return false;
-    const QByteArray token = QByteArray::number(QRandomGenerator::system()->generate64(), 16);
-    socket.write(kRecordQuestion + token + '\n');
-    if (!socket.waitForBytesWritten(timeoutMs))
-        return false;
-    while (!socket.canReadLine())
-        if (socket.bytesAvailable() > 4096 || !socket.waitForReadyRead(timeoutMs))
-            return false;
-    return socket.readLine(4096).trimmed() == token + ' ' + line;
+    const THolderRecord parsed{TLockFileRecord::Parse(record)};
+    return parsed.Pid > 0 && ProbeChannel(serverPath, parsed, 0, timeoutMs).Listener ==
+                                 TChannelProbe::TListener::Answers;
 }
 
 bool TSingleInstance::IsListening(const QString& serverPath, int timeoutMs)
@@ -612,6 +872,30 @@ QString PrivateTemporaryFolderOf(QByteArrayView record)
         QDir::cleanPath(folder) != folder || !IsPrivateFolder(folder))
         return {};
     return folder;
+}
+
+QStringList ListeningChannels(const QString& name)
+{
+    // "Num RefCount Protocol Flags Type St Inode Path": a listening socket takes connections
+    // (flag 00010000); its path is the rest of the line and may hold spaces.
+    const TWholeFile table = TryReadWholeFile(QStringLiteral("/proc/net/unix"));
+    QStringList channels;
+    const QByteArray ending = '/' + QFile::encodeName(name);
+    for (const QByteArray& line : table.Bytes.split('\n')) {
+        const qsizetype pathStart = line.indexOf(" /");
+        const QList<QByteArray> fields =
+            line.first(std::max<qsizetype>(pathStart, 0)).simplified().split(' ');
+        if (pathStart < 0 || fields.size() != 7 || fields[3] != "00010000")
+            continue;
+        const QByteArray path = line.sliced(pathStart + 1);
+        if (!path.endsWith(ending))
+            continue;
+        const QString channel = QFile::decodeName(path);
+        // Only in a folder of the user's alone: no other user can have put it there.
+        if (IsPrivateFolder(QFileInfo(channel).path()) && !channels.contains(channel))
+            channels.append(channel);
+    }
+    return channels;
 }
 
 QString FolderChannelOf(const QString& runtimeFolder, const QString& name, quint64 device,

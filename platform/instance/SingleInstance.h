@@ -8,9 +8,11 @@
 #include <functional>
 #include <memory>
 
+#include <fcntl.h>
 #include <sys/file.h>
 
 class QLocalServer;
+class QLocalSocket;
 struct TLockFileRecord;
 
 // One running copy of a program per data folder: an exclusive flock on the folder itself, held
@@ -22,7 +24,9 @@ struct TLockFileRecord;
 // whose own lock is free, is still known to be in use, whatever path leads a copy to it. A local
 // socket lets a later copy hand the running one a command ("activate", "close"). A command is one
 // line; the answer is "1" when the copy took it. Asked "record" and a token, the copy answers
-// for its lock record instead: the token and the record's line.
+// for its lock record instead: the token and the record's line. The holder listens from the
+// moment it holds the lock, before its record names the socket, and answers for its record from
+// then on; commands wait until Listen.
 class TSingleInstance : public QObject
 {
     Q_OBJECT
@@ -51,7 +55,8 @@ public:
 
     // Busy: another process holds the lock, or the lock file names another copy of this program
     // (the same executable file or a copy of the same build, by whatever path, link or mount it
-    // was started; of this user), running now on this machine, that locked this folder
+    // was started; of this user; or any copy known live by its record, SetRecordChannels), running
+    // now on this machine, that locked this folder
     // (the same device and inode, by whatever path; for an earlier version's record, the folder
     // its path names), or one of this path (the held one was renamed away and a copy put in
     // its place), or any other folder not proven to be another one than this: a file made here
@@ -84,19 +89,33 @@ public:
     // The locked folder's descriptor (the path may name another one by now); -1 when nothing is
     // locked.
     int FolderDescriptor() const { return IsLocked() ? FDirFd : -1; }
-    // Who holds the folder's lock when TryLock said Busy.
+    // Who holds the folder's lock when TryLock said Busy (Pid as this process's namespace numbers
+    // it; 0 for a holder outside it).
     THolder Holder() const;
     // Starts answering commands; only the holder of the lock may. A socket file left by a killed
     // holder is replaced; one that answers is never taken over. False when the socket cannot be
     // made.
     bool Listen();
-    // Where Listen answers from, when it was not to be known before the lock was held.
-    void SetServerPath(QString serverPath) { FServerPath = std::move(serverPath); }
+    // The socket is closed and its file removed (at the program's close); the lock stays.
+    void StopListening();
+    // Where the holder answers when it was not to be known before the lock was held: made once
+    // the lock is held, at the usual place, or (fresh) at a place made anew where something else
+    // listens at the usual one.
+    void SetServerPathMaker(std::function<QString(bool fresh)> maker)
+    {
+        FServerPathMaker = std::move(maker);
+    }
+    // Where this copy answers; empty when it does not.
+    const QString& ServerPath() const { return FServerPath; }
 
-    // Where the copy a lock record names answers for it: the sockets a holder of the folder of
-    // that device and inode listens on. A record whose process the system does not show as this
-    // program's (another build, a copy run under a tool, one in another process namespace) is of
-    // a live copy when the copy at one of them answers for that very record.
+    // Where the copy a lock record of an earlier version names answers for it (the sockets a
+    // holder of the folder of that device and inode listens on), after the one a record names.
+    // A record whose process the system does not show as this program's (another build, a copy
+    // run under a tool, one in another process namespace) is of a live copy when its process
+    // lives in this namespace and its record says where it answers, or when the copy at one of
+    // them answers for that very record, or is that record's process (seen from this namespace)
+    // however long it takes to answer, or is a process this namespace does not see where the
+    // record says so.
     void SetRecordChannels(std::function<QStringList(quint64 device, quint64 inode)> channels)
     {
         FRecordChannels = std::move(channels);
@@ -108,12 +127,30 @@ public:
 
     // Sends a command to the copy at serverPath; true when it answered "1" within timeoutMs.
     static bool Send(const QString& serverPath, const QByteArray& command, int timeoutMs = 2000);
+    // Sends a command to the copy holding the folder, where its record says it answers or else at
+    // one of channels, through the first where the holder itself listens (it answers for its
+    // record, or it is the lock's or the record's process); never to anything else listening.
+    bool SendToHolder(const QByteArray& command, const QStringList& channels, int timeoutMs = 2000);
+    // Something of the user's that listens on a channel of the holder's, or on this copy's own,
+    // without answering as a copy of this program: never taken for one, told by the caller.
+    struct TStranger
+    {
+        QString Channel;
+        qint64 Pid = 0; // 0 when the system does not tell
+        QString Program;
+    };
+    const TStranger& Stranger() const { return FStranger; }
     // Something listens at serverPath.
     static bool IsListening(const QString& serverPath, int timeoutMs = 500);
 
     // The call that takes a flock (the folder's and the lock file's); a test puts in one that
     // fails as a network file system's does.
     static inline int (*Flock)(int fd, int operation) = ::flock;
+    // The call that takes the lock file's open-file-description lock (F_OFD_SETLK); a test puts
+    // in one that grants every lock, as where copies' locks do not meet (an overlay, a network
+    // file system that locks for this computer alone).
+    static int SetOpenFileLock(int fd, int command, struct flock* lock);
+    static inline int (*OpenFileLock)(int fd, int command, struct flock* lock) = SetOpenFileLock;
 
 signals:
     // A command other copies sent; emitted on the thread that called Listen.
@@ -131,8 +168,13 @@ private:
     // other running copy; false when it does.
     bool KeepsOwnRecord();
     // The record names another live copy of this program, by what the system shows of its
-    // process or by its answer on a channel of the folder it names.
-    bool NamesLiveCopy(const TLockFileRecord& record) const;
+    // process or by who listens on a channel where it answers.
+    bool NamesLiveCopy(const TLockFileRecord& record);
+    QStringList ChannelsOf(const TLockFileRecord& record) const;
+    void NoteStranger(const QString& channel, qint64 pid);
+    // Listens for the record's question; true when it does.
+    bool StartListening();
+    void AnswerClient(QLocalSocket& client);
 
     QString FFolder;
     QString FServerPath;
@@ -145,7 +187,10 @@ private:
     qint64 FRecordedHolder = 0;
     QByteArray FOwnRecord;
     QLocalServer* FServer = nullptr;
+    bool FAnsweringCommands = false;
+    std::function<QString(bool fresh)> FServerPathMaker;
     std::function<QStringList(quint64 device, quint64 inode)> FRecordChannels;
+    TStranger FStranger;
 };
 
 // The user's private folder for the programs' command sockets: XDG_RUNTIME_DIR when it is a
@@ -177,6 +222,10 @@ QString FolderChannel(const QString& runtimeFolder, const QString& name, const Q
 // The same for the folder of that device and inode, as a lock record names it.
 QString FolderChannelOf(const QString& runtimeFolder, const QString& name, quint64 device,
                         quint64 inode);
+// The sockets of a channel called name that listen in a folder of the user's alone, whatever
+// that folder (another copy's runtime folder), as the system lists them for this network
+// namespace.
+QStringList ListeningChannels(const QString& name);
 
 // Another program's main window is found by its class: each program answers on a channel named
 // after that class. True when one answers.

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QMap>
 
+#include <signal.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -87,8 +88,9 @@ TEST_F(LgDataFolder, TheCopyWhoseFolderWasReplacedWritesNothingThereAndSaysSo)
 }
 
 // A copy started on the folder put in place of a held one finds the running copy named in it,
-// says which and opens the data read-only; once that copy has ended, the folder opens as ever.
-TEST_F(LgDataFolder, ACopyOnAFolderPutInPlaceOfAHeldOneOpensItReadOnly)
+// where that copy's record says it answers, brings it forward and ends, writing nothing; once
+// that copy has ended, the folder opens as ever.
+TEST_F(LgDataFolder, ACopyOnAFolderPutInPlaceOfAHeldOneBringsTheHolderForward)
 {
     SaveACompany();
     auto first = Start();
@@ -97,14 +99,10 @@ TEST_F(LgDataFolder, ACopyOnAFolderPutInPlaceOfAHeldOneOpensItReadOnly)
     const QMap<QString, QByteArray> copy = FilesUnder(DataFolder());
 
     auto second = Start();
-    const QByteArray errors = ErrorsUntil(*second, "tylko do odczytu");
-    EXPECT_TRUE(errors.contains("(proces nr " + QByteArray::number(first->processId()) + ")"))
-        << errors.toStdString();
-    QThread::msleep(300);
-    EXPECT_EQ(second->state(), QProcess::Running);
-    EXPECT_FALSE(QFileInfo::exists(Server())); // a read-only copy answers no one
-    second->terminate();
-    second->waitForFinished(10000);
+    ASSERT_TRUE(second->waitForFinished(20000));
+    EXPECT_EQ(second->exitCode(), 0);
+    EXPECT_FALSE(second->readAllStandardError().contains("Ledgerline:")); // no prompt
+    EXPECT_EQ(first->state(), QProcess::Running);
     Close(*first, ServerIn(MovedFolder()));
     EXPECT_EQ(Changed(copy, FilesUnder(DataFolder())), QStringList());
 
@@ -372,10 +370,16 @@ class LgOverlay : public LgDataFolder
 {
 protected:
     // lg in a mount namespace of its own, its data folder the overlay's, started as program (in
-    // that namespace the program's folder bound at bindAt first, when one is given).
+    // that namespace the program's folder bound at bindAt first, when one is given), its runtime
+    // folder runtime (the home's when none is given), in a process namespace of its own (with its
+    // own /proc) where ownPids says so.
     std::unique_ptr<QProcess> StartThroughOverlay(const QString& program = kBinaryDir + u"/lg"_s,
-                                                  const QString& bindAt = {})
+                                                  const QString& bindAt = {},
+                                                  const QString& runtime = {}, bool ownPids = false)
     {
+        QStringList namespaces{u"--mount"_s};
+        if (ownPids)
+            namespaces << u"--pid"_s << u"--fork"_s << u"--mount-proc"_s << u"--kill-child"_s;
         const QString home = FHome.filePath(u"overlay"_s);
         const QString lower = FHome.filePath(u"lower"_s);
         const QString work = FHome.filePath(u"work"_s);
@@ -383,11 +387,15 @@ protected:
         for (const QString& folder : {lower, work, mountPoint})
             EXPECT_TRUE(QDir().mkpath(folder));
         return Start(u"unshare"_s,
-                     {u"--mount"_s, u"sh"_s, u"-c"_s,
-                      u"mount -t overlay overlay -o \"lowerdir=$1,upperdir=$2,workdir=$3\" \"$4\" "
-                      "&& { [ -z \"$6\" ] || mount --bind \"$7\" \"$6\"; } && exec \"$5\""_s,
-                      u"sh"_s, lower, DataFolder(), work, mountPoint, program, bindAt, kBinaryDir},
-                     {{u"XDG_DATA_HOME"_s, home}});
+                     namespaces + QStringList{u"sh"_s, u"-c"_s,
+                                              u"mount -t overlay overlay -o "
+                                              "\"lowerdir=$1,upperdir=$2,workdir=$3\" \"$4\" && "
+                                              "{ [ -z \"$6\" ] || mount --bind \"$7\" \"$6\"; } && "
+                                              "exec \"$5\""_s,
+                                              u"sh"_s, lower, DataFolder(), work, mountPoint,
+                                              program, bindAt, kBinaryDir},
+                     {{u"XDG_DATA_HOME"_s, home},
+                      {u"XDG_RUNTIME_DIR"_s, runtime.isEmpty() ? FHome.path() : runtime}});
     }
 
     // A program folder of lg and its libraries in which lg differs from this build's in its last
@@ -409,29 +417,16 @@ protected:
         EXPECT_TRUE(lg.putChar(char(last ^ 0x5a)));
         return lg.fileName();
     }
-
-    // The socket of the one copy that answers in the runtime folder, whatever its data folder;
-    // empty when none answers within some 10 s.
-    QString AnsweringServer(QProcess& process)
-    {
-        for (int i = 0; i < 400 && process.state() == QProcess::Running; ++i) {
-            for (const QString& name :
-                 QDir(FHome.path()).entryList({u"TLG1260VR26-*"_s}, QDir::System))
-                if (TSingleInstance::Send(FHome.filePath(name), "ping", 200))
-                    return FHome.filePath(name);
-            QThread::msleep(25);
-        }
-        ADD_FAILURE() << "lg does not answer:\n" << process.readAllStandardError().toStdString();
-        return {};
-    }
 };
 
 // Whichever of two copies starts second, on the folder or through the overlay, finds the first's
-// record, cannot prove its folder another one, names the first and opens the data read-only: it
-// writes nothing, and the first goes on and closes as ever. So too where the copy through the
-// overlay runs the program from another path: its folder bound at a second place, a link to it,
-// a copy of the program's folder, another build of the program (known by its answer for its
-// record, not by its bytes); it is this program all the same.
+// record, cannot prove its folder another one, finds the first where its record says it answers,
+// brings it forward and ends: it writes nothing, and the first goes on and closes as ever. So too
+// where the copy through the overlay runs the program from another path: its folder bound at a
+// second place, a link to it, a copy of the program's folder, another build of the program,
+// another runtime folder than the other copy's, a process namespace of its own; it is this
+// program all the same. A first copy that does not answer (stopped), of either build, is named
+// and the data opened read-only.
 TEST_F(LgOverlay, OnlyOneOfTwoCopiesWritesThroughAnOverlayMountOfTheDataFolder)
 {
     SaveACompany();
@@ -439,38 +434,66 @@ TEST_F(LgOverlay, OnlyOneOfTwoCopiesWritesThroughAnOverlayMountOfTheDataFolder)
     ASSERT_TRUE(QDir().mkpath(bound));
     const QString link = FHome.filePath(u"lg-link"_s);
     ASSERT_TRUE(QFile::link(kBinaryDir + u"/lg"_s, link));
+    const QString otherRuntime = FHome.filePath(u"other runtime"_s);
+    ASSERT_TRUE(QDir().mkpath(otherRuntime));
+    ASSERT_TRUE(QFile::setPermissions(otherRuntime, QFile::ReadOwner | QFile::WriteOwner |
+                                                        QFile::ExeOwner | QFile::ReadUser |
+                                                        QFile::WriteUser | QFile::ExeUser));
+    const QString anotherBuild = AnotherBuild();
     const struct
     {
         const char* Name;
         QString Program;
         QString BindAt;
+        QString Runtime;
+        bool OwnPids;
+        bool FirstStopped;
     } ways[] = {
-        {"the program's own path", kBinaryDir + u"/lg"_s, {}},
-        {"its folder bound at a second place", bound + u"/lg"_s, bound},
-        {"a link to it", link, {}},
-        {"a copy of its folder", ProgramFolderWithout({}), {}},
-        {"another build of it", AnotherBuild(), {}},
+        {"the program's own path", kBinaryDir + u"/lg"_s, {}, {}, false, false},
+        {"its folder bound at a second place", bound + u"/lg"_s, bound, {}, false, false},
+        {"a link to it", link, {}, {}, false, false},
+        {"a copy of its folder", ProgramFolderWithout({}), {}, {}, false, false},
+        {"another build of it", anotherBuild, {}, {}, false, false},
+        {"another build of it in another runtime folder",
+         anotherBuild,
+         {},
+         otherRuntime,
+         false,
+         false},
+        {"in a process namespace of its own", kBinaryDir + u"/lg"_s, {}, {}, true, false},
+        {"the first stopped", kBinaryDir + u"/lg"_s, {}, {}, false, true},
+        {"the first stopped, another build through the overlay", anotherBuild, {}, {}, false, true},
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.Name);
         for (const bool overlayFirst : {false, true}) {
             SCOPED_TRACE(overlayFirst ? "the copy through the overlay first" : "that copy second");
             const auto throughOverlay = [&] {
-                return StartThroughOverlay(way.Program, way.BindAt);
+                return StartThroughOverlay(way.Program, way.BindAt, way.Runtime, way.OwnPids);
             };
             auto first = overlayFirst ? throughOverlay() : Start();
             const QString server = AnsweringServer(*first);
             ASSERT_FALSE(server.isEmpty());
             const QMap<QString, QByteArray> before = FilesUnder(DataFolder());
+            if (way.FirstStopped) {
+                ASSERT_EQ(::kill(pid_t(first->processId()), SIGSTOP), 0);
+            }
             auto second = overlayFirst ? Start() : throughOverlay();
-            const QByteArray errors = ErrorsUntil(*second, "tylko do odczytu");
-            EXPECT_TRUE(
-                errors.contains("(proces nr " + QByteArray::number(first->processId()) + ")"))
-                << errors.toStdString();
-            QThread::msleep(300);
-            EXPECT_EQ(second->state(), QProcess::Running);
-            second->terminate();
-            second->waitForFinished(10000);
+            if (way.FirstStopped) {
+                const QByteArray errors = ErrorsUntil(*second, "tylko do odczytu");
+                EXPECT_TRUE(
+                    errors.contains("(proces nr " + QByteArray::number(first->processId()) + ")"))
+                    << errors.toStdString();
+                QThread::msleep(300);
+                EXPECT_EQ(second->state(), QProcess::Running);
+                second->terminate();
+                second->waitForFinished(10000);
+                ::kill(pid_t(first->processId()), SIGCONT);
+            } else {
+                ASSERT_TRUE(second->waitForFinished(20000));
+                EXPECT_EQ(second->exitCode(), 0);
+                EXPECT_FALSE(second->readAllStandardError().contains("Ledgerline:"));
+            }
             EXPECT_EQ(Changed(before, FilesUnder(DataFolder())), QStringList());
             Close(*first, server);
             EXPECT_FALSE(first->readAllStandardError().contains("Ledgerline:"));

@@ -40,6 +40,19 @@ protected:
         return FolderChannel(runtime, QStringLiteral("TLG1260VR26"), folder);
     }
     QString Server() const { return ServerIn(DataFolder()); }
+    // The command socket the lock record of the copy holding the data folder names, whatever
+    // runtime folder that copy has; empty while there is none.
+    QString RecordedServer() const
+    {
+        QFile record(Data(QStringLiteral("lg.instance")));
+        if (!record.open(QIODevice::ReadOnly))
+            return {};
+        record.readLine();
+        const QByteArray line = record.readLine().trimmed();
+        const qsizetype space = line.indexOf(' ');
+        return line.startsWith("pidns:") && space > 0 ? QFile::decodeName(line.mid(space + 1))
+                                                      : QString();
+    }
 
     std::unique_ptr<QProcess> Start(const QString& program = kBinaryDir + QStringLiteral("/lg"),
                                     const QStringList& arguments = {},
@@ -62,6 +75,19 @@ protected:
         process->start();
         EXPECT_TRUE(process->waitForStarted(10000));
         return process;
+    }
+
+    // The socket the lock record of the copy holding the data folder names, once that copy
+    // answers there, whatever its runtime folder; empty when none answers within some 10 s.
+    QString AnsweringServer(QProcess& process)
+    {
+        for (int i = 0; i < 400 && process.state() == QProcess::Running; ++i) {
+            if (const QString server = RecordedServer(); TSingleInstance::Send(server, "ping", 200))
+                return server;
+            QThread::msleep(25);
+        }
+        ADD_FAILURE() << "lg does not answer:\n" << process.readAllStandardError().toStdString();
+        return {};
     }
 
     // The copy answers its command socket (start-up done up to the database).

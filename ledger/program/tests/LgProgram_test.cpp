@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLocalServer>
 
 #include <functional>
 #include <sys/stat.h>
@@ -11,6 +12,18 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The folder made another user's, or where no other user can be made its owner, one others
+// write in: the temporary folder's runtime folder of this user's name as it must never be used.
+void MakeAnotherUsers(const QString& folder)
+{
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QByteArray path = QFile::encodeName(folder);
+    if (::geteuid() == 0)
+        ASSERT_EQ(::chown(path.constData(), 65534, 65534), 0);
+    else
+        ASSERT_EQ(::chmod(path.constData(), 0777), 0);
+}
 
 TEST_F(LgProgram, FirstStartMakesTheDataFolderAndCloseSavesEverything)
 {
@@ -64,14 +77,7 @@ TEST_F(LgProgram, StartsAndClosesWithoutAQtWarning)
 TEST_F(LgProgram, ASecondStartBringsTheFirstForwardAndEnds)
 {
     const QString tmp = FHome.filePath(u"tmp"_s);
-    const QString taken = tmp + u"/ledgerline-"_s + QString::number(::geteuid());
-    ASSERT_TRUE(QDir().mkpath(taken));
-    const QByteArray takenPath = QFile::encodeName(taken);
-    // Another user's, or where no other user can be made its owner, one others write in.
-    if (::geteuid() == 0)
-        ASSERT_EQ(::chown(takenPath.constData(), 65534, 65534), 0);
-    else
-        ASSERT_EQ(::chmod(takenPath.constData(), 0777), 0);
+    MakeAnotherUsers(tmp + u"/ledgerline-"_s + QString::number(::geteuid()));
     for (const bool runtimeGiven : {true, false}) {
         SCOPED_TRACE(runtimeGiven ? "a runtime folder given" : "none, the fallback another's");
         FEnvironment.clear();
@@ -163,6 +169,80 @@ TEST_F(LgProgram, NoFileInTheDataFolderLetsASecondWriterIn)
             process->terminate();
             process->waitForFinished(10000);
         }
+    }
+}
+
+// The copy holding the data answers where its lock record says, whatever runtime folder either
+// copy has (another login, none given): a second start finds it there, brings it forward and
+// ends without a word. Something of the user's own listening on the holder's usual socket is
+// never taken for it: the holder says so and answers from a place made anew.
+TEST_F(LgProgram, TheHolderIsFoundWhateverRuntimeFolderEitherHas)
+{
+    const QString other = FHome.filePath(u"other runtime"_s);
+    ASSERT_TRUE(QDir().mkpath(other));
+    ASSERT_TRUE(QFile::setPermissions(other, QFile::ReadOwner | QFile::WriteOwner |
+                                                 QFile::ExeOwner | QFile::ReadUser |
+                                                 QFile::WriteUser | QFile::ExeUser));
+    const struct
+    {
+        const char* Name;
+        QString First;
+        QString Second;
+        bool Stranger;
+    } cases[] = {
+        {"the second in another runtime folder", FHome.path(), other, false},
+        {"the first in another runtime folder", other, FHome.path(), false},
+        {"a stranger on the first's usual socket", FHome.path(), other, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_TRUE(QDir().mkpath(DataFolder()));
+        QLocalServer stranger; // listens, and answers nothing
+        if (c.Stranger) {
+            ASSERT_TRUE(stranger.listen(Server()));
+        }
+        auto first = Start(kBinaryDir + u"/lg"_s, {}, {{u"XDG_RUNTIME_DIR"_s, c.First}});
+        const QString server = AnsweringServer(*first);
+        ASSERT_FALSE(server.isEmpty());
+        EXPECT_TRUE(server.startsWith(c.Stranger ? QDir::tempPath() : c.First))
+            << server.toStdString();
+        auto second = Start(kBinaryDir + u"/lg"_s, {}, {{u"XDG_RUNTIME_DIR"_s, c.Second}});
+        ASSERT_TRUE(second->waitForFinished(20000));
+        EXPECT_EQ(second->exitCode(), 0);
+        EXPECT_FALSE(second->readAllStandardError().contains("Ledgerline:")); // no prompt
+        EXPECT_EQ(first->state(), QProcess::Running);
+        Close(*first, server);
+        const QByteArray errors = first->readAllStandardError();
+        EXPECT_EQ(errors.count("nasłuchuje inny program"), c.Stranger ? 1 : 0)
+            << errors.toStdString();
+    }
+}
+
+// The runtime folder the program makes for its command socket where the user has none goes at
+// the close, with the socket and the data folder's record of it: the one of the user's name in
+// the temporary folder, and one made anew where that one is another user's.
+TEST_F(LgProgram, TheRuntimeFolderItMadeGoesAtTheClose)
+{
+    const QString tmp = FHome.filePath(u"tmp"_s);
+    const QString usual = tmp + u"/ledgerline-"_s + QString::number(::geteuid());
+    ASSERT_TRUE(QDir().mkpath(tmp));
+    FEnvironment = {{u"XDG_RUNTIME_DIR"_s, QString()}, {u"TMPDIR"_s, tmp}};
+    for (const bool usualTaken : {false, true}) {
+        SCOPED_TRACE(usualTaken ? "one made anew" : "the one of the user's name");
+        if (usualTaken) {
+            MakeAnotherUsers(usual);
+        }
+        auto lg = Start();
+        const QString server = AnsweringServer(*lg);
+        ASSERT_FALSE(server.isEmpty());
+        const QString runtime = QFileInfo(server).path();
+        EXPECT_EQ(QFileInfo(runtime).path(), tmp);
+        EXPECT_EQ(runtime == usual, !usualTaken) << runtime.toStdString();
+        EXPECT_EQ(QFileInfo::exists(Data(u"lg.channel"_s)), usualTaken);
+        Close(*lg, server);
+        EXPECT_FALSE(QFileInfo::exists(server));
+        EXPECT_FALSE(QFileInfo::exists(runtime));
+        EXPECT_FALSE(QFileInfo::exists(Data(u"lg.channel"_s)));
     }
 }
 

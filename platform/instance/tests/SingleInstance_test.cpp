@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -19,8 +20,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
 
@@ -54,25 +57,85 @@ constexpr char kLiveAWhile[] = "LG_SINGLE_INSTANCE_TEST_LIVE_A_WHILE";
     return false;
 }();
 
-// Another copy that holds a folder and answers on its channel a while: started with the variable
-// set to the folder and the channel's path (a line apart), it does so before any test is listed
-// or run.
-constexpr char kHoldAWhile[] = "LG_SINGLE_INSTANCE_TEST_HOLD_A_WHILE";
-[[maybe_unused]] const bool kHoldingAWhile = [] {
-    if (!qEnvironmentVariableIsSet(kHoldAWhile))
+// The test program started with the variable set is no test program: body, given the variable's
+// value, is the whole of the process, run before any test is listed or run; it ends with body's
+// result as its exit code.
+bool RunsAsChild(const char* variable, int (*body)(QCoreApplication&, const QString& value))
+{
+    if (!qEnvironmentVariableIsSet(variable))
         return false;
-    const QStringList given = qEnvironmentVariable(kHoldAWhile).split(u'\n');
     static int argc = 1;
-    static char name[] = "holder";
+    static char name[] = "child";
     static char* argv[] = {name, nullptr};
     QCoreApplication application(argc, argv);
-    TSingleInstance holder(given.value(0), given.value(1), u"lg.instance"_s);
-    if (holder.TryLock() != TSingleInstance::TLockResult::Acquired || !holder.Listen())
-        ::_exit(3);
-    QTimer::singleShot(60000, &application, &QCoreApplication::quit);
-    application.exec();
-    ::_exit(0);
-}();
+    ::_exit(body(application, qEnvironmentVariable(variable)));
+}
+
+// Another copy that holds a folder and answers on its channel a while: started with the variable
+// set to the folder and the channel's path (a line apart).
+constexpr char kHoldAWhile[] = "LG_SINGLE_INSTANCE_TEST_HOLD_A_WHILE";
+[[maybe_unused]] const bool kHoldingAWhile =
+    RunsAsChild(kHoldAWhile, [](QCoreApplication& application, const QString& value) {
+        const QStringList given = value.split(u'\n');
+        TSingleInstance holder(given.value(0), given.value(1), u"lg.instance"_s);
+        if (holder.TryLock() != TSingleInstance::TLockResult::Acquired || !holder.Listen())
+            return 3;
+        QTimer::singleShot(60000, &application, &QCoreApplication::quit);
+        return application.exec();
+    });
+
+// Every lock is granted while this lives, as where the copies' locks do not meet (an overlay
+// mount of the folder, a network file system that locks for one computer alone): only the lock
+// record tells another copy then.
+struct LocksThatDoNotMeet
+{
+    static int Granted(int, int, struct flock*) { return 0; }
+    LocksThatDoNotMeet()
+    {
+        TSingleInstance::Flock = [](int, int) { return 0; };
+        TSingleInstance::OpenFileLock = Granted;
+    }
+    ~LocksThatDoNotMeet()
+    {
+        TSingleInstance::Flock = ::flock;
+        TSingleInstance::OpenFileLock = TSingleInstance::SetOpenFileLock;
+    }
+};
+
+// Another copy that asks once for the folder the variable names, its locks not meeting the
+// holder's, and ends with what it was told: 0 it holds the folder now, 1 another copy does.
+constexpr char kAskOnce[] = "LG_SINGLE_INSTANCE_TEST_ASK_ONCE";
+[[maybe_unused]] const bool kAskingOnce =
+    RunsAsChild(kAskOnce, [](QCoreApplication&, const QString& folder) {
+        const LocksThatDoNotMeet apart;
+        TSingleInstance guard(folder, {}, u"lg.instance"_s);
+        const TSingleInstance::TLockResult result = guard.TryLock();
+        return result == TSingleInstance::TLockResult::Acquired ? 0
+               : result == TSingleInstance::TLockResult::Busy   ? 1
+                                                                : 2;
+    });
+
+// Something of the user's that listens on the socket the variable names and answers "1" to every
+// line, as no copy of this program answers for a record.
+constexpr char kStrangerAWhile[] = "LG_SINGLE_INSTANCE_TEST_STRANGER_A_WHILE";
+[[maybe_unused]] const bool kStrangerListening =
+    RunsAsChild(kStrangerAWhile, [](QCoreApplication& application, const QString& path) {
+        QLocalServer server;
+        if (!server.listen(path))
+            return 3;
+        QObject::connect(&server, &QLocalServer::newConnection, [&server] {
+            while (QLocalSocket* client = server.nextPendingConnection())
+                QObject::connect(client, &QLocalSocket::readyRead, client, [client] {
+                    while (client->canReadLine()) {
+                        client->readLine();
+                        client->write("1\n");
+                        client->flush();
+                    }
+                });
+        });
+        QTimer::singleShot(60000, &application, &QCoreApplication::quit);
+        return application.exec();
+    });
 
 std::unique_ptr<QProcess> StartAnotherCopy(const QString& program = {})
 {
@@ -240,6 +303,13 @@ QByteArray StartTimeOf(qint64 pid)
     return stat.mid(stat.lastIndexOf(')') + 2).split(' ').value(19);
 }
 
+// The second line of a record this process writes: its process namespace and where it answers.
+QByteArray ChannelLine(const QByteArray& channel)
+{
+    const QString link = QFile::symLinkTarget(u"/proc/self/ns/pid"_s);
+    return "pidns:" + QFile::encodeName(link.section(u'[', 1).chopped(1)) + ' ' + channel + '\n';
+}
+
 // A lock file's record, and whether it keeps a second copy out.
 struct RecordCase
 {
@@ -337,7 +407,8 @@ TEST(SingleInstance, ALiveHolderNamedInTheLockFileKeepsOthersOut)
                 EXPECT_EQ(guard.TryLock(), TSingleInstance::TLockResult::Acquired);
                 EXPECT_EQ(ReadAll(lockFile), self + ' ' +
                                                  StartTimeOf(QCoreApplication::applicationPid()) +
-                                                 ' ' + boot + ' ' + identity + ' ' + folder + '\n');
+                                                 ' ' + boot + ' ' + identity + ' ' + folder + '\n' +
+                                                 ChannelLine(QFile::encodeName(paths.Server())));
             }
             // The file made to tell the folders apart is gone again.
             EXPECT_EQ(QDir(paths.Folder())
@@ -596,6 +667,29 @@ TEST(FolderChannel, NamedByTheFoldersIdentity)
     EXPECT_TRUE(TSingleInstance::IsListening(FolderChannel(runtime.path(), name, link)));
 }
 
+// A copy of an earlier version, whose record does not say where it answers, is found where it
+// listens whatever its runtime folder: a socket of the channel's name in a folder of the user's
+// alone, by whatever path (spaces too); never one in a folder open to others, nor one of another
+// name.
+TEST(FolderChannel, ListeningOnesAreFoundInAnyPrivateFolder)
+{
+    QTemporaryDir root;
+    const QString name = u"TLG1260VR26-"_s + QString::number(QCoreApplication::applicationPid());
+    const QString own = root.filePath(u"a runtime folder"_s);
+    const QString open = root.filePath(u"open"_s);
+    for (const auto& [folder, mode] : {std::pair{own, 0700}, std::pair{open, 0755}}) {
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), mode_t(mode)), 0);
+    }
+    QLocalServer inOwn;
+    QLocalServer inOpen;
+    QLocalServer otherName;
+    ASSERT_TRUE(inOwn.listen(own + u'/' + name));
+    ASSERT_TRUE(inOpen.listen(open + u'/' + name));
+    ASSERT_TRUE(otherName.listen(own + u'/' + name + u'0'));
+    EXPECT_EQ(ListeningChannels(name), QStringList{own + u'/' + name});
+}
+
 // A holder of the lock never removes a socket somebody answers on: it is that copy's.
 TEST(SingleInstance, TheHolderNeverTakesOverAnAnsweringSocket)
 {
@@ -609,6 +703,9 @@ TEST(SingleInstance, TheHolderNeverTakesOverAnAnsweringSocket)
     EXPECT_TRUE(QFileInfo::exists(paths.Server()));
 }
 
+// The holder replaces a socket file left by a killed copy, answers for its lock record from the
+// moment it holds the lock, however long its start takes, and takes commands once it listens (its
+// window is up); one sent before waits unanswered.
 TEST(SingleInstance, TheHolderTakesCommandsAndReplacesAStaleSocket)
 {
     Paths paths;
@@ -619,11 +716,12 @@ TEST(SingleInstance, TheHolderTakesCommandsAndReplacesAStaleSocket)
     EXPECT_FALSE(TSingleInstance::IsListening(paths.Server(), 200));
     EXPECT_FALSE(TSingleInstance::Send(paths.Server(), "activate", 200));
 
-    std::atomic<bool> listening{false};
+    // 1: the lock held, its record answered for; 2: to take commands now; 3: taking them.
+    std::atomic<int> stage{0};
     QByteArray received;
     QThread* holder = QThread::create([&] {
-        TSingleInstance guard(paths.Folder(), paths.Server());
-        if (guard.TryLock() != TSingleInstance::TLockResult::Acquired || !guard.Listen())
+        TSingleInstance guard(paths.Folder(), paths.Server(), u"lg.instance"_s);
+        if (guard.TryLock() != TSingleInstance::TLockResult::Acquired)
             return;
         QEventLoop loop;
         QObject::connect(&guard, &TSingleInstance::CommandReceived, [&](const QByteArray& c) {
@@ -631,18 +729,33 @@ TEST(SingleInstance, TheHolderTakesCommandsAndReplacesAStaleSocket)
             if (c == "close")
                 loop.quit();
         });
-        listening = true;
+        QTimer listen;
+        QObject::connect(&listen, &QTimer::timeout, [&] {
+            if (stage == 2 && guard.Listen())
+                stage = 3;
+        });
+        listen.start(5);
+        stage = 1;
         loop.exec();
     });
     holder->start();
-    for (int i = 0; i < 500 && !listening; ++i)
-        QThread::msleep(10);
-    ASSERT_TRUE(listening);
+    const auto waitFor = [&](int wanted) {
+        for (int i = 0; i < 500 && stage != wanted; ++i)
+            QThread::msleep(10);
+        return stage == wanted;
+    };
+    ASSERT_TRUE(waitFor(1));
     EXPECT_TRUE(TSingleInstance::IsListening(paths.Server()));
+    EXPECT_TRUE(TSingleInstance::AnswersForRecord(paths.Server(),
+                                                  ReadAll(paths.Dir.filePath(u"lg.instance"_s))));
+    EXPECT_FALSE(TSingleInstance::Send(paths.Server(), "activate", 300)) << "taken before it is up";
+    stage = 2;
+    ASSERT_TRUE(waitFor(3));
     EXPECT_TRUE(TSingleInstance::Send(paths.Server(), "activate"));
     EXPECT_TRUE(TSingleInstance::Send(paths.Server(), "close"));
     ASSERT_TRUE(holder->wait(5000));
     delete holder;
+    // A command whose sender gave up waiting is not taken.
     EXPECT_EQ(received, "activate;close;");
 }
 
@@ -803,11 +916,12 @@ QString AnotherBuild(const QTemporaryDir& folder)
 
 } // namespace
 
-// A live copy is known by its answer for its record, whatever it runs: another build (other
-// bytes), a tool, another process namespace. One that holds a folder, answers on its channel
-// and is recorded in the lock file of a folder its locks do not meet (its own folder's path no
-// longer names that folder, so nothing proves this one another) keeps others out when asked
-// there; asked nowhere, or for a record not its own, it does not.
+// A live copy of an earlier version, whose record does not say where it answers, is known by its
+// answer for its record, whatever it runs: another build (other bytes), a tool, another process
+// namespace. One that holds a folder, answers on its channel and is recorded in the lock file of
+// a folder its locks do not meet (its own folder's path no longer names that folder, so nothing
+// proves this one another) keeps others out when asked there; asked nowhere, or for a record not
+// its own, it does not.
 TEST(SingleInstance, ACopyThatAnswersForItsRecordKeepsOthersOutWhateverItRuns)
 {
     QTemporaryDir elsewhere;
@@ -825,7 +939,9 @@ TEST(SingleInstance, ACopyThatAnswersForItsRecordKeepsOthersOutWhateverItRuns)
     for (int i = 0; i < 400 && !TSingleInstance::IsListening(channel, 100); ++i)
         QThread::msleep(25);
     ASSERT_TRUE(TSingleInstance::IsListening(channel, 500));
-    const QByteArray record = ReadAll(heldFolder + u"/lg.instance"_s);
+    // An earlier version's record, which does not say where its holder answers.
+    const QByteArray written = ReadAll(heldFolder + u"/lg.instance"_s);
+    const QByteArray record = written.first(written.indexOf('\n') + 1);
     ASSERT_TRUE(record.startsWith(QByteArray::number(holder.processId()) + ' '))
         << record.toStdString();
     EXPECT_TRUE(TSingleInstance::AnswersForRecord(channel, record));
@@ -900,4 +1016,240 @@ TEST(SingleInstance, AUsersFileNamedAsAReplacedProgramIsNoCopy)
     EXPECT_EQ(guard.TryLock(), TSingleInstance::TLockResult::Acquired);
     users.kill();
     users.waitForFinished();
+}
+
+namespace {
+
+// How a copy of a case runs: this build or another, in this process namespace or in one of its
+// own with its own /proc.
+struct CopyRun
+{
+    bool AnotherBuild = false;
+    bool OwnNamespace = false;
+};
+
+// The test program (or another build of it) started with the variable set to value, as run says.
+std::unique_ptr<QProcess> StartChild(const CopyRun& run, const QString& otherBuild,
+                                     const char* variable, const QString& value)
+{
+    auto child = std::make_unique<QProcess>();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(variable), value);
+    child->setProcessEnvironment(environment);
+    const QString program = run.AnotherBuild ? otherBuild : QCoreApplication::applicationFilePath();
+    if (run.OwnNamespace)
+        child->start(u"unshare"_s,
+                     {u"--pid"_s, u"--fork"_s, u"--mount-proc"_s, u"--kill-child"_s, program});
+    else
+        child->start(program, {});
+    EXPECT_TRUE(child->waitForStarted());
+    return child;
+}
+
+// The process running the program in child, as this namespace numbers it: the child itself, or
+// the one unshare started.
+qint64 ProgramProcess(const QProcess& child, const CopyRun& run)
+{
+    if (!run.OwnNamespace)
+        return child.processId();
+    const QString children = QStringLiteral("/proc/%1/task/%1/children").arg(child.processId());
+    return ReadAll(children).trimmed().split(' ').value(0).toLongLong();
+}
+
+// A copy holding folder and answering at channel, once its record names the channel.
+std::unique_ptr<QProcess> StartHolder(const CopyRun& run, const QString& otherBuild,
+                                      const QString& folder, const QString& channel)
+{
+    auto holder = StartChild(run, otherBuild, kHoldAWhile, folder + u'\n' + channel);
+    for (int i = 0; i < 400 && ReadAll(folder + u"/lg.instance"_s).count('\n') < 2; ++i)
+        QThread::msleep(25);
+    EXPECT_EQ(ReadAll(folder + u"/lg.instance"_s).count('\n'), 2)
+        << holder->readAllStandardError().toStdString();
+    return holder;
+}
+
+} // namespace
+
+// A live copy is known as live whatever it runs and however long it takes to answer: a holder of
+// another build, stopped (SIGSTOP), or in a process namespace of its own, keeps out another copy
+// whose locks do not meet its own, of either build, in this namespace or in one of its own, and
+// that copy never writes its record over the holder's. A record longer than one read (a folder
+// of a path as long as paths get) is read whole, and so is the holder's answer for it.
+TEST(SingleInstance, ALiveHolderKeepsOutACopyWhoseLocksDoNotMeetHoweverEitherRuns)
+{
+    QTemporaryDir elsewhere;
+    const QString otherBuild = AnotherBuild(elsewhere);
+    const CopyRun thisBuild;
+    const CopyRun anotherBuild{true, false};
+    const CopyRun ownNamespace{false, true};
+    const struct
+    {
+        const char* Name;
+        CopyRun Holder;
+        std::optional<CopyRun> Asker; // none: this process
+        bool Stopped;
+        bool LongPath;
+    } cases[] = {
+        {"another build holds", anotherBuild, std::nullopt, false, false},
+        {"another build asks", thisBuild, anotherBuild, false, false},
+        {"a stopped holder of another build", anotherBuild, std::nullopt, true, false},
+        {"a stopped holder, another build asks", thisBuild, anotherBuild, true, false},
+        {"a holder in a namespace of its own", ownNamespace, std::nullopt, false, false},
+        {"a stopped holder in a namespace of its own", ownNamespace, std::nullopt, true, false},
+        {"asked from a namespace of its own", thisBuild, ownNamespace, false, false},
+        {"a stopped holder asked from a namespace of its own", thisBuild, ownNamespace, true,
+         false},
+        {"a record longer than one read", ownNamespace, std::nullopt, false, true},
+        {"a record longer than one read, stopped", ownNamespace, std::nullopt, true, true},
+    };
+    int index = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QTemporaryDir root;
+        QString folder = root.filePath(u"data"_s);
+        while (c.LongPath && QFile::encodeName(folder).size() < 3800)
+            folder += u'/' + QString(200, u'd');
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString channel = elsewhere.filePath(u"channel-"_s + QString::number(++index));
+        const std::unique_ptr<QProcess> holder = StartHolder(c.Holder, otherBuild, folder, channel);
+        const QByteArray record = ReadAll(folder + u"/lg.instance"_s);
+        ASSERT_GT(record.size(), c.LongPath ? 3800 : 0);
+        const qint64 holderPid = ProgramProcess(*holder, c.Holder);
+        ASSERT_GT(holderPid, 0);
+        if (c.Stopped) {
+            ASSERT_EQ(::kill(pid_t(holderPid), SIGSTOP), 0);
+        } else {
+            EXPECT_TRUE(TSingleInstance::AnswersForRecord(channel, record));
+        }
+        if (!c.Asker) {
+            const LocksThatDoNotMeet apart;
+            TSingleInstance guard(folder, {}, u"lg.instance"_s);
+            EXPECT_EQ(guard.TryLock(), TSingleInstance::TLockResult::Busy);
+            EXPECT_EQ(guard.Holder().Pid, holderPid);
+        } else {
+            const std::unique_ptr<QProcess> asker =
+                StartChild(*c.Asker, otherBuild, kAskOnce, folder);
+            ASSERT_TRUE(asker->waitForFinished(20000));
+            EXPECT_EQ(asker->exitCode(), 1) << "0: it took the folder";
+        }
+        EXPECT_EQ(ReadAll(folder + u"/lg.instance"_s), record);
+        holder->kill();
+        holder->waitForFinished();
+    }
+}
+
+// Something of the user's own listening where a copy answers, answering "1" to every line, is
+// never taken for the holder and is told: where the record of a copy gone says it answered (the
+// folder is taken), beside a holder that answers or does not (a command goes to the holder alone),
+// and at the usual channel of a holder, which then answers from a place made anew that its record
+// names.
+TEST(SingleInstance, AStrangersListenerIsNeverTakenForTheHolderAndIsTold)
+{
+    QTemporaryDir elsewhere;
+    const QString strangerPath = elsewhere.filePath(u"stranger"_s);
+    const std::unique_ptr<QProcess> stranger = StartChild({}, {}, kStrangerAWhile, strangerPath);
+    for (int i = 0; i < 400 && !TSingleInstance::IsListening(strangerPath, 100); ++i)
+        QThread::msleep(25);
+    ASSERT_TRUE(TSingleInstance::IsListening(strangerPath, 500));
+    const auto toldOfStranger = [&](const TSingleInstance& guard) {
+        EXPECT_EQ(guard.Stranger().Channel, strangerPath);
+        EXPECT_EQ(guard.Stranger().Pid, stranger->processId());
+    };
+    {
+        SCOPED_TRACE("where a gone copy's record says it answered");
+        Paths paths;
+        const QByteArray ownNamespace = ChannelLine({}).split(':').value(1).split(' ').value(0);
+        const QByteArray boot = ReadAll(u"/proc/sys/kernel/random/boot_id"_s).trimmed();
+        const QByteArray gone = "7 12 " + boot + ' ' + QFile::encodeName(paths.Folder()) +
+                                "\npidns:" + QByteArray::number(ownNamespace.toULongLong() + 1) +
+                                ' ' + QFile::encodeName(strangerPath) + '\n';
+        WriteAll(paths.Dir.filePath(u"lg.instance"_s), gone);
+        const LocksThatDoNotMeet apart;
+        TSingleInstance guard(paths.Folder(), {}, u"lg.instance"_s);
+        EXPECT_EQ(guard.TryLock(), TSingleInstance::TLockResult::Acquired);
+        EXPECT_NE(ReadAll(paths.Dir.filePath(u"lg.instance"_s)), gone);
+        toldOfStranger(guard);
+    }
+    for (const bool stopped : {false, true}) {
+        SCOPED_TRACE(stopped ? "beside a stopped holder" : "beside a holder that answers");
+        Paths paths;
+        const QString channel = elsewhere.filePath(u"holder"_s);
+        const std::unique_ptr<QProcess> holder = StartHolder({}, {}, paths.Folder(), channel);
+        if (stopped) {
+            ASSERT_EQ(::kill(pid_t(holder->processId()), SIGSTOP), 0);
+        }
+        TSingleInstance guard(paths.Folder(), {}, u"lg.instance"_s);
+        EXPECT_EQ(guard.TryLock(), TSingleInstance::TLockResult::Busy);
+        EXPECT_EQ(guard.SendToHolder("activate", {strangerPath}, 500), !stopped);
+        if (stopped) {
+            toldOfStranger(guard);
+        }
+        holder->kill();
+        holder->waitForFinished();
+    }
+    {
+        SCOPED_TRACE("at the holder's usual channel");
+        Paths paths;
+        const QString fresh = elsewhere.filePath(u"fresh"_s);
+        TSingleInstance guard(paths.Folder(), {}, u"lg.instance"_s);
+        guard.SetServerPathMaker([&](bool anew) { return anew ? fresh : strangerPath; });
+        ASSERT_EQ(guard.TryLock(), TSingleInstance::TLockResult::Acquired);
+        EXPECT_EQ(guard.ServerPath(), fresh);
+        EXPECT_TRUE(ReadAll(paths.Dir.filePath(u"lg.instance"_s))
+                        .endsWith(ChannelLine(QFile::encodeName(fresh))));
+        toldOfStranger(guard);
+    }
+    stranger->kill();
+    stranger->waitForFinished();
+}
+
+// A record of this version's form whose process runs in this namespace keeps others out however
+// that process answers, and only while it runs: not once it has ended, even before its parent
+// took its end (a zombie), nor once it is gone. One of another namespace where nothing answers on
+// its channel keeps nobody out.
+TEST(SingleInstance, ARecordOfThisFormKeepsOthersOutWhileItsProcessRuns)
+{
+    QProcess live;
+    live.start(u"sleep"_s, {u"60"_s});
+    ASSERT_TRUE(live.waitForStarted());
+    const pid_t ended = ::fork();
+    ASSERT_GE(ended, 0);
+    if (ended == 0)
+        ::_exit(0);
+    siginfo_t info{};
+    ASSERT_EQ(::waitid(P_PID, id_t(ended), &info, WEXITED | WNOWAIT), 0); // ended, not reaped
+    QProcess gone;
+    gone.start(u"true"_s, {});
+    ASSERT_TRUE(gone.waitForFinished());
+    const QByteArray boot = ReadAll(u"/proc/sys/kernel/random/boot_id"_s).trimmed();
+    Paths paths;
+    const QByteArray folder = QFile::encodeName(paths.Folder());
+    const QByteArray channel = QFile::encodeName(paths.Dir.filePath(u"none"_s));
+    const auto record = [&](qint64 pid, const QByteArray& start, const QByteArray& line) {
+        return QByteArray::number(pid) + ' ' + start + ' ' + boot + ' ' + folder + '\n' + line;
+    };
+    const QByteArray here = ChannelLine(channel);
+    const QByteArray elsewhere =
+        "pidns:" + QByteArray::number(here.mid(6, here.indexOf(' ') - 6).toULongLong() + 1) + ' ' +
+        channel + '\n';
+    const QByteArray liveStart = StartTimeOf(live.processId());
+    const RecordCase cases[] = {
+        {"a process that runs", record(live.processId(), liveStart, here), true},
+        {"one that ended, its end not taken", record(ended, StartTimeOf(ended), here), false},
+        {"one gone", record(gone.processId(), "1", here), false},
+        {"of another namespace, nothing answering", record(live.processId(), liveStart, elsewhere),
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        WriteAll(paths.Dir.filePath(u"lg.instance"_s), c.Record);
+        const LocksThatDoNotMeet apart;
+        TSingleInstance guard(paths.Folder(), {}, u"lg.instance"_s);
+        EXPECT_EQ(guard.TryLock(), c.KeepsOut ? TSingleInstance::TLockResult::Busy
+                                              : TSingleInstance::TLockResult::Acquired);
+        EXPECT_EQ(ReadAll(paths.Dir.filePath(u"lg.instance"_s)) == c.Record, c.KeepsOut);
+    }
+    ::waitpid(ended, nullptr, 0);
+    live.kill();
+    live.waitForFinished();
 }
