@@ -3,8 +3,10 @@
 #include "AppCommons.h"
 #include "CalcDocScript.h"
 #include "CalcProgram.h"
+#include "Exception.h"
 #include "GoOnlineFrm.h"
 #include "InputGuard.h"
+#include "MessageBoxes.h"
 #include "PrintResultsFrm.h"
 
 #include <QBoxLayout>
@@ -147,8 +149,16 @@ bool CalcMainWindow::SettleFields(TStoppedAction stopped)
 
 void CalcMainWindow::RunCalculation()
 {
-    if (FCompute && SettleFields(TStoppedAction::Compute))
+    if (!FCompute || !SettleFields(TStoppedAction::Compute))
+        return;
+    try {
         FCompute();
+    } catch (const ERangeError& e) {
+        // A result past the amounts' reach is no result: none is shown, and the user hears why
+        // at the button pressed.
+        DropResult();
+        ErrorMsg(FEnvironment.Ui, e.Message());
+    }
 }
 
 QString CalcMainWindow::CalculateAndPrint(const QList<std::pair<QString, QString>>& inputs)

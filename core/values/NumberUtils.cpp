@@ -142,7 +142,14 @@ double TextToRoundedFloat(QStringView text, std::uint32_t decimals)
 
 Currency TextToCurrency(QStringView text)
 {
-    return TextToExactCurrency(text).value_or(Currency());
+    const auto plain = PlainNumber(text);
+    if (!plain)
+        return Currency();
+    // A number past the reach is a figure, not a text without one: 0 would be a wrong amount.
+    const auto count = PlainToCount(*plain);
+    if (!count)
+        Currency::RefuseOutOfRange();
+    return Currency::FromRaw(*count);
 }
 
 std::optional<Currency> TextToExactCurrency(QStringView text)

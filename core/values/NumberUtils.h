@@ -31,8 +31,10 @@ QString NormalizeNumberText(QStringView text);
 // 0 when nothing is left or the text does not convert (two separators, a misplaced minus).
 double TextToFloat(QStringView text);
 double TextToRoundedFloat(QStringView text, std::uint32_t decimals);
+// 0 when nothing is left or the text does not convert; a number past an amount's reach is refused
+// as a sum past it is (ERangeError).
 Currency TextToCurrency(QStringView text);
-// Throws EConvertError when the rounded value leaves the currency range.
+// Refused as TextToCurrency refuses, and where the rounded value leaves the currency range.
 Currency TextToRoundedCurrency(QStringView text, std::uint32_t decimals);
 
 // decimals < 0: general form, up to 15 significant digits; otherwise exactly decimals

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -37,6 +40,45 @@ TEST_F(CommaLocale, ReadsWithTheLocaleSeparator)
     EXPECT_EQ(NormalizeNumberText(u"-1 234,5 z\u0142"), u"-1234,5"_s);
 }
 
+// A number past the reach is a figure too big, not a text without one: refused as a sum past the
+// reach is, never read as 0. A text without a number still reads as 0.
+TEST_F(CommaLocale, CurrencyPastTheReachIsRefused)
+{
+    struct Case
+    {
+        const char16_t* Text;
+        std::optional<std::int64_t> Raw; // none: refused
+    };
+    const Case cases[] = {
+        {u"922337203685477,5807", 9223372036854775807},
+        {u"922 337 203 685 477,58074", 9223372036854775807},
+        {u"922337203685477,58075", std::nullopt}, // the half goes to even, past the top
+        {u"922337203685477,5808", std::nullopt},
+        {u"-922337203685477,5808", std::numeric_limits<std::int64_t>::min()},
+        {u"-922337203685477,5809", std::nullopt},
+        {u"99999999999999999999", std::nullopt},
+        {u"1e300", 13000000}, // only digits count: "1300"
+        {u"", 0},
+        {u"abc", 0},
+        {u"-", 0},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf16(c.Text);
+        SCOPED_TRACE(text.toStdString());
+        if (c.Raw) {
+            EXPECT_EQ(TextToCurrency(text).Raw(), *c.Raw);
+            continue;
+        }
+        try {
+            const Currency read = TextToCurrency(text);
+            ADD_FAILURE() << "read as " << read.Raw();
+        } catch (const ERangeError& e) {
+            EXPECT_EQ(e.Message(), Currency::OutOfRangeMessage());
+        }
+        EXPECT_THROW(TextToRoundedCurrency(text, 2), ERangeError);
+    }
+}
+
 TEST_F(PointLocale, CommaIsJustAnotherCharacter)
 {
     EXPECT_DOUBLE_EQ(TextToFloat(u"1 234,56"), 123456);
@@ -53,7 +95,6 @@ TEST_F(CommaLocale, CurrencyReadsExactly)
     EXPECT_EQ(TextToCurrency(u"922337203685477,5807").Raw(), 9223372036854775807);
     EXPECT_EQ(TextToCurrency(u"-922337203685477,5808").Raw(),
               std::numeric_limits<std::int64_t>::min());
-    EXPECT_EQ(TextToCurrency(u"922337203685477,5808").Raw(), 0); // out of range reads as 0
     EXPECT_EQ(TextToCurrency(u"1,2,3").Raw(), 0);
     EXPECT_EQ(TextToRoundedCurrency(u"2,345", 2).Raw(), 23500);
     EXPECT_EQ(TextToRoundedCurrency(u"-2,345", 2).Raw(), -23500);
