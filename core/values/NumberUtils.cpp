@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -189,6 +190,20 @@ QString FloatToText(DisplayDouble value, int decimals, bool localeSeparators, bo
 QString CurrencyToText(Currency value, int decimals, bool localeSeparators, bool isSigned)
 {
     return FloatToText(value.ForDisplay(), decimals, localeSeparators, isSigned);
+}
+
+QString NumberInMessageText(double value)
+{
+    if (std::isnan(value))
+        return u"wartość nieokreślona"_s;
+    if (std::isinf(value))
+        return value > 0 ? u"nieskończoność"_s : u"minus nieskończoność"_s;
+    const QChar decimal = LocaleNumberSeparators().Decimal;
+    const QString general = FormatFloatGeneral(value, decimal);
+    if (general.contains(u'E'))
+        return general;
+    const qsizetype point = general.indexOf(decimal);
+    return FloatToText(value, point < 0 ? 0 : int(general.size() - point - 1), true, false);
 }
 
 QString YesNoText(bool value)

@@ -43,6 +43,10 @@ QString FloatToText(double value, int decimals, bool localeSeparators, bool isSi
 // A shown amount's double, written the same way.
 QString FloatToText(DisplayDouble value, int decimals, bool localeSeparators, bool isSigned);
 QString CurrencyToText(Currency value, int decimals, bool localeSeparators, bool isSigned);
+// A number a message names: in the user's regional form with every decimal it holds (up to 15
+// significant digits), grouped by three unless it needs an exponent; a value that is no number
+// or is endless is said in words ("wartość nieokreślona", "nieskończoność"), never "nan".
+QString NumberInMessageText(double value);
 // "Yes"/"No" of section "NUMBERS", else "TAK"/"NIE".
 QString YesNoText(bool value);
 

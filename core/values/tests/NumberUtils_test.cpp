@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -76,6 +78,46 @@ TEST_F(CommaLocale, CurrencyPastTheReachIsRefused)
             EXPECT_EQ(e.Message(), Currency::OutOfRangeMessage());
         }
         EXPECT_THROW(TextToRoundedCurrency(text, 2), ERangeError);
+    }
+}
+
+// A number a message names is in the user's form, every decimal it holds and no more, and a value
+// that is no number is said in words: never "nan", "inf" or "1.0000000000000001e+300".
+TEST_F(CommaLocale, MessagesNameNumbersInTheUsersForm)
+{
+    const QString group(QLocale().groupSeparator());
+    const struct
+    {
+        double Value;
+        QString Text;
+    } cases[] = {
+        {1234.5, u"1"_s + group + u"234,5"_s},
+        {-92233720368547.7,
+         u"-92"_s + group + u"233"_s + group + u"720"_s + group + u"368"_s + group + u"547,7"_s},
+        {0.1, u"0,1"_s},
+        {23, u"23"_s},
+        {1e300, u"1E300"_s},
+        {1.5e-7, u"1,5E-7"_s},
+        {std::nan(""), u"wartość nieokreślona"_s},
+        {INFINITY, u"nieskończoność"_s},
+        {-INFINITY, u"minus nieskończoność"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Value);
+        EXPECT_EQ(NumberInMessageText(c.Value), c.Text);
+    }
+    // The amounts' own refusal of a double names it so too.
+    for (const auto& [value, text] :
+         {std::pair{1e300, u"Liczba 1E300 nie jest kwotą"_s},
+          std::pair{std::nan(""), u"Wartość nieokreślona nie jest kwotą"_s},
+          std::pair{-double(INFINITY), u"Minus nieskończoność nie jest kwotą"_s}}) {
+        SCOPED_TRACE(value);
+        try {
+            FloatToCurr(value);
+            ADD_FAILURE() << "not refused";
+        } catch (const EConvertError& e) {
+            EXPECT_TRUE(e.Message().startsWith(text)) << e.Message().toStdString();
+        }
     }
 }
 
