@@ -23,17 +23,15 @@ reason is a finding itself. The folder (default: the checkout of this file) is r
 "git ls-files" when it is a git checkout, else whole. Exit code 1 and one line a finding; 2 when
 no file was checked at all.
 """
-import os
 import re
 import sys
 
-from cpp_sources import blanked, files
+from cpp_sources import blanked, marked_lines, run
 
 SCOPE = ('core/', 'foundation/', 'frameworks/', 'calculators/', 'invoicing/', 'stockvault/',
          'ledger/')
 
 CONVERSIONS = r'(?:DividedToCurrency|ToCurrency)'
-MARKER = re.compile(r'exact-stand-in:(?P<why>[^\n]*)')
 # A conversion's call: its name and opening parenthesis.
 CALL = re.compile(r'\b' + CONVERSIONS + r'\s*\(')
 KEPT = re.compile(r'\b(?:auto|std\s*::\s*optional\s*<\s*Currency\s*>)\s*(?:const\s+)?&?\s*'
@@ -84,25 +82,10 @@ def stand_ins_of_kept(code):
                 yield rest + m.start()
 
 
-def marked_lines(path, source, findings):
-    """The lines a marker with its reason covers; a marker without one is a finding."""
-    marked = set()
-    for number, line in enumerate(source.split('\n'), 1):
-        m = MARKER.search(line)
-        if not m:
-            continue
-        if not m.group('why').strip(' .'):
-            findings.append((path, number, 'an exact-stand-in marker must say why'))
-            continue
-        own = line[:m.start()].split('//')[0].strip()
-        marked.add(number if own else number + 1)
-    return marked
-
-
 def check_file(path, source):
     code = blanked(source)
     findings = []
-    marked = marked_lines(path, source, findings)
+    marked = marked_lines(path, source, 'exact-stand-in', findings)
     for offset in list(stand_ins_of_calls(code)) + list(stand_ins_of_kept(code)):
         line = line_of(code, offset)
         if line not in marked:
@@ -111,21 +94,5 @@ def check_file(path, source):
     return findings
 
 
-def main():
-    root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else
-                           os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-    paths = files(root, checked)
-    if not paths:
-        print('check_exact_products: no file to check under ' + root)
-        return 2
-    findings = []
-    for path in paths:
-        with open(os.path.join(root, path), encoding='utf-8', errors='replace') as f:
-            findings += check_file(path, f.read())
-    for path, line, what in sorted(set(findings)):
-        print('%s:%d: %s' % (path, line, what))
-    return 1 if findings else 0
-
-
 if __name__ == '__main__':
-    sys.exit(main())
+    sys.exit(run('check_exact_products', checked, check_file, sys.argv))

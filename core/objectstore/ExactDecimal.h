@@ -9,7 +9,7 @@
 // decimal text that reads back as that double: the rate 4.2105 counts as 4.2105, not as the
 // 4.21049999999999968736... that binary holds, so products of amounts with rates, discounts,
 // quantities and exchange rates round on the figures the user typed. An operation whose result
-// does not fit 128 bits gives an invalid number; callers then fall back to floating point.
+// does not fit 128 bits gives an invalid number, of which no amount is made (ToAmount refuses it).
 class ExactDecimal
 {
 public:
