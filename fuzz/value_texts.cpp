@@ -1,5 +1,5 @@
 // Readers of stored and typed values: any text must give a value or the documented
-// EConvertError, and never read out of bounds.
+// EConvertError (ERangeError for an amount past the reach), and never read out of bounds.
 #include "DateUtils.h"
 #include "Exception.h"
 #include "NumberUtils.h"
@@ -24,7 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     DBTextToDate(text);
     DBTextToTime(text);
     TextToFloat(text);
-    TextToCurrency(text);
+    try {
+        TextToCurrency(text);
+    } catch (const ERangeError&) {
+    }
     DBTextToExactCurrency(text);
     TrimTrailingZeros(text);
     TSeqNoTemplates::GetSeqNoCounter(text, u"A/", u"/B");

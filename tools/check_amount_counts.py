@@ -30,11 +30,10 @@ function stays open. The folder (default: the checkout of this file) is read thr
 ls-files" when it is a git checkout, else whole. Exit code 1 and one line a finding; 2 when no
 file was checked at all.
 """
-import os
 import re
 import sys
 
-from cpp_sources import blanked, files
+from cpp_sources import blanked, marked_lines, run
 
 SCOPE = ('core/', 'foundation/', 'frameworks/', 'calculators/', 'invoicing/', 'stockvault/',
          'ledger/')
@@ -46,7 +45,6 @@ ARITHMETIC = {'+', '-', '*', '+=', '-=', '*=', '++', '--'}
 # Operators that leave nothing of an operand's own value on their left: a '*' after one is a
 # dereference, a '-' a negation.
 OPERAND_END = re.compile(r'[A-Za-z_\d\'.]\w*$|[)\]]$')
-MARKER = re.compile(r'amount-count:(?P<why>[^\n]*)')
 ABS = {'abs', 'llabs', 'labs', 'qAbs', 'imaxabs'}
 MAKERS = {'FromRaw', 'FromWide'}
 KEPT = re.compile(r'\b(?:auto|std\s*::\s*int64_t|int64_t|qint64|long\s+long|__int128|Wide)\s*'
@@ -169,28 +167,12 @@ def computed(toks, begin, end):
     return False
 
 
-def marked_lines(path, source, findings):
-    """The lines a marker with its reason covers; a marker without one is a finding."""
-    marked = set()
-    for number, line in enumerate(source.split('\n'), 1):
-        m = MARKER.search(line)
-        if not m:
-            continue
-        if not m.group('why').strip(' .'):
-            findings.append((path, number, 'an amount-count marker must say why'))
-            continue
-        # At the line's end it covers that line; alone on a line, the line below.
-        own = line[:m.start()].split('//')[0].strip()
-        marked.add(number if own else number + 1)
-    return marked
-
-
 def check_file(path, source):
     code = blanked(source)
     kept = {m.group('name') for m in KEPT.finditer(code)}
     toks = tokens(code)
     findings = []
-    marked = marked_lines(path, source, findings)
+    marked = marked_lines(path, source, 'amount-count', findings)
     for first, last in raw_counts(toks, kept):
         if beside_arithmetic(toks, first, last):
             findings.append((path, toks[last][1], 'computes with an amount\'s raw count'))
@@ -209,21 +191,5 @@ def check_file(path, source):
     return [f for f in findings if f[1] not in marked or f[2].startswith('an amount-count')]
 
 
-def main():
-    root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else
-                           os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-    paths = files(root, checked)
-    if not paths:
-        print('check_amount_counts: no file to check under ' + root)
-        return 2
-    findings = []
-    for path in paths:
-        with open(os.path.join(root, path), encoding='utf-8', errors='replace') as f:
-            findings += check_file(path, f.read())
-    for path, line, what in sorted(set(findings)):
-        print('%s:%d: %s' % (path, line, what))
-    return 1 if findings else 0
-
-
 if __name__ == '__main__':
-    sys.exit(main())
+    sys.exit(run('check_amount_counts', checked, check_file, sys.argv))

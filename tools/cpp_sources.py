@@ -36,3 +36,39 @@ def blanked(text):
         return re.sub(r'[^\n]', ' ', match.group(0))
     text = COMMENT.sub(blank, text)
     return LITERAL.sub(lambda m: '"' + ' ' * (len(m.group(0)) - 2) + '"', text)
+
+
+def marked_lines(path, source, marker, findings):
+    """The lines a marker ("<marker>: <why>" in a comment) covers: the line it ends, or the line
+    below when it stands alone; a marker without a reason is a finding itself."""
+    pattern = re.compile(re.escape(marker) + r':(?P<why>[^\n]*)')
+    marked = set()
+    for number, line in enumerate(source.split('\n'), 1):
+        m = pattern.search(line)
+        if not m:
+            continue
+        if not m.group('why').strip(' .'):
+            findings.append((path, number, 'an %s marker must say why' % marker))
+            continue
+        own = line[:m.start()].split('//')[0].strip()
+        marked.add(number if own else number + 1)
+    return marked
+
+
+def run(name, wanted, check_file, argv):
+    """A check's run over the folder argv names (default: the checkout of the tools): each file
+    wanted takes through check_file(path, source), which gives (path, line, what) findings; one
+    line a finding, exit code 1 when any, 2 when no file was checked at all."""
+    root = os.path.abspath(argv[1] if len(argv) > 1 else
+                           os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+    paths = files(root, wanted)
+    if not paths:
+        print('%s: no file to check under %s' % (name, root))
+        return 2
+    findings = []
+    for path in paths:
+        with open(os.path.join(root, path), encoding='utf-8', errors='replace') as f:
+            findings += check_file(path, f.read())
+    for path, line, what in sorted(set(findings)):
+        print('%s:%d: %s' % (path, line, what))
+    return 1 if findings else 0

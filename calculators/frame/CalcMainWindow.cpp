@@ -3,8 +3,10 @@
 #include "AppCommons.h"
 #include "CalcDocScript.h"
 #include "CalcProgram.h"
+#include "Exception.h"
 #include "GoOnlineFrm.h"
 #include "InputGuard.h"
+#include "MessageBoxes.h"
 #include "PrintResultsFrm.h"
 
 #include <QBoxLayout>
@@ -149,7 +151,15 @@ void CalcMainWindow::RunCalculation()
     // A result of the figures the window opened with is no typed work: leaving still goes at
     // once. Over typed figures the question stays.
     const bool typed = CloseQuestion().Changed();
-    FCompute();
+    try {
+        FCompute();
+    } catch (const ERangeError& e) {
+        // A result past the amounts' reach is no result: none is shown, and the user hears why
+        // at the button pressed.
+        DropResult();
+        ErrorMsg(FEnvironment.Ui, e.Message());
+        return;
+    }
     if (!typed && isVisible())
         CloseQuestion().TakeSnapshot();
 }

@@ -9,8 +9,6 @@ Currency RoundHalfUp(const ExactDecimal& value, int decimals)
 
 Currency RoundHalfUp(const ExactDecimal& value, std::int64_t divisor, int decimals)
 {
-    return value
-        .DividedToCurrency(ExactDecimal::FromInteger(divisor), decimals,
-                           ExactDecimal::Rounding::HalfAwayFromZero)
-        .value_or(Currency());
+    return value.DividedToAmount(ExactDecimal::FromInteger(divisor), decimals,
+                                 ExactDecimal::Rounding::HalfAwayFromZero);
 }

@@ -27,9 +27,8 @@ Currency Magnitude(Currency amount)
 // The country's rate as its table writes it (whole units).
 Currency TabledRate(double rate)
 {
-    return ExactDecimal::FromDouble(rate)
-        .ToCurrency(Currency::kDecimals, ExactDecimal::Rounding::HalfAwayFromZero)
-        .value_or(Currency());
+    return ExactDecimal::FromDouble(rate).ToAmount(Currency::kDecimals,
+                                                   ExactDecimal::Rounding::HalfAwayFromZero);
 }
 
 } // namespace

@@ -8,18 +8,16 @@ namespace {
 
 using Rounding = ExactDecimal::Rounding;
 
-// The figure in whole grosze, halves away from zero; 0 for one beyond an amount's range.
+// The figure in whole grosze, halves away from zero; one beyond an amount's range is refused.
 Currency Cents(const ExactDecimal& value)
 {
-    return value.ToCurrency(2, Rounding::HalfAwayFromZero).value_or(Currency());
+    return value.ToAmount(2, Rounding::HalfAwayFromZero);
 }
 
 // amount × multiplier ÷ divisor rounded once to grosze.
 Currency Part(Currency amount, std::int64_t multiplier, std::int64_t divisor)
 {
-    return (ExactDecimal::FromCurrency(amount) * ExactDecimal::FromInteger(multiplier))
-        .DividedToCurrency(ExactDecimal::FromInteger(divisor), 2, Rounding::HalfAwayFromZero)
-        .value_or(Currency());
+    return Currency::MulDiv(amount, multiplier, divisor, 2, AmountRounding::HalfAwayFromZero);
 }
 
 } // namespace

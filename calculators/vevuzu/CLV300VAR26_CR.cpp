@@ -300,12 +300,17 @@ void TCLV300VAR26_CR::RBNBPRateClick()
 
 void TCLV300VAR26_CR::BCalculateClick()
 {
+    // An amount or result beyond what an amount holds (some 922 trillion).
+    const auto tooBig = [this] {
+        ErrorMsg(Environment().Ui, u"Kwota podlegająca przeliczeniu jest zbyt duża."_s);
+        FInputAmount->setFocus();
+    };
     try {
         Calculate();
     } catch (const EConvertError&) {
-        // An amount or result beyond what an amount holds (some 922 trillion).
-        ErrorMsg(Environment().Ui, u"Kwota podlegająca przeliczeniu jest zbyt duża."_s);
-        FInputAmount->setFocus();
+        tooBig();
+    } catch (const ERangeError&) {
+        tooBig();
     }
 }
 
@@ -317,9 +322,6 @@ void TCLV300VAR26_CR::Calculate()
         NBPRateDateChanged();
     const QString typed = TakenText(GuardOf(*FInputAmount));
     const Currency amount = TextToCurrency(typed);
-    // A number beyond what an amount holds reads as none: it is too big, not missing.
-    if (amount == Currency() && TextToFloat(typed) != 0)
-        throw EConvertError(u"Amount out of range"_s);
     if (amount <= Currency()) {
         FInputAmount->setFocus();
         ErrorMsg(ui, u"Kwota podlegająca przeliczeniu musi być większa od 0."_s);

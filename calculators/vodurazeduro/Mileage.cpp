@@ -47,8 +47,7 @@ void CalculateMileage(CMileage& mileage)
     mileage.Distance = std::fabs(mileage.Distance);
     mileage.OwnRate = std::fabs(mileage.OwnRate);
     const double rate = mileage.RateKind == 1 ? mileage.OwnRate : mileage.StatutoryRate;
-    // Both are positive here, so away from zero is up. Beyond an amount's reach the result is 0.
+    // Both are positive here, so away from zero is up. Beyond an amount's reach it is refused.
     mileage.Result = (ExactDecimal::FromDouble(mileage.Distance) * ExactDecimal::FromDouble(rate))
-                         .ToCurrency(2, ExactDecimal::Rounding::HalfAwayFromZero)
-                         .value_or(Currency());
+                         .ToAmount(2, ExactDecimal::Rounding::HalfAwayFromZero);
 }

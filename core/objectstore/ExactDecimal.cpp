@@ -207,6 +207,20 @@ std::optional<Currency> ExactDecimal::DividedToCurrency(const ExactDecimal& divi
     return Currency::FromRaw(std::int64_t(*raw));
 }
 
+Currency ExactDecimal::ToAmount(int decimals, Rounding rounding) const
+{
+    return DividedToAmount(FromInteger(1), decimals, rounding);
+}
+
+Currency ExactDecimal::DividedToAmount(const ExactDecimal& divisor, int decimals,
+                                       Rounding rounding) const
+{
+    const std::optional<Currency> amount = DividedToCurrency(divisor, decimals, rounding);
+    if (!amount)
+        Currency::RefuseOutOfRange();
+    return *amount;
+}
+
 std::optional<std::int64_t> ExactDecimal::ScaledToInteger(int places, Rounding rounding) const
 {
     if (!FValid)

@@ -9,7 +9,7 @@
 // decimal text that reads back as that double: the rate 4.2105 counts as 4.2105, not as the
 // 4.21049999999999968736... that binary holds, so products of amounts with rates, discounts,
 // quantities and exchange rates round on the figures the user typed. An operation whose result
-// does not fit 128 bits gives an invalid number; callers then fall back to floating point.
+// does not fit 128 bits gives an invalid number, of which no amount is made (ToAmount refuses it).
 class ExactDecimal
 {
 public:
@@ -40,6 +40,11 @@ public:
     std::optional<Currency> ToCurrency(int decimals, Rounding rounding) const;
     std::optional<Currency> DividedToCurrency(const ExactDecimal& divisor, int decimals,
                                               Rounding rounding) const;
+    // The same amounts, where a figure past an amount's reach, a number that is none or a divisor
+    // of 0 is refused as a sum past the reach is (ERangeError, Currency::OutOfRangeMessage()):
+    // the one way an exact product becomes an amount, never 0 or any other stand-in.
+    Currency ToAmount(int decimals, Rounding rounding) const;
+    Currency DividedToAmount(const ExactDecimal& divisor, int decimals, Rounding rounding) const;
     // This number × 10^places rounded to a whole number (a rate in millionths); none when
     // invalid or beyond 64 bits.
     std::optional<std::int64_t> ScaledToInteger(int places, Rounding rounding) const;

@@ -1,7 +1,6 @@
 #include "InvoicingHelpers.h"
 
 #include "ExactDecimal.h"
-#include "Exception.h"
 #include "NumberUtils.h"
 #include "Rounding.h"
 #include "StoredValues.h"
@@ -24,29 +23,19 @@ int Effective(int decimals)
     return decimals == 0 ? 2 : decimals;
 }
 
-Currency Curr(double value)
-{
-    return FloatToCurr(value);
-}
-
 double NonNegative(double rate)
 {
     return rate < 0 ? 0.0 : rate;
 }
 
-// amount × factor ÷ divisor rounded to decimals on the exact decimal values of the three;
-// EConvertError for a figure beyond an amount's or 128-bit reach, as FloatToCurr gives, told as
-// the amounts' own arithmetic tells it.
+// amount × factor ÷ divisor rounded to decimals on the exact decimal values of the three; a
+// figure beyond an amount's or 128-bit reach is refused as a sum past the reach is.
 Currency Scaled(Currency amount, const ExactDecimal& factor, const ExactDecimal& divisor,
                 int decimals, Rounding rounding = Rounding::HalfAwayFromZero)
 {
     // An amount holds four decimals: more cannot change it.
-    decimals = std::clamp(decimals, 0, 4);
-    const auto exact = (ExactDecimal::FromCurrency(amount) * factor)
-                           .DividedToCurrency(divisor, decimals, rounding);
-    if (!exact)
-        throw EConvertError(Currency::OutOfRangeMessage());
-    return *exact;
+    return (ExactDecimal::FromCurrency(amount) * factor)
+        .DividedToAmount(divisor, std::clamp(decimals, 0, 4), rounding);
 }
 
 Currency Scaled(Currency amount, double factor, double divisor, int decimals)
@@ -176,15 +165,12 @@ Currency InverseProportionalAmount(Currency amount, int decimals, double factor,
 Currency ShareOf(Currency amount, double share)
 {
     return (ExactDecimal::FromCurrency(amount) * ExactDecimal::FromDouble(share))
-        .ToCurrency(2, Rounding::HalfAwayFromZero)
-        .value_or(Currency());
+        .ToAmount(2, Rounding::HalfAwayFromZero);
 }
 
 Currency PercentOf(Currency amount, double rate)
 {
-    return (ExactDecimal::FromCurrency(amount) * ExactDecimal::FromDouble(rate))
-        .DividedToCurrency(ExactDecimal::FromInteger(100), 2, Rounding::HalfAwayFromZero)
-        .value_or(Currency());
+    return Scaled(amount, ExactDecimal::FromDouble(rate), ExactDecimal::FromInteger(100), 2);
 }
 
 Currency CalcAmountsFromNetPrice(LineAmounts& line)
@@ -279,9 +265,7 @@ Currency CalcInterestForPeriod(Currency amount, double rate, TDateTime start, TD
     const int firstYear = DecodeDate(start).Year;
     const int lastYear = DecodeDate(end).Year;
     // The rate as an amount of four decimals, the product rounded to four decimals as well.
-    const Currency rate4 = ExactDecimal::FromDouble(rate)
-                               .ToCurrency(4, Rounding::HalfAwayFromZero)
-                               .value_or(Curr(rate));
+    const Currency rate4 = ExactDecimal::FromDouble(rate).ToAmount(4, Rounding::HalfAwayFromZero);
     const Currency yearly =
         Scaled(amount, ExactDecimal::FromCurrency(rate4), ExactDecimal::FromInteger(1), 4);
     Currency total;

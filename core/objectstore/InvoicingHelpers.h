@@ -39,7 +39,7 @@ Currency ProportionalAmount(Currency amount, int decimals, double factor, int di
 Currency InverseProportionalAmount(Currency amount, int decimals, double factor, int divisor);
 // amount × share (a fraction: 0.333333 is 33.3333 %), rounded once to grosze. The share counts
 // with every decimal it holds: 33.3333 % of 120 000.00 is 39 999.96. A share that is no number,
-// or a result beyond an amount's range, gives 0.
+// or a result beyond an amount's range, is refused as a sum past the reach is (ERangeError).
 Currency ShareOf(Currency amount, double share);
 // amount × rate ÷ 100 (a rate in per cent: 8.5 is 8.5 %), rounded as ShareOf.
 Currency PercentOf(Currency amount, double rate);

@@ -1,6 +1,7 @@
 #include "Currency.h"
 
 #include "Exception.h"
+#include "NumberUtils.h"
 
 #include <QString>
 
@@ -39,10 +40,14 @@ void Currency::RefuseOutOfRange()
 Currency FloatToCurr(double value)
 {
     Currency result;
-    if (!TryFloatToCurr(value, result))
-        throw EConvertError(QStringLiteral("Liczba %1 nie jest kwotą, jaką program może zapisać "
+    if (!TryFloatToCurr(value, result)) {
+        QString named = NumberInMessageText(value);
+        named = std::isfinite(value) ? QStringLiteral("Liczba ") + named
+                                     : named.left(1).toUpper() + named.mid(1);
+        throw EConvertError(QStringLiteral("%1 nie jest kwotą, jaką program może zapisać "
                                            "(do 922 337 203 685 477,5807).")
-                                .arg(value, 0, 'g', 17));
+                                .arg(named));
+    }
     return result;
 }
 

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -142,7 +143,14 @@ double TextToRoundedFloat(QStringView text, std::uint32_t decimals)
 
 Currency TextToCurrency(QStringView text)
 {
-    return TextToExactCurrency(text).value_or(Currency());
+    const auto plain = PlainNumber(text);
+    if (!plain)
+        return Currency();
+    // A number past the reach is a figure, not a text without one: 0 would be a wrong amount.
+    const auto count = PlainToCount(*plain);
+    if (!count)
+        Currency::RefuseOutOfRange();
+    return Currency::FromRaw(*count);
 }
 
 std::optional<Currency> TextToExactCurrency(QStringView text)
@@ -182,6 +190,20 @@ QString FloatToText(DisplayDouble value, int decimals, bool localeSeparators, bo
 QString CurrencyToText(Currency value, int decimals, bool localeSeparators, bool isSigned)
 {
     return FloatToText(value.ForDisplay(), decimals, localeSeparators, isSigned);
+}
+
+QString NumberInMessageText(double value)
+{
+    if (std::isnan(value))
+        return u"wartość nieokreślona"_s;
+    if (std::isinf(value))
+        return value > 0 ? u"nieskończoność"_s : u"minus nieskończoność"_s;
+    const QChar decimal = LocaleNumberSeparators().Decimal;
+    const QString general = FormatFloatGeneral(value, decimal);
+    if (general.contains(u'E'))
+        return general;
+    const qsizetype point = general.indexOf(decimal);
+    return FloatToText(value, point < 0 ? 0 : int(general.size() - point - 1), true, false);
 }
 
 QString YesNoText(bool value)

@@ -31,8 +31,10 @@ QString NormalizeNumberText(QStringView text);
 // 0 when nothing is left or the text does not convert (two separators, a misplaced minus).
 double TextToFloat(QStringView text);
 double TextToRoundedFloat(QStringView text, std::uint32_t decimals);
+// 0 when nothing is left or the text does not convert; a number past an amount's reach is refused
+// as a sum past it is (ERangeError).
 Currency TextToCurrency(QStringView text);
-// Throws EConvertError when the rounded value leaves the currency range.
+// Refused as TextToCurrency refuses, and where the rounded value leaves the currency range.
 Currency TextToRoundedCurrency(QStringView text, std::uint32_t decimals);
 
 // decimals < 0: general form, up to 15 significant digits; otherwise exactly decimals
@@ -41,6 +43,10 @@ QString FloatToText(double value, int decimals, bool localeSeparators, bool isSi
 // A shown amount's double, written the same way.
 QString FloatToText(DisplayDouble value, int decimals, bool localeSeparators, bool isSigned);
 QString CurrencyToText(Currency value, int decimals, bool localeSeparators, bool isSigned);
+// A number a message names: in the user's regional form with every decimal it holds (up to 15
+// significant digits), grouped by three unless it needs an exponent; a value that is no number
+// or is endless is said in words ("wartość nieokreślona", "nieskończoność"), never "nan".
+QString NumberInMessageText(double value);
 // "Yes"/"No" of section "NUMBERS", else "TAK"/"NIE".
 QString YesNoText(bool value);
 

@@ -488,11 +488,15 @@ bool TInputGuard::eventFilter(QObject* watched, QEvent* event)
 }
 
 TInputGuard& GuardNumber(QLineEdit& edit, int maxDecimals, bool negativeAllowed,
-                         TInputFormat format, std::optional<double> most)
+                         TInputFormat format, std::optional<double> most, TInputCheck more)
 {
-    TInputGuard& guard = TInputGuard::Attach(
-        edit, NumberInputCheck(negativeAllowed, maxDecimals != 0, maxDecimals, most),
-        std::move(format));
+    TInputCheck rule = NumberInputCheck(negativeAllowed, maxDecimals != 0, maxDecimals, most);
+    if (more)
+        rule = [rule = std::move(rule), more = std::move(more)](const QString& text) {
+            QString refusal = rule(text);
+            return refusal.isEmpty() ? more(text) : refusal;
+        };
+    TInputGuard& guard = TInputGuard::Attach(edit, std::move(rule), std::move(format));
     guard.Holds = TInputHolds::Number;
     guard.MaxDecimals = maxDecimals;
     guard.NegativeAllowed = negativeAllowed;

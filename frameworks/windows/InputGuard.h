@@ -120,9 +120,12 @@ private:
 };
 
 // Keeps edit to the number rule: at most maxDecimals decimals (0: a whole number, -1: any), a minus
-// where allowed, at most most when given; the guard says it holds a number of those decimals.
+// where allowed, at most most when given; the guard says it holds a number of those decimals. A
+// text the rule takes is refused too where more gives a reason (what else the number must keep
+// to, as it is when checked).
 TInputGuard& GuardNumber(QLineEdit& edit, int maxDecimals, bool negativeAllowed,
-                         TInputFormat format = {}, std::optional<double> most = std::nullopt);
+                         TInputFormat format = {}, std::optional<double> most = std::nullopt,
+                         TInputCheck more = {});
 // An amount that cannot be negative (a price, a revenue so far, a value), kept as the amount
 // maker keeps one, with a minus refused.
 TInputGuard& GuardAmountWithoutMinus(QLineEdit& edit);

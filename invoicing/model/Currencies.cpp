@@ -141,6 +141,7 @@ QString FormatCurrencyAmount(const CurrenciesList& currencies, Currency value,
     const Currency shown = decimals >= 0 && decimals <= 4
                                ? ExactDecimal::FromCurrency(value)
                                      .ToCurrency(decimals, ExactDecimal::Rounding::HalfAwayFromZero)
+                                     // exact-stand-in: a stored amount shown, never stored again
                                      .value_or(value)
                                : value;
     QString text = FormatFloatNumber(shown.ForDisplay(), std::max(decimals, 0),
@@ -164,11 +165,8 @@ QByteArray TaxRateToDBText(double rate)
 QByteArray CurrencyToDBText(Currency value, int decimals)
 {
     const int places = decimals > 0 ? decimals : 2;
-    const Currency rounded = places <= 4
-                                 ? ExactDecimal::FromCurrency(value)
-                                       .ToCurrency(places, ExactDecimal::Rounding::HalfAwayFromZero)
-                                       .value_or(value)
-                                 : value;
+    // Two decimals or more: no rounding of an amount passes the reach.
+    const Currency rounded = places <= 4 ? RoundCurrency(value, places) : value;
     return FloatToDBText(rounded.ForDisplay(), places);
 }
 

@@ -156,8 +156,7 @@ int TPriceList::SetPricesFromProducts(double fraction, bool onlySelected)
         const Currency base = basis == TProduct::kNetGiven ? product->NetPrice().GetValue()
                                                            : product->GrossPrice().GetValue();
         const Currency price = (ExactDecimal::FromCurrency(base) * raise)
-                                   .ToCurrency(precision, ExactDecimal::Rounding::HalfAwayFromZero)
-                                   .value_or(base);
+                                   .ToAmount(precision, ExactDecimal::Rounding::HalfAwayFromZero);
         if (basis == TProduct::kNetGiven)
             line->NetPrice().SetValue(price);
         else

@@ -174,8 +174,7 @@ Currency TRRInvoice::GetFundAmount() const
                 if (line->Quantity())
                     quantity =
                         quantity + ExactDecimal::FromDouble(line->Quantity()->Value().GetValue());
-        const Currency units =
-            quantity.ToCurrency(4, Rounding::HalfAwayFromZero).value_or(Currency());
+        const Currency units = quantity.ToAmount(4, Rounding::HalfAwayFromZero);
         fund = MultiplyAmounts(units, d->FundAmountPerUnit().GetValue(), 2);
         break;
     }

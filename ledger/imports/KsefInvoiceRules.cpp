@@ -381,8 +381,8 @@ QString FromGrossRows(const TKsefFa_FakturaFa& fa, const Conv& conv, ZlotyAmount
         const std::size_t k = g.Rate.AmountRow;
         if (amounts.Rate[k] && *amounts.Rate[k] != g.Rate.Percent)
             return u"Faktura uproszczona łączy w wierszach stawki %1 i %2 %, których kwot "
-                   u"program nie rozdziela"_s.arg(*amounts.Rate[k])
-                       .arg(g.Rate.Percent);
+                   u"program nie rozdziela"_s.arg(NumberInMessageText(*amounts.Rate[k]),
+                                                  NumberInMessageText(g.Rate.Percent));
         const Currency vat = g.Rate.Percent > 0 ? ProportionalAmount(g.Amount, 2, g.Rate.Percent,
                                                                      100 + int(g.Rate.Percent))
                                                 : Currency();
@@ -498,11 +498,6 @@ QString BuyersShare(const TKsefFa_Faktura& invoice, const KsefRuleOptions& optio
         }
     return u"Faktura ma dodatkowych nabywców, a NIP firmy (%1) nie wskazuje żadnego z nabywców, "
            u"więc nie można ustalić udziału firmy"_s.arg(options.CompanyTaxId);
-}
-
-QString Percent(double value)
-{
-    return TrimTrailingZeros(QString::number(value, 'f', 6)).replace(u'.', u',');
 }
 
 } // namespace
@@ -666,7 +661,7 @@ static KsefInvoiceVerdict Analyse(const TKsefFa_Faktura& invoice, const KsefRule
                 }
             facts.AdditionalAmount = part(facts.AdditionalAmount);
             note = u"Zakup wspólny z dodatkowymi nabywcami: zaksięgowano udział firmy %1 % "
-                   u"kwot netto i VAT każdej stawki."_s.arg(Percent(share));
+                   u"kwot netto i VAT każdej stawki."_s.arg(NumberInMessageText(share));
         }
     }
 

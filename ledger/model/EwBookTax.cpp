@@ -56,11 +56,9 @@ public:
         const Currency before = FCumulative;
         FCumulative += r.Revenue;
         // Shown to four decimals; the allotments below go by the amounts themselves.
-        r.Share = ExactDecimal::FromCurrency(
-                      ExactDecimal::FromCurrency(r.Revenue)
-                          .DividedToCurrency(ExactDecimal::FromCurrency(FTotal), 4,
-                                             ExactDecimal::Rounding::HalfAwayFromZero)
-                          .value_or(Currency()))
+        r.Share = ExactDecimal::FromCurrency(ExactDecimal::FromCurrency(r.Revenue).DividedToAmount(
+                                                 ExactDecimal::FromCurrency(FTotal), 4,
+                                                 ExactDecimal::Rounding::HalfAwayFromZero))
                       .NearestDouble();
         r.SocialAllotted = Part(FPeriod.SocialDeductible, before);
         r.HealthAllotted = Part(FPeriod.HealthDeductible, before);

@@ -39,8 +39,7 @@ Currency AmountOf(const QVariant& value)
         return value.value<Currency>();
     // A caller's double counts as the decimal it stands for.
     return ExactDecimal::FromDouble(value.toDouble())
-        .ToCurrency(2, ExactDecimal::Rounding::HalfAwayFromZero)
-        .value_or(Currency());
+        .ToAmount(2, ExactDecimal::Rounding::HalfAwayFromZero);
 }
 
 } // namespace

@@ -76,6 +76,15 @@ Vat7AmountsFrame::Vat7AmountsFrame(const Vat7Form& form, Vat7Page page, QWidget*
                 continue;
             // Whole złoty, corrections below zero included: a fraction is refused, never rounded.
             QLineEdit* edit = NamedNumberEdit(this, u"EFld%1"_s.arg(position), 0, true);
+            // At most what the form's box holds, and no more than the boxes of what it adds up
+            // to hold.
+            if (!row.Computed)
+                GuardNumber(*edit, 0, true, {}, double(Vat7BoxMostZloty()),
+                            [this, position](const QString& text) {
+                                return FDeclaration
+                                           ? Vat7TotalsRefusal(*FDeclaration, position, text)
+                                           : QString();
+                            });
             edit->setFixedWidth(110);
             edit->setToolTip(u"poz. %1"_s.arg(position));
             // Named by its row, the column where the row has two, and its position.

@@ -1,8 +1,12 @@
 #include "Vat7Declarations.h"
 
+#include "Exception.h"
 #include "LedgerValues.h"
 #include "LgDataObjectFactory.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
 #include <stdexcept>
 
 namespace Lgdataspace {
@@ -46,6 +50,95 @@ bool IsCleared(const Vat7Form& form, Vat7FieldKind kind)
     default:
         return true;
     }
+}
+
+// The positions the form computes, in the order the amounts are worked out.
+std::array<int, 7> ComputedPositions(const Vat7Form& form)
+{
+    return {form.OutputNetTotalPosition, form.OutputTaxTotalPosition, form.InputTaxTotalPosition,
+            form.TaxPayablePosition,     form.SurplusPosition,        form.RefundTotalPosition,
+            form.CarryForwardPosition};
+}
+
+// A box's amount in place of the stored one, for an amount the user is typing.
+struct BoxInPlace
+{
+    int Position;
+    Currency Amount;
+};
+
+// The form's computed amounts over the amounts of its boxes; sums past the amounts' reach are
+// refused (ERangeError) as every sum is.
+class ComputedAmounts
+{
+public:
+    ComputedAmounts(const Vat7Form& form, const Vat7Data& data, std::optional<BoxInPlace> inPlace)
+        : FForm(form), FData(data), FInPlace(inPlace)
+    {}
+
+    Currency OutputNet() const { return TermsTotal(FForm.OutputNetTerms); }
+    Currency OutputTax() const { return TermsTotal(FForm.OutputTaxTerms); }
+    Currency InputTax() const { return TermsTotal(FForm.InputTaxTerms); }
+    Currency Refund() const { return TermsTotal(FForm.RefundTerms); }
+    Currency Payable() const
+    {
+        const Currency difference = OutputTax() - InputTax();
+        if (difference <= Currency())
+            return {};
+        return difference - BoxAmount(FForm.CashRegistersDeducted) -
+               BoxAmount(FForm.AbandonedCollection);
+    }
+    Currency Surplus() const
+    {
+        const Currency difference = InputTax() - OutputTax();
+        const bool surplus =
+            FForm.SurplusOnEqual ? difference >= Currency() : difference > Currency();
+        return surplus ? difference + BoxAmount(FForm.CashRegistersRefunded) : Currency();
+    }
+    Currency CarryForward() const { return Surplus() - Refund(); }
+    // The amount of a computed position; 0 for another.
+    Currency AmountAt(int position) const
+    {
+        if (position == FForm.OutputNetTotalPosition)
+            return OutputNet();
+        if (position == FForm.OutputTaxTotalPosition)
+            return OutputTax();
+        if (position == FForm.InputTaxTotalPosition)
+            return InputTax();
+        if (position == FForm.TaxPayablePosition)
+            return Payable();
+        if (position == FForm.SurplusPosition)
+            return Surplus();
+        if (position == FForm.RefundTotalPosition)
+            return Refund();
+        if (position == FForm.CarryForwardPosition)
+            return CarryForward();
+        return {};
+    }
+
+private:
+    Currency BoxAmount(int position) const
+    {
+        return FInPlace && FInPlace->Position == position ? FInPlace->Amount
+                                                          : FData.AmountOf(position);
+    }
+    Currency TermsTotal(std::span<const Vat7Term> terms) const
+    {
+        Currency total;
+        for (const Vat7Term& term : terms)
+            total += term.Sign < 0 ? -BoxAmount(term.Position) : BoxAmount(term.Position);
+        return total;
+    }
+
+    const Vat7Form& FForm;
+    const Vat7Data& FData;
+    std::optional<BoxInPlace> FInPlace;
+};
+
+ComputedAmounts ComputedOf(const Vat7Form& form, const Vat7Data& data,
+                           std::optional<BoxInPlace> inPlace = std::nullopt)
+{
+    return ComputedAmounts(form, data, inPlace);
 }
 
 } // namespace
@@ -138,85 +231,66 @@ TCompany* Vat7Declaration::GetDeclarationData() const
     return RequireData().Company;
 }
 
-Currency Vat7Declaration::Sum(std::span<const Vat7Term> terms) const
-{
-    const Vat7Data& data = RequireData();
-    Currency total;
-    for (const Vat7Term& term : terms)
-        total += term.Sign < 0 ? -data.AmountOf(term.Position) : data.AmountOf(term.Position);
-    return total;
-}
-
 Currency Vat7Declaration::GetOutputNetTotal() const
 {
-    return Sum(FForm.OutputNetTerms);
+    return ComputedOf(FForm, RequireData()).OutputNet();
 }
 
 Currency Vat7Declaration::GetOutputTaxTotal() const
 {
-    return Sum(FForm.OutputTaxTerms);
+    return ComputedOf(FForm, RequireData()).OutputTax();
 }
 
 Currency Vat7Declaration::GetInputTaxTotal() const
 {
-    return Sum(FForm.InputTaxTerms);
+    return ComputedOf(FForm, RequireData()).InputTax();
 }
 
 Currency Vat7Declaration::GetTaxPayable() const
 {
-    const Currency difference = GetOutputTaxTotal() - GetInputTaxTotal();
-    if (difference <= Currency())
-        return {};
-    const Vat7Data& data = RequireData();
-    return difference - data.AmountOf(FForm.CashRegistersDeducted) -
-           data.AmountOf(FForm.AbandonedCollection);
+    return ComputedOf(FForm, RequireData()).Payable();
 }
 
 Currency Vat7Declaration::GetInputTaxSurplus() const
 {
-    const Currency difference = GetInputTaxTotal() - GetOutputTaxTotal();
-    const bool surplus = FForm.SurplusOnEqual ? difference >= Currency() : difference > Currency();
-    return surplus ? difference + RequireData().AmountOf(FForm.CashRegistersRefunded) : Currency();
+    return ComputedOf(FForm, RequireData()).Surplus();
 }
 
 Currency Vat7Declaration::GetRefundTotal() const
 {
-    return Sum(FForm.RefundTerms);
+    return ComputedOf(FForm, RequireData()).Refund();
 }
 
 Currency Vat7Declaration::GetCarryForward() const
 {
-    return GetInputTaxSurplus() - GetRefundTotal();
+    return ComputedOf(FForm, RequireData()).CarryForward();
+}
+
+int Vat7Declaration::FirstComputedPast(int position, Currency amount, Currency most) const
+{
+    const ComputedAmounts computed = ComputedOf(FForm, RequireData(), {{position, amount}});
+    for (const int total : ComputedPositions(FForm)) {
+        if (total == 0)
+            continue;
+        try {
+            if (computed.AmountAt(total).Magnitude() > most.Magnitude())
+                return total;
+        } catch (const ERangeError&) {
+            return total;
+        }
+    }
+    return 0;
 }
 
 bool Vat7Declaration::IsComputedPosition(int position) const
 {
-    for (int computed :
-         {FForm.OutputNetTotalPosition, FForm.OutputTaxTotalPosition, FForm.InputTaxTotalPosition,
-          FForm.TaxPayablePosition, FForm.SurplusPosition, FForm.RefundTotalPosition,
-          FForm.CarryForwardPosition})
-        if (computed == position)
-            return true;
-    return false;
+    const auto positions = ComputedPositions(FForm);
+    return std::find(positions.begin(), positions.end(), position) != positions.end();
 }
 
 Currency Vat7Declaration::ComputedAmount(int position) const
 {
-    if (position == FForm.OutputNetTotalPosition)
-        return GetOutputNetTotal();
-    if (position == FForm.OutputTaxTotalPosition)
-        return GetOutputTaxTotal();
-    if (position == FForm.InputTaxTotalPosition)
-        return GetInputTaxTotal();
-    if (position == FForm.TaxPayablePosition)
-        return GetTaxPayable();
-    if (position == FForm.SurplusPosition)
-        return GetInputTaxSurplus();
-    if (position == FForm.RefundTotalPosition)
-        return GetRefundTotal();
-    if (position == FForm.CarryForwardPosition)
-        return GetCarryForward();
-    return {};
+    return ComputedOf(FForm, RequireData()).AmountAt(position);
 }
 
 std::unique_ptr<Vat7Declaration> MakeVat7Declaration(const Vat7Form& form)

@@ -80,12 +80,14 @@ public:
     // The amount of a computed position (totals, payable, surplus ...); 0 for another.
     Currency ComputedAmount(int position) const;
     bool IsComputedPosition(int position) const;
+    // The first computed position whose amount, were amount in the box at position, would be
+    // more than most either side, or pass the amounts' reach on the way; 0 when none would.
+    int FirstComputedPast(int position, Currency amount, Currency most) const;
     // The books are only read.
     virtual void FillFromBooks(TDateTime from, TDateTime to, const TBooksList& books);
 
 private:
     Vat7Data& RequireData() const;
-    Currency Sum(std::span<const Vat7Term> terms) const;
 
     const Vat7Form& FForm;
     Vat7Data* FData = nullptr;

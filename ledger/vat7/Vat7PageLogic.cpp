@@ -2,7 +2,10 @@
 
 #include "Vat7Declarations.h"
 
+#include "ExactAmount.h"
 #include "NumberUtils.h"
+
+#include <optional>
 
 using namespace Lgdataspace;
 
@@ -94,6 +97,24 @@ Currency ReadVat7Amount(QStringView text)
     if (decimal != u'.' && reading.count(u'.') == 1 && !reading.contains(decimal))
         reading.replace(u'.', decimal);
     return RoundToWholeZloty(TextToCurrency(reading));
+}
+
+QString Vat7TotalsRefusal(const Vat7Declaration& declaration, int position, QStringView text)
+{
+    const QString trimmed = text.trimmed().toString();
+    const std::optional<Currency> typed =
+        trimmed.isEmpty() ? std::optional<Currency>(Currency()) : TextToExactCurrency(trimmed);
+    if (!typed || !declaration.Data())
+        return {};
+    const Currency most = Currency::FromUnits(Vat7BoxMostZloty(), 0);
+    const int past = declaration.FirstComputedPast(position, RoundToWholeZloty(*typed), most);
+    if (past == 0)
+        return {};
+    return QStringLiteral("Z kwotą „%1” wyliczona kwota poz. %2 wyniosłaby więcej, niż mieści "
+                          "deklaracja: najwyżej %3 zł. Popraw ją albo naciśnij Esc.")
+        .arg(trimmed)
+        .arg(past)
+        .arg(ShowVat7Amount(most));
 }
 
 QString ShowVat7Amount(Currency amount)

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <vector>
 
 namespace Lgdataspace {
@@ -32,6 +33,22 @@ struct Vat7PageRow
 std::vector<Vat7PageRow> Vat7PageRows(const Vat7Form& form, Vat7Page page);
 // The positions of the page's stored amounts in form order.
 std::vector<int> Vat7EditablePositions(const Vat7Form& form, Vat7Page page);
+
+// The digits of whole złoty a box of the form holds: every VAT-7 schema's amount (TKwotaC).
+inline constexpr int kVat7BoxDigits = 14;
+// 99 999 999 999 999: the most a box holds either side, in whole złoty.
+constexpr std::int64_t Vat7BoxMostZloty()
+{
+    std::int64_t most = 0;
+    for (int i = 0; i < kVat7BoxDigits; ++i)
+        most = most * 10 + 9;
+    return most;
+}
+// Why text cannot stand in the box at position: it would carry an amount the form computes past
+// what that amount's box holds (or past the amounts' reach on the way). Empty when it can, or
+// when text is no amount the box takes, which the box's own rule tells.
+QString Vat7TotalsRefusal(const Lgdataspace::Vat7Declaration& declaration, int position,
+                          QStringView text);
 
 // A typed amount in whole złoty, halves away from zero. Only digits, minus signs and the
 // regional decimal separator count; a text whose one separator is "." under a locale with

@@ -1,6 +1,7 @@
 #include "CalcRounding.h"
 
 #include "ExactDecimal.h"
+#include "Exception.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,22 @@ INSTANTIATE_TEST_SUITE_P(
                     // quotients: 33,33 ÷ 2 = 16,665; 49 ÷ 3 = 16,333...; 55 ÷ 3 = 18,333...
                     RoundCase{33.33, 2, 2, 166700}, RoundCase{49, 3, 2, 163300},
                     RoundCase{0.05, 3, 2, 200}, RoundCase{1504.5, 100, 2, 150500},
-                    RoundCase{1, 0, 2, 0})); // no divisor: nothing
+                    RoundCase{922337203685477.5, 1, 2, 9223372036854775000}));
+
+// No divisor, or a figure past an amount's reach: refused as a sum past the reach is, never 0.
+TEST(RoundHalfUp, PastTheReachIsRefused)
+{
+    const struct
+    {
+        double Value;
+        std::int64_t Divisor;
+        int Decimals;
+    } cases[] = {{1, 0, 2}, {922337203685477.5, 1, 0}, {1e300, 1, 2}, {-1e300, 3, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Value << " / " << c.Divisor);
+        EXPECT_THROW(RoundHalfUp(ExactDecimal::FromDouble(c.Value), c.Divisor, c.Decimals),
+                     ERangeError);
+    }
+}
 
 } // namespace

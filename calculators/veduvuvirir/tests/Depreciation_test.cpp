@@ -4,6 +4,7 @@
 #include "CLV300VAR26_DE.h"
 #include "CalcTesting.h"
 #include "DepreciationScript.h"
+#include "Exception.h"
 #include "GoOnlineFrm.h"
 #include "Golden.h"
 #include "PrintResultsFrm.h"
@@ -187,6 +188,44 @@ INSTANTIATE_TEST_SUITE_P(
                      }()}),
     [](const auto& schedule) { return std::string(schedule.param.Name); });
 
+// A write-off past an amount's reach is refused, never the whole value in one month.
+TEST(DepreciationPastTheReach, IsRefused)
+{
+    struct Case
+    {
+        const char* Name;
+        int Method;
+        double Value, Rate, Multiplier;
+        int Rows; // 0: refused
+    };
+    const Case cases[] = {
+        {"the most value at 100 %", 0, 99'999'999'999.99, 1, 1, 1},
+        {"the most value at 100 % times 9 223", 0, 99'999'999'999.99, 1, 9223, 1},
+        {"the most value at 100 % times 10 000", 0, 99'999'999'999.99, 1, 10'000, 0},
+        {"declining-balance at 50 % times 100 000", 1, 99'999'999'999.99, 0.5, 100'000, 0},
+        {"a value of 1e300", 0, 1e300, 0.1, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Vartaxcalc::CDeprecTable schedule;
+        CDeprecInput input;
+        input.Method = std::uint8_t(c.Method);
+        input.InitialValue = c.Value;
+        input.Rate = c.Rate;
+        input.Multiplier = c.Multiplier;
+        input.StartYear = 2026;
+        input.Schedule = &schedule;
+        try {
+            CalculateDepreciation(input);
+            EXPECT_NE(c.Rows, 0) << "not refused: " << schedule.Count() << " rows";
+            EXPECT_EQ(schedule.Count(), c.Rows);
+        } catch (const ERangeError& e) {
+            EXPECT_EQ(c.Rows, 0) << e.what();
+            EXPECT_EQ(e.Message(), Currency::OutOfRangeMessage());
+        }
+    }
+}
+
 class DepreciationWindowTest : public CalcTestGround, public testing::Test
 {
 protected:
@@ -270,6 +309,16 @@ TEST_F(DepreciationWindowTest, ChecksTheInputsAndFillsTheTable)
     Get<QComboBox>(u"CBType")->setCurrentIndex(1);
     EXPECT_FALSE(Printable());
     EXPECT_EQ(table->topLevelItemCount(), 8); // the table stays until the next calculation
+
+    // A multiplier that carries the write-off past the reach: told at the button, no table.
+    Type(u"EInitialValue", u"99999999999,99"_s);
+    Type(u"EAnnualRate", u"100"_s);
+    Type(u"ERateMultiplier", u"10000"_s);
+    FEnv.Ui.AnswerMessage(kIdOk);
+    Calc();
+    EXPECT_EQ(FEnv.Ui.Questions().back().Text, Currency::OutOfRangeMessage());
+    EXPECT_EQ(table->topLevelItemCount(), 0);
+    EXPECT_FALSE(Printable());
 }
 
 TEST(DepreciationScriptTest, PrintsTheSchedule)

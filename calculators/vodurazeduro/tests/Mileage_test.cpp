@@ -3,6 +3,7 @@
 #include "AppCommonsBase.h"
 #include "CLV300VAR26_ML.h"
 #include "CalcTesting.h"
+#include "Exception.h"
 #include "Golden.h"
 #include "MileageScript.h"
 #include "PrintResultsFrm.h"
@@ -15,6 +16,9 @@
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -62,6 +66,43 @@ TEST(MileageTest, Computes)
         EXPECT_DOUBLE_EQ(m.StatutoryRate, MileageRatePerKm(c.Vehicle));
     }
     EXPECT_DOUBLE_EQ(MileageRatePerKm(-1), 0);
+}
+
+// An allowance past an amount's reach is refused as a sum past it is, never 0,00.
+TEST(MileageTest, PastTheReachIsRefused)
+{
+    struct Case
+    {
+        const char* Name;
+        double Distance;
+        double OwnRate;
+        std::optional<double> Expected; // none: refused
+    };
+    const Case cases[] = {
+        {"the most distance at a rate just within the reach", 10'000'000, 92'233'720.36,
+         922'337'203'600'000},
+        {"the most distance at a rate past the reach", 10'000'000, 92'233'721, std::nullopt},
+        {"one kilometre at a rate past the reach", 1, 1e15, std::nullopt},
+        {"a distance of 1e300", 1e300, 1, std::nullopt},
+        {"a rate that is no number", 100, std::nan(""), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        CMileage m;
+        m.RateKind = 1;
+        m.Distance = c.Distance;
+        m.OwnRate = c.OwnRate;
+        try {
+            CalculateMileage(m);
+            if (c.Expected)
+                EXPECT_EQ(m.Result, FloatToCurr(*c.Expected));
+            else
+                ADD_FAILURE() << "not refused: " << m.Result.Raw();
+        } catch (const ERangeError& e) {
+            EXPECT_FALSE(c.Expected) << e.what();
+            EXPECT_EQ(e.Message(), Currency::OutOfRangeMessage());
+        }
+    }
 }
 
 TEST(MileageScriptTest, PrintsTheStatement)
@@ -144,6 +185,15 @@ TEST_F(MileageWindowTest, ShowsRatesCalculatesAndForgetsOnAChange)
     EXPECT_TRUE(Printable());
     EXPECT_TRUE(
         FWindow.PrintResultsFrame()->Document().join('\n').contains("Stawka za km: 0,8000"));
+
+    // A rate that carries the allowance past the reach: told at the button, no result shown.
+    TypeOver(*Get<QLineEdit>(u"ECustomRate"), u"92233721"_s);
+    TypeOver(*Get<QLineEdit>(u"EDistance"), u"10000000"_s);
+    FEnv.Ui.AnswerMessage(kIdOk);
+    Get<QPushButton>(u"BCalculate")->click();
+    EXPECT_EQ(FEnv.Ui.Questions().back().Text, Currency::OutOfRangeMessage());
+    EXPECT_TRUE(Get<QLabel>(u"LMileage")->text().isEmpty());
+    EXPECT_FALSE(Printable());
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -329,6 +330,52 @@ TEST(InvoiceLine, AmountsPastTheReachAreRefused)
         } catch (const Exception& e) {
             EXPECT_FALSE(c.Values) << e.what();
             EXPECT_EQ(e.Message().toStdString(), Currency::OutOfRangeMessage().toStdString());
+        }
+    }
+}
+
+// Shares and per cents at the edge of an amount's reach: what fits is the exact product rounded
+// once, anything past it (or a share that is no number) refused with the amounts' own message,
+// never 0,00.
+TEST(SharesAndPercents, PastTheReachAreRefused)
+{
+    struct Case
+    {
+        const char* Name;
+        Currency (*Product)(Currency, double);
+        std::int64_t Amount; // ten-thousandths
+        double Factor;
+        std::optional<std::int64_t> Raw; // none: refused
+    };
+    constexpr std::int64_t kTop = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kLowest = std::numeric_limits<std::int64_t>::min();
+    const Case cases[] = {
+        {"the whole of the top", &ShareOf, kTop, 1, 9223372036854775800},
+        {"the whole of the lowest", &ShareOf, kLowest, 1, -9223372036854775800},
+        {"a half of the top", &ShareOf, kTop, 0.5, 4611686018427387900},
+        {"twice a half past the top's", &ShareOf, 4611686018427387950, 2, std::nullopt},
+        {"a share just past the whole of the top", &ShareOf, kTop, 1.000001, std::nullopt},
+        {"1e300 of a grosz", &ShareOf, 100, 1e300, std::nullopt},
+        {"a share that is no number", &ShareOf, 10000, std::nan(""), std::nullopt},
+        {"an endless share", &ShareOf, 10000, INFINITY, std::nullopt},
+        {"100 % of the top", &PercentOf, kTop, 100, 9223372036854775800},
+        {"100 % of the lowest", &PercentOf, kLowest, 100, -9223372036854775800},
+        {"50 % of the top", &PercentOf, kTop, 50, 4611686018427387900},
+        {"100,01 % of the top", &PercentOf, kTop, 100.01, std::nullopt},
+        {"200 % of the lowest", &PercentOf, kLowest, 200, std::nullopt},
+        {"a per cent that is no number", &PercentOf, 10000, std::nan(""), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        try {
+            const Currency got = c.Product(Currency::FromRaw(c.Amount), c.Factor);
+            if (!c.Raw)
+                ADD_FAILURE() << "not refused: " << got.Raw();
+            else
+                EXPECT_EQ(got.Raw(), *c.Raw);
+        } catch (const ERangeError& e) {
+            EXPECT_FALSE(c.Raw) << e.what();
+            EXPECT_EQ(e.Message(), Currency::OutOfRangeMessage());
         }
     }
 }

@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -37,6 +42,85 @@ TEST_F(CommaLocale, ReadsWithTheLocaleSeparator)
     EXPECT_EQ(NormalizeNumberText(u"-1 234,5 z\u0142"), u"-1234,5"_s);
 }
 
+// A number past the reach is a figure too big, not a text without one: refused as a sum past the
+// reach is, never read as 0. A text without a number still reads as 0.
+TEST_F(CommaLocale, CurrencyPastTheReachIsRefused)
+{
+    struct Case
+    {
+        const char16_t* Text;
+        std::optional<std::int64_t> Raw; // none: refused
+    };
+    const Case cases[] = {
+        {u"922337203685477,5807", 9223372036854775807},
+        {u"922 337 203 685 477,58074", 9223372036854775807},
+        {u"922337203685477,58075", std::nullopt}, // the half goes to even, past the top
+        {u"922337203685477,5808", std::nullopt},
+        {u"-922337203685477,5808", std::numeric_limits<std::int64_t>::min()},
+        {u"-922337203685477,5809", std::nullopt},
+        {u"99999999999999999999", std::nullopt},
+        {u"1e300", 13000000}, // only digits count: "1300"
+        {u"", 0},
+        {u"abc", 0},
+        {u"-", 0},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf16(c.Text);
+        SCOPED_TRACE(text.toStdString());
+        if (c.Raw) {
+            EXPECT_EQ(TextToCurrency(text).Raw(), *c.Raw);
+            continue;
+        }
+        try {
+            const Currency read = TextToCurrency(text);
+            ADD_FAILURE() << "read as " << read.Raw();
+        } catch (const ERangeError& e) {
+            EXPECT_EQ(e.Message(), Currency::OutOfRangeMessage());
+        }
+        EXPECT_THROW(TextToRoundedCurrency(text, 2), ERangeError);
+    }
+}
+
+// A number a message names is in the user's form, every decimal it holds and no more, and a value
+// that is no number is said in words: never "nan", "inf" or "1.0000000000000001e+300".
+TEST_F(CommaLocale, MessagesNameNumbersInTheUsersForm)
+{
+    const QString group(QLocale().groupSeparator());
+    const struct
+    {
+        double Value;
+        QString Text;
+    } cases[] = {
+        {1234.5, u"1"_s + group + u"234,5"_s},
+        {-92233720368547.7,
+         u"-92"_s + group + u"233"_s + group + u"720"_s + group + u"368"_s + group + u"547,7"_s},
+        {0.1, u"0,1"_s},
+        {23, u"23"_s},
+        {1e300, u"1E300"_s},
+        {1.5e-7, u"1,5E-7"_s},
+        {std::nan(""), u"wartość nieokreślona"_s},
+        {INFINITY, u"nieskończoność"_s},
+        {-INFINITY, u"minus nieskończoność"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Value);
+        EXPECT_EQ(NumberInMessageText(c.Value), c.Text);
+    }
+    // The amounts' own refusal of a double names it so too.
+    for (const auto& [value, text] :
+         {std::pair{1e300, u"Liczba 1E300 nie jest kwotą"_s},
+          std::pair{std::nan(""), u"Wartość nieokreślona nie jest kwotą"_s},
+          std::pair{-double(INFINITY), u"Minus nieskończoność nie jest kwotą"_s}}) {
+        SCOPED_TRACE(value);
+        try {
+            FloatToCurr(value);
+            ADD_FAILURE() << "not refused";
+        } catch (const EConvertError& e) {
+            EXPECT_TRUE(e.Message().startsWith(text)) << e.Message().toStdString();
+        }
+    }
+}
+
 TEST_F(PointLocale, CommaIsJustAnotherCharacter)
 {
     EXPECT_DOUBLE_EQ(TextToFloat(u"1 234,56"), 123456);
@@ -53,7 +137,6 @@ TEST_F(CommaLocale, CurrencyReadsExactly)
     EXPECT_EQ(TextToCurrency(u"922337203685477,5807").Raw(), 9223372036854775807);
     EXPECT_EQ(TextToCurrency(u"-922337203685477,5808").Raw(),
               std::numeric_limits<std::int64_t>::min());
-    EXPECT_EQ(TextToCurrency(u"922337203685477,5808").Raw(), 0); // out of range reads as 0
     EXPECT_EQ(TextToCurrency(u"1,2,3").Raw(), 0);
     EXPECT_EQ(TextToRoundedCurrency(u"2,345", 2).Raw(), 23500);
     EXPECT_EQ(TextToRoundedCurrency(u"-2,345", 2).Raw(), -23500);

@@ -3,7 +3,11 @@
 
 #include "LedgerTestSupport.h"
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -190,4 +194,83 @@ TEST(Vat7Texts, QuestionsNameEachFormsPositions)
     EXPECT_EQ(q[2], u"Kwota podatku do zwrotu na rachunek bankowy podatnika (poz. 61) nie "
                     "powinna być wyższa od nadwyżki podatku naliczonego nad należnym (poz. 60). "
                     "Mimo to kontynuować?"_s);
+}
+
+// A box takes at most what its form's box holds, and a total the form computes from the boxes
+// never passes what its own box holds: beside a box at the most, one more złoty is refused,
+// naming the total, and every box at the most never throws on the way.
+TEST_F(Vat7Amounts, NoTotalPassesWhatItsBoxHolds)
+{
+    const QString most = QString::number(Vat7BoxMostZloty());
+    for (const Vat7Form& form : kVat7Forms) {
+        SCOPED_TRACE(form.Name);
+        const auto declaration = MakeVat7Declaration(form);
+        Vat7Data& data = *declaration->Data();
+        ASSERT_GE(form.OutputNetTerms.size(), 2u);
+        const int first = form.OutputNetTerms[0].Position;
+        const int second = form.OutputNetTerms[1].Position;
+        EXPECT_EQ(Vat7TotalsRefusal(*declaration, first, most), QString());
+        EXPECT_EQ(Vat7TotalsRefusal(*declaration, first, u'-' + most), QString());
+        data.Amount(first)->SetValue(Currency::FromUnits(Vat7BoxMostZloty(), 0));
+        EXPECT_EQ(Vat7TotalsRefusal(*declaration, second, u"0"_s), QString());
+        EXPECT_EQ(Vat7TotalsRefusal(*declaration, second, u"-1"_s), QString());
+        const QString refused = Vat7TotalsRefusal(*declaration, second, u"1"_s);
+        EXPECT_TRUE(refused.contains(u"poz. %1 "_s.arg(form.OutputNetTotalPosition)))
+            << refused.toStdString();
+        EXPECT_TRUE(refused.contains(u"najwyżej 99\u00a0999\u00a0999\u00a0999\u00a0999 zł"_s))
+            << refused.toStdString();
+        // Text that is no amount is the box's own rule's to tell.
+        EXPECT_EQ(Vat7TotalsRefusal(*declaration, second, u"1,5,5"_s), QString());
+
+        // Every box at the most: the sums pass the amounts' reach on the way, refused all the
+        // same.
+        const std::vector<int> boxes = Vat7EditablePositions(form, Vat7Page::OutputTax);
+        for (const int position : boxes)
+            data.Amount(position)->SetValue(Currency::FromUnits(Vat7BoxMostZloty(), 0));
+        EXPECT_NE(Vat7TotalsRefusal(*declaration, boxes.back(), most), QString());
+        EXPECT_NE(Vat7TotalsRefusal(*declaration, boxes.back(), u"922337203685477"_s), QString());
+    }
+}
+
+// The digits a box holds are the schemas': every VAT-7 position of every JPK_V7 schema is a whole
+// złoty amount (TKwotaC or its non-negative form), a choice or a text, and every e-declaration
+// types file gives TKwotaC the same digits.
+TEST(Vat7Schemas, ABoxHoldsTheSchemasDigits)
+{
+    const QDir schemas(QStringLiteral(LG_SCHEMAS_DIR));
+    QStringList v7;
+    for (const QString& name : QDir(schemas.filePath(u"jpk"_s)).entryList({u"Schemat_JPK_V7*"_s}))
+        v7 << schemas.filePath(u"jpk/"_s + name);
+    ASSERT_EQ(v7.size(), 6);
+    const QRegularExpression position(uR"x(name="P_\d+" type="etd:(\w+)")x"_s);
+    for (const QString& path : v7) {
+        SCOPED_TRACE(path.toStdString());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        int amounts = 0;
+        for (const auto& m : position.globalMatch(text)) {
+            const QString type = m.captured(1);
+            EXPECT_TRUE(type == u"TKwotaC" || type == u"TKwotaCNieujemna" || type == u"TWybor1" ||
+                        type == u"TZnakowy")
+                << type.toStdString();
+            amounts += type.startsWith(u"TKwotaC") ? 1 : 0;
+        }
+        EXPECT_GT(amounts, 40);
+    }
+    const QRegularExpression digits(uR"x(name="TKwotaC">.*?totalDigits value="(\d+)")x"_s,
+                                    QRegularExpression::DotMatchesEverythingOption);
+    int typesFiles = 0;
+    QDirIterator it(schemas.filePath(u"edeklaracje"_s), {u"*.xsd"_s}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QRegularExpressionMatch m = digits.match(QString::fromUtf8(file.readAll()));
+        if (!m.hasMatch())
+            continue;
+        ++typesFiles;
+        EXPECT_EQ(m.captured(1).toInt(), kVat7BoxDigits) << file.fileName().toStdString();
+    }
+    EXPECT_GE(typesFiles, 5);
 }

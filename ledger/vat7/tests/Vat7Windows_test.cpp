@@ -157,6 +157,62 @@ TEST_F(Vat7Windows, EveryKeystrokeStoresAndReshowsTheOtherPages)
     EXPECT_EQ(wnd.PGC->currentIndex(), 0);
 }
 
+// A box takes at most what the form's box holds, and a box that would carry a total past what the
+// total's box holds is refused beside it: nothing reaches the last resort, the declaration keeps
+// the last taken amounts and the window stays on its page.
+TEST_F(Vat7Windows, ATotalPastWhatItsBoxHoldsIsRefusedBesideTheField)
+{
+    TVat7_v18Wnd wnd(FUi, FPrinting, FSignature, FCalendar, FSettings);
+    TVat7_v18 declaration;
+    Open(wnd, declaration);
+    const Vat7Form& form = declaration.Form();
+    const int first = form.OutputNetTerms[0].Position;
+    const int second = form.OutputNetTerms[1].Position;
+    const QString most = u"99999999999999"_s;
+    const QString shownMost = u"99\u00a0999\u00a0999\u00a0999\u00a0999"_s;
+    wnd.PGC->setCurrentIndex(1);
+    const auto typeAndLeave = [](QLineEdit& edit, const QString& text) {
+        Type(edit, text);
+        QTest::keyClick(&edit, Qt::Key_Tab);
+    };
+    for (const int position : {first, second}) {
+        SCOPED_TRACE(position);
+        QLineEdit& box = *wnd.OutputTaxFrame->Edit(position);
+        // The top of the amounts, which the box named before, is past the form's box.
+        typeAndLeave(box, u"922337203685477"_s);
+        EXPECT_EQ(box.text(), u"922337203685477"_s);
+        ASSERT_TRUE(TInputGuard::Of(box)->Note());
+        EXPECT_TRUE(TInputGuard::Of(box)->Refusal().contains(u"najwyżej "_s + shownMost))
+            << TInputGuard::Of(box)->Refusal().toStdString();
+        EXPECT_EQ(declaration.Data()->AmountOf(position), Currency());
+    }
+    QLineEdit& firstBox = *wnd.OutputTaxFrame->Edit(first);
+    QLineEdit& secondBox = *wnd.OutputTaxFrame->Edit(second);
+    typeAndLeave(firstBox, most);
+    EXPECT_EQ(TInputGuard::Of(firstBox)->Refusal(), QString());
+    EXPECT_EQ(declaration.Data()->AmountOf(first), Currency::FromUnits(99'999'999'999'999, 0));
+    EXPECT_EQ(Shown(*wnd.OutputTaxFrame, form.OutputNetTotalPosition), shownMost);
+
+    typeAndLeave(secondBox, most);
+    const QString refusal = TInputGuard::Of(secondBox)->Refusal();
+    EXPECT_TRUE(refusal.contains(u"poz. %1 "_s.arg(form.OutputNetTotalPosition)))
+        << refusal.toStdString();
+    ASSERT_TRUE(TInputGuard::Of(secondBox)->Note());
+    EXPECT_EQ(declaration.Data()->AmountOf(second), Currency());
+    EXPECT_EQ(Shown(*wnd.OutputTaxFrame, form.OutputNetTotalPosition), shownMost);
+    EXPECT_EQ(wnd.PGC->currentIndex(), 1);
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&wnd, &activate);
+    EXPECT_EQ(wnd.PGC->currentIndex(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), &secondBox);
+
+    // One złoty less fits.
+    typeAndLeave(secondBox, u"-1"_s);
+    EXPECT_EQ(TInputGuard::Of(secondBox)->Refusal(), QString());
+    EXPECT_EQ(Shown(*wnd.OutputTaxFrame, form.OutputNetTotalPosition),
+              u"99\u00a0999\u00a0999\u00a0999\u00a0998"_s);
+}
+
 TEST_F(Vat7Windows, OthersPageStoresAtOnceAndReshowsTheAmountPages)
 {
     TVat7_v17Wnd wnd(FUi, FPrinting, FSignature, FCalendar, FSettings);
