@@ -4,6 +4,7 @@
 #include "InputGuard.h"
 #include "MessageBoxes.h"
 #include "PrintingServices.h"
+#include "StoredBytes.h"
 #include "StringList.h"
 #include "WaitCursor.h"
 
@@ -31,6 +32,16 @@ void TEmbeddedObjectBaseWnd::done(int result)
         RestoreObject();
     }
     TBaseForm::done(modalResult);
+}
+
+void TEmbeddedObjectBaseWnd::AskByWhatWouldBeStored()
+{
+    CloseQuestion().SetStoredForm([this] {
+        if (!Object)
+            return QByteArray();
+        WriteControls(false);
+        return StoredBytes(*Object);
+    });
 }
 
 void TEmbeddedObjectBaseWnd::PrinterSetup()

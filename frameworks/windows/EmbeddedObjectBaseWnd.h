@@ -44,6 +44,11 @@ public:
 protected:
     // The window's own write of its controls into Object, reached only through ApplyControls.
     virtual bool WriteControls(bool forSave) = 0;
+    // Esc and × ask when what OK would store differs from what the window was opened with: the
+    // controls written into Object (which every way out but OK puts back) are compared, not what
+    // the window shows. For a window whose write for printing says nothing and touches nothing
+    // but Object.
+    void AskByWhatWouldBeStored();
     UiServices& Ui() const { return FUi; }
 
 private:

@@ -5,6 +5,7 @@
 #include "InputGuard.h"
 #include "Partner.h"
 #include "PartnersListFrame.h"
+#include "StoredBytes.h"
 
 #include <QComboBox>
 
@@ -12,7 +13,17 @@ using namespace Lgdataspace;
 
 TContributionsEditWnd::TContributionsEditWnd(UiServices& ui, QWidget* parent)
     : TBaseForm(ui, parent), FUi(ui)
-{}
+{
+    // OK stores the taxpayer record with the shown insured's figures in it, as picking another
+    // insured does: another insured's table only in view is no change.
+    CloseQuestion().SetStoredForm([this] {
+        TCompany* company = Company();
+        if (!company)
+            return QByteArray();
+        StoreContributions(FShown);
+        return StoredBytes(*company);
+    });
+}
 
 TContributionsEditWnd::~TContributionsEditWnd() = default;
 
@@ -40,6 +51,7 @@ void TContributionsEditWnd::Initialize()
     BackupCompany();
     FShown = nullptr;
     const TCompany* company = Company();
+    TCloseQuestion::MarkViewOnly(*PartnersListFrame);
     PartnersListFrame->FPartners = company ? company->Partners : nullptr;
     PartnersListFrame->Fill();
     LoadContributions();

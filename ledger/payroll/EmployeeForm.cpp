@@ -157,6 +157,9 @@ TEmployeeWnd::TEmployeeWnd(UiServices& ui, PrintingServices& printing, TCalendar
     connect(BDeleteContributionsYear, &QPushButton::clicked, this,
             &TEmployeeWnd::BDeleteContributionsYearClick);
     ContributionMonthsFrame->OnBeforeOpen = [this] { ApplyControls(false); };
+    // Another year picked only shows its months.
+    TCloseQuestion::MarkViewOnly(*CBContributionYears);
+    AskByWhatWouldBeStored();
     connect(BCalculator, &QPushButton::clicked, this,
             [this] { ShowButtonMenu(BCalculator, CalculatorsMenu); });
     connect(BOK, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });

@@ -1,6 +1,7 @@
 #include "CloseQuestion.h"
 
 #include "MessageBoxes.h"
+#include "TypedField.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -11,6 +12,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+
+#include <algorithm>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -39,6 +43,17 @@ bool IsCellEditor(const QWidget& control, const QWidget& window)
     return false;
 }
 
+// The mark of a control that only chooses what is in view.
+constexpr char kViewOnly[] = "lgViewOnly";
+
+bool InViewOnly(const QWidget& control, const QWidget& window)
+{
+    for (const QWidget* up = &control; up && up != &window; up = up->parentWidget())
+        if (TCloseQuestion::IsViewOnly(*up))
+            return true;
+    return false;
+}
+
 void AddCells(const QAbstractItemView& view, QStringList& values)
 {
     const QAbstractItemModel* model = view.model();
@@ -52,11 +67,26 @@ void AddCells(const QAbstractItemView& view, QStringList& values)
 
 } // namespace
 
+void TCloseQuestion::MarkViewOnly(QWidget& control)
+{
+    control.setProperty(kViewOnly, true);
+}
+
+bool TCloseQuestion::IsViewOnly(const QWidget& control)
+{
+    return control.property(kViewOnly).toBool();
+}
+
 QStringList TCloseQuestion::FieldValues(const QWidget& window)
 {
     QStringList values;
-    for (const QWidget* field : window.findChildren<QWidget*>()) {
-        if (!IsOwnControl(*field, window) || IsCellEditor(*field, window))
+    // Turning to a page raises it among its siblings: the controls are read in an order of their
+    // own, not the order of the children.
+    QList<QWidget*> fields = window.findChildren<QWidget*>();
+    std::sort(fields.begin(), fields.end(), std::less<>());
+    for (const QWidget* field : fields) {
+        if (!IsOwnControl(*field, window) || IsCellEditor(*field, window) ||
+            InViewOnly(*field, window))
             continue;
         if (const auto* edit = qobject_cast<const QLineEdit*>(field)) {
             // A combo box's own line edit is read through the combo box.
@@ -79,11 +109,29 @@ QStringList TCloseQuestion::FieldValues(const QWidget& window)
     return values;
 }
 
+bool TCloseQuestion::HoldsTyping(const QWidget& window)
+{
+    if (HoldsRefusedField(window))
+        return true;
+    // An editor's text is set as it opens; only a key typed marks it modified.
+    for (const QLineEdit* edit : window.findChildren<QLineEdit*>())
+        if (IsOwnControl(*edit, window) && IsCellEditor(*edit, window) && edit->isVisible() &&
+            edit->isModified())
+            return true;
+    return false;
+}
+
 void TCloseQuestion::TakeSnapshot()
 {
     FOpen = true;
-    if (!FDropsNothing)
-        FSnapshot = FieldValues(FWindow);
+    if (FDropsNothing)
+        return;
+    // What a cell editor that stays open holds now is what was stored.
+    for (QLineEdit* edit : FWindow.findChildren<QLineEdit*>())
+        if (IsOwnControl(*edit, FWindow) && IsCellEditor(*edit, FWindow))
+            edit->setModified(false);
+    FSnapshot = FieldValues(FWindow);
+    FStored = FStoredForm ? FStoredForm() : QByteArray();
 }
 
 void TCloseQuestion::Shown()
@@ -94,7 +142,11 @@ void TCloseQuestion::Shown()
 
 bool TCloseQuestion::Changed() const
 {
-    return !FDropsNothing && FOpen && FieldValues(FWindow) != FSnapshot;
+    if (FDropsNothing || !FOpen)
+        return false;
+    if (HoldsTyping(FWindow))
+        return true;
+    return FStoredForm ? FStoredForm() != FStored : FieldValues(FWindow) != FSnapshot;
 }
 
 bool TCloseQuestion::MayLeave(UiServices* ui) const

@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QTest>
 #include <QTextEdit>
 
@@ -45,6 +46,15 @@ bool IsOwnControl(const QWidget& control, const QWidget& window)
         if (qobject_cast<const QAbstractItemView*>(up) || qobject_cast<const QCalendarWidget*>(up))
             return false;
     return true;
+}
+
+// A control that only chooses what is in view, or a part of one: its change is a look.
+bool InViewOnly(const QWidget& control, const QWidget& window)
+{
+    for (const QWidget* up = &control; up && up != &window; up = up->parentWidget())
+        if (TCloseQuestion::IsViewOnly(*up))
+            return true;
+    return false;
 }
 
 void Leave(QWidget& control)
@@ -285,7 +295,7 @@ std::vector<TypedFieldFinding> CheckClosingChanged(QWidget& window, const QStrin
     }
     QList<QPointer<QWidget>> controls;
     for (QWidget* control : window.findChildren<QWidget*>())
-        if (IsOwnControl(*control, window))
+        if (IsOwnControl(*control, window) && !InViewOnly(*control, window))
             controls << control;
     for (const QPointer<QWidget>& control : controls)
         for (const Way& way : kWays) {
@@ -334,6 +344,133 @@ std::vector<TypedFieldFinding> CheckClosingChanged(QWidget& window, const QStrin
                 reopen();
             change->Undo();
         }
+    if (alive && !window.isVisible())
+        reopen();
+    return findings;
+}
+
+namespace {
+
+// A look at the window, named, and how a user takes it.
+struct Look
+{
+    QString Name;
+    std::function<void()> Take;
+};
+
+// Every page of each stack of window turned to, the page it showed at last turned to again.
+Look PagesLook(QWidget& window)
+{
+    return {u"pages"_s, [w = QPointer(&window)] {
+                if (!w)
+                    return;
+                for (QStackedWidget* stack : w->findChildren<QStackedWidget*>()) {
+                    if (stack->window() != w || !stack->isVisible())
+                        continue;
+                    QWidget* shown = stack->currentWidget();
+                    for (int page = 0; page < stack->count(); ++page)
+                        if (QWidget* widget = stack->widget(page)) {
+                            ShowPagesOf(*widget);
+                            QApplication::processEvents();
+                        }
+                    if (shown)
+                        ShowPagesOf(*shown);
+                    QApplication::processEvents();
+                }
+            }};
+}
+
+std::optional<Look> LookAt(QWidget& control, const QWidget& window)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(&control);
+        combo && combo->count() > 1 && InViewOnly(*combo, window)) {
+        // Another choice stays in view as the window goes.
+        return Look{NameOf(control), [combo = QPointer(combo)] {
+                        if (combo && combo->isEnabled())
+                            Key(*combo, combo->currentIndex() + 1 < combo->count() ? Qt::Key_Down
+                                                                                   : Qt::Key_Up);
+                    }};
+    }
+    if (auto* check = qobject_cast<QCheckBox*>(&control)) {
+        return Look{NameOf(control), [check = QPointer(check)] {
+                        for (int twice = 0; twice < 2 && check && check->isEnabled(); ++twice) {
+                            QTest::mouseClick(check, Qt::LeftButton, {},
+                                              QPoint(6, check->height() / 2));
+                            QApplication::processEvents();
+                        }
+                    }};
+    }
+    auto* view = qobject_cast<QAbstractItemView*>(&control);
+    if (!view || !view->model() || view->model()->rowCount(view->rootIndex()) < 2)
+        return {};
+    return Look{NameOf(control), [view = QPointer(view)] {
+                    const QModelIndex current = view->currentIndex();
+                    const int row = current.isValid() ? current.row() : 0;
+                    const QModelIndex other = view->model()->index(
+                        row == 0 ? 1 : 0, std::max(current.column(), 0), view->rootIndex());
+                    view->setFocus();
+                    view->setCurrentIndex(other);
+                    QApplication::processEvents();
+                }};
+}
+
+// What the window shows otherwise than before, for the finding to name: the values between the
+// first and the last that differ.
+QString Difference(const QStringList& before, const QStringList& now)
+{
+    qsizetype head = 0;
+    while (head < before.size() && head < now.size() && before[head] == now[head])
+        ++head;
+    qsizetype tail = 0;
+    while (tail < before.size() - head && tail < now.size() - head &&
+           before[before.size() - 1 - tail] == now[now.size() - 1 - tail])
+        ++tail;
+    return u"„%1” became „%2”"_s.arg(before.mid(head, before.size() - head - tail).join(u" ; "_s),
+                                     now.mid(head, now.size() - head - tail).join(u" ; "_s));
+}
+
+} // namespace
+
+std::vector<TypedFieldFinding> CheckClosingLookedAt(QWidget& window, const QStringList& messages,
+                                                    const std::vector<unsigned>& flags,
+                                                    const std::function<void()>& reopen, int* looks)
+{
+    std::vector<TypedFieldFinding> findings;
+    const QPointer<QWidget> alive(&window);
+    auto* form = qobject_cast<TBaseForm*>(&window);
+    if (!form)
+        return findings;
+    const QString question = form->CloseQuestion().Text();
+    std::vector<Look> all{PagesLook(window)};
+    for (QWidget* control : window.findChildren<QWidget*>())
+        if (IsOwnControl(*control, window))
+            if (std::optional<Look> look = LookAt(*control, window))
+                all.push_back(std::move(*look));
+    for (const Look& look : all) {
+        if (!alive)
+            break;
+        if (!window.isVisible())
+            reopen();
+        const QStringList opened = TCloseQuestion::FieldValues(window);
+        look.Take();
+        if (!alive)
+            break;
+        if (looks)
+            ++*looks;
+        const QStringList shown = TCloseQuestion::FieldValues(window);
+        const qsizetype told = messages.size();
+        const std::size_t from = flags.size();
+        kWays[0].Leave(window);
+        QApplication::processEvents();
+        if (!alive)
+            break;
+        if (AskedSince(flags, from).Yes && messages.mid(told).contains(question))
+            findings.push_back(
+                {window.objectName(), look.Name,
+                 u"Esc asked after a look only: %1"_s.arg(Difference(opened, shown))});
+        if (window.isVisible())
+            window.hide();
+    }
     if (alive && !window.isVisible())
         reopen();
     return findings;

@@ -16,15 +16,28 @@ QString ShownState(const QWidget& control);
 
 // Leaving a shown window by one key, as a user leaves it. Unchanged, Esc closes it without a
 // question. Then each of its fields, memos, options, check boxes, combo boxes and spin boxes in
-// turn is changed as a user changes it and left, and Esc and the title bar's close (×) are taken:
-// the window may not go without a question whose "Tak" drops the change, and that question defaults
-// to "Nie"; answered as the caller's desktop services answer it ("Nie"), the window stays with the
-// change still shown, and the change is undone for the next one. A window that closes, asks with
-// "Tak" as the default, or loses the change past "Nie", is a finding; so is a question asked of an
-// unchanged window.
-// messages and flags are what the desktop services were shown so far, growing as they show more;
-// reopen shows the window again after it went; changes, when given, counts the changes left by.
+// turn (but those that only choose what is in view) is changed as a user changes it and left,
+// and Esc and the title bar's close (×) are taken: the window may not go without a question whose
+// "Tak" drops the change, and that question defaults to "Nie"; answered as the caller's desktop
+// services answer it ("Nie"), the window stays with the change still shown, and the change is
+// undone for the next one. A window that closes, asks with "Tak" as the default, or loses the
+// change past "Nie", is a finding; so is a question asked of an unchanged window. messages and
+// flags are what the desktop services were shown so far, growing as they show more; reopen shows
+// the window again after it went; changes, when given, counts the changes left by.
 std::vector<TypedFieldFinding> CheckClosingChanged(QWidget& window, const QStringList& messages,
                                                    const std::vector<unsigned>& flags,
                                                    const std::function<void()>& reopen,
                                                    int* changes = nullptr);
+
+// Looking through a shown window, as a user looks before leaving it: every page of its tabs and
+// stacks turned to (and the first ones back), every check box ticked and unticked again, every
+// list's row moved to another (what the window shows beside a list follows its row), every
+// choice of what is in view (TCloseQuestion::MarkViewOnly) made another. After each,
+// Esc closes the window without the question about dropped changes: nothing typed is there to drop.
+// A question asked is a finding, named by the look and by the first value the window shows
+// otherwise than when it was opened. reopen shows the window again after it went; looks, when
+// given, counts the looks taken.
+std::vector<TypedFieldFinding> CheckClosingLookedAt(QWidget& window, const QStringList& messages,
+                                                    const std::vector<unsigned>& flags,
+                                                    const std::function<void()>& reopen,
+                                                    int* looks = nullptr);

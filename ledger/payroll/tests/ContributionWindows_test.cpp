@@ -22,6 +22,7 @@
 #include "YearlyHealthContributionForm.h"
 #include "ZUSForm.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -138,6 +139,44 @@ TEST_F(ContributionWindows, PartnersKeepTheirEntriesAndCancelRestoresAll)
     EXPECT_EQ(partners.GetItem(1)->Contributions->Months->FindMonth(5)->PaidSocial.GetValue(),
               Currency());
     EXPECT_EQ(partners.GetItem(1)->LastName.GetValue(), u"Kowalska"_s);
+}
+
+// Another insured picked only shows another table: Esc and × ask nothing of it; a figure typed
+// for either insured asks, whichever insured is shown as the window goes.
+TEST_F(ContributionWindows, AnotherInsuredShownIsNoChangeAFigureTypedIs)
+{
+    BookBuilder b(2023);
+    b.Book.Company->Partnership.SetValue(true);
+    for (std::uint32_t id : {1u, 2u})
+        b.AddPartner(0.5).SetId(id);
+    FZus.Book = &b.Book;
+    const auto open = [&] {
+        FZus.Initialize();
+        FZus.show();
+        QApplication::processEvents();
+    };
+    const auto pick = [&](int insured) {
+        FZus.PartnersListFrame->CBPartners->setCurrentIndex(insured);
+        FZus.PartnerChanged();
+    };
+    open();
+    pick(1);
+    FZus.close();
+    EXPECT_FALSE(FZus.isVisible());
+    EXPECT_TRUE(FUi.Questions().empty());
+
+    open();
+    pick(1);
+    SetCell(*FZus.ContributionMonthsFrame->ListView, 2, 1, u"1500"_s);
+    pick(0);
+    FUi.AnswerMessage(kIdNo);
+    FZus.close();
+    ASSERT_EQ(FUi.Questions().size(), 1u);
+    EXPECT_TRUE(FZus.isVisible());
+    FUi.AnswerMessage(kIdYes);
+    QTest::keyClick(&FZus, Qt::Key_Escape);
+    EXPECT_EQ(FUi.Questions().size(), 2u);
+    EXPECT_FALSE(FZus.isVisible());
 }
 
 TEST_F(ContributionWindows, MonthlyResultLandsInTheHealthColumn)

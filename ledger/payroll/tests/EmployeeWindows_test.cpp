@@ -123,6 +123,46 @@ TEST_F(EmployeeWindows, YearsAreProposedAppendedAndRefused)
     EXPECT_TRUE(FUi.ScriptUsedUp());
 }
 
+// A stored employee looked through (every page, the other year's months) goes by Esc without a
+// question; a salary typed, even with the other year in view, asks, and "Tak" puts the stored
+// salary back.
+TEST_F(EmployeeWindows, LookingThroughIsNoChangeATypedSalaryIs)
+{
+    AddYear(2025).SetInserted(true);
+    TEmployeeContributionYear& paid = AddYear(2026);
+    paid.SetInserted(true);
+    FindMonthItem(*paid.Months, 1)->Calculate();
+    const auto show = [&] {
+        Open();
+        FWnd.show();
+        QApplication::processEvents();
+    };
+    const auto lookThrough = [&] {
+        for (int page = FWnd.PageControl->count() - 1; page >= 0; --page)
+            FWnd.PageControl->setCurrentIndex(page);
+        FWnd.PageControl->setCurrentIndex(2);
+        FWnd.CBContributionYears->setCurrentIndex(0);
+        FWnd.CBContributionYearsSelect();
+    };
+    show();
+    lookThrough();
+    QTest::keyClick(FWnd.CBContributionYears, Qt::Key_Escape);
+    EXPECT_FALSE(FWnd.isVisible());
+    EXPECT_TRUE(FUi.Questions().empty());
+
+    show();
+    FWnd.PageControl->setCurrentIndex(1);
+    FWnd.EAmount->setFocus();
+    FWnd.EAmount->selectAll();
+    QTest::keyClicks(FWnd.EAmount, u"6000"_s);
+    lookThrough();
+    FUi.AnswerMessage(kIdYes);
+    QTest::keyClick(FWnd.CBContributionYears, Qt::Key_Escape);
+    EXPECT_EQ(FUi.Questions().size(), 1u);
+    EXPECT_FALSE(FWnd.isVisible());
+    EXPECT_EQ(FEmployee->Salary->BaseSalary.GetValue(), FloatToCurr(5000));
+}
+
 TEST_F(EmployeeWindows, SalarySettingsAsShownAndStored)
 {
     FEmployee->Salary->TaxReductionCount.SetValue(5);

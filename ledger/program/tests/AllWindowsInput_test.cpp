@@ -623,9 +623,9 @@ protected:
         Show(window);
         if (FLeavingEveryWay)
             LeaveEveryWayPastARefusal(kind, window);
-        if (FClosingChanged)
-            CloseEveryWayChanged(kind, window);
-        if (!FDeleting && !FLeavingEveryWay && !FClosingChanged) {
+        if (FClosingChanged || FClosingLookedAt)
+            CloseEveryWay(kind, window);
+        if (!FDeleting && !FLeavingEveryWay && !FClosingChanged && !FClosingLookedAt) {
             int fields = 0;
             for (TypedFieldFinding& finding : CheckTypedFields(window, {}, &fields, &TakingAMinus))
                 Findings.push_back(std::move(finding));
@@ -1129,8 +1129,9 @@ protected:
     }
 
     // Esc and × with each field of the window changed in turn (CloseCheck): the window asks
-    // before it drops the change. A window that stores each change as it is made is only named.
-    void CloseEveryWayChanged(const QString& kind, QWidget& window)
+    // before it drops the change; Esc after each look through it asks nothing, since nothing was
+    // typed. A window that stores each change as it is made is only named.
+    void CloseEveryWay(const QString& kind, QWidget& window)
     {
         if (&window == Window.get())
             return;
@@ -1148,11 +1149,27 @@ protected:
                 embedded->BeginEdit(true);
             Show(window);
         };
-        Press(kind, u"closing"_s, [&] {
-            for (TypedFieldFinding& finding :
-                 CheckClosingChanged(window, Ui.Messages, Ui.Flags, reopen, &ClosedChanged))
-                Closing.push_back(std::move(finding));
-        });
+        if (FClosingChanged)
+            Press(kind, u"closing"_s, [&] {
+                for (TypedFieldFinding& finding :
+                     CheckClosingChanged(window, Ui.Messages, Ui.Flags, reopen, &ClosedChanged))
+                    Closing.push_back(std::move(finding));
+            });
+        // The boxes whose click, either way, puts their protocol's port into its field: ticked
+        // and unticked again, the window stores another port than it was opened with.
+        static const std::pair<QString, QString> kSettingAValue[] = {
+            {u"EmailFileStorageAccountWnd"_s, u"CBPop3UseTLS"_s},
+            {u"EmailFileStorageAccountWnd"_s, u"CBSmtpUseTLS"_s},
+        };
+        if (FClosingLookedAt)
+            Press(kind, u"looking"_s, [&] {
+                for (TypedFieldFinding& finding :
+                     CheckClosingLookedAt(window, Ui.Messages, Ui.Flags, reopen, &LookedAt))
+                    if (std::find(std::cbegin(kSettingAValue), std::cend(kSettingAValue),
+                                  std::pair(finding.Window, finding.Field)) ==
+                        std::cend(kSettingAValue))
+                        Closing.push_back(std::move(finding));
+            });
     }
 
     // A button pressed as a user presses it, through the mouse.
@@ -1559,6 +1576,10 @@ protected:
     std::vector<TypedFieldFinding> Closing;
     int ClosedChanged = 0;         // the changes left by Esc or ×
     QSet<QString> DroppingNothing; // the windows that store each change as it is made
+    // The walk looks through each window (its pages, check boxes put back, lists' rows) and
+    // leaves it by Esc.
+    bool FClosingLookedAt = false;
+    int LookedAt = 0; // the looks followed by Esc
 
 private:
     int FDepth = 0;
@@ -1757,6 +1778,23 @@ TEST_F(AllWindowsInput, OneKeyNeverDropsAChange)
         EXPECT_TRUE(Reached.contains(direct.Class))
             << "made directly, not walked: " << direct.Class.toStdString();
     EXPECT_GT(ClosedChanged, 200);
+    EXPECT_TRUE(Closing.empty()) << DescribeFindings(Closing).toStdString();
+    EXPECT_TRUE(Failures.isEmpty()) << Failures.join(u'\n').toStdString();
+}
+
+// Every window the walk reaches, opened over the stored objects of the company (an asset, a paid
+// employee, the book's and the record's entries): its pages turned to, each check box ticked and
+// unticked again, each list's row moved to another, Esc closes it without asking about changes.
+TEST_F(AllWindowsInput, LookingThroughAWindowLeavesNothingToAsk)
+{
+    StoreMonthsWithEntries(Db.Store);
+    StorePaidEmployee();
+    StoreRecordsWithARow();
+    FClosingLookedAt = true;
+    WalkMainCommands();
+    WalkDirectWindows();
+    std::cout << "Walked " << Walked.size() << ", looks left by Esc " << LookedAt << '\n';
+    EXPECT_GT(LookedAt, 100);
     EXPECT_TRUE(Closing.empty()) << DescribeFindings(Closing).toStdString();
     EXPECT_TRUE(Failures.isEmpty()) << Failures.join(u'\n').toStdString();
 }

@@ -120,6 +120,18 @@ struct RegisterWindows : ::testing::Test
         ItemWnd.ExternalObject = &item;
         ItemWnd.UpdateControls(TObjectBaseWnd::kCallersObject);
     }
+    // The item window shown over item, with the editor of its first payment's amount, open as the
+    // grid keeps it; null when there is none.
+    QLineEdit* ShowFirstPaymentAmount(TCashRegisterItem& item)
+    {
+        OpenItem(item);
+        ItemWnd.show();
+        if (!QTest::qWaitForWindowExposed(&ItemWnd))
+            return nullptr;
+        TSmartListView& view = *ItemWnd.PaymentsFrame->ListView;
+        view.OpenEditorsInView();
+        return qobject_cast<QLineEdit*>(view.indexWidget(view.model()->index(0, 2)));
+    }
 };
 
 TEST_F(RegisterWindows, RegisterShowsItsItemsByPeriodAndStores)
@@ -491,24 +503,29 @@ TEST_F(RegisterWindows, UnbookingABookedPaymentAsksFirst)
     EXPECT_EQ(Ui.Questions().back().Text, u"Na pewno usunąć wybrane płatności?"_s);
 }
 
-// A payment amount typed with a digit too many or a minus is told and stops adding a payment (a
-// full one would take the rest over the old amount) as it stops the save; the payment keeps its
-// amount.
-TEST_F(RegisterWindows, ARefusedPaymentAmountStopsAddingAndSaving)
+// An invoice of 1 000,00 paid 400,00, edited in the item window in Polish.
+struct RegisterPayment : RegisterWindows
 {
+    RegisterPayment()
+    {
+        QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+        record.Year.SetValue(2025);
+    }
+    ~RegisterPayment() override { QLocale::setDefault(previous); }
+
     const QLocale previous;
-    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
     TCashRegister record;
-    record.Year.SetValue(2025);
     TCashRegisterItem& item =
         Invoice(record, u"FV/4"_s, EncodeDate(2025, 3, 12), 1000, u"Hurtownia Łada"_s);
     TCashRegisterPayment& paid = Pay(item, 400, EncodeDate(2025, 3, 20));
-    OpenItem(item);
-    ItemWnd.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ItemWnd));
-    TSmartListView& view = *ItemWnd.PaymentsFrame->ListView;
-    view.OpenEditorsInView();
-    auto* amount = qobject_cast<QLineEdit*>(view.indexWidget(view.model()->index(0, 2)));
+};
+
+// A payment amount typed with a digit too many or a minus is told and stops adding a payment (a
+// full one would take the rest over the old amount) as it stops the save; the payment keeps its
+// amount.
+TEST_F(RegisterPayment, ARefusedPaymentAmountStopsAddingAndSaving)
+{
+    QLineEdit* amount = ShowFirstPaymentAmount(item);
     ASSERT_NE(amount, nullptr);
     for (const auto& [typed, reason] :
          {std::pair{u"400,505"_s, u"„400,505” ma 3 cyfry"_s},
@@ -538,7 +555,33 @@ TEST_F(RegisterWindows, ARefusedPaymentAmountStopsAddingAndSaving)
     QTest::keyClicks(amount, u"400,50"_s);
     EXPECT_TRUE(ItemWnd.ApplyControls(true));
     EXPECT_EQ(paid.Amount.GetValue(), Currency::FromRaw(4005000));
-    QLocale::setDefault(previous);
+}
+
+// A payment's amount still in the typing, refused or not yet left, is a change: the close box
+// asks, "Nie" keeps the window and the typed text, "Tak" drops it and the payment keeps its
+// amount.
+TEST_F(RegisterPayment, AnAmountStillInItsCellAsksBeforeTheWindowGoes)
+{
+    for (const QString& typed : {u"1,234"_s, u"450"_s}) {
+        SCOPED_TRACE(typed.toStdString());
+        QLineEdit* amount = ShowFirstPaymentAmount(item);
+        ASSERT_NE(amount, nullptr);
+        amount->setFocus();
+        amount->selectAll();
+        QTest::keyClicks(amount, typed);
+        const std::size_t asked = Ui.Questions().size();
+        Ui.AnswerMessage(kIdNo);
+        ItemWnd.close();
+        ASSERT_EQ(Ui.Questions().size(), asked + 1);
+        EXPECT_EQ(Ui.Questions().back().Text, ItemWnd.CloseQuestion().Text());
+        EXPECT_TRUE(ItemWnd.isVisible());
+        EXPECT_EQ(amount->text(), typed);
+        Ui.AnswerMessage(kIdYes);
+        ItemWnd.close();
+        EXPECT_FALSE(ItemWnd.isVisible());
+        EXPECT_EQ(paid.Amount.GetValue(), FloatToCurr(400));
+    }
+    EXPECT_TRUE(Ui.ScriptUsedUp());
 }
 
 // Every date of the register item is typed as well as picked.

@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -34,8 +35,14 @@ public:
     {
         auto* layout = new QVBoxLayout(this);
         for (QWidget* control :
-             std::initializer_list<QWidget*>{Name, Paid, Kind, Count, Grid, Cancel})
+             std::initializer_list<QWidget*>{Name, Paid, Kind, Count, Grid, Pages, Shown, Cancel})
             layout->addWidget(control);
+        for (const QString& page : {u"Ogólne"_s, u"Plan"_s}) {
+            auto* field = new QLineEdit(page);
+            Pages->addTab(field, page);
+        }
+        Shown->addItems({u"Nowak"_s, u"Kowalska"_s});
+        TCloseQuestion::MarkViewOnly(*Shown);
         Name->setText(u"Koparka"_s);
         Kind->addItems({u"liniowa"_s, u"degresywna"_s});
         Grid->setRowCount(2);
@@ -49,6 +56,9 @@ public:
     QComboBox* Kind = new QComboBox;
     QSpinBox* Count = new QSpinBox;
     QTableWidget* Grid = new QTableWidget;
+    QTabWidget* Pages = new QTabWidget;
+    // Whose figures are in view.
+    QComboBox* Shown = new QComboBox;
     QPushButton* Cancel = new QPushButton(u"Anuluj"_s);
 };
 
@@ -77,6 +87,31 @@ const Edit kEdits[] = {
     {"spin box", [](Form& f) { f.Count->stepBy(3); }},
     {"grid cell", [](Form& f) { f.Grid->item(0, 1)->setText(f.Grid->item(0, 1)->text() + u'0'); }},
     {"row added", [](Form& f) { f.Grid->setRowCount(f.Grid->rowCount() + 1); }},
+    {"cell in the typing",
+     [](Form& f) {
+         QTableWidgetItem* cell = f.Grid->item(0, 1);
+         f.Grid->openPersistentEditor(cell);
+         auto* editor = qobject_cast<QLineEdit*>(f.Grid->indexWidget(f.Grid->indexFromItem(cell)));
+         ASSERT_NE(editor, nullptr);
+         QTest::keyClicks(editor, u"1,234"_s);
+     }},
+    {"field on another page", [](Form& f) { QTest::keyClicks(f.Pages->widget(1), u"7"_s); }},
+};
+
+// What a user does that changes what the window shows, not what it holds.
+const Edit kLooks[] = {
+    {"page turned to and back",
+     [](Form& f) {
+         f.Pages->setCurrentIndex(1);
+         f.Pages->setCurrentIndex(0);
+     }},
+    {"page left turned to", [](Form& f) { f.Pages->setCurrentIndex(1); }},
+    {"check box put back",
+     [](Form& f) {
+         for (int twice = 0; twice < 2; ++twice)
+             QTest::mouseClick(f.Paid, Qt::LeftButton, {}, QPoint(6, 6));
+     }},
+    {"another choice in view", [](Form& f) { f.Shown->setCurrentIndex(1); }},
 };
 
 class CloseQuestionTest : public testing::Test
@@ -129,6 +164,54 @@ TEST_F(CloseQuestionTest, EveryChangeAsksWithNieByDefault)
             EXPECT_FALSE(FForm.isVisible()) << what << ": reopened unchanged";
             EXPECT_EQ(FUi.Questions().size(), before + 2) << what;
         }
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+}
+
+TEST_F(CloseQuestionTest, WhatOnlyShowsOtherwiseAsksNothing)
+{
+    for (const Edit& look : kLooks)
+        for (const Way& way : kWays) {
+            Open();
+            look.Make(FForm);
+            way.Take(FForm);
+            EXPECT_FALSE(FForm.isVisible()) << look.Name << " / " << way.Name;
+            FForm.Pages->setCurrentIndex(0);
+            FForm.Shown->setCurrentIndex(0);
+        }
+    EXPECT_TRUE(FUi.Questions().empty());
+}
+
+// Where the window tells what it would store, that decides: a text it stores nothing of asks
+// nothing, a change to what it stores asks, shown or not; a text in the typing asks whatever it
+// stores.
+TEST_F(CloseQuestionTest, WhatWouldBeStoredDecides)
+{
+    QByteArray stored = "Koparka";
+    FForm.CloseQuestion().SetStoredForm([&stored] { return stored; });
+    Open();
+    QTest::keyClicks(FForm.Name, u" CAT"_s);
+    FForm.close();
+    EXPECT_FALSE(FForm.isVisible()) << "shown only";
+    EXPECT_TRUE(FUi.Questions().empty());
+
+    Open();
+    stored = "Koparka CAT";
+    FUi.AnswerMessage(kIdNo);
+    FForm.close();
+    EXPECT_TRUE(FForm.isVisible()) << "stored otherwise";
+    EXPECT_EQ(FUi.Questions().size(), 1u);
+    FForm.CloseQuestion().TakeSnapshot();
+
+    QTableWidgetItem* cell = FForm.Grid->item(0, 1);
+    FForm.Grid->openPersistentEditor(cell);
+    auto* editor =
+        qobject_cast<QLineEdit*>(FForm.Grid->indexWidget(FForm.Grid->indexFromItem(cell)));
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, u"5"_s);
+    FUi.AnswerMessage(kIdYes);
+    FForm.close();
+    EXPECT_FALSE(FForm.isVisible()) << "in the typing";
+    EXPECT_EQ(FUi.Questions().size(), 2u);
     EXPECT_TRUE(FUi.ScriptUsedUp());
 }
 
