@@ -2,6 +2,7 @@
 
 #include <QUrl>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <span>
@@ -82,7 +83,20 @@ struct ReplyRule
     // What the code alone only suggests: an enhanced status code in the reply that says
     // something else holds over it.
     bool Guess = false;
+    // Only a reply whose text names one of these words (any case): a code servers give for
+    // several faults, told apart by what their text says.
+    std::span<const QByteArrayView> Names = {};
 };
+
+bool NamesAny(QByteArrayView reply, std::span<const QByteArrayView> words)
+{
+    const QByteArray text = reply.toByteArray().toLower();
+    return std::any_of(words.begin(), words.end(),
+                       [&](QByteArrayView word) { return text.contains(word); });
+}
+
+// What a server's text says of a write it could not make.
+constexpr QByteArrayView kWriteFailureWords[] = {"writ", "space", "disk", "storage", "quota"};
 
 // Replies whose code says more than "the server refused": a wrong login, a full disk, a service
 // closed for now. Any other refusal is the server's own; one of the login with a passing code
@@ -93,8 +107,10 @@ constexpr ReplyRule kFtpReplies[] = {
     {530, NetFailure::LoginRefused},  // not logged in
     {452, NetFailure::DiskFull},      // insufficient storage
     {552, NetFailure::DiskFull},      // storage allocation exceeded
-    // A local error in processing, also after the data: the server's passing fault, which
-    // names no storage.
+    // A local error in processing, also after the data: the server's passing fault, unless its
+    // text says it could not write what was sent ("451 Failure writing to local file", as a
+    // server with a full disk answers).
+    {.Code = 451, .Failure = NetFailure::DiskFull, .Uploading = true, .Names = kWriteFailureWords},
     {451, NetFailure::Deferred},
     // The data connection closed and the transfer aborted: nothing was refused, try again.
     {426, NetFailure::ConnectionLost},
@@ -242,7 +258,8 @@ NetFailure ReplyCodeFailure(ReplyProtocol protocol, int code, bool login, bool u
                 (!rule.Storage || code == 452 || code == 552))
                 return rule.Failure;
     for (const ReplyRule& rule : RepliesOf(protocol))
-        if (rule.Code == code && (!rule.Uploading || uploading) && !(rule.Guess && enhanced))
+        if (rule.Code == code && (!rule.Uploading || uploading) && !(rule.Guess && enhanced) &&
+            (rule.Names.empty() || NamesAny(reply, rule.Names)))
             return rule.Failure;
     if (login && code == 0)
         return NetFailure::LoginRefused;

@@ -659,6 +659,10 @@ TEST(NetFailureTexts, ReplyCodesByProtocol)
         {P::Ftp, 552, false, true, F::DiskFull},
         {P::Ftp, 451, false, true, F::Deferred},
         {P::Ftp, 451, false, false, F::Deferred},
+        {P::Ftp, 451, false, true, F::Deferred, "451 Local error in processing."},
+        {P::Ftp, 451, false, true, F::DiskFull, "451 Failure writing to local file."},
+        {P::Ftp, 451, false, true, F::DiskFull, "451 Insufficient disk space"},
+        {P::Ftp, 451, false, false, F::Deferred, "451 Failure writing to local file."},
         {P::Ftp, 426, false, true, F::ConnectionLost},
         {P::Ftp, 426, false, false, F::ConnectionLost},
         // FTP has no enhanced codes.
