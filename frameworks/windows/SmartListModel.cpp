@@ -15,7 +15,7 @@ namespace {
 QString NumberCellText(const QVariant& value, int digits)
 {
     return value.canConvert<Currency>() && value.metaType() == QMetaType::fromType<Currency>()
-               ? FloatToText(value.value<Currency>().ForDisplay(), digits, true, false)
+               ? CurrencyToText(value.value<Currency>(), digits, true, false)
                : FloatToText(value.toDouble(), digits, true, false);
 }
 
@@ -596,6 +596,12 @@ QString SmartListModel::BuildValueStr(const TSmartListItem& item, int column) co
 
 QString SmartListModel::EditText(const TSmartListItem& item, int column) const
 {
+    // Painted straight from here too, so never past this point.
+    return FCells.Text([&] { return CellText(item, column); });
+}
+
+QString SmartListModel::CellText(const TSmartListItem& item, int column) const
+{
     const TSmartListColumn& c = Columns(column);
     const QVariant& value = item.FValues[std::size_t(column)];
     switch (c.DataType()) {
@@ -619,15 +625,18 @@ QString SmartListModel::EditText(const TSmartListItem& item, int column) const
             return {};
         return NumberCellText(value, c.Digits());
     case dtDateTime: {
-        const double v = value.toDouble();
+        const double v = CalendarDate(value.toDouble());
         return v == 0 ? QString()
                       : DateToStr(v, FFormats) + u' ' + FormatDateTime(u"hh:nn"_s, v, FFormats);
     }
-    case dtDate:
-        return value.toDouble() == 0 ? QString() : DateToStr(value.toDouble(), FFormats);
-    case dtTime:
-        return value.toDouble() == 0 ? QString()
-                                     : FormatDateTime(u"hh:nn"_s, value.toDouble(), FFormats);
+    case dtDate: {
+        const double v = CalendarDate(value.toDouble());
+        return v == 0 ? QString() : DateToStr(v, FFormats);
+    }
+    case dtTime: {
+        const double v = CalendarDate(value.toDouble());
+        return v == 0 ? QString() : FormatDateTime(u"hh:nn"_s, v, FFormats);
+    }
     case dtActions:
     case dtCheck:
         return {};

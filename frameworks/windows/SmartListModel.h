@@ -327,6 +327,8 @@ private:
     friend class TSmartListColumn;
 
     QVariant CellData(const QModelIndex& index, int role) const;
+    // EditText's, or an error where the value cannot be read.
+    QString CellText(const TSmartListItem& item, int column) const;
     void StoreValue(TSmartListItem& item, int column, const QVariant& value, bool fromEditor);
     void ApplySingleCheck(TSmartListItem& item, int column);
     void CellChanged(const TSmartListItem& item, int column);
