@@ -21,9 +21,25 @@ QString NumberCellText(const QVariant& value, int digits)
 
 } // namespace
 
+namespace {
+
+// What UnreadableValueCell holds; nothing else is of its kind.
+struct UnreadableValue
+{
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(UnreadableValue)
+
 QVariant AmountCell(Currency amount)
 {
-    return QVariant(DisplayDoubleReader::Read(amount.ForDisplay()));
+    return QVariant::fromValue(amount);
+}
+
+QVariant UnreadableValueCell()
+{
+    return QVariant::fromValue(UnreadableValue());
 }
 
 // Dictionary
@@ -604,6 +620,8 @@ QString SmartListModel::CellText(const TSmartListItem& item, int column) const
 {
     const TSmartListColumn& c = Columns(column);
     const QVariant& value = item.FValues[std::size_t(column)];
+    if (value.metaType() == QMetaType::fromType<UnreadableValue>())
+        throw ERangeError(Currency::OutOfRangeMessage());
     switch (c.DataType()) {
     case dtStr:
     case dtText:

@@ -220,8 +220,9 @@ TEST_F(DisplayTexts, KindsShowTheirTexts)
               Currency::FromRaw(12345670));
 }
 
-// A stored value no cell can show (a date past every calendar) shows as unreadable, in the text
-// drawn and in the editor's; an amount past what a double holds shows as stored.
+// A stored value no cell can show (a date past every calendar, a sum past the reach) shows as
+// unreadable, in the text drawn and in the editor's; an amount past what a double holds shows
+// as stored.
 TEST_F(DisplayTexts, ValuesThatCannotBeShownAreUnreadable)
 {
     SmartListModel model;
@@ -239,8 +240,11 @@ TEST_F(DisplayTexts, ValuesThatCannotBeShownAreUnreadable)
         {dtDateTime, 1e300, unreadable},
         {dtTime, 1e300, unreadable},
         {dtDate, EncodeDate(2026, 10, 3), u"03.10.2026"_s},
-        {dtCurr, QVariant::fromValue(Currency::FromRaw(INT64_MAX)),
+        {dtCurr, AmountCell(Currency::FromRaw(INT64_MAX)),
          u"922\u00a0337\u00a0203\u00a0685\u00a0477,58"_s},
+        {dtCurr, ReadAmountCell([] { return Currency::FromRaw(INT64_MAX) + Currency::FromRaw(1); }),
+         unreadable},
+        {dtCurr, ReadAmountCell([] { return Currency::FromRaw(-12345600); }), u"-1\u00a0234,56"_s},
     };
     for (const Case& c : cases)
         model.AddColumn().SetDataType(c.Kind);

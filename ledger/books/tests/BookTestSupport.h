@@ -165,8 +165,9 @@ protected:
 
 // A stored 2026 book whose October holds what a damaged or crafted file can: two entries of
 // the top amount in the sales column (so the column's sum passes the reach), one of 1 234,56 zł
-// of other expenses, one of 1,00 zł of side costs dated 1e300 and one of 5,00 zł in a column the
-// book does not have; entry n's document is FV/n/10/2026.
+// of other expenses, one of 1,00 zł of side costs dated 1e300 (past every calendar, also as the
+// store keeps it) and one of 5,00 zł in a column the book does not have; entry n's document is
+// FV/n/10/2026.
 struct UnreadableBook
 {
     std::uint32_t Id = 0;

@@ -2281,31 +2281,47 @@ TEST_F(BookWindowScenarios, AMonthWithUnreadableValuesOpensShownAndTold)
     EXPECT_EQ(FUi.Questions().size(), 1u) << "the same records are told once";
 
     auto& book = dynamic_cast<TBook&>(*wnd.Object);
+    const TDateTime farDate = book.Months->FindMonth(UnreadableBook::kMonth)
+                                  ->Items->GetItem(UnreadableBook::kFarDate)
+                                  ->EventDate.GetValue();
+    EXPECT_FALSE(IsCalendarDate(farDate));
     struct EditorCase
     {
         int Entry;
         QString Amount;
+        QString Date;
     };
     const EditorCase editors[] = {
-        {UnreadableBook::kTop, InLocale(u"922 337 203 685 477,58")},
-        {UnreadableBook::kReal, InLocale(u"1 234,56")},
-        {UnreadableBook::kFarDate, InLocale(u"1,00")},
-        {UnreadableBook::kUnknownColumn, InLocale(u"5,00")},
+        {UnreadableBook::kTop, InLocale(u"922 337 203 685 477,58"), u"01.10.2026"_s},
+        {UnreadableBook::kReal, InLocale(u"1 234,56"), u"03.10.2026"_s},
+        {UnreadableBook::kFarDate, InLocale(u"1,00"), unreadable},
+        {UnreadableBook::kUnknownColumn, InLocale(u"5,00"), u"05.10.2026"_s},
     };
     for (const EditorCase& c : editors) {
         SCOPED_TRACE(c.Entry);
         TBookItem& entry = *book.Months->FindMonth(UnreadableBook::kMonth)->Items->GetItem(c.Entry);
         QString shown;
+        QString shownDate;
         FUi.AnswerModal([&](QDialog& dialog) {
             auto& editor = static_cast<TBookItemWnd&>(dialog);
             shown = editor.EAmount->text();
+            shownDate = editor.EventDateFrame->EDate->text();
             QTest::keyClick(&editor, Qt::Key_Escape);
             return editor.result();
         });
         const auto asked = FUi.Questions().size();
         EXPECT_FALSE(windows.BookItemWnd().Edit(entry, nullptr));
         EXPECT_EQ(shown, c.Amount);
+        EXPECT_EQ(shownDate, c.Date);
         EXPECT_EQ(FUi.Questions().size(), asked + 1) << "only the editor itself was shown";
     }
+    TBook after;
+    after.SetId(stored.Id);
+    after.Retrieve(0);
+    EXPECT_EQ(after.Months->FindMonth(UnreadableBook::kMonth)
+                  ->Items->GetItem(UnreadableBook::kFarDate)
+                  ->EventDate.GetValue(),
+              farDate)
+        << "the date no calendar holds is kept as stored";
     EXPECT_TRUE(FUi.ScriptUsedUp());
 }
