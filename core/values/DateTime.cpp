@@ -105,6 +105,28 @@ TDateTime ComposeDateTime(TDateTime date, TDateTime time)
     return date < 0 ? date - time : date + time;
 }
 
+bool IsCalendarDate(TDateTime value)
+{
+    TDateTime first = 0;
+    TDateTime last = 0;
+    TryEncodeDate(1, 1, 1, first);
+    TryEncodeDate(9999, 12, 31, last);
+    // A value before 1899-12-30 takes its time of day off the day: the first day's times lie
+    // below it. NaN fails both comparisons. Rounding to the millisecond may still carry a
+    // day's last instant into the day past either end.
+    if (!(value > first - 1 && value < last + 1))
+        return false;
+    const int year = DecodeDate(value).Year;
+    return year >= 1 && year <= 9999;
+}
+
+TDateTime CalendarDate(TDateTime value)
+{
+    if (!IsCalendarDate(value))
+        throw EConvertError(u"Data spoza kalendarza."_s);
+    return value;
+}
+
 DateParts DecodeDate(TDateTime value)
 {
     return CivilFromDays(SplitValue(value).Days - kEpochOffset);

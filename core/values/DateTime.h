@@ -37,6 +37,13 @@ TDateTime EncodeTime(int hour, int minute, int second, int millisecond);
 // Joins a date and a time of day the way the value's sign requires.
 TDateTime ComposeDateTime(TDateTime date, TDateTime time);
 
+// A value that is a day of years 1..9999 (the empty date too): what a stored date outside them
+// (damaged or crafted, 1e300 or NaN) is not, and no decoding shows right.
+bool IsCalendarDate(TDateTime value);
+// The value, or EConvertError where IsCalendarDate refuses it: a date shown from it would be no
+// day at all ("15.05.-292275125").
+TDateTime CalendarDate(TDateTime value);
+
 // Both round the value to the millisecond first, so 23:59:59.9996 belongs to the next day.
 DateParts DecodeDate(TDateTime value);
 TimeParts DecodeTime(TDateTime value);

@@ -7,6 +7,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <cmath>
@@ -189,7 +190,33 @@ QString FloatToText(DisplayDouble value, int decimals, bool localeSeparators, bo
 
 QString CurrencyToText(Currency value, int decimals, bool localeSeparators, bool isSigned)
 {
-    return FloatToText(value.ForDisplay(), decimals, localeSeparators, isSigned);
+    if (decimals < 0)
+        return FloatToText(value.ForDisplay(), decimals, localeSeparators, isSigned);
+    // From the count, not a double: past some 10^11 a double shows other figures than stored
+    // (the top amount as 922 337 203 685 478,00). Units() holds every amount's rounding.
+    const int places = std::min(decimals, Currency::kDecimals);
+    const std::int64_t units = value.Units(places, AmountRounding::HalfAwayFromZero);
+    const std::uint64_t magnitude = units < 0 ? 0 - std::uint64_t(units) : std::uint64_t(units);
+    QString digits = QString::number(magnitude);
+    if (digits.size() <= places)
+        digits.prepend(QString(places + 1 - digits.size(), u'0'));
+    const NumberSeparators separators = localeSeparators || !gLanguageSeparators.load()
+                                            ? LocaleNumberSeparators()
+                                            : LanguageNumberSeparators();
+    const qsizetype whole = digits.size() - places;
+    QString text;
+    if (units < 0)
+        text += u'-';
+    else if (isSigned && units > 0)
+        text += u'+';
+    for (qsizetype i = 0; i < whole; ++i) {
+        if (i > 0 && (whole - i) % 3 == 0 && !separators.Thousand.isNull())
+            text += separators.Thousand;
+        text += digits[i];
+    }
+    if (decimals > 0)
+        text += separators.Decimal + digits.mid(whole) + QString(decimals - places, u'0');
+    return text;
 }
 
 QString NumberInMessageText(double value)

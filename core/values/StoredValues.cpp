@@ -216,7 +216,8 @@ std::optional<Currency> DBTextToExactCurrency(QStringView text)
         if (c < u'0' || c > u'9')
             return std::nullopt;
         if (!point) {
-            if (++digits > 14)
+            // Fifteen digits reach the top amount; past it the sum below refuses.
+            if (++digits > 15)
                 return std::nullopt;
             whole = whole * 10 + (c - u'0');
         } else if (fractionDigits < 4) {
@@ -229,10 +230,12 @@ std::optional<Currency> DBTextToExactCurrency(QStringView text)
     }
     for (int d = std::min(fractionDigits, 4); d < 4; ++d)
         fraction *= 10;
-    // At most fourteen digits before the point: the count cannot pass the reach.
-    const Currency amount = Currency::FromUnits(whole, 0) + Currency::FromRaw(fraction) +
-                            Currency::FromRaw(roundUp ? 1 : 0);
-    return negative ? -amount : amount;
+    // The count is built negative for a minus: the lowest amount has no positive twin.
+    const __int128 count =
+        (__int128(whole) * Currency::kScale + fraction + (roundUp ? 1 : 0)) * (negative ? -1 : 1);
+    if (count < INT64_MIN || count > INT64_MAX)
+        return std::nullopt;
+    return Currency::FromRaw(std::int64_t(count));
 }
 
 double DBTextToFloat(QStringView text)

@@ -41,9 +41,9 @@ QByteArray CurrencyToDBText(Currency value);
 // Sign, integer part, "." fraction and "e" exponent, each read for its digits only. A ","
 // throws EConvertError: it is never a decimal separator here.
 double DBTextToFloat(QStringView text);
-// A stored amount ([-]digits[.digits], at most 14 whole digits) read without a double: the
+// A stored amount ([-]digits[.digits], at most 15 whole digits) read without a double: the
 // fifth decimal rounds the fourth, halves up; none for any other form (an exponent, a ",", an
-// empty text).
+// empty text) and for an amount past the reach.
 std::optional<Currency> DBTextToExactCurrency(QStringView text);
 
 // -1, 0 or 1: both empty 0, only a empty -1, only b empty 1, different lengths 0; otherwise the

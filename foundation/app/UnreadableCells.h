@@ -2,6 +2,7 @@
 
 #include "Exception.h"
 
+#include <QStringList>
 #include <QVariant>
 
 #include <utility>
@@ -35,9 +36,25 @@ public:
         }
     }
 
+    // What read gives for a cell's text, or the unreadable cell's text (told as Read tells).
+    template <typename Reader> QString Text(Reader&& read) const
+    {
+        try {
+            return std::forward<Reader>(read)();
+        } catch (const Exception& e) {
+            return Unreadable(Qt::DisplayRole, e).toString();
+        }
+    }
+
+    // For a list filled with texts made elsewhere, lines saying which of its records hold values
+    // shown as kUnreadableCell: told after the painting, once for each new set of lines.
+    void TellRecords(const QStringList& lines);
+
 private:
     QVariant Unreadable(int role, const Exception& error) const;
+    void TellLater(const QString& text) const;
 
     const QObject& FModel;
     mutable bool FTold = false;
+    QStringList FToldLines;
 };

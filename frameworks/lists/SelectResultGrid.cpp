@@ -8,6 +8,7 @@
 #include "StoredValues.h"
 #include "TextcodecCore.h"
 #include "UiServices.h"
+#include "UnreadableCells.h"
 #include "XML.h"
 
 #include <QCollator>
@@ -932,16 +933,21 @@ void SelectResultGrid::UpdateSums()
             }
             switch (cell.SumColumnType) {
             case kCurrency: {
-                Currency sum;
-                if (OnSumValue) {
-                    sum = CurrencyColumnSum(cell.SumColumnId, true);
-                } else {
-                    const std::size_t k = std::size_t(&cell - SumCells.data());
-                    for (const GridRow* row : FRows)
-                        if (row->Selected && k < std::size_t(row->Amounts.size()))
-                            sum += row->Amounts[qsizetype(k)];
+                // A sum past the reach shows as such; the other sums and the list go on.
+                try {
+                    Currency sum;
+                    if (OnSumValue) {
+                        sum = CurrencyColumnSum(cell.SumColumnId, true);
+                    } else {
+                        const std::size_t k = std::size_t(&cell - SumCells.data());
+                        for (const GridRow* row : FRows)
+                            if (row->Selected && k < std::size_t(row->Amounts.size()))
+                                sum += row->Amounts[qsizetype(k)];
+                    }
+                    cell.Text = CurrencyToText(sum, 2, true, false);
+                } catch (const ERangeError&) {
+                    cell.Text = QString::fromUtf16(kUnreadableCell);
                 }
-                cell.Text = CurrencyToText(sum, 2, true, false);
                 break;
             }
             case kDouble:

@@ -15,15 +15,31 @@ namespace {
 QString NumberCellText(const QVariant& value, int digits)
 {
     return value.canConvert<Currency>() && value.metaType() == QMetaType::fromType<Currency>()
-               ? FloatToText(value.value<Currency>().ForDisplay(), digits, true, false)
+               ? CurrencyToText(value.value<Currency>(), digits, true, false)
                : FloatToText(value.toDouble(), digits, true, false);
 }
 
 } // namespace
 
+namespace {
+
+// What UnreadableValueCell holds; nothing else is of its kind.
+struct UnreadableValue
+{
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(UnreadableValue)
+
 QVariant AmountCell(Currency amount)
 {
-    return QVariant(DisplayDoubleReader::Read(amount.ForDisplay()));
+    return QVariant::fromValue(amount);
+}
+
+QVariant UnreadableValueCell()
+{
+    return QVariant::fromValue(UnreadableValue());
 }
 
 // Dictionary
@@ -596,8 +612,16 @@ QString SmartListModel::BuildValueStr(const TSmartListItem& item, int column) co
 
 QString SmartListModel::EditText(const TSmartListItem& item, int column) const
 {
+    // Painted straight from here too, so never past this point.
+    return FCells.Text([&] { return CellText(item, column); });
+}
+
+QString SmartListModel::CellText(const TSmartListItem& item, int column) const
+{
     const TSmartListColumn& c = Columns(column);
     const QVariant& value = item.FValues[std::size_t(column)];
+    if (value.metaType() == QMetaType::fromType<UnreadableValue>())
+        throw ERangeError(Currency::OutOfRangeMessage());
     switch (c.DataType()) {
     case dtStr:
     case dtText:
@@ -619,15 +643,18 @@ QString SmartListModel::EditText(const TSmartListItem& item, int column) const
             return {};
         return NumberCellText(value, c.Digits());
     case dtDateTime: {
-        const double v = value.toDouble();
+        const double v = CalendarDate(value.toDouble());
         return v == 0 ? QString()
                       : DateToStr(v, FFormats) + u' ' + FormatDateTime(u"hh:nn"_s, v, FFormats);
     }
-    case dtDate:
-        return value.toDouble() == 0 ? QString() : DateToStr(value.toDouble(), FFormats);
-    case dtTime:
-        return value.toDouble() == 0 ? QString()
-                                     : FormatDateTime(u"hh:nn"_s, value.toDouble(), FFormats);
+    case dtDate: {
+        const double v = CalendarDate(value.toDouble());
+        return v == 0 ? QString() : DateToStr(v, FFormats);
+    }
+    case dtTime: {
+        const double v = CalendarDate(value.toDouble());
+        return v == 0 ? QString() : FormatDateTime(u"hh:nn"_s, v, FFormats);
+    }
     case dtActions:
     case dtCheck:
         return {};

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class Currency;
@@ -180,8 +181,20 @@ private:
     QString FPlaceholder;
 };
 
-// A cell that draws an amount with its column's digits (a double the list only shows).
+// A cell that draws an amount with its column's digits, as stored.
 QVariant AmountCell(Currency amount);
+// A cell whose value could not be worked out (a sum past the reach): it shows as kUnreadableCell
+// and the user is told, as for a stored value that cannot be read.
+QVariant UnreadableValueCell();
+// The amount read gives, or the unreadable cell where it refuses.
+template <typename Reader> QVariant ReadAmountCell(Reader&& read)
+{
+    try {
+        return AmountCell(std::forward<Reader>(read)());
+    } catch (const Exception&) {
+        return UnreadableValueCell();
+    }
+}
 
 // One row: a value per column.
 class TSmartListItem
@@ -327,6 +340,8 @@ private:
     friend class TSmartListColumn;
 
     QVariant CellData(const QModelIndex& index, int role) const;
+    // EditText's, or an error where the value cannot be read.
+    QString CellText(const TSmartListItem& item, int column) const;
     void StoreValue(TSmartListItem& item, int column, const QVariant& value, bool fromEditor);
     void ApplySingleCheck(TSmartListItem& item, int column);
     void CellChanged(const TSmartListItem& item, int column);

@@ -5,6 +5,7 @@
 #include "InputGuard.h"
 #include "StoppableSlot.h"
 #include "UiServices.h"
+#include "UnreadableCells.h"
 
 #include <QDateTime>
 #include <QKeyEvent>
@@ -86,7 +87,11 @@ void TTDateFrame::SetDate(TDateTime value)
         FlagScope updating(Updating);
         FDate = value;
         FTakenDate = value;
-        EDate->setText(value == 0 ? QString() : DateToStr(value, FormatSettingsFromLocale()));
+        // A stored date no calendar holds is shown as such, never as a made-up year that a
+        // save would then store in its place; the field refuses it until a date is typed.
+        EDate->setText(value == 0              ? QString()
+                       : IsCalendarDate(value) ? DateToStr(value, FormatSettingsFromLocale())
+                                               : QString::fromUtf16(kUnreadableCell));
     }
     KeepShown(*this);
     UpdateLayout();

@@ -84,10 +84,9 @@ QStringList BookEntriesLogic::RowTexts(const TBasicDataObject& entry,
     return BookItemRowTexts(AsEntry(entry), layout);
 }
 
-std::vector<std::optional<Currency>>
-BookEntriesLogic::Sums(const std::vector<BookItemsColumn>& layout) const
+QStringList BookEntriesLogic::SumTexts(const std::vector<BookItemsColumn>& layout) const
 {
-    return BookItemsColumnSums(FItems, layout);
+    return BookItemsSumTexts(FItems, layout);
 }
 
 void BookEntriesLogic::SetStates(BookItemsFrameLogic::ActionStates& s, bool open, int rowCount,

@@ -33,8 +33,7 @@ public:
 
     QStringList RowTexts(const TBasicDataObject& entry,
                          const std::vector<BookItemsColumn>& layout) const override;
-    std::vector<std::optional<Currency>>
-    Sums(const std::vector<BookItemsColumn>& layout) const override;
+    QStringList SumTexts(const std::vector<BookItemsColumn>& layout) const override;
     void SetStates(BookItemsFrameLogic::ActionStates& s, bool open, int rowCount,
                    BookItemsView view) const override;
     bool FillAndEdit(TBasicDataObject& entry, const NewEntryRequest& request,

@@ -417,6 +417,7 @@ void TBookItemsFrame::RefreshList()
     UpdateSums();
     UpdateNewItemMenu();
     ListView->Arrange();
+    FUnreadable.TellRecords(FLogic.UnreadableLines());
 }
 
 void TBookItemsFrame::NewItemClick()
@@ -593,6 +594,7 @@ void TBookItemsFrame::EditRow(int row)
     FUpdating = false;
     UpdateButtons();
     UpdateSums();
+    FUnreadable.TellRecords(FLogic.UnreadableLines());
     ListView->setFocus();
 }
 

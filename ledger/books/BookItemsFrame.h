@@ -2,6 +2,8 @@
 
 #include "BookItemsFrameLogic.h"
 
+#include "UnreadableCells.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -114,4 +116,5 @@ private:
     UiServices& FUi;
     std::vector<QLabel*> FSumCells; // one per layout column, null where none; owned by SumPanel
     bool FUpdating = false;
+    TUnreadableCells FUnreadable{*this};
 };

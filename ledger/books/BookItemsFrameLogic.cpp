@@ -16,6 +16,7 @@
 #include "LanguageTexts.h"
 #include "LedgerClassIds.h"
 #include "MessageBoxes.h"
+#include "UnreadableCells.h"
 
 #include <cmath>
 #include <memory>
@@ -96,12 +97,37 @@ QString BookItemsFrameLogic::PositionText(const TBasicDataObject& entry) const
 
 QStringList BookItemsFrameLogic::SumTexts() const
 {
-    QStringList texts;
     if (FViewMode == BookItemsView::Vat || !FKind)
-        return texts;
-    for (const auto& sum : FKind->Sums(FLayout))
-        texts.push_back(sum ? SumText(*sum) : QString());
-    return texts;
+        return {};
+    return FKind->SumTexts(FLayout);
+}
+
+QStringList BookItemsFrameLogic::UnreadableLines() const
+{
+    const QString unreadable = QString::fromUtf16(kUnreadableCell);
+    const auto captionsOf = [&](const QStringList& texts) {
+        QStringList captions;
+        for (qsizetype i = 0; i < texts.size() && i < qsizetype(FLayout.size()); ++i)
+            if (texts[i] == unreadable)
+                captions.push_back(FLayout[std::size_t(i)].Caption);
+        return captions;
+    };
+    const auto textAt = [&](const QStringList& texts, ColumnRole role) {
+        const int at = FColumns[role];
+        return at >= 0 && at < texts.size() ? texts[at] : QString();
+    };
+    QStringList lines;
+    for (const TBasicDataObject* entry : Rows()) {
+        const QStringList texts = RowTexts(*entry);
+        const QStringList captions = captionsOf(texts);
+        if (!captions.isEmpty())
+            lines.push_back(u"wpis Lp. %1 (dowód „%2”): %3"_s.arg(
+                textAt(texts, ColumnRole::Position), textAt(texts, ColumnRole::DocumentNo),
+                captions.join(u"; "_s)));
+    }
+    for (const QString& caption : captionsOf(SumTexts()))
+        lines.push_back(u"suma miesiąca: %1"_s.arg(caption));
+    return lines;
 }
 
 BookItemsFrameLogic::ActionStates BookItemsFrameLogic::States(int rowCount, int checkedCount,

@@ -99,6 +99,9 @@ public:
     // One text per layout column; empty for the columns without a sum and in the VAT view.
     QStringList SumTexts() const;
     ActionStates States(int rowCount, int checkedCount, int checkedRow) const;
+    // What the user is told of the values shown as unreadable: a line per entry (its number and
+    // document, then the columns' captions) and one per sum; empty when every value was read.
+    QStringList UnreadableLines() const;
 
     // Dates a new entry into the month: the month's last day for a past or current month, its
     // first day for a later one; an entry already in the month stays as it is.

@@ -8,6 +8,9 @@
 #include "EwBook.h"
 #include "EwBookItem.h"
 #include "NumberUtils.h"
+#include "UnreadableCells.h"
+
+#include "Exception.h"
 
 using namespace Qt::StringLiterals;
 using namespace Lgdataspace;
@@ -21,9 +24,11 @@ QString Amount(Currency value)
     return CurrencyToText(value, 2, true, false);
 }
 
+// A date no calendar holds (a damaged or crafted record) is refused, never shown as a year
+// of its own.
 QString Date(TDateTime value)
 {
-    return DateToText(value, false);
+    return DateToText(CalendarDate(value), false);
 }
 
 // The parts of an entry that the VAT view shows, from a book or a lump-sum entry.
@@ -158,6 +163,16 @@ int BookColumnOf(ColumnRole role)
     }
 }
 
+// The cell's text, or the unreadable cell's where its value cannot be read.
+template <typename Reader> QString ReadCell(Reader&& read)
+{
+    try {
+        return read();
+    } catch (const Exception&) {
+        return QString::fromUtf16(kUnreadableCell);
+    }
+}
+
 template <typename Entry, typename CellText>
 QStringList RowTexts(const Entry& entry, const std::vector<BookItemsColumn>& layout,
                      CellText cellText)
@@ -171,11 +186,27 @@ QStringList RowTexts(const Entry& entry, const std::vector<BookItemsColumn>& lay
     if (vatView) {
         const VatViewEntry facts = VatView(entry);
         for (const BookItemsColumn& c : layout)
-            texts.push_back(c.Role == ColumnRole::Check ? QString() : VatCellText(facts, c.Role));
+            texts.push_back(c.Role == ColumnRole::Check ? QString() : ReadCell([&] {
+                return VatCellText(facts, c.Role);
+            }));
     } else {
         for (const BookItemsColumn& c : layout)
-            texts.push_back(cellText(entry, c.Role));
+            texts.push_back(ReadCell([&] { return cellText(entry, c.Role); }));
     }
+    return texts;
+}
+
+// One text per layout column: the summed columns' sums (SumText), the unreadable cell's where
+// one cannot be read; empty elsewhere.
+template <typename SumOf>
+QStringList ColumnSumTexts(const std::vector<BookItemsColumn>& layout, SumOf sumOf)
+{
+    QStringList texts;
+    for (const BookItemsColumn& c : layout)
+        texts.push_back(!c.Summed ? QString() : ReadCell([&] {
+            const std::optional<Currency> sum = sumOf(c.Role);
+            return sum ? SumText(*sum) : QString();
+        }));
     return texts;
 }
 
@@ -252,8 +283,13 @@ QString BookItemCellText(const TBookItem& entry, ColumnRole role)
     case ColumnRole::Remarks:
         return entry.Remarks.GetAsString();
     default:
-        if (const int column = BookColumnOf(role))
+        if (const int column = BookColumnOf(role)) {
+            // An entry booked in a column the book does not have has its amount in none: each
+            // column shows it cannot tell.
+            if (!IsBookingColumn(int(entry.Account.GetValue())))
+                throw Exception(u"Kolumna wpisu spoza księgi."_s);
             return Amount(entry.ColumnValue(column));
+        }
         if (IsVatViewRole(role))
             return VatCellText(VatView(entry), role);
         return QString();
@@ -306,31 +342,34 @@ QStringList EwBookItemRowTexts(const TEwBookItem& entry, const std::vector<BookI
     });
 }
 
-std::vector<std::optional<Currency>> BookItemsColumnSums(const TBookItemsList& entries,
-                                                         const std::vector<BookItemsColumn>& layout)
+QStringList BookItemsSumTexts(const TBookItemsList& entries,
+                              const std::vector<BookItemsColumn>& layout)
 {
-    std::vector<std::optional<Currency>> sums(layout.size());
-    const ColumnTotals totals = entries.GetTotals();
-    for (std::size_t i = 0; i < layout.size(); ++i)
-        if (layout[i].Summed)
-            if (const int column = BookColumnOf(layout[i].Role))
-                sums[i] = totals[column];
-    return sums;
+    // Column by column: one sum past the reach leaves the others readable.
+    return ColumnSumTexts(layout, [&](ColumnRole role) -> std::optional<Currency> {
+        const int column = BookColumnOf(role);
+        if (!column)
+            return std::nullopt;
+        Currency sum;
+        for (int i = 0; i < entries.GetCount(); ++i) {
+            const TBookItem& entry = *entries.GetItem(i);
+            if (entry.IsNotDeleted() && entry.IsCountedInColumns())
+                sum += entry.ColumnValue(column);
+        }
+        return sum;
+    });
 }
 
-std::vector<std::optional<Currency>>
-EwBookItemsColumnSums(const TEwBookItemsList& entries, const std::vector<BookItemsColumn>& layout)
+QStringList EwBookItemsSumTexts(const TEwBookItemsList& entries,
+                                const std::vector<BookItemsColumn>& layout)
 {
-    std::vector<std::optional<Currency>> sums(layout.size());
-    for (std::size_t i = 0; i < layout.size(); ++i) {
-        if (!layout[i].Summed)
-            continue;
-        if (layout[i].Role == ColumnRole::Total)
-            sums[i] = entries.GetTotal();
-        else if (const double rate = RateOfColumn(layout[i].Role))
-            sums[i] = entries.GetTotalAtRate(rate);
-    }
-    return sums;
+    return ColumnSumTexts(layout, [&](ColumnRole role) -> std::optional<Currency> {
+        if (role == ColumnRole::Total)
+            return entries.GetTotal();
+        if (const double rate = RateOfColumn(role))
+            return entries.GetTotalAtRate(rate);
+        return std::nullopt;
+    });
 }
 
 QString SumText(Currency total)

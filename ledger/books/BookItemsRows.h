@@ -35,13 +35,12 @@ QString BookItemCellText(const Lgdataspace::TBookItem& entry, ColumnRole role);
 QString EwBookItemCellText(const Lgdataspace::TEwBookItem& entry, ColumnRole role);
 QString PositionText(std::int32_t position);
 
-// The month total of a summed column of the layout (none for other columns); the VAT view
-// sums nothing.
-std::vector<std::optional<Currency>>
-BookItemsColumnSums(const Lgdataspace::TBookItemsList& entries,
-                    const std::vector<BookItemsColumn>& layout);
-std::vector<std::optional<Currency>>
-EwBookItemsColumnSums(const Lgdataspace::TEwBookItemsList& entries,
-                      const std::vector<BookItemsColumn>& layout);
+// The month totals under the layout's summed columns, one text per column (empty for the
+// others, and the unreadable cell's text where a total cannot be read); the VAT view sums
+// nothing.
+QStringList BookItemsSumTexts(const Lgdataspace::TBookItemsList& entries,
+                              const std::vector<BookItemsColumn>& layout);
+QStringList EwBookItemsSumTexts(const Lgdataspace::TEwBookItemsList& entries,
+                                const std::vector<BookItemsColumn>& layout);
 // The text of a sum panel: the amount with the system's separators and a trailing blank.
 QString SumText(Currency total);

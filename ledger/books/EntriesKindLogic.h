@@ -60,8 +60,8 @@ public:
                                  const std::vector<BookItemsColumn>& layout) const = 0;
     virtual std::int32_t Position(const TBasicDataObject& entry) const = 0;
     virtual void SetPosition(TBasicDataObject& entry, std::int32_t position) const = 0;
-    virtual std::vector<std::optional<Currency>>
-    Sums(const std::vector<BookItemsColumn>& layout) const = 0;
+    // One text per layout column (BookItemsSumTexts).
+    virtual QStringList SumTexts(const std::vector<BookItemsColumn>& layout) const = 0;
     // The states of the kind's own actions, with the month open or not.
     virtual void SetStates(BookItemsFrameLogic::ActionStates& s, bool open, int rowCount,
                            BookItemsView view) const = 0;

@@ -39,10 +39,9 @@ QStringList EwBookEntriesLogic::RowTexts(const TBasicDataObject& entry,
     return EwBookItemRowTexts(AsEntry(entry), layout);
 }
 
-std::vector<std::optional<Currency>>
-EwBookEntriesLogic::Sums(const std::vector<BookItemsColumn>& layout) const
+QStringList EwBookEntriesLogic::SumTexts(const std::vector<BookItemsColumn>& layout) const
 {
-    return EwBookItemsColumnSums(FItems, layout);
+    return EwBookItemsSumTexts(FItems, layout);
 }
 
 void EwBookEntriesLogic::SetStates(BookItemsFrameLogic::ActionStates& s, bool open, int rowCount,

@@ -176,10 +176,13 @@ void TCashRegisterItemsFrame::FillItem(TSmartListItem& row)
     row.SetValues(DueCol, AmountCell(item->TotalNetAmount.GetValue()));
     row.SetValues(MaturityCol, item->PaymentMaturity.GetValue());
     row.SetValues(PaidDateCol, last ? last->PaymentDate.GetValue() : 0.0);
-    const Currency paid = item->Payments ? item->Payments->GetTotalAmount() : Currency();
-    const Currency booked = item->Payments ? item->Payments->GetBookedAmount() : Currency();
-    row.SetValues(PaidCol, AmountCell(paid));
-    row.SetValues(BookedCol, AmountCell(booked));
+    // A sum of payments past the reach shows as unreadable; the row and the list still show.
+    row.SetValues(PaidCol, ReadAmountCell([&] {
+                      return item->Payments ? item->Payments->GetTotalAmount() : Currency();
+                  }));
+    row.SetValues(BookedCol, ReadAmountCell([&] {
+                      return item->Payments ? item->Payments->GetBookedAmount() : Currency();
+                  }));
 }
 
 bool TCashRegisterItemsFrame::StoreItem(TSmartListItem&, bool)

@@ -2,6 +2,8 @@
 
 #include "Exception.h"
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -79,3 +81,32 @@ TEST(DateTime, DayOfWeekStartsOnSunday)
 }
 
 } // namespace
+
+TEST(DateTime, CalendarDatesAreYearsOneToNineThousandNineHundredNinetyNine)
+{
+    struct Case
+    {
+        TDateTime Value;
+        bool InCalendar;
+    };
+    const TDateTime first = EncodeDate(1, 1, 1);
+    const TDateTime last = EncodeDate(9999, 12, 31);
+    const Case cases[] = {
+        {0, true},
+        {EncodeDate(2026, 10, 3) + 0.5, true},
+        {first, true},
+        {first - 0.75, true}, // 18:00 of the first day
+        {first - 1, false},
+        {last + 0.75, true},
+        {last + 1, false},
+        {last + 1 - 0.1 / kMSecsPerDay, false}, // rounds into 10000-01-01
+        {1e300, false},
+        {-1e300, false},
+        {std::numeric_limits<double>::quiet_NaN(), false},
+        {std::numeric_limits<double>::infinity(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Value);
+        EXPECT_EQ(IsCalendarDate(c.Value), c.InCalendar);
+    }
+}

@@ -213,3 +213,35 @@ TEST(TrimZeros, Table)
 }
 
 } // namespace
+
+// An amount is written from its count: past the figures a double holds it still shows as
+// stored, rounded half away from zero at the places asked for.
+TEST_F(PointLocale, AmountsAreWrittenAsStoredWhateverTheirSize)
+{
+    struct Case
+    {
+        std::int64_t Raw;
+        int Decimals;
+        bool Signed;
+        const char16_t* Text;
+    };
+    const Case cases[] = {
+        {INT64_MAX, 2, false, u"922,337,203,685,477.58"},
+        {INT64_MAX, 4, false, u"922,337,203,685,477.5807"},
+        {INT64_MAX, 0, false, u"922,337,203,685,478"},
+        {INT64_MIN, 2, false, u"-922,337,203,685,477.58"},
+        {INT64_MIN, 6, false, u"-922,337,203,685,477.580800"},
+        {12345600, 2, false, u"1,234.56"},
+        {12345600, 2, true, u"+1,234.56"},
+        {50, 2, false, u"0.01"},
+        {-50, 2, false, u"-0.01"},
+        {-49, 2, true, u"0.00"},
+        {1'000'000'000'000'005, 3, false, u"100,000,000,000.001"},
+        {0, 0, true, u"0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Raw);
+        EXPECT_EQ(CurrencyToText(Currency::FromRaw(c.Raw), c.Decimals, true, c.Signed),
+                  QString::fromUtf16(c.Text));
+    }
+}

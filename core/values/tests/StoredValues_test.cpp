@@ -135,7 +135,12 @@ TEST(DBText, AmountsReadExactly)
         {u"-1234.56784", -12345678},
         {u"90071992547409.9993", 900719925474099993}, // past a double's places
         {u"99999999999999.9999", 999999999999999999},
-        {u"123456789012345", std::nullopt}, // past 14 whole digits
+        {u"123456789012345", 1234567890123450000},
+        {u"922337203685477.5807", INT64_MAX}, // the top amount, which no double holds
+        {u"-922337203685477.5808", INT64_MIN},
+        {u"922337203685477.5808", std::nullopt},  // past the reach
+        {u"922337203685477.58075", std::nullopt}, // rounded past it
+        {u"1000000000000000", std::nullopt},      // past 15 whole digits
         {u"1e3", std::nullopt},
         {u"12,5", std::nullopt},
         {u" 1", std::nullopt},

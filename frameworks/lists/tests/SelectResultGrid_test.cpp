@@ -11,6 +11,7 @@
 #include "SelectResultModel.h"
 #include "StoredValues.h"
 #include "TextcodecCore.h"
+#include "UnreadableCells.h"
 
 #include <QDir>
 #include <QFile>
@@ -135,6 +136,35 @@ TEST_F(GridFixture, CurrencySumsAreExact)
     Grid.OnSumColumn = [](int, bool& allow) { allow = false; };
     Grid.UpdateSums();
     EXPECT_EQ(Grid.SumCells[0].Text, u"-");
+}
+
+// A sum of the selected rows past the reach shows as unreadable; a selection within it as summed.
+TEST_F(GridFixture, ASumPastTheReachShowsAsUnreadable)
+{
+    Query = MakeQuery({{1, 2, u"Id"_s}, {3, 5, u"Kwota"_s}}, {{u"1"_s, u"922337203685477.5807"_s},
+                                                              {u"2"_s, u"922337203685477.5807"_s},
+                                                              {u"3"_s, u"-1"_s}});
+    Grid.SumsVisible = true;
+    Load();
+    ASSERT_EQ(Grid.SumCells.size(), 1u);
+    struct Case
+    {
+        std::vector<int> Rows;
+        QString Text;
+    };
+    const Case cases[] = {
+        {{0, 1}, QString::fromUtf16(kUnreadableCell)},
+        {{0, 2}, CurrencyToText(Currency::FromRaw(INT64_MAX - 10000), 2, true, false)},
+        {{0}, CurrencyToText(Currency::FromRaw(INT64_MAX), 2, true, false)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Rows.size());
+        Grid.UnselectAll();
+        for (int row : c.Rows)
+            Grid.AddRowToSelection(row);
+        Grid.UpdateSums();
+        EXPECT_EQ(Grid.SumCells[0].Text, c.Text);
+    }
 }
 
 TEST_F(GridFixture, SumCellsFollowTypesAndColumns)

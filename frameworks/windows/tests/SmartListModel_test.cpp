@@ -6,6 +6,8 @@
 #include <QAbstractItemModelTester>
 #include <QLocale>
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -216,6 +218,45 @@ TEST_F(DisplayTexts, KindsShowTheirTexts)
     amount.SetDigits(-1);
     EXPECT_EQ(model.ValueFromEditText(4, u"1 234,567"_s).value<Currency>(),
               Currency::FromRaw(12345670));
+}
+
+// A stored value no cell can show (a date past every calendar, a sum past the reach) shows as
+// unreadable, in the text drawn and in the editor's; an amount past what a double holds shows
+// as stored.
+TEST_F(DisplayTexts, ValuesThatCannotBeShownAreUnreadable)
+{
+    SmartListModel model;
+    struct Case
+    {
+        TDataType Kind;
+        QVariant Value;
+        QString Text;
+    };
+    const QString unreadable = QString::fromUtf16(kUnreadableCell);
+    const Case cases[] = {
+        {dtDate, 1e300, unreadable},
+        {dtDate, -1e300, unreadable},
+        {dtDate, std::numeric_limits<double>::quiet_NaN(), unreadable},
+        {dtDateTime, 1e300, unreadable},
+        {dtTime, 1e300, unreadable},
+        {dtDate, EncodeDate(2026, 10, 3), u"03.10.2026"_s},
+        {dtCurr, AmountCell(Currency::FromRaw(INT64_MAX)),
+         u"922\u00a0337\u00a0203\u00a0685\u00a0477,58"_s},
+        {dtCurr, ReadAmountCell([] { return Currency::FromRaw(INT64_MAX) + Currency::FromRaw(1); }),
+         unreadable},
+        {dtCurr, ReadAmountCell([] { return Currency::FromRaw(-12345600); }), u"-1\u00a0234,56"_s},
+    };
+    for (const Case& c : cases)
+        model.AddColumn().SetDataType(c.Kind);
+    auto& row = model.Add();
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        row.SetValues(int(i), cases[i].Value);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(model.BuildValueStr(row, int(i)), cases[i].Text);
+        EXPECT_EQ(model.EditText(row, int(i)), cases[i].Text);
+        EXPECT_EQ(model.data(model.index(0, int(i)), Qt::DisplayRole).toString(), cases[i].Text);
+    }
 }
 
 } // namespace

@@ -26,6 +26,7 @@
 #include "NumberUtils.h"
 #include "OwnerContributions.h"
 #include "Stream.h"
+#include "UnreadableCells.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,18 @@ protected:
         TBookMonth& m = *book.Months->FindMonth(month);
         FLogic.SetBookItems(m.Items);
         FLogic.SetViewMode(view);
+        FLogic.BuildLayout();
+        return m;
+    }
+
+    // A 2026 lump-sum record kept without VAT, its month shown.
+    TEwBookMonth& ShowEw(TEwBook& record, int month)
+    {
+        record.Year.SetValue(2026);
+        record.VatTaxable.SetValue(false);
+        TEwBookMonth& m = *record.Months->FindMonth(month);
+        FLogic.SetEwBookItems(m.Items);
+        FLogic.SetViewMode(BookItemsView::EwBook);
         FLogic.BuildLayout();
         return m;
     }
@@ -160,12 +173,7 @@ TEST_F(BookItemsLogic, VatViewCells)
 TEST_F(BookItemsLogic, LumpSumViewCellsSumsAndActions)
 {
     TEwBook record;
-    record.Year.SetValue(2026);
-    record.VatTaxable.SetValue(false);
-    TEwBookMonth& month = *record.Months->FindMonth(5);
-    FLogic.SetEwBookItems(month.Items);
-    FLogic.SetViewMode(BookItemsView::EwBook);
-    FLogic.BuildLayout();
+    TEwBookMonth& month = ShowEw(record, 5);
     TEwBookItem& counted = *month.Items->CreateItem();
     counted.Amounts->SetAmountAtRate(FloatToCurr(100), 8.5);
     counted.Amounts->SetAmountAtRate(FloatToCurr(50), 3);
@@ -190,6 +198,101 @@ TEST_F(BookItemsLogic, LumpSumViewCellsSumsAndActions)
     FLogic.BuildLayout();
     EXPECT_FALSE(FLogic.States(2, 0, -1).Sort);
     EXPECT_EQ(Cell(counted, ColumnRole::Net), u"-"_s);
+}
+
+// A month whose sales sum passes the reach, with an entry dated past every calendar and one
+// in a column the book does not have: each value that cannot be read shows as unreadable, in
+// its cell and in every sum it enters; every other value and sum as stored.
+TEST_F(BookItemsLogic, UnreadableValuesShowAsSuchAndTheRestAsStored)
+{
+    const UnreadableBook stored = StoreUnreadableBook();
+    TBook book;
+    book.SetId(stored.Id);
+    book.Retrieve(0);
+    Show(book, UnreadableBook::kMonth);
+    const std::vector<TBasicDataObject*> rows = FLogic.Rows();
+    ASSERT_EQ(rows.size(), 5u);
+    const QString unreadable = QString::fromUtf16(kUnreadableCell);
+    const QString top = InLocale(u"922 337 203 685 477,58");
+    struct CellCase
+    {
+        int Entry;
+        ColumnRole Role;
+        QString Text;
+    };
+    const CellCase cells[] = {
+        {UnreadableBook::kTop, ColumnRole::Sales, top},
+        {UnreadableBook::kTop, ColumnRole::TotalRevenue, top},
+        {UnreadableBook::kTop, ColumnRole::OtherExpenses, Money(0)},
+        {UnreadableBook::kSecondTop, ColumnRole::Sales, top},
+        {UnreadableBook::kReal, ColumnRole::OtherExpenses, Money(1234.56)},
+        {UnreadableBook::kReal, ColumnRole::TotalExpenses, Money(1234.56)},
+        {UnreadableBook::kReal, ColumnRole::EventDate, u"03.10.2026"_s},
+        {UnreadableBook::kFarDate, ColumnRole::EventDate, unreadable},
+        {UnreadableBook::kFarDate, ColumnRole::IncidentalCosts, Money(1)},
+        {UnreadableBook::kFarDate, ColumnRole::Description, u"Data spoza kalendarza"_s},
+        {UnreadableBook::kUnknownColumn, ColumnRole::Sales, unreadable},
+        {UnreadableBook::kUnknownColumn, ColumnRole::OtherExpenses, unreadable},
+        {UnreadableBook::kUnknownColumn, ColumnRole::Position, u"5"_s},
+        {UnreadableBook::kUnknownColumn, ColumnRole::EventDate, u"05.10.2026"_s},
+    };
+    for (const CellCase& c : cells) {
+        SCOPED_TRACE(testing::Message() << c.Entry << " " << int(c.Role));
+        EXPECT_EQ(Cell(*rows[std::size_t(c.Entry)], c.Role), c.Text);
+    }
+    const QStringList sums = FLogic.SumTexts();
+    struct SumCase
+    {
+        ColumnRole Role;
+        QString Text;
+    };
+    const SumCase sumCases[] = {
+        {ColumnRole::Sales, unreadable},
+        {ColumnRole::TotalRevenue, unreadable},
+        {ColumnRole::OtherRevenue, Money(0) + u' '},
+        {ColumnRole::IncidentalCosts, Money(1) + u' '},
+        {ColumnRole::OtherExpenses, Money(1234.56) + u' '},
+        {ColumnRole::TotalExpenses, Money(1234.56) + u' '},
+    };
+    for (const SumCase& c : sumCases) {
+        SCOPED_TRACE(int(c.Role));
+        EXPECT_EQ(sums[FLogic.Columns()[c.Role]], c.Text);
+    }
+    // The user is told of the entries by their numbers and documents, and of the sums.
+    const QStringList lines = FLogic.UnreadableLines();
+    ASSERT_EQ(lines.size(), 4) << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(lines[0].startsWith(u"wpis Lp. 4 (dowód „FV/4/10/2026”): 2. Data zdarzenia"_s))
+        << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith(u"wpis Lp. 5 (dowód „FV/5/10/2026”): 9. Sprzedane"_s))
+        << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].contains(u"9. Sprzedane"_s) && lines[3].contains(u"11. Razem"_s));
+
+    // A month read whole has nothing to tell.
+    Entry(*book.Months->FindMonth(11), 1, 10, 2);
+    Show(book, 11);
+    EXPECT_TRUE(FLogic.UnreadableLines().isEmpty());
+}
+
+// The lump-sum record shares the reading: an entry whose amounts pass the reach together shows
+// its total, and the month's, as unreadable; its rates' amounts as stored.
+TEST_F(BookItemsLogic, LumpSumTotalsPastTheReachShowAsUnreadable)
+{
+    TEwBook record;
+    TEwBookMonth& month = ShowEw(record, 10);
+    TEwBookItem& past = *month.Items->CreateItem();
+    past.Amounts->SetAmountAtRate(Currency::FromRaw(INT64_MAX), 8.5);
+    past.Amounts->SetAmountAtRate(FloatToCurr(1), 3);
+    past.RevenueDate.SetValue(1e300);
+    const QString unreadable = QString::fromUtf16(kUnreadableCell);
+    EXPECT_EQ(Cell(past, ColumnRole::Rate8_5), InLocale(u"922 337 203 685 477,58"));
+    EXPECT_EQ(Cell(past, ColumnRole::Rate3), Money(1));
+    EXPECT_EQ(Cell(past, ColumnRole::Total), unreadable);
+    EXPECT_EQ(Cell(past, ColumnRole::RevenueDate), unreadable);
+    const QStringList sums = FLogic.SumTexts();
+    EXPECT_EQ(sums[FLogic.Columns()[ColumnRole::Total]], unreadable);
+    EXPECT_EQ(sums[FLogic.Columns()[ColumnRole::Rate3]], Money(1) + u' ');
+    EXPECT_EQ(sums[FLogic.Columns()[ColumnRole::Rate8_5]], InLocale(u"922 337 203 685 477,58 "));
+    EXPECT_EQ(FLogic.UnreadableLines().size(), 2);
 }
 
 TEST_F(BookItemsLogic, ActionsFollowTheMonthStatusAndView)

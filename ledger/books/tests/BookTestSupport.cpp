@@ -1,5 +1,8 @@
 #include "BookTestSupport.h"
 
+#include "BookWndLogic.h"
+#include "DateUtils.h"
+
 #include "AppSettings.h"
 #include "BasicDocument.h"
 #include "Book.h"
@@ -12,6 +15,7 @@
 #include "GuiLingo.h"
 #include "Languages.h"
 #include "LgDBStorage.h"
+#include "NumberUtils.h"
 #include "OwnerContributions.h"
 
 #include <QLocale>
@@ -135,4 +139,52 @@ std::string StoredBook(std::uint32_t id)
     stored.SetId(id);
     stored.Retrieve(0);
     return HeldBook(stored, false);
+}
+
+UnreadableBook StoreUnreadableBook()
+{
+    auto book = MakeStoredBook(2026, 1);
+    TBookMonth& october = *book->Months->FindMonth(UnreadableBook::kMonth);
+    struct Entry
+    {
+        std::uint32_t Column;
+        Currency Amount;
+        TDateTime Date;
+        const char* Description;
+    };
+    const Currency top = Currency::FromRaw(INT64_MAX);
+    const Entry entries[] = {
+        {BookColumn::Sales, top, EncodeDate(2026, 10, 1), "Najwyższa kwota"},
+        {BookColumn::Sales, top, EncodeDate(2026, 10, 2), "Druga najwyższa kwota"},
+        {BookColumn::OtherExpenses, Currency::FromUnits(123456, 2), EncodeDate(2026, 10, 3),
+         "Zakup materiałów"},
+        {BookColumn::SideCosts, Currency::FromUnits(100, 2), 1e300, "Data spoza kalendarza"},
+        {77, Currency::FromUnits(500, 2), EncodeDate(2026, 10, 5), "Nieznana kolumna"},
+    };
+    int number = 0;
+    for (const Entry& e : entries) {
+        TBookItem& item = *october.Items->CreateItem();
+        item.SetInserted(true);
+        item.Account.SetValue(e.Column);
+        item.Amount.SetValue(e.Amount);
+        item.EventDate.SetValue(e.Date);
+        item.EventDescription.SetAsString(QString::fromUtf8(e.Description));
+        item.DocumentSeqNo.SetAsString(QStringLiteral("FV/%1/10/2026").arg(++number));
+    }
+    book->Months->RenumberAll();
+    StoreWholeBook(*book);
+    return {book->Id()};
+}
+
+QString InLocale(const char16_t* shown)
+{
+    const NumberSeparators separators = LocaleNumberSeparators();
+    QString text = QString::fromUtf16(shown);
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == u' ' && text[i + 1].isDigit())
+            text[i] = separators.Thousand;
+        else if (text[i] == u',')
+            text[i] = separators.Decimal;
+    }
+    return text;
 }

@@ -162,3 +162,20 @@ protected:
     ScriptedBookServices FServices;
     BookItemsFrameLogic FLogic{FServices, FUi};
 };
+
+// A stored 2026 book whose October holds what a damaged or crafted file can: two entries of
+// the top amount in the sales column (so the column's sum passes the reach), one of 1 234,56 zł
+// of other expenses, one of 1,00 zł of side costs dated 1e300 (past every calendar, also as the
+// store keeps it) and one of 5,00 zł in a column the book does not have; entry n's document is
+// FV/n/10/2026.
+struct UnreadableBook
+{
+    std::uint32_t Id = 0;
+    // The entries' positions in the month, in the order above.
+    static constexpr int kTop = 0, kSecondTop = 1, kReal = 2, kFarDate = 3, kUnknownColumn = 4;
+    static constexpr int kMonth = 10;
+};
+UnreadableBook StoreUnreadableBook();
+// An amount written "1 234,56" in the locale's separators, as the lists show amounts; a trailing
+// blank stays.
+QString InLocale(const char16_t* shown);

@@ -55,6 +55,7 @@
 #include "Payroll.h"
 #include "SmartListModel.h"
 #include "SmartListView.h"
+#include "UnreadableCells.h"
 
 #include <QAction>
 #include <QApplication>
@@ -2236,4 +2237,91 @@ TEST_F(BookWindowScenarios, ReopensOnTheMonthAndViewLeft)
     EXPECT_TRUE(again.BookItemsViewModeFrame->IsVatView());
     EXPECT_EQ(again.BookItemsFrame->ListView->Columns().ColumnCount(), 21);
     EXPECT_EQ(again.BookItemsFrame->RowCount(), 0); // June has no entries
+}
+
+// The book window opening straight on a month with values it cannot read shows the month, tells
+// once which records it could not read, and opens each entry in its editor, which shows the
+// amount as stored and closes unchanged by Esc without a word.
+TEST_F(BookWindowScenarios, AMonthWithUnreadableValuesOpensShownAndTold)
+{
+    FUi.SetNow(QDateTime(QDate(2026, 10, 15), QTime(10, 0)));
+    QTemporaryDir folder;
+    SetShellUi(&FUi);
+    MultiStorage().SingleModeFolder = folder.path();
+    MultiStorage().Mode = TMultiStorageMode::Single;
+    const UnreadableBook stored = StoreUnreadableBook();
+    TestBookWindows windows(FUi, FPrinting, FSignature);
+    TBookWnd& wnd = ShowBook(windows, stored.Id);
+    EXPECT_EQ(wnd.windowTitle(),
+              u"Podatkowa księga przychodów i rozchodów za miesiąc październik 2026 r."_s);
+    TBookItemsFrame& grid = *wnd.BookItemsFrame;
+    ASSERT_EQ(grid.RowCount(), 5);
+    const QString unreadable = QString::fromUtf16(kUnreadableCell);
+    const int sales = grid.Logic().Columns()[ColumnRole::Sales];
+    const int expenses = grid.Logic().Columns()[ColumnRole::OtherExpenses];
+    const int date = grid.Logic().Columns()[ColumnRole::EventDate];
+    EXPECT_EQ(grid.RowTexts(UnreadableBook::kTop)[sales], InLocale(u"922 337 203 685 477,58"));
+    EXPECT_EQ(grid.RowTexts(UnreadableBook::kReal)[expenses], InLocale(u"1 234,56"));
+    EXPECT_EQ(grid.RowTexts(UnreadableBook::kFarDate)[date], unreadable);
+    EXPECT_EQ(grid.RowTexts(UnreadableBook::kUnknownColumn)[sales], unreadable);
+    EXPECT_EQ(grid.SumTexts()[sales], unreadable);
+    EXPECT_EQ(grid.SumTexts()[expenses], InLocale(u"1 234,56 "));
+    EXPECT_TRUE(wnd.BCloseMonth->isVisibleTo(&wnd)) << "the month's controls were set";
+
+    // Told after the opening, once, naming the entries.
+    EXPECT_TRUE(FUi.Questions().empty());
+    FUi.AnswerMessage(kIdOk);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(FUi.Questions().size(), 1u);
+    const QString told = FUi.Questions().back().Text;
+    EXPECT_TRUE(told.contains(u"wpis Lp. 4 (dowód „FV/4/10/2026”)"_s)) << told.toStdString();
+    EXPECT_TRUE(told.contains(u"wpis Lp. 5 (dowód „FV/5/10/2026”)"_s)) << told.toStdString();
+    grid.RefreshList();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(FUi.Questions().size(), 1u) << "the same records are told once";
+
+    auto& book = dynamic_cast<TBook&>(*wnd.Object);
+    const TDateTime farDate = book.Months->FindMonth(UnreadableBook::kMonth)
+                                  ->Items->GetItem(UnreadableBook::kFarDate)
+                                  ->EventDate.GetValue();
+    EXPECT_FALSE(IsCalendarDate(farDate));
+    struct EditorCase
+    {
+        int Entry;
+        QString Amount;
+        QString Date;
+    };
+    const EditorCase editors[] = {
+        {UnreadableBook::kTop, InLocale(u"922 337 203 685 477,58"), u"01.10.2026"_s},
+        {UnreadableBook::kReal, InLocale(u"1 234,56"), u"03.10.2026"_s},
+        {UnreadableBook::kFarDate, InLocale(u"1,00"), unreadable},
+        {UnreadableBook::kUnknownColumn, InLocale(u"5,00"), u"05.10.2026"_s},
+    };
+    for (const EditorCase& c : editors) {
+        SCOPED_TRACE(c.Entry);
+        TBookItem& entry = *book.Months->FindMonth(UnreadableBook::kMonth)->Items->GetItem(c.Entry);
+        QString shown;
+        QString shownDate;
+        FUi.AnswerModal([&](QDialog& dialog) {
+            auto& editor = static_cast<TBookItemWnd&>(dialog);
+            shown = editor.EAmount->text();
+            shownDate = editor.EventDateFrame->EDate->text();
+            QTest::keyClick(&editor, Qt::Key_Escape);
+            return editor.result();
+        });
+        const auto asked = FUi.Questions().size();
+        EXPECT_FALSE(windows.BookItemWnd().Edit(entry, nullptr));
+        EXPECT_EQ(shown, c.Amount);
+        EXPECT_EQ(shownDate, c.Date);
+        EXPECT_EQ(FUi.Questions().size(), asked + 1) << "only the editor itself was shown";
+    }
+    TBook after;
+    after.SetId(stored.Id);
+    after.Retrieve(0);
+    EXPECT_EQ(after.Months->FindMonth(UnreadableBook::kMonth)
+                  ->Items->GetItem(UnreadableBook::kFarDate)
+                  ->EventDate.GetValue(),
+              farDate)
+        << "the date no calendar holds is kept as stored";
+    EXPECT_TRUE(FUi.ScriptUsedUp());
 }
