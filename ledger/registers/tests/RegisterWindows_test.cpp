@@ -731,3 +731,59 @@ TEST_F(RegisterWindows, CsvExportOptions)
 }
 
 } // namespace
+
+// A payment's date typed key by key is the date kept, however its cell is entered; a date the
+// calendar has no such day of is refused beside the cell and the payment keeps its date.
+TEST_F(RegisterWindows, APaymentDateTypedIntoItsCellIsTheDateKept)
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    TCashRegister record;
+    record.Year.SetValue(2026);
+    TCashRegisterItem& item =
+        Invoice(record, u"FV/9"_s, EncodeDate(2026, 11, 2), 1000, u"Hurtownia Łada"_s);
+    OpenItem(item);
+    ItemWnd.show();
+    ItemWnd.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ItemWnd));
+    TSmartListView& view = *ItemWnd.PaymentsFrame->ListView;
+    constexpr int kDateColumn = 1;
+    for (const auto& [way, name] :
+         {std::pair{CellEntry::DoubleClick, "double click"}, std::pair{CellEntry::F2, "F2"},
+          std::pair{CellEntry::Typing, "typing"}}) {
+        SCOPED_TRACE(name);
+        ItemWnd.PaymentsFrame->BAddNew->click();
+        const int row = view.Count() - 1;
+        const TDateTime added = item.Payments->GetItem(row)->PaymentDate.GetValue();
+
+        TypeIntoCell(view, row, kDateColumn, way, u"31.06.2026"_s);
+        auto* date = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(date, nullptr);
+        EXPECT_EQ(date->objectName(), u"EDate"_s);
+        QTest::keyClick(date, Qt::Key_Tab);
+        const TInputGuard* guard = TInputGuard::Of(*date);
+        ASSERT_NE(guard, nullptr);
+        EXPECT_TRUE(guard->Refusal().startsWith(u"„31.06.2026” nie jest datą"_s))
+            << guard->Refusal().toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), date);
+        ASSERT_NE(guard->Note(), nullptr);
+        EXPECT_EQ(NoteOutOfPlace(*guard->Note(), *date), QString());
+        EXPECT_EQ(view.Items().Items(row).GetValues(kDateColumn).toDouble(), added);
+        QTest::keyClick(date, Qt::Key_Escape);
+
+        // The cell entered again, from another field.
+        ItemWnd.ESeqNo->setFocus();
+        TypeIntoCell(view, row, kDateColumn, way, u"25.11.2026"_s);
+        EXPECT_EQ(QApplication::focusWidget(), date);
+        QTest::keyClick(date, Qt::Key_Tab);
+        EXPECT_EQ(date->text(), u"25.11.2026"_s);
+        EXPECT_EQ(view.Items().Items(row).GetValues(kDateColumn).toDouble(),
+                  EncodeDate(2026, 11, 25));
+    }
+    ASSERT_TRUE(ItemWnd.ApplyControls(true));
+    for (int i = 0; i < item.Payments->GetCount(); ++i) {
+        EXPECT_EQ(item.Payments->GetItem(i)->PaymentDate.GetValue(), EncodeDate(2026, 11, 25));
+        EXPECT_EQ(item.Payments->GetItem(i)->Amount.GetValue(), Currency());
+    }
+    QLocale::setDefault(previous);
+}
