@@ -21,6 +21,7 @@
 #include "PrintCashRegisterWnd.h"
 #include "SaveBookWnds.h"
 #include "ScriptedUi.h"
+#include "SmartListDateFrame.h"
 #include "SmartListModel.h"
 #include "SmartListView.h"
 #include "StringList.h"
@@ -780,6 +781,16 @@ TEST_F(RegisterWindows, APaymentDateTypedIntoItsCellIsTheDateKept)
         EXPECT_EQ(view.Items().Items(row).GetValues(kDateColumn).toDouble(),
                   EncodeDate(2026, 11, 25));
     }
+    // Past the calendar, picked from or not, the keys go to the date whose button opened it.
+    ItemWnd.ESeqNo->setFocus();
+    auto& frame =
+        *qobject_cast<TSmartListDateFrame*>(view.indexWidget(view.model()->index(0, kDateColumn)));
+    Ui.AnswerModal([](QDialog&) { return int(QDialog::Rejected); });
+    QTest::mouseClick(frame.SBDateOfSale, Qt::LeftButton);
+    for (const QChar c : u"25.11.2026"_s)
+        QTest::keyClicks(QApplication::focusWidget(), QString(c));
+    EXPECT_EQ(QApplication::focusWidget(), frame.EDate);
+    EXPECT_EQ(frame.EDate->text(), u"25.11.2026"_s);
     ASSERT_TRUE(ItemWnd.ApplyControls(true));
     for (int i = 0; i < item.Payments->GetCount(); ++i) {
         EXPECT_EQ(item.Payments->GetItem(i)->PaymentDate.GetValue(), EncodeDate(2026, 11, 25));
