@@ -26,6 +26,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 #include <algorithm>
@@ -108,6 +110,33 @@ void Leave(QLineEdit& edit)
     if (edit.hasFocus())
         edit.clearFocus();
     QApplication::processEvents();
+}
+
+// Another tab of the tab widget nearest to edit clicked while the field holds typed, a refused
+// text: the field's page stays and the field has the focus again, for the keys that follow.
+void CheckTabsHold(QLineEdit& edit, const QString& typed,
+                   const std::function<void(QString, QString)>& find)
+{
+    for (QWidget* w = edit.parentWidget(); w && !w->isWindow(); w = w->parentWidget()) {
+        auto* tabs = qobject_cast<QTabWidget*>(w);
+        if (!tabs)
+            continue;
+        const int page = tabs->currentIndex();
+        QTabBar& bar = *tabs->tabBar();
+        for (int other = 0; other < tabs->count(); ++other) {
+            if (other == page || !tabs->isTabEnabled(other) || !tabs->isTabVisible(other) ||
+                !bar.isVisible())
+                continue;
+            QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.tabRect(other).center());
+            QApplication::processEvents();
+            if (tabs->currentIndex() != page || QApplication::focusWidget() != &edit)
+                find(NameOf(edit),
+                     u"the tab „%1” took the user past „%2”"_s.arg(tabs->tabText(other), typed));
+            ShowPagesOf(edit);
+            break;
+        }
+        return;
+    }
 }
 
 // Closes whatever editor of the grid is open, as Esc does, and gives the grid the focus; a refused
@@ -527,6 +556,9 @@ std::vector<TypedFieldFinding> CheckTypedFields(QWidget& window,
         TypeOver(*edit, cases.front());
         Leave(*edit);
         if (!field || guard->Refusal().isEmpty())
+            continue;
+        CheckTabsHold(*edit, cases.front(), find);
+        if (!field)
             continue;
         const bool pressed = accept ? accept(window) : PressAccepting(window);
         QApplication::processEvents();

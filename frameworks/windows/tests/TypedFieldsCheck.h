@@ -41,6 +41,8 @@ bool PressAccepting(QWidget& window);
 //   left: it must be refused with the reason shown beside it (Esc then gives the field back);
 //   into every spin box, what a whole-number field refuses ("12.50", "31.06.2026", one over its
 //   top): a box that cuts it to its digits or range without a word is a finding;
+// - with the first refusal typed into each field on a tab page, another tab clicked must leave
+//   the page open and the focus in the field;
 // - with the first refusal typed into each field (and guarded spin box) in turn, accept
 // (PressAccepting when empty) must
 //   leave the window open and the text untaken;
