@@ -777,15 +777,26 @@ TEST_F(EwBookWindowScenarios, OpeningAmountsAreStoredAsTypedOrStopOkNamingTheFie
     EXPECT_TRUE(FUi.ScriptUsedUp());
 }
 
+// The properties window of a new book of 2026.
+struct NewBookProperties
+{
+    NewBookProperties(UiServices& ui, TCalendarWnd& calendar, TPartnerWnd& partners)
+        : Wnd(ui, calendar, partners)
+    {
+        Book.Year.SetValue(2026);
+        Wnd.FBook = &Book;
+        Wnd.Initialise();
+    }
+    TBook Book;
+    TBookPropertiesWnd Wnd;
+};
+
 // A new book past a refused opening amount keeps the user at the amount: the "Firma" tab
 // clicked stays shut and the next keys go into the amount, not into the company's first field.
 TEST_F(EwBookWindowScenarios, ARefusedOpeningAmountKeepsItsTabOpen)
 {
-    TBook book;
-    book.Year.SetValue(2026);
-    TBookPropertiesWnd bookProperties(FUi, FCalendar, FPartnerWnd);
-    bookProperties.FBook = &book;
-    bookProperties.Initialise();
+    NewBookProperties properties(FUi, FCalendar, FPartnerWnd);
+    TBookPropertiesWnd& bookProperties = properties.Wnd;
     bookProperties.BookFrame->RBHasExternalPredecessor->click();
     bookProperties.show();
     bookProperties.activateWindow();
@@ -810,11 +821,9 @@ TEST_F(EwBookWindowScenarios, ARefusedOpeningAmountKeepsItsTabOpen)
 // a number that is one; nothing is stored.
 TEST_F(EwBookWindowScenarios, FirstEntryNumbersPastTheirTopAreRefusedBesideTheField)
 {
-    TBook book;
-    book.Year.SetValue(2026);
-    TBookPropertiesWnd bookProperties(FUi, FCalendar, FPartnerWnd);
-    bookProperties.FBook = &book;
-    bookProperties.Initialise();
+    NewBookProperties properties(FUi, FCalendar, FPartnerWnd);
+    TBook& book = properties.Book;
+    TBookPropertiesWnd& bookProperties = properties.Wnd;
     TEwBook record;
     FProperties.Book = &record;
     FProperties.Prepare();

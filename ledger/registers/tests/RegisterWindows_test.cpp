@@ -121,6 +121,15 @@ struct RegisterWindows : ::testing::Test
         ItemWnd.ExternalObject = &item;
         ItemWnd.UpdateControls(TObjectBaseWnd::kCallersObject);
     }
+    // An invoice of 12 March of the record's year, open in the item window.
+    TCashRegisterItem& OpenInvoice(TCashRegister& record, int year, const QString& seqNo)
+    {
+        record.Year.SetValue(year);
+        TCashRegisterItem& item =
+            Invoice(record, seqNo, EncodeDate(year, 3, 12), 1000, u"Hurtownia Łada"_s);
+        OpenItem(item);
+        return item;
+    }
 };
 
 TEST_F(RegisterWindows, RegisterShowsItsItemsByPeriodAndStores)
@@ -500,9 +509,7 @@ TEST_F(RegisterWindows, ARefusedPaymentAmountStopsAddingAndSaving)
     const QLocale previous;
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
     TCashRegister record;
-    record.Year.SetValue(2025);
-    TCashRegisterItem& item =
-        Invoice(record, u"FV/4"_s, EncodeDate(2025, 3, 12), 1000, u"Hurtownia Łada"_s);
+    TCashRegisterItem& item = OpenInvoice(record, 2025, u"FV/4"_s);
     TCashRegisterPayment& paid = Pay(item, 400, EncodeDate(2025, 3, 20));
     OpenItem(item);
     ItemWnd.show();
@@ -740,10 +747,7 @@ TEST_F(RegisterWindows, APaymentDateTypedIntoItsCellIsTheDateKept)
     const QLocale previous;
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
     TCashRegister record;
-    record.Year.SetValue(2026);
-    TCashRegisterItem& item =
-        Invoice(record, u"FV/9"_s, EncodeDate(2026, 11, 2), 1000, u"Hurtownia Łada"_s);
-    OpenItem(item);
+    TCashRegisterItem& item = OpenInvoice(record, 2026, u"FV/9"_s);
     ItemWnd.show();
     ItemWnd.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&ItemWnd));
