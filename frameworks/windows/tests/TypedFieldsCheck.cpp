@@ -1,6 +1,8 @@
 #include "TypedFieldsCheck.h"
 
 #include "Currency.h"
+#include "DateTime.h"
+#include "DateTimeFormat.h"
 #include "InputGuard.h"
 #include "NamedControls.h"
 #include "NumberUtils.h"
@@ -256,6 +258,35 @@ bool AddARow(QAbstractItemView& view)
     return false;
 }
 
+// A date typed key by key into the first row's date cell of a grid, the cell entered from the grid
+// by a double click, by a click and F2 or by a click and typing straight away, is the date the row
+// keeps once the cell is left; the row's date is put back after each.
+void CheckDateEntries(TSmartListView& grid, int column, const QString& name,
+                      const std::function<void(QString, QString)>& find)
+{
+    const QString typed = DateToStr(EncodeDate(2026, 11, 25), FormatSettingsFromLocale());
+    QAbstractItemModel& model = *grid.model();
+    const QPersistentModelIndex cell = model.index(0, column);
+    const QVariant before = model.data(cell, SmartListModel::kValueRole);
+    const std::pair<CellEntry, QString> ways[] = {{CellEntry::DoubleClick, u"a double click"_s},
+                                                  {CellEntry::F2, u"F2"_s},
+                                                  {CellEntry::Typing, u"typing"_s}};
+    for (const auto& [way, how] : ways) {
+        const QPointer<TSmartListView> alive(&grid);
+        grid.setFocus();
+        TypeIntoCell(grid, 0, column, way, typed);
+        if (QWidget* focus = QApplication::focusWidget())
+            QTest::keyClick(focus, Qt::Key_Tab);
+        QApplication::processEvents();
+        if (!alive || !cell.isValid())
+            return;
+        if (const QString kept = model.data(cell, Qt::EditRole).toString(); kept != typed)
+            find(name, u"„%1” typed after %2 kept as „%3”"_s.arg(typed, how, kept));
+        CloseEditors(grid);
+        model.setData(cell, before, SmartListModel::kValueRole);
+    }
+}
+
 // Every editable column of the window's grids, on their first row (an empty grid given one where
 // it offers to add one): the cell's editor is made as any field is, and each text it must refuse,
 // typed into it and the cell left with Tab, leaves the row's value as it was.
@@ -325,6 +356,9 @@ void CheckGridEditors(QWidget& window, const std::function<void(QString, QString
             }
             if (alive)
                 CloseEditors(*view);
+            if (auto* grid = alive ? qobject_cast<TSmartListView*>(view) : nullptr;
+                grid && grid->Columns().Columns(column).DataType() == dtDate)
+                CheckDateEntries(*grid, column, name, find);
         }
     }
 }
