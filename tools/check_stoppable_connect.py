@@ -51,6 +51,24 @@ WRAPPED = re.compile(r'(?<![\w.>:])(?:RunHeld|Stoppable)\s*\(')
 # A following view reads the last taken value and never stops.
 FOLLOWING = re.compile(r'\bTFollowingChanges\b')
 CONNECT = re.compile(r'(?<![\w.>])(?:QObject\s*::\s*)?connect\s*\(')
+# The other ways a handler is handed on to run later, with no gate before it: a timer's single
+# shot (its handler the last argument) and a queued call (the second: a member function pointer,
+# a callable or the method's name).
+SINGLE_SHOT = re.compile(r'(?<![\w.>])QTimer\s*::\s*singleShot\s*\(')
+INVOKE = re.compile(r'(?<![\w.>])QMetaObject\s*::\s*invokeMethod\s*\(')
+# The string-based connect: "SIGNAL(clicked())", "SLOT(Recount())".
+SIGNAL_MACRO = re.compile(r'SIGNAL\s*\(\s*(?P<name>[A-Za-z_]\w*)\s*\(')
+SLOT_MACRO = re.compile(r'SLOT\s*\(\s*(?P<name>[A-Za-z_]\w*)\s*\([^()]*\)\s*\)')
+# A bound member function or callable: "std::bind(&TWnd::Handler, this, ...)".
+BIND = re.compile(r'(?:std\s*::\s*)?bind\s*\(')
+# A function object made in place: "Recounter{this}", "Recounter(this)".
+FUNCTOR = re.compile(r'(?P<cls>[A-Z]\w*)\s*(?:\{|\()')
+# A function object's call operator: "void operator()() const {", "void TRecount::operator()(int)".
+CALL_OPERATOR = re.compile(r'(?<![\w.>:])(?:(?P<cls>[A-Za-z_]\w*)\s*::\s*)?operator\s*\(\s*\)\s*'
+                           r'\([^(){};]*\)\s*(?:const\s*)?(?:noexcept\s*)?(?:override\s*)?\{')
+# A class's body: "struct Recounter {", "class TWnd : public TBaseForm {".
+CLASS_BODY = re.compile(r'\b(?:class|struct)\s+(?:[A-Z_]+\s+)?(?P<cls>[A-Za-z_]\w*)\s*'
+                        r'(?:final\s*)?(?::[^{;]*)?\{')
 # A signal and its class: "&QAbstractButton::clicked",
 # "&std::remove_pointer_t<decltype(box)>::clicked" (the class of what box holds).
 SIGNAL = re.compile(r'&\s*(?:(?P<cls>[A-Za-z_]\w*)|[\w:]*<\s*decltype\s*\(\s*\*?\s*'
@@ -65,8 +83,11 @@ DEFINITION = re.compile(r'(?<![\w.>:])(?:(?P<cls>[A-Za-z_]\w*)\s*::\s*)?(?P<name
                         r'\s*\((?P<params>[^(){};]*(?:\([^(){};]*\)[^(){};]*)*)\)\s*'
                         r'(?:const\s*)?(?:noexcept\s*)?(?:override\s*)?(?:final\s*)?'
                         r'(?:->\s*[\w:<>&*\s]+?)?(?::[^{};]*?)?\{')
+# A lambda's specifiers, "noexcept" among them: a promise not to throw ends a stop in
+# std::terminate, which no more keeps it out of Qt's code.
 LAMBDA = re.compile(r'\[[^\[\]{};]*\]\s*(?:\([^(){}]*(?:\([^(){}]*\)[^(){}]*)*\)\s*)?'
-                    r'(?:mutable\s*)?(?:->\s*[\w:<>]+\s*)?\{')
+                    r'(?:(?:mutable|constexpr|consteval)\s*)*(?:noexcept\s*(?:\([^()]*\)\s*)?)?'
+                    r'(?:->\s*[\w:<>]+\s*)?\{')
 MEMBER = re.compile(r'&\s*(?P<cls>[A-Za-z_]\w*)\s*::\s*(?P<name>[A-Za-z_]\w*)')
 CALL = re.compile(r'(?P<recv>(?:->|\.|::)\s*)?(?<![\w])(?P<name>[A-Za-z_]\w*)\s*\(')
 # The object a member is called on, just before the call: "frame->", "Period()->".
@@ -110,7 +131,8 @@ def split_arguments(text):
 
 
 def definitions(path, text):
-    """(class or None, name, body, offset of the body) of each function text defines."""
+    """(class or None, name, body, offset of the body) of each function text defines; a call
+    operator defined in its class's body is of that class."""
     found = []
     for m in DEFINITION.finditer(text):
         name = m.group('name')
@@ -120,6 +142,14 @@ def definitions(path, text):
         body_end = matching(text, body_start, '{', '}')
         cls = m.group('cls')
         found.append((cls, name, text[body_start:body_end], body_start, body_end))
+    bodies = [(c.group('cls'), c.end() - 1, matching(text, c.end() - 1, '{', '}'))
+              for c in CLASS_BODY.finditer(text)]
+    for m in CALL_OPERATOR.finditer(text):
+        body_start = m.end() - 1
+        body_end = matching(text, body_start, '{', '}')
+        cls = m.group('cls') or next((c for c, start, end in sorted(
+            bodies, key=lambda b: -b[1]) if start < m.start() < end), None)
+        found.append((cls, 'operator()', text[body_start:body_end], body_start, body_end))
     return found
 
 
@@ -138,6 +168,9 @@ CLASS = re.compile(r'\b(?:class|struct)\s+(?:[A-Z_]+\s+)?(?P<cls>[A-Za-z_]\w*)\s
 # "TTaxationPeriodFrame* Period", "TTaxationPeriodFrame& period": a name of a known type.
 DECLARED = re.compile(r'(?<![\w:])(?P<type>[A-Z]\w*)\s*(?:<[^<>;(){}]*>\s*)?[*&]\s*'
                       r'(?:const\s+)?(?P<name>[A-Za-z_]\w*)\s*(?=[,;=){]|:(?!:))')
+# "const Recounter recounter{this};": an object of a known type held by value.
+VALUE_DECLARED = re.compile(r'(?<![\w:<,])(?:const\s+)?(?P<type>[A-Z]\w*)\s+(?P<name>[a-z_]\w*)'
+                            r'\s*(?=[{(=;])')
 # "auto* box = new QSpinBox(...)", "auto* frame = NewNamed<TFrame>(...)",
 # "auto* edit = qobject_cast<QLineEdit*>(...)": a local of the type that made it.
 MADE = re.compile(r'\bauto\s*[*&]?\s*(?:const\s*[*&]?\s*)?(?P<name>[A-Za-z_]\w*)\s*=\s*'
@@ -164,6 +197,8 @@ class Readers:
                                m.group('bases').strip()))
             here = self.file_types.setdefault(path, {})
             for m in DECLARED.finditer(text):
+                here.setdefault(m.group('name'), set()).add(m.group('type'))
+            for m in VALUE_DECLARED.finditer(text):
                 here.setdefault(m.group('name'), set()).add(m.group('type'))
             for m in MADE.finditer(text):
                 here.setdefault(m.group('name'), set()).add(m.group('new') or m.group('made'))
@@ -306,15 +341,16 @@ class Readers:
         """Whether the gate settles the window before a handler of signal of sender runs: a
         press of a command button, by the class the signal names or the sender's declared type
         (all of them, where a name is declared of several)."""
-        m = SIGNAL.search(signal)
+        m = SIGNAL.search(signal) or SIGNAL_MACRO.match(signal)
         if not m or m.group('name') not in GATED_SIGNALS:
             return False
         held = re.search(r'([A-Za-z_]\w*)\s*$', sender)
         if held and held.group(1) in self.checkable.get(path, ()):
             return False
-        if m.group('cls') and self.command_button(m.group('cls')):
+        cls = m.groupdict().get('cls')
+        if cls and self.command_button(cls):
             return True
-        types = self.types_of(path, m.group('held') or (held.group(1) if held else ''))
+        types = self.types_of(path, m.groupdict().get('held') or (held.group(1) if held else ''))
         return bool(types) and all(self.command_button(t) for t in types)
 
     def calls(self, body):
@@ -358,8 +394,10 @@ class Readers:
             elif how == 'static':
                 if owner and self.member_reads(owner, name):
                     return True
-            # obj->Name(), obj.Name(): by the type obj is declared of, where the scope tells it.
-            elif owner and any(self.member_reads(t, name) for t in self.types.get(owner, ())):
+            # obj->Name(), obj.Name(): by the type obj is declared of, where the scope tells it,
+            # or any class derived from it (a virtual handler called through a base pointer).
+            elif owner and any(self.member_reads(c, name) for t in self.types.get(owner, ())
+                               for c in self.family(t)):
                 return True
         return False
 
@@ -409,10 +447,35 @@ def table_members(text, element, offset):
     return typed if own is None else own
 
 
-def slot_reads(readers, path, text, slot, cls, offset):
+def receiver_classes(readers, path, receiver, cls):
+    """The classes a receiver named by the text may be of: this, or its declared type."""
+    receiver = receiver.strip()
+    if receiver in ('', 'this'):
+        return [cls] if cls else []
+    held = re.search(r'([A-Za-z_]\w*)\s*$', receiver)
+    return sorted(readers.types_of(path, held.group(1))) if held else []
+
+
+def slot_reads(readers, path, text, slot, cls, offset, receiver='this'):
     """Whether the slot text of a connect at offset reaches a reader."""
     if re.match(r'(?:::\s*)?Stoppable\s*\(', slot):
         return False
+    named = SLOT_MACRO.fullmatch(slot)
+    if named:
+        return any(readers.slot_reads_as(c, named.group('name'))
+                   for c in receiver_classes(readers, path, receiver, cls))
+    bound = BIND.match(slot)
+    if bound and matching(slot, bound.end() - 1, '(', ')') == len(slot):
+        target = split_arguments(slot[bound.end():-1])[0]
+        return slot_reads(readers, path, text, target, cls, offset)
+    functor = FUNCTOR.match(slot)
+    if functor and not LAMBDA.match(slot) and matching(
+            slot, functor.end() - 1, slot[functor.end() - 1],
+            '}' if slot[functor.end() - 1] == '{' else ')') == len(slot):
+        return readers.slot_reads_as(functor.group('cls'), 'operator()')
+    if re.fullmatch(r'[A-Za-z_]\w*', slot) and any(
+            readers.slot_reads_as(t, 'operator()') for t in readers.types_of(path, slot)):
+        return True
     member = MEMBER.fullmatch(slot)
     if member:
         return readers.slot_reads_as(member.group('cls'), member.group('name'))
@@ -429,27 +492,52 @@ def slot_reads(readers, path, text, slot, cls, offset):
     return False
 
 
+def handed_on(text, raw):
+    """(offset, receiver, slot, sender, signal) of each handler text hands to a signal, a single
+    shot or a queued call; a queued call's method named by a string as SLOT(name())."""
+    for m in CONNECT.finditer(text):
+        end = matching(text, m.end() - 1, '(', ')')
+        args = split_arguments(text[m.end():end - 1])
+        if len(args) < 3:
+            continue
+        if len(args) >= 4 and not args[3].startswith('Qt::'):
+            yield m.start(), args[2], args[3], args[0], args[1]
+        else:
+            yield m.start(), 'this', args[2], args[0], args[1]
+    for m in SINGLE_SHOT.finditer(text):
+        end = matching(text, m.end() - 1, '(', ')')
+        args = split_arguments(text[m.end():end - 1])
+        if len(args) >= 2:
+            yield m.start(), args[-2] if len(args) >= 3 else 'this', args[-1], '', ''
+    for m in INVOKE.finditer(text):
+        end = matching(text, m.end() - 1, '(', ')')
+        args = split_arguments(text[m.end():end - 1])
+        if len(args) < 2:
+            continue
+        method = args[1]
+        if method.startswith('"'):
+            # The name, from the source as written (the literal is blanked in text).
+            at = text.index(method, m.end())
+            method = 'SLOT(%s())' % raw[at + 1:at + len(method) - 1].strip()
+        yield m.start(), args[0], method, '', ''
+
+
 def check(root):
     paths = cpp_sources.files(root, in_scope)
-    sources = {}
+    sources, raws = {}, {}
     for path in paths:
         with open(os.path.join(root, path), encoding='utf-8', errors='replace') as f:
-            sources[path] = cpp_sources.blanked(f.read())
+            raws[path] = f.read()
+            sources[path] = cpp_sources.blanked(raws[path])
     readers = Readers(sources)
     findings = []
     for path, text in sources.items():
-        for m in CONNECT.finditer(text):
-            end = matching(text, m.end() - 1, '(', ')')
-            args = split_arguments(text[m.end():end - 1])
-            if len(args) < 3:
+        for offset, receiver, slot, sender, signal in handed_on(text, raws[path]):
+            if sender and readers.gated(path, signal, sender):
                 continue
-            signal = args[1]
-            slot = args[3] if len(args) >= 4 and not args[3].startswith('Qt::') else args[2]
-            if readers.gated(path, signal, args[0]):
-                continue
-            cls = enclosing_class(readers.defs[path], m.start())
-            if slot_reads(readers, path, text, slot, cls, m.start()):
-                findings.append((path, line_of(text, m.start()),
+            cls = enclosing_class(readers.defs[path], offset)
+            if slot_reads(readers, path, text, slot, cls, offset, receiver):
+                findings.append((path, line_of(text, offset),
                                  'a plain connect to a handler that reads a guarded field: a '
                                  'stop in it passes through Qt; connect it through Stoppable'))
     return len(paths), findings

@@ -7,6 +7,7 @@
 #include "NotePlace.h"
 #include "NumberUtils.h"
 #include "PrintResultsFrm.h"
+#include "StoppableSlot.h"
 #include "TDateFrame.h"
 
 #include <QAbstractSpinBox>
@@ -67,14 +68,15 @@ public:
     ModalCloser()
     {
         FTimer.setInterval(20);
-        QObject::connect(&FTimer, &QTimer::timeout, [this] {
+        // Closing a window runs its own handlers, which may stop.
+        QObject::connect(&FTimer, &QTimer::timeout, Stoppable(nullptr, [this] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             if (!dialog)
                 return;
             auto* box = qobject_cast<QMessageBox*>(dialog);
             Messages << (box ? box->text() : dialog->objectName());
             dialog->done(0);
-        });
+        }));
         FTimer.start();
     }
     QStringList Messages;

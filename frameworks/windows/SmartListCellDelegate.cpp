@@ -516,6 +516,12 @@ QWidget* SmartListCellDelegate::EditorOf(QObject* object) const
     return nullptr;
 }
 
+QLineEdit* SmartListCellDelegate::TypedDate(QObject* watched) const
+{
+    auto* frame = qobject_cast<TSmartListDateFrame*>(EditorOf(watched));
+    return frame && watched == frame->EDate ? frame->EDate : nullptr;
+}
+
 QModelIndex SmartListCellDelegate::CellOfEditor(QObject* object) const
 {
     QWidget* editor = EditorOf(object);
@@ -552,11 +558,27 @@ bool SmartListCellDelegate::eventFilter(QObject* watched, QEvent* event)
             return false;
         // A click into another cell's editor while one holds a refused text: back to that one,
         // as Tab stays there.
-        if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason &&
-            FView.HoldAtRefusedCell(cell))
+        const bool byMouse = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
+        if (byMouse && FView.HoldAtRefusedCell(cell))
             return false;
         FView.FModel.SetFocusedCell(&FView.FModel.Items(cell.row()), cell.column());
+        // A date cell is entered whole, however it is entered: what is typed then is the date,
+        // never digits put into the middle of the one shown. The press that brought the focus
+        // would put the caret back, so it selects instead.
+        if (QLineEdit* date = TypedDate(watched)) {
+            date->selectAll();
+            FEnteringDate = byMouse ? date : nullptr;
+        }
         return false;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        QLineEdit* date = TypedDate(watched);
+        if (!date || (event->type() == QEvent::MouseButtonPress && FEnteringDate != date))
+            return false;
+        FEnteringDate = nullptr;
+        date->selectAll();
+        return true;
     }
     case QEvent::FocusOut: {
         FView.FModel.SetFocusedCell(nullptr, -1);

@@ -63,6 +63,8 @@ protected:
 private:
     QModelIndex CellOfEditor(QObject* object) const;
     QWidget* EditorOf(QObject* object) const;
+    // The typed date of a date cell's editor, when watched is it.
+    QLineEdit* TypedDate(QObject* watched) const;
     // The focus left a kept editor: it shows what its row holds.
     void EditorLeft(QWidget& editor, const QModelIndex& cell);
     void Store(const QPersistentModelIndex& cell, const QVariant& value) const;
@@ -78,4 +80,7 @@ private:
     // into them (filled once the user leaves).
     mutable QSet<const QWidget*> FUnfilled;
     mutable QSet<const QWidget*> FStale;
+    // The date a press is bringing the focus to: that press selects the date instead of placing
+    // the caret.
+    QPointer<QLineEdit> FEnteringDate;
 };

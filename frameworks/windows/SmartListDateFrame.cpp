@@ -105,7 +105,13 @@ void TSmartListDateFrame::SetEnabled(bool value)
 void TSmartListDateFrame::SBDateOfSaleClick()
 {
     TSmartListCalendarWnd calendar(this);
-    if (!calendar.PickDateToEditField(FUi, FDate, DatePanel))
+    const bool picked = calendar.PickDateToEditField(FUi, FDate, DatePanel);
+    // The keys after the calendar belong to this date, not to whatever had the focus before.
+    if (EDate->isVisible()) {
+        EDate->setFocus(Qt::OtherFocusReason);
+        EDate->selectAll();
+    }
+    if (!picked)
         return;
     ShowDate(true);
     if (OnDateChange)

@@ -757,6 +757,12 @@ bool TSmartListView::EditorKeyPress(const QModelIndex& cell, QKeyEvent& event)
             return false;
         EndEditing();
         return true;
+    case Qt::Key_F2:
+        // F2 edits the cell it is pressed in, whole; the view's own F2 would open the cell Qt
+        // counts as current, which may be another.
+        if (QLineEdit* edit = SmartListCellDelegate::TypedEdit(FDelegate->EditorAt(cell)))
+            edit->selectAll();
+        return true;
     case Qt::Key_Escape:
         if (!editingHere)
             return false;

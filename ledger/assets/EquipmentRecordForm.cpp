@@ -10,6 +10,7 @@
 #include "NamedControls.h"
 #include "RecordLists.h"
 #include "SaveBookWnds.h"
+#include "StoppableSlot.h"
 #include "StringList.h"
 #include "UiServices.h"
 
@@ -66,7 +67,8 @@ TEquipmentRecordWnd::TEquipmentRecordWnd(UiServices& ui, PrintingServices& print
             [this] { SaveAsPDF(true, false, true, false, false); });
     connect(BExport, &QPushButton::clicked, this, [this] { ShowButtonMenu(BExport, ExportMenu); });
     connect(popXLS, &QAction::triggered, this, &TEquipmentRecordWnd::popXLSClick);
-    connect(popCSV, &QAction::triggered, this, &TEquipmentRecordWnd::popCSVClick);
+    connect(popCSV, &QAction::triggered, this,
+            Stoppable(popCSV, this, &TEquipmentRecordWnd::popCSVClick));
     connect(popHTML, &QAction::triggered, this, &TEquipmentRecordWnd::popHTMLClick);
 }
 

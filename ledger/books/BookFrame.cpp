@@ -2,6 +2,7 @@
 
 #include "BookItemsColumns.h"
 #include "BookSettings.h"
+#include "StoppableSlot.h"
 #include "WholeNumberBox.h"
 
 #include "Book.h"
@@ -94,7 +95,8 @@ TBookFrame::TBookFrame(QWidget* parent) : BookPeriodFrame(parent)
     for (QRadioButton* b : {RBNoExternalPredecessor, RBHasExternalPredecessor})
         connect(b, &QRadioButton::clicked, this, &TBookFrame::UpdateEnabled);
     ShowColumnNumbers(TakenValue(*UDYear));
-    connect(UDYear, &QSpinBox::valueChanged, this, &TBookFrame::ShowColumnNumbers);
+    connect(UDYear, &QSpinBox::valueChanged, this,
+            Stoppable(UDYear, this, &TBookFrame::ShowColumnNumbers));
 }
 
 void TBookFrame::ShowColumnNumbers(int year)

@@ -5,6 +5,7 @@
 #include "BookMonthsFrame.h"
 #include "BookNoticeMatch.h"
 #include "ShownFailures.h"
+#include "StoppableSlot.h"
 
 #include "AppPrinter.h"
 #include "DataObject.h"
@@ -47,8 +48,8 @@ void BookMonthsBaseWnd::ChangeNoticed(const TChangeNotice& notice)
         MatchBookNotice(*Object, notice) != BookNoticeMatch::Stale)
         return;
     FReloadWaits = true;
-    QMetaObject::invokeMethod(
-        this, [this] { ReloadWhenFree(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, Stoppable(nullptr, [this] { ReloadWhenFree(); }),
+                              Qt::QueuedConnection);
 }
 
 bool BookMonthsBaseWnd::event(QEvent* event)

@@ -103,13 +103,14 @@ TBookWnd::TBookWnd(BookWindowServices& services, UiServices& ui, PrintingService
     connect(ABookSummary, &QAction::triggered, this, [this, run] { run(OnBookSummary); });
     connect(AStockTakingsTable, &QAction::triggered, this,
             [this, run] { run(OnStockTakingsTable); });
-    connect(AZUS, &QAction::triggered, this, [this] {
-        RunShowingFailures(Ui(), [&] {
-            if (OnContributions && FBook &&
-                StoreRecordDialog(*FBook, [&] { return OnContributions(*FBook, *this); }).Confirmed)
-                UpdateControls();
-        });
-    });
+    connect(AZUS, &QAction::triggered, this, Stoppable(AZUS, [this] {
+                RunShowingFailures(Ui(), [&] {
+                    if (OnContributions && FBook && StoreRecordDialog(*FBook, [&] {
+                                                        return OnContributions(*FBook, *this);
+                                                    }).Confirmed)
+                        UpdateControls();
+                });
+            }));
     connect(AProperties, &QAction::triggered, this, Stoppable(AProperties, [this] {
                 RunShowingFailures(Ui(), [&] { APropertiesExecute(); });
             }));
@@ -118,7 +119,7 @@ TBookWnd::TBookWnd(BookWindowServices& services, UiServices& ui, PrintingService
     connect(popXLS, &QAction::triggered, this,
             [this] { RunShowingFailures(Ui(), [&] { ExportPage(2); }); });
     connect(popCSV, &QAction::triggered, this,
-            [this] { RunShowingFailures(Ui(), [&] { popCSVClick(); }); });
+            Stoppable(popCSV, [this] { RunShowingFailures(Ui(), [&] { popCSVClick(); }); }));
 }
 
 TBookWnd::~TBookWnd() = default;

@@ -22,6 +22,7 @@
 #include "ShellServices.h"
 #include "SingleInstance.h"
 #include "StartUp.h"
+#include "StoppableSlot.h"
 #include "StoppingApplication.h"
 #include "WindowPlacementKeeper.h"
 #include "XDI.h"
@@ -71,10 +72,10 @@ int main(int argc, char** argv)
         mainWindow.show();
         // LG_SCREENS_DIR: write pictures of the windows there and end.
         if (const QString screens = qEnvironmentVariable("LG_SCREENS_DIR"); !screens.isEmpty()) {
-            QTimer::singleShot(0, &mainWindow, [&] {
-                const bool saved = CaptureScreens(mainWindow, screens);
-                application.exit(saved ? 0 : 1);
-            });
+            QTimer::singleShot(0, &mainWindow, Stoppable(nullptr, [&] {
+                                   const bool saved = CaptureScreens(mainWindow, screens);
+                                   application.exit(saved ? 0 : 1);
+                               }));
             const int result = application.exec();
             InstanceGuard().CloseChannel();
             XDI()->SetHost(nullptr);

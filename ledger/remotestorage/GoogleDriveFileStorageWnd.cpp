@@ -18,6 +18,7 @@
 #include "MessageBoxes.h"
 #include "NamedControls.h"
 #include "ProgramServices.h"
+#include "StoppableSlot.h"
 #include "Stream.h"
 #include "StringList.h"
 #include "UiServices.h"
@@ -94,7 +95,7 @@ TGoogleDriveFileStorageWnd::TGoogleDriveFileStorageWnd(UiServices& ui, QWidget* 
     ConnectingTimer->setObjectName(u"ConnectingTimer"_s);
     ConnectingTimer->setInterval(1000);
     connect(ConnectingTimer, &QTimer::timeout, this,
-            &TGoogleDriveFileStorageWnd::ConnectingTimerTimer);
+            Stoppable(nullptr, this, &TGoogleDriveFileStorageWnd::ConnectingTimerTimer));
 
     struct OwnAction
     {

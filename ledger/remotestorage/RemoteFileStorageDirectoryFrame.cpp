@@ -2,6 +2,7 @@
 
 #include "AppTexts.h"
 #include "RemoteFileStorageClient.h"
+#include "StoppableSlot.h"
 #include "UnreadableCells.h"
 
 #include <QAbstractTableModel>
@@ -227,10 +228,10 @@ TRemoteFileStorageDirectoryFrame::TRemoteFileStorageDirectoryFrame(QWidget* pare
             &TRemoteFileStorageDirectoryFrame::ListViewColumnClick);
     connect(ListView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { NotifySelectionChanged(); });
-    connect(ListView, &QAbstractItemView::doubleClicked, this, [this] {
-        if (OnItemDblClick)
-            OnItemDblClick();
-    });
+    connect(ListView, &QAbstractItemView::doubleClicked, this, Stoppable(ListView, [this] {
+                if (OnItemDblClick)
+                    OnItemDblClick();
+            }));
 }
 
 TRemoteFileStorageDirectoryFrame::~TRemoteFileStorageDirectoryFrame()

@@ -30,6 +30,8 @@
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QStyleHints>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
@@ -225,6 +227,35 @@ QWidget* ChoiceChangedBy(QWidget& widget, const QEvent& event)
     return nullptr;
 }
 
+// The tab bar whose page event would turn: a press on another tab, the wheel over the tabs, a
+// key that moves along them, or Ctrl+Tab and Ctrl+PgUp/PgDn as they reach the tab widget.
+QTabBar* TabTurnedBy(QWidget& widget, const QEvent& event)
+{
+    const QEvent::Type type = event.type();
+    const auto* key = type == QEvent::KeyPress ? static_cast<const QKeyEvent*>(&event) : nullptr;
+    if (auto* tabs = qobject_cast<QTabWidget*>(&widget)) {
+        const bool turns =
+            key && (key->modifiers() & Qt::ControlModifier) &&
+            IsKeyOf(*key, {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_PageUp, Qt::Key_PageDown});
+        return turns && tabs->count() > 1 ? tabs->tabBar() : nullptr;
+    }
+    auto* bar = qobject_cast<QTabBar*>(&widget);
+    if (!bar || bar->count() < 2)
+        return nullptr;
+    if (IsPress(type)) {
+        const auto& mouse = static_cast<const QMouseEvent&>(event);
+        const int at = bar->tabAt(mouse.position().toPoint());
+        return mouse.button() == Qt::LeftButton && at >= 0 && at != bar->currentIndex() ? bar
+                                                                                        : nullptr;
+    }
+    if (type == QEvent::Wheel)
+        return bar;
+    return key && IsKeyOf(*key, {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down,
+                                 Qt::Key_Home, Qt::Key_End})
+               ? bar
+               : nullptr;
+}
+
 // A list moved through by a key: not refused (MovesThroughList).
 bool IsMoveThroughList(const QWidget& control, const QEvent& event)
 {
@@ -371,6 +402,8 @@ private:
         }
         if (press && static_cast<const QMouseEvent&>(event).button() == Qt::NoButton)
             return false;
+        if (QTabBar* bar = TabTurnedBy(*widget, event))
+            return StopsTurn(*bar);
         QWidget* control = ChoiceChangedBy(*widget, event);
         const bool refused = control && control->isEnabled() &&
                              !IsMoveThroughList(*control, event) && RefusesChoice(*control);
@@ -416,6 +449,19 @@ private:
         if (!refused || &refused->Field() == &control || control.isAncestorOf(&refused->Field()))
             return nullptr;
         return form;
+    }
+
+    // Another page is no way past a refused field: the page stays, and the field has the focus
+    // with its reason beside it, so the keys that follow mend it.
+    static bool StopsTurn(QTabBar& bar)
+    {
+        TBaseForm* form = RefusingForm(bar);
+        TTypedField* refused = form ? FirstRefused(*form) : nullptr;
+        if (!refused)
+            return false;
+        refused->Settle();
+        refused->Reveal();
+        return true;
     }
 
     static bool RefusesChoice(QWidget& control)

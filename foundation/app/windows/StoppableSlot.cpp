@@ -4,8 +4,11 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QEvent>
+#include <QHash>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMetaProperty>
@@ -20,7 +23,22 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr const char* kKept = "keptShown";
+// What a kept control is to show again, what it showed as its last handler ended, and whether
+// that handler refused the change under way.
+struct KeptState
+{
+    QVariant Kept;
+    QVariant Seen;
+    bool Refused = false;
+};
+
+QHash<const QObject*, KeptState>& KeptStates()
+{
+    static QHash<const QObject*, KeptState> states;
+    return states;
+}
+
+int gHandling = 0;
 
 // The buttons of which one is on: an option's group, or the options sharing its parent.
 QList<QAbstractButton*> OneOfGroup(QAbstractButton& button)
@@ -83,20 +101,130 @@ std::optional<QVariant> Shown(QObject& control)
     return std::nullopt;
 }
 
+void KeepAllShown()
+{
+    for (auto it = KeptStates().begin(); it != KeptStates().end(); ++it) {
+        const std::optional<QVariant> shown = Shown(*const_cast<QObject*>(it.key()));
+        it->Refused = false;
+        if (shown) {
+            it->Kept = *shown;
+            it->Seen = *shown;
+        }
+    }
+}
+
+// Keeps every kept control anew as an event that may change one begins, unless a handler runs
+// (a message it shows runs events of its own).
+class TKeepingFilter : public QObject
+{
+public:
+    static void Install()
+    {
+        static QPointer<TKeepingFilter> filter;
+        if (filter || !qApp)
+            return;
+        filter = new TKeepingFilter(qApp);
+        qApp->installEventFilter(filter);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::Wheel:
+        case QEvent::Shortcut:
+        case QEvent::Timer:
+        case QEvent::MetaCall:
+        case QEvent::SockAct:
+            if (gHandling == 0)
+                KeepAllShown();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    using QObject::QObject;
+};
+
+KeptState& StateOf(QObject& control)
+{
+    auto found = KeptStates().find(&control);
+    if (found == KeptStates().end()) {
+        found = KeptStates().insert(&control, {});
+        QObject::connect(&control, &QObject::destroyed,
+                         [key = &control] { KeptStates().remove(key); });
+        TKeepingFilter::Install();
+    }
+    return *found;
+}
+
 } // namespace
 
 void KeepShown(QObject& control)
 {
-    if (const std::optional<QVariant> shown = Shown(control))
-        control.setProperty(kKept, *shown);
+    if (const std::optional<QVariant> shown = Shown(control)) {
+        KeptState& state = StateOf(control);
+        state = {*shown, *shown, false};
+    }
     // A handler of the option's group puts the group back.
     if (auto* button = qobject_cast<QAbstractButton*>(&control); button && button->group())
         KeepShown(*button->group());
 }
 
+namespace StoppableDetail {
+
+Handling::Handling()
+{
+    ++gHandling;
+}
+
+Handling::~Handling()
+{
+    --gHandling;
+}
+
+bool BeginHandling(QObject& control)
+{
+    const std::optional<QVariant> shown = Shown(control);
+    const auto found = KeptStates().find(&control);
+    if (!shown || found == KeptStates().end())
+        return true;
+    if (*shown == found->Seen)
+        // The change the handlers before this one were told of: refused, it went no further.
+        return !found->Refused;
+    // Another change: what the last one left is what this one would put back.
+    found->Kept = found->Seen;
+    found->Refused = false;
+    return true;
+}
+
+void EndHandling(QObject& control, bool stopped)
+{
+    if (stopped)
+        ShowKept(control);
+    const auto found = KeptStates().find(&control);
+    if (found == KeptStates().end())
+        return;
+    if (const std::optional<QVariant> shown = Shown(control))
+        found->Seen = *shown;
+    found->Refused = stopped;
+}
+
+} // namespace StoppableDetail
+
 void ShowKept(QObject& control)
 {
-    const QVariant kept = control.property(kKept);
+    const auto found = KeptStates().constFind(&control);
+    if (found == KeptStates().cend())
+        return;
+    const QVariant kept = found->Kept;
     if (!kept.isValid())
         return;
     const QSignalBlocker blocker(control);

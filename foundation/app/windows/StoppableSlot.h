@@ -13,10 +13,31 @@
 
 // What a control shows, kept as its window last took it: a combo box's item, an option's or a
 // check box's state (for an option, which one of its group is on), a spin box's value, a list's
-// current row. A line edit keeps nothing: the text typed stays to be mended.
+// current row. A line edit keeps nothing: the text typed stays to be mended. A control once kept
+// is kept again as each event that may change it begins (input, a timer, a queued call) while no
+// handler runs, so that what a stopped change puts back is what the control showed as it began,
+// also after a load made with its signals blocked; within one event, what its last handler left.
 void KeepShown(QObject& control);
 // Shows again what KeepShown kept, telling no one: what the window holds did not change.
 void ShowKept(QObject& control);
+
+namespace StoppableDetail {
+// Before a handler of a change of control: false when a handler before it stopped this same
+// change (the control shows its kept value again), so that no later one takes the refused value.
+// A change after the last one handled keeps what that one left as the value to put back.
+bool BeginHandling(QObject& control);
+// After it: the change taken so far, or, stopped, the control put back and the change refused.
+void EndHandling(QObject& control, bool stopped);
+// While one lives, a handler runs: nothing is kept anew.
+class Handling
+{
+public:
+    Handling();
+    ~Handling();
+    Handling(const Handling&) = delete;
+    Handling& operator=(const Handling&) = delete;
+};
+} // namespace StoppableDetail
 
 // Runs a handler of a change of control that the window bases' gate did not see start (the
 // program's own change, a timer, a queued call): a stop in it ends here, in the program's code,
@@ -25,20 +46,23 @@ void ShowKept(QObject& control);
 template <typename Handler> bool RunHeld(QObject* control, Handler&& handler)
 {
     const QPointer<QObject> held = control;
+    if (held && !StoppableDetail::BeginHandling(*held))
+        return false;
     try {
+        const StoppableDetail::Handling handling;
         std::forward<Handler>(handler)();
     } catch (const TActionStop&) {
         if (held)
-            ShowKept(*held);
+            StoppableDetail::EndHandling(*held, true);
         return false;
     } catch (const Exception& e) {
         if (held)
-            ShowKept(*held);
+            StoppableDetail::EndHandling(*held, true);
         TellFailed(held, e);
         return false;
     }
     if (held)
-        KeepShown(*held);
+        StoppableDetail::EndHandling(*held, false);
     return true;
 }
 

@@ -1,6 +1,8 @@
 #include "TypedFieldsCheck.h"
 
 #include "Currency.h"
+#include "DateTime.h"
+#include "DateTimeFormat.h"
 #include "InputGuard.h"
 #include "NamedControls.h"
 #include "NumberUtils.h"
@@ -26,6 +28,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 #include <algorithm>
@@ -108,6 +112,33 @@ void Leave(QLineEdit& edit)
     if (edit.hasFocus())
         edit.clearFocus();
     QApplication::processEvents();
+}
+
+// Another tab of the tab widget nearest to edit clicked while the field holds typed, a refused
+// text: the field's page stays and the field has the focus again, for the keys that follow.
+void CheckTabsHold(QLineEdit& edit, const QString& typed,
+                   const std::function<void(QString, QString)>& find)
+{
+    for (QWidget* w = edit.parentWidget(); w && !w->isWindow(); w = w->parentWidget()) {
+        auto* tabs = qobject_cast<QTabWidget*>(w);
+        if (!tabs)
+            continue;
+        const int page = tabs->currentIndex();
+        QTabBar& bar = *tabs->tabBar();
+        for (int other = 0; other < tabs->count(); ++other) {
+            if (other == page || !tabs->isTabEnabled(other) || !tabs->isTabVisible(other) ||
+                !bar.isVisible())
+                continue;
+            QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.tabRect(other).center());
+            QApplication::processEvents();
+            if (tabs->currentIndex() != page || QApplication::focusWidget() != &edit)
+                find(NameOf(edit),
+                     u"the tab „%1” took the user past „%2”"_s.arg(tabs->tabText(other), typed));
+            ShowPagesOf(edit);
+            break;
+        }
+        return;
+    }
 }
 
 // Closes whatever editor of the grid is open, as Esc does, and gives the grid the focus; a refused
@@ -227,6 +258,35 @@ bool AddARow(QAbstractItemView& view)
     return false;
 }
 
+// A date typed key by key into the first row's date cell of a grid, the cell entered from the grid
+// by a double click, by a click and F2 or by a click and typing straight away, is the date the row
+// keeps once the cell is left; the row's date is put back after each.
+void CheckDateEntries(TSmartListView& grid, int column, const QString& name,
+                      const std::function<void(QString, QString)>& find)
+{
+    const QString typed = DateToStr(EncodeDate(2026, 11, 25), FormatSettingsFromLocale());
+    QAbstractItemModel& model = *grid.model();
+    const QPersistentModelIndex cell = model.index(0, column);
+    const QVariant before = model.data(cell, SmartListModel::kValueRole);
+    const std::pair<CellEntry, QString> ways[] = {{CellEntry::DoubleClick, u"a double click"_s},
+                                                  {CellEntry::F2, u"F2"_s},
+                                                  {CellEntry::Typing, u"typing"_s}};
+    for (const auto& [way, how] : ways) {
+        const QPointer<TSmartListView> alive(&grid);
+        grid.setFocus();
+        TypeIntoCell(grid, 0, column, way, typed);
+        if (QWidget* focus = QApplication::focusWidget())
+            QTest::keyClick(focus, Qt::Key_Tab);
+        QApplication::processEvents();
+        if (!alive || !cell.isValid())
+            return;
+        if (const QString kept = model.data(cell, Qt::EditRole).toString(); kept != typed)
+            find(name, u"„%1” typed after %2 kept as „%3”"_s.arg(typed, how, kept));
+        CloseEditors(grid);
+        model.setData(cell, before, SmartListModel::kValueRole);
+    }
+}
+
 // Every editable column of the window's grids, on their first row (an empty grid given one where
 // it offers to add one): the cell's editor is made as any field is, and each text it must refuse,
 // typed into it and the cell left with Tab, leaves the row's value as it was.
@@ -296,6 +356,9 @@ void CheckGridEditors(QWidget& window, const std::function<void(QString, QString
             }
             if (alive)
                 CloseEditors(*view);
+            if (auto* grid = alive ? qobject_cast<TSmartListView*>(view) : nullptr;
+                grid && grid->Columns().Columns(column).DataType() == dtDate)
+                CheckDateEntries(*grid, column, name, find);
         }
     }
 }
@@ -527,6 +590,9 @@ std::vector<TypedFieldFinding> CheckTypedFields(QWidget& window,
         TypeOver(*edit, cases.front());
         Leave(*edit);
         if (!field || guard->Refusal().isEmpty())
+            continue;
+        CheckTabsHold(*edit, cases.front(), find);
+        if (!field)
             continue;
         const bool pressed = accept ? accept(window) : PressAccepting(window);
         QApplication::processEvents();

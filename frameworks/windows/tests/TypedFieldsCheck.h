@@ -41,12 +41,16 @@ bool PressAccepting(QWidget& window);
 //   left: it must be refused with the reason shown beside it (Esc then gives the field back);
 //   into every spin box, what a whole-number field refuses ("12.50", "31.06.2026", one over its
 //   top): a box that cuts it to its digits or range without a word is a finding;
+// - with the first refusal typed into each field on a tab page, another tab clicked must leave
+//   the page open and the focus in the field;
 // - with the first refusal typed into each field (and guarded spin box) in turn, accept
 // (PressAccepting when empty) must
 //   leave the window open and the text untaken;
 // - each editable column of the window's grids has its first row's cell opened (a row added by the
 //   grid's "Dodaj" where it has none): its editor is made as a field is, and each text it must
-//   refuse, typed and the cell left with Tab, leaves the row's value as it was.
+//   refuse, typed and the cell left with Tab, leaves the row's value as it was; a date typed key
+//   by key into a date cell, entered by a double click, by F2 or by typing straight away, is the
+//   date the row keeps.
 // Messages the accepting action shows are answered by the caller's desktop services.
 // fieldCount, when given, receives the number of guarded fields and cells typed into;
 // takingAMinus, when given, has "window / field" appended for each number field that takes a

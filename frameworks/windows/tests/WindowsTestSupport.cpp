@@ -14,6 +14,7 @@
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -163,6 +164,25 @@ void TypeOver(QLineEdit& edit, const QString& text)
     edit.setFocus();
     QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(&edit, text);
+}
+
+void TypeIntoCell(TSmartListView& list, int row, int column, CellEntry way, const QString& text)
+{
+    list.OpenEditorsInView();
+    const QPoint centre = list.visualRect(list.model()->index(row, column)).center();
+    QWidget* target = list.viewport()->childAt(centre);
+    if (!target)
+        target = list.viewport();
+    const QPoint at = target->mapFrom(list.viewport(), centre);
+    if (way == CellEntry::DoubleClick) {
+        QTest::mouseDClick(target, Qt::LeftButton, {}, at);
+    } else {
+        QTest::mouseClick(target, Qt::LeftButton, {}, at);
+        if (way == CellEntry::F2)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    }
+    for (const QChar c : text)
+        QTest::keyClicks(QApplication::focusWidget(), QString(c));
 }
 
 void ShowPageOf(QLineEdit& edit)

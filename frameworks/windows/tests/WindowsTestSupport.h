@@ -24,6 +24,17 @@ QString SaveScreenshot(QWidget& widget, const QString& name);
 std::function<int(QDialog&)> SaveFileAnswer(const QString& path, bool open);
 // Replaces the edit's text as a user does: focus, select all, type key by key.
 void TypeOver(QLineEdit& edit, const QString& text);
+// The ways a user enters a grid's cell to type into it: a double click on it, a click and F2,
+// a click and typing straight away.
+enum class CellEntry
+{
+    DoubleClick,
+    F2,
+    Typing
+};
+// Enters list's cell by way, with the mouse where the cell is drawn, and types text key by key,
+// each key to the widget that has the focus then, as the keyboard does.
+void TypeIntoCell(TSmartListView& list, int row, int column, CellEntry way, const QString& text);
 // Shows the tab page that holds edit.
 void ShowPageOf(QLineEdit& edit);
 // Clicks the row button of the list's row whose user action has this hint (or caption) with the

@@ -698,3 +698,81 @@ TEST_F(FixedAssetWindow, AOneOffChosenPastARefusedValueKeepsThePlan)
 }
 
 } // namespace
+
+// Past a refused value the window keeps the user at it: another tab, by a click on it, the wheel
+// over the tabs or Ctrl+Tab, does not open, the field keeps the focus with its reason beside it and
+// the next keys mend it; a command pressed past it is told at once, before anything runs.
+TEST_F(FixedAssetWindow, ARefusedValueKeepsTheUserAtIt)
+{
+    bool calculatorRan = false;
+    FWnd.RunCalculator = [&] { calculatorRan = true; };
+    FWnd.show();
+    FWnd.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&FWnd));
+    QTabBar& tabs = *FWnd.PageControl->tabBar();
+    const int plan = FWnd.PageControl->indexOf(
+        FWnd.PageControl->findChild<QWidget*>(u"TSDepreciationAccounting"_s));
+    ASSERT_GE(plan, 0);
+    const struct
+    {
+        const char* Way;
+        std::function<void()> Change;
+    } changes[] = {
+        {"click",
+         [&] { QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(plan).center()); }},
+        {"wheel",
+         [&] {
+             const QPoint at = tabs.tabRect(plan).center();
+             QWheelEvent event(at, tabs.mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                               Qt::NoModifier, Qt::NoScrollPhase, false);
+             QApplication::sendEvent(&tabs, &event);
+         }},
+        {"Ctrl+Tab",
+         [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier); }},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.Way);
+        ShowPagesOf(*FWnd.EInitialValue);
+        const int page = FWnd.PageControl->currentIndex();
+        TypeOver(*FWnd.EInitialValue, u"12000x"_s);
+        change.Change();
+        EXPECT_EQ(FWnd.PageControl->currentIndex(), page);
+        EXPECT_EQ(QApplication::focusWidget(), FWnd.EInitialValue);
+        const QLabel* note = GuardOf(*FWnd.EInitialValue).Note();
+        ASSERT_NE(note, nullptr);
+        EXPECT_TRUE(note->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        EXPECT_EQ(FWnd.EInitialValue->text(), u"12000"_s);
+        change.Change();
+        EXPECT_NE(FWnd.PageControl->currentIndex(), page);
+    }
+
+    const struct
+    {
+        const char* Way;
+        std::function<void()> Press;
+    } presses[] = {
+        {"click", [&] { QTest::mouseClick(FWnd.BCalculator, Qt::LeftButton); }},
+        {"space",
+         [&] {
+             FWnd.BCalculator->setFocus(Qt::TabFocusReason);
+             QTest::keyClick(FWnd.BCalculator, Qt::Key_Space);
+         }},
+    };
+    for (const auto& press : presses) {
+        SCOPED_TRACE(press.Way);
+        ShowPagesOf(*FWnd.EDepreciationRate);
+        TypeOver(*FWnd.EDepreciationRate, u"20,5x"_s);
+        const std::size_t asked = FUi.Questions().size();
+        FUi.AnswerMessage(kIdOk);
+        press.Press();
+        EXPECT_TRUE(FUi.ScriptUsedUp());
+        ASSERT_EQ(FUi.Questions().size(), asked + 1);
+        EXPECT_TRUE(FUi.Questions().back().Text.contains(u"„Stawka roczna (%)”"_s))
+            << FUi.Questions().back().Text.toStdString();
+        EXPECT_FALSE(calculatorRan);
+        EXPECT_EQ(QApplication::focusWidget(), FWnd.EDepreciationRate);
+        QTest::keyClick(FWnd.EDepreciationRate, Qt::Key_Escape);
+    }
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+}

@@ -48,6 +48,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -776,17 +777,53 @@ TEST_F(EwBookWindowScenarios, OpeningAmountsAreStoredAsTypedOrStopOkNamingTheFie
     EXPECT_TRUE(FUi.ScriptUsedUp());
 }
 
+// The properties window of a new book of 2026.
+struct NewBookProperties
+{
+    NewBookProperties(UiServices& ui, TCalendarWnd& calendar, TPartnerWnd& partners)
+        : Wnd(ui, calendar, partners)
+    {
+        Book.Year.SetValue(2026);
+        Wnd.FBook = &Book;
+        Wnd.Initialise();
+    }
+    TBook Book;
+    TBookPropertiesWnd Wnd;
+};
+
+// A new book past a refused opening amount keeps the user at the amount: the "Firma" tab
+// clicked stays shut and the next keys go into the amount, not into the company's first field.
+TEST_F(EwBookWindowScenarios, ARefusedOpeningAmountKeepsItsTabOpen)
+{
+    NewBookProperties properties(FUi, FCalendar, FPartnerWnd);
+    TBookPropertiesWnd& bookProperties = properties.Wnd;
+    bookProperties.BookFrame->RBHasExternalPredecessor->click();
+    bookProperties.show();
+    bookProperties.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&bookProperties));
+    QLineEdit& opening = *bookProperties.BookFrame->OpeningEdits[0];
+    ShowPagesOf(opening);
+    const int page = bookProperties.PGC->currentIndex();
+    TypeOver(opening, u"12x"_s);
+    QTabBar& tabs = *bookProperties.PGC->tabBar();
+    const int company = bookProperties.PGC->indexOf(bookProperties.TSCompany);
+    QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(company).center());
+    EXPECT_EQ(bookProperties.PGC->currentIndex(), page);
+    QTest::keyClicks(QApplication::focusWidget(), u"7"_s);
+    EXPECT_EQ(opening.text(), u"12x7"_s);
+    EXPECT_NE(GuardOf(opening).Note(), nullptr);
+    EXPECT_TRUE(FUi.Questions().empty());
+}
+
 // The first entry number of a book or record that continues another is typed as a whole number
 // from 1 to the most the books count to: any other is refused beside the field, naming the top,
 // and the creation stops naming the field, never with a word of a number "greater than zero" for
 // a number that is one; nothing is stored.
 TEST_F(EwBookWindowScenarios, FirstEntryNumbersPastTheirTopAreRefusedBesideTheField)
 {
-    TBook book;
-    book.Year.SetValue(2026);
-    TBookPropertiesWnd bookProperties(FUi, FCalendar, FPartnerWnd);
-    bookProperties.FBook = &book;
-    bookProperties.Initialise();
+    NewBookProperties properties(FUi, FCalendar, FPartnerWnd);
+    TBook& book = properties.Book;
+    TBookPropertiesWnd& bookProperties = properties.Wnd;
     TEwBook record;
     FProperties.Book = &record;
     FProperties.Prepare();

@@ -21,6 +21,7 @@
 #include "PrintCashRegisterWnd.h"
 #include "SaveBookWnds.h"
 #include "ScriptedUi.h"
+#include "SmartListDateFrame.h"
 #include "SmartListModel.h"
 #include "SmartListView.h"
 #include "StringList.h"
@@ -131,6 +132,15 @@ struct RegisterWindows : ::testing::Test
         TSmartListView& view = *ItemWnd.PaymentsFrame->ListView;
         view.OpenEditorsInView();
         return qobject_cast<QLineEdit*>(view.indexWidget(view.model()->index(0, 2)));
+    }
+    // An invoice of 12 March of the record's year, open in the item window.
+    TCashRegisterItem& OpenInvoice(TCashRegister& record, int year, const QString& seqNo)
+    {
+        record.Year.SetValue(year);
+        TCashRegisterItem& item =
+            Invoice(record, seqNo, EncodeDate(year, 3, 12), 1000, u"Hurtownia Łada"_s);
+        OpenItem(item);
+        return item;
     }
 };
 
@@ -515,8 +525,7 @@ struct RegisterPayment : RegisterWindows
 
     const QLocale previous;
     TCashRegister record;
-    TCashRegisterItem& item =
-        Invoice(record, u"FV/4"_s, EncodeDate(2025, 3, 12), 1000, u"Hurtownia Łada"_s);
+    TCashRegisterItem& item = OpenInvoice(record, 2025, u"FV/4"_s);
     TCashRegisterPayment& paid = Pay(item, 400, EncodeDate(2025, 3, 20));
 };
 
@@ -774,3 +783,66 @@ TEST_F(RegisterWindows, CsvExportOptions)
 }
 
 } // namespace
+
+// A payment's date typed key by key is the date kept, however its cell is entered; a date the
+// calendar has no such day of is refused beside the cell and the payment keeps its date.
+TEST_F(RegisterWindows, APaymentDateTypedIntoItsCellIsTheDateKept)
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    TCashRegister record;
+    TCashRegisterItem& item = OpenInvoice(record, 2026, u"FV/9"_s);
+    ItemWnd.show();
+    ItemWnd.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ItemWnd));
+    TSmartListView& view = *ItemWnd.PaymentsFrame->ListView;
+    constexpr int kDateColumn = 1;
+    for (const auto& [way, name] :
+         {std::pair{CellEntry::DoubleClick, "double click"}, std::pair{CellEntry::F2, "F2"},
+          std::pair{CellEntry::Typing, "typing"}}) {
+        SCOPED_TRACE(name);
+        ItemWnd.PaymentsFrame->BAddNew->click();
+        const int row = view.Count() - 1;
+        const TDateTime added = item.Payments->GetItem(row)->PaymentDate.GetValue();
+
+        TypeIntoCell(view, row, kDateColumn, way, u"31.06.2026"_s);
+        auto* date = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(date, nullptr);
+        EXPECT_EQ(date->objectName(), u"EDate"_s);
+        QTest::keyClick(date, Qt::Key_Tab);
+        const TInputGuard* guard = TInputGuard::Of(*date);
+        ASSERT_NE(guard, nullptr);
+        EXPECT_TRUE(guard->Refusal().startsWith(u"„31.06.2026” nie jest datą"_s))
+            << guard->Refusal().toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), date);
+        ASSERT_NE(guard->Note(), nullptr);
+        EXPECT_EQ(NoteOutOfPlace(*guard->Note(), *date), QString());
+        EXPECT_EQ(view.Items().Items(row).GetValues(kDateColumn).toDouble(), added);
+        QTest::keyClick(date, Qt::Key_Escape);
+
+        // The cell entered again, from another field.
+        ItemWnd.ESeqNo->setFocus();
+        TypeIntoCell(view, row, kDateColumn, way, u"25.11.2026"_s);
+        EXPECT_EQ(QApplication::focusWidget(), date);
+        QTest::keyClick(date, Qt::Key_Tab);
+        EXPECT_EQ(date->text(), u"25.11.2026"_s);
+        EXPECT_EQ(view.Items().Items(row).GetValues(kDateColumn).toDouble(),
+                  EncodeDate(2026, 11, 25));
+    }
+    // Past the calendar, picked from or not, the keys go to the date whose button opened it.
+    ItemWnd.ESeqNo->setFocus();
+    auto& frame =
+        *qobject_cast<TSmartListDateFrame*>(view.indexWidget(view.model()->index(0, kDateColumn)));
+    Ui.AnswerModal([](QDialog&) { return int(QDialog::Rejected); });
+    QTest::mouseClick(frame.SBDateOfSale, Qt::LeftButton);
+    for (const QChar c : u"25.11.2026"_s)
+        QTest::keyClicks(QApplication::focusWidget(), QString(c));
+    EXPECT_EQ(QApplication::focusWidget(), frame.EDate);
+    EXPECT_EQ(frame.EDate->text(), u"25.11.2026"_s);
+    ASSERT_TRUE(ItemWnd.ApplyControls(true));
+    for (int i = 0; i < item.Payments->GetCount(); ++i) {
+        EXPECT_EQ(item.Payments->GetItem(i)->PaymentDate.GetValue(), EncodeDate(2026, 11, 25));
+        EXPECT_EQ(item.Payments->GetItem(i)->Amount.GetValue(), Currency());
+    }
+    QLocale::setDefault(previous);
+}
