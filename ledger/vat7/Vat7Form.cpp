@@ -105,6 +105,12 @@ Vat7Wnd::Vat7Wnd(const Vat7Form& form, UiServices& ui, PrintingServices& printin
     layout->addLayout(buttons);
 }
 
+Vat7Wnd::~Vat7Wnd()
+{
+    // The boxes' checks read the declaration while the closing window moves the focus.
+    ReleaseDeclaration();
+}
+
 void Vat7Wnd::ShowObject(bool)
 {
     FDeclaration = dynamic_cast<Vat7Declaration*>(Object);

@@ -219,9 +219,8 @@ TEST_F(Vat7Windows, ATotalPastWhatItsBoxHoldsIsRefusedBesideTheField)
 // be worked out, and a box that leaves it so is refused beside it, never through the last resort.
 TEST_F(Vat7Windows, AStoredDeclarationPastTheReachOpensAsStored)
 {
-    // The window's boxes read the declaration as long as the window lives.
-    TVat7_v18 declaration;
     TVat7_v18Wnd wnd(FUi, FPrinting, FSignature, FCalendar, FSettings);
+    TVat7_v18 declaration;
     const Vat7Form& form = declaration.Form();
     const Currency reach = Currency::FromUnits(922'337'203'685'477, 0);
     const int first = form.OutputNetTerms[0].Position;
