@@ -174,6 +174,10 @@ bool Vat7Wnd::WriteControls(bool validate)
     CompanyFrame->SaveToObject();
     if (!validate)
         return true;
+    if (const int past = Vat7FirstPositionPastItsBox(*FDeclaration)) {
+        ErrorMsg(Ui(), PositionPastItsBoxMessage(QString::number(past)));
+        return false;
+    }
     for (const QString& question : Vat7CheckQuestions(*FDeclaration))
         if (!ConfirmDoubtfulMsg(Ui(), question))
             return false;

@@ -5,6 +5,7 @@
 #include "ExactAmount.h"
 #include "Exception.h"
 #include "NumberUtils.h"
+#include "TotalsReach.h"
 
 #include <optional>
 
@@ -125,6 +126,29 @@ QString Vat7TotalsRefusal(const Vat7Declaration& declaration, int position, QStr
         const int past = declaration.FirstComputedPast(position, typed, most);
         return past == 0 ? QString() : QString::number(past);
     });
+}
+
+int Vat7FirstPositionPastItsBox(const Vat7Declaration& declaration)
+{
+    const Currency most = Currency::FromUnits(Vat7BoxMostZloty(), 0);
+    std::vector<int> boxes;
+    for (const Vat7Field& field : declaration.Form().Fields)
+        if (field.Kind == Vat7FieldKind::Amount && !declaration.IsComputedPosition(field.Position))
+            boxes.push_back(field.Position);
+    // A box shows its amount in whole złoty.
+    if (const std::optional<int> box = FirstTotalPast(
+            boxes,
+            [&](int position) { return RoundToWholeZloty(declaration.Data()->AmountOf(position)); },
+            most))
+        return *box;
+    return declaration.FirstComputedPast(0, Currency(), most);
+}
+
+QString PositionPastItsBoxMessage(const QString& position)
+{
+    return QStringLiteral("Pozycja %1 deklaracji wynosi więcej, niż mieści deklaracja: najwyżej "
+                          "%2 zł. Popraw ją albo kwoty, z których wynika.")
+        .arg(position, ShowVat7Amount(Currency::FromUnits(Vat7BoxMostZloty(), 0)));
 }
 
 QString ShowVat7Amount(Currency amount)

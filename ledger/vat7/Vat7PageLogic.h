@@ -57,6 +57,12 @@ QString BoxTotalsRefusal(QStringView text,
 QString Vat7TotalsRefusal(const Lgdataspace::Vat7Declaration& declaration, int position,
                           QStringView text);
 
+// The first position of the declaration, stored boxes in form order and then the amounts the
+// form computes, whose amount is more than a box holds either side; 0 when none is.
+int Vat7FirstPositionPastItsBox(const Lgdataspace::Vat7Declaration& declaration);
+// Why a declaration whose position (as its form names it) passes what a box holds cannot go on.
+QString PositionPastItsBoxMessage(const QString& position);
+
 // A typed amount in whole złoty, halves away from zero. Only digits, minus signs and the
 // regional decimal separator count; a text whose one separator is "." under a locale with
 // another decimal separator is read with "." as the decimal point, as the user meant it.

@@ -146,10 +146,7 @@ bool JpkV7DeclarationWnd::StoreValues(bool skipCheck)
         const JpkV7DeclarationData& declaration = OthersFrame->Data();
         if (const char* position = declaration.FirstPositionPastItsBox()) {
             ShowPageOfPosition(position);
-            ErrorMsg(FUi, u"Pozycja %1 deklaracji wynosi więcej, niż mieści deklaracja: najwyżej "
-                          u"%2 zł. Popraw ją albo kwoty, z których wynika."_s.arg(
-                              QString::fromLatin1(position),
-                              ShowJpkV7Amount(Currency::FromUnits(Vat7BoxMostZloty(), 0))));
+            ErrorMsg(FUi, PositionPastItsBoxMessage(QString::fromLatin1(position)));
             return false;
         }
         if (const char* position = declaration.FirstPositionBelowItsRange()) {

@@ -244,6 +244,18 @@ TEST_F(Vat7Windows, AStoredDeclarationPastTheReachOpensAsStored)
     EXPECT_EQ(declaration.Data()->AmountOf(third), Currency());
     EXPECT_EQ(declaration.Data()->AmountOf(first), reach);
     EXPECT_EQ(wnd.PGC->currentIndex(), 1);
+
+    // Printed as it stands, the first box past what it holds is told, and nothing printed.
+    QTest::keyClick(&box, Qt::Key_Escape);
+    FUi.AnswerMessage(kIdOk);
+    wnd.BPrint->click();
+    EXPECT_TRUE(FPrinting.Calls.isEmpty());
+    ASSERT_FALSE(FUi.Questions().empty());
+    EXPECT_EQ(FUi.Questions().back().Text,
+              u"Pozycja %1 deklaracji wynosi więcej, niż mieści deklaracja: najwyżej "
+              u"99\u00a0999\u00a0999\u00a0999\u00a0999 zł. Popraw ją albo kwoty, z których "
+              u"wynika."_s.arg(first));
+    EXPECT_TRUE(FUi.ScriptUsedUp());
 }
 
 TEST_F(Vat7Windows, OthersPageStoresAtOnceAndReshowsTheAmountPages)
