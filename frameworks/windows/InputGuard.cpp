@@ -492,10 +492,7 @@ TInputGuard& GuardNumber(QLineEdit& edit, int maxDecimals, bool negativeAllowed,
 {
     TInputCheck rule = NumberInputCheck(negativeAllowed, maxDecimals != 0, maxDecimals, most);
     if (more)
-        rule = [rule = std::move(rule), more = std::move(more)](const QString& text) {
-            QString refusal = rule(text);
-            return refusal.isEmpty() ? more(text) : refusal;
-        };
+        rule = BothChecks(std::move(rule), std::move(more));
     TInputGuard& guard = TInputGuard::Attach(edit, std::move(rule), std::move(format));
     guard.Holds = TInputHolds::Number;
     guard.MaxDecimals = maxDecimals;

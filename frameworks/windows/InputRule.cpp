@@ -174,6 +174,14 @@ TInputCheck AmountInputCheck(bool negativeAllowed)
     return NumberInputCheck(negativeAllowed, true, kAmountDecimals, kAmountMost);
 }
 
+TInputCheck BothChecks(TInputCheck first, TInputCheck then)
+{
+    return [first = std::move(first), then = std::move(then)](const QString& text) {
+        QString refusal = first(text);
+        return refusal.isEmpty() ? then(text) : refusal;
+    };
+}
+
 TInputCheck AmountWithinTopCheck(TInputCheck check, std::function<std::optional<Currency>()> top,
                                  int decimals)
 {

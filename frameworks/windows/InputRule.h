@@ -47,6 +47,8 @@ inline constexpr double kAmountMost = 99'999'999'999.99;
 TInputCheck AmountInputCheck(bool negativeAllowed = true);
 // check, then an amount above top (as top is when checked; none: no top) refused as one past it,
 // top written with decimals: an amount bounded by others (a deduction by the tax it lowers).
+// The first check's reason, or the second's for a text the first takes.
+TInputCheck BothChecks(TInputCheck first, TInputCheck then);
 TInputCheck AmountWithinTopCheck(TInputCheck check, std::function<std::optional<Currency>()> top,
                                  int decimals);
 // An amount as the program shows amounts; an empty text stays empty.

@@ -3,6 +3,7 @@
 #include "Exception.h"
 #include "LedgerValues.h"
 #include "LgDataObjectFactory.h"
+#include "TotalsReach.h"
 
 #include <algorithm>
 #include <array>
@@ -269,17 +270,11 @@ Currency Vat7Declaration::GetCarryForward() const
 int Vat7Declaration::FirstComputedPast(int position, Currency amount, Currency most) const
 {
     const ComputedAmounts computed = ComputedOf(FForm, RequireData(), {{position, amount}});
-    for (const int total : ComputedPositions(FForm)) {
-        if (total == 0)
-            continue;
-        try {
-            if (computed.AmountAt(total).Magnitude() > most.Magnitude())
-                return total;
-        } catch (const ERangeError&) {
-            return total;
-        }
-    }
-    return 0;
+    // A position of 0 is one the form does not have.
+    return FirstTotalPast(
+               ComputedPositions(FForm),
+               [&](int total) { return total == 0 ? Currency() : computed.AmountAt(total); }, most)
+        .value_or(0);
 }
 
 bool Vat7Declaration::IsComputedPosition(int position) const

@@ -105,6 +105,12 @@ Vat7Wnd::Vat7Wnd(const Vat7Form& form, UiServices& ui, PrintingServices& printin
     layout->addLayout(buttons);
 }
 
+Vat7Wnd::~Vat7Wnd()
+{
+    // The boxes' checks read the declaration while the closing window moves the focus.
+    ReleaseDeclaration();
+}
+
 void Vat7Wnd::ShowObject(bool)
 {
     FDeclaration = dynamic_cast<Vat7Declaration*>(Object);
@@ -168,6 +174,10 @@ bool Vat7Wnd::WriteControls(bool validate)
     CompanyFrame->SaveToObject();
     if (!validate)
         return true;
+    if (const int past = Vat7FirstPositionPastItsBox(*FDeclaration)) {
+        ErrorMsg(Ui(), PositionPastItsBoxMessage(QString::number(past)));
+        return false;
+    }
     for (const QString& question : Vat7CheckQuestions(*FDeclaration))
         if (!ConfirmDoubtfulMsg(Ui(), question))
             return false;

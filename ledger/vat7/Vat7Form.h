@@ -28,6 +28,7 @@ public:
     Vat7Wnd(const Vat7Form& form, UiServices& ui, PrintingServices& printing,
             SignaturePrompts& signature, TCalendarWnd& calendar, TMySettings& settings,
             QWidget* parent = nullptr);
+    ~Vat7Wnd() override;
 
     const Vat7Form& Form() const { return FForm; }
 

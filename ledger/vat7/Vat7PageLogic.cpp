@@ -3,7 +3,9 @@
 #include "Vat7Declarations.h"
 
 #include "ExactAmount.h"
+#include "Exception.h"
 #include "NumberUtils.h"
+#include "TotalsReach.h"
 
 #include <optional>
 
@@ -99,22 +101,54 @@ Currency ReadVat7Amount(QStringView text)
     return RoundToWholeZloty(TextToCurrency(reading));
 }
 
-QString Vat7TotalsRefusal(const Vat7Declaration& declaration, int position, QStringView text)
+QString BoxTotalsRefusal(QStringView text,
+                         const std::function<QString(Currency typed, Currency most)>& firstPast)
 {
     const QString trimmed = text.trimmed().toString();
     const std::optional<Currency> typed =
         trimmed.isEmpty() ? std::optional<Currency>(Currency()) : TextToExactCurrency(trimmed);
-    if (!typed || !declaration.Data())
+    if (!typed)
         return {};
     const Currency most = Currency::FromUnits(Vat7BoxMostZloty(), 0);
-    const int past = declaration.FirstComputedPast(position, RoundToWholeZloty(*typed), most);
-    if (past == 0)
+    const QString past = firstPast(RoundToWholeZloty(*typed), most);
+    if (past.isEmpty())
         return {};
     return QStringLiteral("Z kwotą „%1” wyliczona kwota poz. %2 wyniosłaby więcej, niż mieści "
                           "deklaracja: najwyżej %3 zł. Popraw ją albo naciśnij Esc.")
-        .arg(trimmed)
-        .arg(past)
-        .arg(ShowVat7Amount(most));
+        .arg(trimmed, past, ShowVat7Amount(most));
+}
+
+QString Vat7TotalsRefusal(const Vat7Declaration& declaration, int position, QStringView text)
+{
+    if (!declaration.Data())
+        return {};
+    return BoxTotalsRefusal(text, [&](Currency typed, Currency most) {
+        const int past = declaration.FirstComputedPast(position, typed, most);
+        return past == 0 ? QString() : QString::number(past);
+    });
+}
+
+int Vat7FirstPositionPastItsBox(const Vat7Declaration& declaration)
+{
+    const Currency most = Currency::FromUnits(Vat7BoxMostZloty(), 0);
+    std::vector<int> boxes;
+    for (const Vat7Field& field : declaration.Form().Fields)
+        if (field.Kind == Vat7FieldKind::Amount && !declaration.IsComputedPosition(field.Position))
+            boxes.push_back(field.Position);
+    // A box shows its amount in whole złoty.
+    if (const std::optional<int> box = FirstTotalPast(
+            boxes,
+            [&](int position) { return RoundToWholeZloty(declaration.Data()->AmountOf(position)); },
+            most))
+        return *box;
+    return declaration.FirstComputedPast(0, Currency(), most);
+}
+
+QString PositionPastItsBoxMessage(const QString& position)
+{
+    return QStringLiteral("Pozycja %1 deklaracji wynosi więcej, niż mieści deklaracja: najwyżej "
+                          "%2 zł. Popraw ją albo kwoty, z których wynika.")
+        .arg(position, ShowVat7Amount(Currency::FromUnits(Vat7BoxMostZloty(), 0)));
 }
 
 QString ShowVat7Amount(Currency amount)
@@ -124,8 +158,15 @@ QString ShowVat7Amount(Currency amount)
 
 QString Vat7PositionText(const Vat7Declaration& declaration, int position)
 {
-    if (declaration.IsComputedPosition(position))
-        return ShowVat7Amount(declaration.ComputedAmount(position));
+    if (declaration.IsComputedPosition(position)) {
+        // Stored boxes whose sum passes the amounts' reach: the boxes show as stored, the sum as
+        // what cannot be worked out, which the boxes' own refusal then tells.
+        try {
+            return ShowVat7Amount(declaration.ComputedAmount(position));
+        } catch (const ERangeError&) {
+            return QString::fromUtf16(kVat7PastTheReach);
+        }
+    }
     return ShowVat7Amount(declaration.Data()->AmountOf(position));
 }
 

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace Lgdataspace {
@@ -44,11 +45,23 @@ constexpr std::int64_t Vat7BoxMostZloty()
         most = most * 10 + 9;
     return most;
 }
+// Why text cannot stand in a box of a declaration: with its amount in place, firstPast names the
+// first amount the form computes that would pass most (what a box holds) or the amounts' reach on
+// the way, empty when none would. Empty when none does, or when text is no amount the box takes,
+// which the box's own rule tells.
+QString BoxTotalsRefusal(QStringView text,
+                         const std::function<QString(Currency typed, Currency most)>& firstPast);
 // Why text cannot stand in the box at position: it would carry an amount the form computes past
 // what that amount's box holds (or past the amounts' reach on the way). Empty when it can, or
 // when text is no amount the box takes, which the box's own rule tells.
 QString Vat7TotalsRefusal(const Lgdataspace::Vat7Declaration& declaration, int position,
                           QStringView text);
+
+// The first position of the declaration, stored boxes in form order and then the amounts the
+// form computes, whose amount is more than a box holds either side; 0 when none is.
+int Vat7FirstPositionPastItsBox(const Lgdataspace::Vat7Declaration& declaration);
+// Why a declaration whose position (as its form names it) passes what a box holds cannot go on.
+QString PositionPastItsBoxMessage(const QString& position);
 
 // A typed amount in whole złoty, halves away from zero. Only digits, minus signs and the
 // regional decimal separator count; a text whose one separator is "." under a locale with
@@ -57,6 +70,9 @@ Currency ReadVat7Amount(QStringView text);
 // Whole złoty with the regional grouping.
 QString ShowVat7Amount(Currency amount);
 
+// What a page shows for an amount the form computes from stored boxes that pass the amounts'
+// reach together.
+inline constexpr char16_t kVat7PastTheReach[] = u"(poza zakresem)";
 // A stored or computed amount of a position as its page shows it.
 QString Vat7PositionText(const Lgdataspace::Vat7Declaration& declaration, int position);
 // Stores the typed text into the stored amount of a position.

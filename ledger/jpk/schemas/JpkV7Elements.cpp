@@ -1,11 +1,16 @@
 #include "JpkV7Elements.h"
 
 #include "JpkTree.h"
+#include "TotalsReach.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
 namespace {
+
+// The totals in the order they are worked out.
+constexpr const char* kTotals[] = {"P_37", "P_38", "P_48", "P_51", "P_53", "P_62"};
 
 QString Latin(const char* text)
 {
@@ -139,14 +144,54 @@ template <JpkV7Schema S> Currency JpkV7Positions<S>::Amount(const TXsdElement* p
     return value.AsCurrency();
 }
 
-template <JpkV7Schema S> Currency JpkV7Positions<S>::Sum(const JpkV7Sum& sum) const
+template <JpkV7Schema S>
+Currency JpkV7Positions<S>::AmountOf(const char* name, const BoxInPlace* inPlace) const
+{
+    if (inPlace && std::strcmp(inPlace->Position, name) == 0)
+        return inPlace->Amount;
+    return Amount(Named(name));
+}
+
+template <JpkV7Schema S>
+Currency JpkV7Positions<S>::Sum(const JpkV7Sum& sum, const BoxInPlace* inPlace) const
 {
     Currency total;
     for (const char* name : sum.Plus)
-        total += Amount(Named(name));
+        total += AmountOf(name, inPlace);
     for (const char* name : sum.Minus)
-        total -= Amount(Named(name));
+        total -= AmountOf(name, inPlace);
     return total;
+}
+
+template <JpkV7Schema S>
+Currency JpkV7Positions<S>::Computed(const char* total, const BoxInPlace* inPlace) const
+{
+    const Currency zero;
+    const auto is = [total](const char* name) { return std::strcmp(total, name) == 0; };
+    const auto amount = [&](const char* name) { return AmountOf(name, inPlace); };
+    for (const JpkV7Sum* sum : {&kJpkV7TaxBase, &kJpkV7OutputTax, &kJpkV7InputTax})
+        if (is(sum->Total))
+            return Sum(*sum, inPlace);
+    const auto output = [&] { return Computed(kJpkV7OutputTax.Total, inPlace); };
+    const auto input = [&] { return Computed(kJpkV7InputTax.Total, inPlace); };
+    if (is("P_51")) {
+        const Currency due = output() - input();
+        return due > zero ? due - amount("P_49") - amount("P_50") : zero;
+    }
+    if (is("P_53")) {
+        if constexpr (S == JpkV7Schema::V1) {
+            const Currency surplus = input() - output();
+            return surplus >= zero ? surplus + amount("P_52") : zero;
+        } else {
+            if (Computed("P_51", inPlace) > zero)
+                return zero;
+            return std::max(zero,
+                            input() - output() + amount("P_49") + amount("P_50") + amount("P_52"));
+        }
+    }
+    if (is("P_62"))
+        return Computed("P_53", inPlace) - amount("P_54");
+    return zero;
 }
 
 template <JpkV7Schema S> void JpkV7Positions<S>::Store(const char* name, Currency amount)
@@ -156,27 +201,19 @@ template <JpkV7Schema S> void JpkV7Positions<S>::Store(const char* name, Currenc
 
 template <JpkV7Schema S> void JpkV7Positions<S>::Recalculate()
 {
-    const Currency zero;
-    const Currency taxBase = Sum(kJpkV7TaxBase);
-    Store(kJpkV7TaxBase.Total, taxBase);
-    const Currency output = Sum(kJpkV7OutputTax);
-    Store(kJpkV7OutputTax.Total, output);
-    const Currency input = Sum(kJpkV7InputTax);
-    Store(kJpkV7InputTax.Total, input);
+    for (const char* total : kTotals)
+        Store(total, Computed(total, nullptr));
+}
 
-    const Currency due = output - input;
-    const Currency payable = due > zero ? due - Amount(P_49) - Amount(P_50) : zero;
-    Store("P_51", payable);
-
-    Currency surplus;
-    if constexpr (S == JpkV7Schema::V1) {
-        if (input - output >= zero)
-            surplus = input - output + Amount(P_52);
-    } else if (payable <= zero) {
-        surplus = std::max(zero, input - output + Amount(P_49) + Amount(P_50) + Amount(P_52));
-    }
-    Store("P_53", surplus);
-    Store("P_62", surplus - Amount(P_54));
+template <JpkV7Schema S>
+const char* JpkV7Positions<S>::FirstTotalPast(const char* position, Currency amount,
+                                              Currency most) const
+{
+    const BoxInPlace box{position, amount};
+    const BoxInPlace* inPlace = position ? &box : nullptr;
+    return ::FirstTotalPast(
+               kTotals, [&](const char* total) { return Computed(total, inPlace); }, most)
+        .value_or(nullptr);
 }
 
 template <JpkV7Schema S>

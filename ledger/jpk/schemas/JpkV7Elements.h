@@ -97,6 +97,10 @@ public:
     // positions, exactly; flags are neither read nor changed. A total its type rejects goes to
     // the binding's invalid-value policy: when that raises, the later totals keep their values.
     virtual void Recalculate();
+    // The first total, in the order they are worked out, whose amount with amount in place of
+    // position's (the stored amounts alone for a null position) would be more than most either
+    // side or pass the amounts' reach on the way; null when none would.
+    const char* FirstTotalPast(const char* position, Currency amount, Currency most) const;
 
     // The position of that name; null when the version has none.
     TXsdElement* Position(QStringView name) const;
@@ -108,8 +112,17 @@ public:
 #undef LG_X
 
 private:
+    // A position's amount in place of the stored one, for an amount the user is typing.
+    struct BoxInPlace
+    {
+        const char* Position;
+        Currency Amount;
+    };
     TXsdElement* Named(const char* name) const;
-    Currency Sum(const JpkV7Sum& sum) const;
+    Currency AmountOf(const char* name, const BoxInPlace* inPlace) const;
+    // A total over the other positions; past the amounts' reach refused (ERangeError).
+    Currency Computed(const char* total, const BoxInPlace* inPlace) const;
+    Currency Sum(const JpkV7Sum& sum, const BoxInPlace* inPlace) const;
     void Store(const char* name, Currency amount);
 
     std::array<TXsdElement*, std::size(kJpkV7Positions)> FByRow{};

@@ -1,5 +1,6 @@
 #include "JpkV7DeclarationData.h"
 
+#include "Exception.h"
 #include "Jpkv7_v1_0.h"
 #include "Jpkv7_v2_0.h"
 #include "Jpkv7_v3_0.h"
@@ -96,9 +97,24 @@ void JpkV7DeclarationData::SetAmount(QStringView name, Currency amount)
         position->Value()->SetValue(TMultiVar(amount));
 }
 
-void JpkV7DeclarationData::Recalculate()
+bool JpkV7DeclarationData::Recalculate()
 {
-    WithDeclaration(FSchema, FDeclaration, [](auto& d) { d.PozycjeSzczegolowe.Recalculate(); });
+    try {
+        WithDeclaration(FSchema, FDeclaration, [](auto& d) { d.PozycjeSzczegolowe.Recalculate(); });
+    } catch (const ERangeError&) {
+        // Boxes stored past what they hold: every box refuses what keeps a sum so, and the
+        // window's check names it.
+        return false;
+    }
+    return true;
+}
+
+const char* JpkV7DeclarationData::FirstTotalPast(const char* position, Currency amount,
+                                                 Currency most) const
+{
+    return WithDeclaration(FSchema, FDeclaration, [&](auto& d) {
+        return d.PozycjeSzczegolowe.FirstTotalPast(position, amount, most);
+    });
 }
 
 bool JpkV7DeclarationData::PouczeniaTicked() const
@@ -116,6 +132,15 @@ const char* JpkV7DeclarationData::FirstPositionBelowItsRange() const
             !JpkV7PositionTakesNegative(FSchema, row.Name))
             return row.Name;
     return nullptr;
+}
+
+const char* JpkV7DeclarationData::FirstPositionPastItsBox() const
+{
+    const Currency most = Currency::FromUnits(Vat7BoxMostZloty(), 0);
+    for (const JpkV7PositionRow& row : kJpkV7Positions)
+        if (JpkV7Has(row.Versions, FSchema) && Amount(row.Name).Magnitude() > most.Magnitude())
+            return row.Name;
+    return FirstTotalPast(nullptr, {}, most);
 }
 
 std::optional<Currency> JpkV7DeductionsTop(const JpkV7DeclarationData& data)

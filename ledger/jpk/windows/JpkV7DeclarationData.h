@@ -31,12 +31,21 @@ public:
     {
         SetAmount(QString::fromLatin1(name), amount);
     }
-    void Recalculate();
+    // Works the totals out again; false when the stored boxes carry one past the amounts' reach,
+    // and that total and the later ones keep what they held.
+    bool Recalculate();
+    // The first total, in the order they are worked out, that amount in the box of position
+    // (the stored boxes alone for a null position) would carry past most either side, or past
+    // the amounts' reach on the way; null when none.
+    const char* FirstTotalPast(const char* position, Currency amount, Currency most) const;
     bool PouczeniaTicked() const;
     // The first position of the version, in the schema's order, that holds an amount below zero
     // its type does not take (a payable tax worked out from deductions past the tax due); null
     // when every one is within its range.
     const char* FirstPositionBelowItsRange() const;
+    // The first position of the version, boxes in the schema's order and then the totals, whose
+    // amount is more than a box of the form holds either side; null when none is.
+    const char* FirstPositionPastItsBox() const;
     // Ticked: the value 1. Unticked: no value at all (reads as 0), whatever the type admits.
     void SetPouczenia(bool ticked);
 

@@ -7,6 +7,7 @@
 #include "JpkV7PayableTaxFrame.h"
 #include "MessageBoxes.h"
 #include "UiServices.h"
+#include "Vat7PageLogic.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -101,9 +102,18 @@ JpkV7PageFrame* JpkV7DeclarationWnd::Frames(int index) const
     return frames[std::size_t(index)];
 }
 
+JpkV7DeclarationWnd::~JpkV7DeclarationWnd()
+{
+    // The boxes' checks read the declaration while the closing window moves the focus.
+    SetDeclaration(nullptr);
+}
+
 void JpkV7DeclarationWnd::SetDeclaration(TXsdElement* declaration)
 {
     Declaration = declaration;
+    // The pages never keep a declaration the window let go of: their boxes' checks read it.
+    for (int i = 0; i < 4; ++i)
+        Frames(i)->SetDeclaration(declaration);
 }
 
 void JpkV7DeclarationWnd::OnFrameChanged(JpkV7PageFrame* frame)
@@ -132,25 +142,36 @@ bool JpkV7DeclarationWnd::StoreValues(bool skipCheck)
     if (skipCheck)
         return true;
     // The file takes each position only within its schema's range.
-    if (Declaration)
-        if (const char* position = OthersFrame->Data().FirstPositionBelowItsRange()) {
-            // Shown on its page ("P_51" in "EFld51").
-            if (const auto* edit =
-                    findChild<QLineEdit*>(u"EFld"_s + QString::fromLatin1(position + 2)))
-                for (int i = 0; i < PGC->count(); ++i)
-                    if (PGC->widget(i)->isAncestorOf(edit))
-                        PGC->setCurrentIndex(i);
-            ErrorMsg(FUi, u"Pozycja %1 deklaracji nie może być ujemna, a wynosi %2. Popraw kwoty, "
-                          u"z których wynika."_s.arg(
-                              QString::fromLatin1(position),
-                              ShowJpkV7Amount(OthersFrame->Data().Amount(position))));
+    if (Declaration) {
+        const JpkV7DeclarationData& declaration = OthersFrame->Data();
+        if (const char* position = declaration.FirstPositionPastItsBox()) {
+            ShowPageOfPosition(position);
+            ErrorMsg(FUi, PositionPastItsBoxMessage(QString::fromLatin1(position)));
             return false;
         }
+        if (const char* position = declaration.FirstPositionBelowItsRange()) {
+            ShowPageOfPosition(position);
+            ErrorMsg(FUi,
+                     u"Pozycja %1 deklaracji nie może być ujemna, a wynosi %2. Popraw kwoty, "
+                     u"z których wynika."_s.arg(QString::fromLatin1(position),
+                                                ShowJpkV7Amount(declaration.Amount(position))));
+            return false;
+        }
+    }
     if (Declaration && OthersFrame->Data().PouczeniaTicked())
         return true;
     PGC->setCurrentWidget(TSOthers);
     ErrorMsg(FUi, u"Aby kontynuować, należy zaznaczyć pole Pouczenia."_s);
     return false;
+}
+
+void JpkV7DeclarationWnd::ShowPageOfPosition(const char* position)
+{
+    // "P_51" is shown in "EFld51".
+    if (const auto* edit = findChild<QLineEdit*>(u"EFld"_s + QString::fromLatin1(position + 2)))
+        for (int i = 0; i < PGC->count(); ++i)
+            if (PGC->widget(i)->isAncestorOf(edit))
+                PGC->setCurrentIndex(i);
 }
 
 int JpkV7DeclarationWnd::ShowModal(QWidget* parent)

@@ -19,6 +19,7 @@ class JpkV7DeclarationWnd : public TBaseForm, public JpkV7DeclarationView
 {
 public:
     JpkV7DeclarationWnd(JpkV7Schema schema, UiServices& ui, QWidget* parent = nullptr);
+    ~JpkV7DeclarationWnd() override;
 
     virtual void OnFrameChanged(JpkV7PageFrame* frame);
     void SetDeclaration(TXsdElement* declaration) override;
@@ -48,6 +49,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Turns to the page that shows the position.
+    void ShowPageOfPosition(const char* position);
     JpkV7PageFrame* Frames(int index) const;
     UiServices& FUi;
 };

@@ -2,6 +2,7 @@
 
 #include "InputGuard.h"
 #include "NamedControls.h"
+#include "Vat7PageLogic.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -95,8 +96,11 @@ QLineEdit* JpkV7PageFrame::NewAmountEdit(const char* position, bool readOnly,
                                          const QString& caption)
 {
     // Whole złoty: a fraction is refused, never rounded into the file.
-    QLineEdit* edit = NamedNumberEdit(Content, EditName(position), 0,
-                                      JpkV7PositionTakesNegative(FSchema, position));
+    const bool negativeAllowed = JpkV7PositionTakesNegative(FSchema, position);
+    QLineEdit* edit = NamedNumberEdit(Content, EditName(position), 0, negativeAllowed);
+    if (!readOnly)
+        GuardNumber(*edit, 0, negativeAllowed, {}, double(Vat7BoxMostZloty()),
+                    TotalsCheck(position));
     // The row's text as the user reads it, with the declaration's position for the form.
     TInputGuard::Of(*edit)->Caption = u"%1 (%2)"_s.arg(caption, QString::fromLatin1(position));
     edit->setFixedWidth(kAmountWidth);
@@ -108,6 +112,17 @@ QLineEdit* JpkV7PageFrame::NewAmountEdit(const char* position, bool readOnly,
         edit->setFocusPolicy(Qt::NoFocus);
     }
     return edit;
+}
+
+TInputCheck JpkV7PageFrame::TotalsCheck(const char* position)
+{
+    return [this, position](const QString& text) {
+        if (!FData)
+            return QString();
+        return BoxTotalsRefusal(text, [&](Currency typed, Currency most) {
+            return QString::fromLatin1(FData->FirstTotalPast(position, typed, most));
+        });
+    };
 }
 
 QLabel* JpkV7PageFrame::NewLabel(const QString& text, bool bold)

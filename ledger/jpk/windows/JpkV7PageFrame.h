@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FollowingHandler.h"
+#include "InputRule.h"
 #include "JpkV7DeclarationData.h"
 
 #include <QScrollArea>
@@ -50,7 +51,11 @@ protected:
     // A right-aligned whole-złoty edit of the page on the input rule, named EFld + the position's
     // number, taking a minus where the position's type does; read-only ones are painted like
     // buttons. A refusal names it by caption, the row's text, with the position.
+    // An edit that is not read-only takes at most what the schema's box holds, and no amount
+    // that would carry a total past what the total's box holds.
     QLineEdit* NewAmountEdit(const char* position, bool readOnly, const QString& caption);
+    // Why text cannot stand in the box of position: a total it would carry past its box.
+    TInputCheck TotalsCheck(const char* position);
     QLabel* NewLabel(const QString& text, bool bold = false);
     // A check box with a wrapping caption beside it; a click on the caption clicks the box.
     QLabel* AddBoxWithCaption(QCheckBox* box, const QString& caption);

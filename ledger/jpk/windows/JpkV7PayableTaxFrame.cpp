@@ -5,6 +5,7 @@
 #include "JpkV7DeclarationPages.h"
 #include "JpkV7Registers.h"
 #include "NamedControls.h"
+#include "Vat7PageLogic.h"
 #include "XsdElement.h"
 #include "XsdValue.h"
 
@@ -68,17 +69,19 @@ JpkV7PayableTaxFrame::JpkV7PayableTaxFrame(JpkV7Schema schema, QWidget* parent)
         const QString caption = guard.Caption;
         const bool negativeAllowed = guard.NegativeAllowed;
         TInputGuard& limited = TInputGuard::Attach(
-            *edit, AmountWithinTopCheck(
-                       NumberInputCheck(negativeAllowed, false, 0),
-                       [this, other]() -> std::optional<Currency> {
-                           if (!HasDeclaration())
-                               return std::nullopt;
-                           const std::optional<Currency> top = JpkV7DeductionsTop(Data());
-                           if (!top)
-                               return std::nullopt;
-                           return std::max(Currency(), *top - Data().Amount(other));
-                       },
-                       0));
+            *edit,
+            AmountWithinTopCheck(
+                BothChecks(NumberInputCheck(negativeAllowed, false, 0, double(Vat7BoxMostZloty())),
+                           TotalsCheck(edit == EFld49 ? "P_49" : "P_50")),
+                [this, other]() -> std::optional<Currency> {
+                    if (!HasDeclaration())
+                        return std::nullopt;
+                    const std::optional<Currency> top = JpkV7DeductionsTop(Data());
+                    if (!top)
+                        return std::nullopt;
+                    return std::max(Currency(), *top - Data().Amount(other));
+                },
+                0));
         limited.Holds = TInputHolds::Number;
         limited.MaxDecimals = 0;
         limited.NegativeAllowed = negativeAllowed;

@@ -274,3 +274,35 @@ TEST(Vat7Schemas, ABoxHoldsTheSchemasDigits)
     }
     EXPECT_GE(typesFiles, 5);
 }
+
+// What a print or a PDF stops at: the first stored box past what a box holds, or else the first
+// amount the form computes past it (or past the amounts' reach on the way), in every form.
+TEST_F(Vat7Amounts, TheFirstPositionPastItsBox)
+{
+    const Currency most = Currency::FromUnits(Vat7BoxMostZloty(), 0);
+    const Currency oneMore = Currency::FromUnits(Vat7BoxMostZloty() + 1, 0);
+    const Currency reach = Currency::FromUnits(922'337'203'685'477, 0);
+    for (const Vat7Form& form : kVat7Forms) {
+        SCOPED_TRACE(form.Name);
+        const int first = form.OutputNetTerms[0].Position;
+        const int second = form.OutputNetTerms[1].Position;
+        const struct
+        {
+            Currency First, Second;
+            int Past;
+        } kCases[] = {
+            {Currency(), Currency(), 0},
+            {most, -most, 0},
+            {oneMore, Currency(), first},
+            {Currency(), -oneMore, second},
+            {most, Currency::FromUnits(1, 0), form.OutputNetTotalPosition},
+            {reach, reach, first},
+        };
+        for (const auto& c : kCases) {
+            const auto declaration = MakeVat7Declaration(form);
+            declaration->Data()->Amount(first)->SetValue(c.First);
+            declaration->Data()->Amount(second)->SetValue(c.Second);
+            EXPECT_EQ(Vat7FirstPositionPastItsBox(*declaration), c.Past);
+        }
+    }
+}

@@ -6,6 +6,7 @@
 #include "Vat7Declarations.h"
 #include "Vat7Form.h"
 #include "Vat7OthersFrame.h"
+#include "Vat7PageLogic.h"
 #include "Vat7PrintScripts.h"
 
 #include "AppPrinter.h"
@@ -211,6 +212,50 @@ TEST_F(Vat7Windows, ATotalPastWhatItsBoxHoldsIsRefusedBesideTheField)
     EXPECT_EQ(TInputGuard::Of(secondBox)->Refusal(), QString());
     EXPECT_EQ(Shown(*wnd.OutputTaxFrame, form.OutputNetTotalPosition),
               u"99\u00a0999\u00a0999\u00a0999\u00a0998"_s);
+}
+
+// A stored declaration whose boxes pass the amounts' reach together (boxes of the amounts' top,
+// as an older box took them) opens as stored: every box shows what it holds, the total it cannot
+// be worked out, and a box that leaves it so is refused beside it, never through the last resort.
+TEST_F(Vat7Windows, AStoredDeclarationPastTheReachOpensAsStored)
+{
+    TVat7_v18Wnd wnd(FUi, FPrinting, FSignature, FCalendar, FSettings);
+    TVat7_v18 declaration;
+    const Vat7Form& form = declaration.Form();
+    const Currency reach = Currency::FromUnits(922'337'203'685'477, 0);
+    const int first = form.OutputNetTerms[0].Position;
+    const int second = form.OutputNetTerms[1].Position;
+    const int third = form.OutputNetTerms[2].Position;
+    for (const int position : {first, second})
+        declaration.Data()->Amount(position)->SetValue(reach);
+    Open(wnd, declaration);
+    wnd.PGC->setCurrentIndex(1);
+    const QString shownReach = u"922\u00a0337\u00a0203\u00a0685\u00a0477"_s;
+    EXPECT_EQ(Shown(*wnd.OutputTaxFrame, first), shownReach);
+    EXPECT_EQ(Shown(*wnd.OutputTaxFrame, second), shownReach);
+    EXPECT_EQ(Shown(*wnd.OutputTaxFrame, form.OutputNetTotalPosition),
+              QString::fromUtf16(kVat7PastTheReach));
+    QLineEdit& box = *wnd.OutputTaxFrame->Edit(third);
+    Type(box, u"1"_s);
+    QTest::keyClick(&box, Qt::Key_Tab);
+    const QString refusal = TInputGuard::Of(box)->Refusal();
+    EXPECT_TRUE(refusal.contains(u"poz. %1 "_s.arg(form.OutputNetTotalPosition)))
+        << refusal.toStdString();
+    EXPECT_EQ(declaration.Data()->AmountOf(third), Currency());
+    EXPECT_EQ(declaration.Data()->AmountOf(first), reach);
+    EXPECT_EQ(wnd.PGC->currentIndex(), 1);
+
+    // Printed as it stands, the first box past what it holds is told, and nothing printed.
+    QTest::keyClick(&box, Qt::Key_Escape);
+    FUi.AnswerMessage(kIdOk);
+    wnd.BPrint->click();
+    EXPECT_TRUE(FPrinting.Calls.isEmpty());
+    ASSERT_FALSE(FUi.Questions().empty());
+    EXPECT_EQ(FUi.Questions().back().Text,
+              u"Pozycja %1 deklaracji wynosi więcej, niż mieści deklaracja: najwyżej "
+              u"99\u00a0999\u00a0999\u00a0999\u00a0999 zł. Popraw ją albo kwoty, z których "
+              u"wynika."_s.arg(first));
+    EXPECT_TRUE(FUi.ScriptUsedUp());
 }
 
 TEST_F(Vat7Windows, OthersPageStoresAtOnceAndReshowsTheAmountPages)

@@ -428,4 +428,52 @@ TEST(JpkV7Conformance, AFilledDeclarationOfAPersonValidates)
         }
 }
 
+// What a box holds is what the schema takes: boxes whose totals are all within what a box holds
+// (no total past it) make a file that validates, and one złoty more, which names a total past
+// it, makes a total the schema's type rejects.
+TEST(JpkV7Conformance, TotalsWithinWhatABoxHoldsValidateAndNoMore)
+{
+    constexpr std::int64_t kTop = 99'999'999'999'999;
+    const struct
+    {
+        std::vector<std::pair<const char*, std::int64_t>> Entered;
+        bool Within;
+    } kCases[] = {
+        {{{"P_10", kTop}}, true},
+        {{{"P_10", kTop}, {"P_11", 1}}, false},
+        {{{"P_19", 0}, {"P_20", kTop}, {"P_42", 0}, {"P_43", kTop}}, true},
+        {{{"P_19", 0}, {"P_20", kTop}, {"P_44", -1}}, false},
+        {{{"P_42", 0}, {"P_43", kTop}}, true},
+        {{{"P_42", 0}, {"P_43", kTop}, {"P_52", 1}}, false},
+    };
+    const Currency most = Currency::FromUnits(kTop, 0);
+    for (JpkV7Schema schema : kJpkV7Schemas)
+        for (const auto& c : kCases) {
+            SCOPED_TRACE(JpkV7Name(schema, true).toStdString() + " " + c.Entered.back().first);
+            auto jpk = MakeJpkV7(schema);
+            int rejected = 0;
+            jpk->Binding().OnInvalidValue = [&](TXsdValue*, const QString&, bool& raise) {
+                ++rejected;
+                raise = false;
+            };
+            jpk->Setup(true);
+            jpk->FillMinimal(true);
+            for (const auto& [name, amount] : c.Entered) {
+                TMultiVar v;
+                v.SetAsInt64(amount);
+                TXsdElement* position = jpk->Position(QLatin1String(name));
+                position->Value()->SetValue(v);
+                position->Absent = false;
+            }
+            ASSERT_EQ(rejected, 0) << "every box holds its amount";
+            jpk->Recalculate();
+            EXPECT_EQ(jpk->FirstTotalPast(nullptr, {}, most) == nullptr, c.Within);
+            EXPECT_EQ(rejected == 0, c.Within);
+            if (c.Within) {
+                EXPECT_TRUE(ValidatesAgainstSchema(jpk->Bytes(),
+                                                   QLatin1String(JpkV7Form(schema, true).Path)));
+            }
+        }
+}
+
 } // namespace

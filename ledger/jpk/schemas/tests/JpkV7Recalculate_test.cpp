@@ -158,4 +158,50 @@ TEST(JpkV7Recalculate, ARaisedReportStopsAtThePositionItConcerns)
     }
 }
 
+// The first total a box's amount would carry past what a box holds, or past the amounts' reach on
+// the way, in every version: a box at the top beside another, a correction turning the tax due,
+// the surplus of version 1's rule and the later ones', the stored boxes alone.
+TEST(JpkV7Recalculate, NamesTheFirstTotalPastWhatItsBoxHolds)
+{
+    constexpr std::int64_t kTop = 99'999'999'999'999;
+    constexpr std::int64_t kReach = 922'337'203'685'477;
+    const struct
+    {
+        Entries Stored;
+        const char* Position; // null: the stored boxes alone
+        std::int64_t Typed;
+        const char* Past; // null: none
+    } kPastCases[] = {
+        {{}, "P_10", kTop, nullptr},
+        {{{"P_10", kTop}}, "P_11", kTop, "P_37"},
+        {{{"P_10", kTop}}, "P_11", -1, nullptr},
+        {{{"P_10", kTop}, {"P_11", kTop}}, "P_11", 0, nullptr},
+        {{{"P_41", kTop}}, "P_43", kTop, "P_48"},
+        {{{"P_20", kTop}}, "P_44", -kTop, "P_51"},
+        {{{"P_43", kTop}}, "P_20", -kTop, "P_53"},
+        {{{"P_43", kTop}, {"P_20", -kTop}}, "P_52", 1, "P_53"},
+        {{{"P_10", kReach}, {"P_11", kReach}}, nullptr, 0, "P_37"},
+        {{{"P_10", kReach}, {"P_11", kReach}}, "P_43", 1, "P_37"},
+        {{{"P_10", kReach}}, "P_11", -kReach, nullptr},
+    };
+    const Currency most = Currency::FromUnits(kTop, 0);
+    for (JpkV7Schema schema : kJpkV7Schemas)
+        for (const auto& c : kPastCases) {
+            SCOPED_TRACE(std::string(c.Position ? c.Position : "-") + " " +
+                         std::to_string(c.Typed) + ", version " + std::to_string(int(schema) + 1));
+            auto jpk = MakeJpkV7(schema);
+            jpk->Binding().OnInvalidValue = [](TXsdValue*, const QString&, bool& raise) {
+                raise = false;
+            };
+            for (const auto& [name, amount] : c.Stored) {
+                TMultiVar v;
+                v.SetAsInt64(amount);
+                jpk->Position(QLatin1String(name))->Value()->SetValue(v);
+            }
+            const char* past =
+                jpk->FirstTotalPast(c.Position, Currency::FromUnits(c.Typed, 0), most);
+            EXPECT_STREQ(past, c.Past);
+        }
+}
+
 } // namespace

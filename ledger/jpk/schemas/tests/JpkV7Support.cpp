@@ -54,6 +54,10 @@ public:
         return Jpk().Deklaracja.PozycjeSzczegolowe.Position(name);
     }
     void Recalculate() override { Jpk().Deklaracja.PozycjeSzczegolowe.Recalculate(); }
+    const char* FirstTotalPast(const char* position, Currency amount, Currency most) override
+    {
+        return Jpk().Deklaracja.PozycjeSzczegolowe.FirstTotalPast(position, amount, most);
+    }
 
     void FillMinimal(bool monthly) override
     {

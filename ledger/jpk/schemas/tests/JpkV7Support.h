@@ -40,6 +40,7 @@ public:
     virtual void Setup(bool monthly) = 0;
     virtual TXsdElement* Position(const QString& name) = 0;
     virtual void Recalculate() = 0;
+    virtual const char* FirstTotalPast(const char* position, Currency amount, Currency most) = 0;
     // The header's fixed creation time (its initial value is the current date), the taxpayer as
     // a company with its e-mail, the form's declaration header, Pouczenia, empty controls.
     virtual void FillMinimal(bool monthly) = 0;

@@ -26,6 +26,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <utility>
+#include <vector>
+
 using namespace Lgdataspace;
 using namespace Qt::StringLiterals;
 
@@ -407,3 +411,98 @@ TEST(JpkV7DeclarationPages, OutputRowsAreNumberedInSequence)
 }
 
 } // namespace
+
+// A box takes at most what its schema's box holds (14 digits of whole złoty), and a box whose
+// amount would carry a total past what the total's box holds, or past the amounts' reach on the
+// way, is refused beside it naming the total: nothing reaches the last resort, the declaration
+// keeps the amounts last taken and the window stays on its page. A declaration whose stored
+// boxes already pass the reach together opens as stored, and refuses what cannot mend it.
+TEST_F(JpkV7DeclarationWindow, NoTotalPassesWhatItsBoxHolds)
+{
+    const QString most = u"99999999999999"_s;
+    const QString shownMost = u"99\u00a0999\u00a0999\u00a0999\u00a0999"_s;
+    const Currency top = Currency::FromUnits(99'999'999'999'999, 0);
+    // The amounts' top in whole złoty, as a box of whole złoty took it before.
+    const Currency reach = Currency::FromUnits(922'337'203'685'477, 0);
+    using Stored = std::vector<std::pair<const char*, Currency>>;
+    const struct
+    {
+        Stored Before;
+        const char* Position;
+        QString Typed;
+        const char* Past; // the total named in the refusal, the box itself for its own top;
+                          // null: taken
+    } kCases[] = {
+        // The amounts' top, which the box took before, is past what the box holds.
+        {{}, "P_10", u"922337203685477"_s, "P_10"},
+        {{}, "P_10", most, nullptr},
+        {{}, "P_44", u"-"_s + most, nullptr},
+        // The top of the box beside another at the top: the sum is past what its box holds.
+        {{{"P_10", top}}, "P_11", most, "P_37"},
+        {{{"P_10", top}}, "P_11", u"-1"_s, nullptr},
+        {{{"P_41", top}}, "P_43", most, "P_48"},
+        {{{"P_20", top}}, "P_44", u"-"_s + most, "P_51"},
+        // Stored boxes at the amounts' top, as an older box took them: their sum passes the
+        // reach, and every box that leaves it so is refused naming the sum.
+        {{{"P_10", reach}, {"P_11", reach}}, "P_43", u"1"_s, "P_37"},
+        {{{"P_10", reach}, {"P_11", reach}}, "P_13", u"1"_s, "P_37"},
+        {{{"P_10", reach}, {"P_11", reach}}, "P_11", u"0"_s, "P_37"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(std::string(c.Position) + " " + c.Typed.toStdString());
+        TJpkV7_v3_0_DeclarationWnd wnd(FUi);
+        Declaration<JpkV7Schema::V3> d;
+        for (const auto& [position, amount] : c.Before)
+            d.Data().SetAmount(position, amount);
+        if (c.Before.size() < 2 || c.Before[0].second != reach)
+            d.Data().Recalculate();
+        Open(wnd, d.Element());
+        for (const auto& [position, amount] : c.Before)
+            EXPECT_EQ(
+                wnd.findChild<QLineEdit*>(u"EFld"_s + QString::fromLatin1(position + 2))->text(),
+                ShowJpkV7Amount(amount));
+        QLineEdit* edit =
+            wnd.findChild<QLineEdit*>(u"EFld"_s + QString::fromLatin1(c.Position + 2));
+        ASSERT_TRUE(edit);
+        ShowPageOf(*edit);
+        QWidget* page = wnd.PGC->currentWidget();
+        const Currency before = d.Data().Amount(c.Position);
+        TypeOver(*edit, c.Typed);
+        QTest::keyClick(edit, Qt::Key_Tab);
+        const QString refusal = TInputGuard::Of(*edit)->Refusal();
+        EXPECT_EQ(wnd.PGC->currentWidget(), page);
+        if (!c.Past) {
+            EXPECT_EQ(refusal, QString());
+            EXPECT_EQ(d.Data().Amount(c.Position), ReadJpkV7Amount(c.Typed));
+            continue;
+        }
+        EXPECT_NE(TInputGuard::Of(*edit)->Note(), nullptr);
+        EXPECT_TRUE(refusal.contains(u"najwyżej "_s + shownMost)) << refusal.toStdString();
+        if (std::strcmp(c.Past, c.Position) != 0) {
+            EXPECT_TRUE(refusal.contains(u"poz. %1 "_s.arg(QString::fromLatin1(c.Past))))
+                << refusal.toStdString();
+        }
+        EXPECT_EQ(d.Data().Amount(c.Position), before);
+        for (const auto& [position, amount] : c.Before)
+            EXPECT_EQ(d.Data().Amount(position), amount);
+        // Dalej >> names the first position the file cannot take.
+        const char* unwritable = c.Before.size() == 2 ? c.Before[0].first : nullptr;
+        if (!unwritable)
+            continue;
+        QTest::keyClick(edit, Qt::Key_Escape);
+        EXPECT_EQ(TInputGuard::Of(*edit)->Refusal(), QString());
+        d.Data().SetPouczenia(true);
+        FUi.AnswerMessage(kIdOk);
+        wnd.BCreate->click();
+        EXPECT_NE(wnd.result(), 1);
+        ASSERT_FALSE(FUi.Questions().empty());
+        const QString told = FUi.Questions().back().Text;
+        EXPECT_TRUE(
+            told.startsWith(u"Pozycja %1 deklaracji wynosi więcej, niż mieści "
+                            u"deklaracja: najwyżej "_s.arg(QString::fromLatin1(unwritable)) +
+                            shownMost))
+            << told.toStdString();
+        EXPECT_EQ(wnd.PGC->currentWidget(), wnd.TSOutputTax);
+        EXPECT_TRUE(FUi.ScriptUsedUp());
+    }
+}
