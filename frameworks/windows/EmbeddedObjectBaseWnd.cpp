@@ -24,13 +24,16 @@ bool TEmbeddedObjectBaseWnd::ApplyControls(bool forSave)
 void TEmbeddedObjectBaseWnd::done(int result)
 {
     const int modalResult = result == QDialog::Rejected ? 2 : result;
-    if (modalResult == 1) {
-        if (!AcceptInputs(TStoppedAction::Save) || (ApplyOnOK && !ApplyControls(true)))
-            return;
-    } else if (RestoreOnCancel) {
-        RestoreObject();
-    }
+    if (modalResult == 1 &&
+        (!AcceptInputs(TStoppedAction::Save) || (ApplyOnOK && !ApplyControls(true))))
+        return;
     TBaseForm::done(modalResult);
+}
+
+void TEmbeddedObjectBaseWnd::CancelEdits()
+{
+    if (RestoreOnCancel)
+        RestoreObject();
 }
 
 void TEmbeddedObjectBaseWnd::PrinterSetup()
