@@ -89,6 +89,5 @@ void TPreviewProgressWnd::showEvent(QShowEvent* event)
 
 void TPreviewProgressWnd::BCancelClick()
 {
-    FStatus = false;
-    hide();
+    reject();
 }

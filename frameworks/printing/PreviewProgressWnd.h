@@ -27,6 +27,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Esc stops the preview as the button does.
+    void CancelEdits() override { FStatus = false; }
 
 private:
     void SetTexts(const QString& caption, const QString& message);

@@ -25,12 +25,9 @@ bool TEmbeddedObjectBaseWnd::ApplyControls(bool forSave)
 void TEmbeddedObjectBaseWnd::done(int result)
 {
     const int modalResult = result == QDialog::Rejected ? 2 : result;
-    if (modalResult == 1) {
-        if (!AcceptInputs(TStoppedAction::Save) || (ApplyOnOK && !ApplyControls(true)))
-            return;
-    } else if (RestoreOnCancel) {
-        RestoreObject();
-    }
+    if (modalResult == 1 &&
+        (!AcceptInputs(TStoppedAction::Save) || (ApplyOnOK && !ApplyControls(true))))
+        return;
     TBaseForm::done(modalResult);
 }
 
@@ -42,6 +39,12 @@ void TEmbeddedObjectBaseWnd::AskByWhatWouldBeStored()
         WriteControls(false);
         return StoredBytes(*Object);
     });
+}
+
+void TEmbeddedObjectBaseWnd::CancelEdits()
+{
+    if (RestoreOnCancel)
+        RestoreObject();
 }
 
 void TEmbeddedObjectBaseWnd::PrinterSetup()

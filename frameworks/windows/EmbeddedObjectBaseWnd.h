@@ -33,7 +33,8 @@ public:
     // object is half changed.
     bool ApplyControls(bool forSave);
 
-    // The close query: OK needs the controls applied; any other way out restores the object.
+    // The close query: OK needs the controls applied; any other way out restores the object
+    // (CancelEdits).
     void done(int result) override;
 
     TBasicDataObject* Object = nullptr;
@@ -42,6 +43,7 @@ public:
     bool ApplyOnOK = true;
 
 protected:
+    void CancelEdits() override;
     // The window's own write of its controls into Object, reached only through ApplyControls.
     virtual bool WriteControls(bool forSave) = 0;
     // Esc and × ask when what OK would store differs from what the window was opened with: the

@@ -80,8 +80,12 @@ void TRemarksWnd::LoadTexts()
 
 void TRemarksWnd::BCancelClick()
 {
-    DictFrame->RestoreSnapshot();
     done(2);
+}
+
+void TRemarksWnd::CancelEdits()
+{
+    DictFrame->RestoreSnapshot();
 }
 
 void TRemarksWnd::FormShow()

@@ -36,6 +36,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void CancelEdits() override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -135,10 +135,14 @@ void BookPropertiesBaseWnd::BOKClick()
 
 void BookPropertiesBaseWnd::BCancelClick()
 {
+    done(2);
+}
+
+void BookPropertiesBaseWnd::CancelEdits()
+{
     TCompany* company = RecordCompany();
     if (CompanyBackup && company) {
         company->Assign(*CompanyBackup);
         CompanyBackup.reset();
     }
-    done(2);
 }

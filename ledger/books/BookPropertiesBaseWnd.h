@@ -73,6 +73,8 @@ protected:
     void UpdatePages();
 
     void showEvent(QShowEvent* event) override;
+    // The company as it was loaded, partners and all.
+    void CancelEdits() override;
 
 private:
     UiServices& FUi;

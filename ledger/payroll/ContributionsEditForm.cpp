@@ -84,13 +84,7 @@ void TContributionsEditWnd::BOKClick()
     done(QDialog::Accepted);
 }
 
-void TContributionsEditWnd::reject()
-{
-    BCancelClick();
-}
-
 void TContributionsEditWnd::BCancelClick()
 {
-    QDialog::done(QDialog::Rejected);
-    RestoreCompany();
+    done(QDialog::Rejected);
 }

@@ -34,7 +34,6 @@ public:
 
     void BOKClick();
     void BCancelClick();
-    void reject() override;
 
     TPartnersListFrame* PartnersListFrame = nullptr;
     QPushButton* BOK = nullptr;
@@ -42,6 +41,7 @@ public:
 
 protected:
     TContributionsEditWnd(UiServices& ui, QWidget* parent);
+    void CancelEdits() override { RestoreCompany(); }
 
     // The taxpayer record of the book the window was opened for; null without one.
     virtual Lgdataspace::TCompany* Company() const = 0;

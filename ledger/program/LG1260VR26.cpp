@@ -20,6 +20,7 @@
 #include "MessageBoxes.h"
 #include "MultiCompanyGUI.h"
 #include "MultiStorage.h"
+#include "OpenWindows.h"
 #include "ShellServices.h"
 #include "StartUp.h"
 #include "StoppableSlot.h"
@@ -37,6 +38,7 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSessionManager>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -134,6 +136,10 @@ TLG1260VR26::TLG1260VR26(UiServices& ui, QWidget* parent) : QMainWindow(parent),
     FActivateTimer->setInterval(250);
     connect(FActivateTimer, &QTimer::timeout, this,
             Stoppable(nullptr, [this] { ActivateTimerTimer(); }));
+    // The desktop's logout closes the program as its close box does, and stops where a window
+    // stays.
+    connect(qApp, &QGuiApplication::commitDataRequest, this,
+            Stoppable(nullptr, [this](QSessionManager& manager) { CommitData(manager); }));
     OnShellLoaded();
 }
 
@@ -464,8 +470,17 @@ void TLG1260VR26::HandleCommand(const QByteArray& command)
         raise();
         activateWindow();
     } else if (command == "close") {
-        close();
+        // Closed once the socket's handler is done: the questions the close asks must not run
+        // inside it (the peer goes meanwhile, and its socket with it).
+        QTimer::singleShot(0, this, Stoppable(nullptr, [this] { close(); }));
     }
+}
+
+void TLG1260VR26::CommitData(QSessionManager& manager)
+{
+    // Without leave to ask, nothing is closed: a question no one may answer keeps nothing.
+    if (manager.allowsInteraction() && !close())
+        manager.cancel();
 }
 
 void TLG1260VR26::closeEvent(QCloseEvent* event)
@@ -479,9 +494,12 @@ void TLG1260VR26::closeEvent(QCloseEvent* event)
         QString Text;
         ~RestorePanel() { Panel->setText(Text); }
     } restore{FStatusPanel, former};
-    // A window whose user chose to stay (its close question answered "Nie") keeps the program
-    // open with it.
+    // Every open window asks first, wherever it is (over a list, in the area, on its own), before
+    // anything is written; one whose user chose to stay (its question answered "Nie") keeps the
+    // program open with it.
     const bool mayClose = SaveBeforeClose([this] {
+        if (!LeaveOpenWindows())
+            return false;
         if (XDI()->Mode == TXDI::kAdvancedView && !XDI()->CloseAll())
             return false;
         bool closed = true;

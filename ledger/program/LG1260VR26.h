@@ -11,6 +11,7 @@ class QFrame;
 class QLabel;
 class QMdiArea;
 class QMenu;
+class QSessionManager;
 class QTimer;
 class QToolBar;
 class UiServices;
@@ -25,8 +26,12 @@ public:
     explicit TLG1260VR26(UiServices& ui, QWidget* parent = nullptr);
     ~TLG1260VR26() override;
 
-    // A later copy's command: "activate" brings the window forward, "close" closes it.
+    // A later copy's command: "activate" brings the window forward, "close" closes it as its
+    // close box does, once the command's socket is answered.
     void HandleCommand(const QByteArray& command);
+    // The desktop's logout: the program closes as by its close box, and a window that stays
+    // (its question answered "Nie") cancels the logout.
+    void CommitData(QSessionManager& manager);
 
     Q_INVOKABLE void OnShellLoaded();
     Q_INVOKABLE void OnBeforeXDIChange() {}

@@ -41,6 +41,8 @@ public:
     void BPreviewClick();
     void BPrinterClick();
     void ReceiptCancelClick();
+    // Esc and the close box leave as Anuluj does, a printed receipt as stored.
+    void reject() override { ReceiptCancelClick(); }
 
     ReceiptFields ReadControls() const;
     Lgdataspace::TBasicDocument* Receipt() const;

@@ -211,6 +211,5 @@ void TSeqNoTemplatesWnd::BOKClick()
 
 void TSeqNoTemplatesWnd::BCancelClick()
 {
-    RestoreTemplates();
     reject();
 }

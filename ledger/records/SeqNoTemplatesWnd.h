@@ -56,6 +56,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void CancelEdits() override { RestoreTemplates(); }
 
 private:
     UiServices& FUi;

@@ -162,7 +162,6 @@ void TCashRegisterImportWnd::BNextClick()
 
 void TCashRegisterImportWnd::BCancelClick()
 {
-    ReleaseRegisters();
     reject();
 }
 

@@ -62,6 +62,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void CancelEdits() override { ReleaseRegisters(); }
 
 private:
     UiServices& FUi;

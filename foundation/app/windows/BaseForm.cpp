@@ -638,9 +638,15 @@ void TBaseForm::done(int result)
 {
     if (result == QDialog::Accepted && !AcceptInputs(TStoppedAction::Save))
         return;
-    // Esc, × and Zamknij end here: what the fields' leaving reads on the way reads silently.
-    const QScopedValueRollback leaving(FLeaving, FLeaving || result != QDialog::Accepted);
-    QDialog::done(result);
+    const bool cancelling = result != QDialog::Accepted;
+    {
+        // Esc, × and Zamknij end here: what the fields' leaving reads on the way reads silently.
+        const QScopedValueRollback leaving(FLeaving, FLeaving || cancelling);
+        QDialog::done(result);
+    }
+    // Put back after the fields were left, so that nothing they store on leaving stays.
+    if (cancelling)
+        CancelEdits();
 }
 
 void TBaseForm::keyPressEvent(QKeyEvent* event)

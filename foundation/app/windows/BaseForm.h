@@ -84,6 +84,11 @@ protected:
     // than the base is made answers them here. A window made without them (a year's choice, a
     // printout's settings) tells through the window it pops up over, else the program's.
     virtual UiServices* InputUi() const;
+    // The window's own leaving without saving: what it puts back of the objects it edits. Every
+    // way out but acceptance reaches it once the window is hidden (done with any other result):
+    // Anuluj, Esc, the close box and a close the program makes (LeaveOpenWindows), so "Tak" to the
+    // close question leaves the objects as Anuluj does.
+    virtual void CancelEdits() {}
     // Enter is meant for the window's fields and lists: no button is the default, so Enter never
     // closes the window with what was typed; a focused button takes it as a press
     // (DefaultButtons.h). The object windows have it by default.

@@ -24,6 +24,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -352,6 +355,22 @@ TEST_F(PrintingWindows, CancelInTheProgressEndsThePreview)
     Progress.CancelButton()->click();
     EXPECT_FALSE(Progress.GoOn());
     EXPECT_FALSE(Progress.isVisible());
+    // Esc and the close box stop it as the button does.
+    const std::pair<const char*, std::function<void()>> leaving[] = {
+        {"Esc",
+         [this] {
+             QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+             QCoreApplication::sendEvent(&Progress, &escape);
+         }},
+        {"×", [this] { Progress.close(); }},
+    };
+    for (const auto& [way, leave] : leaving) {
+        Progress.Start(OutputProgress::Operation::Preview);
+        ASSERT_TRUE(Progress.GoOn()) << way;
+        leave();
+        EXPECT_FALSE(Progress.GoOn()) << way;
+        EXPECT_FALSE(Progress.isVisible()) << way;
+    }
     Progress.SetForPDF();
     EXPECT_EQ(Progress.windowTitle(), u"Dokument PDF"_s);
     // A new operation starts with Status true again; cancelling during it ends with 2, unshown.

@@ -1,5 +1,6 @@
 #include "CloseCheck.h"
 
+#include "ActionStop.h"
 #include "BaseForm.h"
 #include "InputGuard.h"
 #include "TypedField.h"
@@ -239,6 +240,14 @@ Asked AskedSince(const std::vector<unsigned>& flags, std::size_t from)
     return asked;
 }
 
+// A field left with a text its check refused: the change is none the window could write.
+bool HoldsRefusal(QWidget& control)
+{
+    auto* edit = qobject_cast<QLineEdit*>(&control);
+    const TInputGuard* guard = edit ? TInputGuard::Of(*edit) : nullptr;
+    return guard && !guard->Refusal().isEmpty();
+}
+
 struct Way
 {
     QString Name;
@@ -255,6 +264,20 @@ const Way kWays[] = {
 };
 
 } // namespace
+
+const std::vector<UnsavedWay>& UnsavedWays()
+{
+    static const std::vector<UnsavedWay> ways{
+        {"Anuluj", false,
+         [](QWidget& window) {
+             if (auto* cancel = window.findChild<QAbstractButton*>(u"BCancel"_s))
+                 QTest::mouseClick(cancel, Qt::LeftButton, {}, cancel->rect().center());
+         }},
+        {"Esc", true, kWays[0].Leave},
+        {"×", true, kWays[1].Leave},
+    };
+    return ways;
+}
 
 QString ShownState(const QWidget& control)
 {
@@ -473,5 +496,92 @@ std::vector<TypedFieldFinding> CheckClosingLookedAt(QWidget& window, const QStri
     }
     if (alive && !window.isVisible())
         reopen();
+    return findings;
+}
+
+std::vector<TypedFieldFinding>
+CheckLeavingUnsaved(QWidget& window, const std::function<void()>& reopen,
+                    const std::function<void()>& write, const std::function<QByteArray()>& edited,
+                    const std::function<void(bool)>& answerYes, int* left)
+{
+    std::vector<TypedFieldFinding> findings;
+    const QPointer<QWidget> alive(&window);
+    const auto* cancel = window.findChild<QAbstractButton*>(u"BCancel"_s);
+    if (!cancel || cancel->window() != &window || !cancel->isVisible() || !cancel->isEnabled())
+        return findings;
+    const auto writeHeld = [&] {
+        try {
+            write();
+        } catch (const TActionStop&) {
+            // A change the window refuses writes nothing: the leaving is checked all the same.
+        }
+        QApplication::processEvents();
+    };
+    // The first control a change reaches, the same for every way.
+    QPointer<QWidget> changed;
+    QString name;
+    QByteArray afterAnuluj;
+    for (const UnsavedWay& way : UnsavedWays()) {
+        const bool anuluj = !way.Asks;
+        if (!alive)
+            return findings;
+        if (!window.isVisible())
+            reopen();
+        std::optional<Change> change;
+        if (!changed) {
+            QList<QPointer<QWidget>> controls;
+            for (QWidget* control : window.findChildren<QWidget*>())
+                if (IsOwnControl(*control, window))
+                    controls << control;
+            for (const QPointer<QWidget>& control : controls) {
+                if (!alive || !control || !control->isVisible() || !control->isEnabled())
+                    continue;
+                change = ChangeOf(*control);
+                if (change && change->Make() && alive && control && !HoldsRefusal(*control)) {
+                    changed = control;
+                    name = NameOf(*control);
+                    break;
+                }
+                if (change)
+                    change->Undo();
+                change.reset();
+            }
+            if (!changed)
+                return findings;
+        } else {
+            change = ChangeOf(*changed);
+            if (!change || !change->Make() || !alive)
+                return findings;
+        }
+        writeHeld();
+        answerYes(true);
+        way.Leave(window);
+        QApplication::processEvents();
+        answerYes(false);
+        if (!alive)
+            return findings;
+        const QByteArray bytes = edited();
+        if (window.isVisible())
+            findings.push_back(
+                {window.objectName(), name,
+                 u"%1 with „Tak” left the window open"_s.arg(QString::fromUtf8(way.Name))});
+        else if (anuluj)
+            afterAnuluj = bytes;
+        else if (bytes != afterAnuluj)
+            findings.push_back(
+                {window.objectName(), name,
+                 u"%1 with „Tak” left what the window edits otherwise than Anuluj"_s.arg(
+                     QString::fromUtf8(way.Name))});
+        // What the way kept of the change is taken back, for the next to start where this one
+        // did.
+        if (!window.isVisible())
+            reopen();
+        if (changed) {
+            change->Undo();
+            writeHeld();
+        }
+    }
+    if (left)
+        ++*left;
     return findings;
 }

@@ -2,6 +2,7 @@
 
 #include "TypedFieldsCheck.h"
 
+#include <QByteArray>
 #include <QStringList>
 
 #include <functional>
@@ -41,3 +42,26 @@ std::vector<TypedFieldFinding> CheckClosingLookedAt(QWidget& window, const QStri
                                                     const std::vector<unsigned>& flags,
                                                     const std::function<void()>& reopen,
                                                     int* looks = nullptr);
+
+// A way out of a window without saving, as a user takes it: its Anuluj (BCancel), Esc, or the
+// close box (×); Asks: the way asks first when the window holds changes.
+struct UnsavedWay
+{
+    const char* Name;
+    bool Asks;
+    std::function<void(QWidget& window)> Leave;
+};
+const std::vector<UnsavedWay>& UnsavedWays();
+
+// Leaving a shown window without saving: by its Anuluj (BCancel), and by Esc and by × answered
+// "Tak", each after the same change of the first control a user can change there and write (the
+// window's own write of its controls into what it edits while it is open, as printing makes it;
+// may do nothing). edited reads the objects the window edits: after Esc and after × they must
+// hold the bytes they hold after Anuluj, and the window must be gone. A window without a shown
+// Anuluj is not checked. answerYes(true) makes the desktop services answer "Tak" until
+// answerYes(false); reopen shows the window again after it went. left, when given, counts the
+// windows checked.
+std::vector<TypedFieldFinding>
+CheckLeavingUnsaved(QWidget& window, const std::function<void()>& reopen,
+                    const std::function<void()>& write, const std::function<QByteArray()>& edited,
+                    const std::function<void(bool)>& answerYes, int* left = nullptr);

@@ -20,6 +20,7 @@
 #include "BookWndLogic.h"
 #include "BooksListWnd.h"
 #include "CalendarWnd.h"
+#include "CloseCheck.h"
 #include "CompanyFrame.h"
 #include "CompanyRules.h"
 #include "Customer.h"
@@ -170,6 +171,27 @@ protected:
         wnd.ObjectId = id;
         wnd.UpdateControls(TObjectBaseWnd::kOwnObject);
         return wnd;
+    }
+
+    // A new internal receipt of the grid's month, its title and amount typed and the window left
+    // by leave; the booked receipt's entry opens in the entry editor, which saves it as filled
+    // once the user accepts today's date in March.
+    void BookANewReceipt(TBookItemsFrame& grid, const std::function<void(TReceiptWnd&)>& leave)
+    {
+        FUi.AnswerModal([&leave](QDialog& dialog) {
+            auto& receipt = static_cast<TReceiptWnd&>(dialog);
+            receipt.ETitle->setText(u"Sprzedaż złomu"_s);
+            receipt.EAmount->setText(u"250"_s);
+            leave(receipt);
+            return receipt.result();
+        });
+        FUi.AnswerMessage(kIdYes);
+        FUi.AnswerModal([](QDialog& dialog) {
+            auto& editor = static_cast<TBookItemWnd&>(dialog);
+            editor.BSave->click();
+            return editor.result();
+        });
+        grid.ANewInternalReceipt->trigger();
     }
 
     LedgerDatabase FDb;
@@ -1098,22 +1120,7 @@ TEST_F(BookWindowScenarios, NewInternalReceiptBookedIntoTheMonth)
     TBookWnd& wnd = ShowBook(windows, id);
     TBookItemsFrame& grid = *wnd.BookItemsFrame;
     ASSERT_TRUE(grid.ANewInternalReceipt->isEnabled());
-    FUi.AnswerModal([](QDialog& dialog) {
-        auto& receipt = static_cast<TReceiptWnd&>(dialog);
-        receipt.ETitle->setText(u"Sprzedaż złomu"_s);
-        receipt.EAmount->setText(u"250"_s);
-        receipt.BSave->click();
-        return receipt.result();
-    });
-    // The booked receipt's entry opens in the entry editor, which saves it as filled once the
-    // user accepts today's date in March.
-    FUi.AnswerMessage(kIdYes);
-    FUi.AnswerModal([](QDialog& dialog) {
-        auto& editor = static_cast<TBookItemWnd&>(dialog);
-        editor.BSave->click();
-        return editor.result();
-    });
-    grid.ANewInternalReceipt->trigger();
+    BookANewReceipt(grid, [](TReceiptWnd& receipt) { receipt.BSave->click(); });
     ASSERT_EQ(grid.RowCount(), 7);
     const QStringList row = grid.RowTexts(6);
     EXPECT_TRUE(row[4].startsWith(u"DW/1/"_s)) << row[4].toStdString();
@@ -1125,6 +1132,30 @@ TEST_F(BookWindowScenarios, NewInternalReceiptBookedIntoTheMonth)
     stored.SetId(id);
     stored.Retrieve(0);
     EXPECT_EQ(stored.Months->FindMonth(3)->Items->GetActiveCount(), 7);
+    SetShellUi(nullptr);
+}
+
+// A receipt printed (which stores it) and then left by Anuluj, Esc or the close box is left as
+// Anuluj leaves a printed receipt, as stored: each way it is booked into the month.
+TEST_F(BookWindowScenarios, APrintedReceiptLeftEveryWayIsBooked)
+{
+    Settings().SeqNoMode = 2;
+    QTemporaryDir folder;
+    const std::uint32_t id = StoreBookInCompany(folder);
+    TestBookWindows windows(FUi, FPrinting, FSignature);
+    TBookWnd& wnd = ShowBook(windows, id);
+    TBookItemsFrame& grid = *wnd.BookItemsFrame;
+    int rows = grid.RowCount();
+    for (const UnsavedWay& way : UnsavedWays()) {
+        SCOPED_TRACE(way.Name);
+        BookANewReceipt(grid, [&way](TReceiptWnd& receipt) {
+            receipt.show();
+            receipt.BPrint->click();
+            way.Leave(receipt);
+            EXPECT_FALSE(receipt.isVisible());
+        });
+        EXPECT_EQ(grid.RowCount(), ++rows);
+    }
     SetShellUi(nullptr);
 }
 

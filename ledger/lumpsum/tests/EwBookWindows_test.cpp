@@ -3,6 +3,7 @@
 // books list of records, with the rate and view frames and the records check list.
 #include "BookTestSupport.h"
 #include "CalendarWnd.h"
+#include "CloseCheck.h"
 #include "CompanyFrame.h"
 #include "DefaultEwRateFrame.h"
 #include "EwBookFrame.h"
@@ -35,6 +36,7 @@
 #include "Partner.h"
 #include "SmartListModel.h"
 #include "SmartListView.h"
+#include "Stream.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -687,6 +689,60 @@ TEST_F(EwBookWindowScenarios, ANewRecordsPartnerIsRemovedOnlyWhenAsked)
         FProperties.BCancelClick();
         FProperties.hide();
     }
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+}
+
+// A partner added by "Dodaj" to the company of a book's properties or of a lump-sum record's,
+// then the window left by Anuluj, Esc or the close box with "Tak": the company holds the very
+// bytes it held before.
+TEST_F(EwBookWindowScenarios, PropertiesLeftWithoutSavingPutThePartnerBack)
+{
+    const auto written = [](const TCompany& company) {
+        TMemoryStream stream;
+        company.WriteToStream(stream);
+        return stream.Bytes();
+    };
+    TBookPropertiesWnd bookProperties(FUi, FCalendar, FPartnerWnd);
+    for (const bool lumpSum : {false, true})
+        for (const UnsavedWay& way : UnsavedWays()) {
+            SCOPED_TRACE(std::string(lumpSum ? "lump-sum record / " : "book / ") + way.Name);
+            TBook book;
+            book.Year.SetValue(2026);
+            TEwBook record;
+            TCompany& company = lumpSum ? *record.Company : *book.Company;
+            company.Partnership.SetValue(true);
+            TPartner& held = *company.Partners->CreateItem();
+            held.SetInserted(true);
+            held.Share.SetValue(0.5);
+            BookPropertiesBaseWnd* window = &bookProperties;
+            if (lumpSum) {
+                FProperties.Book = &record;
+                FProperties.Prepare();
+                window = &FProperties;
+            } else {
+                bookProperties.FBook = &book;
+                bookProperties.Initialise();
+            }
+            const QByteArray before = written(company);
+            window->show();
+            window->PGC->setCurrentWidget(window->TSPartners);
+            FUi.AnswerModal([](QDialog& dialog) {
+                auto& partner = static_cast<TPartnerWnd&>(dialog);
+                partner.show();
+                TypeOver(*partner.EShare, u"50"_s);
+                partner.BSave->click();
+                partner.hide();
+                return partner.result();
+            });
+            window->PartnersFrame->BAdd->click();
+            ASSERT_EQ(company.Partners->GetActiveCount(), 2);
+            if (way.Asks)
+                FUi.AnswerMessage(kIdYes);
+            way.Leave(*window);
+            EXPECT_FALSE(window->isVisible());
+            EXPECT_EQ(company.Partners->GetActiveCount(), 1);
+            EXPECT_EQ(written(company), before);
+        }
     EXPECT_TRUE(FUi.ScriptUsedUp());
 }
 

@@ -64,11 +64,14 @@
 #include "AboutWnd.h"
 #include "AnnualBookReportWnd.h"
 #include "BookItemWnd.h"
+#include "BookPropertiesBaseWnd.h"
 #include "CalendarWnd.h"
 #include "CashRegisterImportWnd.h"
 #include "CashRegisterMatchedPaymentsWnd.h"
 #include "CertificatePasswordWnd.h"
 #include "CloseCheck.h"
+#include "Company.h"
+#include "CompanyFrame.h"
 #include "CompanyWindows.h"
 #include "CsvReportWnd.h"
 #include "Customer.h"
@@ -156,6 +159,7 @@
 #include "RecalculateDepreciationForm.h"
 #include "RemarksWnd.h"
 #include "SaveBookWnds.h"
+#include "SeqNoTemplates.h"
 #include "SeqNoTemplatesWnd.h"
 #include "SmartListCalendarWnd.h"
 #include "SmartListMultiSelWnd.h"
@@ -625,7 +629,10 @@ protected:
             LeaveEveryWayPastARefusal(kind, window);
         if (FClosingChanged || FClosingLookedAt)
             CloseEveryWay(kind, window);
-        if (!FDeleting && !FLeavingEveryWay && !FClosingChanged && !FClosingLookedAt) {
+        if (FLeavingUnsaved)
+            LeaveUnsavedEveryWay(kind, window);
+        if (!FDeleting && !FLeavingEveryWay && !FClosingChanged && !FClosingLookedAt &&
+            !FLeavingUnsaved) {
             int fields = 0;
             for (TypedFieldFinding& finding : CheckTypedFields(window, {}, &fields, &TakingAMinus))
                 Findings.push_back(std::move(finding));
@@ -1140,15 +1147,7 @@ protected:
             DroppingNothing << ClassOf(window);
             return;
         }
-        // Opened again as the program opens it: a window lent an object takes it anew, as it
-        // was put back when the window went (its lists show its rows again, for the walk to go
-        // on from them).
-        const auto reopen = [&] {
-            if (auto* embedded = qobject_cast<TEmbeddedObjectBaseWnd*>(&window);
-                embedded && embedded->Object)
-                embedded->BeginEdit(true);
-            Show(window);
-        };
+        const auto reopen = [&] { Reopen(window); };
         if (FClosingChanged)
             Press(kind, u"closing"_s, [&] {
                 for (TypedFieldFinding& finding :
@@ -1170,6 +1169,68 @@ protected:
                         std::cend(kSettingAValue))
                         Closing.push_back(std::move(finding));
             });
+    }
+
+    // Opened again as the program opens it: a window lent an object takes it anew, as it was
+    // put back when the window went (its lists show its rows again, for the walk to go on from
+    // them).
+    void Reopen(QWidget& window)
+    {
+        if (auto* embedded = qobject_cast<TEmbeddedObjectBaseWnd*>(&window);
+            embedded && embedded->Object)
+            embedded->BeginEdit(true);
+        if (auto* entry = qobject_cast<TBookItemWnd*>(&window))
+            entry->LoadFromItem(true);
+        if (auto* entry = qobject_cast<TEwBookItemWnd*>(&window))
+            entry->LoadControls(true);
+        Show(window);
+    }
+
+    // What the window edits, read as it would be stored: its object, the company of a book's
+    // properties, the numbering templates; none for a window that edits none of them.
+    static std::function<QByteArray()> EditedOf(QWidget& window)
+    {
+        if (ApplyOf(window).first)
+            return [&window] {
+                const TBasicDataObject* object = ApplyOf(window).first;
+                return object ? Written(*object) : QByteArray();
+            };
+        if (auto* properties = qobject_cast<BookPropertiesBaseWnd*>(&window))
+            return [properties] {
+                const Lgdataspace::TCompany* company = properties->CompanyFrame->FCompany;
+                return company ? Written(*company) : QByteArray();
+            };
+        if (auto* numbering = qobject_cast<TSeqNoTemplatesWnd*>(&window))
+            return [numbering] {
+                TSeqNoTemplates templates;
+                numbering->SaveTemplates(templates);
+                QStringList held;
+                for (int i = 0; i < templates.getCount(); ++i)
+                    if (const TSeqNoTemplate* t = templates.getPointer(i))
+                        held << u"%1|%2|%3|%4"_s.arg(t->DocumentType())
+                                    .arg(t->Prefix(), t->Suffix())
+                                    .arg(t->Padding());
+                return held.join(u'\n').toUtf8();
+            };
+        return {};
+    }
+
+    // Esc and × answered "Tak" after a change the window wrote into what it edits (as printing
+    // writes it): the window goes by its own cancel, and what it edits holds what Anuluj leaves.
+    void LeaveUnsavedEveryWay(const QString& kind, QWidget& window)
+    {
+        const std::function<QByteArray()> edited = EditedOf(window);
+        if (&window == Window.get() || !edited)
+            return;
+        std::function<void()> write = ApplyOf(window).second;
+        if (!write)
+            write = [] {};
+        Press(kind, u"leaving unsaved"_s, [&] {
+            for (TypedFieldFinding& finding : CheckLeavingUnsaved(
+                     window, [&] { Reopen(window); }, write, edited,
+                     [this](bool yes) { Ui.GoingOn = yes; }, &LeftUnsaved))
+                Unsaved.push_back(std::move(finding));
+        });
     }
 
     // A button pressed as a user presses it, through the mouse.
@@ -1580,6 +1641,10 @@ protected:
     // leaves it by Esc.
     bool FClosingLookedAt = false;
     int LookedAt = 0; // the looks followed by Esc
+    // The walk leaves each window that edits an object by Anuluj, and by Esc and × with "Tak".
+    bool FLeavingUnsaved = false;
+    std::vector<TypedFieldFinding> Unsaved;
+    int LeftUnsaved = 0; // the windows so left
 
 private:
     int FDepth = 0;
@@ -1796,6 +1861,23 @@ TEST_F(AllWindowsInput, LookingThroughAWindowLeavesNothingToAsk)
     std::cout << "Walked " << Walked.size() << ", looks left by Esc " << LookedAt << '\n';
     EXPECT_GT(LookedAt, 100);
     EXPECT_TRUE(Closing.empty()) << DescribeFindings(Closing).toStdString();
+    EXPECT_TRUE(Failures.isEmpty()) << Failures.join(u'\n').toStdString();
+}
+
+// Every window the walk reaches over the stored objects of OneKeyNeverDropsAChange that edits an
+// object (or a book's company, or the numbering templates): a change written into it, then Esc
+// with "Tak" and × with "Tak" leave it holding the bytes Anuluj leaves.
+TEST_F(AllWindowsInput, LeavingWithoutSavingPutsBackWhatAnulujPutsBack)
+{
+    StoreMonthsWithEntries(Db.Store);
+    StorePaidEmployee();
+    StoreRecordsWithARow();
+    FLeavingUnsaved = true;
+    WalkMainCommands();
+    WalkDirectWindows();
+    std::cout << "Walked " << Walked.size() << ", left without saving " << LeftUnsaved << '\n';
+    EXPECT_GT(LeftUnsaved, 20);
+    EXPECT_TRUE(Unsaved.empty()) << DescribeFindings(Unsaved).toStdString();
     EXPECT_TRUE(Failures.isEmpty()) << Failures.join(u'\n').toStdString();
 }
 

@@ -277,7 +277,7 @@ TEST_F(LgProgram, ACopyThatDoesNotAnswerLeavesTheDataReadOnly)
                                 QByteArray::number(QCoreApplication::applicationPid()) + ")"))
         << errors.toStdString();
     QThread::msleep(300);
-    EXPECT_EQ(lg->state(), QProcess::Running);
+    EXPECT_EQ(lg->state(), QProcess::Running) << errors.toStdString();
     lg->terminate();
     lg->waitForFinished(10000);
     // Not even a damaged data file is moved: it belongs to the copy holding the lock.
@@ -477,6 +477,36 @@ TEST_F(LgProgram, AMissingLibraryIsNamedAndTheProgramEnds)
         EXPECT_TRUE(errors.contains(c.Message)) << errors.toStdString();
         EXPECT_FALSE(QFileInfo::exists(Server())); // stopped before the guard
     }
+}
+
+} // namespace
+
+namespace {
+
+// lg as it starts, a user's steps played in it (LgUserSteps.cpp): a new employee's window over
+// the payroll, a first name typed; then "close" on the command channel. The window asks, the
+// screen-less program answers the default "Nie": lg runs on, still answering, and the window
+// holds the typed name.
+TEST_F(LgProgram, CloseByTheChannelAnsweredNieKeepsTheProgramAndTheTypedWork)
+{
+    auto lg = Start(kBinaryDir + u"/lg"_s, {},
+                    {{u"LD_PRELOAD"_s, kBinaryDir + u"/lg_user_steps.so"_s},
+                     {u"ASAN_OPTIONS"_s,
+                      qEnvironmentVariable("ASAN_OPTIONS") + u":verify_asan_link_order=0"_s}});
+    ASSERT_TRUE(WaitRunning(*lg));
+    QByteArray errors = ErrorsUntil(*lg, "lg-steps: typed");
+    ASSERT_TRUE(errors.contains("lg-steps: typed Marek")) << errors.toStdString();
+    ASSERT_TRUE(TSingleInstance::Send(Server(), "close"));
+    errors += ErrorsUntil(*lg, "lg-steps: after close");
+    EXPECT_TRUE(errors.contains("Wprowadzone zmiany nie zostały zapisane")) << errors.toStdString();
+    EXPECT_TRUE(errors.contains("lg-steps: after close: employee open, first name Marek"))
+        << errors.toStdString();
+    EXPECT_EQ(lg->state(), QProcess::Running)
+        << errors.toStdString() << lg->readAllStandardError().toStdString() << " exit "
+        << lg->exitCode() << " status " << lg->exitStatus();
+    EXPECT_TRUE(TSingleInstance::Send(Server(), "ping"));
+    lg->kill();
+    lg->waitForFinished();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "AppSettings.h"
 #include "AppTexts.h"
 #include "ApplicationWindows.h"
+#include "BaseForm.h"
 #include "DataProtection.h"
 #include "Ksef2Client.h"
 #include "LG1260VR26.h"
@@ -38,6 +39,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
+#include <QVBoxLayout>
 
 #include <functional>
 #include <set>
@@ -575,3 +577,56 @@ TEST_F(MainWindowTest, WelcomeTipOpensLinksOutsideOnlyAfterTheQuestion)
     EXPECT_EQ(asked[2].Text, away);
     EXPECT_TRUE(Ui.ScriptUsedUp());
 }
+
+namespace {
+
+// A window with a typed field, opened over owner.
+class TypedForm : public TBaseForm
+{
+public:
+    TypedForm(UiServices& ui, QWidget* owner) : TBaseForm(ui, owner)
+    {
+        (new QVBoxLayout(this))->addWidget(Name);
+    }
+    QLineEdit* Name = new QLineEdit;
+};
+
+// The main window's close and the command channel's, over a window opened from a list that was
+// opened over the main window (an employee over the payroll): the nested window asks, and "Nie"
+// keeps the program, the list and the window with its typed name.
+TEST_F(MainWindowTest, TheProgramsClosesAskANestedWindowAndNieKeepsEverything)
+{
+    const struct
+    {
+        const char* Name;
+        std::function<void(TLG1260VR26&)> Close;
+    } closes[] = {
+        {"the main window's close", [](TLG1260VR26& w) { w.close(); }},
+        {"the command channel's close",
+         [](TLG1260VR26& w) {
+             w.HandleCommand("close");
+             QCoreApplication::processEvents();
+         }},
+    };
+    Window->show();
+    TypedForm list(Ui, Window.get());
+    TypedForm employee(Ui, &list);
+    list.show();
+    employee.show();
+    QTest::keyClicks(employee.Name, u"Marek"_s);
+    for (const auto& close : closes) {
+        SCOPED_TRACE(close.Name);
+        const std::size_t asked = Ui.Questions().size();
+        Ui.AnswerMessage(kIdNo);
+        close.Close(*Window);
+        ASSERT_EQ(Ui.Questions().size(), asked + 1);
+        EXPECT_EQ(Ui.Questions().back().Text, TCloseQuestion::kWindowQuestion);
+        EXPECT_TRUE(Window->isVisible());
+        EXPECT_TRUE(list.isVisible());
+        EXPECT_TRUE(employee.isVisible());
+        EXPECT_EQ(employee.Name->text(), u"Marek"_s);
+    }
+    EXPECT_TRUE(Ui.ScriptUsedUp());
+}
+
+} // namespace

@@ -4,6 +4,7 @@
 #include "AppSettings.h"
 #include "AppSettingsWnd.h"
 #include "BookPickFrames.h"
+#include "CloseCheck.h"
 #include "CompanyFrame.h"
 #include "CompanyRules.h"
 #include "DataProtection.h"
@@ -220,6 +221,37 @@ TEST_F(SettingsPagesTest, DocumentsPageNumberingModeAndTemplates)
     Wnd.BOK->click();
     EXPECT_EQ(Values.SeqNoMode, 2u);
     EXPECT_EQ(Values.SeqNoTemplates().First()->Prefix(), u"WEW/"_s);
+}
+
+// A prefix typed into the numbering templates and left by Esc or the close box with "Tak" is put
+// back as Anuluj puts it back: the settings' OK then stores the templates as they were.
+TEST_F(SettingsPagesTest, TemplatesLeftWithoutSavingGiveOkNoTypedPrefix)
+{
+    Values.SeqNoMode = 2;
+    const QString prefix = Values.SeqNoTemplates().First()->Prefix();
+    Show();
+    auto& page = PageOf<TSettingsPageDocuments>();
+    for (const UnsavedWay& way : UnsavedWays()) {
+        SCOPED_TRACE(way.Name);
+        Ui.AnswerModal([&](QDialog& dialog) {
+            auto& templates = dynamic_cast<TSeqNoTemplatesWnd&>(dialog);
+            templates.show();
+            templates.CBDocumentType->setCurrentIndex(0);
+            templates.CBDocumentTypeSelect();
+            templates.EPrefix->setFocus();
+            templates.EPrefix->selectAll();
+            QTest::keyClicks(templates.EPrefix, u"WEW/"_s);
+            if (way.Asks)
+                Ui.AnswerMessage(kIdYes);
+            way.Leave(templates);
+            EXPECT_FALSE(templates.isVisible());
+            return templates.result();
+        });
+        page.BSerialNoTemplates->click();
+    }
+    Wnd.BOK->click();
+    EXPECT_EQ(Values.SeqNoTemplates().First()->Prefix(), prefix);
+    EXPECT_TRUE(Ui.ScriptUsedUp());
 }
 
 // Blanks around texts are not stored; a port counts only its digits.
