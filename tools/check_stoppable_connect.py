@@ -130,13 +130,18 @@ def split_arguments(text):
     return [a.strip() for a in args]
 
 
+# What may stand just before a name that is called inside an expression, never before one that
+# is defined: "on ? QString() : Read([&] {" looks like a constructor with its initialisers.
+EXPRESSION_BEFORE = re.compile(r'(?:[?=(,!|+\-/%^]|\breturn)\s*$')
+
+
 def definitions(path, text):
     """(class or None, name, body, offset of the body) of each function text defines; a call
     operator defined in its class's body is of that class."""
     found = []
     for m in DEFINITION.finditer(text):
         name = m.group('name')
-        if name in KEYWORDS:
+        if name in KEYWORDS or EXPRESSION_BEFORE.search(text, max(0, m.start() - 16), m.start()):
             continue
         body_start = m.end() - 1
         body_end = matching(text, body_start, '{', '}')

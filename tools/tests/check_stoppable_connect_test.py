@@ -297,6 +297,19 @@ CASES = {
         ('    void operator()() const { Wnd->ShowKind(); }', False),
         ('};', False),
     ],
+    # A call inside an expression is no definition: "on ? QString() : Read([&] {" defines no
+    # function QString that reads, and a handler that makes an empty text reads nothing.
+    'ledger/books/SumTexts.cpp': [
+        ('QStringList TSumWnd::SumTexts(bool summed)', False),
+        ('{', False),
+        ('    return {summed ? QString() : Read([&] { return TakenText(GuardOf(*ESum)); })};', False),
+        ('}', False),
+        ('void TSumWnd::Wire()', False),
+        ('{', False),
+        ('    connect(CBView, &QComboBox::activated, this, [this] { Title = QString(); });', False),
+        ('    connect(CBSum, &QComboBox::activated, this, [this] { SumTexts(true); });', True),
+        ('}', False),
+    ],
     # Outside the scope, and the tests: never read.
     'ledger/books/tests/PeriodWnd_test.cpp': [
         ('    connect(w.CBMonth, &QComboBox::activated, &w, [&w] { w.Recount(); });', False),
