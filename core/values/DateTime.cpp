@@ -3,6 +3,7 @@
 #include "Exception.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 using namespace Qt::StringLiterals;
@@ -45,7 +46,15 @@ struct Split
 
 Split SplitValue(TDateTime value)
 {
-    const auto total = static_cast<std::int64_t>(std::llround(value * kMSecsPerDay));
+    // Milliseconds past 64 bits (a stored 1e300, NaN) have no rounding: such a value stays the
+    // farthest day of its side, outside the calendar, never one wrapped to the other side.
+    constexpr double kMostMSecs = 9.2e18;
+    const double msecs = value * kMSecsPerDay;
+    if (!(std::fabs(msecs) < kMostMSecs)) {
+        constexpr std::int64_t kFarthestDay = INT64_MAX / kMSecsPerDayInt;
+        return {msecs > 0 ? kFarthestDay : -kFarthestDay, 0};
+    }
+    const auto total = static_cast<std::int64_t>(std::llround(msecs));
     return {total / kMSecsPerDayInt, std::llabs(total) % kMSecsPerDayInt};
 }
 

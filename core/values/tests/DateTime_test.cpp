@@ -108,5 +108,11 @@ TEST(DateTime, CalendarDatesAreYearsOneToNineThousandNineHundredNinetyNine)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Value);
         EXPECT_EQ(IsCalendarDate(c.Value), c.InCalendar);
+        // A stored value's day stays on its side and outside the calendar where the value is:
+        // a far date never wraps into another (the store keeps dates as their days).
+        const TDateTime day = DateOf(c.Value);
+        EXPECT_EQ(IsCalendarDate(day), c.InCalendar);
+        EXPECT_TRUE(!(c.Value > 1e9) || day > 1e9) << day;
+        EXPECT_TRUE(!(c.Value < -1e9) || day < -1e9) << day;
     }
 }
