@@ -17,7 +17,8 @@ std::function<void(const QString&)> gLastResort;
 bool gInLastResort = false;
 
 // A timer whose run failed and was told: the same failure of its next runs is counted only, or a
-// repeating timer would bury the user under one message a run.
+// repeating timer would bury the user under one message a run. A run that goes well ends it, so
+// the next failure is told again.
 struct ToldTimer
 {
     QPointer<QObject> Receiver;
@@ -62,7 +63,14 @@ bool TStoppingApplication::notify(QObject* receiver, QEvent* event)
     // its work (its widget modules are built without exceptions), yet an action going on past the
     // field it could not read would be worse, and an end would lose what every window holds.
     try {
-        return QApplication::notify(receiver, event);
+        const bool taken = QApplication::notify(receiver, event);
+        if (!gToldTimers.empty() && event->type() == QEvent::Timer) {
+            const int timerId = static_cast<const QTimerEvent*>(event)->timerId();
+            std::erase_if(gToldTimers, [&](const ToldTimer& told) {
+                return told.Receiver == receiver && told.TimerId == timerId;
+            });
+        }
+        return taken;
     } catch (const TActionStop&) {
         ++gStopsReached;
         return true;

@@ -85,17 +85,19 @@ TEST(StoppingApplication, AnErrorPastEveryHandlerEndsThereAndReachesTheLastResor
     handed.clear();
     QTimer repeating;
     int runs = 0;
+    // Runs 1-3 fail one way, 4-5 another, 6 goes well, 7-8 fail the first way again.
     QObject::connect(&repeating, &QTimer::timeout, [&] {
-        if (++runs == 6)
+        if (++runs == 8)
             repeating.stop();
-        throw ERangeError(runs < 4 ? u"Co przebieg"_s : u"Inny błąd"_s);
+        if (runs != 6)
+            throw ERangeError(runs < 4 || runs > 6 ? u"Co przebieg"_s : u"Inny błąd"_s);
     });
     repeating.start(0);
     while (repeating.isActive())
         QApplication::processEvents();
-    EXPECT_EQ(runs, 6);
-    EXPECT_EQ(handed, QStringList({u"Co przebieg"_s, u"Inny błąd"_s}));
-    EXPECT_EQ(TStoppingApplication::TakeErrorsReached().size(), 8);
+    EXPECT_EQ(runs, 8);
+    EXPECT_EQ(handed, QStringList({u"Co przebieg"_s, u"Inny błąd"_s, u"Co przebieg"_s}));
+    EXPECT_EQ(TStoppingApplication::TakeErrorsReached().size(), 9);
     handed.clear();
     // An error while the last resort runs (a timer's under its message) is counted only; one the
     // last resort itself throws ends there too.
