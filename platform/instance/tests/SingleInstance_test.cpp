@@ -939,8 +939,14 @@ TEST(SingleInstance, ACopyThatAnswersForItsRecordKeepsOthersOutWhateverItRuns)
     for (int i = 0; i < 400 && !TSingleInstance::IsListening(channel, 100); ++i)
         QThread::msleep(25);
     ASSERT_TRUE(TSingleInstance::IsListening(channel, 500));
-    // An earlier version's record, which does not say where its holder answers.
-    const QByteArray written = ReadAll(heldFolder + u"/lg.instance"_s);
+    // An earlier version's record, which does not say where its holder answers. The holder
+    // listens before it writes its record: the record is waited for too.
+    const QByteArray holderPid = QByteArray::number(holder.processId()) + ' ';
+    QByteArray written = ReadAll(heldFolder + u"/lg.instance"_s);
+    for (int i = 0; i < 400 && !(written.startsWith(holderPid) && written.contains('\n')); ++i) {
+        QThread::msleep(25);
+        written = ReadAll(heldFolder + u"/lg.instance"_s);
+    }
     const QByteArray record = written.first(written.indexOf('\n') + 1);
     ASSERT_TRUE(record.startsWith(QByteArray::number(holder.processId()) + ' '))
         << record.toStdString();
