@@ -312,6 +312,13 @@ protected:
         case QEvent::MouseButtonDblClick:
         case QEvent::Wheel:
             return StopsChoice(*watched, *event);
+        case QEvent::FocusIn:
+            // What a control shows as the user comes into it (a spin box or a combo box through
+            // its own line edit) is what a change typed there starts from.
+            KeepShownIfKept(*watched);
+            if (QObject* owner = watched->parent())
+                KeepShownIfKept(*owner);
+            return false;
         default:
             return false;
         }

@@ -4,10 +4,8 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAction>
-#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QEvent>
 #include <QHash>
 #include <QItemSelectionModel>
 #include <QLineEdit>
@@ -38,6 +36,7 @@ QHash<const QObject*, KeptState>& KeptStates()
     return states;
 }
 
+// Handlers running: the focus a message of theirs moves keeps nothing.
 int gHandling = 0;
 
 // The buttons of which one is on: an option's group, or the options sharing its parent.
@@ -101,58 +100,6 @@ std::optional<QVariant> Shown(QObject& control)
     return std::nullopt;
 }
 
-void KeepAllShown()
-{
-    for (auto it = KeptStates().begin(); it != KeptStates().end(); ++it) {
-        const std::optional<QVariant> shown = Shown(*const_cast<QObject*>(it.key()));
-        it->Refused = false;
-        if (shown) {
-            it->Kept = *shown;
-            it->Seen = *shown;
-        }
-    }
-}
-
-// Keeps every kept control anew as an event that may change one begins, unless a handler runs
-// (a message it shows runs events of its own).
-class TKeepingFilter : public QObject
-{
-public:
-    static void Install()
-    {
-        static QPointer<TKeepingFilter> filter;
-        if (filter || !qApp)
-            return;
-        filter = new TKeepingFilter(qApp);
-        qApp->installEventFilter(filter);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::KeyPress:
-        case QEvent::Wheel:
-        case QEvent::Shortcut:
-        case QEvent::Timer:
-        case QEvent::MetaCall:
-        case QEvent::SockAct:
-            if (gHandling == 0)
-                KeepAllShown();
-            break;
-        default:
-            break;
-        }
-        return false;
-    }
-
-private:
-    using QObject::QObject;
-};
-
 KeptState& StateOf(QObject& control)
 {
     auto found = KeptStates().find(&control);
@@ -160,22 +107,46 @@ KeptState& StateOf(QObject& control)
         found = KeptStates().insert(&control, {});
         QObject::connect(&control, &QObject::destroyed,
                          [key = &control] { KeptStates().remove(key); });
-        TKeepingFilter::Install();
     }
     return *found;
+}
+
+// control and the kept controls that show what it shows: the other options of its group and the
+// group, or a group's options. A change of one is a change of each, whichever handler sees it.
+std::vector<QObject*> Sharing(QObject& control)
+{
+    std::vector<QObject*> sharing{&control};
+    const auto add = [&](QObject* other) {
+        if (other && other != &control && KeptStates().contains(other))
+            sharing.push_back(other);
+    };
+    if (auto* group = qobject_cast<QButtonGroup*>(&control)) {
+        for (QAbstractButton* option : group->buttons())
+            add(option);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(&control)) {
+        for (QAbstractButton* option : OneOfGroup(*button))
+            add(option);
+        add(button->group());
+    }
+    return sharing;
 }
 
 } // namespace
 
 void KeepShown(QObject& control)
 {
-    if (const std::optional<QVariant> shown = Shown(control)) {
-        KeptState& state = StateOf(control);
-        state = {*shown, *shown, false};
-    }
+    for (QObject* kept : Sharing(control))
+        if (const std::optional<QVariant> shown = Shown(*kept))
+            StateOf(*kept) = {*shown, *shown, false};
     // A handler of the option's group puts the group back.
     if (auto* button = qobject_cast<QAbstractButton*>(&control); button && button->group())
         KeepShown(*button->group());
+}
+
+void KeepShownIfKept(QObject& control)
+{
+    if (gHandling == 0 && (KeptStates().contains(&control) || Sharing(control).size() > 1))
+        KeepShown(control);
 }
 
 namespace StoppableDetail {
@@ -192,29 +163,37 @@ Handling::~Handling()
 
 bool BeginHandling(QObject& control)
 {
-    const std::optional<QVariant> shown = Shown(control);
-    const auto found = KeptStates().find(&control);
-    if (!shown || found == KeptStates().end())
-        return true;
-    if (*shown == found->Seen)
-        // The change the handlers before this one were told of: refused, it went no further.
-        return !found->Refused;
-    // Another change: what the last one left is what this one would put back.
-    found->Kept = found->Seen;
-    found->Refused = false;
-    return true;
+    bool handles = true;
+    for (QObject* kept : Sharing(control)) {
+        const std::optional<QVariant> shown = Shown(*kept);
+        const auto found = KeptStates().find(kept);
+        if (!shown || found == KeptStates().end())
+            continue;
+        if (*shown == found->Seen) {
+            // The change the handlers before this one were told of: refused, it went no further.
+            if (kept == &control)
+                handles = !found->Refused;
+            continue;
+        }
+        // Another change: what the last one left is what this one would put back.
+        found->Kept = found->Seen;
+        found->Refused = false;
+    }
+    return handles;
 }
 
 void EndHandling(QObject& control, bool stopped)
 {
     if (stopped)
         ShowKept(control);
-    const auto found = KeptStates().find(&control);
-    if (found == KeptStates().end())
-        return;
-    if (const std::optional<QVariant> shown = Shown(control))
-        found->Seen = *shown;
-    found->Refused = stopped;
+    for (QObject* kept : Sharing(control)) {
+        const auto found = KeptStates().find(kept);
+        if (found == KeptStates().end())
+            continue;
+        if (const std::optional<QVariant> shown = Shown(*kept))
+            found->Seen = *shown;
+        found->Refused = stopped;
+    }
 }
 
 } // namespace StoppableDetail

@@ -13,11 +13,16 @@
 
 // What a control shows, kept as its window last took it: a combo box's item, an option's or a
 // check box's state (for an option, which one of its group is on), a spin box's value, a list's
-// current row. A line edit keeps nothing: the text typed stays to be mended. A control once kept
-// is kept again as each event that may change it begins (input, a timer, a queued call) while no
-// handler runs, so that what a stopped change puts back is what the control showed as it began,
-// also after a load made with its signals blocked; within one event, what its last handler left.
+// current row. A line edit keeps nothing: the text typed stays to be mended. What a stopped change
+// puts back is what the control showed as the change began: kept here, as the window bases' gate
+// sees the user begin a change or come into the control, and as each handled change ends, so a
+// handler reached later (by a queued call, a timer) puts back the value before the change, and
+// nothing is kept at the program's other events. A load made with the control's signals blocked
+// tells no handler: the code that loads keeps the control here after it.
 void KeepShown(QObject& control);
+// Keeps control anew if it is kept and no handler runs (a message it shows moves the focus): the
+// user comes into it, and may change it next.
+void KeepShownIfKept(QObject& control);
 // Shows again what KeepShown kept, telling no one: what the window holds did not change.
 void ShowKept(QObject& control);
 
@@ -28,7 +33,7 @@ namespace StoppableDetail {
 bool BeginHandling(QObject& control);
 // After it: the change taken so far, or, stopped, the control put back and the change refused.
 void EndHandling(QObject& control, bool stopped);
-// While one lives, a handler runs: nothing is kept anew.
+// While one lives, a handler runs.
 class Handling
 {
 public:
