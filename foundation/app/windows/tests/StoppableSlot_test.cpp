@@ -1,6 +1,6 @@
 // What a stopped change puts back: what the control showed as the change began, whichever of its
-// handlers stopped it and however the control was loaded before; no handler after the one that
-// stopped it takes the refused value.
+// handlers stopped it and however that handler is reached (in the change, by a queued call, by a
+// timer); no handler after the one that stopped it takes the refused value.
 #include "StoppableSlot.h"
 
 #include "ActionStop.h"
@@ -166,6 +166,17 @@ QRadioButton& Option(QWidget& window, int i)
     return *window.findChildren<QRadioButton*>()[i];
 }
 
+// A window of three options, the first one on.
+std::unique_ptr<QWidget> Options()
+{
+    auto window = std::make_unique<QWidget>();
+    auto* layout = new QVBoxLayout(window.get());
+    for (const QString& text : {u"Ryczałt"_s, u"Skala"_s, u"Liniowy"_s})
+        layout->addWidget(new QRadioButton(text, window.get()));
+    Option(*window, 0).setChecked(true);
+    return window;
+}
+
 const KeptKind kKinds[] = {
     {"combo box",
      [] {
@@ -189,16 +200,7 @@ const KeptKind kKinds[] = {
      },
      [](QWidget& w, int i) { static_cast<QCheckBox&>(w).setChecked(i == 1); },
      [](QWidget& w) { return static_cast<QCheckBox&>(w).isChecked() ? 1 : 0; }},
-    {"option",
-     [] {
-         auto window = std::make_unique<QWidget>();
-         auto* layout = new QVBoxLayout(window.get());
-         for (const QString& text : {u"Ryczałt"_s, u"Skala"_s, u"Liniowy"_s})
-             layout->addWidget(new QRadioButton(text, window.get()));
-         Option(*window, 0).setChecked(true);
-         return window;
-     },
-     [](QWidget& w) -> QObject& { return Option(w, 0); },
+    {"option", Options, [](QWidget& w) -> QObject& { return Option(w, 0); },
      [](QWidget& w, const QObject& context, const std::function<void()>& slot,
         Qt::ConnectionType type) {
          QObject::connect(&Option(w, 0), &QRadioButton::toggled, &context, slot, type);
@@ -291,10 +293,11 @@ TEST(StoppablePutBack, HandlerReachedLaterPutsBackTheValueBeforeTheChange)
     for (const WayCase& way : kWays) {
         for (const KeptKind& kind : kKinds) {
             SCOPED_TRACE(std::string(way.Name) + ", " + kind.Name);
-            const std::unique_ptr<QWidget> window = kind.Make();
-            QObject& kept = kind.Kept(*window);
+            // Outliving the window, whose signals may reach the handler as it goes.
             int handled = 0;
             bool stops = true;
+            const std::unique_ptr<QWidget> window = kind.Make();
+            QObject& kept = kind.Kept(*window);
             const auto slot = Stoppable(&kept, [&] {
                 ++handled;
                 if (stops)
@@ -363,8 +366,8 @@ TEST(StoppablePutBack, WhatTheBoxShowedAsTheUserCameIntoIt)
 // refused change of this one starts from.
 TEST(StoppablePutBack, AnOptionPutsBackWhatItsGroupShowed)
 {
-    const std::unique_ptr<QWidget> window = kKinds[2].Make();
     bool stops = false;
+    const std::unique_ptr<QWidget> window = Options();
     for (int i : {0, 1}) {
         QRadioButton* option = &Option(*window, i);
         QObject::connect(option, &QRadioButton::toggled, option, Stoppable(option, [&stops] {
