@@ -145,6 +145,11 @@ bool IsAtomicWriteTemporary(const QString& entry, const QString& name)
     return IsMarkedTemporary(entry, name, kTemporaryMark);
 }
 
+bool IsReplaceTemporary(const QString& entry, const QString& name)
+{
+    return IsMarkedTemporary(entry, name, kExchangeMark);
+}
+
 void HoldFolderForWrites(const QString& folder, int fd)
 {
     const QMutexLocker lock(&HeldFolderMutex());
