@@ -787,6 +787,12 @@ std::optional<TJournalReplay> TLgDBStorage::RestoreStoppedReplace(const QString&
                     throw;
                 AtomicWriteFile(dataFile, copy.Bytes());
             }
+            // A new file is the user's alone; the copy keeps what the data file allowed.
+            struct stat st
+            {
+            };
+            if (placed && ::stat(from.constData(), &st) == 0)
+                ::chmod(QFile::encodeName(dataFile).constData(), st.st_mode & 07777);
         }
         SyncFolder(folder.path());
     } catch (const Exception& e) {

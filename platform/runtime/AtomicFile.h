@@ -56,8 +56,8 @@ enum class ReplaceStep
 // otherwise. Its temporaries are ".<name>.lgswap-" and six letters or digits (IsReplaceTemporary):
 // one a stop leaves behind is kept, never removed as a stopped write's (it may hold the other
 // process's file). Without an exchange path names nothing between the move aside and the move in:
-// a stop there leaves the file replaced and the new one, both whole, under two such names, which
-// the reader of path looks for when path is missing, puts the right one of back, and keeps.
+// a stop there leaves the file replaced and the new one, both whole, under two such names; a
+// reader of path that finds it missing looks for them, puts the right one back and keeps them.
 // Throws as AtomicWriteFile.
 bool AtomicReplaceOwnFile(const QString& path, const QByteArray& bytes, int own,
                           const std::function<PlaceHolder()>& holder, int* written = nullptr,

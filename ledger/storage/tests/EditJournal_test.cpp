@@ -26,6 +26,7 @@
 #include <signal.h>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
@@ -919,6 +920,8 @@ TEST(EditJournalCompaction, AKillAtAnyStepOfPuttingTheDataFileInPlaceLosesNoEdit
                 for (const char* variable : faults.Variables)
                     none.push_back(std::make_unique<ScopedEnv>(variable, std::nullopt));
                 MakeCompany(path);
+                // Shared with a group: a file put back keeps that.
+                ::chmod(QFile::encodeName(path).constData(), 0640);
             }
             const int status = KillCompactionAt(dir, stop);
             const bool reached = among(faults.Reached);
@@ -932,6 +935,11 @@ TEST(EditJournalCompaction, AKillAtAnyStepOfPuttingTheDataFileInPlaceLosesNoEdit
             const TJournalReplay replay = LoadAsTheStartDoes(loaded, path);
             EXPECT_EQ(Sections(loaded), dir.Read(u"committed"_s));
             EXPECT_FALSE(replay.OpenReadOnly);
+            struct stat st
+            {
+            };
+            EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, 0640u);
             if (reached && among(faults.EmptyPlace)) {
                 // The file put back is named, and every file the write left stays.
                 EXPECT_TRUE(replay.Message.contains(u".lg.dat.lgswap-"_s))
