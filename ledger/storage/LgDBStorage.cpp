@@ -24,7 +24,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -688,11 +691,153 @@ TJournalReplay TLgDBStorage::ReplayJournal(const QString& dataFile, bool readOnl
     return replay;
 }
 
+namespace {
+
+// A file a stopped replace of the data file left under a hidden name, whole, and how well the
+// journal beside it tells that it holds the data.
+struct TLeftDataFile
+{
+    QString Path;
+    int Rank = 0; // 2: the journal's records went into it; 1: the journal is its own; 0: neither
+    qint64 Modified = 0; // nanoseconds
+    bool operator<(const TLeftDataFile& other) const
+    {
+        return std::pair(Rank, Modified) < std::pair(other.Rank, other.Modified);
+    }
+};
+
+qint64 ModifiedNanoseconds(const QString& path)
+{
+    struct stat st
+    {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return 0;
+    return qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+
+} // namespace
+
+std::optional<TJournalReplay> TLgDBStorage::RestoreStoppedReplace(const QString& dataFile)
+{
+    const QFileInfo place(dataFile);
+    const QDir folder = place.dir();
+    const QString journal = TDataJournal::PathFor(dataFile);
+    QStringList left;
+    std::optional<TLeftDataFile> best;
+    for (const QString& entry :
+         folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
+        if (!IsReplaceTemporary(entry, place.fileName()))
+            continue;
+        const QString path = folder.filePath(entry);
+        left.append(path);
+        // Read as the load reads a data file: a file cut short or damaged (a stop while it was
+        // written) or an empty placeholder is no data file to put back.
+        try {
+            TMemoryStream stream;
+            stream.LoadFromFile(path);
+            const TDataFileIdentity wholeFile = TDataFileIdentity::Of(stream.Bytes());
+            const bool checked = IsZipStream(stream);
+            PrepareDataFile(stream);
+            const TDataFileIdentity identity =
+                checked ? TDataFileIdentity::Of(stream.Bytes()) : wholeFile;
+            const TJournalContent content = TDataJournal::Read(journal, identity, wholeFile);
+            TLeftDataFile found{path, 0, ModifiedNanoseconds(path)};
+            if (content.Folded)
+                found.Rank = 2;
+            else if (content.ReadFailure.isEmpty() && content.End != TJournalEnd::Foreign &&
+                     !TDataJournal::NamesAnotherDataFile(journal, identity))
+                found.Rank = 1;
+            if (!best || *best < found)
+                best = found;
+        } catch (const Exception&) {
+            // Named among the files kept, never put back.
+        }
+    }
+    if (!best)
+        return std::nullopt;
+    left.removeOne(best->Path);
+    TJournalReplay replay;
+    QString told =
+        u"Nie było pliku danych %1: zapis, który zastępował go nową wersją, został przerwany "
+        u"(np. zamknięciem programu lub zanikiem zasilania), zanim nowy plik zajął jego miejsce. "_s
+            .arg(dataFile);
+    const QString kept =
+        left.isEmpty()
+            ? QString()
+            : u" Pozostałe pliki tego zapisu zachowano bez zmian: %1."_s.arg(left.join(u", "_s));
+    // Another copy may have put its own file in the place meanwhile: that one is loaded.
+    bool placed = true;
+    try {
+        // A link leaves the file under its own name as well; without links the place takes a
+        // copy, by a rename that never replaces a file put there meanwhile, or, where the folder
+        // has no such rename either, by a plain one: the place named nothing a moment ago.
+        const QByteArray from = QFile::encodeName(best->Path);
+        if (::linkat(AT_FDCWD, from.constData(), AT_FDCWD, QFile::encodeName(dataFile).constData(),
+                     0) != 0) {
+            placed = errno != EEXIST;
+            TMemoryStream copy;
+            if (placed)
+                copy.LoadFromFile(best->Path);
+            try {
+                placed = placed && AtomicReplaceOwnFile(dataFile, copy.Bytes(), -1,
+                                                        [] { return PlaceHolder::Writer; });
+            } catch (const EWriteError&) {
+                if (QFileInfo::exists(dataFile))
+                    throw;
+                AtomicWriteFile(dataFile, copy.Bytes());
+            }
+            // A new file is the user's alone; the copy keeps what the data file allowed.
+            struct stat st
+            {
+            };
+            if (placed && ::stat(from.constData(), &st) == 0)
+                ::chmod(QFile::encodeName(dataFile).constData(), st.st_mode & 07777);
+        }
+        SyncFolder(folder.path());
+    } catch (const Exception& e) {
+        // The data stays where it is: nothing may be written in the empty place meanwhile.
+        if (QFileInfo::exists(journal))
+            KeepJournalInPlace(journal, replay);
+        replay.OpenReadOnly = true;
+        replay.Message =
+            told +
+            u"Dane są w pliku %1, ale nie udało się go przywrócić jako %2 (%3). Plik pozostaje "
+            u"pod swoją nazwą; dane otwarto tylko do odczytu. Usuń przyczynę (np. zwolnij miejsce "
+            u"na dysku) i uruchom program ponownie."_s.arg(best->Path, dataFile, e.Message()) +
+            kept;
+        return replay;
+    }
+    told = placed ? told +
+                        u"Plik danych przywrócono z pliku %1, który pozostaje też pod swoją "
+                        u"nazwą."_s.arg(best->Path) +
+                        kept
+                  : QString();
+    try {
+        LoadDataFile(dataFile);
+        replay = ReplayJournal(dataFile, false);
+    } catch (const EDataFileLoadError& e) {
+        replay.OpenReadOnly = true;
+        replay.Message = u"Przywróconego pliku danych nie udało się wczytać: %1"_s.arg(e.Message());
+        if (!e.MovedTo().isEmpty())
+            replay.Message += u" Odłożono go jako %1."_s.arg(e.MovedTo());
+        if (!e.JournalMessage().isEmpty())
+            replay.Message += u' ' + e.JournalMessage();
+    }
+    replay.Message = replay.Message.isEmpty() || told.isEmpty() ? told + replay.Message
+                                                                : told + u' ' + replay.Message;
+    return replay;
+}
+
 TJournalReplay TLgDBStorage::KeepJournalWithoutDataFile(const QString& dataFile)
 {
     TJournalReplay replay;
     const QString path = TDataJournal::PathFor(dataFile);
-    if (QFileInfo::exists(dataFile) || !QFileInfo::exists(path))
+    if (QFileInfo::exists(dataFile))
+        return replay;
+    if (std::optional<TJournalReplay> restored = RestoreStoppedReplace(dataFile))
+        return *restored;
+    if (!QFileInfo::exists(path))
         return replay;
     const TJournalContent content = TDataJournal::ReadWithoutDataFile(path);
     replay.End = content.End;

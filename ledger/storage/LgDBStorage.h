@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace Dbstorage {
 
@@ -119,9 +120,16 @@ public:
     // data file but could not put aside is only a copy now: it goes aside (or stays, read-only),
     // and the user is told.
     TJournalReplay ReplayJournal(const QString& dataFile, bool readOnly);
-    // Where the data file is missing, a journal beside it holds edits nothing can take in: it
-    // goes aside, or stays where it is (OpenReadOnly), and the message says so with its count
-    // of edits. Nothing to do or tell without one that holds edits.
+    // Where the data file is missing because a replace of it was stopped with the place empty,
+    // the files that replace left under their hidden names (IsReplaceTemporary) hold the data:
+    // the newest whole one the journal's records went into, else the one the journal belongs
+    // to, else the newest whole one, is put back in the place (by a link, or a copy), loaded and
+    // its journal replayed as ReplayJournal does, and the message names it. Every one of those
+    // files stays under its name and is named (the data the user might need is never removed);
+    // where none can be put back, the journal stays and the data opens read-only. Otherwise a
+    // journal beside the missing data file holds edits nothing can take in: it goes aside, or
+    // stays where it is (OpenReadOnly), and the message says so with its count of edits.
+    // Nothing to do or tell without one that holds edits.
     TJournalReplay KeepJournalWithoutDataFile(const QString& dataFile);
     // From now on every commit appends what changed to the data file's journal.
     void AttachJournal(const QString& dataFile);
@@ -187,6 +195,9 @@ private:
     void RetireJournal(const QString& dataFile, TJournalReplay& replay, const QString& told,
                        bool foldable = true);
     void KeepJournalInPlace(const QString& path, TJournalReplay& replay);
+    // The data file put back from what a stopped replace of it left, loaded with its journal;
+    // nothing when that left no whole file.
+    std::optional<TJournalReplay> RestoreStoppedReplace(const QString& dataFile);
     // Throws once another copy's journal took the place of the one this store wrote.
     void CheckJournalNotReplaced() const;
     // Moves a damaged data file and its journal aside; throws EDataFileLoadError.

@@ -145,6 +145,11 @@ bool IsAtomicWriteTemporary(const QString& entry, const QString& name)
     return IsMarkedTemporary(entry, name, kTemporaryMark);
 }
 
+bool IsReplaceTemporary(const QString& entry, const QString& name)
+{
+    return IsMarkedTemporary(entry, name, kExchangeMark);
+}
+
 void HoldFolderForWrites(const QString& folder, int fd)
 {
     const QMutexLocker lock(&HeldFolderMutex());
@@ -351,6 +356,9 @@ Swap ExchangeNames(TStagedFile& staged, int expected, bool exchanges,
         PlaceUnderFreeName(dir, aside.constData(), staged.Name(), byLink);
         return Swap::NotExpected;
     }
+    // The place names nothing until the move in: a plain rename over it, which would leave no
+    // such moment, would land on a file another process put there since the look. A stop here
+    // leaves both files whole under the writer's own names, for the reader of the place.
     step(ReplaceStep::LinkIn);
     err = PlaceUnderFreeName(dir, staged.Temporary(), staged.Name(), byLink);
     if (err == EEXIST) {

@@ -53,8 +53,11 @@ enum class ReplaceStep
 // the new one put into the empty place by an exclusive rename or a hard link, which leave a file
 // put there meanwhile where it is; with neither the write fails (EWriteError) before anything
 // changes. written, when given, gets a descriptor (read-only) of the file written on success, -1
-// otherwise. Its temporaries are ".<name>.lgswap-" and six letters or digits: one a stop leaves
-// behind is kept, never removed as a stopped write's (it may hold the other process's file).
+// otherwise. Its temporaries are ".<name>.lgswap-" and six letters or digits (IsReplaceTemporary):
+// one a stop leaves behind is kept, never removed as a stopped write's (it may hold the other
+// process's file). Without an exchange path names nothing between the move aside and the move in:
+// a stop there leaves the file replaced and the new one, both whole, under two such names; a
+// reader of path that finds it missing looks for them, puts the right one back and keeps them.
 // Throws as AtomicWriteFile.
 bool AtomicReplaceOwnFile(const QString& path, const QByteArray& bytes, int own,
                           const std::function<PlaceHolder()>& holder, int* written = nullptr,
@@ -64,6 +67,9 @@ bool AtomicReplaceOwnFile(const QString& path, const QByteArray& bytes, int own,
 // letters or digits, in the same folder: a mark no file of the user's is expected to carry.
 // True when entry, a name in that folder, is one.
 bool IsAtomicWriteTemporary(const QString& entry, const QString& name);
+// True when entry, a name in the folder of a file called name, is a temporary of
+// AtomicReplaceOwnFile for it: the new file, the one it replaced, or an empty placeholder.
+bool IsReplaceTemporary(const QString& entry, const QString& name);
 
 // A new file ".<name><mark>" and six random letters or digits in the folder of the descriptor
 // dir, made exclusively (0600) and never through a link: its descriptor, with its name in

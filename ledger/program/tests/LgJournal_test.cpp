@@ -199,6 +199,45 @@ TEST_F(LgJournal, AJournalWithoutItsDataFileIsToldAndKept)
     }
 }
 
+// A compaction stopped while the data file's place stood empty (no exchange of names) leaves the
+// file it replaced under a hidden name of its own, beside an empty placeholder: the next start
+// puts it back, replays the journal's edits on it and names it, on a file system with links and
+// on one without (a copy then); every hidden file stays.
+TEST_F(LgJournal, ADataFileAStoppedReplaceLeftHiddenIsPutBackAndNamed)
+{
+    const int before = CommitThreeBooks();
+    const QByteArray data = ReadFile(Data(u"lg.dat"_s));
+    const QByteArray journal = ReadFile(Data(u"lg.jnl"_s));
+    const QString aside = Data(u".lg.dat.lgswap-Ab12Cd"_s);
+    const QString placeholder = Data(u".lg.dat.lgswap-Xy34Zw"_s);
+    const struct
+    {
+        const char* What;
+        QList<std::pair<QString, QString>> Faults;
+    } cases[] = {
+        {"links", {{QString::fromLatin1(kNoRenameExchangeVariable), u"1"_s}}},
+        {"no links",
+         {{QString::fromLatin1(kNoRenameExchangeVariable), u"1"_s},
+          {QString::fromLatin1(kNoHardLinksVariable), u"1"_s}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        QFile::remove(Data(u"lg.dat"_s));
+        WriteFile(aside, data);
+        WriteFile(placeholder, {});
+        WriteFile(Data(u"lg.jnl"_s), journal);
+        const QByteArray errors = RunWithFaults(c.Faults, "przywrócono z pliku");
+        EXPECT_TRUE(errors.contains("przywrócono z pliku " + QFile::encodeName(aside)))
+            << errors.toStdString();
+        EXPECT_TRUE(errors.contains(QFile::encodeName(placeholder))) << errors.toStdString();
+        EXPECT_FALSE(errors.contains("otwarto dane bez nich")) << errors.toStdString();
+        EXPECT_EQ(BooksInDataFile(Data(u"lg.dat"_s)), before + 3);
+        EXPECT_EQ(ReadFile(aside), data);
+        EXPECT_TRUE(QFileInfo::exists(placeholder));
+        EXPECT_FALSE(QFileInfo::exists(Data(u"lg.jnl_bck"_s)));
+    }
+}
+
 // A file system that refuses an exclusive rename (EINVAL): a journal of another data file still
 // goes aside whole, never written over by the new one.
 TEST_F(LgJournal, AJournalThatCannotBeRenamedAsideIsKept)

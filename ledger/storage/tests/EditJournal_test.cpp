@@ -16,12 +16,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <random>
 #include <signal.h>
+#include <string>
 #include <string_view>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
@@ -778,6 +783,283 @@ TEST(EditJournalCompaction, AStopAfterAnyStepLoadsEveryEditOnceWithoutAWord)
         EXPECT_EQ(Sections(again), Sections(loaded));
         EXPECT_TRUE(next.Message.isEmpty());
     }
+}
+
+namespace {
+
+// The names in folder that a replace of the data file lg.dat keeps for its own, with their bytes.
+std::map<QString, QByteArray> ReplaceTemporaries(const TempDir& dir)
+{
+    std::map<QString, QByteArray> found;
+    for (const QString& entry : QDir(dir.Path()).entryList(QDir::Files | QDir::Hidden))
+        if (IsReplaceTemporary(entry, u"lg.dat"_s))
+            found.emplace(entry, dir.Read(entry));
+    return found;
+}
+
+// The data folder loaded as the start loads it, the journal attached.
+TJournalReplay LoadAsTheStartDoes(TLgDBStorage& store, const QString& path)
+{
+    TJournalReplay replay;
+    if (QFileInfo::exists(path)) {
+        store.LoadDataFile(path);
+        replay = store.ReplayJournal(path, false);
+    } else {
+        replay = store.KeepJournalWithoutDataFile(path);
+    }
+    store.AttachJournal(path);
+    return replay;
+}
+
+void MakeCompany(const QString& path)
+{
+    TLgDBStorage made;
+    StoreBook(made, 2024, {{1, 1, 100}, {3, 6, 300, 5, 1024, 1}});
+    made.SaveToFile(path, false);
+}
+
+enum : int
+{
+    kStopped = 3,
+    kDone,
+    kFailed
+};
+
+// In a child process, as a copy of the program killed there: the data set lg.dat in dir loaded
+// as the start does, four edits committed (the state after the last in "committed", the data
+// file then in "before"), and a compaction stopped before step stop. The child's exit status:
+// kStopped, kDone or kFailed (a write refused).
+int KillCompactionAt(const TempDir& dir, ReplaceStep stop)
+{
+    const QString path = dir.File(u"lg.dat"_s);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        try {
+            TLgDBStorage store;
+            LoadAsTheStartDoes(store, path);
+            dir.Write(u"committed"_s, Sections(store));
+            for (int step = 0; step < 4; ++step) {
+                Edit(store, step);
+                store.CommitChanges();
+                dir.Write(u"committed"_s, Sections(store));
+            }
+            dir.Write(u"before"_s, dir.Read(u"lg.dat"_s));
+            // Nothing of the write's own is cleaned up.
+            store.DuringDataFileReplace = [stop](ReplaceStep step) {
+                if (step == stop)
+                    ::_exit(kStopped);
+            };
+            store.Compact();
+        } catch (...) {
+            ::_exit(kFailed);
+        }
+        ::_exit(kDone);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+} // namespace
+
+// A compaction's new data file is put in place by an exchange of names, or where the file system
+// exchanges none (FAT, network shares) by moving the old one aside and the new one in, which
+// leaves the place empty for a moment. A kill at any step of that, with every set of what the
+// file system refuses, loses no committed edit at the next start: the place holds a whole file,
+// or the start puts back the one the journal's records went into, names it and keeps every file
+// the write left; the data takes the next commits.
+TEST(EditJournalCompaction, AKillAtAnyStepOfPuttingTheDataFileInPlaceLosesNoEdit)
+{
+    UseLedgerFactory();
+    using Steps = std::vector<ReplaceStep>;
+    struct TFaults
+    {
+        const char* What;
+        std::vector<const char*> Variables;
+        Steps Reached;    // the steps a compaction passes with these refusals
+        Steps EmptyPlace; // the steps at which the data file's place names nothing
+    };
+    const TFaults faultSets[] = {
+        {"every rename and link", {}, {ReplaceStep::Exchange, ReplaceStep::Look}, {}},
+        {"no exchange (FAT)",
+         {kNoRenameExchangeVariable},
+         {ReplaceStep::Exchange, ReplaceStep::Aside, ReplaceStep::LinkIn, ReplaceStep::Look},
+         {ReplaceStep::LinkIn}},
+        {"no exchange, no hard links",
+         {kNoRenameExchangeVariable, kNoHardLinksVariable},
+         {ReplaceStep::Exchange, ReplaceStep::Aside, ReplaceStep::LinkIn, ReplaceStep::Look},
+         {ReplaceStep::LinkIn}},
+        {"no exclusive rename (network share)",
+         {kNoExclusiveRenameVariable},
+         {ReplaceStep::Exchange, ReplaceStep::Aside, ReplaceStep::LinkIn, ReplaceStep::Look},
+         {ReplaceStep::LinkIn}},
+        // Nothing that leaves another copy's file where it is: no write is made at all.
+        {"no exclusive rename, no hard links",
+         {kNoExclusiveRenameVariable, kNoHardLinksVariable},
+         {},
+         {}},
+    };
+    const ReplaceStep stops[] = {ReplaceStep::Exchange, ReplaceStep::Aside, ReplaceStep::LinkIn,
+                                 ReplaceStep::Look, ReplaceStep::PutBack};
+    for (const TFaults& faults : faultSets) {
+        std::vector<std::unique_ptr<ScopedEnv>> refusals;
+        for (const char* variable : faults.Variables)
+            refusals.push_back(std::make_unique<ScopedEnv>(variable, QByteArray("1")));
+        for (const ReplaceStep stop : stops) {
+            SCOPED_TRACE(std::string(faults.What) + ", stopped at step " +
+                         std::to_string(int(stop)));
+            const auto among = [stop](const Steps& steps) {
+                return std::find(steps.begin(), steps.end(), stop) != steps.end();
+            };
+            TempDir dir;
+            const QString path = dir.File(u"lg.dat"_s);
+            {
+                // Made where it could be: a folder without either takes no first file either.
+                std::vector<std::unique_ptr<ScopedEnv>> none;
+                for (const char* variable : faults.Variables)
+                    none.push_back(std::make_unique<ScopedEnv>(variable, std::nullopt));
+                MakeCompany(path);
+                // Shared with a group: a file put back keeps that.
+                ::chmod(QFile::encodeName(path).constData(), 0640);
+            }
+            const int status = KillCompactionAt(dir, stop);
+            const bool reached = among(faults.Reached);
+            EXPECT_EQ(status, reached                  ? int(kStopped)
+                              : faults.Reached.empty() ? int(kFailed)
+                                                       : int(kDone));
+            EXPECT_EQ(QFileInfo::exists(path), !reached || !among(faults.EmptyPlace));
+            const std::map<QString, QByteArray> left = ReplaceTemporaries(dir);
+
+            TLgDBStorage loaded;
+            const TJournalReplay replay = LoadAsTheStartDoes(loaded, path);
+            EXPECT_EQ(Sections(loaded), dir.Read(u"committed"_s));
+            EXPECT_FALSE(replay.OpenReadOnly);
+            struct stat st
+            {
+            };
+            EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, 0640u);
+            if (reached && among(faults.EmptyPlace)) {
+                // The file put back is named, and every file the write left stays.
+                EXPECT_TRUE(replay.Message.contains(u".lg.dat.lgswap-"_s))
+                    << replay.Message.toStdString();
+                EXPECT_EQ(ReplaceTemporaries(dir), left);
+            } else {
+                EXPECT_TRUE(replay.Message.isEmpty()) << replay.Message.toStdString();
+            }
+            EXPECT_FALSE(QFileInfo::exists(dir.File(u"lg.jnl_bck"_s)));
+            if (faults.Reached.empty())
+                continue;
+
+            Edit(loaded, 4);
+            loaded.CommitChanges();
+            loaded.Compact();
+            TLgDBStorage again;
+            const TJournalReplay next = LoadAsTheStartDoes(again, path);
+            EXPECT_EQ(Sections(again), Sections(loaded));
+            EXPECT_TRUE(next.Message.isEmpty()) << next.Message.toStdString();
+        }
+    }
+}
+
+// A kill in the empty place leaves the file replaced and the new one under hidden names; what
+// else the folder holds decides which goes back: the one the journal's records went into, else
+// the one the journal belongs to (its records replayed on it), else the newest whole one. A file
+// cut short is never taken, and one that cannot be told for the data is named all the same.
+TEST(EditJournalCompaction, TheFileATornReplacePutsBackIsTheNewestWholeOneTheJournalFits)
+{
+    UseLedgerFactory();
+    const ScopedEnv noExchange(kNoRenameExchangeVariable, QByteArray("1"));
+    enum class Taken
+    {
+        New,
+        Old
+    };
+    struct TCase
+    {
+        const char* What;
+        std::function<void(const TempDir&, const QString& oldFile, const QString& newFile)> Change;
+        Taken Expected;
+        int Records; // replayed on the file put back
+    };
+    const auto cut = [](const TempDir& dir, const QString& name) {
+        dir.Write(name, dir.Read(name).chopped(100));
+    };
+    const TCase cases[] = {
+        {"as the kill left it", {}, Taken::New, 0},
+        {"the new file cut short", [&](auto& dir, auto&, auto& fresh) { cut(dir, fresh); },
+         Taken::Old, 3},
+        {"the old file cut short", [&](auto& dir, auto& old, auto&) { cut(dir, old); }, Taken::New,
+         0},
+        {"no journal", [](auto& dir, auto&, auto&) { QFile::remove(dir.File(u"lg.jnl"_s)); },
+         Taken::New, 0},
+        {"a journal of another company",
+         [](auto& dir, auto&, auto&) {
+             dir.Write(u"lg.jnl"_s,
+                       TDataJournal::Header({1, 2}, "sign") + TDataJournal::Record("x", 1, 0));
+         },
+         Taken::New, 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        TempDir dir;
+        const QString path = dir.File(u"lg.dat"_s);
+        MakeCompany(path);
+        ASSERT_EQ(KillCompactionAt(dir, ReplaceStep::LinkIn), kStopped);
+        ASSERT_FALSE(QFileInfo::exists(path));
+        QString oldFile, newFile;
+        for (const auto& [name, bytes] : ReplaceTemporaries(dir))
+            (bytes == dir.Read(u"before"_s) ? oldFile : newFile) = name;
+        ASSERT_FALSE(oldFile.isEmpty());
+        ASSERT_FALSE(newFile.isEmpty());
+        if (c.Change)
+            c.Change(dir, oldFile, newFile);
+        const std::map<QString, QByteArray> left = ReplaceTemporaries(dir);
+
+        TLgDBStorage loaded;
+        const TJournalReplay replay = LoadAsTheStartDoes(loaded, path);
+        const QString taken = c.Expected == Taken::New ? newFile : oldFile;
+        EXPECT_EQ(dir.Read(u"lg.dat"_s), left.at(taken));
+        EXPECT_EQ(replay.Records, c.Records);
+        EXPECT_TRUE(replay.Message.contains(u"przywrócono z pliku "_s + dir.File(taken)))
+            << replay.Message.toStdString();
+        EXPECT_TRUE(replay.Message.contains(dir.File(c.Expected == Taken::New ? oldFile : newFile)))
+            << replay.Message.toStdString();
+        EXPECT_EQ(ReplaceTemporaries(dir), left);
+        EXPECT_EQ(Sections(loaded), dir.Read(u"committed"_s));
+    }
+}
+
+// A file that cannot be put back (no hard links, and no room for a copy) stays where the write
+// left it, named; the journal stays in place and the data opens read-only, so nothing is written
+// in the empty place. The next start with room puts it back with every edit.
+TEST(EditJournalCompaction, AFileThatCannotBePutBackKeepsTheJournalAndTheDataReadOnly)
+{
+    UseLedgerFactory();
+    const ScopedEnv noExchange(kNoRenameExchangeVariable, QByteArray("1"));
+    TempDir dir;
+    const QString path = dir.File(u"lg.dat"_s);
+    MakeCompany(path);
+    ASSERT_EQ(KillCompactionAt(dir, ReplaceStep::LinkIn), kStopped);
+    const std::map<QString, QByteArray> left = ReplaceTemporaries(dir);
+    const QByteArray journal = dir.Read(u"lg.jnl"_s);
+    {
+        const ScopedEnv noLinks(kNoHardLinksVariable, QByteArray("1"));
+        const ScopedEnv diskFull(kFullDiskFolderVariable, QFile::encodeName(dir.Path()));
+        TLgDBStorage loaded;
+        const TJournalReplay replay = loaded.KeepJournalWithoutDataFile(path);
+        EXPECT_TRUE(replay.OpenReadOnly);
+        for (const auto& [name, bytes] : left)
+            EXPECT_TRUE(replay.Message.contains(dir.File(name))) << replay.Message.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(path));
+        EXPECT_EQ(dir.Read(u"lg.jnl"_s), journal);
+        EXPECT_EQ(ReplaceTemporaries(dir), left);
+    }
+    TLgDBStorage loaded;
+    const TJournalReplay replay = LoadAsTheStartDoes(loaded, path);
+    EXPECT_FALSE(replay.OpenReadOnly);
+    EXPECT_EQ(Sections(loaded), dir.Read(u"committed"_s));
 }
 
 // Files of earlier versions are plain; they load as ever and are rewritten in the checked form

@@ -10,13 +10,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fcntl.h>
 #include <functional>
+#include <memory>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -325,6 +328,51 @@ constexpr TStallCase kStallCases[] = {
 };
 
 } // namespace
+
+// Without an exchange the place names nothing between the move aside and the move in: a kill
+// there leaves the file replaced and the new one, both whole, under names the reader of the place
+// tells for the write's own, and no stopped write's temporary that a start would remove.
+TEST(AtomicReplaceOwnFile, AKillInTheEmptyPlaceLeavesBothFilesWholeUnderNamesOfItsOwn)
+{
+    const std::vector<std::vector<const char*>> faultSets = {
+        {kNoRenameExchangeVariable},
+        {kNoRenameExchangeVariable, kNoHardLinksVariable},
+        {kNoExclusiveRenameVariable},
+    };
+    for (const std::vector<const char*>& faults : faultSets) {
+        SCOPED_TRACE(faults.size() > 1 ? "no links" : faults[0]);
+        std::vector<std::unique_ptr<ScopedEnv>> refusals;
+        for (const char* variable : faults)
+            refusals.push_back(std::make_unique<ScopedEnv>(variable, QByteArray("1")));
+        TempDir dir;
+        const QString path = dir.Write(QStringLiteral("lg.dat"), "own");
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            const int own = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+            AtomicReplaceOwnFile(
+                path, "new", own, [] { return PlaceHolder::Writer; }, nullptr,
+                [](ReplaceStep step) {
+                    if (step == ReplaceStep::LinkIn)
+                        ::_exit(3);
+                });
+            ::_exit(1);
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        ASSERT_EQ(WEXITSTATUS(status), 3);
+        QList<QByteArray> held;
+        for (const QString& entry : Entries(dir.Path())) {
+            EXPECT_TRUE(IsReplaceTemporary(entry, QStringLiteral("lg.dat"))) << entry.toStdString();
+            EXPECT_FALSE(IsReplaceTemporary(entry, QStringLiteral("lg.ini")));
+            EXPECT_FALSE(IsAtomicWriteTemporary(entry, QStringLiteral("lg.dat")));
+            held.append(dir.Read(entry));
+        }
+        std::sort(held.begin(), held.end());
+        EXPECT_EQ(held, (QList<QByteArray>{"new", "own"}));
+    }
+}
 
 // A writer stalled before any step of putting its file in place, while another process puts a
 // file of its own there or takes over the place: a file of the other's is never replaced or
