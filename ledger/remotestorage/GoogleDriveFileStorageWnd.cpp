@@ -15,6 +15,7 @@
 #include "GoogleDriveFileStorageScopeInformationWnd.h"
 #include "GoogleDriveFileStorageSettingsWnd.h"
 #include "GoogleDriveStorageClient.h"
+#include "HeldClose.h"
 #include "MessageBoxes.h"
 #include "NamedControls.h"
 #include "ProgramServices.h"
@@ -26,7 +27,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -173,26 +173,15 @@ void TGoogleDriveFileStorageWnd::resizeEvent(QResizeEvent* event)
     UpdatePath(); // the ellipsis follows the label's width
 }
 
-// Disabling the window itself would disable the splash and the progress window too, which it
-// parents: their Cancel and Abort must stay usable. So the content goes, and closing waits.
-void TGoogleDriveFileStorageWnd::SetContentEnabled(bool enabled)
+bool TGoogleDriveFileStorageWnd::LeaveWhileWorking()
 {
-    FWorking = !enabled;
-    TRemoteFileStorageBaseWnd::SetContentEnabled(enabled);
-}
-
-void TGoogleDriveFileStorageWnd::reject()
-{
-    if (!FWorking)
-        TRemoteFileStorageBaseWnd::reject();
-}
-
-void TGoogleDriveFileStorageWnd::closeEvent(QCloseEvent* event)
-{
-    if (FWorking)
-        event->ignore();
-    else
-        TRemoteFileStorageBaseWnd::closeEvent(event);
+    if (!LoginSplashWnd->isVisible())
+        return TRemoteFileStorageBaseWnd::LeaveWhileWorking();
+    if (!TellHeldClose(FUi, *this, u"trwa logowanie przy pomocy przeglądarki systemowej"_s,
+                       u"Przerwać logowanie?"_s))
+        return false;
+    LoginSplashCancel(LoginSplashWnd.get());
+    return true;
 }
 
 bool TGoogleDriveFileStorageWnd::event(QEvent* event)

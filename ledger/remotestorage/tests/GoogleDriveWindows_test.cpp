@@ -20,6 +20,7 @@
 #include "Languages.h"
 #include "LoopbackListener.h"
 #include "MultiStorage.h"
+#include "OpenWindows.h"
 #include "ScriptedUi.h"
 #include "ShellServices.h"
 #include "StorageWindowsTestSupport.h"
@@ -31,6 +32,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -383,6 +385,99 @@ TEST_F(DriveWindow, AWindowGoingAwayEndsAPendingSignIn)
     EXPECT_EQ(FClient.Listener, nullptr);
     EXPECT_EQ(FClient.Operation.load(), gdoNone);
     EXPECT_EQ(FClient.OnAuthorizationFinished, nullptr);
+}
+
+// Every way out of the sign-in's splash does what its Anuluj does: the sign-in is given up, its
+// listener gone, and the storage window works again; none leaves it greyed while the browser waits.
+TEST_F(DriveWindow, EveryWayOutOfTheSplashGivesTheSignInUp)
+{
+    const struct
+    {
+        const char* Name;
+        std::function<void(TGoogleDriveFileStorageLoginSplashWnd&)> Leave;
+    } ways[] = {
+        {"Esc",
+         [](TGoogleDriveFileStorageLoginSplashWnd& splash) {
+             QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+             QApplication::sendEvent(&splash, &escape);
+         }},
+        {"the close box", [](TGoogleDriveFileStorageLoginSplashWnd& splash) { splash.close(); }},
+        {"the program's close",
+         [](TGoogleDriveFileStorageLoginSplashWnd&) { EXPECT_TRUE(LeaveOpenWindows()); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.Name);
+        FWindow.ExecuteConnect();
+        ASSERT_TRUE(FWindow.LoginSplashWnd->isVisible());
+        const std::uint16_t port = FClient.Listener->Port();
+        const std::size_t asked = FUi.Questions().size();
+        way.Leave(*FWindow.LoginSplashWnd);
+        QApplication::processEvents();
+        EXPECT_FALSE(FWindow.LoginSplashWnd->isVisible());
+        EXPECT_FALSE(FWindow.IsWorking());
+        EXPECT_TRUE(FWindow.TopPanel->isEnabled());
+        EXPECT_FALSE(FWindow.ConnectingTimer->isActive());
+        EXPECT_EQ(FClient.Operation.load(), gdoNone);
+        EXPECT_EQ(FakeCloudDrive::LoopbackGet(port, "/").first, -1);
+        EXPECT_EQ(FClient.OnAuthorizationFinished, nullptr);
+        EXPECT_EQ(FUi.Questions().size(), asked); // nothing asked: nothing was typed
+        if (!FWindow.isVisible()) // the program's close goes on to the storage window
+            FWindow.show();
+    }
+}
+
+// The storage window cannot go while its work runs, and says so on every way out, naming itself
+// and why: during the sign-in it offers to give the sign-in up, during a transfer to stop it.
+TEST_F(DriveWindow, AWindowHeldByItsWorkSaysWhyAndOffersToStopIt)
+{
+    const auto held = [&] {
+        const ScriptedUi::Asked& last = FUi.Questions().back();
+        EXPECT_TRUE(last.Text.startsWith(
+            u"Okno „Zdalny magazyn danych - Google Drive” nie może teraz zostać zamknięte: "_s))
+            << last.Text.toStdString();
+        EXPECT_EQ(last.Flags & MessageFlags::kDefaultMask, MessageFlags::kDefaultButton2);
+        return last.Text;
+    };
+    FWindow.ExecuteConnect();
+    FUi.AnswerMessage(kIdNo);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&FWindow, &escape);
+    EXPECT_TRUE(held().contains(u"logowanie"_s));
+    EXPECT_TRUE(FWindow.isVisible());
+    EXPECT_TRUE(FWindow.LoginSplashWnd->isVisible());
+    EXPECT_NE(FClient.Listener, nullptr);
+    FUi.AnswerMessage(kIdYes);
+    FWindow.close();
+    EXPECT_FALSE(FWindow.isVisible());
+    EXPECT_FALSE(FWindow.LoginSplashWnd->isVisible());
+    EXPECT_FALSE(FWindow.IsWorking());
+    EXPECT_EQ(FClient.Operation.load(), gdoNone);
+    EXPECT_EQ(FClient.Listener, nullptr);
+
+    // A transfer: the program's close is held by the storage window, which tells it and may
+    // stop the transfer, which then stops at its next report without a second question.
+    FWindow.show();
+    FWindow.FUploading = true;
+    FWindow.StoreBegin(&FClient);
+    ASSERT_TRUE(FWindow.IsWorking());
+    FUi.AnswerMessage(kIdNo);
+    EXPECT_FALSE(LeaveOpenWindows());
+    EXPECT_TRUE(held().contains(u"Na pewno przerwać wysyłanie?"_s));
+    EXPECT_TRUE(FWindow.isVisible());
+    bool abort = false;
+    FWindow.TransferProgress(&FClient, abort, 1, 3);
+    EXPECT_FALSE(abort);
+    const std::size_t asked = FUi.Questions().size();
+    FUi.AnswerMessage(kIdYes);
+    FWindow.reject();
+    EXPECT_EQ(FUi.Questions().size(), asked + 1);
+    EXPECT_TRUE(FWindow.isVisible());
+    FWindow.TransferProgress(&FClient, abort, 2, 3);
+    EXPECT_TRUE(abort);
+    EXPECT_EQ(FUi.Questions().size(), asked + 1);
+    FWindow.TransferEnd(&FClient);
+    FWindow.reject();
+    EXPECT_FALSE(FWindow.isVisible());
 }
 
 TEST_F(DriveWindow, StoreRetrieveAndSaveArchives)
