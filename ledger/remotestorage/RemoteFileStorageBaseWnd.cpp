@@ -396,6 +396,9 @@ void TRemoteFileStorageBaseWnd::TransferProgress(TRemoteFileStorageClient*, bool
     const int percent = TransferPercent(done, total);
     TransferWnd->SetStatus(QString::number(percent) + u'%');
     TransferWnd->SetPosition(percent);
+    // Stopped by a way out of the progress window whose question was answered there.
+    if (TransferWnd->AbortConfirmed)
+        FAbortConfirmed = true;
     switch (FLogic.TransferAbort(TransferWnd->Aborted, FUploading, FAbortConfirmed)) {
     case RemoteFileStorageLogic::AbortStep::Abort:
         abort = true;
@@ -675,7 +678,7 @@ bool TRemoteFileStorageBaseWnd::LeaveWhileWorking()
                                       FUploading ? u"UploadAbortPrompt" : u"DownloadAbortPrompt");
     if (TellHeldClose(FUi, *this, why, offer)) {
         // Answered here once: the next report of the transfer stops it without asking again.
-        TransferWnd->Aborted = true;
+        TransferWnd->BAbortClick();
         FAbortConfirmed = true;
     }
     return false;

@@ -430,19 +430,23 @@ TEST_F(DriveWindow, EveryWayOutOfTheSplashGivesTheSignInUp)
 // and why: during the sign-in it offers to give the sign-in up, during a transfer to stop it.
 TEST_F(DriveWindow, AWindowHeldByItsWorkSaysWhyAndOffersToStopIt)
 {
-    const auto held = [&] {
+    // The last question: it names the window that holds, and "Nie" is its default.
+    const auto held = [&](const QWidget& window) {
         const ScriptedUi::Asked& last = FUi.Questions().back();
         EXPECT_TRUE(last.Text.startsWith(
-            u"Okno „Zdalny magazyn danych - Google Drive” nie może teraz zostać zamknięte: "_s))
+            u"Okno „%1” nie może teraz zostać zamknięte: "_s.arg(window.windowTitle())))
             << last.Text.toStdString();
         EXPECT_EQ(last.Flags & MessageFlags::kDefaultMask, MessageFlags::kDefaultButton2);
         return last.Text;
     };
+    const auto escape = [](QWidget& window) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&window, &key);
+    };
     FWindow.ExecuteConnect();
     FUi.AnswerMessage(kIdNo);
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(&FWindow, &escape);
-    EXPECT_TRUE(held().contains(u"logowanie"_s));
+    escape(FWindow);
+    EXPECT_TRUE(held(FWindow).contains(u"logowanie"_s));
     EXPECT_TRUE(FWindow.isVisible());
     EXPECT_TRUE(FWindow.LoginSplashWnd->isVisible());
     EXPECT_NE(FClient.Listener, nullptr);
@@ -454,30 +458,46 @@ TEST_F(DriveWindow, AWindowHeldByItsWorkSaysWhyAndOffersToStopIt)
     EXPECT_EQ(FClient.Operation.load(), gdoNone);
     EXPECT_EQ(FClient.Listener, nullptr);
 
-    // A transfer: the program's close is held by the storage window, which tells it and may
-    // stop the transfer, which then stops at its next report without a second question.
+    // A transfer: the program's close reaches its progress window first, which stays and says
+    // so; "Nie" lets the transfer go on.
     FWindow.show();
     FWindow.FUploading = true;
     FWindow.StoreBegin(&FClient);
     ASSERT_TRUE(FWindow.IsWorking());
     FUi.AnswerMessage(kIdNo);
     EXPECT_FALSE(LeaveOpenWindows());
-    EXPECT_TRUE(held().contains(u"Na pewno przerwać wysyłanie?"_s));
+    EXPECT_TRUE(held(*FWindow.ProgressWnd).endsWith(u"operacja jeszcze trwa.\n\nPrzerwać ją?"_s));
+    EXPECT_TRUE(FWindow.ProgressWnd->isVisible());
     EXPECT_TRUE(FWindow.isVisible());
     bool abort = false;
-    FWindow.TransferProgress(&FClient, abort, 1, 3);
+    FWindow.TransferProgress(&FClient, abort, 1, 4);
     EXPECT_FALSE(abort);
-    const std::size_t asked = FUi.Questions().size();
-    FUi.AnswerMessage(kIdYes);
+    // The storage window's own way out offers the transfer's abort question.
+    FUi.AnswerMessage(kIdNo);
     FWindow.reject();
-    EXPECT_EQ(FUi.Questions().size(), asked + 1);
+    EXPECT_TRUE(held(FWindow).contains(u"Na pewno przerwać wysyłanie?"_s));
     EXPECT_TRUE(FWindow.isVisible());
-    FWindow.TransferProgress(&FClient, abort, 2, 3);
-    EXPECT_TRUE(abort);
-    EXPECT_EQ(FUi.Questions().size(), asked + 1);
+    FWindow.TransferProgress(&FClient, abort, 2, 4);
+    EXPECT_FALSE(abort);
+    // "Tak" at either stops the transfer at its next report, asking nothing more.
+    for (QWidget* window :
+         {static_cast<QWidget*>(FWindow.ProgressWnd.get()), static_cast<QWidget*>(&FWindow)}) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        abort = false;
+        FWindow.PrepareProgress();
+        FWindow.ProgressWnd->show();
+        FUi.AnswerMessage(kIdYes);
+        escape(*window);
+        EXPECT_TRUE(window->isVisible());
+        const std::size_t asked = FUi.Questions().size();
+        FWindow.TransferProgress(&FClient, abort, 3, 4);
+        EXPECT_TRUE(abort);
+        EXPECT_EQ(FUi.Questions().size(), asked);
+    }
     FWindow.TransferEnd(&FClient);
     FWindow.reject();
     EXPECT_FALSE(FWindow.isVisible());
+    EXPECT_TRUE(FUi.ScriptUsedUp());
 }
 
 TEST_F(DriveWindow, StoreRetrieveAndSaveArchives)
