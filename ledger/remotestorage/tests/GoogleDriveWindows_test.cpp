@@ -430,13 +430,15 @@ TEST_F(DriveWindow, EveryWayOutOfTheSplashGivesTheSignInUp)
 // and why: during the sign-in it offers to give the sign-in up, during a transfer to stop it.
 TEST_F(DriveWindow, AWindowHeldByItsWorkSaysWhyAndOffersToStopIt)
 {
-    // The last question: it names the window that holds, and "Nie" is its default.
+    // The last message: it names the window that holds; offering a stop, "Nie" is its default.
     const auto held = [&](const QWidget& window) {
         const ScriptedUi::Asked& last = FUi.Questions().back();
         EXPECT_TRUE(last.Text.startsWith(
             u"Okno „%1” nie może teraz zostać zamknięte: "_s.arg(window.windowTitle())))
             << last.Text.toStdString();
-        EXPECT_EQ(last.Flags & MessageFlags::kDefaultMask, MessageFlags::kDefaultButton2);
+        if ((last.Flags & MessageFlags::kButtonsMask) == MessageFlags::kYesNo) {
+            EXPECT_EQ(last.Flags & MessageFlags::kDefaultMask, MessageFlags::kDefaultButton2);
+        }
         return last.Text;
     };
     const auto escape = [](QWidget& window) {
@@ -494,6 +496,13 @@ TEST_F(DriveWindow, AWindowHeldByItsWorkSaysWhyAndOffersToStopIt)
         EXPECT_TRUE(abort);
         EXPECT_EQ(FUi.Questions().size(), asked);
     }
+    // Work that cannot be stopped is only told about: the user waits.
+    FWindow.ProgressWnd->SetAbortEnabled(false);
+    FUi.AnswerMessage(kIdOk);
+    FWindow.reject();
+    EXPECT_TRUE(held(FWindow).endsWith(u"Zaczekaj, aż się zakończy."_s));
+    EXPECT_EQ(FUi.Questions().back().Flags & MessageFlags::kButtonsMask, MessageFlags::kOk);
+    EXPECT_TRUE(FWindow.isVisible());
     FWindow.TransferEnd(&FClient);
     FWindow.reject();
     EXPECT_FALSE(FWindow.isVisible());
