@@ -177,9 +177,8 @@ bool TGoogleDriveFileStorageWnd::LeaveWhileWorking()
 {
     if (!LoginSplashWnd->isVisible())
         return TRemoteFileStorageBaseWnd::LeaveWhileWorking();
-    if (!TellHeldClose(FUi, *this, u"trwa logowanie przy pomocy przeglądarki systemowej"_s,
-                       u"Przerwać logowanie?"_s))
-        return false;
+    // A sign-in given up loses nothing: the window goes as the splash's Anuluj leaves it. The
+    // program's close reaches this modal window before the splash over it.
     LoginSplashCancel(LoginSplashWnd.get());
     return true;
 }

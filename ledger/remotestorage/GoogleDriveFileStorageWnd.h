@@ -113,7 +113,7 @@ protected:
     bool IsUpEntry(const TRemoteItem* item) const override;
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
-    // While the browser sign-in waits, the window may go once the user gives the sign-in up.
+    // While the browser sign-in waits, every way out gives the sign-in up and goes.
     bool LeaveWhileWorking() override;
 
 private:

@@ -389,29 +389,42 @@ TEST_F(DriveWindow, AWindowGoingAwayEndsAPendingSignIn)
 
 // Every way out of the sign-in's splash does what its Anuluj does: the sign-in is given up, its
 // listener gone, and the storage window works again; none leaves it greyed while the browser waits.
+// So does every way out of the storage window over it, which the program's close reaches first
+// where the window is modal, as the program shows it.
 TEST_F(DriveWindow, EveryWayOutOfTheSplashGivesTheSignInUp)
 {
+    const auto escape = [](QWidget& window) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&window, &key);
+    };
+    const auto programClose = [](QWidget&) { EXPECT_TRUE(LeaveOpenWindows()); };
     const struct
     {
         const char* Name;
-        std::function<void(TGoogleDriveFileStorageLoginSplashWnd&)> Leave;
+        bool Modal;
+        bool Splash; // the way is taken on the splash, else on the storage window
+        std::function<void(QWidget&)> Leave;
     } ways[] = {
-        {"Esc",
-         [](TGoogleDriveFileStorageLoginSplashWnd& splash) {
-             QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-             QApplication::sendEvent(&splash, &escape);
-         }},
-        {"the close box", [](TGoogleDriveFileStorageLoginSplashWnd& splash) { splash.close(); }},
-        {"the program's close",
-         [](TGoogleDriveFileStorageLoginSplashWnd&) { EXPECT_TRUE(LeaveOpenWindows()); }},
+        {"Esc", false, true, escape},
+        {"the close box", false, true, [](QWidget& window) { window.close(); }},
+        {"the program's close", false, true, programClose},
+        {"the program's close over the modal window", true, true, programClose},
+        {"the storage window's Esc", false, false, escape},
+        {"the storage window's close box", false, false, [](QWidget& window) { window.close(); }},
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.Name);
+        FWindow.hide();
+        FWindow.setWindowModality(way.Modal ? Qt::ApplicationModal : Qt::NonModal);
+        FWindow.show();
         FWindow.ExecuteConnect();
         ASSERT_TRUE(FWindow.LoginSplashWnd->isVisible());
+        if (way.Modal) {
+            ASSERT_EQ(QApplication::activeModalWidget(), &FWindow);
+        }
         const std::uint16_t port = FClient.Listener->Port();
         const std::size_t asked = FUi.Questions().size();
-        way.Leave(*FWindow.LoginSplashWnd);
+        way.Leave(way.Splash ? static_cast<QWidget&>(*FWindow.LoginSplashWnd) : FWindow);
         QApplication::processEvents();
         EXPECT_FALSE(FWindow.LoginSplashWnd->isVisible());
         EXPECT_FALSE(FWindow.IsWorking());
@@ -421,13 +434,15 @@ TEST_F(DriveWindow, EveryWayOutOfTheSplashGivesTheSignInUp)
         EXPECT_EQ(FakeCloudDrive::LoopbackGet(port, "/").first, -1);
         EXPECT_EQ(FClient.OnAuthorizationFinished, nullptr);
         EXPECT_EQ(FUi.Questions().size(), asked); // nothing asked: nothing was typed
-        if (!FWindow.isVisible()) // the program's close goes on to the storage window
-            FWindow.show();
     }
+    FWindow.hide();
+    FWindow.setWindowModality(Qt::NonModal);
+    FWindow.show();
 }
 
-// The storage window cannot go while its work runs, and says so on every way out, naming itself
-// and why: during the sign-in it offers to give the sign-in up, during a transfer to stop it.
+// The storage window cannot go while a transfer runs, and says so on every way out, naming the
+// window that holds and why, with the transfer's stop offered; a stop agreed there is not asked
+// about again.
 TEST_F(DriveWindow, AWindowHeldByItsWorkSaysWhyAndOffersToStopIt)
 {
     // The last message: it names the window that holds; offering a stop, "Nie" is its default.
@@ -445,24 +460,8 @@ TEST_F(DriveWindow, AWindowHeldByItsWorkSaysWhyAndOffersToStopIt)
         QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(&window, &key);
     };
-    FWindow.ExecuteConnect();
-    FUi.AnswerMessage(kIdNo);
-    escape(FWindow);
-    EXPECT_TRUE(held(FWindow).contains(u"logowanie"_s));
-    EXPECT_TRUE(FWindow.isVisible());
-    EXPECT_TRUE(FWindow.LoginSplashWnd->isVisible());
-    EXPECT_NE(FClient.Listener, nullptr);
-    FUi.AnswerMessage(kIdYes);
-    FWindow.close();
-    EXPECT_FALSE(FWindow.isVisible());
-    EXPECT_FALSE(FWindow.LoginSplashWnd->isVisible());
-    EXPECT_FALSE(FWindow.IsWorking());
-    EXPECT_EQ(FClient.Operation.load(), gdoNone);
-    EXPECT_EQ(FClient.Listener, nullptr);
-
     // A transfer: the program's close reaches its progress window first, which stays and says
     // so; "Nie" lets the transfer go on.
-    FWindow.show();
     FWindow.FUploading = true;
     FWindow.StoreBegin(&FClient);
     ASSERT_TRUE(FWindow.IsWorking());
