@@ -15,7 +15,6 @@
 #include "GoogleDriveFileStorageScopeInformationWnd.h"
 #include "GoogleDriveFileStorageSettingsWnd.h"
 #include "GoogleDriveStorageClient.h"
-#include "HeldClose.h"
 #include "MessageBoxes.h"
 #include "NamedControls.h"
 #include "ProgramServices.h"
