@@ -110,6 +110,12 @@ TInterestRatesWnd::TInterestRatesWnd(UiServices& ui, QWidget* parent)
                 }
                 ListViewSelectItem();
             }));
+    // "Zapisz", "Dodaj...", "Usuń" and "Domyślne" change the table as they are pressed: all a key
+    // could drop is a row typed and not saved. A row chosen only fills the fields beside the list.
+    CloseQuestion().SetStoredForm([this] {
+        return RowTyped() ? TCloseQuestion::FieldValues(*FItemBox).join(u'\n').toUtf8()
+                          : QByteArray();
+    });
     connect(ok, &QPushButton::clicked, this, &TInterestRatesWnd::BOKClick);
     connect(FSave, &QPushButton::clicked, this, &TInterestRatesWnd::BSaveClick);
     connect(FDelete, &QPushButton::clicked, this, &TInterestRatesWnd::BDeleteClick);

@@ -3,15 +3,30 @@
 // checked against the window classes the sources define, so that a window added later and left
 // out fails. In each: every edit, editable combo box, spin box and grid cell editor is made by the
 // input rule's makers or as free text, and each number and date field refuses what it cannot hold
-// with the reason beside it, and no accepting action goes on past such a text.
+// with the reason beside it, and no accepting action goes on past such a text. Every window, the
+// main windows too (made here as their programs make them), is looked through and left by Esc.
 #include "AboutForm.h"
+#include "CLV300VAR26_AA.h"
+#include "CLV300VAR26_CI.h"
+#include "CLV300VAR26_CR.h"
+#include "CLV300VAR26_DA.h"
+#include "CLV300VAR26_DE.h"
+#include "CLV300VAR26_MI.h"
+#include "CLV300VAR26_ML.h"
+#include "CLV300VAR26_NI.h"
+#include "CLV300VAR26_TI.h"
+#include "CLV300VAR26_VF.h"
+#include "CalcProgram.h"
 #include "CalcTesting.h"
+#include "CloseCheck.h"
+#include "CurrencyData.h"
 #include "CurrencySelectForm.h"
 #include "DeleteWalk.h"
 #include "InterestRates.h"
 #include "InterestRatesWnd.h"
 #include "LeavingCheck.h"
 #include "LicenceForm.h"
+#include "ObjectFactory.h"
 #include "RateTableFiles.h"
 #include "ScriptedUi.h"
 #include "SourceClasses.h"
@@ -34,23 +49,29 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The programs' main windows, each with the program's entry that makes it: the programs' test
-// drives each built program through the launcher's channel.
+// drives each built program through the launcher's channel; here each is made as its entry makes
+// it.
 struct MainWindow
 {
     QString Class;
     QString Program; // the entry's source, under calculators/
+    std::unique_ptr<QWidget> (*Make)(CalcEnvironment& environment);
 };
+template <typename Window> std::unique_ptr<QWidget> MakeMain(CalcEnvironment& environment)
+{
+    return std::make_unique<Window>(environment);
+}
 const MainWindow kMainWindows[] = {
-    {u"TCLV300VAR26_AA"_s, u"perdiemabroad/PerDiemAbroad.cpp"_s},
-    {u"TCLV300VAR26_CI"_s, u"statinterest/StatInterest.cpp"_s},
-    {u"TCLV300VAR26_CR"_s, u"vevuzu/Vevuzu.cpp"_s},
-    {u"TCLV300VAR26_DA"_s, u"perdiemhome/PerDiemHome.cpp"_s},
-    {u"TCLV300VAR26_DE"_s, u"veduvuvirir/Veduvuvirir.cpp"_s},
-    {u"TCLV300VAR26_MI"_s, u"latepay/LatePay.cpp"_s},
-    {u"TCLV300VAR26_ML"_s, u"vodurazeduro/Vodurazeduro.cpp"_s},
-    {u"TCLV300VAR26_NI"_s, u"contractinterest/ContractInterest.cpp"_s},
-    {u"TCLV300VAR26_TI"_s, u"vovozev/Vovozev.cpp"_s},
-    {u"TCLV300VAR26_VF"_s, u"zivezurivuv/Zivezurivuv.cpp"_s},
+    {u"TCLV300VAR26_AA"_s, u"perdiemabroad/PerDiemAbroad.cpp"_s, &MakeMain<TCLV300VAR26_AA>},
+    {u"TCLV300VAR26_CI"_s, u"statinterest/StatInterest.cpp"_s, &MakeMain<TCLV300VAR26_CI>},
+    {u"TCLV300VAR26_CR"_s, u"vevuzu/Vevuzu.cpp"_s, &MakeMain<TCLV300VAR26_CR>},
+    {u"TCLV300VAR26_DA"_s, u"perdiemhome/PerDiemHome.cpp"_s, &MakeMain<TCLV300VAR26_DA>},
+    {u"TCLV300VAR26_DE"_s, u"veduvuvirir/Veduvuvirir.cpp"_s, &MakeMain<TCLV300VAR26_DE>},
+    {u"TCLV300VAR26_MI"_s, u"latepay/LatePay.cpp"_s, &MakeMain<TCLV300VAR26_MI>},
+    {u"TCLV300VAR26_ML"_s, u"vodurazeduro/Vodurazeduro.cpp"_s, &MakeMain<TCLV300VAR26_ML>},
+    {u"TCLV300VAR26_NI"_s, u"contractinterest/ContractInterest.cpp"_s, &MakeMain<TCLV300VAR26_NI>},
+    {u"TCLV300VAR26_TI"_s, u"vovozev/Vovozev.cpp"_s, &MakeMain<TCLV300VAR26_TI>},
+    {u"TCLV300VAR26_VF"_s, u"zivezurivuv/Zivezurivuv.cpp"_s, &MakeMain<TCLV300VAR26_VF>},
 };
 
 // Whether the program's entry makes the window its main window.
@@ -188,6 +209,52 @@ TEST_F(CalcWindowsInput, LeavingIsNeverStoppedByARefusedText)
             findings.push_back(std::move(finding));
     }
     EXPECT_GE(left, 3); // the rate table's fields at least were left past a refusal
+    EXPECT_TRUE(findings.empty()) << DescribeFindings(findings).toStdString();
+}
+
+// Every window of the calculators, each main window and every window they open, looked through as
+// a user looks before leaving it (CheckClosingLookedAt: every page turned to, box ticked and
+// unticked, list row moved, view choice switched), then left by Esc: nothing was typed, so
+// nothing is asked.
+TEST_F(CalcWindowsInput, LookingThroughAWindowLeavesNothingToAsk)
+{
+    // The currency calculator's objects, as its program registers them before its window.
+    static const bool registered = [] {
+        RegisterDataObjectFactory(&CurrCalcDataObjectFactory());
+        return true;
+    }();
+    (void)registered;
+    CalcEnvironment environment(Ui);
+    environment.Printing = std::make_unique<RecordingPrint>();
+    std::vector<TypedFieldFinding> findings;
+    QStringList lookless;
+    int looks = 0;
+    const auto lookThrough = [&](QWidget& window, const QString& name) {
+        const auto show = [&] {
+            window.show();
+            QApplication::setActiveWindow(&window);
+            QApplication::processEvents();
+        };
+        show();
+        const int before = looks;
+        for (TypedFieldFinding& finding :
+             CheckClosingLookedAt(window, Ui.Messages, Ui.Flags, show, &looks))
+            findings.push_back(std::move(finding));
+        if (looks == before)
+            lookless << name;
+        window.hide();
+    };
+    for (const MainWindow& main : kMainWindows) {
+        const std::unique_ptr<QWidget> window = main.Make(environment);
+        lookThrough(*window, main.Class);
+    }
+    for (const SecondaryWindow& entry : SecondaryWindows()) {
+        const std::unique_ptr<QWidget> window = entry.Make();
+        lookThrough(*window, entry.Class);
+    }
+    std::cout << "looks left by Esc: " << looks << '\n';
+    EXPECT_TRUE(lookless.isEmpty())
+        << "not looked through: " << lookless.join(u", "_s).toStdString();
     EXPECT_TRUE(findings.empty()) << DescribeFindings(findings).toStdString();
 }
 

@@ -733,7 +733,8 @@ void TObjectListBaseWnd::OutputObjectDocuments(bool selectedOnly, bool toPdf, bo
         BatchBusy = false;
         setEnabled(true);
         if (progress) {
-            progress->close();
+            // Hidden, not closed: a close of the progress window is a way out the user takes.
+            progress->hide();
             progress->UninitializeDynamicPopup();
         }
     };

@@ -1,5 +1,7 @@
 #include "ProgressWnd.h"
 
+#include "HeldClose.h"
+
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -72,7 +74,32 @@ bool TProgressWnd::GetAbortEnabled() const
 void TProgressWnd::Reset()
 {
     Aborted = false;
+    AbortConfirmed = false;
     SetAbortEnabled(true);
     SetPosition(0);
     SetStatus({});
+}
+
+void TProgressWnd::reject()
+{
+    if (!isVisible()) {
+        TBaseForm::reject();
+        return;
+    }
+    const QString why = u"operacja jeszcze trwa"_s;
+    UiServices* ui = UiOf(this);
+    if (!ui) {
+        // No one to tell: the way out does what Anuluj does.
+        if (GetAbortEnabled())
+            BAbortClick();
+        return;
+    }
+    if (!GetAbortEnabled()) {
+        TellHeldClose(*ui, *this, why);
+        return;
+    }
+    if (TellHeldClose(*ui, *this, why, u"Przerwać ją?"_s)) {
+        BAbortClick();
+        AbortConfirmed = true;
+    }
 }

@@ -23,11 +23,18 @@ public:
     virtual void Reset();
 
     void BAbortClick() { Aborted = true; }
+    // Esc and the program's close while the window shows: the operation still runs, so the
+    // window stays (its caller hides it when the operation ends). It says so and, while the
+    // operation may be stopped, offers what its Anuluj does.
+    void reject() override;
 
     QProgressBar* PBProgress;
     QPushButton* BAbort;
     QLabel* LStatus;
     bool Aborted = false;
+    // Aborted was raised by a way out whose question the user answered: the caller need not
+    // ask again.
+    bool AbortConfirmed = false;
 
 protected:
     void showEvent(QShowEvent* event) override;

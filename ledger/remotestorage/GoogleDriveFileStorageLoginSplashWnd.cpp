@@ -106,8 +106,9 @@ TGoogleDriveFileStorageLoginSplashWnd::TGoogleDriveFileStorageLoginSplashWnd(QWi
 
 void TGoogleDriveFileStorageLoginSplashWnd::BCancelClick()
 {
-    if (OnCancel)
-        OnCancel(this);
+    // The handler unsets itself as it closes the splash: it runs from a copy.
+    if (const auto cancel = OnCancel)
+        cancel(this);
 }
 
 void TGoogleDriveFileStorageLoginSplashWnd::showEvent(QShowEvent* event)

@@ -28,7 +28,8 @@ private:
     int FFrame = 0;
 };
 
-// Shown while the sign-in waits for the system browser; Cancel gives the sign-in up.
+// Shown while the sign-in waits for the system browser; Cancel gives the sign-in up, and so does
+// every other way out (Esc, ×, the program's close): none leaves the sign-in waiting unseen.
 class TGoogleDriveFileStorageLoginSplashWnd : public TBaseForm
 {
     Q_OBJECT
@@ -44,6 +45,7 @@ public:
     QPushButton* BCancel;
 
 protected:
+    void CancelEdits() override { BCancelClick(); }
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 };

@@ -26,7 +26,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -173,26 +172,14 @@ void TGoogleDriveFileStorageWnd::resizeEvent(QResizeEvent* event)
     UpdatePath(); // the ellipsis follows the label's width
 }
 
-// Disabling the window itself would disable the splash and the progress window too, which it
-// parents: their Cancel and Abort must stay usable. So the content goes, and closing waits.
-void TGoogleDriveFileStorageWnd::SetContentEnabled(bool enabled)
+bool TGoogleDriveFileStorageWnd::LeaveWhileWorking()
 {
-    FWorking = !enabled;
-    TRemoteFileStorageBaseWnd::SetContentEnabled(enabled);
-}
-
-void TGoogleDriveFileStorageWnd::reject()
-{
-    if (!FWorking)
-        TRemoteFileStorageBaseWnd::reject();
-}
-
-void TGoogleDriveFileStorageWnd::closeEvent(QCloseEvent* event)
-{
-    if (FWorking)
-        event->ignore();
-    else
-        TRemoteFileStorageBaseWnd::closeEvent(event);
+    if (!LoginSplashWnd->isVisible())
+        return TRemoteFileStorageBaseWnd::LeaveWhileWorking();
+    // A sign-in given up loses nothing: the window goes as the splash's Anuluj leaves it. The
+    // program's close reaches this modal window before the splash over it.
+    LoginSplashCancel(LoginSplashWnd.get());
+    return true;
 }
 
 bool TGoogleDriveFileStorageWnd::event(QEvent* event)

@@ -79,16 +79,12 @@ public:
     void AItemDescriptionExecute();
     void ARenameDirectoryExecute();
     void ASwitchStarredExecute();
-    void reject() override;
-    // While a transfer or a sign-in runs: the content disabled, the window not closed.
-    bool IsWorking() const { return FWorking; }
 
     TGoogleDriveStorageClient* FClient = nullptr; // not owned
     bool FInFormShow = false;
     std::atomic<bool> FAuthorizing{false};
     bool FFirstActivation = true;
     bool FRestoreSessionAccepted = false;
-    bool FWorking = false;
 
     QToolButton* SBItemDescription;
     QToolButton* SBSwitchStarred;
@@ -117,8 +113,8 @@ protected:
     bool IsUpEntry(const TRemoteItem* item) const override;
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void SetContentEnabled(bool enabled) override;
+    // While the browser sign-in waits, every way out gives the sign-in up and goes.
+    bool LeaveWhileWorking() override;
 
 private:
     GoogleDriveFileStorageLogic FDriveLogic;

@@ -5,6 +5,7 @@
 #include "AtomicFile.h"
 #include "ChosenFile.h"
 #include "FileUtils.h"
+#include "HeldClose.h"
 #include "MessageBoxes.h"
 #include "NamedControls.h"
 #include "ProgressWnd.h"
@@ -354,6 +355,7 @@ bool TRemoteFileStorageBaseWnd::SaveSettingsToFile(TRemoteFileStorageClient*, TR
 
 void TRemoteFileStorageBaseWnd::SetContentEnabled(bool enabled)
 {
+    FWorking = !enabled;
     for (QWidget* panel : ContentPanels)
         panel->setEnabled(enabled);
 }
@@ -369,6 +371,7 @@ void TRemoteFileStorageBaseWnd::PrepareProgress()
 void TRemoteFileStorageBaseWnd::TransferBegin(const char16_t* captionKey)
 {
     PrepareProgress();
+    FTransferring = true;
     TransferWnd->setWindowTitle(LanguageText(TransferTexts.Section, captionKey));
     TransferWnd->show();
     SetContentEnabled(false);
@@ -393,6 +396,9 @@ void TRemoteFileStorageBaseWnd::TransferProgress(TRemoteFileStorageClient*, bool
     const int percent = TransferPercent(done, total);
     TransferWnd->SetStatus(QString::number(percent) + u'%');
     TransferWnd->SetPosition(percent);
+    // Stopped by a way out of the progress window whose question was answered there.
+    if (TransferWnd->AbortConfirmed)
+        FAbortConfirmed = true;
     switch (FLogic.TransferAbort(TransferWnd->Aborted, FUploading, FAbortConfirmed)) {
     case RemoteFileStorageLogic::AbortStep::Abort:
         abort = true;
@@ -412,6 +418,7 @@ void TRemoteFileStorageBaseWnd::TransferEnd(TRemoteFileStorageClient*)
 
 void TRemoteFileStorageBaseWnd::CloseProgress()
 {
+    FTransferring = false;
     SetContentEnabled(true);
     TransferWnd->hide();
     TransferWnd->UninitializeDynamicPopup();
@@ -649,6 +656,32 @@ void TRemoteFileStorageBaseWnd::RunAccountsSettings(TBaseForm& settings,
     frame.SelectAccount(accounts.ActiveAccount);
     UpdateActionStates();
     NotifySettingsChanged();
+}
+
+void TRemoteFileStorageBaseWnd::reject()
+{
+    if (FWorking && !LeaveWhileWorking())
+        return;
+    TBaseForm::reject();
+}
+
+bool TRemoteFileStorageBaseWnd::LeaveWhileWorking()
+{
+    const QString why = u"trwa operacja „%1”"_s.arg(TransferWnd->windowTitle());
+    if (!TransferWnd->GetAbortEnabled()) {
+        TellHeldClose(FUi, *this, why);
+        return false;
+    }
+    const QString offer =
+        !FTransferring ? u"Przerwać ją?"_s
+                       : LanguageText(TransferTexts.Section,
+                                      FUploading ? u"UploadAbortPrompt" : u"DownloadAbortPrompt");
+    if (TellHeldClose(FUi, *this, why, offer)) {
+        // Answered here once: the next report of the transfer stops it without asking again.
+        TransferWnd->BAbortClick();
+        FAbortConfirmed = true;
+    }
+    return false;
 }
 
 } // namespace Remotefilestorage

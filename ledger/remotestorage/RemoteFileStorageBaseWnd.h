@@ -111,6 +111,11 @@ public:
     virtual void DirectoryKeyDown(int& key, Qt::KeyboardModifiers shift);
 
     void OnShellLoaded() override;
+    // Every way out but acceptance (Esc, ×, Zamknij, the program's close) ends here: while a
+    // transfer or a sign-in runs, the window asks LeaveWhileWorking instead of going.
+    void reject() override;
+    // While a transfer or a sign-in runs: the content disabled, the window not closed.
+    bool IsWorking() const { return FWorking; }
     // Fills the window when it is shown.
     virtual void FormShow() {}
     void CBShowOnlyRecognizedFilesClick();
@@ -200,6 +205,10 @@ protected:
     // While a transfer or a sign-in runs, the content is disabled but the window is not: the
     // progress window is its child while shown and its Abort button must stay alive.
     virtual void SetContentEnabled(bool enabled);
+    // Whether the window may go now that a way out reached it while its work runs. It tells why
+    // it holds and offers to stop the transfer (when it may be stopped): the window stays until
+    // the transfer has ended.
+    virtual bool LeaveWhileWorking();
 
     // The entry that leads to the parent directory.
     virtual bool IsUpEntry(const TRemoteItem* item) const;
@@ -244,6 +253,10 @@ protected:
 
 private:
     void TransferBegin(const char16_t* captionKey);
+
+    bool FWorking = false;
+    // Between the beginning of a store or retrieve and its progress window's closing.
+    bool FTransferring = false;
 
     std::vector<QAction*> FOwnActions;
 };

@@ -2,6 +2,7 @@
 
 #include "CalcTesting.h"
 #include "CalendarWnd.h"
+#include "CloseQuestion.h"
 #include "InterestRates.h"
 #include "RateTableFiles.h"
 #include "TempDir.h"
@@ -361,6 +362,54 @@ TEST_F(InterestRatesWndTest, ATypedRowIsStoredOrAskedAbout)
     EXPECT_EQ(Get<QGroupBox>(u"GroupBox1"_s)->title(), u"Zaznaczona pozycja:"_s);
     EXPECT_EQ(rate->text(), u"3"_s);
     EXPECT_TRUE(FUi.ScriptUsedUp());
+}
+
+// The fields beside the list follow its row: a row chosen by the keys fills them, and Esc then
+// asks nothing; only what the user types into them afterwards is a change Esc asks about.
+TEST_F(InterestRatesWndTest, EscAsksOnlyAboutWhatWasTypedIntoTheRow)
+{
+    CInterestRatesArray& table = *GetRatesTable(5);
+    const auto open = [&] {
+        table.Clear();
+        table.AddRate(CCalcDate(2016, 1, 1), 0.095, CInterestRate::PerYear);
+        table.AddRate(CCalcDate(2020, 1, 1), 0.115, CInterestRate::PerDay);
+        FWnd.SetKind(5);
+        FWnd.show();
+        QApplication::processEvents();
+        List()->setFocus();
+    };
+    const auto escape = [&] {
+        QTest::keyClick(&FWnd, Qt::Key_Escape);
+        QApplication::processEvents();
+    };
+    auto* rate = Get<QLineEdit>(u"ERate"_s);
+
+    open();
+    QTest::keyClick(List(), Qt::Key_Down);
+    ASSERT_TRUE(List()->topLevelItem(1)->isSelected());
+    ASSERT_EQ(rate->text(), u"9,5000"_s);
+    escape();
+    EXPECT_FALSE(FWnd.isVisible());
+    EXPECT_TRUE(FUi.Questions().empty());
+
+    // Typed over the row chosen: Esc asks, "Nie" keeps the window with the typing.
+    open();
+    QTest::keyClick(List(), Qt::Key_Down);
+    TypeOver(*rate, u"12,25"_s);
+    FUi.AnswerMessage(kIdNo);
+    escape();
+    ASSERT_EQ(FUi.Questions().size(), 1u);
+    EXPECT_EQ(FUi.Questions().back().Text, TCloseQuestion::kWindowQuestion);
+    EXPECT_TRUE(FWnd.isVisible());
+    EXPECT_EQ(rate->text(), u"12,25"_s);
+    // Saved, and another row chosen: nothing typed is left to ask about.
+    Click(u"BSave"_s);
+    List()->setFocus();
+    QTest::keyClick(List(), Qt::Key_Up);
+    escape();
+    EXPECT_FALSE(FWnd.isVisible());
+    EXPECT_EQ(FUi.Questions().size(), 1u);
+    EXPECT_DOUBLE_EQ(table.Item(0)->Rate, 0.1225);
 }
 
 } // namespace

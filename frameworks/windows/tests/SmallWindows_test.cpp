@@ -124,6 +124,51 @@ TEST_F(SmallWindows, SaveFileWindowTakesThePathFromTheDialog)
     EXPECT_EQ(ui.Questions()[0].File.DefaultExt, u"csv"_s);
 }
 
+// Esc (or the program's close) while the operation runs keeps the progress window: it says so,
+// naming itself, and offers what its Anuluj does; where the operation cannot be stopped it only
+// says so.
+TEST_F(SmallWindows, ProgressWindowStaysWhileItsOperationRuns)
+{
+    ScriptedUi ui;
+    TBaseForm owner(ui);
+    TProgressWnd wnd;
+    TDynamicPopupScope popup(wnd, &owner);
+    wnd.setWindowTitle(u"Eksport ksiąg"_s);
+    wnd.show();
+    const auto escape = [&] {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&wnd, &key);
+    };
+    const QString held =
+        u"Okno „Eksport ksiąg” nie może teraz zostać zamknięte: operacja jeszcze trwa."_s;
+    const struct
+    {
+        const char* Name;
+        bool AbortEnabled;
+        int Answer;
+        bool Aborted;
+        QString Text;
+    } cases[] = {
+        {"Nie goes on", true, kIdNo, false, held + u"\n\nPrzerwać ją?"_s},
+        {"Tak stops it", true, kIdYes, true, held + u"\n\nPrzerwać ją?"_s},
+        {"no stop to offer", false, kIdOk, false, held + u" Zaczekaj, aż się zakończy."_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        wnd.Reset();
+        wnd.SetAbortEnabled(c.AbortEnabled);
+        ui.AnswerMessage(c.Answer);
+        escape();
+        EXPECT_TRUE(wnd.isVisible());
+        EXPECT_EQ(wnd.Aborted, c.Aborted);
+        EXPECT_EQ(wnd.AbortConfirmed, c.Aborted);
+        ASSERT_FALSE(ui.Questions().empty());
+        EXPECT_EQ(ui.Questions().back().Text, c.Text);
+    }
+    EXPECT_TRUE(ui.ScriptUsedUp());
+    wnd.hide();
+}
+
 TEST_F(SmallWindows, ProgressWindowResetAndAbort)
 {
     TProgressWnd wnd;

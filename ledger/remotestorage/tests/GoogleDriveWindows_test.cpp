@@ -20,6 +20,7 @@
 #include "Languages.h"
 #include "LoopbackListener.h"
 #include "MultiStorage.h"
+#include "OpenWindows.h"
 #include "ScriptedUi.h"
 #include "ShellServices.h"
 #include "StorageWindowsTestSupport.h"
@@ -31,6 +32,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -383,6 +385,127 @@ TEST_F(DriveWindow, AWindowGoingAwayEndsAPendingSignIn)
     EXPECT_EQ(FClient.Listener, nullptr);
     EXPECT_EQ(FClient.Operation.load(), gdoNone);
     EXPECT_EQ(FClient.OnAuthorizationFinished, nullptr);
+}
+
+// Every way out of the sign-in's splash does what its Anuluj does: the sign-in is given up, its
+// listener gone, and the storage window works again; none leaves it greyed while the browser waits.
+// So does every way out of the storage window over it, which the program's close reaches first
+// where the window is modal, as the program shows it.
+TEST_F(DriveWindow, EveryWayOutOfTheSplashGivesTheSignInUp)
+{
+    const auto escape = [](QWidget& window) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&window, &key);
+    };
+    const auto programClose = [](QWidget&) { EXPECT_TRUE(LeaveOpenWindows()); };
+    const struct
+    {
+        const char* Name;
+        bool Modal;
+        bool Splash; // the way is taken on the splash, else on the storage window
+        std::function<void(QWidget&)> Leave;
+    } ways[] = {
+        {"Esc", false, true, escape},
+        {"the close box", false, true, [](QWidget& window) { window.close(); }},
+        {"the program's close", false, true, programClose},
+        {"the program's close over the modal window", true, true, programClose},
+        {"the storage window's Esc", false, false, escape},
+        {"the storage window's close box", false, false, [](QWidget& window) { window.close(); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.Name);
+        FWindow.hide();
+        FWindow.setWindowModality(way.Modal ? Qt::ApplicationModal : Qt::NonModal);
+        FWindow.show();
+        FWindow.ExecuteConnect();
+        ASSERT_TRUE(FWindow.LoginSplashWnd->isVisible());
+        if (way.Modal) {
+            ASSERT_EQ(QApplication::activeModalWidget(), &FWindow);
+        }
+        const std::uint16_t port = FClient.Listener->Port();
+        const std::size_t asked = FUi.Questions().size();
+        way.Leave(way.Splash ? static_cast<QWidget&>(*FWindow.LoginSplashWnd) : FWindow);
+        QApplication::processEvents();
+        EXPECT_FALSE(FWindow.LoginSplashWnd->isVisible());
+        EXPECT_FALSE(FWindow.IsWorking());
+        EXPECT_TRUE(FWindow.TopPanel->isEnabled());
+        EXPECT_FALSE(FWindow.ConnectingTimer->isActive());
+        EXPECT_EQ(FClient.Operation.load(), gdoNone);
+        EXPECT_EQ(FakeCloudDrive::LoopbackGet(port, "/").first, -1);
+        EXPECT_EQ(FClient.OnAuthorizationFinished, nullptr);
+        EXPECT_EQ(FUi.Questions().size(), asked); // nothing asked: nothing was typed
+    }
+    FWindow.hide();
+    FWindow.setWindowModality(Qt::NonModal);
+    FWindow.show();
+}
+
+// The storage window cannot go while a transfer runs, and says so on every way out, naming the
+// window that holds and why, with the transfer's stop offered; a stop agreed there is not asked
+// about again.
+TEST_F(DriveWindow, AWindowHeldByItsWorkSaysWhyAndOffersToStopIt)
+{
+    // The last message: it names the window that holds; offering a stop, "Nie" is its default.
+    const auto held = [&](const QWidget& window) {
+        const ScriptedUi::Asked& last = FUi.Questions().back();
+        EXPECT_TRUE(last.Text.startsWith(
+            u"Okno „%1” nie może teraz zostać zamknięte: "_s.arg(window.windowTitle())))
+            << last.Text.toStdString();
+        if ((last.Flags & MessageFlags::kButtonsMask) == MessageFlags::kYesNo) {
+            EXPECT_EQ(last.Flags & MessageFlags::kDefaultMask, MessageFlags::kDefaultButton2);
+        }
+        return last.Text;
+    };
+    const auto escape = [](QWidget& window) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&window, &key);
+    };
+    // A transfer: the program's close reaches its progress window first, which stays and says
+    // so; "Nie" lets the transfer go on.
+    FWindow.FUploading = true;
+    FWindow.StoreBegin(&FClient);
+    ASSERT_TRUE(FWindow.IsWorking());
+    FUi.AnswerMessage(kIdNo);
+    EXPECT_FALSE(LeaveOpenWindows());
+    EXPECT_TRUE(held(*FWindow.ProgressWnd).endsWith(u"operacja jeszcze trwa.\n\nPrzerwać ją?"_s));
+    EXPECT_TRUE(FWindow.ProgressWnd->isVisible());
+    EXPECT_TRUE(FWindow.isVisible());
+    bool abort = false;
+    FWindow.TransferProgress(&FClient, abort, 1, 4);
+    EXPECT_FALSE(abort);
+    // The storage window's own way out offers the transfer's abort question.
+    FUi.AnswerMessage(kIdNo);
+    FWindow.reject();
+    EXPECT_TRUE(held(FWindow).contains(u"Na pewno przerwać wysyłanie?"_s));
+    EXPECT_TRUE(FWindow.isVisible());
+    FWindow.TransferProgress(&FClient, abort, 2, 4);
+    EXPECT_FALSE(abort);
+    // "Tak" at either stops the transfer at its next report, asking nothing more.
+    for (QWidget* window :
+         {static_cast<QWidget*>(FWindow.ProgressWnd.get()), static_cast<QWidget*>(&FWindow)}) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        abort = false;
+        FWindow.PrepareProgress();
+        FWindow.ProgressWnd->show();
+        FUi.AnswerMessage(kIdYes);
+        escape(*window);
+        EXPECT_TRUE(window->isVisible());
+        const std::size_t asked = FUi.Questions().size();
+        FWindow.TransferProgress(&FClient, abort, 3, 4);
+        EXPECT_TRUE(abort);
+        EXPECT_EQ(FUi.Questions().size(), asked);
+    }
+    // Work that cannot be stopped is only told about: the user waits.
+    FWindow.ProgressWnd->SetAbortEnabled(false);
+    FUi.AnswerMessage(kIdOk);
+    FWindow.reject();
+    EXPECT_TRUE(held(FWindow).endsWith(u"Zaczekaj, aż się zakończy."_s));
+    EXPECT_EQ(FUi.Questions().back().Flags & MessageFlags::kButtonsMask, MessageFlags::kOk);
+    EXPECT_TRUE(FWindow.isVisible());
+    FWindow.TransferEnd(&FClient);
+    FWindow.reject();
+    EXPECT_FALSE(FWindow.isVisible());
+    EXPECT_TRUE(FUi.ScriptUsedUp());
 }
 
 TEST_F(DriveWindow, StoreRetrieveAndSaveArchives)
