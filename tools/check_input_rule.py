@@ -144,19 +144,6 @@ def checked(path):
             path not in MAKERS)
 
 
-def arguments(text, open_paren):
-    """The text between the parenthesis at open_paren and its match."""
-    depth = 0
-    for i in range(open_paren, len(text)):
-        if text[i] == '(':
-            depth += 1
-        elif text[i] == ')':
-            depth -= 1
-            if depth == 0:
-                return text[open_paren + 1:i]
-    return text[open_paren + 1:]
-
-
 def receiver(text, dot):
     """Where the expression a method called at dot (its '.' or '->') is called on starts."""
     i = dot
@@ -165,17 +152,7 @@ def receiver(text, dot):
     while i > 0:
         c = text[i - 1]
         if c in ')]':
-            depth = 0
-            j = i - 1
-            while j >= 0:
-                if text[j] in ')]':
-                    depth += 1
-                elif text[j] in '([':
-                    depth -= 1
-                    if depth == 0:
-                        break
-                j -= 1
-            i = max(j, 0)
+            i = max(cpp_sources.opener(text, i - 1), 0)
         elif c.isalnum() or c in '_.:':
             i -= 1
         elif c == '>' and i >= 2 and text[i - 2] == '-':
@@ -210,19 +187,19 @@ def conversions(text, helpers=()):
     of a converter, a reader or one of the helpers, the receiver and the arguments of a
     conversion method."""
     for m in CALL.finditer(text):
-        yield m.start(), m.end(), arguments(text, m.end() - 1)
+        yield m.start(), m.end(), cpp_sources.inside(text, m.end() - 1)
     if helpers:
         for m in helper_calls(frozenset(helpers)).finditer(text):
-            args = arguments(text, m.end() - 1)
+            args = cpp_sources.inside(text, m.end() - 1)
             if not DECLARED.search(args):  # the helper's own declaration
                 yield m.start(), m.end(), args
     for m in METHOD.finditer(text):
         start = receiver(text, m.start())
         yield m.start(), start, text[start:m.start()]
-        yield m.start(), m.end(), arguments(text, m.end() - 1)
+        yield m.start(), m.end(), cpp_sources.inside(text, m.end() - 1)
     if EXTRACTION.search(text):
         for m in STREAM.finditer(text):
-            yield m.start(), m.end(), arguments(text, m.end() - 1)
+            yield m.start(), m.end(), cpp_sources.inside(text, m.end() - 1)
 
 
 def definitions(text, numeric_only=False):
@@ -238,7 +215,7 @@ def definitions(text, numeric_only=False):
                                   NUMERIC_OUT.search(m.group('params')))):
             continue
         if params and m.group('name') not in KEYWORDS:
-            found.append((m.group('name'), params, braced(text, m.end() - 1)))
+            found.append((m.group('name'), params, cpp_sources.inside(text, m.end() - 1)))
     return found
 
 
@@ -259,18 +236,6 @@ def helpers_in(defined, known):
     return {name for name, params, body in defined
             if any(converts(args, p) for _, _, args in conversions(body, known)
                    for p in copies(body, params))}
-
-
-def braced(text, open_brace):
-    depth = 0
-    for i in range(open_brace, len(text)):
-        if text[i] == '{':
-            depth += 1
-        elif text[i] == '}':
-            depth -= 1
-            if depth == 0:
-                return text[open_brace + 1:i]
-    return text[open_brace + 1:]
 
 
 def main():
@@ -334,7 +299,7 @@ def main():
         if spin_value:
             scaled = [m.start() for m in spin_scaled.finditer(text)]
             made = [m.start() for m in MONEY.finditer(text)
-                    if spin_value.search(arguments(text, m.end() - 1))]
+                    if spin_value.search(cpp_sources.inside(text, m.end() - 1))]
             for offset in scaled + made:
                 findings.append((path, line_of(text, offset),
                                  'a QSpinBox holds no decimal the user can type; use a number '

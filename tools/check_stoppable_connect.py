@@ -102,19 +102,6 @@ def in_scope(path):
     return (path.startswith(SCOPE) and path.endswith(('.cpp', '.h')) and '/tests/' not in path)
 
 
-def matching(text, start, opening, closing):
-    """The offset just past the bracket that closes the one at start."""
-    depth = 0
-    for i in range(start, len(text)):
-        if text[i] == opening:
-            depth += 1
-        elif text[i] == closing:
-            depth -= 1
-            if depth == 0:
-                return i + 1
-    return len(text)
-
-
 def split_arguments(text):
     """The top-level arguments of a call's argument text."""
     args, depth, start = [], 0, 0
@@ -144,14 +131,14 @@ def definitions(path, text):
         if name in KEYWORDS or EXPRESSION_BEFORE.search(text, max(0, m.start() - 16), m.start()):
             continue
         body_start = m.end() - 1
-        body_end = matching(text, body_start, '{', '}')
+        body_end = cpp_sources.after(text, body_start)
         cls = m.group('cls')
         found.append((cls, name, text[body_start:body_end], body_start, body_end))
-    bodies = [(c.group('cls'), c.end() - 1, matching(text, c.end() - 1, '{', '}'))
+    bodies = [(c.group('cls'), c.end() - 1, cpp_sources.after(text, c.end() - 1))
               for c in CLASS_BODY.finditer(text)]
     for m in CALL_OPERATOR.finditer(text):
         body_start = m.end() - 1
-        body_end = matching(text, body_start, '{', '}')
+        body_end = cpp_sources.after(text, body_start)
         cls = m.group('cls') or next((c for c, start, end in sorted(
             bodies, key=lambda b: -b[1]) if start < m.start() < end), None)
         found.append((cls, 'operator()', text[body_start:body_end], body_start, body_end))
@@ -233,7 +220,7 @@ class Readers:
                 lam = LAMBDA.match(text, m.end())
                 member = MEMBER.match(text, m.end())
                 if lam:
-                    kept = (None, text[lam.end() - 1:matching(text, lam.end() - 1, '{', '}')], None)
+                    kept = (None, text[lam.end() - 1:cpp_sources.after(text, lam.end() - 1)], None)
                 elif member and re.match(r'\s*[;,)}]', text[member.end():member.end() + 40]):
                     kept = (member.group('cls'), None, member.group('name'))
                 else:
@@ -413,7 +400,7 @@ def unwrapped(body):
         m = WRAPPED.search(body)
         if not m:
             return body
-        end = matching(body, m.end() - 1, '(', ')')
+        end = cpp_sources.after(body, m.end() - 1)
         body = body[:m.start()] + ' ' * (end - m.start()) + body[end:]
 
 
@@ -444,7 +431,7 @@ def table_members(text, element, offset):
                              text.rfind('{', 0, m.start())) + 1:m.start()]
         brace = m.end() - 1
         members = [(c.group('cls'), c.group('name'))
-                   for c in MEMBER.finditer(text, brace, matching(text, brace, '{', '}'))]
+                   for c in MEMBER.finditer(text, brace, cpp_sources.after(text, brace))]
         if m.group('table') == loop.group('range').split('::')[-1]:
             own = (own or []) + members
         elif re.search(r'\b%s\b' % re.escape(loop.group('type')), statement):
@@ -470,13 +457,12 @@ def slot_reads(readers, path, text, slot, cls, offset, receiver='this'):
         return any(readers.slot_reads_as(c, named.group('name'))
                    for c in receiver_classes(readers, path, receiver, cls))
     bound = BIND.match(slot)
-    if bound and matching(slot, bound.end() - 1, '(', ')') == len(slot):
+    if bound and cpp_sources.after(slot, bound.end() - 1) == len(slot):
         target = split_arguments(slot[bound.end():-1])[0]
         return slot_reads(readers, path, text, target, cls, offset)
     functor = FUNCTOR.match(slot)
-    if functor and not LAMBDA.match(slot) and matching(
-            slot, functor.end() - 1, slot[functor.end() - 1],
-            '}' if slot[functor.end() - 1] == '{' else ')') == len(slot):
+    if functor and not LAMBDA.match(slot) and cpp_sources.after(
+            slot, functor.end() - 1) == len(slot):
         return readers.slot_reads_as(functor.group('cls'), 'operator()')
     if re.fullmatch(r'[A-Za-z_]\w*', slot) and any(
             readers.slot_reads_as(t, 'operator()') for t in readers.types_of(path, slot)):
@@ -501,7 +487,7 @@ def handed_on(text, raw):
     """(offset, receiver, slot, sender, signal) of each handler text hands to a signal, a single
     shot or a queued call; a queued call's method named by a string as SLOT(name())."""
     for m in CONNECT.finditer(text):
-        end = matching(text, m.end() - 1, '(', ')')
+        end = cpp_sources.after(text, m.end() - 1)
         args = split_arguments(text[m.end():end - 1])
         if len(args) < 3:
             continue
@@ -510,12 +496,12 @@ def handed_on(text, raw):
         else:
             yield m.start(), 'this', args[2], args[0], args[1]
     for m in SINGLE_SHOT.finditer(text):
-        end = matching(text, m.end() - 1, '(', ')')
+        end = cpp_sources.after(text, m.end() - 1)
         args = split_arguments(text[m.end():end - 1])
         if len(args) >= 2:
             yield m.start(), args[-2] if len(args) >= 3 else 'this', args[-1], '', ''
     for m in INVOKE.finditer(text):
-        end = matching(text, m.end() - 1, '(', ')')
+        end = cpp_sources.after(text, m.end() - 1)
         args = split_arguments(text[m.end():end - 1])
         if len(args) < 2:
             continue

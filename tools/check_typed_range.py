@@ -57,11 +57,7 @@ def casts(text, types, readers):
     reader = re.compile(r'(?<![\w.>:])' + readers + r'\s*\(')
     for match in head.finditer(text):
         opening = match.end()
-        if text[opening] == '{':
-            closing = text.find('}', opening)
-            operand = text[opening:closing if closing >= 0 else len(text)]
-        else:
-            operand = arguments(text, opening)
+        operand = cpp_sources.inside(text, opening)
         if reader.search(operand):
             yield match.start()
     declared = re.compile(r'(?<![\w:])(?:' + types + r')\s+[A-Za-z_]\w*\s*=\s*' + readers +
@@ -85,31 +81,6 @@ def in_scope(path):
     return path.startswith(SCOPE) and path.endswith(('.cpp', '.h')) and '/tests/' not in path
 
 
-def arguments(text, open_paren):
-    """The text between the parenthesis at open_paren and its match."""
-    depth = 0
-    for i in range(open_paren, len(text)):
-        if text[i] == '(':
-            depth += 1
-        elif text[i] == ')':
-            depth -= 1
-            if depth == 0:
-                return text[open_paren + 1:i]
-    return text[open_paren + 1:]
-
-
-def body(text, open_brace):
-    depth = 0
-    for i in range(open_brace, len(text)):
-        if text[i] == '{':
-            depth += 1
-        elif text[i] == '}':
-            depth -= 1
-            if depth == 0:
-                return text[open_brace + 1:i]
-    return text[open_brace + 1:]
-
-
 def calls(text, names):
     """Each call of one of names: (offset, its arguments)."""
     if not names:
@@ -117,7 +88,7 @@ def calls(text, names):
     pattern = re.compile(r'(?<![\w.>:])(?:' + '|'.join(map(re.escape, sorted(names))) +
                          r')\s*\(')
     for match in pattern.finditer(text):
-        yield match.start(), arguments(text, match.end() - 1)
+        yield match.start(), cpp_sources.inside(text, match.end() - 1)
 
 
 def wrapping_helpers(sources):
@@ -130,7 +101,7 @@ def wrapping_helpers(sources):
                 name, param = match.group('name'), match.group('param')
                 if name in KEYWORDS or name in wrapping:
                     continue
-                inner = body(text, match.end() - 1)
+                inner = cpp_sources.inside(text, match.end() - 1)
                 word = re.compile(r'\b' + re.escape(param) + r'\b')
                 if any(word.search(args) for _, args in calls(inner, wrapping)):
                     found.add(name)

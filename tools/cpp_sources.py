@@ -1,5 +1,5 @@
-"""What the source checks share: the C++ files of a checkout and their code without comments and
-string literals."""
+"""What the source checks share: the C++ files of a checkout, their code without comments and
+string literals, and the brackets that match in it."""
 
 import os
 import re
@@ -36,6 +36,51 @@ def blanked(text):
         return re.sub(r'[^\n]', ' ', match.group(0))
     text = COMMENT.sub(blank, text)
     return LITERAL.sub(lambda m: '"' + ' ' * (len(m.group(0)) - 2) + '"', text)
+
+
+BRACKETS = {'(': ')', '[': ']', '{': '}'}
+OPENERS = {close: open_ for open_, close in BRACKETS.items()}
+
+
+def closing(code, opening):
+    """The offset of the bracket that closes the one at opening ('(', '[' or '{'; brackets of
+    other kinds are not counted), or len(code) when none does. Run it over blanked code: a
+    bracket in a comment or a literal would count."""
+    open_, close = code[opening], BRACKETS[code[opening]]
+    depth = 0
+    for i in range(opening, len(code)):
+        if code[i] == open_:
+            depth += 1
+        elif code[i] == close:
+            depth -= 1
+            if depth == 0:
+                return i
+    return len(code)
+
+
+def after(code, opening):
+    """The offset just past the bracket that closes the one at opening, or len(code)."""
+    return min(closing(code, opening) + 1, len(code))
+
+
+def inside(code, opening):
+    """The text between the bracket at opening and the one that closes it (to the end when none
+    does)."""
+    return code[opening + 1:closing(code, opening)]
+
+
+def opener(code, closed):
+    """The offset of the bracket that the one at closed (')', ']' or '}') closes, or -1."""
+    open_, close = OPENERS[code[closed]], code[closed]
+    depth = 0
+    for i in range(closed, -1, -1):
+        if code[i] == close:
+            depth += 1
+        elif code[i] == open_:
+            depth -= 1
+            if depth == 0:
+                return i
+    return -1
 
 
 def marked_lines(path, source, marker, findings):

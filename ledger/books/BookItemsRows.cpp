@@ -284,6 +284,10 @@ QString BookItemCellText(const TBookItem& entry, ColumnRole role)
         return entry.Remarks.GetAsString();
     default:
         if (const int column = BookColumnOf(role)) {
+            // An entry outside the book (no Lp.) enters no column of it: a dash, as its Lp.,
+            // so the column's cells add up to its sum.
+            if (!entry.IsShownInBook())
+                return kDash;
             // An entry booked in a column the book does not have has its amount in none: each
             // column shows it cannot tell.
             if (!IsBookingColumn(int(entry.Account.GetValue())))
@@ -315,11 +319,15 @@ QString EwBookItemCellText(const TEwBookItem& entry, ColumnRole role)
         return undefined || !customer ? kDash : customer->Name.GetAsString();
     case ColumnRole::ContractorId:
         return undefined || !customer ? kDash : customer->VatId.GetAsString();
-    case ColumnRole::Total:
-        return Amount(entry.GetTotal());
     case ColumnRole::Remarks:
         return entry.Remarks.GetAsString();
     default:
+        // An entry left out of the record (no Lp.) enters none of its columns.
+        if (role == ColumnRole::Total || RateOfColumn(role))
+            if (entry.SkipFromBook.GetValue())
+                return kDash;
+        if (role == ColumnRole::Total)
+            return Amount(entry.GetTotal());
         if (const double rate = RateOfColumn(role))
             return Amount(entry.GetAmountAtRate(rate));
         if (IsVatViewRole(role))

@@ -209,29 +209,59 @@ bool IsCheckedHead(const char* data)
            Get<std::uint32_t>(data) <= TDataJournal::kMaxRecordSize;
 }
 
-// Whether a checked head of journal id numbered after number starts anywhere in [from, end):
-// then a length that runs past the end has swallowed later records, and no append was cut.
-bool LaterHeadIn(const char* from, const char* end, std::uint64_t id, std::uint64_t number)
+// Where a checked head of journal id starts in [from, last) with the whole head before end, and
+// numbered as number where number is not 0; null nowhere.
+const char* CheckedHeadIn(const char* from, const char* last, const char* end, std::uint64_t id,
+                          std::uint64_t number = 0)
 {
     char idBytes[8];
     const std::uint64_t le = qToLittleEndian(id);
     std::memcpy(idBytes, &le, sizeof idBytes);
-    for (const char* at = from; end - at >= kRecordHeadSize; ++at) {
+    last = std::min(last, end - kRecordHeadSize + 1);
+    for (const char* at = from; at < last; ++at) {
         const void* hit = ::memmem(at + kRecordJournalAt, size_t(end - at - kRecordJournalAt),
                                    idBytes, sizeof idBytes);
         if (!hit)
-            return false;
+            return nullptr;
         at = static_cast<const char*>(hit) - kRecordJournalAt;
-        if (end - at < kRecordHeadSize)
-            return false;
-        if (IsCheckedHead(at) && Get<std::uint64_t>(at + kRecordNumberAt) > number)
-            return true;
+        if (at >= last)
+            return nullptr;
+        if (IsCheckedHead(at) &&
+            (number == 0 || Get<std::uint64_t>(at + kRecordNumberAt) == number))
+            return at;
     }
-    return false;
+    return nullptr;
+}
+
+// Whether the left bytes (fewer than a head) at data can be what a stop mid-append leaves of the
+// head of record number of journal id: the start of that head, then perhaps zero bytes (blocks
+// the stop kept from the disk). Its kind, number and identity are known before it is written;
+// its length is bounded; only its checks can be anything.
+bool MayBeCutHead(const char* data, qint64 left, std::uint64_t id, std::uint64_t number)
+{
+    qint64 written = left;
+    while (written > 0 && data[written - 1] == 0)
+        --written;
+    const QByteArray expected = TDataJournal::Record({}, number, id);
+    for (qint64 i = 4; i < std::min<qint64>(written, kRecordCrcAt); ++i)
+        if (data[i] != expected[i])
+            return false;
+    return left < 4 || Get<std::uint32_t>(data) <= TDataJournal::kMaxRecordSize;
 }
 
 // The head of the record at data, left bytes before the file's end; for the current form the
 // journal's identity and the number this record must carry.
+//
+// What a stop can leave of the current form: records are only appended and each is flushed
+// before the next starts, so a stop leaves whole records, then at most one record's first bytes
+// (perhaps followed by zeros where the disk kept the length but not the last blocks). Those
+// bytes are a head's start that agrees with the head the append wrote, or a whole checked head
+// of the right number and identity whose payload the end cuts. Anything else is damage: a head
+// of another number or journal, a length that covers a later checked head of this journal
+// (within the file or past its end: a record's own payload holds none), or bytes after a
+// whole record that begin no such head. A whole checked head whose length runs past the end
+// with nothing of this journal after it is what a stop leaves, whatever was done to it: the
+// format cannot tell a crafted one from it, so it is taken for a cut.
 TRecordHead ReadRecordHead(TForm form, const char* data, qint64 left, std::uint64_t id = 0,
                            std::uint64_t number = 0)
 {
@@ -239,6 +269,10 @@ TRecordHead ReadRecordHead(TForm form, const char* data, qint64 left, std::uint6
     head.HeadSize = RecordHeadSizeOf(form);
     if (left < head.HeadSize) {
         head.End = TJournalEnd::TornTail; // only a stop mid-append leaves less than a head
+        if (form == TForm::Current && !MayBeCutHead(data, left, id, number)) {
+            head.End = TJournalEnd::Damaged;
+            head.Damage = TJournalDamage::StrayBytes;
+        }
         return head;
     }
     head.Length = Get<std::uint32_t>(data);
@@ -268,22 +302,31 @@ TRecordHead ReadRecordHead(TForm form, const char* data, qint64 left, std::uint6
     head.Crc = Get<std::uint32_t>(data + kRecordCrcAt);
     head.Number = Get<std::uint64_t>(data + kRecordNumberAt);
     head.End = TJournalEnd::Damaged;
-    if (!IsCheckedHead(data))
+    const char* body = data + head.HeadSize;
+    const char* end = data + left;
+    if (!IsCheckedHead(data)) {
+        // The record this place should hold, whole further on: what stands before it is no
+        // record of the journal.
+        if (CheckedHeadIn(data + 1, end, end, id, number))
+            head.Damage = TJournalDamage::StrayBytes;
         return head;
+    }
     if (Get<std::uint64_t>(data + kRecordJournalAt) != id)
         head.Damage = TJournalDamage::OtherJournal;
     else if (head.Number != number)
         head.Damage = TJournalDamage::OutOfOrder;
     else if (head.Length > room) {
         head.End = TJournalEnd::TornTail; // a whole head whose body the end cuts
-        if (LaterHeadIn(data + head.HeadSize, data + left, id, number))
+        if (CheckedHeadIn(body, end, end, id))
             head = {TJournalEnd::Damaged,
                     TJournalDamage::LengthPastEnd,
                     head.HeadSize,
                     head.Length,
                     head.Crc,
                     head.Number};
-    } else
+    } else if (CheckedHeadIn(body, body + head.Length, end, id))
+        head.Damage = TJournalDamage::LengthOverRecords;
+    else
         head.End = TJournalEnd::Clean;
     return head;
 }

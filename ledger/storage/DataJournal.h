@@ -45,11 +45,13 @@ enum class TJournalEnd
 // What made a record damage (End Damaged).
 enum class TJournalDamage
 {
-    Check,         // its head or payload fails its check
-    OtherJournal,  // a whole record of another journal
-    OutOfOrder,    // a whole record of this journal in another record's place
-    LengthPastEnd, // a checked head whose length runs past the end over later records
-    Zeroed         // nothing but zero bytes from there on, more than a record head holds
+    Check,             // its head or payload fails its check
+    OtherJournal,      // a whole record of another journal
+    OutOfOrder,        // a whole record of this journal in another record's place
+    LengthPastEnd,     // a checked head whose length runs past the end over a later record
+    LengthOverRecords, // a checked head whose length, within the file, covers a later record
+    StrayBytes,        // bytes after a whole record that are neither a record nor a cut one's start
+    Zeroed             // nothing but zero bytes from there on, more than a record head holds
 };
 
 struct TJournalContent
@@ -89,11 +91,12 @@ struct TJournalContent
 // number in the journal, the journal's identity, the payload's CRC-32, and a CRC-32 of those),
 // the payload. Records are only ever appended, each flushed with fdatasync before the commit
 // returns, so only the last can be cut short, and only by a stop mid-append: a whole head that
-// fails its check, or that belongs to another journal or another place, is damage, never taken
-// for a cut. Journals of the earlier forms (records without a number; before that without a
-// checked head; the first form also names the data file by the size and CRC-32 of the whole
-// file, read against that identity) are read as before and rewritten in the current form when
-// they take further commits.
+// fails its check, or that belongs to another journal or another place, a length that covers a
+// record of the journal, and bytes after a whole record that begin no head the next append
+// could write are damage, never taken for a cut. Journals of the earlier forms (records without a
+// number; before that without a checked head; the first form also names the data file by the size
+// and CRC-32 of the whole file, read against that identity) are read as before and rewritten in the
+// current form when they take further commits.
 class TDataJournal
 {
 public:

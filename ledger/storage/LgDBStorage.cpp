@@ -465,6 +465,11 @@ QString DamageText(const TJournalContent& content, int expected)
     case TJournalDamage::LengthPastEnd:
         return u"długość zmiany nr %1 sięga poza koniec pliku, choć dalej są zapisane następne "
                u"zmiany"_s.arg(expected);
+    case TJournalDamage::LengthOverRecords:
+        return u"długość zmiany nr %1 obejmuje zapis następnej zmiany"_s.arg(expected);
+    case TJournalDamage::StrayBytes:
+        return u"w miejscu zmiany nr %1 są bajty, które nie są zapisem zmiany ani początkiem "
+               u"zapisu przerwanego w połowie"_s.arg(expected);
     case TJournalDamage::Zeroed:
         return u"od miejsca zmiany nr %1 do końca pliku są już tylko bajty zerowe (%2 od bajtu "
                u"%3), a każda zmiana jest zapisana w całości, zanim program potwierdzi jej zapis: "

@@ -63,12 +63,19 @@ const QList<QList<QByteArray>> kWrongLoginPhrases = {
     {"INCORRECT", "USERNAME"}, {"INVALID", "LOGIN"},  {"INVALID", "CREDENTIALS"},
     {"WRONG", "CREDENTIALS"},
 };
-// A wait named with its time ("try again in 5 minutes", "locked for 30s") is a lock that passes,
-// whatever the words before it: a right password typed anew into it is refused again.
+// A wait named with its time ("try again in 5 minutes", "locked for 1 hour", "for 30s") is a lock
+// that passes, whatever the words before it: a right password typed anew into it is refused
+// again. The time is a number (a fraction's "1.5" and "1,5" split into two), or words that stand
+// for one, then perhaps "more", then a unit.
 const QList<QByteArray> kWaitWords = {"IN", "AFTER", "FOR", "WAIT", "WITHIN"};
-const QList<QByteArray> kTimeUnits = {"S", "SEC", "SECS", "SECOND", "SECONDS",
-                                      "M", "MIN", "MINS", "MINUTE", "MINUTES",
-                                      "H", "HR",  "HRS",  "HOUR",   "HOURS"};
+const QList<QByteArray> kTimeUnits = {"S",   "SEC",  "SECS",   "SECOND",  "SECONDS", "M",
+                                      "MIN", "MINS", "MINUTE", "MINUTES", "H",       "HR",
+                                      "HRS", "HOUR", "HOURS",  "D",       "DAY",     "DAYS"};
+const QList<QList<QByteArray>> kQuantityWords = {
+    {"A", "FEW"}, {"HALF", "AN"}, {"THE", "NEXT"}, {"A"},       {"AN"},   {"ONE"},
+    {"TWO"},      {"FEW"},        {"NEXT"},        {"SEVERAL"}, {"SOME"}, {"HALF"},
+};
+const QList<QByteArray> kMoreWords = {"MORE", "FURTHER"};
 const QList<QByteArray> kNegations = {"NOT", "NO", "NON", "NEVER"};
 const QList<QByteArray> kArticles = {"A", "AN", "THE"};
 
@@ -111,24 +118,41 @@ bool Says(const QList<QByteArray>& words, const QList<QList<QByteArray>>& phrase
     return FirstSaid(words, phrases) >= 0;
 }
 
-// Whether word, with the word after it, is a time: "5 MINUTES", or "30S" in one.
-bool IsTime(const QByteArray& word, const QByteArray* next)
+// Whether the words from at on name a time: "5 MINUTES", "1.5 HOURS", "AN HOUR", "1 MORE HOUR",
+// or "30S" in one.
+bool IsTimeAt(const QList<QByteArray>& words, qsizetype at)
 {
+    if (at >= words.size())
+        return false;
+    const QByteArray& word = words[at];
     qsizetype digits = 0;
     while (digits < word.size() && word[digits] >= '0' && word[digits] <= '9')
         ++digits;
-    if (digits == 0)
-        return false;
-    if (digits < word.size())
+    if (digits > 0 && digits < word.size())
         return kTimeUnits.contains(word.sliced(digits));
-    return next && kTimeUnits.contains(*next);
+    if (digits > 0) {
+        ++at;
+        if (at < words.size() && IsDigits(words[at]))
+            ++at; // the fraction of "1.5"
+    } else {
+        const auto quantity =
+            std::find_if(kQuantityWords.begin(), kQuantityWords.end(), [&](const auto& phrase) {
+                return at + phrase.size() <= words.size() &&
+                       std::equal(phrase.begin(), phrase.end(), words.begin() + at);
+            });
+        if (quantity == kQuantityWords.end())
+            return false;
+        at += quantity->size();
+    }
+    if (at < words.size() && kMoreWords.contains(words[at]))
+        ++at;
+    return at < words.size() && kTimeUnits.contains(words[at]);
 }
 
 bool NamesTimedWait(const QList<QByteArray>& words)
 {
     for (qsizetype at = 0; at + 1 < words.size(); ++at)
-        if (kWaitWords.contains(words[at]) &&
-            IsTime(words[at + 1], at + 2 < words.size() ? &words[at + 2] : nullptr))
+        if (kWaitWords.contains(words[at]) && IsTimeAt(words, at + 1))
             return true;
     return false;
 }

@@ -21,6 +21,7 @@ CASES = {
         ('        TakenInteger(GuardOf(*EN)));', False),
         ('    const double rate = TakenNumber(GuardOf(*ERate));', False),
         ('    const double whole = double(TakenInteger(GuardOf(*ECount)));', False),
+        ('    const int picked = int{Pick({1}) + TakenInteger(GuardOf(*EN))};', True),
         ('    values.Count = std::uint32_t(TakenValue(*UDCount));', False),
         ('    const int size = int(list.size());', False),
         ('    // int(TakenInteger(GuardOf(*EDay))) in a comment', False),

@@ -94,6 +94,27 @@ protected:
         return CurrencyToText(FloatToCurr(value), 2, true, false);
     }
 
+    // What the user adds up: each summed column's shown cells against the sum under it.
+    void ExpectCellsAddUpToSums()
+    {
+        const std::vector<BookItemsColumn>& layout = FLogic.Layout();
+        const QStringList sums = FLogic.SumTexts();
+        int summed = 0;
+        for (std::size_t c = 0; c < layout.size(); ++c) {
+            if (!layout[c].Summed)
+                continue;
+            ++summed;
+            Currency shown;
+            for (const TBasicDataObject* row : FLogic.Rows()) {
+                const QString cell = FLogic.RowTexts(*row)[qsizetype(c)];
+                if (cell != u"-"_s)
+                    shown += TextToCurrency(cell);
+            }
+            EXPECT_EQ(SumText(shown), sums[qsizetype(c)]) << layout[c].Caption.toStdString();
+        }
+        EXPECT_GT(summed, 1);
+    }
+
     LedgerDatabase FDb;
     ScriptedUi FUi;
     ScriptedBookServices FServices;
@@ -123,10 +144,12 @@ TEST_F(BookItemsLogic, BookViewCellsAndSums)
     EXPECT_EQ(Cell(sale, ColumnRole::Goods), Money(0));
     EXPECT_EQ(Cell(sale, ColumnRole::FreeColumn), QString());
     EXPECT_EQ(Cell(stock, ColumnRole::FreeColumn), Money(7));
-    EXPECT_EQ(Cell(investment, ColumnRole::OtherExpenses), Money(100));
+    EXPECT_EQ(Cell(investment, ColumnRole::OtherExpenses), u"-"_s);
+    EXPECT_EQ(Cell(investment, ColumnRole::TotalExpenses), u"-"_s);
     EXPECT_EQ(Cell(sale, ColumnRole::EventDate), DateToText(EncodeDate(2025, 2, 3), false));
 
-    // Investment and stock-taking entries show their amounts but count in no total.
+    // A stock-taking entry shows its amounts but counts in no total; an investment entry,
+    // outside the book, shows none.
     const QStringList sums = FLogic.SumTexts();
     EXPECT_EQ(sums[FLogic.Columns()[ColumnRole::Sales]], Money(1234.5) + u' ');
     EXPECT_EQ(sums[FLogic.Columns()[ColumnRole::OtherExpenses]], Money(0) + u' ');
@@ -135,6 +158,40 @@ TEST_F(BookItemsLogic, BookViewCellsAndSums)
 
     Show(*book, 2, BookItemsView::Vat);
     EXPECT_TRUE(FLogic.SumTexts().isEmpty());
+}
+
+// An entry outside the book or the record (Lp. "-") stays in the month's list, and each
+// summed column's cells add up to the sum under it.
+TEST_F(BookItemsLogic, ShownCellsAddUpToTheSums)
+{
+    auto book = MakeStoredBook(2026, 1);
+    TBookMonth& month = Show(*book, 10);
+    Entry(month, 1, 2500, 1);
+    Entry(month, 6, 310.2, 2);
+    Entry(month, 5, 4000, 3);
+    TBookItem& asset = Entry(month, 6, 14672, 4);
+    asset.Investment.SetValue(true);
+    Entry(month, 9, 80, 5);
+    book->Months->RenumberAll();
+    Show(*book, 10);
+    EXPECT_EQ(Cell(asset, ColumnRole::Position), u"-"_s);
+    EXPECT_EQ(Cell(asset, ColumnRole::DocumentNo), u"FV/4"_s);
+    EXPECT_EQ(FLogic.Rows().size(), 5u);
+    ExpectCellsAddUpToSums();
+
+    TEwBook record;
+    TEwBookMonth& ewMonth = ShowEw(record, 10);
+    TEwBookItem& counted = *ewMonth.Items->CreateItem();
+    counted.Amounts->SetAmountAtRate(FloatToCurr(1200), 8.5);
+    counted.Amounts->SetAmountAtRate(FloatToCurr(300), 3);
+    TEwBookItem& hidden = *ewMonth.Items->CreateItem();
+    hidden.Amounts->SetAmountAtRate(FloatToCurr(900), 8.5);
+    hidden.SkipFromBook.SetValue(true);
+    ewMonth.Items->Renumber();
+    EXPECT_EQ(Cell(hidden, ColumnRole::Position), u"-"_s);
+    EXPECT_EQ(Cell(hidden, ColumnRole::Total), u"-"_s);
+    EXPECT_EQ(FLogic.Rows().size(), 2u);
+    ExpectCellsAddUpToSums();
 }
 
 TEST_F(BookItemsLogic, VatViewCells)

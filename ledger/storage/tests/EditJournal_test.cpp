@@ -1355,6 +1355,14 @@ TEST_F(EditJournalTest, ARecordOutOfItsPlaceOrOfAnotherJournalIsToldNeverApplied
              WithLengthPastEnd(record(1), 2, id, record(2).size() + record(3).size() + 100) +
              record(2) + record(3),
          TJournalEnd::Damaged, 1, "sięga poza koniec pliku"},
+        {"record 2's length and check covering record 3",
+         header + record(0) +
+             TDataJournal::Record(record(1).mid(TDataJournal::RecordHeadSize()) + record(2), 2,
+                                  id) +
+             record(3),
+         TJournalEnd::Damaged, 1, "długość zmiany nr 2 obejmuje zapis następnej zmiany"},
+        {"bytes after the last record that begin no record", journal + "x7;q", TJournalEnd::Damaged,
+         4, "w miejscu zmiany nr 5 są bajty, które nie są zapisem zmiany"},
         {"a head of zero bytes after the last record",
          journal + QByteArray(TDataJournal::RecordHeadSize(), '\0'), TJournalEnd::TornTail, 4,
          "tylko bajty zerowe (32 od bajtu"},
@@ -2115,6 +2123,103 @@ TEST(DataJournalHeader, ATornHeaderAloneIsAnEmptyJournalOneBeforeRecordsIsUnread
                 EXPECT_TRUE(before.Records.isEmpty());
                 EXPECT_FALSE(before.Folded);
             }
+        }
+    }
+}
+
+// Journals crafted with right checks, each told as the damage it is with the records before it
+// read, and what a stop mid-append leaves (a head's start, perhaps then zeros; a whole head whose
+// payload the end cuts) read up to the last whole record.
+TEST(DataJournalRecords, CraftedRecordsAreToldAsTheirDamageAndACutAsACut)
+{
+    const TDataFileIdentity base{1000, 0x1234};
+    const std::uint64_t id = 0x5eed5eed12345678;
+    const QByteArray header = TDataJournal::Header(base, "LG1260VR26", {}, id);
+    const auto payload = [](int n) { return u"zmiana %1 "_s.arg(n).repeated(n + 3).toUtf8(); };
+    const auto record = [&](int n, std::uint64_t number = 0) {
+        return TDataJournal::Record(payload(n), number ? number : std::uint64_t(n), id);
+    };
+    const qint64 head = TDataJournal::RecordHeadSize();
+    // A checked head of record n whose length runs past its payload by past bytes.
+    const auto longHead = [&](int n, qint64 past) {
+        return TDataJournal::Record(QByteArray(payload(n).size() + past, 'x'), n, id).left(head);
+    };
+    const QByteArray r1 = record(1), r2 = record(2), r3 = record(3), r4 = record(4);
+    const qint64 after1 = header.size() + r1.size();
+    const qint64 after2 = after1 + r2.size();
+    using E = TJournalEnd;
+    using D = TJournalDamage;
+    const struct
+    {
+        const char* What;
+        QByteArray Journal;
+        E End;
+        int Read;
+        D Damage;
+        qint64 At; // where the damaged record starts
+    } cases[] = {
+        {"numbered from 2", header + record(1, 2) + record(2, 3) + record(3, 4), E::Damaged, 0,
+         D::OutOfOrder, header.size()},
+        {"a number skipped", header + r1 + r2 + record(3, 4) + record(4, 5), E::Damaged, 2,
+         D::OutOfOrder, after2},
+        {"the last numbered as the one before", header + r1 + r2 + r3 + record(4, 3), E::Damaged, 3,
+         D::OutOfOrder, after2 + r3.size()},
+        {"records 2 and 3 swapped", header + r1 + r3 + r2 + r4, E::Damaged, 1, D::OutOfOrder,
+         after1},
+        {"the first and the last swapped", header + r4 + r2 + r3 + r1, E::Damaged, 0, D::OutOfOrder,
+         header.size()},
+        {"record 2 repeated after itself", header + r1 + r2 + r2 + r3, E::Damaged, 2, D::OutOfOrder,
+         after2},
+        {"record 1 repeated at the end", header + r1 + r2 + r3 + r4 + r1, E::Damaged, 4,
+         D::OutOfOrder, after2 + r3.size() + r4.size()},
+        {"a record of another journal", header + r1 + TDataJournal::Record(payload(2), 2, id + 1),
+         E::Damaged, 1, D::OtherJournal, after1},
+        {"record 2 longer than its length says", header + r1 + r2 + QByteArray(50, 'y') + r3,
+         E::Damaged, 2, D::StrayBytes, after2},
+        {"the last record longer than its length says", header + r1 + r2 + "y1!zzz", E::Damaged, 2,
+         D::StrayBytes, after2},
+        {"the last record followed by the start of a head of another number",
+         header + r1 + r2 + record(3, 4).left(12), E::Damaged, 2, D::StrayBytes, after2},
+        {"the last record followed by the start of a head of another journal",
+         header + r1 + r2 + TDataJournal::Record(payload(3), 3, id + 1).left(20), E::Damaged, 2,
+         D::StrayBytes, after2},
+        {"record 2's length and check covering record 3",
+         header + r1 + TDataJournal::Record(payload(2) + r3, 2, id) + r4, E::Damaged, 1,
+         D::LengthOverRecords, after1},
+        {"record 2's length and check covering every later record",
+         header + r1 + TDataJournal::Record(payload(2) + r3 + r4, 2, id), E::Damaged, 1,
+         D::LengthOverRecords, after1},
+        {"the last head's length past the end over record 4",
+         header + r1 + r2 + longHead(3, 500) + payload(3) + r4, E::Damaged, 2, D::LengthPastEnd,
+         after2},
+        {"the last head's length past the end over a copy of record 1",
+         header + r1 + r2 + longHead(3, 500) + payload(3) + r1, E::Damaged, 2, D::LengthPastEnd,
+         after2},
+        // What a stop mid-append leaves. A whole checked head whose length runs past the end
+        // over nothing of the journal cannot be told from one: a cut.
+        {"the last head's length past the end", header + r1 + r2 + longHead(3, 500) + payload(3),
+         E::TornTail, 2, D::Check, -1},
+        {"a whole head, its payload cut", header + r1 + r2 + r3.left(head + 5), E::TornTail, 2,
+         D::Check, -1},
+        {"a head cut short", header + r1 + r2 + r3.left(20), E::TornTail, 2, D::Check, -1},
+        {"a head's length only", header + r1 + r2 + r3.left(3), E::TornTail, 2, D::Check, -1},
+        {"a head cut short, then zeros",
+         header + r1 + r2 + r3.left(10) + QByteArray(head - 11, '\0'), E::TornTail, 2, D::Check,
+         -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        const TJournalContent read = TDataJournal::Parse(c.Journal, base);
+        EXPECT_EQ(read.End, c.End);
+        EXPECT_EQ(read.Records.size(), c.Read);
+        for (int i = 0; i < std::min<int>(c.Read, int(read.Records.size())); ++i)
+            EXPECT_EQ(read.Records[i], payload(i + 1)) << i;
+        if (c.End == E::Damaged) {
+            EXPECT_EQ(int(read.Damage), int(c.Damage));
+            EXPECT_EQ(read.DamagedAt, c.At);
+            EXPECT_EQ(read.ValidLength, c.At);
+        } else {
+            EXPECT_EQ(read.ValidLength, c.Read == 2 ? after2 : header.size());
         }
     }
 }
