@@ -310,6 +310,15 @@ QByteArray ChannelLine(const QByteArray& channel)
     return "pidns:" + QFile::encodeName(link.section(u'[', 1).chopped(1)) + ' ' + channel + '\n';
 }
 
+// The process is of this user, and the system hides what it runs from this one.
+bool ProgramHidden(qint64 pid)
+{
+    struct stat st;
+    const QByteArray process = "/proc/" + QByteArray::number(pid);
+    return ::stat(process.constData(), &st) == 0 && st.st_uid == ::geteuid() &&
+           ::stat((process + "/exe").constData(), &st) != 0 && errno == EACCES;
+}
+
 // A lock file's record, and whether it keeps a second copy out.
 struct RecordCase
 {
@@ -382,7 +391,10 @@ TEST(SingleInstance, ALiveHolderNamedInTheLockFileKeepsOthersOut)
          QByteArray::number(other.processId()) + ' ' + StartTimeOf(other.processId()) + ' ' + boot +
              ' ' + identity + ' ' + folder + '\n',
          false},
-        {"the first process", "1 " + StartTimeOf(1) + ' ' + boot + ' ' + folder + '\n', false},
+        // Where the system hides what it runs from this process (in some containers), it
+        // cannot be told from a copy.
+        {"the first process", "1 " + StartTimeOf(1) + ' ' + boot + ' ' + folder + '\n',
+         ProgramHidden(1)},
         {"this process",
          self + ' ' + StartTimeOf(QCoreApplication::applicationPid()) + ' ' + boot + ' ' + folder +
              '\n',
@@ -401,7 +413,7 @@ TEST(SingleInstance, ALiveHolderNamedInTheLockFileKeepsOthersOut)
             if (c.KeepsOut) {
                 EXPECT_EQ(guard.TryLock(), TSingleInstance::TLockResult::Busy);
                 EXPECT_FALSE(guard.IsLocked());
-                EXPECT_EQ(guard.Holder().Pid, holder->processId());
+                EXPECT_EQ(guard.Holder().Pid, c.Record.first(c.Record.indexOf(' ')).toLongLong());
                 EXPECT_EQ(ReadAll(lockFile), c.Record);
             } else {
                 EXPECT_EQ(guard.TryLock(), TSingleInstance::TLockResult::Acquired);
@@ -1209,12 +1221,29 @@ TEST(SingleInstance, AStrangersListenerIsNeverTakenForTheHolderAndIsTold)
     stranger->waitForFinished();
 }
 
-// A record of this version's form whose process runs in this namespace keeps others out however
-// that process answers, and only while it runs: not once it has ended, even before its parent
-// took its end (a zombie), nor once it is gone. One of another namespace where nothing answers on
-// its channel keeps nobody out.
+// The system hides what every other process runs while this lives, as from a process it denies
+// their executables.
+struct HiddenPrograms
+{
+    HiddenPrograms()
+    {
+        TSingleInstance::StatProcessExecutable = [](const char*, struct stat*) {
+            errno = EACCES;
+            return -1;
+        };
+    }
+    ~HiddenPrograms() { TSingleInstance::StatProcessExecutable = ::stat; }
+};
+
+// A record of this version's form whose process runs this program in this namespace keeps others
+// out however that process answers, and only while it runs: not once it has ended, even before
+// its parent took its end (a zombie), nor once it is gone. A live process of another program
+// holds nothing by it, whatever else listens where the record says it answers (that is told);
+// one whose program the system hides cannot be told from a copy and keeps others out, named.
+// One of another namespace where nothing answers on its channel keeps nobody out.
 TEST(SingleInstance, ARecordOfThisFormKeepsOthersOutWhileItsProcessRuns)
 {
+    const std::unique_ptr<QProcess> copy = StartAnotherCopy();
     QProcess live;
     live.start(u"sleep"_s, {u"60"_s});
     ASSERT_TRUE(live.waitForStarted());
@@ -1227,6 +1256,12 @@ TEST(SingleInstance, ARecordOfThisFormKeepsOthersOutWhileItsProcessRuns)
     QProcess gone;
     gone.start(u"true"_s, {});
     ASSERT_TRUE(gone.waitForFinished());
+    QTemporaryDir elsewhere;
+    const QString strangerPath = elsewhere.filePath(u"stranger"_s);
+    const std::unique_ptr<QProcess> stranger = StartChild({}, {}, kStrangerAWhile, strangerPath);
+    for (int i = 0; i < 400 && !TSingleInstance::IsListening(strangerPath, 100); ++i)
+        QThread::msleep(25);
+    ASSERT_TRUE(TSingleInstance::IsListening(strangerPath, 500));
     const QByteArray boot = ReadAll(u"/proc/sys/kernel/random/boot_id"_s).trimmed();
     Paths paths;
     const QByteArray folder = QFile::encodeName(paths.Folder());
@@ -1235,27 +1270,61 @@ TEST(SingleInstance, ARecordOfThisFormKeepsOthersOutWhileItsProcessRuns)
         return QByteArray::number(pid) + ' ' + start + ' ' + boot + ' ' + folder + '\n' + line;
     };
     const QByteArray here = ChannelLine(channel);
-    const QByteArray elsewhere =
+    const QByteArray elsewhereLine =
         "pidns:" + QByteArray::number(here.mid(6, here.indexOf(' ') - 6).toULongLong() + 1) + ' ' +
         channel + '\n';
+    const QByteArray copyStart = StartTimeOf(copy->processId());
     const QByteArray liveStart = StartTimeOf(live.processId());
-    const RecordCase cases[] = {
-        {"a process that runs", record(live.processId(), liveStart, here), true},
-        {"one that ended, its end not taken", record(ended, StartTimeOf(ended), here), false},
-        {"one gone", record(gone.processId(), "1", here), false},
-        {"of another namespace, nothing answering", record(live.processId(), liveStart, elsewhere),
-         false},
+    const struct
+    {
+        const char* Name;
+        QByteArray Record;
+        bool Hidden;
+        qint64 Holder; // 0: it keeps nobody out
+    } cases[] = {
+        {"a copy that runs", record(copy->processId(), copyStart, here), false, copy->processId()},
+        {"a copy that runs, programs hidden", record(copy->processId(), copyStart, here), true,
+         copy->processId()},
+        {"another program that runs", record(live.processId(), liveStart, here), false, 0},
+        {"another program, something else listening where it answers",
+         record(live.processId(), liveStart, ChannelLine(QFile::encodeName(strangerPath))), false,
+         0},
+        {"another program, hidden", record(live.processId(), liveStart, here), true,
+         live.processId()},
+        {"one that ended, its end not taken", record(ended, StartTimeOf(ended), here), false, 0},
+        {"one gone", record(gone.processId(), "1", here), false, 0},
+        {"of another namespace, nothing answering",
+         record(live.processId(), liveStart, elsewhereLine), false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         WriteAll(paths.Dir.filePath(u"lg.instance"_s), c.Record);
         const LocksThatDoNotMeet apart;
+        std::optional<HiddenPrograms> hidden;
+        if (c.Hidden)
+            hidden.emplace();
         TSingleInstance guard(paths.Folder(), {}, u"lg.instance"_s);
-        EXPECT_EQ(guard.TryLock(), c.KeepsOut ? TSingleInstance::TLockResult::Busy
-                                              : TSingleInstance::TLockResult::Acquired);
-        EXPECT_EQ(ReadAll(paths.Dir.filePath(u"lg.instance"_s)) == c.Record, c.KeepsOut);
+        EXPECT_EQ(guard.TryLock(), c.Holder ? TSingleInstance::TLockResult::Busy
+                                            : TSingleInstance::TLockResult::Acquired);
+        EXPECT_EQ(ReadAll(paths.Dir.filePath(u"lg.instance"_s)) == c.Record, c.Holder != 0);
+        if (c.Holder) {
+            // Named to the user by its process and the program the system calls it.
+            const TSingleInstance::THolder holder = guard.Holder();
+            EXPECT_EQ(holder.Pid, c.Holder);
+            EXPECT_EQ(holder.Program,
+                      c.Holder == live.processId()
+                          ? u"sleep"_s
+                          : QFileInfo(QCoreApplication::applicationFilePath()).fileName().left(15));
+        }
+        EXPECT_EQ(guard.Stranger().Channel,
+                  c.Record.endsWith(QFile::encodeName(strangerPath) + '\n') ? strangerPath
+                                                                            : QString());
     }
     ::waitpid(ended, nullptr, 0);
     live.kill();
     live.waitForFinished();
+    stranger->kill();
+    stranger->waitForFinished();
+    copy->kill();
+    copy->waitForFinished();
 }
