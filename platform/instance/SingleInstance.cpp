@@ -434,8 +434,10 @@ bool IsPrivateFolder(const QByteArray& path)
            (st.st_mode & 07777) == 0700;
 }
 
-// The longest path a local socket's address holds.
-constexpr qsizetype kSocketPathLimit = sizeof(sockaddr_un::sun_path) - 1;
+// The longest path a local socket's address holds as Qt's local sockets take it: they keep room
+// for the leading NUL of the abstract namespace besides the trailing one, and refuse a longer
+// path rather than cut it.
+constexpr qsizetype kSocketPathLimit = sizeof(sockaddr_un::sun_path) - 2;
 
 } // namespace
 
