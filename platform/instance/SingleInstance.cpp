@@ -194,26 +194,34 @@ enum class TProgramRun
     ThisProgram,
     // Anything else, or no file at all (a kernel's thread, a process ended meanwhile).
     Another,
-    // The system hides it from this process: it cannot be told.
+    // The system hides it from this process (one of more rights than this one's), and the
+    // process goes by this program's name: it cannot be told.
     Hidden
 };
 
 TProgramRun ProgramRunBy(qint64 pid)
 {
+    // Where the file is hidden, the name the system gives the process still tells another
+    // program; one of this program's name (or of none to be read) cannot be told from a copy.
+    const auto hidden = [pid] {
+        const QString name = ProgramOfProcess(pid);
+        return !name.isEmpty() && name != ProgramOfProcess(OwnPid()) ? TProgramRun::Another
+                                                                     : TProgramRun::Hidden;
+    };
     const QByteArray theirs = "/proc/" + QByteArray::number(pid) + "/exe";
     const QByteArray ours = "/proc/self/exe";
     struct stat their;
     struct stat our;
     if (TSingleInstance::StatProcessExecutable(theirs.constData(), &their) != 0)
-        return errno == ENOENT ? TProgramRun::Another : TProgramRun::Hidden;
+        return errno == ENOENT ? TProgramRun::Another : hidden();
     if (::stat(ours.constData(), &our) != 0)
-        return TProgramRun::Hidden;
+        return hidden();
     if (SameFile(their, our))
         return TProgramRun::ThisProgram;
     if (their.st_size != our.st_size)
         return TProgramRun::Another;
     const std::optional<bool> same = SameContents(theirs, ours);
-    return !same ? TProgramRun::Hidden : *same ? TProgramRun::ThisProgram : TProgramRun::Another;
+    return !same ? hidden() : *same ? TProgramRun::ThisProgram : TProgramRun::Another;
 }
 
 // The record names the folder st stands for by its device and inode.
@@ -587,8 +595,8 @@ bool TSingleInstance::NamesLiveCopy(const TLockFileRecord& record)
     const THolderRecord& found = static_cast<const THolderRecord&>(record);
     if (!found.NamesAnother() || found.Text() == FOwnRecord)
         return false;
-    // Its process, where it lives here, runs this very program, or hides what it runs: that one
-    // counts too, named to the user, who may open the data read-only.
+    // Its process, where it lives here, runs this very program, or hides what it runs under this
+    // program's name: that one counts too, named to the user, who may open the data read-only.
     const bool lives = found.ProcessLives();
     if (lives && ProgramRunBy(found.Pid) != TProgramRun::Another) {
         FRecordedHolder = found.Pid;

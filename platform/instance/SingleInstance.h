@@ -57,7 +57,8 @@ public:
     // Busy: another process holds the lock, or the lock file names another copy of this program
     // (the same executable file or a copy of the same build, by whatever path, link or mount it
     // was started; of this user; or any copy known live by its record, SetRecordChannels; or a
-    // process of the user's whose program the system hides from this one, named by Holder),
+    // process of the user's of this program's name whose executable the system hides from this
+    // one, named by Holder),
     // running now on this machine, that locked this folder
     // (the same device and inode, by whatever path; for an earlier version's record, the folder
     // its path names), or one of this path (the held one was renamed away and a copy put in
@@ -173,8 +174,8 @@ private:
     // other running copy; false when it does.
     bool KeepsOwnRecord();
     // The record names another live copy of this program, by what the system shows of its
-    // process or by who listens on a channel where it answers; or a live process whose program
-    // the system hides, which cannot be told from one.
+    // process or by who listens on a channel where it answers; or a live process of its name
+    // whose executable the system hides, which cannot be told from one.
     bool NamesLiveCopy(const TLockFileRecord& record);
     QStringList ChannelsOf(const TLockFileRecord& record) const;
     void NoteStranger(const QString& channel, qint64 pid);

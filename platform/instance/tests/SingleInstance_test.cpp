@@ -313,15 +313,6 @@ QByteArray ChannelLine(const QByteArray& channel)
     return "pidns:" + QFile::encodeName(link.section(u'[', 1).chopped(1)) + ' ' + channel + '\n';
 }
 
-// The process is of this user, and the system hides what it runs from this one.
-bool ProgramHidden(qint64 pid)
-{
-    struct stat st;
-    const QByteArray process = "/proc/" + QByteArray::number(pid);
-    return ::stat(process.constData(), &st) == 0 && st.st_uid == ::geteuid() &&
-           ::stat((process + "/exe").constData(), &st) != 0 && errno == EACCES;
-}
-
 // A lock file's record, and whether it keeps a second copy out.
 struct RecordCase
 {
@@ -394,10 +385,7 @@ TEST(SingleInstance, ALiveHolderNamedInTheLockFileKeepsOthersOut)
          QByteArray::number(other.processId()) + ' ' + StartTimeOf(other.processId()) + ' ' + boot +
              ' ' + identity + ' ' + folder + '\n',
          false},
-        // Where the system hides what it runs from this process (in some containers), it
-        // cannot be told from a copy.
-        {"the first process", "1 " + StartTimeOf(1) + ' ' + boot + ' ' + folder + '\n',
-         ProgramHidden(1)},
+        {"the first process", "1 " + StartTimeOf(1) + ' ' + boot + ' ' + folder + '\n', false},
         {"this process",
          self + ' ' + StartTimeOf(QCoreApplication::applicationPid()) + ' ' + boot + ' ' + folder +
              '\n',
@@ -416,7 +404,7 @@ TEST(SingleInstance, ALiveHolderNamedInTheLockFileKeepsOthersOut)
             if (c.KeepsOut) {
                 EXPECT_EQ(guard.TryLock(), TSingleInstance::TLockResult::Busy);
                 EXPECT_FALSE(guard.IsLocked());
-                EXPECT_EQ(guard.Holder().Pid, c.Record.first(c.Record.indexOf(' ')).toLongLong());
+                EXPECT_EQ(guard.Holder().Pid, holder->processId());
                 EXPECT_EQ(ReadAll(lockFile), c.Record);
             } else {
                 EXPECT_EQ(guard.TryLock(), TSingleInstance::TLockResult::Acquired);
@@ -1350,8 +1338,9 @@ struct HiddenPrograms
 // A record of this version's form whose process runs this program in this namespace keeps others
 // out however that process answers, and only while it runs: not once it has ended, even before
 // its parent took its end (a zombie), nor once it is gone. A live process of another program
-// holds nothing by it, whatever else listens where the record says it answers (that is told);
-// one whose program the system hides cannot be told from a copy and keeps others out, named.
+// holds nothing by it, whatever else listens where the record says it answers (that is told), or
+// where the system hides its executable and its name tells it; one of this program's name whose
+// executable is hidden cannot be told from a copy and keeps others out, named.
 // One of another namespace where nothing answers on its channel keeps nobody out.
 TEST(SingleInstance, ARecordOfThisFormKeepsOthersOutWhileItsProcessRuns)
 {
@@ -1369,6 +1358,14 @@ TEST(SingleInstance, ARecordOfThisFormKeepsOthersOutWhileItsProcessRuns)
     gone.start(u"true"_s, {});
     ASSERT_TRUE(gone.waitForFinished());
     QTemporaryDir elsewhere;
+    // Another program that goes by this one's name.
+    const QString ownName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    const QString namesakePath = elsewhere.filePath(ownName);
+    ASSERT_TRUE(QFile::copy(u"/bin/sleep"_s, namesakePath));
+    ASSERT_TRUE(QFile::setPermissions(namesakePath, QFile::permissions(u"/bin/sleep"_s)));
+    QProcess namesake;
+    namesake.start(namesakePath, {u"60"_s});
+    ASSERT_TRUE(namesake.waitForStarted());
     const QString strangerPath = elsewhere.filePath(u"stranger"_s);
     const std::unique_ptr<QProcess> stranger = StartChild({}, {}, kStrangerAWhile, strangerPath);
     for (int i = 0; i < 400 && !TSingleInstance::IsListening(strangerPath, 100); ++i)
@@ -1387,6 +1384,7 @@ TEST(SingleInstance, ARecordOfThisFormKeepsOthersOutWhileItsProcessRuns)
         channel + '\n';
     const QByteArray copyStart = StartTimeOf(copy->processId());
     const QByteArray liveStart = StartTimeOf(live.processId());
+    const QByteArray namesakeStart = StartTimeOf(namesake.processId());
     const struct
     {
         const char* Name;
@@ -1401,8 +1399,11 @@ TEST(SingleInstance, ARecordOfThisFormKeepsOthersOutWhileItsProcessRuns)
         {"another program, something else listening where it answers",
          record(live.processId(), liveStart, ChannelLine(QFile::encodeName(strangerPath))), false,
          0},
-        {"another program, hidden", record(live.processId(), liveStart, here), true,
-         live.processId()},
+        {"another program, hidden", record(live.processId(), liveStart, here), true, 0},
+        {"another program of this one's name", record(namesake.processId(), namesakeStart, here),
+         false, 0},
+        {"another program of this one's name, hidden",
+         record(namesake.processId(), namesakeStart, here), true, namesake.processId()},
         {"one that ended, its end not taken", record(ended, StartTimeOf(ended), here), false, 0},
         {"one gone", record(gone.processId(), "1", here), false, 0},
         {"of another namespace, nothing answering",
@@ -1420,13 +1421,10 @@ TEST(SingleInstance, ARecordOfThisFormKeepsOthersOutWhileItsProcessRuns)
                                             : TSingleInstance::TLockResult::Acquired);
         EXPECT_EQ(ReadAll(paths.Dir.filePath(u"lg.instance"_s)) == c.Record, c.Holder != 0);
         if (c.Holder) {
-            // Named to the user by its process and the program the system calls it.
+            // Named to the user by its process and the name the system gives it.
             const TSingleInstance::THolder holder = guard.Holder();
             EXPECT_EQ(holder.Pid, c.Holder);
-            EXPECT_EQ(holder.Program,
-                      c.Holder == live.processId()
-                          ? u"sleep"_s
-                          : QFileInfo(QCoreApplication::applicationFilePath()).fileName().left(15));
+            EXPECT_EQ(holder.Program, ownName.left(15));
         }
         EXPECT_EQ(guard.Stranger().Channel,
                   c.Record.endsWith(QFile::encodeName(strangerPath) + '\n') ? strangerPath
@@ -1439,4 +1437,6 @@ TEST(SingleInstance, ARecordOfThisFormKeepsOthersOutWhileItsProcessRuns)
     stranger->waitForFinished();
     copy->kill();
     copy->waitForFinished();
+    namesake.kill();
+    namesake.waitForFinished();
 }
