@@ -618,13 +618,20 @@ TEST(SingleInstance, ALockFileTakenByAnotherCopyEndsTheHold)
 // The record of another running copy in the held lock file itself: that copy reached the folder
 // by a way this one's locks do not meet (a mount of it under another device) and writes there.
 // The holder learns the folder was taken and leaves the record as it is; a record of nobody
-// running is made its own again.
+// running, or of a live process of another program, is made its own again.
 TEST(SingleInstance, ARecordOfAnotherLiveCopyInTheHeldLockFileEndsTheHold)
 {
     const std::unique_ptr<QProcess> other = StartAnotherCopy();
     const QByteArray taker =
         QByteArray::number(other->processId()) + ' ' + StartTimeOf(other->processId()) + ' ' +
         ReadAll(u"/proc/sys/kernel/random/boot_id"_s).trimmed() + " 1:1 /through/another/mount\n";
+    QProcess live;
+    live.start(u"sleep"_s, {u"60"_s});
+    ASSERT_TRUE(live.waitForStarted());
+    const QByteArray anotherProgram = QByteArray::number(live.processId()) + ' ' +
+                                      StartTimeOf(live.processId()) + ' ' +
+                                      ReadAll(u"/proc/sys/kernel/random/boot_id"_s).trimmed() +
+                                      " 1:1 /through/another/mount\n" + ChannelLine({});
     for (const bool folderRefused : {false, true}) {
         SCOPED_TRACE(folderRefused ? "the folder cannot be locked" : "the folder locked");
         Paths paths;
@@ -635,7 +642,8 @@ TEST(SingleInstance, ARecordOfAnotherLiveCopyInTheHeldLockFileEndsTheHold)
         TSingleInstance guard(paths.Folder(), paths.Server(), u"lg.instance"_s);
         ASSERT_EQ(guard.TryLock(), TSingleInstance::TLockResult::Acquired);
         const QByteArray own = ReadAll(lockFile);
-        for (const QByteArray& stranger : {QByteArray("a stranger's\n"), QByteArray()}) {
+        for (const QByteArray& stranger :
+             {QByteArray("a stranger's\n"), QByteArray(), anotherProgram}) {
             WriteAll(lockFile, stranger);
             EXPECT_EQ(guard.CheckHold(), TSingleInstance::THold::Kept);
             EXPECT_EQ(ReadAll(lockFile), own);
@@ -644,6 +652,8 @@ TEST(SingleInstance, ARecordOfAnotherLiveCopyInTheHeldLockFileEndsTheHold)
         EXPECT_EQ(guard.CheckHold(), TSingleInstance::THold::TakenOver);
         EXPECT_EQ(ReadAll(lockFile), taker);
     }
+    live.kill();
+    live.waitForFinished();
 }
 
 // A copy's command socket lies in the runtime folder under its folder's device and inode: the
