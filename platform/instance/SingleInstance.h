@@ -58,8 +58,7 @@ public:
     // (the same executable file or a copy of the same build, by whatever path, link or mount it
     // was started; of this user; or any copy known live by its record, SetRecordChannels; or a
     // process of the user's of this program's name whose executable the system hides from this
-    // one, named by Holder),
-    // running now on this machine, that locked this folder
+    // one, named by Holder), running now on this machine, that locked this folder
     // (the same device and inode, by whatever path; for an earlier version's record, the folder
     // its path names), or one of this path (the held one was renamed away and a copy put in
     // its place), or any other folder not proven to be another one than this: a file made here
