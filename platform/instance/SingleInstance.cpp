@@ -163,39 +163,65 @@ bool SameFile(const struct stat& a, const struct stat& b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// The two files hold the same bytes, each read through the link given (a file replaced or
-// removed since a process started is still the one it runs); false when either cannot be read
+// Whether the two files hold the same bytes, each read through the link given (a file replaced or
+// removed since a process started is still the one it runs); none when either cannot be read
 // whole. Read side by side, so another build is told at its first differing block.
-bool SameContents(const QByteArray& link, const QByteArray& otherLink)
+std::optional<bool> SameContents(const QByteArray& link, const QByteArray& otherLink)
 {
     QFile one(QFile::decodeName(link));
     QFile other(QFile::decodeName(otherLink));
     if (!one.open(QIODevice::ReadOnly) || !other.open(QIODevice::ReadOnly))
-        return false;
+        return std::nullopt;
     constexpr qint64 kBlock = 1 << 20;
     for (;;) {
         const QByteArray block = one.read(kBlock);
-        if (block != other.read(kBlock))
+        const QByteArray otherBlock = other.read(kBlock);
+        if (one.error() != QFileDevice::NoError || other.error() != QFileDevice::NoError)
+            return std::nullopt;
+        if (block != otherBlock)
             return false;
         if (block.isEmpty())
-            return one.error() == QFileDevice::NoError && other.error() == QFileDevice::NoError;
+            return true;
     }
 }
 
-// The process runs this very program, known by the file, never by the path it was started by:
-// the same file (through a link, a bind mount or another mount namespace its path differs), or
-// a copy of the same build (the same bytes).
-bool RunsThisExecutable(qint64 pid)
+// What a live process runs, as the system shows it to this one.
+enum class TProgramRun
 {
+    // This very program, known by the file, never by the path it was started by: the same file
+    // (through a link, a bind mount or another mount namespace its path differs), or a copy of
+    // the same build (the same bytes).
+    ThisProgram,
+    // Anything else, or no file at all (a kernel's thread, a process ended meanwhile).
+    Another,
+    // The system hides it from this process (one of more rights than this one's), and the
+    // process goes by this program's name: it cannot be told.
+    Hidden
+};
+
+TProgramRun ProgramRunBy(qint64 pid)
+{
+    // Where the file is hidden, the name the system gives the process still tells another
+    // program; one of this program's name (or of none to be read) cannot be told from a copy.
+    const auto hidden = [pid] {
+        const QString name = ProgramOfProcess(pid);
+        return !name.isEmpty() && name != ProgramOfProcess(OwnPid()) ? TProgramRun::Another
+                                                                     : TProgramRun::Hidden;
+    };
     const QByteArray theirs = "/proc/" + QByteArray::number(pid) + "/exe";
     const QByteArray ours = "/proc/self/exe";
     struct stat their;
     struct stat our;
-    if (::stat(theirs.constData(), &their) != 0 || ::stat(ours.constData(), &our) != 0)
-        return false;
+    if (TSingleInstance::StatProcessExecutable(theirs.constData(), &their) != 0)
+        return errno == ENOENT ? TProgramRun::Another : hidden();
+    if (::stat(ours.constData(), &our) != 0)
+        return hidden();
     if (SameFile(their, our))
-        return true;
-    return their.st_size == our.st_size && SameContents(theirs, ours);
+        return TProgramRun::ThisProgram;
+    if (their.st_size != our.st_size)
+        return TProgramRun::Another;
+    const std::optional<bool> same = SameContents(theirs, ours);
+    return !same ? hidden() : *same ? TProgramRun::ThisProgram : TProgramRun::Another;
 }
 
 // The record names the folder st stands for by its device and inode.
@@ -251,11 +277,6 @@ struct THolderRecord : TLockFileRecord
         return NamesAnother() && InThisNamespace() && Boot == BootId() &&
                Start == StartOfProcess(Pid) && OwnedByUser(Pid);
     }
-
-    // Another copy of this very program, running now on this machine, as the system shows it: a
-    // live process of anything else (a pid handed on, a forged record of an earlier version's
-    // form, a file of the user's whatever it is called) holds nothing of ours by its record alone.
-    bool NamesLiveProcess() const { return ProcessLives() && RunsThisExecutable(Pid); }
 
     // The process of that pid here (seen from any namespace) is the one the record names: in
     // its own namespace it has the recorded pid and it started then, in this boot.
@@ -421,8 +442,10 @@ bool IsPrivateFolder(const QByteArray& path)
            (st.st_mode & 07777) == 0700;
 }
 
-// The longest path a local socket's address holds.
-constexpr qsizetype kSocketPathLimit = sizeof(sockaddr_un::sun_path) - 1;
+// The longest path a local socket's address holds as Qt's local sockets take it: they keep room
+// for the leading NUL of the abstract namespace besides the trailing one, and refuse a longer
+// path rather than cut it.
+constexpr qsizetype kSocketPathLimit = sizeof(sockaddr_un::sun_path) - 2;
 
 } // namespace
 
@@ -572,21 +595,29 @@ bool TSingleInstance::NamesLiveCopy(const TLockFileRecord& record)
     const THolderRecord& found = static_cast<const THolderRecord&>(record);
     if (!found.NamesAnother() || found.Text() == FOwnRecord)
         return false;
-    // A copy of a version that records where it answers, in this namespace: its process tells,
-    // whether it answers or not (stopped, busy at its start, of another build).
-    if (found.NamesLiveProcess() ||
-        (found.HasChannelLine() && found.InThisNamespace() && found.ProcessLives())) {
+    // Its process, where it lives here, runs this very program, or hides what it runs under this
+    // program's name: that one counts too, named to the user, who may open the data read-only.
+    const bool lives = found.ProcessLives();
+    if (lives && ProgramRunBy(found.Pid) != TProgramRun::Another) {
         FRecordedHolder = found.Pid;
         return true;
     }
-    if (found.HasChannelLine() && found.InThisNamespace())
+    // A record that says where it answers, of this namespace, whose process has ended.
+    const bool ofThisNamespace = found.HasChannelLine() && found.InThisNamespace();
+    if (ofThisNamespace && !lives)
         return false;
-    // Of another namespace, or of an earlier version: known by who listens where it answers.
+    // Another build, a copy run under a tool, an earlier version, another namespace: known by who
+    // listens where it answers, the copy that answers for the record or the record's own process
+    // however long it takes to answer (stopped, busy at its start). A live process of anything
+    // else (a pid handed on, a forged record, a file of the user's whatever it is called) holds
+    // nothing of ours by its record alone.
     for (const QString& channel : ChannelsOf(found)) {
         const TChannelProbe probe = ProbeChannel(channel, found, 0, kProbeTimeoutMs);
         using TListener = TChannelProbe::TListener;
+        // A listener this namespace does not see may be the process of a record of another
+        // namespace; that of a record of this one would be seen.
         if (probe.Listener == TListener::Answers || probe.Listener == TListener::Holder ||
-            (probe.Listener == TListener::Unseen && found.HasChannelLine())) {
+            (probe.Listener == TListener::Unseen && found.HasChannelLine() && !ofThisNamespace)) {
             FRecordedHolder = std::max<qint64>(probe.Peer, 0);
             return true;
         }

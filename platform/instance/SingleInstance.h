@@ -10,6 +10,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 
 class QLocalServer;
 class QLocalSocket;
@@ -55,8 +56,9 @@ public:
 
     // Busy: another process holds the lock, or the lock file names another copy of this program
     // (the same executable file or a copy of the same build, by whatever path, link or mount it
-    // was started; of this user; or any copy known live by its record, SetRecordChannels), running
-    // now on this machine, that locked this folder
+    // was started; of this user; or any copy known live by its record, SetRecordChannels; or a
+    // process of the user's of this program's name whose executable the system hides from this
+    // one, named by Holder), running now on this machine, that locked this folder
     // (the same device and inode, by whatever path; for an earlier version's record, the folder
     // its path names), or one of this path (the held one was renamed away and a copy put in
     // its place), or any other folder not proven to be another one than this: a file made here
@@ -111,11 +113,11 @@ public:
     // Where the copy a lock record of an earlier version names answers for it (the sockets a
     // holder of the folder of that device and inode listens on), after the one a record names.
     // A record whose process the system does not show as this program's (another build, a copy
-    // run under a tool, one in another process namespace) is of a live copy when its process
-    // lives in this namespace and its record says where it answers, or when the copy at one of
-    // them answers for that very record, or is that record's process (seen from this namespace)
-    // however long it takes to answer, or is a process this namespace does not see where the
-    // record says so.
+    // run under a tool, one in another process namespace) is of a live copy when the copy at one
+    // of them answers for that very record, or is that record's process (seen from this
+    // namespace) however long it takes to answer (stopped, busy at its start), or is a process
+    // this namespace does not see where a record of another namespace says so. A live process
+    // of this namespace that runs another program and listens at none of them is no copy.
     void SetRecordChannels(std::function<QStringList(quint64 device, quint64 inode)> channels)
     {
         FRecordChannels = std::move(channels);
@@ -151,6 +153,9 @@ public:
     // file system that locks for this computer alone).
     static int SetOpenFileLock(int fd, int command, struct flock* lock);
     static inline int (*OpenFileLock)(int fd, int command, struct flock* lock) = SetOpenFileLock;
+    // The call that finds the file another process runs (stat of its /proc/<pid>/exe); a test
+    // puts in one that is refused, as where the system hides that from this process.
+    static inline int (*StatProcessExecutable)(const char* link, struct stat* st) = ::stat;
 
 signals:
     // A command other copies sent; emitted on the thread that called Listen.
@@ -168,7 +173,8 @@ private:
     // other running copy; false when it does.
     bool KeepsOwnRecord();
     // The record names another live copy of this program, by what the system shows of its
-    // process or by who listens on a channel where it answers.
+    // process or by who listens on a channel where it answers; or a live process of its name
+    // whose executable the system hides, which cannot be told from one.
     bool NamesLiveCopy(const TLockFileRecord& record);
     QStringList ChannelsOf(const TLockFileRecord& record) const;
     void NoteStranger(const QString& channel, qint64 pid);

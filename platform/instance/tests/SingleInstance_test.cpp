@@ -15,9 +15,12 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <fcntl.h>
 #include <functional>
+#include <grp.h>
 #include <memory>
 #include <optional>
 #include <signal.h>
@@ -615,13 +618,20 @@ TEST(SingleInstance, ALockFileTakenByAnotherCopyEndsTheHold)
 // The record of another running copy in the held lock file itself: that copy reached the folder
 // by a way this one's locks do not meet (a mount of it under another device) and writes there.
 // The holder learns the folder was taken and leaves the record as it is; a record of nobody
-// running is made its own again.
+// running, or of a live process of another program, is made its own again.
 TEST(SingleInstance, ARecordOfAnotherLiveCopyInTheHeldLockFileEndsTheHold)
 {
     const std::unique_ptr<QProcess> other = StartAnotherCopy();
     const QByteArray taker =
         QByteArray::number(other->processId()) + ' ' + StartTimeOf(other->processId()) + ' ' +
         ReadAll(u"/proc/sys/kernel/random/boot_id"_s).trimmed() + " 1:1 /through/another/mount\n";
+    QProcess live;
+    live.start(u"sleep"_s, {u"60"_s});
+    ASSERT_TRUE(live.waitForStarted());
+    const QByteArray anotherProgram = QByteArray::number(live.processId()) + ' ' +
+                                      StartTimeOf(live.processId()) + ' ' +
+                                      ReadAll(u"/proc/sys/kernel/random/boot_id"_s).trimmed() +
+                                      " 1:1 /through/another/mount\n" + ChannelLine({});
     for (const bool folderRefused : {false, true}) {
         SCOPED_TRACE(folderRefused ? "the folder cannot be locked" : "the folder locked");
         Paths paths;
@@ -632,7 +642,8 @@ TEST(SingleInstance, ARecordOfAnotherLiveCopyInTheHeldLockFileEndsTheHold)
         TSingleInstance guard(paths.Folder(), paths.Server(), u"lg.instance"_s);
         ASSERT_EQ(guard.TryLock(), TSingleInstance::TLockResult::Acquired);
         const QByteArray own = ReadAll(lockFile);
-        for (const QByteArray& stranger : {QByteArray("a stranger's\n"), QByteArray()}) {
+        for (const QByteArray& stranger :
+             {QByteArray("a stranger's\n"), QByteArray(), anotherProgram}) {
             WriteAll(lockFile, stranger);
             EXPECT_EQ(guard.CheckHold(), TSingleInstance::THold::Kept);
             EXPECT_EQ(ReadAll(lockFile), own);
@@ -641,11 +652,13 @@ TEST(SingleInstance, ARecordOfAnotherLiveCopyInTheHeldLockFileEndsTheHold)
         EXPECT_EQ(guard.CheckHold(), TSingleInstance::THold::TakenOver);
         EXPECT_EQ(ReadAll(lockFile), taker);
     }
+    live.kill();
+    live.waitForFinished();
 }
 
 // A copy's command socket lies in the runtime folder under its folder's device and inode: the
 // same by every path to the folder, another for another folder, and reachable however deep the
-// folder lies (a socket's path holds at most 107 bytes).
+// folder lies (a local socket's path holds at most 106 bytes).
 TEST(FolderChannel, NamedByTheFoldersIdentity)
 {
     QTemporaryDir runtime;
@@ -701,6 +714,30 @@ TEST(SingleInstance, TheHolderNeverTakesOverAnAnsweringSocket)
     EXPECT_FALSE(guard.Listen());
     EXPECT_TRUE(other.isListening());
     EXPECT_TRUE(QFileInfo::exists(paths.Server()));
+}
+
+// A local socket's path holds 106 bytes: a channel's path longer than that is never cut to them,
+// where something else may listen. Nothing is reached there, and a holder whose usual channel lies
+// past that reach answers from the place made anew, leaving the other's socket alone.
+TEST(SingleInstance, AChannelPastASocketsReachIsNeverCutShort)
+{
+    QTemporaryDir folder(u"/tmp/lr-XXXXXX"_s);
+    const QString channel = folder.filePath(QString(200, u'c'));
+    const QString cut = QFile::decodeName(QFile::encodeName(channel).first(106));
+    QLocalServer other;
+    ASSERT_TRUE(other.listen(cut));
+    EXPECT_FALSE(TSingleInstance::IsListening(channel));
+    EXPECT_FALSE(TSingleInstance::Send(channel, "activate", 500));
+    Paths paths;
+    const QString fresh = folder.filePath(u"fresh"_s);
+    TSingleInstance guard(paths.Folder(), channel, u"lg.instance"_s);
+    guard.SetServerPathMaker([&](bool anew) { return anew ? fresh : channel; });
+    ASSERT_EQ(guard.TryLock(), TSingleInstance::TLockResult::Acquired);
+    EXPECT_TRUE(guard.Listen());
+    EXPECT_EQ(guard.ServerPath(), fresh);
+    EXPECT_TRUE(guard.Stranger().Channel.isEmpty());
+    EXPECT_TRUE(other.isListening());
+    EXPECT_TRUE(QFileInfo::exists(cut));
 }
 
 // The holder replaces a socket file left by a killed copy, answers for its lock record from the
@@ -825,36 +862,125 @@ TEST(PrivateRuntimeFolder, OnlyAFolderOfTheUsersAlone)
         qputenv("XDG_RUNTIME_DIR", savedRuntime);
 }
 
-// Where the fallback folder is another user's, a folder of the user's alone is made anew under a
-// name nobody could take first, in the temporary folder, or in /tmp where the temporary folder's
-// path leaves no room for a socket's name. Its record names it while it is such a folder, and
-// nothing else: no other private folder, no folder open to others or gone.
+// A folder made anew for the channels, for whatever temporary folder and user: in the temporary
+// folder while a socket's name of the room asked still fits in its path (a local socket's path
+// holds 106 bytes: its address keeps a NUL at either end), else in /tmp, none where not even that
+// leaves room; each one of the user's alone, under a name nobody could take first, where a socket
+// of a name of that room listens. The mismatches found, as the user running it; the temporary
+// folder is put back as it was.
+QStringList FoldersMadeAnewMismatch()
+{
+    constexpr qsizetype kSocketPathLimit = 106;
+    // Short whatever the temporary folder is, so that each length of the table can be made.
+    QTemporaryDir base(u"/tmp/lr-XXXXXX"_s);
+    if (!base.isValid())
+        return {u"no folder in /tmp"_s};
+    const QString stem = u"/ledgerline-"_s + QString::number(::geteuid()) + u"-XXXXXX"_s;
+    constexpr qsizetype kRoom = 53;
+    const qsizetype longest = kSocketPathLimit - 1 - kRoom - stem.size();
+    const qsizetype tmpRoom = kSocketPathLimit - 1 - (u"/tmp"_s + stem).size();
+    const struct
+    {
+        const char* Name;
+        qsizetype Length; // of the temporary folder's path
+        qsizetype Room;
+        std::optional<bool> InIt; // made in the temporary folder, or in /tmp; none: no folder
+    } cases[] = {
+        {"a short temporary folder", base.path().size(), kRoom, true},
+        {"one that leaves room to the last byte", longest, kRoom, true},
+        {"one a byte longer", longest + 1, kRoom, false},
+        {"one past any socket's reach", 300, kRoom, false},
+        {"room to the last byte of one in /tmp", 300, tmpRoom, false},
+        {"a byte more room than even /tmp leaves", base.path().size(), tmpRoom + 1, std::nullopt},
+    };
+    const QByteArray savedTmp = qgetenv("TMPDIR");
+    QStringList mismatches;
+    for (const auto& c : cases) {
+        QString parent = base.path();
+        while (parent.size() + 1 < c.Length)
+            parent += u'/' + QString(std::min<qsizetype>(c.Length - parent.size() - 1, 200), u't');
+        const auto mismatch = [&](const QString& what) {
+            mismatches.append(QString::fromLatin1(c.Name) + u": "_s + what);
+        };
+        if (!QDir().mkpath(parent) || parent.size() != c.Length) {
+            mismatch(u"no temporary folder of the length"_s);
+            continue;
+        }
+        qputenv("TMPDIR", QFile::encodeName(parent));
+        const QString folder = NewPrivateTemporaryFolder(c.Room);
+        const QFileInfo info(folder);
+        if (!c.InIt) {
+            if (!folder.isEmpty()) {
+                QDir().rmdir(folder);
+                mismatch(u"made "_s + folder);
+            }
+            continue;
+        }
+        const QString expected = *c.InIt ? parent : u"/tmp"_s;
+        if (folder.isEmpty() || info.path() != expected)
+            mismatch(u"made \""_s + folder + u"\", not in "_s + expected);
+        else if (!info.fileName().startsWith(stem.mid(1).chopped(6)) ||
+                 info.fileName().size() != stem.size() - 1 || !IsPrivateFolder(folder))
+            mismatch(u"made "_s + folder + u", not of the user's alone"_s);
+        else if (QLocalServer socket; !socket.listen(folder + u'/' + QString(c.Room, u's')))
+            mismatch(u"no socket listens in "_s + folder);
+        if (!folder.isEmpty())
+            QDir().rmdir(folder);
+    }
+    if (savedTmp.isEmpty())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", savedTmp);
+    return mismatches;
+}
+
+// The same as another user, where this test may become one (as root): started with the variable
+// set to that user's id, it takes it before anything else and ends with the mismatches told.
+constexpr char kAsAnotherUser[] = "LG_SINGLE_INSTANCE_TEST_AS_ANOTHER_USER";
+[[maybe_unused]] const bool kRunningAsAnotherUser =
+    RunsAsChild(kAsAnotherUser, [](QCoreApplication&, const QString& value) {
+        const uid_t user = uid_t(value.toULongLong());
+        if (::setgroups(0, nullptr) != 0 || ::setgid(gid_t(user)) != 0 || ::setuid(user) != 0 ||
+            ::geteuid() != user)
+            return 100;
+        const QStringList mismatches = FoldersMadeAnewMismatch();
+        for (const QString& each : mismatches)
+            std::fprintf(stderr, "%s\n", each.toLocal8Bit().constData());
+        return int(mismatches.size());
+    });
+
+// Where the fallback folder is another user's, a folder of the user's alone is made anew, for
+// every temporary folder and user. Its record names it while it is such a folder, and nothing
+// else: no other private folder, no folder open to others or gone.
 TEST(PrivateRuntimeFolder, AFolderMadeAnewAndItsRecord)
 {
-    QTemporaryDir root;
-    const QString tmp = root.filePath(u"tmp"_s);
-    const QString deep = root.filePath(QString(100, u't'));
-    for (const QString& folder : {tmp, deep})
-        ASSERT_TRUE(QDir().mkpath(folder));
-    const QByteArray savedTmp = qgetenv("TMPDIR");
-    const QString prefix = u"ledgerline-"_s + QString::number(::geteuid()) + u'-';
-    QStringList made;
-    for (const auto& [parent, expected] : {std::pair{tmp, tmp}, std::pair{deep, u"/tmp"_s}}) {
-        SCOPED_TRACE(parent.toStdString());
-        qputenv("TMPDIR", QFile::encodeName(parent));
-        const QString folder = NewPrivateTemporaryFolder(53);
-        ASSERT_FALSE(folder.isEmpty());
-        made.append(folder);
-        const QFileInfo info(folder);
-        EXPECT_EQ(info.path(), expected);
-        EXPECT_TRUE(info.fileName().startsWith(prefix));
-        EXPECT_TRUE(IsPrivateFolder(folder));
-        EXPECT_LE(QFile::encodeName(folder).size() + 1 + 53, 107);
+    EXPECT_EQ(FoldersMadeAnewMismatch().join(u'\n').toStdString(), "");
+    if (::geteuid() == 0) {
+        // A user of the longest id there is, whose folders' names are the longest.
+        QProcess another;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(kAsAnotherUser), u"4294967294"_s);
+        another.setProcessEnvironment(environment);
+        another.start(QCoreApplication::applicationFilePath(), {});
+        ASSERT_TRUE(another.waitForFinished(20000));
+        EXPECT_EQ(another.exitCode(), 0) << another.readAllStandardError().toStdString()
+                                         << "(100: it could not become that user)";
     }
-    qputenv("TMPDIR", QFile::encodeName(tmp));
-    made.append(NewPrivateTemporaryFolder(53));
-    EXPECT_NE(made.back(), made[0]) << "another one each time";
 
+    QTemporaryDir root(u"/tmp/lr-XXXXXX"_s);
+    const QString tmp = root.filePath(u"tmp"_s);
+    ASSERT_TRUE(QDir().mkpath(tmp));
+    const QByteArray savedTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(tmp));
+    QStringList made = {NewPrivateTemporaryFolder(53)};
+    made.append(NewPrivateTemporaryFolder(53));
+    if (savedTmp.isEmpty())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", savedTmp);
+    ASSERT_EQ(QFileInfo(made[0]).path(), tmp);
+    EXPECT_NE(made.back(), made[0]) << "another one each time";
+    const QString prefix = u"ledgerline-"_s + QString::number(::geteuid()) + u'-';
     const QString folder = made[0];
     const QByteArray record = PrivateTemporaryFolderRecord(folder);
     const QString own = root.filePath(prefix + u"Ab12Cd"_s);
@@ -891,10 +1017,6 @@ TEST(PrivateRuntimeFolder, AFolderMadeAnewAndItsRecord)
     for (const QString& each : made)
         QDir().rmdir(each);
     EXPECT_TRUE(PrivateTemporaryFolderOf(record).isEmpty()) << "gone";
-    if (savedTmp.isEmpty())
-        qunsetenv("TMPDIR");
-    else
-        qputenv("TMPDIR", savedTmp);
 }
 
 } // namespace
@@ -1209,12 +1331,30 @@ TEST(SingleInstance, AStrangersListenerIsNeverTakenForTheHolderAndIsTold)
     stranger->waitForFinished();
 }
 
-// A record of this version's form whose process runs in this namespace keeps others out however
-// that process answers, and only while it runs: not once it has ended, even before its parent
-// took its end (a zombie), nor once it is gone. One of another namespace where nothing answers on
-// its channel keeps nobody out.
+// The system hides what every other process runs while this lives, as from a process it denies
+// their executables.
+struct HiddenPrograms
+{
+    HiddenPrograms()
+    {
+        TSingleInstance::StatProcessExecutable = [](const char*, struct stat*) {
+            errno = EACCES;
+            return -1;
+        };
+    }
+    ~HiddenPrograms() { TSingleInstance::StatProcessExecutable = ::stat; }
+};
+
+// A record of this version's form whose process runs this program in this namespace keeps others
+// out however that process answers, and only while it runs: not once it has ended, even before
+// its parent took its end (a zombie), nor once it is gone. A live process of another program
+// holds nothing by it, whatever else listens where the record says it answers (that is told), or
+// where the system hides its executable and its name tells it; one of this program's name whose
+// executable is hidden cannot be told from a copy and keeps others out, named.
+// One of another namespace where nothing answers on its channel keeps nobody out.
 TEST(SingleInstance, ARecordOfThisFormKeepsOthersOutWhileItsProcessRuns)
 {
+    const std::unique_ptr<QProcess> copy = StartAnotherCopy();
     QProcess live;
     live.start(u"sleep"_s, {u"60"_s});
     ASSERT_TRUE(live.waitForStarted());
@@ -1227,6 +1367,20 @@ TEST(SingleInstance, ARecordOfThisFormKeepsOthersOutWhileItsProcessRuns)
     QProcess gone;
     gone.start(u"true"_s, {});
     ASSERT_TRUE(gone.waitForFinished());
+    QTemporaryDir elsewhere;
+    // Another program that goes by this one's name.
+    const QString ownName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    const QString namesakePath = elsewhere.filePath(ownName);
+    ASSERT_TRUE(QFile::copy(u"/bin/sleep"_s, namesakePath));
+    ASSERT_TRUE(QFile::setPermissions(namesakePath, QFile::permissions(u"/bin/sleep"_s)));
+    QProcess namesake;
+    namesake.start(namesakePath, {u"60"_s});
+    ASSERT_TRUE(namesake.waitForStarted());
+    const QString strangerPath = elsewhere.filePath(u"stranger"_s);
+    const std::unique_ptr<QProcess> stranger = StartChild({}, {}, kStrangerAWhile, strangerPath);
+    for (int i = 0; i < 400 && !TSingleInstance::IsListening(strangerPath, 100); ++i)
+        QThread::msleep(25);
+    ASSERT_TRUE(TSingleInstance::IsListening(strangerPath, 500));
     const QByteArray boot = ReadAll(u"/proc/sys/kernel/random/boot_id"_s).trimmed();
     Paths paths;
     const QByteArray folder = QFile::encodeName(paths.Folder());
@@ -1235,27 +1389,64 @@ TEST(SingleInstance, ARecordOfThisFormKeepsOthersOutWhileItsProcessRuns)
         return QByteArray::number(pid) + ' ' + start + ' ' + boot + ' ' + folder + '\n' + line;
     };
     const QByteArray here = ChannelLine(channel);
-    const QByteArray elsewhere =
+    const QByteArray elsewhereLine =
         "pidns:" + QByteArray::number(here.mid(6, here.indexOf(' ') - 6).toULongLong() + 1) + ' ' +
         channel + '\n';
+    const QByteArray copyStart = StartTimeOf(copy->processId());
     const QByteArray liveStart = StartTimeOf(live.processId());
-    const RecordCase cases[] = {
-        {"a process that runs", record(live.processId(), liveStart, here), true},
-        {"one that ended, its end not taken", record(ended, StartTimeOf(ended), here), false},
-        {"one gone", record(gone.processId(), "1", here), false},
-        {"of another namespace, nothing answering", record(live.processId(), liveStart, elsewhere),
-         false},
+    const QByteArray namesakeStart = StartTimeOf(namesake.processId());
+    const struct
+    {
+        const char* Name;
+        QByteArray Record;
+        bool Hidden;
+        qint64 Holder; // 0: it keeps nobody out
+    } cases[] = {
+        {"a copy that runs", record(copy->processId(), copyStart, here), false, copy->processId()},
+        {"a copy that runs, programs hidden", record(copy->processId(), copyStart, here), true,
+         copy->processId()},
+        {"another program that runs", record(live.processId(), liveStart, here), false, 0},
+        {"another program, something else listening where it answers",
+         record(live.processId(), liveStart, ChannelLine(QFile::encodeName(strangerPath))), false,
+         0},
+        {"another program, hidden", record(live.processId(), liveStart, here), true, 0},
+        {"another program of this one's name", record(namesake.processId(), namesakeStart, here),
+         false, 0},
+        {"another program of this one's name, hidden",
+         record(namesake.processId(), namesakeStart, here), true, namesake.processId()},
+        {"one that ended, its end not taken", record(ended, StartTimeOf(ended), here), false, 0},
+        {"one gone", record(gone.processId(), "1", here), false, 0},
+        {"of another namespace, nothing answering",
+         record(live.processId(), liveStart, elsewhereLine), false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         WriteAll(paths.Dir.filePath(u"lg.instance"_s), c.Record);
         const LocksThatDoNotMeet apart;
+        std::optional<HiddenPrograms> hidden;
+        if (c.Hidden)
+            hidden.emplace();
         TSingleInstance guard(paths.Folder(), {}, u"lg.instance"_s);
-        EXPECT_EQ(guard.TryLock(), c.KeepsOut ? TSingleInstance::TLockResult::Busy
-                                              : TSingleInstance::TLockResult::Acquired);
-        EXPECT_EQ(ReadAll(paths.Dir.filePath(u"lg.instance"_s)) == c.Record, c.KeepsOut);
+        EXPECT_EQ(guard.TryLock(), c.Holder ? TSingleInstance::TLockResult::Busy
+                                            : TSingleInstance::TLockResult::Acquired);
+        EXPECT_EQ(ReadAll(paths.Dir.filePath(u"lg.instance"_s)) == c.Record, c.Holder != 0);
+        if (c.Holder) {
+            // Named to the user by its process and the name the system gives it.
+            const TSingleInstance::THolder holder = guard.Holder();
+            EXPECT_EQ(holder.Pid, c.Holder);
+            EXPECT_EQ(holder.Program, ownName.left(15));
+        }
+        EXPECT_EQ(guard.Stranger().Channel,
+                  c.Record.endsWith(QFile::encodeName(strangerPath) + '\n') ? strangerPath
+                                                                            : QString());
     }
     ::waitpid(ended, nullptr, 0);
     live.kill();
     live.waitForFinished();
+    stranger->kill();
+    stranger->waitForFinished();
+    copy->kill();
+    copy->waitForFinished();
+    namesake.kill();
+    namesake.waitForFinished();
 }
