@@ -4,6 +4,7 @@
 #include "CalcNumberFields.h"
 #include "CalcProgram.h"
 #include "CalendarWnd.h"
+#include "Exception.h"
 #include "InputGuard.h"
 #include "InterestCalculation.h"
 #include "InterestRatesWnd.h"
@@ -27,6 +28,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStringList>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -190,15 +192,21 @@ void InterestCalcWnd::BCalcClick()
     CInterestAmountsArray lines;
     calculation.Lines = &lines;
     calculation.Compute();
-    // Every piece is a part of the whole: where the whole is an amount, so is each piece.
-    const std::optional<Currency> interest = calculation.Interest.Rounded(2);
-    if (!interest) {
-        ErrorMsg(ui, u"Obliczone odsetki przekraczają zakres kwot."_s);
+    // Every figure shown or printed is taken before anything is shown, so that one past an
+    // amount's reach leaves the last result as it was.
+    QString interestDue;
+    QStringList lineInterest;
+    try {
+        interestDue = InterestText(calculation.Interest, 2);
+        for (int i = 0; i < lines.Count(); ++i)
+            lineInterest.append(InterestText(lines.Item(i)->Interest, 4));
+    } catch (const ERangeError& e) {
+        ErrorMsg(ui, e.Message());
         FAmount->setFocus();
         return;
     }
 
-    FInterestDue->setText(CurrencyToText(*interest, 2, true, false));
+    FInterestDue->setText(interestDue);
     FList->clear();
     for (int i = 0; i < lines.Count(); ++i) {
         const CInterestAmount& line = *lines.Item(i);
@@ -207,7 +215,7 @@ void InterestCalcWnd::BCalcClick()
         item->setText(1, CalcDateText(line.LastDay));
         item->setText(2, QString::number(CCalcDate::DaysInclusive(line.FirstDay, line.LastDay)));
         item->setText(3, RateCellText(line.Rate, line.BasePeriod, ShowBasePeriod()));
-        item->setText(4, InterestText(line.Interest, 4));
+        item->setText(4, lineInterest[i]);
         for (int column = 2; column < 5; ++column)
             item->setTextAlignment(column, Qt::AlignCenter);
     }

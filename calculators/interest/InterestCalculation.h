@@ -4,8 +4,9 @@
 #include "ExactDecimal.h"
 #include "InterestRates.h"
 
+#include <QString>
+
 #include <cstdint>
-#include <optional>
 
 namespace Vartaxcalc {
 
@@ -19,8 +20,10 @@ public:
 
     ExactInterest operator+(const ExactInterest& other) const;
     ExactInterest& operator+=(const ExactInterest& other) { return *this = *this + other; }
-    // To 0..4 decimals, halves away from zero; none beyond an amount's range.
-    std::optional<Currency> Rounded(int decimals) const;
+    // To 0..4 decimals, halves away from zero. Interest beyond an amount's range is refused
+    // (ERangeError, OutOfRangeMessage()).
+    Currency ToAmount(int decimals) const;
+    static QString OutOfRangeMessage();
 
 private:
     ExactDecimal FNumerator = ExactDecimal::FromInteger(0);

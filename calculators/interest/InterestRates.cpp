@@ -3,6 +3,7 @@
 #include "AtomicFile.h"
 #include "Exception.h"
 #include "InterestCalculation.h"
+#include "NumberUtils.h"
 #include "WholeFile.h"
 
 #include <QBuffer>
@@ -13,6 +14,8 @@
 #include <memory>
 #include <numeric>
 #include <utility>
+
+using namespace Qt::StringLiterals;
 
 namespace Vartaxcalc {
 
@@ -33,6 +36,16 @@ long long LeadingNumber(QStringView text)
 QString Padded(long long value, int width)
 {
     return QString::number(value).rightJustified(width, u'0');
+}
+
+// A rate's field holds width digits: a wider or negative figure would make a line that no
+// loading reads back, and the next start would put the default table in place of the user's.
+long long FileMillionths(double rate, int width)
+{
+    const long long millionths = RateMillionths(rate);
+    if (millionths < 0 || QString::number(millionths).size() > width)
+        throw ERangeError(RateOutOfRangeMessage(rate));
+    return millionths;
 }
 
 void AppendUtf16(QByteArray& bytes, const QString& text)
@@ -178,7 +191,7 @@ QByteArray CInterestRatesArray::ToBytes() const
         const CInterestRate& p = *Item(i);
         QString line = Padded(p.FirstDay.Day, 2) + Padded(p.FirstDay.Month, 2) +
                        Padded(p.FirstDay.Year, 4) + u' ' +
-                       Padded(RateMillionths(p.Rate), FRateWidth);
+                       Padded(FileMillionths(p.Rate, FRateWidth), FRateWidth);
         if (p.BasePeriod == CInterestRate::PerDay)
             line += QStringLiteral(" /d");
         else if (p.BasePeriod == CInterestRate::PerYear)
@@ -235,10 +248,19 @@ ExactInterest ExactInterest::operator+(const ExactInterest& other) const
                          divisor);
 }
 
-std::optional<Currency> ExactInterest::Rounded(int decimals) const
+Currency ExactInterest::ToAmount(int decimals) const
 {
-    return FNumerator.DividedToCurrency(ExactDecimal::FromInteger(FDivisor), decimals,
-                                        ExactDecimal::Rounding::HalfAwayFromZero);
+    try {
+        return FNumerator.DividedToAmount(ExactDecimal::FromInteger(FDivisor), decimals,
+                                          ExactDecimal::Rounding::HalfAwayFromZero);
+    } catch (const ERangeError&) {
+        throw ERangeError(OutOfRangeMessage());
+    }
+}
+
+QString ExactInterest::OutOfRangeMessage()
+{
+    return QStringLiteral("Obliczone odsetki przekraczają zakres kwot.");
 }
 
 void CInterestRatesArray::ComputeInterest(CInterestCalculation& c)
@@ -310,10 +332,18 @@ double RateOfPercent(double percent)
 
 long long RateMillionths(double rate)
 {
-    // A rate beyond 64 bits of millionths is none any file could hold.
-    return ExactDecimal::FromDouble(rate)
-        .ScaledToInteger(6, ExactDecimal::Rounding::HalfAwayFromZero)
-        .value_or(std::numeric_limits<long long>::max());
+    try {
+        return ExactDecimal::FromDouble(rate).ScaledToWhole(
+            6, ExactDecimal::Rounding::HalfAwayFromZero);
+    } catch (const ERangeError&) {
+        throw ERangeError(RateOutOfRangeMessage(rate));
+    }
+}
+
+QString RateOutOfRangeMessage(double rate)
+{
+    return u"Stawka %1 % wykracza poza zakres stawek, jakie program może zapisać."_s.arg(
+        FloatToText(rate * 100, 4, true, false));
 }
 
 CInterestRatesArray* GetRatesTable(std::uint8_t kind)

@@ -86,7 +86,7 @@ public:
     // ends on 9999-12-31.
     virtual void SetPeriodEnds();
 
-    // The table as its file holds it.
+    // The table as its file holds it; a rate its field cannot hold is refused (ERangeError).
     QByteArray ToBytes() const;
     bool LoadFromBytes(const QByteArray& bytes);
     // Appends a period.
@@ -104,8 +104,10 @@ CInterestRatesArray* GetRatesTable(std::uint8_t kind);
 // A rate typed in per cent as the fraction the tables hold: the double of the per cent's
 // decimals moved two places (7,35 gives the double of 0.0735, which a binary division misses).
 double RateOfPercent(double percent);
-// A rate in millionths, as the rate files hold it: its decimals, rounded half away from zero.
+// A rate in millionths, as the rate files hold it: its decimals, rounded half away from zero. A
+// rate beyond 64 bits of millionths is refused (ERangeError, RateOutOfRangeMessage()).
 long long RateMillionths(double rate);
+QString RateOutOfRangeMessage(double rate);
 // Replaces the kind's table by the program's built-in default.
 void RestoreDefaultRatesTable(std::uint8_t kind);
 // The built-in default of a kind as a rate-table file; empty for a kind outside 1-5.

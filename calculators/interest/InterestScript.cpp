@@ -24,7 +24,7 @@ QString RateCellText(double rate, std::uint8_t basePeriod, bool showBasePeriod)
 
 QString InterestText(const ExactInterest& interest, int decimals)
 {
-    return CurrencyToText(interest.Rounded(decimals).value_or(Currency()), decimals, true, false);
+    return CurrencyToText(interest.ToAmount(decimals), decimals, true, false);
 }
 
 void TInterestScript::GenerateBody()

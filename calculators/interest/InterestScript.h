@@ -26,6 +26,6 @@ protected:
 // The text of a line's rate as the result list and the printout show it: the per cent with four
 // decimals, with the base period's suffix when asked for.
 QString RateCellText(double rate, std::uint8_t basePeriod, bool showBasePeriod);
-// The text of an interest rounded to decimals, as the result list and the printout show it; 0
-// for one beyond an amount's range.
+// The text of an interest rounded to decimals, as the result list and the printout show it; one
+// beyond an amount's range is refused (ERangeError, ExactInterest::OutOfRangeMessage()).
 QString InterestText(const Vartaxcalc::ExactInterest& interest, int decimals);

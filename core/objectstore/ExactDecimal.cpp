@@ -1,8 +1,11 @@
 #include "ExactDecimal.h"
 
+#include "Exception.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -186,27 +189,6 @@ ExactDecimal ExactDecimal::operator-(const ExactDecimal& other) const
     return *this + ExactDecimal(-other.FMantissa, other.FExponent);
 }
 
-std::optional<Currency> ExactDecimal::ToCurrency(int decimals, Rounding rounding) const
-{
-    return DividedToCurrency(FromInteger(1), decimals, rounding);
-}
-
-std::optional<Currency> ExactDecimal::DividedToCurrency(const ExactDecimal& divisor, int decimals,
-                                                        Rounding rounding) const
-{
-    if (!FValid || !divisor.FValid || divisor.FMantissa == 0 || decimals < 0 || decimals > 4)
-        return std::nullopt;
-    // value ÷ divisor × 10^decimals = m × 10^(e + decimals − e') ÷ m'.
-    const auto q = RoundQuotient(FMantissa, FExponent + decimals - divisor.FExponent,
-                                 divisor.FMantissa, rounding);
-    if (!q)
-        return std::nullopt;
-    const auto raw = Multiply(*q, *PowerOfTen(4 - decimals));
-    if (!raw || !FitsInt64(*raw))
-        return std::nullopt;
-    return Currency::FromRaw(std::int64_t(*raw));
-}
-
 Currency ExactDecimal::ToAmount(int decimals, Rounding rounding) const
 {
     return DividedToAmount(FromInteger(1), decimals, rounding);
@@ -215,18 +197,27 @@ Currency ExactDecimal::ToAmount(int decimals, Rounding rounding) const
 Currency ExactDecimal::DividedToAmount(const ExactDecimal& divisor, int decimals,
                                        Rounding rounding) const
 {
-    const std::optional<Currency> amount = DividedToCurrency(divisor, decimals, rounding);
-    if (!amount)
+    if (!FValid || !divisor.FValid || divisor.FMantissa == 0 || decimals < 0 || decimals > 4)
         Currency::RefuseOutOfRange();
-    return *amount;
+    // value ÷ divisor × 10^decimals = m × 10^(e + decimals − e') ÷ m'.
+    const auto q = RoundQuotient(FMantissa, FExponent + decimals - divisor.FExponent,
+                                 divisor.FMantissa, rounding);
+    const auto raw = q ? Multiply(*q, *PowerOfTen(4 - decimals)) : std::nullopt;
+    if (!raw || !FitsInt64(*raw))
+        Currency::RefuseOutOfRange();
+    return Currency::FromRaw(std::int64_t(*raw));
 }
 
-std::optional<std::int64_t> ExactDecimal::ScaledToInteger(int places, Rounding rounding) const
+std::int64_t ExactDecimal::ScaledToWhole(int places, Rounding rounding) const
 {
-    if (!FValid)
-        return std::nullopt;
-    const auto q = RoundQuotient(FMantissa, FExponent + places, 1, rounding);
+    const auto q =
+        FValid ? RoundQuotient(FMantissa, FExponent + places, 1, rounding) : std::nullopt;
     if (!q || !FitsInt64(*q))
-        return std::nullopt;
+        throw ERangeError(WholeOutOfRangeMessage());
     return std::int64_t(*q);
+}
+
+QString ExactDecimal::WholeOutOfRangeMessage()
+{
+    return QStringLiteral("Liczba wykracza poza zakres liczb, jakie program może zapisać.");
 }

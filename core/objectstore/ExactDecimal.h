@@ -2,8 +2,9 @@
 
 #include "Currency.h"
 
+#include <QString>
+
 #include <cstdint>
-#include <optional>
 
 // A decimal number held exactly as mantissa × 10^exponent. A double enters as the shortest
 // decimal text that reads back as that double: the rate 4.2105 counts as 4.2105, not as the
@@ -35,19 +36,16 @@ public:
     ExactDecimal operator+(const ExactDecimal& other) const;
     ExactDecimal operator-(const ExactDecimal& other) const;
 
-    // This number divided by the divisor as an amount rounded to 0..4 decimals; none when either
-    // is invalid, the divisor is 0 or the result leaves the amount's range.
-    std::optional<Currency> ToCurrency(int decimals, Rounding rounding) const;
-    std::optional<Currency> DividedToCurrency(const ExactDecimal& divisor, int decimals,
-                                              Rounding rounding) const;
-    // The same amounts, where a figure past an amount's reach, a number that is none or a divisor
-    // of 0 is refused as a sum past the reach is (ERangeError, Currency::OutOfRangeMessage()):
-    // the one way an exact product becomes an amount, never 0 or any other stand-in.
+    // This number (divided by the divisor) as an amount rounded to 0..4 decimals. A figure past
+    // an amount's reach, a number that is none, a divisor of 0 or decimals outside 0..4 are
+    // refused as a sum past the reach is (ERangeError, Currency::OutOfRangeMessage()): the one
+    // way an exact product becomes an amount, with nothing a caller could take for a result.
     Currency ToAmount(int decimals, Rounding rounding) const;
     Currency DividedToAmount(const ExactDecimal& divisor, int decimals, Rounding rounding) const;
-    // This number × 10^places rounded to a whole number (a rate in millionths); none when
-    // invalid or beyond 64 bits.
-    std::optional<std::int64_t> ScaledToInteger(int places, Rounding rounding) const;
+    // This number × 10^places rounded to a whole number (a rate in millionths); a number that is
+    // none or beyond 64 bits is refused (ERangeError, WholeOutOfRangeMessage()).
+    std::int64_t ScaledToWhole(int places, Rounding rounding) const;
+    static QString WholeOutOfRangeMessage();
 
 private:
     ExactDecimal(__int128 mantissa, int exponent) : FMantissa(mantissa), FExponent(exponent) {}

@@ -2,8 +2,10 @@
 
 #include "DisplayDoubleReader.h"
 #include "ExactAmount.h"
+#include "Exception.h"
 #include "FloatFormat.h"
 #include "LanguageTexts.h"
+#include "UnreadableText.h"
 
 #include <QLocale>
 
@@ -144,6 +146,9 @@ double TextToRoundedFloat(QStringView text, std::uint32_t decimals)
 
 Currency TextToCurrency(QStringView text)
 {
+    // The text of a value that could not be read holds no digit, and 0 would replace the value.
+    if (IsUnreadableText(text))
+        throw ERangeError(UnreadableValueMessage());
     const auto plain = PlainNumber(text);
     if (!plain)
         return Currency();

@@ -32,7 +32,8 @@ QString NormalizeNumberText(QStringView text);
 double TextToFloat(QStringView text);
 double TextToRoundedFloat(QStringView text, std::uint32_t decimals);
 // 0 when nothing is left or the text does not convert; a number past an amount's reach is refused
-// as a sum past it is (ERangeError).
+// as a sum past it is (ERangeError), and so is the text shown for a value that cannot be read
+// (kUnreadableCell, UnreadableValueMessage()).
 Currency TextToCurrency(QStringView text);
 // Refused as TextToCurrency refuses, and where the rounded value leaves the currency range.
 Currency TextToRoundedCurrency(QStringView text, std::uint32_t decimals);

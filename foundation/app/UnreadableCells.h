@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Exception.h"
+#include "UnreadableText.h"
 
 #include <QStringList>
 #include <QVariant>
@@ -8,9 +9,6 @@
 #include <utility>
 
 class QObject;
-
-// What a cell shows whose stored value cannot be read.
-inline constexpr char16_t kUnreadableCell[] = u"(nieczytelne)";
 
 // The reading of a list model's cells for Qt's views, which take no exception: a value that
 // cannot be read (stored data damaged, or crafted past the reach of its type) shows as

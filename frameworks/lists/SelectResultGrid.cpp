@@ -48,19 +48,23 @@ private:
     bool FOld;
 };
 
-// A stored amount; 0 for a text that does not read as a number.
+// A stored amount; 0 for a text that does not read as a number. A number past an amount's reach
+// is refused as a sum past it is (ERangeError): counted as 0 it would make a wrong sum look right.
 Currency AmountOf(QStringView text)
 {
     if (const auto exact = DBTextToExactCurrency(text))
         return *exact;
-    Currency value;
+    double number = 0;
     try {
-        // money-double: a stored form the exact reader does not take (an exponent), read as ever
-        if (TryFloatToCurr(DBTextToFloat(text), value))
-            return value;
+        number = DBTextToFloat(text);
     } catch (const Exception&) {
+        return {};
     }
-    return {};
+    Currency value;
+    // money-double: a stored form the exact reader does not take (an exponent), read as ever
+    if (!TryFloatToCurr(number, value))
+        Currency::RefuseOutOfRange();
+    return value;
 }
 
 int ParseLeadingInt(std::string_view text)
@@ -863,8 +867,18 @@ void SelectResultGrid::ReadAmounts(GridRow& row, const std::vector<int>& positio
 {
     // Amounts are read once per load; a selection change only adds them up.
     row.Amounts.clear();
-    for (int p : positions)
-        row.Amounts.push_back(p < 0 ? Currency() : AmountOf(row.Record->ValueView(p)));
+    row.AmountsPastReach.clear();
+    for (int p : positions) {
+        Currency amount;
+        bool pastReach = false;
+        try {
+            amount = p < 0 ? Currency() : AmountOf(row.Record->ValueView(p));
+        } catch (const ERangeError&) {
+            pastReach = true; // a sum over the row is refused, where it is made
+        }
+        row.Amounts.push_back(amount);
+        row.AmountsPastReach.push_back(pastReach);
+    }
 }
 
 void SelectResultGrid::PlanSumCells()
@@ -941,8 +955,11 @@ void SelectResultGrid::UpdateSums()
                     } else {
                         const std::size_t k = std::size_t(&cell - SumCells.data());
                         for (const GridRow* row : FRows)
-                            if (row->Selected && k < std::size_t(row->Amounts.size()))
+                            if (row->Selected && k < std::size_t(row->Amounts.size())) {
+                                if (row->AmountsPastReach[qsizetype(k)])
+                                    Currency::RefuseOutOfRange();
                                 sum += row->Amounts[qsizetype(k)];
+                            }
                     }
                     cell.Text = CurrencyToText(sum, 2, true, false);
                 } catch (const ERangeError&) {

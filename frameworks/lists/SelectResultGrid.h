@@ -33,7 +33,8 @@ struct GridRow
     QString Number;        // the running number shown in the key column, when numbered
     int NumberColumn = -1; // result position of that column
     double SortKey = 0;    // the sort column's number, read once per sort
-    QVarLengthArray<Currency, 4> Amounts; // per sum cell
+    QVarLengthArray<Currency, 4> Amounts;      // per sum cell
+    QVarLengthArray<bool, 4> AmountsPastReach; // per sum cell: its text is past an amount's reach
 
     QStringView DisplayText(int column) const;
     // The display text when not empty, else the value text.
@@ -193,7 +194,8 @@ public:
     double ColumnSum(int columnId, bool selectedOnly) const;
     // Currency columns add their amounts in ten-thousandths, exactly.
     Currency CurrencyColumnSum(int columnId, bool selectedOnly) const;
-    // A stored amount as the sums read it; 0 for a text that is no number.
+    // A stored amount as the sums read it; 0 for a text that is no number. A number past an
+    // amount's reach is refused (ERangeError, Currency::OutOfRangeMessage()).
     static Currency AmountOfText(QStringView text);
 
     // --- columns and value texts

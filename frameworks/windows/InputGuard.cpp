@@ -6,6 +6,7 @@
 #include "IntegerText.h"
 #include "NotePlace.h"
 #include "NumberUtils.h"
+#include "UnreadableText.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -594,21 +595,35 @@ bool MayApplyFields(TBaseForm& window, bool forSave)
     return true;
 }
 
+namespace {
+
+// The taken text of a number field. The text the program shows for a stored value it could not
+// read holds no digit: read, it would be 0 in the value's place.
+QString TakenNumberText(const TInputGuard& field, int mostDecimals)
+{
+    const QString text = TakenText(NumberField(field, mostDecimals));
+    if (IsUnreadableText(text))
+        throw ERangeError(u"Pole „%1”: %2"_s.arg(field.FieldName(), UnreadableValueMessage()));
+    return text;
+}
+
+} // namespace
+
 Currency TakenAmount(const TInputGuard& field)
 {
-    return TextToCurrency(TakenText(NumberField(field, kCurrencyDecimals)));
+    return TextToCurrency(TakenNumberText(field, kCurrencyDecimals));
 }
 
 double TakenNumber(const TInputGuard& field)
 {
-    return TextToFloat(TakenText(NumberField(field, -1)));
+    return TextToFloat(TakenNumberText(field, -1));
 }
 
 std::int64_t TakenInteger(const TInputGuard& field)
 {
     // The check took the text, so it is a whole number within a Currency's reach (an exact
     // double) or within the field's top: read as the digits it has, never through a wrap.
-    return TextToInt64(TakenText(NumberField(field, 0)));
+    return TextToInt64(TakenNumberText(field, 0));
 }
 
 void RequireWholeWithin(const TInputGuard& field, double least, double most)

@@ -151,7 +151,8 @@ const TInputGuard& GuardOf(const QLineEdit& edit);
 QString TakenText(const TInputGuard& field);
 // The value of a number field (GuardNumber, the amount and number makers); 0 when empty. An
 // amount reader of a field that may hold more decimals than a Currency, or a reader of a field
-// that holds no number, is a fault of the window (std::logic_error).
+// that holds no number, is a fault of the window (std::logic_error). The text the program shows
+// for a value it could not read (kUnreadableCell) is refused, naming the field (ERangeError).
 Currency TakenAmount(const TInputGuard& field);
 double TakenNumber(const TInputGuard& field);
 // A whole-number field (no decimals).

@@ -2,6 +2,7 @@
 
 #include "Dictionaries.h"
 #include "ExactDecimal.h"
+#include "Exception.h"
 #include "FloatFormat.h"
 #include "FvDataObjectFactory.h"
 #include "GuiLingo.h"
@@ -138,12 +139,16 @@ QString FormatCurrencyAmount(const CurrenciesList& currencies, Currency value,
     NumberFormatSettings settings;
     FillNumberFormatSettings(settings);
     // Rounded on the amount itself: a double of it may lie just below a half.
-    const Currency shown = decimals >= 0 && decimals <= 4
-                               ? ExactDecimal::FromCurrency(value)
-                                     .ToCurrency(decimals, ExactDecimal::Rounding::HalfAwayFromZero)
-                                     // exact-stand-in: a stored amount shown, never stored again
-                                     .value_or(value)
-                               : value;
+    Currency shown = value;
+    if (decimals >= 0 && decimals <= 4) {
+        try {
+            shown = ExactDecimal::FromCurrency(value).ToAmount(
+                decimals, ExactDecimal::Rounding::HalfAwayFromZero);
+        } catch (const ERangeError&) {
+            // Within half a unit of the reach the rounded figure is none: the stored amount is
+            // shown with its own decimals, never stored again.
+        }
+    }
     QString text = FormatFloatNumber(shown.ForDisplay(), std::max(decimals, 0),
                                      settings.DecimalSeparator, settings.ThousandSeparator);
     AppendCurrencySign(currencies, text, currencyId, useSign);

@@ -1,10 +1,12 @@
 #include "TemplatesQuery.h"
 
+#include "Exception.h"
 #include "NumberUtils.h"
 #include "ObjectListBaseWnd.h"
 #include "SelectQuery.h"
 #include "SelectResultFrame.h"
 #include "SelectResultGrid.h"
+#include "UnreadableCells.h"
 
 void ListTemplates(TObjectListBaseWnd& wnd, const TemplatesKind& kind)
 {
@@ -21,9 +23,13 @@ void ListTemplates(TObjectListBaseWnd& wnd, const TemplatesKind& kind)
     grid.DisplayTextColumns.Include(kind.AmountColumn);
     grid.OnDisplayText = [](const TSelectRecord& record, int column) {
         const QStringView value = record.ValueView(column);
-        return value.isEmpty()
-                   ? QString()
-                   : CurrencyToText(SelectResultGrid::AmountOfText(value), 2, true, false);
+        if (value.isEmpty())
+            return QString();
+        try {
+            return CurrencyToText(SelectResultGrid::AmountOfText(value), 2, true, false);
+        } catch (const ERangeError&) {
+            return QString::fromUtf16(kUnreadableCell);
+        }
     };
     QPalette palette = wnd.SelectResultFrame->List->palette();
     palette.setColor(QPalette::Text, QColor(0, 0, 128));

@@ -3,6 +3,7 @@
 #include "Company.h"
 #include "ExactAmount.h"
 #include "ExactDecimal.h"
+#include "Exception.h"
 #include "NumberUtils.h"
 
 #include <cstdint>
@@ -39,9 +40,12 @@ namespace {
 // are exact in these units, where sums of the stored fractions would pass 100 % by a rounding.
 long long ShareUnits(double share)
 {
-    return ExactDecimal::FromDouble(share)
-        .ScaledToInteger(6, ExactDecimal::Rounding::HalfAwayFromZero)
-        .value_or(kPastAnyShare);
+    try {
+        return ExactDecimal::FromDouble(share).ScaledToWhole(
+            6, ExactDecimal::Rounding::HalfAwayFromZero);
+    } catch (const ERangeError&) {
+        return kPastAnyShare;
+    }
 }
 constexpr long long kWholeUnits = 1'000'000;
 

@@ -39,6 +39,11 @@ const TCostUpdateReceiptData& CostData(const TBasicDocument& receipt)
     return *static_cast<const TCostUpdateReceipt&>(receipt).Data;
 }
 
+std::uint32_t StoredOrShown(const KeptStoredValue& kept, int shown)
+{
+    return kept.Kept && shown == kept.Shown ? kept.Stored : std::uint32_t(shown);
+}
+
 std::unique_ptr<TBasicDocument> NewReceipt(ReceiptFamily family)
 {
     if (family == ReceiptFamily::Internal)
@@ -70,16 +75,30 @@ ReceiptFields ReceiptEditor::Load(const TBasicDocument& receipt) const
         fields.Amount = CurrencyToText(data.Amount.GetValue(), 2, true, false);
         fields.Invoice = data.Invoice.GetValue();
         fields.PaymentReceipt = data.PaymentReceipt.GetValue();
-        fields.UpdateYear = std::clamp(
-            int(std::min<std::uint32_t>(data.UpdateYear.GetValue(), std::uint32_t(kMaxYear) + 1)),
-            kMinYear, kMaxYear);
+        // The up-down takes kMinYear..kMaxYear and shows the nearer end of a year outside.
+        const std::uint32_t year = data.UpdateYear.GetValue();
+        fields.UpdateYear = year < std::uint32_t(kMinYear)   ? kMinYear
+                            : year > std::uint32_t(kMaxYear) ? kMaxYear
+                                                             : int(year);
+        if (std::uint32_t(fields.UpdateYear) != year)
+            fields.KeptYear = {true, year, fields.UpdateYear};
         const std::uint32_t month = data.UpdateMonth.GetValue();
         if (month == 0)
             fields.MonthItem = -1;
         else if (month <= 12)
             fields.MonthItem = int(month) - 1;
-        else
+        else {
             fields.MonthItem = FUi.Now().date().month() - 1;
+            fields.KeptMonth = {true, month, fields.MonthItem + 1};
+        }
+        if (fields.KeptMonth.Kept || fields.KeptYear.Kept)
+            WarnMsg(FUi, u"Dokument ma zapisany okres aktualizacji kosztów spoza zakresu okna "
+                         u"(miesiąc %1, rok %2): miesiąc musi być od 1 do 12, a rok od %3 do %4. "
+                         u"Zapisany okres pozostaje bez zmian, dopóki nie wybierzesz innego."_s
+                             .arg(month)
+                             .arg(year)
+                             .arg(kMinYear)
+                             .arg(kMaxYear));
         fields.Booked = header.BookItemId.GetValue() != 0 && header.BookItemId2.GetValue() != 0;
     }
     return fields;
@@ -102,8 +121,8 @@ bool ReceiptEditor::Store(const ReceiptFields& fields, TBasicDocument& receipt, 
         TCostUpdateReceiptData& data = CostData(receipt);
         data.Amount.SetValue(amount);
         data.Invoice.SetAsString(TrimmedText(fields.Invoice));
-        data.UpdateMonth.SetValue(std::uint32_t(fields.MonthItem + 1));
-        data.UpdateYear.SetValue(std::uint32_t(fields.UpdateYear));
+        data.UpdateMonth.SetValue(StoredOrShown(fields.KeptMonth, fields.MonthItem + 1));
+        data.UpdateYear.SetValue(StoredOrShown(fields.KeptYear, fields.UpdateYear));
         data.PaymentReceipt.SetAsString(fields.Type == 4 ? TrimmedText(fields.PaymentReceipt)
                                                          : QString());
     }

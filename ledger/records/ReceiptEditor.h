@@ -15,6 +15,16 @@ namespace Lgdataspace {
 class TBasicDocument;
 }
 
+// A stored figure the control cannot show: the control shows Shown (as it would be stored), and
+// while it still does, storing writes Stored back, so that opening and saving changes nothing the
+// user did not.
+struct KeptStoredValue
+{
+    bool Kept = false;
+    std::uint32_t Stored = 0;
+    int Shown = 0;
+};
+
 // What the receipt window's controls hold, family fields left at their defaults in the other.
 struct ReceiptFields
 {
@@ -23,11 +33,13 @@ struct ReceiptFields
     TDateTime IssueDate = 0;
     TDateTime TransactionDate = 0; // internal
     QString Amount;
-    QString Title;          // internal
-    QString Invoice;        // cost update
-    QString PaymentReceipt; // cost update
-    int MonthItem = -1;     // cost update: combo item, -1 none
-    int UpdateYear = 2000;  // cost update: the up-down's position
+    QString Title;             // internal
+    QString Invoice;           // cost update
+    QString PaymentReceipt;    // cost update
+    int MonthItem = -1;        // cost update: combo item, -1 none
+    int UpdateYear = 2000;     // cost update: the up-down's position
+    KeptStoredValue KeptMonth; // cost update: a stored month past 12
+    KeptStoredValue KeptYear;  // cost update: a stored year outside kMinYear..kMaxYear
     QString Remarks;
     bool Booked = false;
 };
@@ -59,6 +71,8 @@ public:
     ReceiptEditor(const ReceiptKind& kind, UiServices& ui);
 
     const ReceiptKind& Kind() const { return FKind; }
+    // A stored month or year the window cannot show is told, and kept (ReceiptFields::KeptMonth,
+    // KeptYear).
     ReceiptFields Load(const Lgdataspace::TBasicDocument& receipt) const;
     // False after a refused check or a "No"; FocusWanted then names the control to focus.
     bool Store(const ReceiptFields& fields, Lgdataspace::TBasicDocument& receipt, bool validate);

@@ -128,6 +128,8 @@ void TReceiptWnd::ShowObject(bool)
         return;
     const ReceiptFields fields = FEditor.Load(*receipt);
     FLoadedType = fields.Type;
+    FKeptMonth = fields.KeptMonth;
+    FKeptYear = fields.KeptYear;
     TypeFrame->SetReceiptType(fields.Type);
     SeqNoFrame->LoadSeqNo(*receipt, 0);
     IssueDateFrame->SetDate(fields.IssueDate);
@@ -163,6 +165,8 @@ ReceiptFields TReceiptWnd::ReadControls() const
         fields.PaymentReceipt = EPaymentReceipt->text();
         fields.MonthItem = CBUpdateMonth->currentIndex();
         fields.UpdateYear = TakenValue(*UDUpdateYear);
+        fields.KeptMonth = FKeptMonth;
+        fields.KeptYear = FKeptYear;
     }
     fields.Remarks = MRemarks->toPlainText();
     fields.Booked = CBBooked->isChecked();

@@ -66,6 +66,8 @@ public:
     QPushButton* BPrinter;
 
     std::uint32_t FLoadedType = 0;
+    KeptStoredValue FKeptMonth; // cost update: stored figures the controls cannot show
+    KeptStoredValue FKeptYear;
     bool FMonthLocked = false; // cost update: the caller fixed the update month and year
 
 protected:

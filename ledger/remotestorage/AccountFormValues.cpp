@@ -9,15 +9,29 @@ namespace Remotefilestorage {
 
 std::int32_t AccountFormInt(const QString& text)
 {
-    // A number past the 32 bits is none either: cut, 4294967297 would be taken as port 1.
+    const QString digits = IntegerDigitsOnly(text);
+    if (digits.isEmpty() || digits == u"-")
+        return 0;
+    std::int64_t value = 0;
     try {
-        const std::int64_t value = TextToInt64(text);
-        if (value >= std::numeric_limits<std::int32_t>::min() &&
-            value <= std::numeric_limits<std::int32_t>::max())
-            return std::int32_t(value);
+        value = TextToInt64(digits);
     } catch (const EConvertError&) {
+        throw ERangeError(AccountFormRangeMessage(text));
     }
-    return 0;
+    // The forms show a stored number as its 32 bits unsigned: read back, those bits are the
+    // number stored, so that opening and saving a form changes nothing.
+    if (value >= std::numeric_limits<std::int32_t>::min() &&
+        value <= std::numeric_limits<std::uint32_t>::max())
+        return std::int32_t(std::uint32_t(value));
+    // Cut, 4294967297 would be taken as port 1; as 0, a stored number would be lost.
+    throw ERangeError(AccountFormRangeMessage(text));
+}
+
+QString AccountFormRangeMessage(const QString& text)
+{
+    return QStringLiteral("Liczba „%1” wykracza poza zakres liczb, jakie konto może zapisać "
+                          "(32 bity).")
+        .arg(AccountFormText(text));
 }
 
 QString AccountFormText(const QString& text)

@@ -1,6 +1,7 @@
 #include "InterestRates.h"
 
 #include "CalcTesting.h"
+#include "Exception.h"
 #include "FileSystemFaults.h"
 #include "InterestCalculation.h"
 #include "InterestScript.h"
@@ -150,6 +151,47 @@ TEST(RateTableWriteTest, WritesWhatReadsBack)
     EXPECT_NEAR(CInterestRatesArray(7).MaxRate(), 9.999999, 1e-12);
 }
 
+// A rate the file's field cannot hold is refused, never written as a line no loading reads back,
+// nor as the largest figure 64 bits hold; the file on disk stays as it was.
+TEST(RateTableWriteTest, RefusesARateItsFieldCannotHold)
+{
+    struct Case
+    {
+        const char* What;
+        int Width;
+        double Rate;
+    };
+    const Case cases[] = {
+        {"past 64 bits of millionths", 7, 1e20},
+        {"a digit past the field", 7, 10.0},
+        {"a digit past the short field", 6, 1.0},
+        {"negative", 7, -0.01},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        CInterestRatesArray table(c.Width);
+        table.AddRate(CCalcDate(2016, 1, 1), 0.0157, CInterestRate::PerYear);
+        table.AddRate(CCalcDate(2020, 1, 1), c.Rate, CInterestRate::PerYear);
+        try {
+            table.ToBytes();
+            ADD_FAILURE() << "written";
+        } catch (const ERangeError& e) {
+            EXPECT_EQ(e.Message(), RateOutOfRangeMessage(c.Rate));
+        }
+        TempDir dir;
+        const QString path = dir.Write(u"ratestable.txt"_s, "old contents");
+        EXPECT_FALSE(table.SaveToFile(path));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), "old contents");
+    }
+    EXPECT_EQ(RateMillionths(9.2e12), 9'200'000'000'000'000'000);
+    EXPECT_THROW(RateMillionths(9.3e12), ERangeError);
+    SetUpCalcTests();
+    EXPECT_EQ(RateOutOfRangeMessage(0.5),
+              u"Stawka 50,0000 % wykracza poza zakres stawek, jakie program może zapisać."_s);
+}
+
 TEST(RateTableWriteTest, ReplacesTheFileWhole)
 {
     TempDir dir;
@@ -240,7 +282,7 @@ TEST_P(InterestComputeTest, SplitsThePeriodAlongTheRates)
     calculation.LeapYears = c.LeapYears;
     calculation.Lines = &lines;
     calculation.Compute();
-    EXPECT_EQ(calculation.Interest.Rounded(4), FloatToCurr(c.Interest));
+    EXPECT_EQ(calculation.Interest.ToAmount(4), FloatToCurr(c.Interest));
     ASSERT_EQ(lines.Count(), int(c.Pieces.size()));
     for (int i = 0; i < lines.Count(); ++i) {
         SCOPED_TRACE(i);
@@ -248,7 +290,7 @@ TEST_P(InterestComputeTest, SplitsThePeriodAlongTheRates)
         EXPECT_EQ(got.FirstDay, c.Pieces[std::size_t(i)].First);
         EXPECT_EQ(got.LastDay, c.Pieces[std::size_t(i)].Last);
         EXPECT_NEAR(got.Rate, c.Pieces[std::size_t(i)].Rate, 1e-9);
-        EXPECT_EQ(got.Interest.Rounded(4), FloatToCurr(c.Pieces[std::size_t(i)].Interest));
+        EXPECT_EQ(got.Interest.ToAmount(4), FloatToCurr(c.Pieces[std::size_t(i)].Interest));
     }
 }
 
@@ -421,7 +463,7 @@ TEST(InterestComputeTest, BeforeTwoThousandSixteenBothStatutoryTablesAgree)
         calculation.Capital = 1000;
         calculation.RatesTable = GetRatesTable(std::uint8_t(kind));
         calculation.Compute();
-        interest[kind - 2] = calculation.Interest.Rounded(4).value_or(Currency());
+        interest[kind - 2] = calculation.Interest.ToAmount(4);
     }
     EXPECT_GT(interest[0], Currency());
     EXPECT_EQ(interest[0], interest[1]);
@@ -455,8 +497,40 @@ TEST(InterestComputeTest, HalvesOfAGroszGoUpOnTheSum)
         calculation.Capital = c.Capital;
         calculation.RatesTable = &table;
         calculation.Compute();
-        EXPECT_EQ(calculation.Interest.Rounded(2), FloatToCurr(c.Interest));
+        EXPECT_EQ(calculation.Interest.ToAmount(2), FloatToCurr(c.Interest));
     }
+}
+
+// An interest past an amount's reach is refused where it is shown or printed, as the window
+// refuses it, never shown as 0,00.
+TEST(InterestScriptTest, InterestPastTheReachRefused)
+{
+    SetUpCalcTests();
+    CInterestRatesArray table(7);
+    table.AddRate(CCalcDate(2000, 1, 1), 9.99, CInterestRate::PerDay);
+    CInterestCalculation calculation;
+    calculation.FirstDay = CCalcDate(2000, 1, 1);
+    calculation.LastDay = CCalcDate(2020, 12, 31);
+    calculation.Capital = 9e14;
+    calculation.RatesTable = &table;
+    calculation.Compute();
+    for (int decimals : {2, 4}) {
+        SCOPED_TRACE(decimals);
+        try {
+            const QString text = InterestText(calculation.Interest, decimals);
+            ADD_FAILURE() << text.toStdString();
+        } catch (const ERangeError& e) {
+            EXPECT_EQ(e.Message(), ExactInterest::OutOfRangeMessage());
+        }
+    }
+    TInterestScript script;
+    script.Calculation = &calculation;
+    TScriptLines markup;
+    EXPECT_THROW(script.Make(markup), ERangeError);
+    calculation.Capital = 1;
+    calculation.LastDay = CCalcDate(2000, 1, 1);
+    calculation.Compute();
+    EXPECT_EQ(InterestText(calculation.Interest, 2), u"9,99"_s);
 }
 
 // The printout of a computation, rendered and read back.

@@ -1,9 +1,13 @@
 #include "ExactDecimal.h"
 
+#include "Exception.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <type_traits>
 
 namespace {
 
@@ -11,8 +15,40 @@ using Rounding = ExactDecimal::Rounding;
 
 std::int64_t Raw(const ExactDecimal& d, int decimals, Rounding r = Rounding::HalfAwayFromZero)
 {
-    const auto c = d.ToCurrency(decimals, r);
-    return c ? c->Raw() : std::numeric_limits<std::int64_t>::min();
+    return d.ToAmount(decimals, r).Raw();
+}
+
+// The conversions give a result or refuse: no form of them returns something a caller could read
+// without deciding what a figure past the reach does.
+template <class T>
+concept GivesOptionalAmount = requires(const T& d, Rounding r)
+{
+    d.ToCurrency(2, r);
+}
+|| requires(const T& d, Rounding r)
+{
+    d.DividedToCurrency(d, 2, r);
+}
+|| requires(const T& d, Rounding r)
+{
+    d.ScaledToInteger(6, r);
+};
+static_assert(!GivesOptionalAmount<ExactDecimal>);
+static_assert(std::is_same_v<decltype(ExactDecimal().ToAmount(2, Rounding::TowardZero)), Currency>);
+static_assert(std::is_same_v<decltype(ExactDecimal().DividedToAmount(ExactDecimal(), 2,
+                                                                     Rounding::TowardZero)),
+                             Currency>);
+static_assert(
+    std::is_same_v<decltype(ExactDecimal().ScaledToWhole(6, Rounding::TowardZero)), std::int64_t>);
+
+void ExpectRefused(const std::function<void()>& convert, const QString& message)
+{
+    try {
+        convert();
+        ADD_FAILURE() << "not refused";
+    } catch (const ERangeError& e) {
+        EXPECT_EQ(e.Message(), message);
+    }
 }
 
 } // namespace
@@ -58,23 +94,68 @@ TEST(ExactDecimal, RoundingModesAndQuotients)
     // 1.00 × 100 ÷ 123 = 0.81300813...
     const ExactDecimal gross = ExactDecimal::FromCurrency(Currency::FromRaw(10000)) * hundred;
     EXPECT_EQ(
-        gross.DividedToCurrency(hundred + ExactDecimal::FromDouble(23), 2, Rounding::AwayFromZero)
-            ->Raw(),
+        gross.DividedToAmount(hundred + ExactDecimal::FromDouble(23), 2, Rounding::AwayFromZero)
+            .Raw(),
         8200);
-    EXPECT_EQ(
-        gross.DividedToCurrency(hundred + ExactDecimal::FromDouble(23), 2, Rounding::TowardZero)
-            ->Raw(),
-        8100);
-    EXPECT_FALSE(a.DividedToCurrency(ExactDecimal::FromInteger(0), 2, Rounding::TowardZero));
-    EXPECT_FALSE(a.ToCurrency(5, Rounding::TowardZero));
+    EXPECT_EQ(gross.DividedToAmount(hundred + ExactDecimal::FromDouble(23), 2, Rounding::TowardZero)
+                  .Raw(),
+              8100);
     // Far below one unit of the result: zero, or one unit when rounding away from zero.
     const ExactDecimal tiny = ExactDecimal::FromDouble(1e-300);
     EXPECT_EQ(Raw(tiny, 4), 0);
     EXPECT_EQ(Raw(tiny, 2, Rounding::AwayFromZero), 100);
-    // Beyond the amount's range, or beyond 128 bits: no result.
-    EXPECT_FALSE(ExactDecimal::FromDouble(1e300).ToCurrency(2, Rounding::TowardZero));
     const ExactDecimal big = ExactDecimal::FromDouble(1.2345678901234567e30);
     EXPECT_TRUE((big * big).IsValid());
     EXPECT_FALSE((big * big * big).IsValid());
     EXPECT_FALSE((big * big + a).IsValid());
+}
+
+// Every way a conversion has no result is refused with the message of its kind, never a figure.
+TEST(ExactDecimal, ConversionsPastTheReachRefused)
+{
+    const ExactDecimal a = ExactDecimal::FromCurrency(Currency::FromRaw(12345));
+    const ExactDecimal big = ExactDecimal::FromDouble(1.2345678901234567e30);
+    const ExactDecimal none = big * big * big;
+    const QString amounts = Currency::OutOfRangeMessage();
+    const QString wholes = ExactDecimal::WholeOutOfRangeMessage();
+    struct Case
+    {
+        const char* What;
+        std::function<void()> Convert;
+        QString Message;
+    };
+    const Case cases[] = {
+        {"divided by 0",
+         [&] { a.DividedToAmount(ExactDecimal::FromInteger(0), 2, Rounding::TowardZero); },
+         amounts},
+        {"5 decimals", [&] { a.ToAmount(5, Rounding::TowardZero); }, amounts},
+        {"past 64 bits", [] { ExactDecimal::FromDouble(1e300).ToAmount(2, Rounding::TowardZero); },
+         amounts},
+        {"one unit past",
+         [] {
+             ExactDecimal::FromCurrency(Currency::FromRaw(std::numeric_limits<std::int64_t>::max()))
+                 .ToAmount(0, Rounding::HalfAwayFromZero);
+         },
+         amounts},
+        {"none", [&] { none.ToAmount(2, Rounding::TowardZero); }, amounts},
+        {"NaN", [] { ExactDecimal::FromDouble(std::nan("")).ToAmount(2, Rounding::TowardZero); },
+         amounts},
+        {"whole past 64 bits",
+         [] { ExactDecimal::FromDouble(1e13).ScaledToWhole(6, Rounding::HalfAwayFromZero); },
+         wholes},
+        {"whole of none", [&] { none.ScaledToWhole(6, Rounding::HalfAwayFromZero); }, wholes},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        ExpectRefused(c.Convert, c.Message);
+    }
+    EXPECT_EQ(ExactDecimal::FromDouble(4.2105).ScaledToWhole(6, Rounding::HalfAwayFromZero),
+              4'210'500);
+    EXPECT_EQ(ExactDecimal::FromDouble(9.2e12).ScaledToWhole(6, Rounding::HalfAwayFromZero),
+              9'200'000'000'000'000'000);
+    EXPECT_EQ(
+        ExactDecimal::FromCurrency(Currency::FromRaw(std::numeric_limits<std::int64_t>::max()))
+            .ToAmount(4, Rounding::HalfAwayFromZero)
+            .Raw(),
+        std::numeric_limits<std::int64_t>::max());
 }

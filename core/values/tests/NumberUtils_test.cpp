@@ -3,6 +3,7 @@
 #include "Exception.h"
 #include "FakeLanguageTexts.h"
 #include "LocaleScope.h"
+#include "UnreadableText.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,25 @@ TEST_F(CommaLocale, CurrencyPastTheReachIsRefused)
         }
         EXPECT_THROW(TextToRoundedCurrency(text, 2), ERangeError);
     }
+}
+
+// The text shown for a value that could not be read holds no figure, and 0 would take its place.
+TEST_F(CommaLocale, TheTextOfAnUnreadableValueIsRefused)
+{
+    for (const QString& text :
+         {QString::fromUtf16(kUnreadableCell), u"  "_s + QString::fromUtf16(kUnreadableCell)}) {
+        SCOPED_TRACE(text.toStdString());
+        for (auto read : {+[](const QString& t) { TextToCurrency(t); },
+                          +[](const QString& t) { TextToRoundedCurrency(t, 2); }}) {
+            try {
+                read(text);
+                ADD_FAILURE() << "read";
+            } catch (const ERangeError& e) {
+                EXPECT_EQ(e.Message(), UnreadableValueMessage());
+            }
+        }
+    }
+    EXPECT_TRUE(UnreadableValueMessage().contains(QString::fromUtf16(kUnreadableCell)));
 }
 
 // A number a message names is in the user's form, every decimal it holds and no more, and a value

@@ -1,6 +1,7 @@
 #include "SelectResultGrid.h"
 
 #include "DateTimeFormat.h"
+#include "Exception.h"
 #include "GridFilterBinding.h"
 #include "ListFilterBaseFrame.h"
 #include "ListHeaderMultifilterWnd.h"
@@ -164,6 +165,58 @@ TEST_F(GridFixture, ASumPastTheReachShowsAsUnreadable)
             Grid.AddRowToSelection(row);
         Grid.UpdateSums();
         EXPECT_EQ(Grid.SumCells[0].Text, c.Text);
+    }
+}
+
+// A stored amount past the reach is no 0: every sum over it is unreadable, the other sums are made.
+TEST_F(GridFixture, AStoredAmountPastTheReachIsNoZero)
+{
+    Query = MakeQuery({{1, 2, u"Id"_s}, {3, 5, u"Kwota"_s}},
+                      {{u"1"_s, u"99999999999999999999"_s}, {u"2"_s, u"1"_s}, {u"3"_s, u"2.5"_s}});
+    Grid.SumsVisible = true;
+    Load();
+    ASSERT_EQ(Grid.SumCells.size(), 1u);
+    struct Case
+    {
+        std::vector<int> Rows;
+        QString Text;
+    };
+    const Case cases[] = {
+        {{0}, QString::fromUtf16(kUnreadableCell)},
+        {{0, 2}, QString::fromUtf16(kUnreadableCell)},
+        {{1, 2}, CurrencyToText(Currency::FromRaw(35000), 2, true, false)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Rows.size());
+        Grid.UnselectAll();
+        for (int row : c.Rows)
+            Grid.AddRowToSelection(row);
+        Grid.UpdateSums();
+        EXPECT_EQ(Grid.SumCells[0].Text, c.Text);
+    }
+    EXPECT_THROW(Grid.CurrencyColumnSum(3, false), ERangeError);
+
+    struct TextCase
+    {
+        QString Text;
+        std::int64_t Raw; // INT64_MIN: refused
+    };
+    const TextCase texts[] = {
+        {u"1e3"_s, 10000000},   {u"abc"_s, 0},           {u""_s, 0},
+        {u"1e30"_s, INT64_MIN}, {u"-1e30"_s, INT64_MIN}, {u"99999999999999999999"_s, INT64_MIN},
+    };
+    for (const TextCase& t : texts) {
+        SCOPED_TRACE(t.Text.toStdString());
+        if (t.Raw == INT64_MIN) {
+            try {
+                SelectResultGrid::AmountOfText(t.Text);
+                ADD_FAILURE() << "read";
+            } catch (const ERangeError& e) {
+                EXPECT_EQ(e.Message(), Currency::OutOfRangeMessage());
+            }
+        } else {
+            EXPECT_EQ(SelectResultGrid::AmountOfText(t.Text).Raw(), t.Raw);
+        }
     }
 }
 

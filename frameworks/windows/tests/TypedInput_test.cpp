@@ -18,6 +18,7 @@
 #include "NumberUtils.h"
 #include "Rounding.h"
 #include "ScriptedUi.h"
+#include "UnreadableText.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -337,6 +338,39 @@ TEST_F(TypedInput, ReadersTakeOnlyTheFieldsTheRuleMadeByWhatTheyHold)
     EXPECT_THROW(TakenInteger(GuardOf(*count)), TActionStop);
     const TFollowingChanges following;
     EXPECT_EQ(TakenInteger(GuardOf(*count)), 12);
+}
+
+// The text shown for a stored value the program could not read is no 0: every reader of a number
+// field refuses it, naming the field.
+TEST_F(TypedInput, AValueShownAsUnreadableIsNeverReadAsZero)
+{
+    QLineEdit* amount = NamedAmountEdit(&FWindow, u"EAmount"_s);
+    QLineEdit* number = NamedNumberEdit(&FWindow, u"EQuantity"_s, -1);
+    QLineEdit* count = NamedNumberEdit(&FWindow, u"ECount"_s, 0);
+    struct Case
+    {
+        QLineEdit* Edit;
+        QString Caption;
+        std::function<void(const TInputGuard&)> Read;
+    };
+    const Case cases[] = {
+        {amount, u"Kwota"_s, [](const TInputGuard& g) { TakenAmount(g); }},
+        {number, u"Ilość"_s, [](const TInputGuard& g) { TakenNumber(g); }},
+        {count, u"Liczba"_s, [](const TInputGuard& g) { TakenInteger(g); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Caption.toStdString());
+        TInputGuard::Of(*c.Edit)->Caption = c.Caption;
+        c.Edit->setText(QString::fromUtf16(kUnreadableCell));
+        try {
+            c.Read(GuardOf(*c.Edit));
+            ADD_FAILURE() << "read";
+        } catch (const ERangeError& e) {
+            EXPECT_EQ(e.Message(), u"Pole „%1”: %2"_s.arg(c.Caption, UnreadableValueMessage()));
+        }
+        c.Edit->setText(u"7"_s);
+        EXPECT_NO_THROW(c.Read(GuardOf(*c.Edit)));
+    }
 }
 
 // A whole number is read into the type that stores it, never cut to it: the field refuses beside

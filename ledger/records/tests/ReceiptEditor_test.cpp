@@ -212,19 +212,65 @@ TEST_F(Receipts, LoadShowsBookedMarksMonthsAndYearsAsTheWindowsDo)
     for (const MonthCase& m :
          {MonthCase{0, -1}, MonthCase{1, 0}, MonthCase{12, 11}, MonthCase{13, 0}}) {
         cost.Data->UpdateMonth.SetValue(m.Month);
+        if (m.Month > 12)
+            Ui.AnswerMessage(kIdOk); // told
         EXPECT_EQ(CostUpdate.Load(cost).MonthItem, m.Item) << m.Month;
     }
     for (const auto& [year, shown] : {std::pair{1990u, 2000}, {2200u, 2100}, {2015u, 2015}}) {
         cost.Data->UpdateYear.SetValue(year);
+        Ui.AnswerMessage(kIdOk); // the month past 12 told
         EXPECT_EQ(CostUpdate.Load(cost).UpdateYear, shown);
     }
     // Storing a month that was not chosen keeps 0.
+    Ui.AnswerMessage(kIdOk);
     ReceiptFields f = CostUpdate.Load(cost);
     f.MonthItem = -1;
     ASSERT_TRUE(CostUpdate.Store(f, cost, false));
     EXPECT_EQ(cost.Data->UpdateMonth.GetValue(), 0u);
     EXPECT_EQ(cost.Data->UpdateYear.GetValue(), 2015u);
     EXPECT_EQ(cost.DocumentData->BookItemId2.GetValue(), 18u); // the booked class stays
+}
+
+// A stored period the window cannot show is told at opening and kept as stored while the user
+// leaves its control as shown; a period chosen then is stored as chosen.
+TEST_F(Receipts, AStoredPeriodTheWindowCannotShowIsToldAndKept)
+{
+    struct Case
+    {
+        std::uint32_t Month, Year;
+        bool Told;
+    };
+    const Case cases[] = {
+        {13, 2015, true}, {4294967295u, 2015, true}, {3, 1990, true},
+        {3, 0, true},     {3, 4294967295u, true},    {12, 2100, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Month << "/" << c.Year);
+        TCostUpdateReceipt cost;
+        cost.DocumentData->SeqNo.SetAsString(u"K/1"_s);
+        cost.Data->UpdateMonth.SetValue(c.Month);
+        cost.Data->UpdateYear.SetValue(c.Year);
+        const std::size_t asked = Ui.Questions().size();
+        if (c.Told)
+            Ui.AnswerMessage(kIdOk);
+        ReceiptFields f = CostUpdate.Load(cost);
+        ASSERT_EQ(Ui.Questions().size(), asked + (c.Told ? 1 : 0));
+        if (c.Told) {
+            const QString told = Ui.Questions().back().Text;
+            EXPECT_TRUE(told.contains(u"miesiąc %1, rok %2"_s.arg(c.Month).arg(c.Year)))
+                << told.toStdString();
+            EXPECT_TRUE(told.contains(u"od 2000 do 2100"_s)) << told.toStdString();
+        }
+        ASSERT_TRUE(CostUpdate.Store(f, cost, false));
+        EXPECT_EQ(cost.Data->UpdateMonth.GetValue(), c.Month);
+        EXPECT_EQ(cost.Data->UpdateYear.GetValue(), c.Year);
+        // A period the user chose replaces the stored one.
+        f.MonthItem = f.MonthItem == 4 ? 5 : 4;
+        f.UpdateYear = f.UpdateYear == 2014 ? 2013 : 2014;
+        ASSERT_TRUE(CostUpdate.Store(f, cost, false));
+        EXPECT_EQ(cost.Data->UpdateMonth.GetValue(), std::uint32_t(f.MonthItem + 1));
+        EXPECT_EQ(cost.Data->UpdateYear.GetValue(), std::uint32_t(f.UpdateYear));
+    }
 }
 
 TEST_F(Receipts, OverwritingANumberAsksAndDeletesTheOtherReceipt)

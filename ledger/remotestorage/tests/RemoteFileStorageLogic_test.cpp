@@ -1,8 +1,10 @@
 // The storage windows' rules without a window: the account a connection uses, what may be
 // retrieved, deleted or shown, the questions before a delete, an abort, a large examination or a
 // disconnect, with the program's Polish texts; the FTP account form's checks and storing.
+#include "AccountFormValues.h"
 #include "EmailFileStorageLogic.h"
 #include "EmailStorageClient.h"
+#include "Exception.h"
 #include "FtpAccountForm.h"
 #include "FtpFileStorageLogic.h"
 #include "FtpStorageClient.h"
@@ -14,7 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <limits>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using namespace Remotefilestorage;
@@ -322,6 +327,57 @@ TEST_F(StorageRules, DriveSessionQuestionsAndTheFailedRestore)
     EXPECT_TRUE(asked[1].startsWith(u"Na tym lokalnym komputerze mogą być zapisywane dane"_s));
     EXPECT_TRUE(asked[2].startsWith(u"Na lokalnym komputerze odnalezione zostały informacje"_s));
     EXPECT_EQ(FUi.Questions()[2].Cursor, ScriptedUi::CursorShape::Arrow);
+}
+
+// A number of an account form is the number shown, or refused: never cut, never 0 in its place.
+// A stored number the form shows unsigned reads back as the number stored.
+TEST(AccountFormValues, NumbersAreReadAsShownOrRefused)
+{
+    struct Case
+    {
+        QString Text;
+        std::optional<std::int32_t> Value; // none: refused
+    };
+    const Case cases[] = {
+        {u"21"_s, 21},
+        {u" 990 "_s, 990},
+        {u"21a"_s, 21},
+        {u""_s, 0},
+        {u"x"_s, 0},
+        {u"-"_s, 0},
+        {u"-5"_s, -5},
+        {u"2147483647"_s, 2147483647},
+        {u"2147483648"_s, std::numeric_limits<std::int32_t>::min()},
+        {u"4294967295"_s, -1},
+        {u"4294967296"_s, std::nullopt},
+        {u"4294967297"_s, std::nullopt},
+        {u"-2147483649"_s, std::nullopt},
+        {u"99999999999999999999"_s, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Text.toStdString());
+        if (c.Value) {
+            EXPECT_EQ(AccountFormInt(c.Text), *c.Value);
+            continue;
+        }
+        try {
+            const std::int32_t read = AccountFormInt(c.Text);
+            ADD_FAILURE() << "read as " << read;
+        } catch (const ERangeError& e) {
+            EXPECT_EQ(e.Message(), AccountFormRangeMessage(c.Text));
+            EXPECT_TRUE(e.Message().contains(c.Text.trimmed()));
+        }
+    }
+    // Opened and saved, a stored port the form shows unsigned stays the port stored.
+    TFtpAccount stored;
+    stored.SessionName = u"Biuro"_s;
+    stored.Host = u"ftp.example.pl"_s;
+    stored.Port = -1;
+    stored.NoopInterval = 30;
+    TFtpAccount saved;
+    SaveFtpAccountForm(FtpAccountFormOf(stored), saved);
+    EXPECT_EQ(saved.Port, -1);
+    EXPECT_EQ(CheckFtpAccountForm(FtpAccountFormOf(stored)), FtpAccountProblem::PortOutOfRange);
 }
 
 TEST(FtpAccountForm, IsCheckedAndStoredAsTheUserMeantIt)
