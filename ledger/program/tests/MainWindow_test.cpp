@@ -6,6 +6,7 @@
 #include "ApplicationWindows.h"
 #include "BaseForm.h"
 #include "DataProtection.h"
+#include "HeldUi.h"
 #include "Ksef2Client.h"
 #include "LG1260VR26.h"
 #include "LgHTMLTipWnd.h"
@@ -43,7 +44,6 @@
 
 #include <functional>
 #include <set>
-#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -647,21 +647,6 @@ protected:
 private:
     QString& FLent;
     const QString FAtOpening = FLent;
-};
-
-// The services of a window whose user, its first question up, does something else first (a
-// close of the program's meanwhile), then answers it from the script.
-class HeldUi : public ScriptedUi
-{
-public:
-    std::function<void()> WhileUp;
-
-    int MessageBox(const QString& text, unsigned flags, const QString& caption = {}) override
-    {
-        if (const std::function<void()> meanwhile = std::exchange(WhileUp, {}))
-            meanwhile();
-        return ScriptedUi::MessageBox(text, flags, caption);
-    }
 };
 
 // Every close of the program's that comes while a window asks already (its close box's question

@@ -1,6 +1,7 @@
 #include "BaseForm.h"
 #include "OpenWindows.h"
 
+#include "HeldUi.h"
 #include "ScriptedUi.h"
 
 #include <QApplication>
@@ -16,7 +17,6 @@
 
 #include <functional>
 #include <memory>
-#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -218,21 +218,6 @@ TEST(LeavingAWindow, AWindowInTheAreaAsksAsEveryWindowDoes)
         EXPECT_TRUE(ui.ScriptUsedUp());
     }
 }
-
-// The services of a test whose user, the first question up, does something else first (a close
-// of the program's meanwhile), then answers it from the script.
-class HeldUi : public ScriptedUi
-{
-public:
-    std::function<void()> WhileUp;
-
-    int MessageBox(const QString& text, unsigned flags, const QString& caption = {}) override
-    {
-        if (const std::function<void()> meanwhile = std::exchange(WhileUp, {}))
-            meanwhile();
-        return ScriptedUi::MessageBox(text, flags, caption);
-    }
-};
 
 // Qt's quit, as the last window closed or as asked for; false when it was refused.
 bool Quit()
