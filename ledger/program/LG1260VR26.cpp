@@ -495,6 +495,7 @@ bool TLG1260VR26::CancelsLogout(bool mayAsk)
 
 void TLG1260VR26::closeEvent(QCloseEvent* event)
 {
+    // Qt answers a close while this one asks by itself; one that reaches here asks nothing more.
     if (TCloseUnderway::Of(*this)) {
         event->ignore();
         return;
