@@ -170,11 +170,16 @@ void TEquipmentRecordItemWnd::done(int result)
     if (result == QDialog::Accepted) {
         if (!SettleInputs(*this, FUi, TStoppedAction::Save) || !StoreControls())
             return;
-    } else if (FBackup) {
-        FItem->Assign(*FBackup);
-        FBackup.reset();
     }
     TBaseForm::done(result);
+}
+
+void TEquipmentRecordItemWnd::CancelEdits()
+{
+    if (!FBackup)
+        return;
+    FItem->Assign(*FBackup);
+    FBackup.reset();
 }
 
 void TEquipmentRecordItemWnd::BOKClick()

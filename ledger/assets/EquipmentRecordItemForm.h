@@ -54,6 +54,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The item back as it was loaded, once the fields were left.
+    void CancelEdits() override;
 
 private:
     UiServices& FUi;

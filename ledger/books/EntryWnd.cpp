@@ -179,10 +179,13 @@ void EntryWnd::done(int result)
         // Nothing is saved while a field holds a refused text; the user is told which.
         if (!SettleInputs(*this, FEntryLogic.Ui(), TStoppedAction::Save) || !StoreEntry(true))
             return;
-    } else {
-        FEntryLogic.RestoreItem();
     }
     TBaseForm::done(result);
+}
+
+void EntryWnd::CancelEdits()
+{
+    FEntryLogic.RestoreItem();
 }
 
 void EntryWnd::showEvent(QShowEvent* event)

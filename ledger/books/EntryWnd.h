@@ -41,7 +41,7 @@ public:
     void BSaveClick() { done(1); }
     void BCancelClick() { done(2); }
     // OK closes only with the entry stored and its questions answered Yes; any other close gives
-    // the entry back the values it was loaded with.
+    // the entry back the values it was loaded with (CancelEdits).
     void done(int result) override;
     void CBUndefinedCustomerClick();
     void EKsefNoChange();
@@ -70,6 +70,9 @@ public:
     bool StoreEntry(bool validate);
 
 protected:
+    // The entry back as it was loaded, once the fields were left: what a field writes into the
+    // entry as it is left goes too.
+    void CancelEdits() override;
     // The logic is the derived window's; it is only used once the window is built. A refused
     // field that stops a command is told through ui.
     EntryWnd(EntryWndLogic& logic, UiServices& ui, QWidget* parent);

@@ -140,6 +140,7 @@ TLG1260VR26::TLG1260VR26(UiServices& ui, QWidget* parent) : QMainWindow(parent),
     // stays.
     connect(qApp, &QGuiApplication::commitDataRequest, this,
             Stoppable(nullptr, [this](QSessionManager& manager) { CommitData(manager); }));
+    KeepTheProgramWhileAWindowCloses();
     OnShellLoaded();
 }
 
@@ -478,13 +479,28 @@ void TLG1260VR26::HandleCommand(const QByteArray& command)
 
 void TLG1260VR26::CommitData(QSessionManager& manager)
 {
-    // Without leave to ask, nothing is closed: a question no one may answer keeps nothing.
-    if (manager.allowsInteraction() && !close())
+    if (CancelsLogout(manager.allowsInteraction()))
         manager.cancel();
+}
+
+bool TLG1260VR26::CancelsLogout(bool mayAsk)
+{
+    // Without leave to ask, nothing is closed: a question no one may answer keeps nothing.
+    if (!mayAsk)
+        return false;
+    // A close asking already (a window's question, the main window's own close) is taken by Qt
+    // for done: the user's answer there decides, and the logout waits for none.
+    return TCloseUnderway::Anywhere() || !close();
 }
 
 void TLG1260VR26::closeEvent(QCloseEvent* event)
 {
+    // Qt answers a close while this one asks by itself; one that reaches here asks nothing more.
+    if (TCloseUnderway::Of(*this)) {
+        event->ignore();
+        return;
+    }
+    const TCloseUnderway underway(*this);
     const QString former = FStatusPanel->text();
     FStatusPanel->setText(u' ' + LanguageText(u"LG1260VR26", u"Saving"));
     statusBar()->repaint();

@@ -32,6 +32,10 @@ public:
     // The desktop's logout: the program closes as by its close box, and a window that stays
     // (its question answered "Nie") cancels the logout.
     void CommitData(QSessionManager& manager);
+    // What the logout does here: true when it is to be cancelled, because a window stays or a
+    // close is asking already (whose answer the logout cannot wait for). mayAsk: the desktop
+    // lets the program ask; without it nothing is closed and the logout goes on.
+    bool CancelsLogout(bool mayAsk);
 
     Q_INVOKABLE void OnShellLoaded();
     Q_INVOKABLE void OnBeforeXDIChange() {}

@@ -5,6 +5,7 @@
 #include "DefaultButtons.h"
 #include "Exception.h"
 #include "FailedAction.h"
+#include "OpenWindows.h"
 #include "StoppableSlot.h"
 #include "TypedField.h"
 #include "UnreadableCells.h"
@@ -38,6 +39,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -623,6 +625,11 @@ bool TBaseForm::event(QEvent* event)
 
 void TBaseForm::AfterEvent(const QEvent& event)
 {
+    // A window in the main window's area hears its area's activation too: that one says nothing
+    // of which window the user met.
+    static quint64 met = 0;
+    if (event.type() == QEvent::Show || (event.type() == QEvent::WindowActivate && isWindow()))
+        FMetAt = ++met;
     if (event.type() == QEvent::Show) {
         FCloseQuestion.Shown();
     } else if (event.type() == QEvent::Hide && !event.spontaneous()) {
@@ -646,6 +653,7 @@ void TBaseForm::done(int result)
     if (result == QDialog::Accepted && !AcceptInputs(TStoppedAction::Save))
         return;
     const bool cancelling = result != QDialog::Accepted;
+    const TCloseUnderway underway(*this);
     {
         // Esc, × and Zamknij end here: what the fields' leaving reads on the way reads silently.
         const QScopedValueRollback leaving(FLeaving, FLeaving || cancelling);
@@ -654,10 +662,20 @@ void TBaseForm::done(int result)
     // Put back after the fields were left, so that nothing they store on leaving stays.
     if (cancelling)
         CancelEdits();
+    // In the main window's area the window goes with its frame, whichever way it left.
+    if (QWidget* frame = TCloseQuestion::FrameOf(*this); frame && frame != this && !isVisible())
+        frame->close();
 }
 
 void TBaseForm::keyPressEvent(QKeyEvent* event)
 {
+    const bool esc = event->matches(QKeySequence::Cancel);
+    // Esc while the window's question is up (the close box's) asks nothing more.
+    if (esc && TCloseUnderway::Of(*this))
+        return;
+    std::optional<TCloseUnderway> underway;
+    if (esc)
+        underway.emplace(*this);
     if (FCloseQuestion.StopsEsc(*event, InputUi()))
         return;
     if (!FEnterForFields || !TakeEnterKey(*this, *event))
@@ -666,6 +684,13 @@ void TBaseForm::keyPressEvent(QKeyEvent* event)
 
 void TBaseForm::closeEvent(QCloseEvent* event)
 {
+    // A close while the window's question is up (Esc's) asks nothing more and ends nothing; one
+    // of its frame, once it left, lets the frame go.
+    if (isVisible() && TCloseUnderway::Of(*this)) {
+        event->ignore();
+        return;
+    }
+    const TCloseUnderway underway(*this);
     if (isVisible() && !FCloseQuestion.MayLeave(InputUi())) {
         event->ignore();
         return;

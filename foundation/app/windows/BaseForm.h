@@ -41,6 +41,8 @@ public:
     void done(int result) override;
     // What Esc and the close box (×) ask before they drop what the window shows changed.
     TCloseQuestion& CloseQuestion() { return FCloseQuestion; }
+    // When the user last met the window: a count that grows as windows show or become active.
+    quint64 MetAt() const { return FMetAt; }
 
     // A dynamic popup is owned only by the parent given to InitializeDynamicPopup; without one
     // it is a top-level window of its own, whatever parent it was created with.
@@ -121,6 +123,7 @@ private:
     UiServices* FInputUi = nullptr;
     bool FEnterForFields = false;
     bool FLeaving = false;
+    quint64 FMetAt = 0;
     TCloseQuestion FCloseQuestion{*this};
 };
 

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
@@ -54,18 +55,39 @@ bool InViewOnly(const QWidget& control, const QWidget& window)
     return false;
 }
 
-void AddCells(const QAbstractItemView& view, QStringList& values)
+// The cells under parent, a tree's rows below their own: a row moved or changed under a
+// folded one is as much typed work as one in view.
+void AddCells(const QAbstractItemModel& model, const QModelIndex& parent, QStringList& values)
 {
-    const QAbstractItemModel* model = view.model();
-    const QModelIndex root = view.rootIndex();
-    for (int row = 0; model && row < model->rowCount(root); ++row)
-        for (int column = 0; column < model->columnCount(root); ++column) {
-            const QModelIndex cell = model->index(row, column, root);
+    for (int row = 0; row < model.rowCount(parent); ++row)
+        for (int column = 0; column < model.columnCount(parent); ++column) {
+            const QModelIndex cell = model.index(row, column, parent);
             values << cell.data().toString() + u'|' + cell.data(Qt::CheckStateRole).toString();
+            // Where a row's children hang from its first cell, as Qt's trees keep them, the
+            // other cells have none.
+            if (model.hasChildren(cell)) {
+                values << u"("_s;
+                AddCells(model, cell, values);
+                values << u")"_s;
+            }
         }
 }
 
+void AddCells(const QAbstractItemView& view, QStringList& values)
+{
+    if (const QAbstractItemModel* model = view.model())
+        AddCells(*model, view.rootIndex(), values);
+}
+
 } // namespace
+
+QWidget* TCloseQuestion::FrameOf(QWidget& window)
+{
+    if (window.isWindow())
+        return &window;
+    auto* sub = qobject_cast<QMdiSubWindow*>(window.parentWidget());
+    return sub && sub->widget() == &window ? sub : nullptr;
+}
 
 void TCloseQuestion::MarkViewOnly(QWidget& control)
 {
@@ -151,9 +173,10 @@ bool TCloseQuestion::Changed() const
 
 bool TCloseQuestion::MayLeave(UiServices* ui) const
 {
-    // A page made of a window base is asked about by the window it is part of. Its "Tak" throws
-    // the typed work away: a hurried Enter keeps it.
-    return !ui || !FWindow.isWindow() || !Changed() || ConfirmDeleteMsg(*ui, Text());
+    // A page made of a window base is asked about by the window it is part of; a window in the
+    // main window's area asks as every window does. "Tak" throws the typed work away: a hurried
+    // Enter keeps it.
+    return !ui || !FrameOf(FWindow) || !Changed() || ConfirmDeleteMsg(*ui, Text());
 }
 
 bool TCloseQuestion::StopsEsc(QKeyEvent& key, UiServices* ui) const
@@ -161,7 +184,7 @@ bool TCloseQuestion::StopsEsc(QKeyEvent& key, UiServices* ui) const
     if (!key.matches(QKeySequence::Cancel))
         return false;
     // A page made of a window base leaves Esc to the window it is part of.
-    if (!FWindow.isWindow()) {
+    if (!FrameOf(FWindow)) {
         key.ignore();
         return true;
     }

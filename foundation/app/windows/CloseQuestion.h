@@ -46,6 +46,10 @@ public:
     // stores: no value of it, or of what it holds, is typed work.
     static void MarkViewOnly(QWidget& control);
     static bool IsViewOnly(const QWidget& control);
+    // What shows window and is closed to close it: the window itself, or its frame in the main
+    // window's area (which takes away its window flags, not its being a window); null for a page
+    // of another window, which that window asks about and leaves.
+    static QWidget* FrameOf(QWidget& window);
 
     // What the window shows now is what leaving keeps: it was just filled or stored.
     void TakeSnapshot();

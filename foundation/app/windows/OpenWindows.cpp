@@ -3,22 +3,11 @@
 #include "BaseForm.h"
 
 #include <QApplication>
-#include <QMdiSubWindow>
 #include <QPointer>
 
 #include <algorithm>
 
 namespace {
-
-// What shows form and is closed to close it: its own window, or its frame in the main window's
-// area; null for a page of another window, which that window leaves.
-QWidget* FrameOf(TBaseForm& form)
-{
-    if (form.isWindow())
-        return &form;
-    auto* sub = qobject_cast<QMdiSubWindow*>(form.parentWidget());
-    return sub && sub->widget() == &form ? sub : nullptr;
-}
 
 // The windows frame was opened over: its owner, that one's owner and so on.
 int OwnersOf(const QWidget& frame)
@@ -29,6 +18,29 @@ int OwnersOf(const QWidget& frame)
         ++owners;
     return owners;
 }
+
+// The windows in the middle of their close, innermost last.
+QList<const QWidget*>& ClosesUnderway()
+{
+    static QList<const QWidget*> underway;
+    return underway;
+}
+
+// Refuses Qt's quit while a window is in the middle of its close.
+class TQuitHold : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != qApp || event->type() != QEvent::Quit || !TCloseUnderway::Anywhere())
+            return false;
+        event->ignore();
+        return true;
+    }
+};
 
 } // namespace
 
@@ -44,12 +56,17 @@ QList<TBaseForm*> OpenWindowsTopFirst()
     const QWidget* modal = QApplication::activeModalWidget();
     for (QWidget* widget : QApplication::allWidgets())
         if (auto* form = qobject_cast<TBaseForm*>(widget))
-            if (QWidget* frame = FrameOf(*form); frame && frame->isVisible())
+            if (QWidget* frame = TCloseQuestion::FrameOf(*form); frame && frame->isVisible())
                 open.push_back({form, frame == modal, OwnersOf(*frame)});
-    // A window opened over another is owned by it, so it lies deeper; the order of the rest is
-    // their making's.
-    std::stable_sort(open.begin(), open.end(), [](const Open& a, const Open& b) {
-        return a.Modal != b.Modal ? a.Modal : a.Owners > b.Owners;
+    // A window opened over another is owned by it, so it lies deeper. Among windows as deep, the
+    // one the user met last lies on top; the order the windows are kept in is a hash's, so it
+    // decides nothing.
+    std::sort(open.begin(), open.end(), [](const Open& a, const Open& b) {
+        if (a.Modal != b.Modal)
+            return a.Modal;
+        if (a.Owners != b.Owners)
+            return a.Owners > b.Owners;
+        return a.Form->MetAt() > b.Form->MetAt();
     });
     QList<TBaseForm*> forms;
     for (const Open& o : open)
@@ -59,14 +76,55 @@ QList<TBaseForm*> OpenWindowsTopFirst()
 
 bool LeaveOpenWindows()
 {
+    // A window asking already (its close box's question, Esc's, an earlier close of the
+    // program's) would be taken for gone by its close: the user's answer there decides.
+    if (TCloseUnderway::OfAWindowBase())
+        return false;
     QList<QPointer<TBaseForm>> open;
     for (TBaseForm* form : OpenWindowsTopFirst())
         open << form;
     for (const QPointer<TBaseForm>& form : open) {
         // One left before may have taken it along.
-        QWidget* frame = form ? FrameOf(*form) : nullptr;
+        QWidget* frame = form ? TCloseQuestion::FrameOf(*form) : nullptr;
         if (frame && frame->isVisible() && !frame->close())
             return false;
     }
     return true;
+}
+
+TCloseUnderway::TCloseUnderway(QWidget& window) : FWindow(window)
+{
+    ClosesUnderway().push_back(&FWindow);
+}
+
+TCloseUnderway::~TCloseUnderway()
+{
+    ClosesUnderway().removeOne(&FWindow);
+}
+
+bool TCloseUnderway::Of(const QWidget& window)
+{
+    return ClosesUnderway().contains(&window);
+}
+
+bool TCloseUnderway::OfAWindowBase()
+{
+    const QList<const QWidget*>& underway = ClosesUnderway();
+    return std::any_of(underway.begin(), underway.end(), [](const QWidget* window) {
+        return qobject_cast<const TBaseForm*>(window) != nullptr;
+    });
+}
+
+bool TCloseUnderway::Anywhere()
+{
+    return !ClosesUnderway().isEmpty();
+}
+
+void KeepTheProgramWhileAWindowCloses()
+{
+    static QPointer<TQuitHold> hold;
+    if (hold || !qApp)
+        return;
+    hold = new TQuitHold(qApp);
+    qApp->installEventFilter(hold);
 }

@@ -2,6 +2,7 @@
 
 #include <QList>
 
+class QWidget;
 class TBaseForm;
 
 // The window bases the program shows now, wherever they are: top-level windows, windows opened
@@ -12,5 +13,33 @@ QList<TBaseForm*> OpenWindowsTopFirst();
 // The program's own closes (the main window's close, the command channel's, the desktop's
 // logout) leave every open window base as its close box does, top first: each asks once when it
 // holds typed changes, and "Tak" leaves it by its own cancel. False as soon as one stays: that
-// window, its typed work and every window not yet left stay open.
+// window, its typed work and every window not yet left stay open. False at once, with nothing
+// asked or left, while a window base is in the middle of its close (TCloseUnderway): its
+// question is up, and the user's answer to it decides.
 bool LeaveOpenWindows();
+
+// Marks window as in the middle of its close for the life of the scope: its close question is
+// up, or its leaving runs. Qt answers a close of a widget already closing with "closed" at
+// once, without an event; the program's closes ask this instead.
+class TCloseUnderway
+{
+public:
+    explicit TCloseUnderway(QWidget& window);
+    ~TCloseUnderway();
+    TCloseUnderway(const TCloseUnderway&) = delete;
+    TCloseUnderway& operator=(const TCloseUnderway&) = delete;
+
+    // Whether window is in the middle of its close.
+    static bool Of(const QWidget& window);
+    // Whether any window base is.
+    static bool OfAWindowBase();
+    // Whether any window is, the main window among them.
+    static bool Anywhere();
+
+private:
+    QWidget& FWindow;
+};
+
+// The program ends by Qt's quit (its last window closed, a quit asked for) only while no window
+// is in the middle of its close: a quit meanwhile is refused, and the user's answer decides.
+void KeepTheProgramWhileAWindowCloses();

@@ -17,6 +17,7 @@
 #include "TextcodecUnit.h"
 #include "WindowsTestSupport.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -26,6 +27,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace Lgdataspace;
 using namespace Qt::StringLiterals;
@@ -118,6 +121,37 @@ TEST_F(EquipmentWindows, ItemDialogAsksAboutIncompleteData)
     FItemWnd.LoadControls();
     EXPECT_FALSE(FItemWnd.EBookItemPos->isEnabled());
     SaveScreenshot(FItemWnd, u"EquipmentRecordItemWnd"_s);
+}
+
+// What is written into the item as its window is left (as a field writes what it holds when it
+// is left) goes with the rest: every way out but "Zapisz" leaves the item as it was loaded.
+TEST_F(EquipmentWindows, LeavingTheItemWindowPutsBackWhatItsLeavingWrote)
+{
+    const struct
+    {
+        const char* Name;
+        std::function<void(TEquipmentRecordItemWnd&)> Leave;
+    } ways[] = {
+        {"Anuluj", [](TEquipmentRecordItemWnd& w) { w.BCancelClick(); }},
+        {"Esc", [](TEquipmentRecordItemWnd& w) { QTest::keyClick(&w, Qt::Key_Escape); }},
+        {"×", [](TEquipmentRecordItemWnd& w) { w.close(); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.Name);
+        TEquipmentRecordItem item;
+        item.Name.SetAsString(u"Biurko"_s);
+        FItemWnd.FItem = &item;
+        FItemWnd.LoadControls();
+        FItemWnd.show();
+        QApplication::processEvents();
+        const QObject leaving;
+        QObject::connect(&FItemWnd, &QDialog::finished, &leaving,
+                         [&item] { item.Name.SetAsString(u"Szafa"_s); });
+        way.Leave(FItemWnd);
+        EXPECT_FALSE(FItemWnd.isVisible());
+        EXPECT_EQ(item.Name.GetValue(), u"Biurko"_s);
+    }
+    EXPECT_TRUE(FUi.Questions().empty());
 }
 
 TEST_F(EquipmentWindows, AddEditAndSearch)

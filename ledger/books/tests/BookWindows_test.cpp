@@ -1972,6 +1972,41 @@ TEST_F(BookWindowScenarios, EntrySavedAsTemplateIsListedEditedAndUsed)
     SetShellUi(nullptr);
 }
 
+// What is written into an entry as its editor is left (as a field writes what it holds when it is
+// left) goes with the rest: every way out but "Zapisz" leaves the entry as it was loaded.
+TEST_F(BookWindowScenarios, LeavingTheEntryEditorPutsBackWhatItsLeavingWrote)
+{
+    QTemporaryDir folder;
+    const std::uint32_t id = StoreBookInCompany(folder);
+    TestBookWindows windows(FUi, FPrinting, FSignature);
+    TBookWnd& wnd = ShowBook(windows, id);
+    auto& book = dynamic_cast<TBook&>(*wnd.Object);
+    TBookItem& entry = *book.Months->FindMonth(3)->Items->GetItem(1);
+    const QString remarks = entry.Remarks.GetValue();
+    const struct
+    {
+        const char* Name;
+        std::function<void(TBookItemWnd&)> Leave;
+    } ways[] = {
+        {"Anuluj", [](TBookItemWnd& editor) { editor.BCancelClick(); }},
+        {"Esc", [](TBookItemWnd& editor) { QTest::keyClick(&editor, Qt::Key_Escape); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.Name);
+        FUi.AnswerModal([&](QDialog& dialog) {
+            auto& editor = static_cast<TBookItemWnd&>(dialog);
+            const QObject leaving;
+            QObject::connect(&editor, &QDialog::finished, &leaving,
+                             [&entry] { entry.Remarks.SetAsString(u"zapisane przy wyjściu"_s); });
+            way.Leave(editor);
+            return editor.result();
+        });
+        EXPECT_FALSE(windows.BookItemWnd().Edit(entry, nullptr));
+        EXPECT_EQ(entry.Remarks.GetValue(), remarks);
+    }
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+}
+
 // The template editor numbers the book's columns as the form of the book it serves: the entry's
 // book when saved from an entry (as the entry editor beside it shows them), else the book of the
 // year at hand.

@@ -6,6 +6,7 @@
 #include "ApplicationWindows.h"
 #include "BaseForm.h"
 #include "DataProtection.h"
+#include "HeldUi.h"
 #include "Ksef2Client.h"
 #include "LG1260VR26.h"
 #include "LgHTMLTipWnd.h"
@@ -627,6 +628,104 @@ TEST_F(MainWindowTest, TheProgramsClosesAskANestedWindowAndNieKeepsEverything)
         EXPECT_EQ(employee.Name->text(), u"Marek"_s);
     }
     EXPECT_TRUE(Ui.ScriptUsedUp());
+}
+
+// A window that edits a text it was lent, opened over owner: typing writes into the text at
+// once, and the window's own cancel puts back what it held at the opening.
+class LentTextForm : public TypedForm
+{
+public:
+    LentTextForm(UiServices& ui, QWidget* owner, QString& lent) : TypedForm(ui, owner), FLent(lent)
+    {
+        connect(Name, &QLineEdit::textEdited, this, [this](const QString& text) { FLent = text; });
+        Name->setText(FLent);
+    }
+
+protected:
+    void CancelEdits() override { FLent = FAtOpening; }
+
+private:
+    QString& FLent;
+    const QString FAtOpening = FLent;
+};
+
+// Every close of the program's that comes while a window asks already (its close box's question
+// up, Esc's, or the main window's close asking it) stops there, asking nothing more and closing
+// nothing, and the desktop's logout is cancelled. "Nie" keeps the program and the window with
+// what was typed; "Tak" leaves the window as Anuluj does, and the program closes.
+TEST_F(MainWindowTest, ACloseMeetingAWindowAskingStopsThereAndTheAnswerDecides)
+{
+    const struct
+    {
+        const char* Name;
+        bool ByTheProgram; // the main window's close asks: "Tak" goes on closing it
+        std::function<void(TLG1260VR26&, TypedForm&)> Ask;
+    } asks[] = {
+        {"×", false, [](TLG1260VR26&, TypedForm& f) { f.close(); }},
+        {"Esc", false, [](TLG1260VR26&, TypedForm& f) { QTest::keyClick(f.Name, Qt::Key_Escape); }},
+        {"the main window's close", true, [](TLG1260VR26& w, TypedForm&) { w.close(); }},
+    };
+    const struct
+    {
+        const char* Name;
+        std::function<void(TLG1260VR26&)> Close;
+    } closes[] = {
+        {"the main window's close", [](TLG1260VR26& w) { w.close(); }},
+        {"the command channel's close",
+         [](TLG1260VR26& w) {
+             w.HandleCommand("close");
+             QCoreApplication::processEvents();
+         }},
+        {"the desktop's logout", [](TLG1260VR26& w) { EXPECT_TRUE(w.CancelsLogout(true)); }},
+        {"the last window's quit",
+         [](TLG1260VR26&) {
+             QEvent quit(QEvent::Quit);
+             QCoreApplication::sendEvent(qApp, &quit);
+         }},
+    };
+    // What the program writes as it closes is not this test's.
+    SetDataSetReadOnly(true);
+    for (const auto& ask : asks)
+        for (const auto& close : closes)
+            for (const int answer : {kIdNo, kIdYes}) {
+                SCOPED_TRACE(std::string(ask.Name) + " / " + close.Name + " / " +
+                             (answer == kIdYes ? "Tak" : "Nie"));
+                Window->show();
+                HeldUi held;
+                QString lent = u"Nowak"_s;
+                TypedForm list(Ui, Window.get());
+                LentTextForm employee(held, &list, lent);
+                list.show();
+                employee.show();
+                QTest::keyClick(employee.Name, Qt::Key_End);
+                QTest::keyClicks(employee.Name, u" Marek"_s);
+                bool keptMeanwhile = false;
+                held.WhileUp = [&] {
+                    close.Close(*Window);
+                    keptMeanwhile = Window->isVisible() && list.isVisible() &&
+                                    employee.isVisible() && held.Questions().empty();
+                };
+                held.AnswerMessage(answer);
+                ask.Ask(*Window, employee);
+                EXPECT_TRUE(keptMeanwhile);
+                EXPECT_EQ(held.Questions().size(), 1u);
+                if (answer == kIdNo) {
+                    EXPECT_TRUE(Window->isVisible());
+                    EXPECT_TRUE(employee.isVisible());
+                    EXPECT_EQ(employee.Name->text(), u"Nowak Marek"_s);
+                    EXPECT_EQ(lent, u"Nowak Marek"_s);
+                } else {
+                    EXPECT_FALSE(employee.isVisible());
+                    EXPECT_EQ(lent, u"Nowak"_s);
+                    if (!ask.ByTheProgram) {
+                        EXPECT_TRUE(Window->close());
+                    }
+                    EXPECT_FALSE(Window->isVisible());
+                }
+                EXPECT_TRUE(held.ScriptUsedUp());
+            }
+    SetDataSetReadOnly(false);
+    EXPECT_TRUE(Ui.Questions().empty());
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -34,8 +35,8 @@ public:
     explicit Form(UiServices& ui) : TBaseForm(ui)
     {
         auto* layout = new QVBoxLayout(this);
-        for (QWidget* control :
-             std::initializer_list<QWidget*>{Name, Paid, Kind, Count, Grid, Pages, Shown, Cancel})
+        for (QWidget* control : std::initializer_list<QWidget*>{Name, Paid, Kind, Count, Grid, Tree,
+                                                                Pages, Shown, Cancel})
             layout->addWidget(control);
         for (const QString& page : {u"Ogólne"_s, u"Plan"_s}) {
             auto* field = new QLineEdit(page);
@@ -48,6 +49,10 @@ public:
         Grid->setRowCount(2);
         Grid->setColumnCount(2);
         Grid->setItem(0, 1, new QTableWidgetItem(u"10,00"_s));
+        // Folded: its rows below the top are out of view.
+        auto* group = new QTreeWidgetItem(Tree, {u"Środki trwałe"_s});
+        new QTreeWidgetItem(group, {u"Koparka"_s, u"10,00"_s});
+        Tree->setColumnCount(2);
         connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
     }
 
@@ -56,6 +61,7 @@ public:
     QComboBox* Kind = new QComboBox;
     QSpinBox* Count = new QSpinBox;
     QTableWidget* Grid = new QTableWidget;
+    QTreeWidget* Tree = new QTreeWidget;
     QTabWidget* Pages = new QTabWidget;
     // Whose figures are in view.
     QComboBox* Shown = new QComboBox;
@@ -87,6 +93,13 @@ const Edit kEdits[] = {
     {"spin box", [](Form& f) { f.Count->stepBy(3); }},
     {"grid cell", [](Form& f) { f.Grid->item(0, 1)->setText(f.Grid->item(0, 1)->text() + u'0'); }},
     {"row added", [](Form& f) { f.Grid->setRowCount(f.Grid->rowCount() + 1); }},
+    {"tree row below the top",
+     [](Form& f) {
+         QTreeWidgetItem* row = f.Tree->topLevelItem(0)->child(0);
+         row->setText(1, row->text(1) + u'0');
+     }},
+    {"tree row added below the top",
+     [](Form& f) { new QTreeWidgetItem(f.Tree->topLevelItem(0)->child(0), {u"Łyżka"_s}); }},
     {"cell in the typing",
      [](Form& f) {
          QTableWidgetItem* cell = f.Grid->item(0, 1);

@@ -1,6 +1,7 @@
 #include "BaseForm.h"
 #include "OpenWindows.h"
 
+#include "HeldUi.h"
 #include "ScriptedUi.h"
 
 #include <QApplication>
@@ -123,11 +124,12 @@ TEST(LeavingAWindow, TheProgramsCloseAsksEveryOpenWindowOwnedOnesFirst)
     auto* item = new LentTextForm(ui, itemText, list);
     LentTextForm own(ui, ownText);
     auto* inArea = new LentTextForm(ui, areaText);
-    area->addSubWindow(inArea)->show();
+    area->addSubWindow(inArea);
     for (LentTextForm* form : {list, item, &own, inArea})
         form->Open();
     QTest::keyClicks(item->Name, u"2"_s);
     QTest::keyClicks(own.Name, u"3"_s);
+    QTest::keyClicks(inArea->Name, u"4"_s);
 
     const QList<TBaseForm*> order = OpenWindowsTopFirst();
     ASSERT_EQ(order.size(), 4);
@@ -143,15 +145,158 @@ TEST(LeavingAWindow, TheProgramsCloseAsksEveryOpenWindowOwnedOnesFirst)
     EXPECT_EQ(item->Name->text(), u"pozycja2"_s);
     EXPECT_EQ(itemText, u"pozycja2"_s);
 
-    // "Tak" to both windows with typed work: every window goes, each by its own cancel.
-    ui.AnswerMessage(kIdYes);
-    ui.AnswerMessage(kIdYes);
+    // "Tak" to the windows with typed work: every window goes, each by its own cancel.
+    for (int asked = 0; asked < 3; ++asked)
+        ui.AnswerMessage(kIdYes);
     EXPECT_TRUE(LeaveOpenWindows());
-    EXPECT_EQ(ui.Questions().size(), 3u);
+    EXPECT_EQ(ui.Questions().size(), 4u);
     EXPECT_TRUE(OpenWindowsTopFirst().isEmpty());
     EXPECT_EQ(itemText, u"pozycja"_s);
     EXPECT_EQ(ownText, u"osobne"_s);
+    EXPECT_EQ(areaText, u"w obszarze"_s);
     EXPECT_TRUE(ui.ScriptUsedUp());
+}
+
+// Windows opened over as many others are left in a fixed order: the one shown last first,
+// whatever order they were made in.
+TEST(LeavingAWindow, WindowsAsDeepGoTheOneShownLastFirst)
+{
+    ScriptedUi ui;
+    QString firstText = u"pierwsze"_s, secondText = u"drugie"_s;
+    LentTextForm second(ui, secondText);
+    LentTextForm first(ui, firstText);
+    first.Open();
+    second.Open();
+    EXPECT_EQ(OpenWindowsTopFirst(), (QList<TBaseForm*>{&second, &first}));
+    first.hide();
+    first.Open();
+    EXPECT_EQ(OpenWindowsTopFirst(), (QList<TBaseForm*>{&first, &second}));
+}
+
+// The window base in the main window's area asks as every window does: at its frame's close
+// box, at Esc and at the program's close. "Nie" keeps it with what was typed, "Tak" leaves it by
+// its own cancel.
+TEST(LeavingAWindow, AWindowInTheAreaAsksAsEveryWindowDoes)
+{
+    using Take = std::function<void(LentTextForm&)>;
+    const Take closeBox = [](LentTextForm& form) { form.parentWidget()->close(); };
+    const Take esc = [](LentTextForm& form) { QTest::keyClick(form.Name, Qt::Key_Escape); };
+    const Take programsClose = [](LentTextForm&) { LeaveOpenWindows(); };
+    const struct
+    {
+        const char* Name;
+        Take Way;
+    } ways[] = {{"×", closeBox}, {"Esc", esc}, {"the program's close", programsClose}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.Name);
+        ScriptedUi ui;
+        QMainWindow main;
+        auto* area = new QMdiArea(&main);
+        main.setCentralWidget(area);
+        main.show();
+        QString lent = u"Koparka"_s;
+        auto* form = new LentTextForm(ui, lent);
+        QMdiSubWindow* sub = area->addSubWindow(form);
+        form->Open();
+        ASSERT_TRUE(sub->isVisible());
+        QTest::keyClick(form->Name, Qt::Key_End);
+        QTest::keyClicks(form->Name, u" CAT"_s);
+        ui.AnswerMessage(kIdNo);
+        way.Way(*form);
+        ASSERT_EQ(ui.Questions().size(), 1u);
+        EXPECT_EQ(ui.Questions().back().Text, TCloseQuestion::kWindowQuestion);
+        EXPECT_TRUE(sub->isVisible());
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_EQ(form->Name->text(), u"Koparka CAT"_s);
+        EXPECT_EQ(lent, u"Koparka CAT"_s);
+        ui.AnswerMessage(kIdYes);
+        way.Way(*form);
+        EXPECT_EQ(ui.Questions().size(), 2u);
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_EQ(lent, u"Koparka"_s);
+        EXPECT_TRUE(OpenWindowsTopFirst().isEmpty());
+        EXPECT_TRUE(ui.ScriptUsedUp());
+    }
+}
+
+// Qt's quit, as the last window closed or as asked for; false when it was refused.
+bool Quit()
+{
+    QEvent quit(QEvent::Quit);
+    QApplication::sendEvent(qApp, &quit);
+    return quit.isAccepted();
+}
+
+// A close that meets a window already asking (its close box's question up, or Esc's) stops
+// there, asking nothing more and leaving nothing: the program's close, Qt's quit, the window's
+// own close box and Esc again. "Nie" keeps the window with what was typed; after "Tak" it is gone
+// as Anuluj leaves it, and the program's close goes.
+TEST(LeavingAWindow, ACloseMeetingAWindowAskingStopsThere)
+{
+    KeepTheProgramWhileAWindowCloses();
+    const struct
+    {
+        const char* Name;
+        std::function<void(LentTextForm&)> Ask;
+    } asks[] = {
+        {"×", [](LentTextForm& f) { f.close(); }},
+        {"Esc", [](LentTextForm& f) { QTest::keyClick(f.Name, Qt::Key_Escape); }},
+    };
+    const struct
+    {
+        const char* Name;
+        std::function<bool(LentTextForm&)> Close; // true when it went through
+    } closes[] = {
+        {"the program's close", [](LentTextForm&) { return LeaveOpenWindows(); }},
+        {"Qt's quit", [](LentTextForm&) { return Quit(); }},
+        {"× again", [](LentTextForm& f) { return f.close() && !f.isVisible(); }},
+        {"Esc again",
+         [](LentTextForm& f) {
+             QTest::keyClick(f.Name, Qt::Key_Escape);
+             return !f.isVisible();
+         }},
+    };
+    for (const auto& ask : asks)
+        for (const auto& close : closes)
+            for (const int answer : {kIdNo, kIdYes}) {
+                SCOPED_TRACE(std::string(ask.Name) + " / " + close.Name + " / " +
+                             (answer == kIdYes ? "Tak" : "Nie"));
+                HeldUi ui;
+                QString lent = u"Koparka"_s;
+                LentTextForm form(ui, lent);
+                QString otherText = u"inne"_s;
+                LentTextForm other(ui, otherText);
+                other.Open();
+                QTest::keyClicks(other.Name, u"!"_s);
+                form.Open();
+                QTest::keyClicks(form.Name, u" CAT"_s);
+                bool went = true;
+                std::size_t askedMeanwhile = 0;
+                ui.WhileUp = [&] {
+                    went = close.Close(form);
+                    askedMeanwhile = ui.Questions().size();
+                };
+                ui.AnswerMessage(answer);
+                ask.Ask(form);
+                EXPECT_FALSE(went);
+                EXPECT_EQ(askedMeanwhile, 0u);
+                ASSERT_EQ(ui.Questions().size(), 1u);
+                EXPECT_TRUE(other.isVisible());
+                EXPECT_EQ(otherText, u"inne!"_s);
+                if (answer == kIdNo) {
+                    EXPECT_TRUE(form.isVisible());
+                    EXPECT_EQ(form.Name->text(), u"Koparka CAT"_s);
+                    EXPECT_EQ(lent, u"Koparka CAT"_s);
+                    continue;
+                }
+                EXPECT_FALSE(form.isVisible());
+                EXPECT_EQ(lent, u"Koparka"_s);
+                ui.AnswerMessage(kIdYes);
+                EXPECT_TRUE(LeaveOpenWindows());
+                EXPECT_EQ(ui.Questions().size(), 2u);
+                EXPECT_EQ(otherText, u"inne"_s);
+                EXPECT_TRUE(ui.ScriptUsedUp());
+            }
 }
 
 } // namespace
