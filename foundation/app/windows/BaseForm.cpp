@@ -288,6 +288,14 @@ protected:
         if (!FSilenced.empty() && IsInput(event->type()))
             Unsilence();
         switch (event->type()) {
+        case QEvent::Quit:
+            // The program's end waits for a window in the middle of its close: the user's answer
+            // to its question decides.
+            if (watched == qApp && TCloseUnderway::Anywhere()) {
+                event->ignore();
+                return true;
+            }
+            return false;
         case QEvent::Polish:
             if (auto* button = qobject_cast<QAbstractButton*>(watched))
                 Hook(*button);
@@ -525,6 +533,12 @@ private:
 UiServices* gProgramInputUi = nullptr;
 
 } // namespace
+
+void KeepTheProgramWhileAWindowCloses()
+{
+    // The settle gate is the program's one application filter; it holds the quit too.
+    TSettleGate::Install();
+}
 
 TBaseForm::TBaseForm(QWidget* parent) : QDialog(parent)
 {

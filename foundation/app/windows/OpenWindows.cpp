@@ -26,22 +26,6 @@ QList<const QWidget*>& ClosesUnderway()
     return underway;
 }
 
-// Refuses Qt's quit while a window is in the middle of its close.
-class TQuitHold : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched != qApp || event->type() != QEvent::Quit || !TCloseUnderway::Anywhere())
-            return false;
-        event->ignore();
-        return true;
-    }
-};
-
 } // namespace
 
 QList<TBaseForm*> OpenWindowsTopFirst()
@@ -118,13 +102,4 @@ bool TCloseUnderway::OfAWindowBase()
 bool TCloseUnderway::Anywhere()
 {
     return !ClosesUnderway().isEmpty();
-}
-
-void KeepTheProgramWhileAWindowCloses()
-{
-    static QPointer<TQuitHold> hold;
-    if (hold || !qApp)
-        return;
-    hold = new TQuitHold(qApp);
-    qApp->installEventFilter(hold);
 }

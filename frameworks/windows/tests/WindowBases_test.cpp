@@ -1060,7 +1060,8 @@ TEST_F(WindowBases, AHandlersErrorIsToldOnceAndItsControlPutBack)
 }
 
 // The system menu of a window in the main window's area is its frame's, not a command of the main
-// window: "Zamknij" closes the window past a refused field, asking nothing.
+// window: "Zamknij" is no choice the refused field stops; it asks as the close box does, and
+// "Tak" closes the window.
 TEST_F(WindowBases, AWindowsFrameMenuInTheAreaLeavesPastARefusedField)
 {
     QMainWindow main;
@@ -1081,10 +1082,13 @@ TEST_F(WindowBases, AWindowsFrameMenuInTheAreaLeavesPastARefusedField)
             close = action;
     ASSERT_TRUE(close);
     const QPointer<QMdiSubWindow> alive(sub);
+    Ui.AnswerMessage(kIdYes);
     menu.popup(main.mapToGlobal(QPoint(10, 10)));
     QTest::qWait(1);
     QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(close).center());
     QTest::qWait(1);
-    EXPECT_EQ(Ui.Questions().size(), asked);
+    ASSERT_EQ(Ui.Questions().size(), asked + 1);
+    EXPECT_EQ(Ui.Questions().back().Text, TCloseQuestion::kWindowQuestion);
     EXPECT_TRUE(!alive || !alive->isVisible()) << "the window closed";
+    EXPECT_TRUE(Ui.ScriptUsedUp());
 }
