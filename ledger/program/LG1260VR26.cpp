@@ -37,6 +37,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 #include <QSessionManager>
 #include <QStatusBar>
@@ -512,9 +513,13 @@ void TLG1260VR26::closeEvent(QCloseEvent* event)
     } restore{FStatusPanel, former};
     // Every open window asks first, wherever it is (over a list, in the area, on its own), before
     // anything is written; one whose user chose to stay (its question answered "Nie") keeps the
-    // program open with it.
+    // program open with it. A window asking already stops the close too, and after its "Tak"
+    // the close starts again from here.
     const bool mayClose = SaveBeforeClose([this] {
-        if (!LeaveOpenWindows())
+        if (!LeaveOpenWindows([window = QPointer(this)] {
+                if (window)
+                    window->close();
+            }))
             return false;
         if (XDI()->Mode == TXDI::kAdvancedView && !XDI()->CloseAll())
             return false;

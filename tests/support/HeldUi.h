@@ -2,6 +2,10 @@
 
 #include "ScriptedUi.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
+
 #include <functional>
 #include <utility>
 
@@ -21,4 +25,37 @@ public:
             meanwhile();
         return ScriptedUi::MessageBox(text, flags, caption);
     }
+};
+
+// What the program's closes stopped by a question carry on after its answer, counted from Count()
+// on: Qt's quits, taken here so that the test program runs on, and the closes of window.
+class CarriedOnCloses : public QObject
+{
+public:
+    explicit CarriedOnCloses(const QObject* window = nullptr) : FWindow(window)
+    {
+        qApp->installEventFilter(this);
+    }
+
+    void Count() { FCounting = true; }
+    int Quits = 0;
+    int Closes = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!FCounting)
+            return false;
+        if (watched == qApp && event->type() == QEvent::Quit) {
+            ++Quits;
+            return true;
+        }
+        if (watched == FWindow && FWindow && event->type() == QEvent::Close)
+            ++Closes;
+        return false;
+    }
+
+private:
+    const QObject* FWindow;
+    bool FCounting = false;
 };

@@ -265,6 +265,13 @@ bool IsMoveThroughList(const QWidget& control, const QEvent& event)
            MovesThroughList(static_cast<const QKeyEvent&>(event));
 }
 
+// Qt's quit, as the program asks for it on the main thread.
+void QuitAgain()
+{
+    QEvent quit(QEvent::Quit);
+    QCoreApplication::sendEvent(qApp, &quit);
+}
+
 // Settles the typed fields of a window base before any of its buttons and actions goes on,
 // whoever made them and whenever: a button as it is pressed (by the mouse, a key or the program),
 // an action as its shortcut or its menu item triggers it. A press a refused field stops goes no
@@ -290,8 +297,9 @@ protected:
         switch (event->type()) {
         case QEvent::Quit:
             // The program's end waits for a window in the middle of its close: the user's answer
-            // to its question decides.
-            if (watched == qApp && TCloseUnderway::Anywhere()) {
+            // to its question decides, and after "Tak" the quit comes again.
+            if (watched == qApp &&
+                (TCloseUnderway::StopsTheProgramsClose(QuitAgain) || TCloseUnderway::Anywhere())) {
                 event->ignore();
                 return true;
             }

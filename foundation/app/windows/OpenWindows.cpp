@@ -1,11 +1,14 @@
 #include "OpenWindows.h"
 
 #include "BaseForm.h"
+#include "StoppableSlot.h"
 
 #include <QApplication>
 #include <QPointer>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -24,6 +27,24 @@ QList<const QWidget*>& ClosesUnderway()
 {
     static QList<const QWidget*> underway;
     return underway;
+}
+
+bool IsWindowBase(const QWidget* window)
+{
+    return qobject_cast<const TBaseForm*>(window) != nullptr;
+}
+
+// A close of the program's that a window's question stopped, to go on after its "Tak".
+struct StoppedClose
+{
+    QPointer<const QWidget> Asking;
+    std::function<void()> CarryOn;
+};
+
+std::optional<StoppedClose>& CloseStopped()
+{
+    static std::optional<StoppedClose> stopped;
+    return stopped;
 }
 
 } // namespace
@@ -58,11 +79,11 @@ QList<TBaseForm*> OpenWindowsTopFirst()
     return forms;
 }
 
-bool LeaveOpenWindows()
+bool LeaveOpenWindows(std::function<void()> carryOn)
 {
     // A window asking already (its close box's question, Esc's, an earlier close of the
     // program's) would be taken for gone by its close: the user's answer there decides.
-    if (TCloseUnderway::OfAWindowBase())
+    if (TCloseUnderway::StopsTheProgramsClose(std::move(carryOn)))
         return false;
     QList<QPointer<TBaseForm>> open;
     for (TBaseForm* form : OpenWindowsTopFirst())
@@ -84,6 +105,16 @@ TCloseUnderway::TCloseUnderway(QWidget& window) : FWindow(window)
 TCloseUnderway::~TCloseUnderway()
 {
     ClosesUnderway().removeOne(&FWindow);
+    if (!CloseStopped() || OfAWindowBase())
+        return;
+    // The asking window's close has ended, and with it the user's answer: the close stopped goes
+    // on once the events of this one are done, or not at all.
+    StoppedClose stopped = std::move(*CloseStopped());
+    CloseStopped().reset();
+    if (qApp && (!stopped.Asking || !stopped.Asking->isVisible()))
+        QMetaObject::invokeMethod(
+            qApp, [carryOn = std::move(stopped.CarryOn)] { RunHeld(nullptr, carryOn); },
+            Qt::QueuedConnection);
 }
 
 bool TCloseUnderway::Of(const QWidget& window)
@@ -94,9 +125,20 @@ bool TCloseUnderway::Of(const QWidget& window)
 bool TCloseUnderway::OfAWindowBase()
 {
     const QList<const QWidget*>& underway = ClosesUnderway();
-    return std::any_of(underway.begin(), underway.end(), [](const QWidget* window) {
-        return qobject_cast<const TBaseForm*>(window) != nullptr;
-    });
+    return std::any_of(underway.begin(), underway.end(), IsWindowBase);
+}
+
+bool TCloseUnderway::StopsTheProgramsClose(std::function<void()> carryOn)
+{
+    const QList<const QWidget*>& underway = ClosesUnderway();
+    const auto asking = std::find_if(underway.begin(), underway.end(), IsWindowBase);
+    if (asking == underway.end())
+        return false;
+    // A close underway before the asking window's (the main window's, asking it) is the
+    // program's close itself, which goes on by itself after the answer.
+    if (carryOn && asking == underway.begin() && !CloseStopped())
+        CloseStopped() = StoppedClose{*asking, std::move(carryOn)};
+    return true;
 }
 
 bool TCloseUnderway::Anywhere()

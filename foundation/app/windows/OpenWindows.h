@@ -2,6 +2,8 @@
 
 #include <QList>
 
+#include <functional>
+
 class QWidget;
 class TBaseForm;
 
@@ -15,8 +17,9 @@ QList<TBaseForm*> OpenWindowsTopFirst();
 // holds typed changes, and "Tak" leaves it by its own cancel. False as soon as one stays: that
 // window, its typed work and every window not yet left stay open. False at once, with nothing
 // asked or left, while a window base is in the middle of its close (TCloseUnderway): its
-// question is up, and the user's answer to it decides.
-bool LeaveOpenWindows();
+// question is up, and the user's answer to it decides; carryOn, the caller's close, then goes on
+// after "Tak" (TCloseUnderway::StopsTheProgramsClose).
+bool LeaveOpenWindows(std::function<void()> carryOn = {});
 
 // Marks window as in the middle of its close for the life of the scope: its close question is
 // up, or its leaving runs. Qt answers a close of a widget already closing with "closed" at
@@ -35,11 +38,19 @@ public:
     static bool OfAWindowBase();
     // Whether any window is, the main window among them.
     static bool Anywhere();
+    // Whether a close of the program's stops at a window base in the middle of its close. The
+    // close stopped goes on by carryOn once that window's close has ended with the window left
+    // ("Tak"), by a queued call, and is dropped when the window stays ("Nie"). One is kept, the
+    // first, however many closes come while the question is up; none while a close of the
+    // program's began before the question (the main window's, asking its windows), as that one
+    // goes on by itself.
+    static bool StopsTheProgramsClose(std::function<void()> carryOn);
 
 private:
     QWidget& FWindow;
 };
 
 // The program ends by Qt's quit (its last window closed, a quit asked for) only while no window
-// is in the middle of its close: a quit meanwhile is refused, and the user's answer decides.
+// is in the middle of its close: a quit meanwhile is refused, and the user's answer decides
+// (after "Tak" the quit goes on).
 void KeepTheProgramWhileAWindowCloses();

@@ -651,8 +651,11 @@ private:
 
 // Every close of the program's that comes while a window asks already (its close box's question
 // up, Esc's, or the main window's close asking it) stops there, asking nothing more and closing
-// nothing, and the desktop's logout is cancelled. "Nie" keeps the program and the window with
-// what was typed; "Tak" leaves the window as Anuluj does, and the program closes.
+// nothing however often it comes, and the desktop's logout is cancelled. "Nie" keeps the program
+// and the windows with what was typed, and nothing goes on later. "Tak" leaves the window as
+// Anuluj does, and the program's close goes on once, asking the other window with typed work as
+// ever: the main window's close and the channel's close it again, the quit comes again; the
+// logout stays cancelled, and a new one asks anew.
 TEST_F(MainWindowTest, ACloseMeetingAWindowAskingStopsThereAndTheAnswerDecides)
 {
     const struct
@@ -669,19 +672,29 @@ TEST_F(MainWindowTest, ACloseMeetingAWindowAskingStopsThereAndTheAnswerDecides)
     {
         const char* Name;
         std::function<void(TLG1260VR26&)> Close;
+        // After "Tak" to a window's own question: what the close carries on, and what closes the
+        // program after it where it does not.
+        int ClosesCarriedOn;
+        int QuitsCarriedOn;
+        std::function<void(TLG1260VR26&)> Then;
     } closes[] = {
-        {"the main window's close", [](TLG1260VR26& w) { w.close(); }},
+        {"the main window's close", [](TLG1260VR26& w) { w.close(); }, 1, 0, nullptr},
         {"the command channel's close",
          [](TLG1260VR26& w) {
              w.HandleCommand("close");
              QCoreApplication::processEvents();
-         }},
-        {"the desktop's logout", [](TLG1260VR26& w) { EXPECT_TRUE(w.CancelsLogout(true)); }},
+         },
+         1, 0, nullptr},
+        {"the desktop's logout", [](TLG1260VR26& w) { EXPECT_TRUE(w.CancelsLogout(true)); }, 0, 0,
+         [](TLG1260VR26& w) { EXPECT_FALSE(w.CancelsLogout(true)); }},
+        // The quit comes again, taken before Qt would close every window: the main window closed
+        // as it would.
         {"the last window's quit",
          [](TLG1260VR26&) {
              QEvent quit(QEvent::Quit);
              QCoreApplication::sendEvent(qApp, &quit);
-         }},
+         },
+         0, 1, [](TLG1260VR26& w) { w.close(); }},
     };
     // What the program writes as it closes is not this test's.
     SetDataSetReadOnly(true);
@@ -692,35 +705,54 @@ TEST_F(MainWindowTest, ACloseMeetingAWindowAskingStopsThereAndTheAnswerDecides)
                              (answer == kIdYes ? "Tak" : "Nie"));
                 Window->show();
                 HeldUi held;
-                QString lent = u"Nowak"_s;
+                QString lent = u"Nowak"_s, otherLent = u"Kowalski"_s;
                 TypedForm list(Ui, Window.get());
                 LentTextForm employee(held, &list, lent);
+                LentTextForm other(held, Window.get(), otherLent);
                 list.show();
+                other.show();
                 employee.show();
-                QTest::keyClick(employee.Name, Qt::Key_End);
-                QTest::keyClicks(employee.Name, u" Marek"_s);
+                for (LentTextForm* form : {&other, &employee}) {
+                    QTest::keyClick(form->Name, Qt::Key_End);
+                    QTest::keyClicks(form->Name, u" Marek"_s);
+                }
+                CarriedOnCloses carried(Window.get());
                 bool keptMeanwhile = false;
                 held.WhileUp = [&] {
                     close.Close(*Window);
+                    close.Close(*Window);
                     keptMeanwhile = Window->isVisible() && list.isVisible() &&
-                                    employee.isVisible() && held.Questions().empty();
+                                    employee.isVisible() && other.isVisible() &&
+                                    held.Questions().empty();
                 };
                 held.AnswerMessage(answer);
+                // The other window's, as the program's close goes on.
+                if (answer == kIdYes)
+                    held.AnswerMessage(kIdYes);
                 ask.Ask(*Window, employee);
+                carried.Count();
+                QCoreApplication::processEvents();
                 EXPECT_TRUE(keptMeanwhile);
-                EXPECT_EQ(held.Questions().size(), 1u);
                 if (answer == kIdNo) {
+                    EXPECT_EQ(held.Questions().size(), 1u);
+                    EXPECT_EQ(carried.Closes + carried.Quits, 0);
                     EXPECT_TRUE(Window->isVisible());
                     EXPECT_TRUE(employee.isVisible());
+                    EXPECT_TRUE(other.isVisible());
                     EXPECT_EQ(employee.Name->text(), u"Nowak Marek"_s);
                     EXPECT_EQ(lent, u"Nowak Marek"_s);
+                    EXPECT_EQ(otherLent, u"Kowalski Marek"_s);
                 } else {
                     EXPECT_FALSE(employee.isVisible());
                     EXPECT_EQ(lent, u"Nowak"_s);
-                    if (!ask.ByTheProgram) {
-                        EXPECT_TRUE(Window->close());
-                    }
+                    EXPECT_EQ(carried.Closes, ask.ByTheProgram ? 0 : close.ClosesCarriedOn);
+                    EXPECT_EQ(carried.Quits, ask.ByTheProgram ? 0 : close.QuitsCarriedOn);
+                    if (!ask.ByTheProgram && close.Then)
+                        close.Then(*Window);
                     EXPECT_FALSE(Window->isVisible());
+                    EXPECT_EQ(held.Questions().size(), 2u);
+                    EXPECT_FALSE(other.isVisible());
+                    EXPECT_EQ(otherLent, u"Kowalski"_s);
                 }
                 EXPECT_TRUE(held.ScriptUsedUp());
             }

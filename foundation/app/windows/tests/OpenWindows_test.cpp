@@ -228,12 +228,14 @@ bool Quit()
 }
 
 // A close that meets a window already asking (its close box's question up, or Esc's) stops
-// there, asking nothing more and leaving nothing: the program's close, Qt's quit, the window's
-// own close box and Esc again. "Nie" keeps the window with what was typed; after "Tak" it is gone
-// as Anuluj leaves it, and the program's close goes.
+// there, asking nothing more and leaving nothing, however often it comes: the program's close,
+// Qt's quit, the window's own close box and Esc again. "Nie" keeps the window with what was
+// typed, and nothing goes on later; after "Tak" it is gone as Anuluj leaves it, and the program's
+// close or the quit goes on, once.
 TEST(LeavingAWindow, ACloseMeetingAWindowAskingStopsThere)
 {
     KeepTheProgramWhileAWindowCloses();
+    using CarryOn = std::function<void()>;
     const struct
     {
         const char* Name;
@@ -245,13 +247,16 @@ TEST(LeavingAWindow, ACloseMeetingAWindowAskingStopsThere)
     const struct
     {
         const char* Name;
-        std::function<bool(LentTextForm&)> Close; // true when it went through
+        bool OfTheProgram;                                        // goes on after "Tak"
+        std::function<bool(LentTextForm&, const CarryOn&)> Close; // true when it went through
     } closes[] = {
-        {"the program's close", [](LentTextForm&) { return LeaveOpenWindows(); }},
-        {"Qt's quit", [](LentTextForm&) { return Quit(); }},
-        {"× again", [](LentTextForm& f) { return f.close() && !f.isVisible(); }},
-        {"Esc again",
-         [](LentTextForm& f) {
+        {"the program's close", true,
+         [](LentTextForm&, const CarryOn& carryOn) { return LeaveOpenWindows(carryOn); }},
+        {"Qt's quit", true, [](LentTextForm&, const CarryOn&) { return Quit(); }},
+        {"× again", false,
+         [](LentTextForm& f, const CarryOn&) { return f.close() && !f.isVisible(); }},
+        {"Esc again", false,
+         [](LentTextForm& f, const CarryOn&) {
              QTest::keyClick(f.Name, Qt::Key_Escape);
              return !f.isVisible();
          }},
@@ -270,17 +275,26 @@ TEST(LeavingAWindow, ACloseMeetingAWindowAskingStopsThere)
                 QTest::keyClicks(other.Name, u"!"_s);
                 form.Open();
                 QTest::keyClicks(form.Name, u" CAT"_s);
-                bool went = true;
-                std::size_t askedMeanwhile = 0;
+                CarriedOnCloses carried;
+                int programsCloses = 0;
+                const CarryOn carryOn = [&] { ++programsCloses; };
+                int stopped = 0;
+                std::size_t askedMeanwhile = 1;
                 ui.WhileUp = [&] {
-                    went = close.Close(form);
+                    for (int time = 0; time < 2; ++time)
+                        if (!close.Close(form, carryOn))
+                            ++stopped;
                     askedMeanwhile = ui.Questions().size();
                 };
                 ui.AnswerMessage(answer);
                 ask.Ask(form);
-                EXPECT_FALSE(went);
+                carried.Count();
+                QApplication::processEvents();
+                EXPECT_EQ(stopped, 2);
                 EXPECT_EQ(askedMeanwhile, 0u);
                 ASSERT_EQ(ui.Questions().size(), 1u);
+                EXPECT_EQ(programsCloses + carried.Quits,
+                          close.OfTheProgram && answer == kIdYes ? 1 : 0);
                 EXPECT_TRUE(other.isVisible());
                 EXPECT_EQ(otherText, u"inne!"_s);
                 if (answer == kIdNo) {
