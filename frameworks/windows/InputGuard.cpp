@@ -365,9 +365,8 @@ void TInputGuard::UpdateNote()
     // nothing moves as it comes or goes.
     TNotePlace place = PlaceNote(*window, FEdit, *FNote, heightFor);
     QString text = reason;
-    // Over other controls it names its field, so that it is told apart from theirs; it grows away
-    // from the field.
-    // A name too long for the window is left out: the note stays whole and by its field.
+    // Over other controls it names its field, so that it is told apart from theirs, and grows away
+    // from the field; a name too long for the window is left out, so the note stays whole.
     if (const QString name = FieldName(); place.Crowded && !name.isEmpty()) {
         measure.setText(u"%1: %2"_s.arg(name, reason));
         QRect named = place.Rect;

@@ -173,10 +173,9 @@ TNotePlace PlaceNote(const QWidget& window, const QWidget& field, const QWidget&
         if (free(place))
             return {place, false};
 
-    // Nowhere free: still beside the field, where it covers least, whole inside the window. It
-    // lies over its neighbours rather than away from its field or pushing them aside, and lets
-    // the mouse through to them.
-    // Least of all the control the user goes on typing into.
+    // Nowhere free: still beside the field, where it covers least, whole inside the window, and
+    // least of all over the control the user goes on typing into. It lies over its neighbours
+    // rather than away from its field or pushing them aside, and lets the mouse through to them.
     const QWidget* focus = QApplication::focusWidget();
     const QRect typing =
         focus && focus != &field && focus->window() == window.window() && window.isAncestorOf(focus)
