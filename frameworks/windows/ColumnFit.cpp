@@ -132,28 +132,53 @@ void ColumnFit::Fit()
         header->resizeSection(FGivenColumn, FGivenSize - FGiven);
     FGivenColumn = -1;
     FGiven = 0;
+    // First every caption whole; then the texts, as far as the view's width goes: a grid of
+    // more columns than its width shows keeps the widths its window spread, its captions whole.
+    struct Column
+    {
+        int Index;
+        int Needed;
+    };
+    std::vector<Column> columns;
     int total = 0;
+    int lacking = 0;
     int widest = -1;
     int widestText = 0;
     const int last = header->count() - 1;
     for (int column = 0; column < header->count(); ++column) {
         if (header->isSectionHidden(column))
             continue;
-        const int needed = NeededWidth(column);
         const bool stretched = header->stretchLastSection() && header->logicalIndex(last) == column;
         // A column the user cannot resize is widened too; one sized by the header keeps its
         // own rule.
         const QHeaderView::ResizeMode mode = header->sectionResizeMode(column);
-        const bool sizable = mode == QHeaderView::Interactive || mode == QHeaderView::Fixed;
-        if (sizable && !stretched && header->sectionSize(column) < needed)
-            header->resizeSection(column, needed);
-        total += header->sectionSize(column);
+        const bool sizable =
+            (mode == QHeaderView::Interactive || mode == QHeaderView::Fixed) && !stretched;
+        const int caption = header->sectionSizeHint(column);
+        if (sizable && header->sectionSize(column) < caption)
+            header->resizeSection(column, caption);
+        // A stretched last column gives up what it holds beyond its caption.
+        total += stretched ? caption : header->sectionSize(column);
+        if (!sizable)
+            continue;
+        const int needed = NeededWidth(column);
+        columns.push_back({column, needed});
+        lacking += std::max(0, needed - header->sectionSize(column));
         // What the column needs beyond its caption: its text.
-        const int text = needed - header->sectionSizeHint(column);
-        if (sizable && !stretched && (widest < 0 || text > widestText)) {
+        if (widest < 0 || needed - caption > widestText) {
             widest = column;
-            widestText = text;
+            widestText = needed - caption;
         }
+    }
+    const int width = FView.viewport()->width();
+    if (lacking > 0 && total < width) {
+        const int given = std::min(lacking, width - total);
+        for (const Column& c : columns)
+            if (const int lack = c.Needed - header->sectionSize(c.Index); lack > 0) {
+                const int more = int(std::int64_t(lack) * given / lacking);
+                header->resizeSection(c.Index, header->sectionSize(c.Index) + more);
+                total += more;
+            }
     }
     const int room = FView.viewport()->width() - total;
     if (room > 0 && widest >= 0 && !header->stretchLastSection()) {

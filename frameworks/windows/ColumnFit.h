@@ -8,11 +8,12 @@ class QAbstractItemView;
 class QHeaderView;
 
 // Keeps the columns of a list or grid wide enough for what they show: each column at least as
-// wide as its caption and the widest text of a sample of its rows, the width left over given to
-// the widest text column. It widens columns, never narrows one below what the program or the
-// user set, and stops once the user resizes a column by hand. Fitted as the view shows, as its
-// width changes and as its rows change, once per turn of the event loop: a list of many rows is
-// measured on a sample, never whole.
+// wide as its caption, then as wide as the widest text of a sample of its rows as far as the
+// view's width goes (a grid of more columns than it shows keeps the widths its window spread),
+// the width left over given to the widest text column. It widens columns, never narrows one below
+// what the program or the user set, and stops once the user resizes a column by hand. Fitted as the
+// view shows, as its width changes and as its rows change, once per turn of the event loop: a list
+// of many rows is measured on a sample, never whole.
 class ColumnFit : public QObject
 {
     Q_OBJECT
