@@ -164,10 +164,13 @@ void ColumnFit::Fit()
         const int needed = NeededWidth(column);
         columns.push_back({column, needed});
         lacking += std::max(0, needed - header->sectionSize(column));
-        // What the column needs beyond its caption: its text.
-        if (widest < 0 || needed - caption > widestText) {
+        // What the column needs beyond its caption: its text; of columns with none (an empty
+        // list), the one with the widest caption.
+        const int text = needed - caption;
+        if (widest < 0 || text > widestText ||
+            (text == widestText && caption > header->sectionSizeHint(widest))) {
             widest = column;
-            widestText = needed - caption;
+            widestText = text;
         }
     }
     const int width = FView.viewport()->width();

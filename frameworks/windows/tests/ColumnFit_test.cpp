@@ -92,6 +92,28 @@ TEST(ColumnFit, ColumnsFitTheirCaptionsAndTexts)
     }
 }
 
+// An empty list gives the width left over to the column of the widest caption, not to a column
+// without one (a grid's check column).
+TEST(ColumnFit, AnEmptyListWidensItsWidestCaption)
+{
+    CountingModel model(0);
+    QTableView view;
+    view.setModel(&model);
+    view.horizontalHeader()->setStretchLastSection(false);
+    for (int c = 0; c < 3; ++c)
+        view.horizontalHeader()->resizeSection(c, 30);
+    ColumnFit::Attach(view);
+    view.resize(700, 200);
+    view.show();
+    Settle();
+    const QHeaderView& header = *view.horizontalHeader();
+    EXPECT_EQ(header.sectionSize(0) + header.sectionSize(1) + header.sectionSize(2),
+              view.viewport()->width());
+    EXPECT_EQ(header.sectionSize(0), header.sectionSizeHint(0));
+    EXPECT_EQ(header.sectionSize(1), header.sectionSizeHint(1));
+    EXPECT_GT(header.sectionSize(2), header.sectionSizeHint(2));
+}
+
 // A width the program sets wider stays; a column the user drags keeps his width; a tree's list
 // fits its columns too.
 TEST(ColumnFit, WidthsSetWiderAndByTheUserStay)
