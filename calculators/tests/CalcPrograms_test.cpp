@@ -433,7 +433,10 @@ TEST_P(CalcProgramsTest, EveryFieldRefusesWhatItDoesNotHold)
             EXPECT_EQ(outcome->After.toStdString(), "") << "the earlier result goes";
         }
         EXPECT_FALSE(outcome->Printed);
-        EXPECT_EQ(outcome->Covered.toStdString(), "") << "the note lies over a control";
+        // Where no place beside the field is free the note lies over its neighbours, never over
+        // the field it speaks of.
+        EXPECT_FALSE(outcome->Covered.contains(u"its own field"_s))
+            << outcome->Covered.toStdString();
     };
     for (const TypedField& field : fields) {
         EXPECT_NE(field.Kind, u"unmarked"_s) << field.Name.toStdString();

@@ -1,5 +1,7 @@
 #include "ListViewEx.h"
 
+#include "ColumnFit.h"
+
 #include <QStyledItemDelegate>
 
 namespace {
@@ -28,6 +30,7 @@ TListViewEx::TListViewEx(QWidget* parent) : QTreeWidget(parent)
     setRootIsDecorated(false);
     setUniformRowHeights(true);
     setItemDelegate(new FixedHeightDelegate(*this));
+    ColumnFit::Attach(*this);
 }
 
 void TListViewEx::SetItemHeight(std::uint32_t height)

@@ -1,6 +1,7 @@
 #include "ObjectsFrame.h"
 
 #include "BaseForm.h"
+#include "ColumnFit.h"
 #include "DataObject.h"
 #include "Dictionaries.h"
 #include "ListTexts.h"
@@ -200,29 +201,21 @@ void TObjectsFrame::SetColumnWidths(const std::vector<double>& fractions)
         ColumnWidths = fractions;
     const int usable = ListView->viewport()->width() - FUi.Metrics().ScrollBarWidth;
     const int count = columns.ColumnCount();
-    std::vector<int> widths(static_cast<std::size_t>(count));
     std::vector<int> least(static_cast<std::size_t>(count));
-    for (std::size_t i = 0; i < widths.size(); ++i) {
-        widths[i] = int(usable * fractions[i]);
+    for (std::size_t i = 0; i < least.size(); ++i)
         least[i] = ColumnsFitTheirTexts ? TextsWidth(int(i)) : CaptionWidth(int(i));
-    }
     // A column is never narrower than its caption: what it needs more is taken from the columns
-    // wider than theirs, in proportion to what they can spare.
-    int wanted = 0;
-    int spare = 0;
-    for (std::size_t i = 0; i < widths.size(); ++i) {
-        wanted += std::max(0, least[i] - widths[i]);
-        spare += std::max(0, widths[i] - least[i]);
+    // wider than theirs. One fitting its texts takes nothing from the others.
+    std::vector<int> widths;
+    if (ColumnsFitTheirTexts) {
+        for (std::size_t i = 0; i < least.size(); ++i)
+            widths.push_back(std::max(int(usable * fractions[i]), least[i]));
+    } else {
+        widths = SpreadWidths(std::vector<double>(fractions.begin(), fractions.begin() + count),
+                              usable, least);
     }
-    const int taken = ColumnsFitTheirTexts ? 0 : std::min(wanted, spare);
-    for (std::size_t i = 0; i < widths.size(); ++i) {
-        const int slack = widths[i] - least[i];
-        if (slack < 0)
-            widths[i] = least[i];
-        else if (taken > 0)
-            widths[i] -= int(std::int64_t(slack) * taken / spare);
+    for (std::size_t i = 0; i < widths.size(); ++i)
         columns.Columns(int(i)).SetWidth(widths[i]);
-    }
 }
 
 int TObjectsFrame::CaptionWidth(int column) const
@@ -238,7 +231,11 @@ int TObjectsFrame::CaptionWidth(int column) const
         for (const QString& word : caption.split(u' ', Qt::SkipEmptyParts))
             text = std::max(text, metrics.horizontalAdvance(word));
     } else {
-        text = metrics.horizontalAdvance(caption);
+        // What the header itself asks for a caption of one line (its font, margins and marks).
+        return std::max(
+            header.sectionSizeHint(column),
+            metrics.horizontalAdvance(caption) +
+                2 * header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header) + 4);
     }
     // The style's margin on either side of the text, and the section's edges.
     return text + 2 * header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header) + 4;
@@ -249,7 +246,8 @@ int TObjectsFrame::TextsWidth(int column) const
     SmartListModel& model = ListView->Columns();
     // A blank's width on either side of the text, as the cells and the header draw it.
     const QFontMetrics header = ListView->horizontalHeader()->fontMetrics();
-    int width = header.horizontalAdvance(model.Columns(column).Caption() + u"  "_s);
+    int width = std::max(header.horizontalAdvance(model.Columns(column).Caption() + u"  "_s),
+                         CaptionWidth(column));
     const QFontMetrics cells = ListView->fontMetrics();
     int cellWidth = 0;
     for (int row = 0; row < model.Count(); ++row)

@@ -1,5 +1,6 @@
 #include "SelectResultFrame.h"
 
+#include "ColumnFit.h"
 #include "GridFilterBinding.h"
 #include "GridScrollBarStyle.h"
 #include "ListFilterBaseFrame.h"
@@ -179,6 +180,7 @@ TSelectResultFrame::TSelectResultFrame(UiServices& ui, QWidget* parent)
     List->setHorizontalHeader(FHeader);
     FModel = new SelectResultModel(FGrid, this);
     List->setModel(FModel);
+    ColumnFit::Attach(*List);
     FDelegate = new TGridCellDelegate(FGrid, this);
     List->setItemDelegate(FDelegate);
     FSearch = std::make_unique<TListSearch>();

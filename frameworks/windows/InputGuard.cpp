@@ -182,6 +182,16 @@ bool InactiveSubWindow(const QWidget& window)
     return area && area->activeSubWindow() && area->activeSubWindow() != sub;
 }
 
+// What shows of widget in window: its place cut by each of its holders (a scrolled panel shows
+// only part of its page).
+QRect ShownPart(const QWidget& widget, const QWidget& window)
+{
+    QRect shown(widget.mapTo(&window, QPoint(0, 0)), widget.size());
+    for (const QWidget* w = widget.parentWidget(); w && w != &window; w = w->parentWidget())
+        shown &= QRect(w->mapTo(&window, QPoint(0, 0)), w->size());
+    return shown;
+}
+
 } // namespace
 
 TInputGuard::TInputGuard(QLineEdit& edit, TInputCheck check, TInputFormat format)
@@ -197,21 +207,7 @@ TInputGuard::TInputGuard(QLineEdit& edit, TInputCheck check, TInputFormat format
 
 TInputGuard::~TInputGuard()
 {
-    // The field goes with its window: its layout is not worth mending meanwhile.
-    if (FFieldRoom)
-        FFieldRoom->Abandon();
     delete FNote.data();
-    GiveRoomBack();
-}
-
-void TInputGuard::GiveRoomBack()
-{
-    FFieldRoom.reset();
-    FFieldRoomTried = false;
-    if (FRoomWindow && FRoom > 0)
-        GiveNoteRoom(*FRoomWindow, FRoom);
-    FRoomWindow = nullptr;
-    FRoom = 0;
 }
 
 TInputGuard& TInputGuard::Attach(QLineEdit& edit, TInputCheck check, TInputFormat format)
@@ -341,10 +337,13 @@ void TInputGuard::UpdateNote()
         WatchWindow(*window);
         return;
     }
-    if (reason.isEmpty() || !FEdit.isVisible() || window == &FEdit) {
+    // A field on a page not shown, or scrolled out of its panel, has its note hidden with it.
+    if (reason.isEmpty() || !FEdit.isVisible() || window == &FEdit ||
+        ShownPart(FEdit, *window).isEmpty()) {
         if (FNote)
             FNote->hide();
-        GiveRoomBack();
+        if (window != &FEdit)
+            WatchWindow(*window);
         return;
     }
     if (FNote && FNote->parentWidget() != window)
@@ -354,8 +353,6 @@ void TInputGuard::UpdateNote()
     WatchWindow(*window);
     // Its height follows from its font, which a style may set only as it is polished.
     FNote->ensurePolished();
-    const QString name = FieldName();
-    const QString named = name.isEmpty() ? reason : u"%1: %2"_s.arg(name, reason);
     // Measured on a copy: each text set on the note itself would ask its window for a new layout,
     // and so for a new place.
     QLabel measure;
@@ -363,42 +360,26 @@ void TInputGuard::UpdateNote()
     measure.setFrameShape(FNote->frameShape());
     measure.setMargin(FNote->margin());
     measure.setFont(FNote->font());
-    const auto heightFor = [&](int width, bool withName) {
-        measure.setText(withName ? named : reason);
-        return measure.heightForWidth(width);
-    };
-    // Over the window, never in its layout: nothing moves while a place beside the field is free,
-    // and no gap stays once it goes.
+    measure.setText(reason);
+    const auto heightFor = [&](int width) { return measure.heightForWidth(width); };
+    // Over the window, never in its layout: the note takes no place from another control, so
+    // nothing moves as it comes or goes.
     TNotePlace place = PlaceNote(*window, FEdit, *FNote, heightFor);
-    // No free place beside the field: its layout makes room under it, once, so the note lies
-    // there rather than away from it.
-    if (place.Named && !FFieldRoom && !FFieldRoomTried) {
-        // Once: room that did not help goes back, and its going would ask for a place again.
-        FFieldRoomTried = true;
-        const QWidget* owner = FEdit.parentWidget();
-        QWidget& whole = owner && (qobject_cast<const QAbstractSpinBox*>(owner) ||
-                                   qobject_cast<const QComboBox*>(owner))
-                             ? *FEdit.parentWidget()
-                             : FEdit;
-        FFieldRoom = TFieldRoom::Make(whole, heightFor(std::max(whole.width(), 320), false) + 4);
-        if (FFieldRoom) {
-            const TNotePlace roomy = PlaceNote(*window, FEdit, *FNote, heightFor);
-            if (roomy.Named)
-                FFieldRoom.reset();
-            else
-                place = roomy;
+    QString text = reason;
+    // Over other controls it names its field, so that it is told apart from theirs, and grows away
+    // from the field; a name too long for the window is left out, so the note stays whole.
+    if (const QString name = FieldName(); place.Crowded && !name.isEmpty()) {
+        measure.setText(u"%1: %2"_s.arg(name, reason));
+        QRect named = place.Rect;
+        named.setHeight(measure.heightForWidth(named.width()));
+        if (place.Rect.bottom() < FEdit.mapTo(window, QPoint(0, 0)).y())
+            named.moveBottom(place.Rect.bottom());
+        if (window->rect().contains(named) || !window->rect().contains(place.Rect)) {
+            text = measure.text();
+            place.Rect = named;
         }
     }
-    // A window with no free place makes room below its controls, once.
-    if (place.Crowded && FRoom == 0) {
-        const int room = place.Rect.height() + 12;
-        if (MakeNoteRoom(*window, room)) {
-            FRoomWindow = window;
-            FRoom = room;
-            place = PlaceNote(*window, FEdit, *FNote, heightFor);
-        }
-    }
-    FNote->setText(place.Named ? named : reason);
+    FNote->setText(text);
     FNote->setFixedSize(place.Rect.size());
     FNote->move(place.Rect.topLeft());
     FNote->show();
@@ -407,6 +388,19 @@ void TInputGuard::UpdateNote()
 
 void TInputGuard::WatchWindow(QWidget& window)
 {
+    // What holds the field moves it within the window without a move of its own: a panel
+    // scrolled, a page laid out again.
+    QList<QPointer<QWidget>> holders;
+    for (QWidget* w = FEdit.parentWidget(); w && w != &window; w = w->parentWidget())
+        holders << w;
+    if (FWatched == &window && holders == FHolders)
+        return;
+    for (const QPointer<QWidget>& holder : std::as_const(FHolders))
+        if (holder)
+            holder->removeEventFilter(this);
+    FHolders = holders;
+    for (const QPointer<QWidget>& holder : std::as_const(FHolders))
+        holder->installEventFilter(this);
     if (FWatched == &window)
         return;
     if (FWatched)
@@ -444,12 +438,21 @@ void TInputGuard::QueueNoteUpdate()
 bool TInputGuard::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != &FEdit) {
-        if (watched != FWatched)
+        const bool holder =
+            std::any_of(FHolders.begin(), FHolders.end(),
+                        [watched](const QPointer<QWidget>& w) { return w == watched; });
+        if (watched != FWatched && !holder)
             return false;
         switch (event->type()) {
         case QEvent::Resize:
         case QEvent::LayoutRequest:
             QueueNoteUpdate();
+            break;
+        case QEvent::Move:
+        case QEvent::Show:
+        case QEvent::Hide:
+            if (holder)
+                QueueNoteUpdate();
             break;
         default:
             break;

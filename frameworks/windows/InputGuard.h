@@ -5,6 +5,7 @@
 #include "InputRule.h"
 #include "TypedField.h"
 
+#include <QList>
 #include <QPalette>
 #include <QPointer>
 #include <QString>
@@ -18,7 +19,6 @@
 #include <utility>
 
 class Currency;
-class TFieldRoom;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -37,9 +37,9 @@ enum class TInputHolds
 // Keeps a line edit to its check. A typed text the check refuses stays in the edit, in red, and is
 // never the edit's value: what the window reads meanwhile is the last taken text (set by the
 // program, or taken when the edit was last left). Once the edit is left (focus, Enter) or settled
-// with it, the reason shows in a note beside the edit (over its own window, moving nothing where a
-// place beside the edit is free, else in room its layout makes under the edit; hidden while
-// another document window is active) until the text is mended or Esc gives the edit back its last
+// with it, the reason shows in a note beside the edit (over its own window, taking no place from
+// another control, following the edit as it moves; hidden with the edit's page and while another
+// document window is active) until the text is mended or Esc gives the edit back its last
 // taken text. A text that is taken shows in the field's format when the edit is left.
 class TInputGuard : public TTypedField
 {
@@ -109,14 +109,9 @@ private:
     // Told through RefusedChanged.
     bool FRefused = false;
     QPointer<QLabel> FNote;
-    // Room made under the field where none lay free beside it.
-    std::unique_ptr<TFieldRoom> FFieldRoom;
-    bool FFieldRoomTried = false;
     QPointer<QWidget> FWatched;
-    // The room the window made for the note where it had no free place.
-    QPointer<QWidget> FRoomWindow;
-    int FRoom = 0;
-    void GiveRoomBack();
+    // The widgets between the edit and its note's window, followed as they move.
+    QList<QPointer<QWidget>> FHolders;
 };
 
 // Keeps edit to the number rule: at most maxDecimals decimals (0: a whole number, -1: any), a minus

@@ -5,14 +5,10 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
-#include <QBoxLayout>
+#include <QApplication>
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QEvent>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLayout>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -21,7 +17,7 @@
 #include <QTabBar>
 
 #include <algorithm>
-#include <climits>
+#include <utility>
 
 namespace {
 
@@ -99,14 +95,6 @@ void Collect(const QWidget& parent, const QWidget& window, const QWidget& field,
     }
 }
 
-// How far a place lies from the field: the gaps between them across and down.
-int Distance(const QRect& place, const QRect& field)
-{
-    const int across = std::max({0, place.left() - field.right(), field.left() - place.right()});
-    const int down = std::max({0, place.top() - field.bottom(), field.top() - place.bottom()});
-    return across + down;
-}
-
 } // namespace
 
 QWidget& NoteWindow(const QWidget& field)
@@ -124,7 +112,7 @@ std::vector<QRect> ControlsAround(const QWidget& window, const QWidget& field, c
 }
 
 TNotePlace PlaceNote(const QWidget& window, const QWidget& field, const QWidget& note,
-                     const std::function<int(int width, bool named)>& heightFor)
+                     const std::function<int(int width)>& heightFor)
 {
     const QRect inside = window.rect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
     // The control the field is part of (a spin box's edit, a combo box's) is the field too.
@@ -160,7 +148,7 @@ TNotePlace PlaceNote(const QWidget& window, const QWidget& field, const QWidget&
     // Beside the field: under it, above it, right of it, left of it.
     std::vector<int> heights;
     for (const int width : widths)
-        heights.push_back(heightFor(width, false));
+        heights.push_back(heightFor(width));
     std::vector<QRect> beside;
     for (const bool under : {true, false})
         for (std::size_t i = 0; i < widths.size(); ++i) {
@@ -175,7 +163,7 @@ TNotePlace PlaceNote(const QWidget& window, const QWidget& field, const QWidget&
             const int fitting = std::min(width, room);
             if (fitting < kLeastWidth)
                 continue;
-            const int height = heightFor(fitting, false);
+            const int height = heightFor(fitting);
             const int x = right ? at.right() + 3 : at.left() - 2 - fitting;
             for (const int y : {at.top(), at.bottom() + 1 - height})
                 beside.emplace_back(x, y, fitting, height);
@@ -185,86 +173,24 @@ TNotePlace PlaceNote(const QWidget& window, const QWidget& field, const QWidget&
         if (free(place))
             return {place, false};
 
-    // Elsewhere, named: the free place nearest to the field, found among the places that start
-    // just past the edges of the window and of its controls.
-    TNotePlace best;
-    int bestDistance = INT_MAX;
-    for (const int width : widths) {
-        const int height = heightFor(width, true);
-        std::vector<int> xs{inside.left(), inside.right() + 1 - width, across(at.left(), width)};
-        std::vector<int> ys{inside.top(), inside.bottom() + 1 - height};
-        for (const QRect& c : controls) {
-            xs.push_back(c.right() + 3);
-            xs.push_back(c.left() - 2 - width);
-            ys.push_back(c.bottom() + 3);
-            ys.push_back(c.top() - 2 - height);
-        }
-        for (auto* edges : {&xs, &ys}) {
-            std::sort(edges->begin(), edges->end());
-            edges->erase(std::unique(edges->begin(), edges->end()), edges->end());
-        }
-        for (const int y : ys)
-            for (const int x : xs) {
-                const QRect place(x, y, width, height);
-                const int distance = Distance(place, at);
-                if (distance < bestDistance && free(place)) {
-                    best = {place, true};
-                    bestDistance = distance;
-                }
-            }
-    }
-    if (bestDistance != INT_MAX)
-        return best;
-
-    // Nowhere free: beside the field where it covers least, whole inside the window.
+    // Nowhere free: still beside the field, where it covers least, whole inside the window, and
+    // least of all over the control the user goes on typing into. It lies over its neighbours
+    // rather than away from its field or pushing them aside, and lets the mouse through to them.
+    const QWidget* focus = QApplication::focusWidget();
+    const QRect typing =
+        focus && focus != &field && focus->window() == window.window() && window.isAncestorOf(focus)
+            ? QRect(focus->mapTo(&window, QPoint(0, 0)), focus->size())
+            : QRect();
     const QRect* least = &beside.front();
     const auto cost = [&](const QRect& place) {
-        return (inside.contains(place) ? 0 : 10000) + covered(place);
+        return (inside.contains(place) ? 0 : 10000) + (place.intersects(typing) ? 100 : 0) +
+               covered(place);
     };
+    // Of two that cover as much, the lower one hides less of what it covers.
     for (const QRect& place : beside)
-        if (cost(place) < cost(*least))
+        if (std::pair(cost(place), place.height()) < std::pair(cost(*least), least->height()))
             least = &place;
-    QRect named = *least;
-    named.setHeight(heightFor(named.width(), true));
-    if (named.top() < at.top())
-        named.moveBottom(least->bottom());
-    return {named, true, true};
-}
-
-namespace {
-
-// Grows or shrinks window by delta at its bottom: its layout's bottom margin follows, so that what
-// the layout holds keeps its place (a window placing its controls itself keeps them anyway).
-void ChangeNoteRoom(QWidget& window, int delta)
-{
-    if (QLayout* layout = window.layout()) {
-        QMargins margins = layout->contentsMargins();
-        margins.setBottom(margins.bottom() + delta);
-        layout->setContentsMargins(margins);
-        // Shrinking: the window's least height follows the margin first, or it would stay.
-        if (delta < 0)
-            layout->activate();
-    }
-    const int height = window.height() + delta;
-    if (window.minimumHeight() == window.maximumHeight())
-        window.setFixedHeight(height);
-    else
-        window.resize(window.width(), height);
-}
-
-} // namespace
-
-bool MakeNoteRoom(QWidget& window, int height)
-{
-    if (!window.isWindow() || window.isMaximized() || window.isFullScreen())
-        return false;
-    ChangeNoteRoom(window, height);
-    return true;
-}
-
-void GiveNoteRoom(QWidget& window, int height)
-{
-    ChangeNoteRoom(window, -height);
+    return {*least, true};
 }
 
 QStringList ControlsUnderNote(const QLabel& note, const QWidget& field)
@@ -306,161 +232,4 @@ QStringList ControlsUnderNote(const QLabel& note, const QWidget& field)
                                   : QString());
     }
     return covered;
-}
-
-namespace {
-
-// The layout of parent that holds widget, nested as deep as it lies, or null.
-QLayout* HoldingLayout(QLayout& layout, const QWidget& widget)
-{
-    if (layout.indexOf(&widget) >= 0)
-        return &layout;
-    for (int i = 0; i < layout.count(); ++i)
-        if (QLayout* inner = layout.itemAt(i)->layout())
-            if (QLayout* found = HoldingLayout(*inner, widget))
-                return found;
-    return nullptr;
-}
-
-// Where room can be made under what holds the field: a grid's row or a column's place, with the
-// index of the item that holds the field.
-struct RoomPlace
-{
-    QLayout* Layout = nullptr;
-    int Index = -1;
-};
-
-RoomPlace FindRoomPlace(const QWidget& field)
-{
-    for (const QWidget* w = &field; w && !w->isWindow(); w = w->parentWidget()) {
-        QWidget* parent = w->parentWidget();
-        QLayout* holding =
-            parent && parent->layout() ? HoldingLayout(*parent->layout(), *w) : nullptr;
-        QLayoutItem* item = nullptr;
-        for (QLayout* layout = holding; layout;) {
-            const int index = item ? layout->indexOf(item) : layout->indexOf(w);
-            if (index >= 0) {
-                if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
-                    int row = 0, column = 0, rows = 0, columns = 0;
-                    grid->getItemPosition(index, &row, &column, &rows, &columns);
-                    if (rows == 1)
-                        return {grid, index};
-                } else if (auto* box = qobject_cast<QBoxLayout*>(layout);
-                           box && (box->direction() == QBoxLayout::TopToBottom)) {
-                    return {box, index};
-                }
-            }
-            item = layout;
-            layout = qobject_cast<QLayout*>(layout->parent());
-        }
-    }
-    return {};
-}
-
-// Lays out at once, from the window down to layout: the field's place is read right after.
-void ActivateDown(QWidget& window, QLayout& layout)
-{
-    std::vector<QLayout*> chain;
-    for (QWidget* w = layout.parentWidget(); w; w = w->parentWidget()) {
-        if (w->layout())
-            chain.push_back(w->layout());
-        if (w == &window)
-            break;
-    }
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        (*it)->activate();
-    layout.activate();
-}
-
-} // namespace
-
-std::unique_ptr<TFieldRoom> TFieldRoom::Make(QWidget& field, int height)
-{
-    // A scrolled page lays itself out apart from its window: room made there would not move what
-    // lies under the field before the note is placed.
-    for (const QWidget* w = &field; w && !w->isWindow(); w = w->parentWidget())
-        if (qobject_cast<const QAbstractScrollArea*>(w))
-            return nullptr;
-    const RoomPlace at = FindRoomPlace(field);
-    if (!at.Layout)
-        return nullptr;
-    std::unique_ptr<TFieldRoom> room(new TFieldRoom);
-    room->FLayout = at.Layout;
-    QWidget& window = NoteWindow(field);
-    const int heightBefore = window.height();
-    if (auto* grid = qobject_cast<QGridLayout*>(at.Layout)) {
-        int row = 0, column = 0, rows = 0, columns = 0;
-        grid->getItemPosition(at.Index, &row, &column, &rows, &columns);
-        room->FRow = row;
-        room->FMinimum = grid->rowMinimumHeight(row);
-        int rowHeight = 0;
-        for (int i = 0; i < grid->count(); ++i) {
-            int r = 0, c = 0, rs = 0, cs = 0;
-            grid->getItemPosition(i, &r, &c, &rs, &cs);
-            if (r != row || rs != 1)
-                continue;
-            QLayoutItem* item = grid->itemAt(i);
-            rowHeight = std::max(rowHeight, item->geometry().height());
-            // The row's controls keep to its top: the room is below them.
-            room->FAligned.emplace_back(item, item->alignment());
-            item->setAlignment((item->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
-        }
-        grid->setRowMinimumHeight(row, rowHeight + height);
-    } else {
-        auto& box = static_cast<QBoxLayout&>(*at.Layout);
-        box.insertSpacing(at.Index + 1, height);
-        room->FSpacing = at.Index + 1;
-    }
-    at.Layout->invalidate();
-    ActivateDown(window, *at.Layout);
-    // A window too small for its layout now grows by what it lacks (its layout may have grown
-    // it already).
-    const int lacking = window.minimumSizeHint().height() - window.height();
-    if (lacking > 0 && window.isWindow() && !window.isMaximized() && !window.isFullScreen()) {
-        if (window.minimumHeight() == window.maximumHeight())
-            window.setFixedHeight(window.height() + lacking);
-        else
-            window.resize(window.width(), window.height() + lacking);
-    }
-    ActivateDown(window, *at.Layout);
-    room->FWindow = &window;
-    room->FGrown = std::max(0, window.height() - heightBefore);
-    return room;
-}
-
-TFieldRoom::~TFieldRoom()
-{
-    if (FLayout) {
-        if (auto* grid = qobject_cast<QGridLayout*>(FLayout.data())) {
-            grid->setRowMinimumHeight(FRow, FMinimum);
-            for (const auto& [item, alignment] : FAligned)
-                if (grid->indexOf(item) >= 0)
-                    item->setAlignment(alignment);
-        } else if (FSpacing >= 0 && FSpacing < FLayout->count()) {
-            if (QLayoutItem* spacer = FLayout->itemAt(FSpacing); spacer && spacer->spacerItem())
-                delete FLayout->takeAt(FSpacing);
-        }
-        FLayout->invalidate();
-    }
-    // The window's least size follows its layouts first, or the room would stay: the sizes its
-    // layouts keep of what they hold are asked again.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    if (FWindow && FLayout)
-        ActivateDown(*FWindow, *FLayout);
-    else if (FWindow && FWindow->layout())
-        FWindow->layout()->activate();
-    if (FWindow && FGrown > 0) {
-        const int height =
-            std::max(FWindow->height() - FGrown, FWindow->minimumSizeHint().height());
-        if (FWindow->minimumHeight() == FWindow->maximumHeight())
-            FWindow->setFixedHeight(height);
-        else
-            FWindow->resize(FWindow->width(), height);
-    }
-}
-
-void TFieldRoom::Abandon()
-{
-    FLayout = nullptr;
-    FWindow = nullptr;
 }

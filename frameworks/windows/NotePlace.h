@@ -3,27 +3,20 @@
 #include <QRect>
 #include <QStringList>
 
-#include <QPointer>
-
 #include <functional>
-#include <memory>
 #include <vector>
 
 class QLabel;
-class QLayout;
-class QLayoutItem;
 class QWidget;
 
-// Where a refused field's note lies over its window (moving nothing): beside the field where it
-// covers no other control (under it, above it, right of it, left of it, in that order), else at
-// the free place of the window nearest to the field, where it names the field; where no place is
-// free, beside the field where it covers least, named too. A grid cell's note may lie over the
-// other cells of its grid, never over anything outside it.
+// Where a refused field's note lies over its window, beside the field (under it, above it, right
+// of it, left of it, in that order) where it covers no other control, else beside it where it
+// covers least: it never takes a place from another control, so nothing moves as it comes or goes.
+// A grid cell's note may lie over the other cells of its grid.
 struct TNotePlace
 {
     QRect Rect; // in the window's coordinates
-    bool Named = false;
-    // It covers other controls: the window has no free place for it.
+    // It covers other controls: no free place lies beside the field.
     bool Crowded = false;
 };
 
@@ -32,9 +25,9 @@ struct TNotePlace
 // outside its own).
 QWidget& NoteWindow(const QWidget& field);
 
-// heightFor: the note's height at a width, its text without or with the field's name.
+// heightFor: the note's height at a width.
 TNotePlace PlaceNote(const QWidget& window, const QWidget& field, const QWidget& note,
-                     const std::function<int(int width, bool named)>& heightFor);
+                     const std::function<int(int width)>& heightFor);
 
 // The places of the window's visible controls a note of field must leave free (fields, buttons,
 // captions, group titles, other notes), in the window's coordinates, each cut to what shows.
@@ -44,34 +37,3 @@ std::vector<QRect> ControlsAround(const QWidget& window, const QWidget& field, c
 // a spin box's or a combo box's edit) included, each as its name and kind: what a test or a
 // program's own check reports. A cell's note may lie over the other cells of its grid.
 QStringList ControlsUnderNote(const QLabel& note, const QWidget& field);
-
-// Room a window with no free place for a note makes below its controls: it grows by height, its
-// controls keeping their places; false where it cannot (maximised, not a window of its own).
-// GiveNoteRoom takes it back.
-bool MakeNoteRoom(QWidget& window, int height);
-void GiveNoteRoom(QWidget& window, int height);
-
-// Room made under a field inside its window's layout where no free place lies beside it: the
-// field's row of a grid (or its place in a column) grows by the room, the controls of the row
-// keeping to its top, and the window grows where the layout needs it. The destructor gives
-// everything back. Null where the field lies in no such layout (a cell of a grid view).
-class TFieldRoom
-{
-public:
-    static std::unique_ptr<TFieldRoom> Make(QWidget& field, int height);
-    ~TFieldRoom();
-    // The window is going: nothing is given back.
-    void Abandon();
-    TFieldRoom(const TFieldRoom&) = delete;
-    TFieldRoom& operator=(const TFieldRoom&) = delete;
-
-private:
-    TFieldRoom() = default;
-    QPointer<QLayout> FLayout;
-    int FRow = -1;
-    int FMinimum = 0;
-    std::vector<std::pair<QLayoutItem*, Qt::Alignment>> FAligned;
-    int FSpacing = -1;
-    QPointer<QWidget> FWindow;
-    int FGrown = 0;
-};

@@ -48,6 +48,35 @@ void SmartListHeader::SetTextLines(int lines)
     viewport()->update();
 }
 
+QSize SmartListHeader::sectionSizeFromContents(int logicalIndex) const
+{
+    QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
+    const QString caption =
+        model() ? model()->headerData(logicalIndex, orientation()).toString() : QString();
+    if (FTextLines == 1 || caption.isEmpty())
+        return size;
+    const QFontMetrics metrics = fontMetrics();
+    const int room = FTextLines * metrics.lineSpacing();
+    const auto fits = [&](int width) {
+        return metrics.boundingRect(QRect(0, 0, width, 100 * room), Qt::TextWordWrap, caption)
+                   .height() <= room;
+    };
+    // From the widest word up to the caption on one line: the least width that takes it.
+    int least = 1;
+    for (const QString& word : caption.split(u' ', Qt::SkipEmptyParts))
+        least = std::max(least, metrics.horizontalAdvance(word));
+    int most = std::max(least, metrics.horizontalAdvance(caption));
+    while (least < most) {
+        const int middle = (least + most) / 2;
+        if (fits(middle))
+            most = middle;
+        else
+            least = middle + 1;
+    }
+    size.setWidth(least + 2 * kTextMargin + 2);
+    return size;
+}
+
 void SmartListHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
 {
     painter->save();

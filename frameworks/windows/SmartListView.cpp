@@ -1,5 +1,6 @@
 #include "SmartListView.h"
 
+#include "ColumnFit.h"
 #include "GridScrollBarStyle.h"
 #include "InputGuard.h"
 #include "MessageBoxes.h"
@@ -58,6 +59,7 @@ TSmartListView::TSmartListView(UiServices& ui, QWidget* parent)
     FHeader = new SmartListHeader(FModel, this);
     setHorizontalHeader(FHeader);
     setModel(&FModel);
+    ColumnFit::Attach(*this);
     FDelegate = new SmartListCellDelegate(*this);
     setItemDelegate(FDelegate);
     FSmartListMultiSelWnd = new TSmartListMultiSelWnd(this);

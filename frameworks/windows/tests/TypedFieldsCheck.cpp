@@ -97,12 +97,20 @@ QString UnruledKind(const QWidget& control)
     return {};
 }
 
-// A refused field's note hides no other control of its window: it lies where nothing else is.
-void FindCoveredControls(const QLabel& note, const QLineEdit& edit, const QString& typed,
-                         const std::function<void(QString, QString)>& find)
+// A refused field's note stands by its field, inside its window, over not the field itself.
+void FindMisplacedNote(const QLabel& note, const QLineEdit& edit, const QString& typed,
+                       const std::function<void(QString, QString)>& find)
 {
-    if (const QStringList covered = CoveredBy(note, edit); !covered.isEmpty())
-        find(NameOf(edit), u"the note of „%1” lies over %2"_s.arg(typed, covered.join(u", "_s)));
+    if (const QString fault = NotePlaceFault(note, edit); !fault.isEmpty())
+        find(NameOf(edit), u"the note of „%1”: %2"_s.arg(typed, fault));
+}
+
+// Nothing of the window moved as the note came: a click aimed before lands where it was aimed.
+void FindMoved(const WidgetPlaces& before, const QWidget& window, const QString& name,
+               const QString& typed, const std::function<void(QString, QString)>& find)
+{
+    if (const QStringList moved = MovedBetween(before, PlacesIn(window)); !moved.isEmpty())
+        find(name, u"the note of „%1” moved %2"_s.arg(typed, moved.join(u", "_s)));
 }
 
 // Leaves the field as a user does: Tab, or the focus taken away where Tab has nowhere to go.
@@ -344,9 +352,8 @@ void CheckGridEditors(QWidget& window, const std::function<void(QString, QString
                 } else if (const QLabel* note = cellEdit && TInputGuard::Of(*cellEdit)
                                                     ? TInputGuard::Of(*cellEdit)->Note()
                                                     : nullptr) {
-                    FindCoveredControls(*note, *cellEdit, typed, [&](const QString&, QString p) {
-                        find(name, std::move(p));
-                    });
+                    FindMisplacedNote(*note, *cellEdit, typed,
+                                      [&](const QString&, QString p) { find(name, std::move(p)); });
                 }
                 // A grid's always open editor keeps a refused text where Tab left it.
                 if (cellEdit && TInputGuard::Of(*cellEdit) &&
@@ -413,6 +420,7 @@ void CheckSpinBoxes(QWidget& window, const std::function<bool(QWidget&)>& accept
             find(box->objectName(), u"no name to tell a refusal by"_s);
         const int before = box->value();
         const std::vector<QString> cases = SpinBoxRefusalCases(*box);
+        const WidgetPlaces places = PlacesIn(window);
         for (const QString& typed : cases) {
             TypeOver(edit, typed);
             Leave(edit);
@@ -425,7 +433,8 @@ void CheckSpinBoxes(QWidget& window, const std::function<bool(QWidget&)>& accept
             else if (!guard->Note())
                 find(name, u"„%1” refused without the reason shown"_s.arg(typed));
             else {
-                FindCoveredControls(*guard->Note(), edit, typed, find);
+                FindMisplacedNote(*guard->Note(), edit, typed, find);
+                FindMoved(places, window, name, typed, find);
                 FindUnnamedTop(*guard, typed, name, find);
             }
             if (guard)
@@ -569,6 +578,7 @@ std::vector<TypedFieldFinding> CheckTypedFields(QWidget& window,
         if (takingAMinus && guard->Holds == TInputHolds::Number && guard->NegativeAllowed)
             *takingAMinus << u"%1 / %2"_s.arg(windowName, NameOf(*edit));
         const QString before = edit->text();
+        const WidgetPlaces places = PlacesIn(window);
         for (const QString& typed : cases) {
             TypeOver(*edit, typed);
             Leave(*edit);
@@ -578,8 +588,10 @@ std::vector<TypedFieldFinding> CheckTypedFields(QWidget& window,
                 find(NameOf(*edit), u"„%1” taken as „%2”"_s.arg(typed, edit->text()));
             else if (!guard->Note())
                 find(NameOf(*edit), u"„%1” refused without the reason shown"_s.arg(typed));
-            else
-                FindCoveredControls(*guard->Note(), *edit, typed, find);
+            else {
+                FindMisplacedNote(*guard->Note(), *edit, typed, find);
+                FindMoved(places, window, NameOf(*edit), typed, find);
+            }
             if (!guard->Refusal().isEmpty())
                 FindUnnamedTop(*guard, typed, NameOf(*edit), find);
             guard->Restore();
@@ -616,5 +628,55 @@ std::vector<TypedFieldFinding> CheckTypedFields(QWidget& window,
     CheckGridEditors(window, find, typedInto);
     if (fieldCount)
         *fieldCount = typedInto;
+    return findings;
+}
+
+std::vector<TypedFieldFinding> CheckRefusalNotes(QWidget& window, const QString& screenshotPrefix,
+                                                 int* fieldCount)
+{
+    std::vector<TypedFieldFinding> findings;
+    const QString windowName = NameOf(window);
+    const auto find = [&](const QString& field, const QString& problem) {
+        findings.push_back({windowName, field, problem});
+    };
+    int refused = 0;
+    QList<QPointer<QLineEdit>> edits;
+    for (QLineEdit* edit : window.findChildren<QLineEdit*>())
+        edits << edit;
+    for (const QPointer<QLineEdit>& field : edits) {
+        QLineEdit* edit = field.data();
+        TInputGuard* guard = edit ? TInputGuard::Of(*edit) : nullptr;
+        if (!guard || edit->window() != &window || edit->isReadOnly())
+            continue;
+        const std::vector<QString> cases = RefusalCases(*edit);
+        if (cases.empty())
+            continue;
+        ShowPagesOf(*edit);
+        QApplication::processEvents();
+        if (!edit->isVisible() || !edit->isEnabled())
+            continue;
+        const WidgetPlaces before = PlacesIn(window);
+        TypeOver(*edit, cases.front());
+        Leave(*edit);
+        if (!field)
+            continue;
+        ++refused;
+        if (!guard->Note()) {
+            find(NameOf(*edit), u"„%1” refused without the reason shown"_s.arg(cases.front()));
+        } else {
+            FindMisplacedNote(*guard->Note(), *edit, cases.front(), find);
+            FindMoved(before, window, NameOf(*edit), cases.front(), find);
+            if (!screenshotPrefix.isEmpty())
+                SaveScreenshot(window, screenshotPrefix + u'-' + edit->objectName());
+        }
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Escape);
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        if (const QStringList moved = MovedBetween(before, PlacesIn(window)); !moved.isEmpty())
+            find(NameOf(*edit), u"the note gone, moved %1"_s.arg(moved.join(u", "_s)));
+    }
+    if (fieldCount)
+        *fieldCount = refused;
     return findings;
 }

@@ -59,3 +59,11 @@ std::vector<TypedFieldFinding> CheckTypedFields(QWidget& window,
                                                 const std::function<bool(QWidget&)>& accept = {},
                                                 int* fieldCount = nullptr,
                                                 QStringList* takingAMinus = nullptr);
+
+// For each guarded field of the shown window that can be typed (its page shown in turn), its
+// first RefusalCase typed and the field left: the note must stand beside the field (NotePlaceFault)
+// and no widget of the window may move, while it shows and after Esc took it away. With
+// screenshotPrefix, a picture of the window with each note is saved under that name and the
+// field's. fieldCount, when given, receives the number of fields refused.
+std::vector<TypedFieldFinding>
+CheckRefusalNotes(QWidget& window, const QString& screenshotPrefix = {}, int* fieldCount = nullptr);

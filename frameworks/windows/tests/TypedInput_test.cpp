@@ -571,9 +571,9 @@ TEST_F(TypedInput, DateFieldTellsAnImpossibleDateAndKeepsIt)
 }
 
 // In a narrow window of packed rows (a calculator's data) a reason of two or three lines shows
-// whole and over no other control: with no free place beside its field, the window makes room
-// below its rows, which stay where they were, and the note there names its field; the room goes
-// with the note.
+// whole beside its field: with no free place there it lies over the field's neighbours (never
+// the one the user goes on typing into) rather than push them aside or stand away from its
+// field. Nothing moves and the window keeps its size, while it shows and after it goes.
 TEST(TypedInputNote, ALongReasonShowsWholeInANarrowWindow)
 {
     LoadPolishTexts();
@@ -603,6 +603,7 @@ TEST(TypedInputNote, ALongReasonShowsWholeInANarrowWindow)
         return found;
     };
     const QList<QRect> before = places();
+    const WidgetPlaces all = PlacesIn(window);
     const QSize size = window.size();
     TypeOver(*amount, u"1234.56"_s);
     QTest::keyClick(amount, Qt::Key_Tab);
@@ -616,7 +617,8 @@ TEST(TypedInputNote, ALongReasonShowsWholeInANarrowWindow)
     const QRect place(note->mapTo(&window, QPoint(0, 0)), note->size());
     EXPECT_TRUE(window.rect().contains(place));
     EXPECT_EQ(NotePlaceFault(*note, *amount).toStdString(), "");
-    EXPECT_EQ(places(), before) << "nothing moved";
+    EXPECT_TRUE(BesideItsField(*note, *amount));
+    EXPECT_EQ(MovedBetween(all, PlacesIn(window)).join(u'\n').toStdString(), "");
     const QWidget* typed = QApplication::focusWidget();
     ASSERT_NE(typed, nullptr);
     EXPECT_FALSE(place.intersects(QRect(typed->mapTo(&window, QPoint(0, 0)), typed->size())));
@@ -624,15 +626,15 @@ TEST(TypedInputNote, ALongReasonShowsWholeInANarrowWindow)
     QTest::keyClick(amount, Qt::Key_Escape);
     QApplication::processEvents();
     EXPECT_FALSE(note->isVisible());
-    EXPECT_EQ(window.size(), size) << "the room went with the note";
+    EXPECT_EQ(window.size(), size);
     EXPECT_EQ(places(), before);
     QLocale::setDefault(QLocale::c());
 }
 
-// A refused field's note, over a table of the windows' shapes where notes went astray: it lies
-// inside its own window, over no other control and beside its field, the window making room under
-// the field where its rows are packed (an entry's "Kwota" between its neighbours and over an
-// actions group, a range's start beside its end, a field under a tab bar and over options).
+// A refused field's note, over a table of the windows' shapes where notes went astray (an entry's
+// "Kwota" between its neighbours and over an actions group, a range's start beside its end, a
+// field under a tab bar and over options): it lies inside its own window beside its field, over
+// no other control where a place beside the field is free, and nothing of the window moves.
 TEST(TypedInputNote, ANoteLiesBesideItsFieldInEveryShapeOfWindow)
 {
     LoadPolishTexts();
@@ -641,7 +643,7 @@ TEST(TypedInputNote, ANoteLiesBesideItsFieldInEveryShapeOfWindow)
     {
         const char* Shape;
         std::function<QLineEdit*(QWidget& window)> Build;
-        // Beside its field; else, where its column has no room to make, named away from it.
+        // A place beside the field is free; else the note lies over its neighbours.
         bool Beside = true;
     } kShapes[] = {
         {"packed rows over a group of actions",
@@ -666,7 +668,8 @@ TEST(TypedInputNote, ANoteLiesBesideItsFieldInEveryShapeOfWindow)
              layout->addWidget(actions);
              layout->addStretch(1);
              return amount;
-         }},
+         },
+         false},
         {"a range's start beside its end",
          [](QWidget& window) {
              auto* grid = new QGridLayout(&window);
@@ -679,6 +682,18 @@ TEST(TypedInputNote, ANoteLiesBesideItsFieldInEveryShapeOfWindow)
              grid->addWidget(NamedEdit(&window, u"EOffice"_s), 1, 1, 1, 3);
              grid->addWidget(NamedButton(&window, u"BNext"_s, u"Dalej >>"_s), 2, 3);
              return begin;
+         },
+         false},
+        {"a field with room under it",
+         [](QWidget& window) {
+             auto* grid = new QGridLayout(&window);
+             grid->addWidget(new QLabel(u"Kwota:"_s, &window), 0, 0);
+             QLineEdit* amount = NamedAmountEdit(&window, u"EAmount"_s);
+             grid->addWidget(amount, 0, 1);
+             grid->setRowStretch(1, 1);
+             grid->addWidget(NamedButton(&window, u"BOK"_s, u"OK"_s), 2, 1);
+             window.resize(420, 220);
+             return amount;
          }},
         {"a field under a tab bar, over options",
          [](QWidget& window) {
@@ -710,12 +725,14 @@ TEST(TypedInputNote, ANoteLiesBesideItsFieldInEveryShapeOfWindow)
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         const QSize size = window.size();
+        const WidgetPlaces before = PlacesIn(window);
         TypeOver(*field, u"12.50"_s);
         QTest::keyClick(field, Qt::Key_Tab);
         for (int i = 0; i < 3; ++i)
             QApplication::processEvents();
         const QLabel* note = TInputGuard::Of(*field)->Note();
         ASSERT_NE(note, nullptr);
+        EXPECT_EQ(MovedBetween(before, PlacesIn(window)).join(u'\n').toStdString(), "");
         SaveScreenshot(window,
                        u"note-beside-"_s + QString::fromLatin1(shape.Shape).replace(u' ', u'-'));
         EXPECT_EQ(shape.Beside ? NoteOutOfPlace(*note, *field).toStdString()
@@ -725,7 +742,8 @@ TEST(TypedInputNote, ANoteLiesBesideItsFieldInEveryShapeOfWindow)
         QTest::keyClick(field, Qt::Key_Escape);
         QApplication::processEvents();
         EXPECT_FALSE(note->isVisible());
-        EXPECT_EQ(window.size(), size) << "the room went with the note";
+        EXPECT_EQ(window.size(), size);
+        EXPECT_EQ(MovedBetween(before, PlacesIn(window)).join(u'\n').toStdString(), "");
     }
     QLocale::setDefault(QLocale::c());
 }

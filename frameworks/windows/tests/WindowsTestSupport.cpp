@@ -225,14 +225,50 @@ QStringList CoveredBy(const QLabel& note, const QWidget& field)
 
 QString NotePlaceFault(const QLabel& note, const QLineEdit& field)
 {
-    if (const QStringList covered = CoveredBy(note, field); !covered.isEmpty())
-        return QStringLiteral("the note lies over ") + covered.join(QStringLiteral(", "));
-    if (BesideItsField(note, field))
-        return {};
-    const QString name = FieldCaption(field);
-    if (name.isEmpty() || !note.text().startsWith(name + QStringLiteral(": ")))
-        return QStringLiteral("the note lies away from its field without its name: ") + note.text();
+    const QWidget& window = NoteWindow(field);
+    if (!window.rect().contains(QRect(note.mapTo(&window, QPoint(0, 0)), note.size())))
+        return QStringLiteral("the note reaches out of its window");
+    for (const QString& covered : CoveredBy(note, field))
+        if (covered.startsWith(QStringLiteral("its own field ")))
+            return QStringLiteral("the note lies over ") + covered;
+    if (!BesideItsField(note, field))
+        return QStringLiteral("the note lies away from its field: ") + note.text();
     return {};
+}
+
+WidgetPlaces PlacesIn(const QWidget& window)
+{
+    WidgetPlaces places;
+    places[&window] = {QStringLiteral("the window"), QRect(QPoint(0, 0), window.size())};
+    for (const QWidget* w : window.findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->isWindow() || w->objectName() == QStringLiteral("InputRefusal"))
+            continue;
+        // A panel scrolled to the field that took the focus moves what it holds, nothing else:
+        // each widget's place is kept within its parent, the scrolled page's own left out.
+        const auto* area =
+            w->parentWidget()
+                ? qobject_cast<const QAbstractScrollArea*>(w->parentWidget()->parentWidget())
+                : nullptr;
+        if (area && area->viewport() == w->parentWidget())
+            continue;
+        places[w] = {w->objectName() + u' ' + QString::fromUtf8(w->metaObject()->className()),
+                     w->geometry()};
+    }
+    return places;
+}
+
+QStringList MovedBetween(const WidgetPlaces& before, const WidgetPlaces& after)
+{
+    const auto text = [](const QRect& r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    QStringList moved;
+    for (const auto& [widget, was] : before)
+        if (const auto now = after.find(widget);
+            now != after.end() && now->second.second != was.second)
+            moved << QStringLiteral("%1 (%2 to %3)")
+                         .arg(was.first, text(was.second), text(now->second.second));
+    return moved;
 }
 
 QString NoteOutOfPlace(const QLabel& note, const QWidget& field)

@@ -4,11 +4,14 @@
 #include "SignaturePrompts.h"
 
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
 #include <deque>
 #include <functional>
+#include <map>
+#include <utility>
 
 class QDialog;
 class QLabel;
@@ -47,12 +50,21 @@ QStringList CoveredBy(const QLabel& note, const QWidget& field);
 // Whether note lies next to field (under it, above it, right or left of it, touching its edge),
 // whole inside their window.
 bool BesideItsField(const QLabel& note, const QWidget& field);
-// What is wrong with where field's note shows, empty when nothing: it lies over another control,
-// or away from its field without beginning with the field's name.
+// What is wrong with where field's note shows, empty when nothing: it lies away from its field,
+// reaches out of its window or lies over the field itself. Over other controls it may lie: where no
+// place beside the field is free it covers them rather than push them aside.
 QString NotePlaceFault(const QLabel& note, const QLineEdit& field);
-// Stricter: what is wrong with the place of a shown note, empty when it lies inside its own window
-// (NoteWindow), over no other control and beside its field.
+// Stricter: what is wrong with the place of a shown note, empty when it is a child of its own
+// window (NoteWindow), shows, and lies beside its field over no other control.
 QString NoteOutOfPlace(const QLabel& note, const QWidget& field);
+// The place of each visible widget of window within its parent (the notes of refused fields and
+// the pages that scroll inside a panel excepted), and the window's own size: what a note must
+// leave as it was.
+using WidgetPlaces = std::map<const QWidget*, std::pair<QString, QRect>>;
+WidgetPlaces PlacesIn(const QWidget& window);
+// The widgets whose place differs between two looks at one window (those shown in both), each as
+// its name, class and the two places.
+QStringList MovedBetween(const WidgetPlaces& before, const WidgetPlaces& after);
 
 // Records what the windows hand the printing services and answers from fields.
 class FakePrinting : public PrintingServices

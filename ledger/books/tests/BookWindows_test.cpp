@@ -41,6 +41,7 @@
 #include "SpecialVatMarkings.h"
 #include "SpecialVatQualificationsWnd.h"
 #include "TDateFrame.h"
+#include "TypedFieldsCheck.h"
 #include "VatItemsFrame.h"
 #include "VatPickFrames.h"
 #include "VatRecordFrame.h"
@@ -891,6 +892,28 @@ TEST_F(BookWindowScenarios, NewBookDialogCancelledKeepsNothingOfTheCompany)
         properties.FBook = nullptr;
     }
     EXPECT_TRUE(FUi.ScriptUsedUp());
+}
+
+// The new book's window, on each of its pages: a refused text in any of its fields moves nothing
+// of the window, as the note comes and as it goes, and the note stands beside its field.
+TEST_F(BookWindowScenarios, NewBookRefusalNotesMoveNothing)
+{
+    TCalendarWnd calendar;
+    TPartnerWnd partnerWnd(FUi, calendar);
+    TBookPropertiesWnd properties(FUi, calendar, partnerWnd);
+    TBook book;
+    properties.FBook = &book;
+    properties.Initialise();
+    properties.CompanyFrame->RBPartnership->click();
+    properties.show();
+    QApplication::processEvents();
+    int fields = 0;
+    const std::vector<TypedFieldFinding> findings =
+        CheckRefusalNotes(properties, u"book-properties-note"_s, &fields);
+    EXPECT_GE(fields, 1);
+    EXPECT_TRUE(findings.empty()) << DescribeFindings(findings).toStdString();
+    properties.hide();
+    properties.FBook = nullptr;
 }
 
 // The widget Tab moves to from w.

@@ -1,12 +1,14 @@
 #include "Ksef2InvoicesMetadataFrame.h"
 
+#include "ColumnFit.h"
+
 #include <QEvent>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include <cmath>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -98,9 +100,16 @@ void TKsef2InvoicesMetadataFrame::ResizeColumns()
     QTableView& view = *InvoicesMetadataListView;
     const int available =
         view.width() - 2 * view.frameWidth() - view.verticalScrollBar()->sizeHint().width();
+    // No column narrower than its caption: what it needs is taken from the wider ones.
+    std::vector<double> weights;
+    std::vector<int> least;
+    for (int i = 0; i < GetColumnWeightCount(); ++i) {
+        weights.push_back(GetColumnWeight(i));
+        least.push_back(view.horizontalHeader()->sectionSizeHint(i));
+    }
+    const std::vector<int> widths = SpreadWidths(weights, available, least);
     for (int i = 0; i < GetColumnWeightCount(); ++i)
-        InvoicesMetadataListView->setColumnWidth(
-            i, static_cast<int>(std::lround(available * GetColumnWeight(i))));
+        InvoicesMetadataListView->setColumnWidth(i, widths[std::size_t(i)]);
 }
 
 int TKsef2InvoicesMetadataFrame::GetColumnWeightCount() const

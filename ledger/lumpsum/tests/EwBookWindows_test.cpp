@@ -17,6 +17,7 @@
 #include "PartnerWnd.h"
 #include "PartnersFrame.h"
 #include "PrintingTestEnvironment.h"
+#include "TypedFieldsCheck.h"
 #include "WindowsTestSupport.h"
 
 #include "BookFrame.h"
@@ -44,6 +45,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPageSize>
 #include <QPrinter>
@@ -157,6 +159,48 @@ protected:
     TPartnerWnd FPartnerWnd{FUi, FCalendar};
     TEwBookPropertiesWnd FProperties{FUi, FCalendar, FPartnerWnd};
 };
+
+// The lump-sum record's window, on each page with its partners shown: a refused text in any of its
+// fields moves nothing of the window, its note standing beside the field, and the partners grid
+// shows its captions and names whole.
+TEST_F(EwBookWindowScenarios, RefusalNotesMoveNothingAndPartnersShowWhole)
+{
+    TEwBook record;
+    record.Company->Partnership.SetValue(true);
+    const char16_t* names[][2] = {{u"Tadeusz", u"Żółkiewski-Brzęczyszczykiewicz"},
+                                  {u"Małgorzata", u"Kowalska"}};
+    for (const auto& [first, last] : names) {
+        TPartner& partner = *record.Company->Partners->CreateItem();
+        partner.SetInserted(true);
+        partner.Share.SetValue(0.5);
+        partner.FirstName.SetAsString(QString::fromUtf16(first));
+        partner.LastName.SetAsString(QString::fromUtf16(last));
+    }
+    FProperties.Book = &record;
+    FProperties.Prepare();
+    FProperties.setResult(0);
+    FProperties.show();
+    FProperties.PGC->setCurrentWidget(FProperties.TSPartners);
+    QApplication::processEvents();
+    SaveScreenshot(FProperties, u"ew-book-properties-partners"_s);
+    TSmartListView& grid = *FProperties.PartnersFrame->ListView;
+    for (int column = 1; column < grid.Columns().ColumnCount(); ++column) {
+        const QHeaderView& header = *grid.horizontalHeader();
+        EXPECT_GE(header.sectionSize(column), header.sectionSizeHint(column)) << column;
+        for (int row = 0; row < grid.Columns().Count(); ++row) {
+            const QString text = grid.Columns().BuildValueStr(grid.Columns().Items(row), column);
+            EXPECT_GE(header.sectionSize(column), grid.fontMetrics().horizontalAdvance(text))
+                << text.toStdString();
+        }
+    }
+    int fields = 0;
+    const std::vector<TypedFieldFinding> findings =
+        CheckRefusalNotes(FProperties, u"ew-book-properties-note"_s, &fields);
+    EXPECT_GE(fields, 1);
+    EXPECT_TRUE(findings.empty()) << DescribeFindings(findings).toStdString();
+    FProperties.hide();
+    FProperties.Book = nullptr;
+}
 
 TEST_F(EwBookWindowScenarios, RatePickerAndViewFrame)
 {

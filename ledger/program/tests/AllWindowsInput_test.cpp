@@ -203,8 +203,12 @@
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QSet>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeView>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -631,8 +635,10 @@ protected:
             CloseEveryWay(kind, window);
         if (FLeavingUnsaved)
             LeaveUnsavedEveryWay(kind, window);
+        if (FCheckingCaptions)
+            CheckCaptionsWhole(kind, window);
         if (!FDeleting && !FLeavingEveryWay && !FClosingChanged && !FClosingLookedAt &&
-            !FLeavingUnsaved) {
+            !FLeavingUnsaved && !FCheckingCaptions) {
             int fields = 0;
             for (TypedFieldFinding& finding : CheckTypedFields(window, {}, &fields, &TakingAMinus))
                 Findings.push_back(std::move(finding));
@@ -1569,6 +1575,59 @@ protected:
         };
     }
 
+    // Each list and grid of window that shows, on each of its tab pages in turn: every caption of
+    // its header shows whole, its column as wide as the caption needs (a caption wrapped over
+    // the lines of a taller header needs its widest word).
+    void CheckCaptionsWhole(const QString& kind, QWidget& window)
+    {
+        const auto check = [&] {
+            QApplication::processEvents();
+            for (const QAbstractItemView* view : window.findChildren<QAbstractItemView*>()) {
+                const QHeaderView* header = nullptr;
+                if (const auto* table = qobject_cast<const QTableView*>(view))
+                    header = table->horizontalHeader();
+                else if (const auto* tree = qobject_cast<const QTreeView*>(view))
+                    header = tree->header();
+                if (!header || view->window() != &window || !view->isVisible() ||
+                    !header->isVisible() || !view->model())
+                    continue;
+                ++CaptionsLookedAt;
+                const QFontMetrics metrics = header->fontMetrics();
+                const bool wrapping = header->height() >= 2 * metrics.height() + 4;
+                const int margins =
+                    2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+                for (int c = 0; c < header->count(); ++c) {
+                    const QString caption = view->model()->headerData(c, Qt::Horizontal).toString();
+                    if (header->isSectionHidden(c) || caption.isEmpty())
+                        continue;
+                    int needed = header->sectionSizeHint(c);
+                    if (wrapping) {
+                        needed = 0;
+                        for (const QString& word : caption.split(u' ', Qt::SkipEmptyParts))
+                            needed = std::max(needed, metrics.horizontalAdvance(word) + margins);
+                    }
+                    const QString cut = u"%1 / %2: „%3” %4 px of %5"_s.arg(
+                        kind, view->objectName(), caption, QString::number(header->sectionSize(c)),
+                        QString::number(needed));
+                    if (header->sectionSize(c) < needed && !CutCaptions.contains(cut))
+                        CutCaptions << cut;
+                }
+            }
+        };
+        check();
+        for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
+            if (tabs->window() != &window || !tabs->isVisible())
+                continue;
+            const int shown = tabs->currentIndex();
+            for (int i = 0; i < tabs->count(); ++i)
+                if (i != shown && tabs->isTabEnabled(i) && tabs->isTabVisible(i)) {
+                    tabs->setCurrentIndex(i);
+                    check();
+                }
+            tabs->setCurrentIndex(shown);
+        }
+    }
+
     // Every command of the main window that opens a window, followed.
     void WalkMainCommands()
     {
@@ -1645,6 +1704,10 @@ protected:
     bool FLeavingUnsaved = false;
     std::vector<TypedFieldFinding> Unsaved;
     int LeftUnsaved = 0; // the windows so left
+    // The walk looks at the captions of each window's lists and grids, and checks nothing else.
+    bool FCheckingCaptions = false;
+    QStringList CutCaptions;
+    int CaptionsLookedAt = 0; // the lists and grids looked at, once for each page
 
 private:
     int FDepth = 0;
@@ -1878,6 +1941,22 @@ TEST_F(AllWindowsInput, LeavingWithoutSavingPutsBackWhatAnulujPutsBack)
     std::cout << "Walked " << Walked.size() << ", left without saving " << LeftUnsaved << '\n';
     EXPECT_GT(LeftUnsaved, 20);
     EXPECT_TRUE(Unsaved.empty()) << DescribeFindings(Unsaved).toStdString();
+    EXPECT_TRUE(Failures.isEmpty()) << Failures.join(u'\n').toStdString();
+}
+
+// Every window the walk reaches, opened over the stored objects of the company, at the size it
+// opens at: no list or grid shows a caption cut, on any of its pages.
+TEST_F(AllWindowsInput, EveryListShowsItsCaptionsWhole)
+{
+    StoreMonthsWithEntries(Db.Store);
+    StorePaidEmployee();
+    StoreRecordsWithARow();
+    FCheckingCaptions = true;
+    WalkMainCommands();
+    WalkDirectWindows();
+    std::cout << "Walked " << Walked.size() << ", lists looked at " << CaptionsLookedAt << '\n';
+    EXPECT_GT(CaptionsLookedAt, 50);
+    EXPECT_TRUE(CutCaptions.isEmpty()) << CutCaptions.join(u'\n').toStdString();
     EXPECT_TRUE(Failures.isEmpty()) << Failures.join(u'\n').toStdString();
 }
 

@@ -258,7 +258,7 @@ TEST_F(RemoteWindows, NoopTickedRefusesAnIntervalThatWouldTurnItOff)
     QApplication::processEvents();
     EXPECT_TRUE(guard.Refusal().contains(u"najmniej 1"_s)) << guard.Refusal().toStdString();
     ASSERT_NE(guard.Note(), nullptr) << "told beside the field at once";
-    EXPECT_EQ(NoteOutOfPlace(*guard.Note(), *window.ENoopInterval).toStdString(), "");
+    EXPECT_EQ(NotePlaceFault(*guard.Note(), *window.ENoopInterval).toStdString(), "");
     EXPECT_EQ(guard.FieldName(), u"NOOP"_s);
     SavePicture(window, u"FtpFileStorageAccountWnd-noop-0"_s);
     FUi.AnswerMessage(kIdOk);
@@ -273,7 +273,7 @@ TEST_F(RemoteWindows, NoopTickedRefusesAnIntervalThatWouldTurnItOff)
         QTest::keyClick(window.ENoopInterval, Qt::Key_Tab);
         EXPECT_FALSE(guard.Refusal().isEmpty());
         ASSERT_NE(guard.Note(), nullptr);
-        EXPECT_EQ(NoteOutOfPlace(*guard.Note(), *window.ENoopInterval).toStdString(), "");
+        EXPECT_EQ(NotePlaceFault(*guard.Note(), *window.ENoopInterval).toStdString(), "");
         if (typed.size() > 10) {
             EXPECT_TRUE(guard.Refusal().contains(u"najwyżej 2147483."_s))
                 << "the field's own top: " << guard.Refusal().toStdString();
