@@ -17,11 +17,12 @@
 
 using namespace Qt::StringLiterals;
 
-ColumnFit::ColumnFit(QAbstractItemView& view) : QObject(&view), FView(view)
+ColumnFit::ColumnFit(QAbstractItemView& view)
+    : QObject(&view), FView(view), FViewport(view.viewport())
 {
     setObjectName(u"ColumnFit"_s);
     view.installEventFilter(this);
-    view.viewport()->installEventFilter(this);
+    FViewport->installEventFilter(this);
     if (QHeaderView* header = Header()) {
         // A section the user drags to a width of his own keeps it.
         connect(header, &QHeaderView::sectionResized, this, [this] {
@@ -76,7 +77,7 @@ void ColumnFit::Queue()
 bool ColumnFit::eventFilter(QObject* watched, QEvent* event)
 {
     if ((watched == &FView && event->type() == QEvent::Show) ||
-        (watched == FView.viewport() && event->type() == QEvent::Resize))
+        (watched == FViewport.data() && event->type() == QEvent::Resize))
         Queue();
     return QObject::eventFilter(watched, event);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 
 #include <vector>
 
@@ -39,6 +41,9 @@ private:
     QHeaderView* Header() const;
 
     QAbstractItemView& FView;
+    // The viewport as the fit began: the filter hears it while the view is taken apart, when the
+    // view can no longer be asked for it.
+    QPointer<QWidget> FViewport;
     bool FQueued = false;
     bool FFitting = false;
     bool FUserSized = false;
