@@ -4,6 +4,7 @@
 #include "CalcNumberFields.h"
 #include "CalcProgram.h"
 #include "CalendarWnd.h"
+#include "ColumnFit.h"
 #include "Exception.h"
 #include "InputGuard.h"
 #include "InterestCalculation.h"
@@ -75,6 +76,7 @@ void InterestCalcWnd::Build(const QString& resultCaption,
     FInterestDue->setMinimumHeight(26);
     result.Calculate->setObjectName(u"BCalc"_s);
     FList = Named(new QTreeWidget(result.Box), u"ListView"_s);
+    ColumnFit::Attach(*FList);
     FList->setHeaderLabels({u"Od"_s, u"Do"_s, u"Dni"_s, u"Stawka %"_s, u"Kwota"_s});
     FList->setRootIsDecorated(false);
     FList->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -2,6 +2,7 @@
 
 #include "CalcNumberFields.h"
 #include "CalcProgram.h"
+#include "ColumnFit.h"
 #include "Depreciation.h"
 #include "DepreciationScript.h"
 #include "InputGuard.h"
@@ -66,6 +67,7 @@ TCLV300VAR26_DE::TCLV300VAR26_DE(CalcEnvironment& environment, QWidget* parent)
     auto* tableBox =
         Named(new QGroupBox(u"Tabela amortyzacji w podziale na lata:"_s, this), u"GBTable"_s);
     FTable = Named(new QTreeWidget(tableBox), u"TableList"_s);
+    ColumnFit::Attach(*FTable);
     FTable->setHeaderLabels(
         {u"Rok"_s, u"Kwota /rok"_s, u"Kwota /m-c"_s, u"Ilość m-cy"_s, u"Pozostanie"_s});
     FTable->setRootIsDecorated(false);

@@ -1,5 +1,6 @@
 #include "CurrencySelectForm.h"
 
+#include "ColumnFit.h"
 #include "CurrencyData.h"
 #include "NamedControls.h"
 
@@ -40,6 +41,7 @@ TCurrencySelectWnd::TCurrencySelectWnd(QWidget* parent) : TBaseForm(parent)
     FRange = Named(new QComboBox(this), u"CBRange"_s);
     FRange->addItems({u"Wszystkie waluty"_s, u"Tabela A NBP"_s, u"Tabela B NBP"_s});
     FList = Named(new QTreeWidget(this), u"List"_s);
+    ColumnFit::Attach(*FList);
     FList->setHeaderLabels({u"Nazwa"_s, u"Kod ISO"_s});
     FList->setRootIsDecorated(false);
     FList->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -1,5 +1,6 @@
 #include "StaticCheckboxDictionaryFrame.h"
 
+#include "ColumnFit.h"
 #include "StoppableSlot.h"
 
 #include <QHeaderView>
@@ -36,6 +37,7 @@ TStaticCheckboxDictionaryFrame::TStaticCheckboxDictionaryFrame(QWidget* parent) 
 {
     resize(320, 240);
     ListView = new QTreeWidget(this);
+    ColumnFit::Attach(*ListView);
     ListView->setObjectName(u"ListView"_s);
     ListView->setRootIsDecorated(false);
     ListView->setSelectionBehavior(QAbstractItemView::SelectRows);

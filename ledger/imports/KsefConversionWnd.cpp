@@ -4,6 +4,7 @@
 #include "Book.h"
 #include "BookMonth.h"
 #include "BookPickFrames.h"
+#include "ColumnFit.h"
 #include "DateUtils.h"
 #include "DefaultEwRateFrame.h"
 #include "EwBook.h"
@@ -267,6 +268,7 @@ void TKsefConversionWnd::BuildFilesPanel()
 {
     FilesPanel = Named(new QWidget(GBSource), u"FilesPanel"_s);
     FilesListView = Named(new QTreeWidget(FilesPanel), u"FilesListView"_s);
+    ColumnFit::Attach(*FilesListView);
     FilesListView->setHeaderLabels({u"Nazwa"_s, u"Data i czas"_s, u"Rozmiar"_s});
     FilesListView->setRootIsDecorated(false);
     FilesListView->setSelectionMode(QAbstractItemView::ExtendedSelection);

@@ -1,5 +1,6 @@
 #include "VatRegisterClientSelectEntityWnd.h"
 
+#include "ColumnFit.h"
 #include "NamedControls.h"
 #include "RegistryReportTexts.h"
 #include "VatRegisterEntities.h"
@@ -35,6 +36,7 @@ TVatRegisterClientSelectEntityWnd::TVatRegisterClientSelectEntityWnd(QWidget* pa
     setMinimumSize(600, 360);
     resize(600, 360);
     ListView = NewNamed<QTreeWidget>(u"ListView"_s, this);
+    ColumnFit::Attach(*ListView);
     ListView->setRootIsDecorated(false);
     ListView->setItemsExpandable(false);
     ListView->setUniformRowHeights(true);

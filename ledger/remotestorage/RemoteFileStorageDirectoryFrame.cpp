@@ -1,6 +1,7 @@
 #include "RemoteFileStorageDirectoryFrame.h"
 
 #include "AppTexts.h"
+#include "ColumnFit.h"
 #include "RemoteFileStorageClient.h"
 #include "StoppableSlot.h"
 #include "UnreadableCells.h"
@@ -203,6 +204,7 @@ TRemoteFileStorageDirectoryFrame::TRemoteFileStorageDirectoryFrame(QWidget* pare
     setObjectName(u"RemoteFileStorageDirectoryFrame"_s);
     ListView->setObjectName(u"ListView"_s);
     ListView->setModel(FModel);
+    ColumnFit::Attach(*ListView);
     ListView->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListView->setSelectionMode(QAbstractItemView::ExtendedSelection);
     ListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
