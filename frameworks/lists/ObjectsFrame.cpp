@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -207,12 +208,13 @@ void TObjectsFrame::SetColumnWidths(const std::vector<double>& fractions)
     // A column is never narrower than its caption: what it needs more is taken from the columns
     // wider than theirs. One fitting its texts takes nothing from the others.
     std::vector<int> widths;
+    for (std::size_t i = 0; i < least.size(); ++i)
+        widths.push_back(int(usable * fractions[i]));
     if (ColumnsFitTheirTexts) {
         for (std::size_t i = 0; i < least.size(); ++i)
-            widths.push_back(std::max(int(usable * fractions[i]), least[i]));
+            widths[i] = std::max(widths[i], least[i]);
     } else {
-        widths = SpreadWidths(std::vector<double>(fractions.begin(), fractions.begin() + count),
-                              usable, least);
+        widths = KeepLeastWidths(std::move(widths), least);
     }
     for (std::size_t i = 0; i < widths.size(); ++i)
         columns.Columns(int(i)).SetWidth(widths[i]);

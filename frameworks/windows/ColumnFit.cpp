@@ -194,14 +194,11 @@ void ColumnFit::Fit()
     FFitting = false;
 }
 
-std::vector<int> SpreadWidths(const std::vector<double>& weights, int available,
-                              const std::vector<int>& least)
+std::vector<int> KeepLeastWidths(std::vector<int> widths, const std::vector<int>& least)
 {
-    std::vector<int> widths(weights.size());
     std::int64_t wanted = 0;
     std::int64_t spare = 0;
     for (std::size_t i = 0; i < widths.size(); ++i) {
-        widths[i] = int(available * weights[i]);
         const int floor = i < least.size() ? least[i] : 0;
         wanted += std::max(0, floor - widths[i]);
         spare += std::max(0, widths[i] - floor);

@@ -53,8 +53,7 @@ private:
     int FGivenSize = 0;
 };
 
-// Widths spread over available by weights (fractions of it), each at least its least: what the
-// narrow ones need more is taken from the others, in proportion to what they can spare, as far as
-// they can spare it.
-std::vector<int> SpreadWidths(const std::vector<double>& weights, int available,
-                              const std::vector<int>& least);
+// The widths given, each raised to at least its least: what the narrow ones need more is taken
+// from the others, in proportion to what they can spare, as far as they can spare it. The caller
+// spreads its width first, by its own rule (cut or rounded).
+std::vector<int> KeepLeastWidths(std::vector<int> widths, const std::vector<int>& least);

@@ -8,6 +8,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <cmath>
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -100,14 +102,15 @@ void TKsef2InvoicesMetadataFrame::ResizeColumns()
     QTableView& view = *InvoicesMetadataListView;
     const int available =
         view.width() - 2 * view.frameWidth() - view.verticalScrollBar()->sizeHint().width();
-    // No column narrower than its caption: what it needs is taken from the wider ones.
-    std::vector<double> weights;
+    // Each column its weight's share, rounded, but none narrower than its caption: what it needs
+    // is taken from the wider ones.
+    std::vector<int> widths;
     std::vector<int> least;
     for (int i = 0; i < GetColumnWeightCount(); ++i) {
-        weights.push_back(GetColumnWeight(i));
+        widths.push_back(static_cast<int>(std::lround(available * GetColumnWeight(i))));
         least.push_back(view.horizontalHeader()->sectionSizeHint(i));
     }
-    const std::vector<int> widths = SpreadWidths(weights, available, least);
+    widths = KeepLeastWidths(std::move(widths), least);
     for (int i = 0; i < GetColumnWeightCount(); ++i)
         InvoicesMetadataListView->setColumnWidth(i, widths[std::size_t(i)]);
 }
