@@ -304,6 +304,8 @@ QString EwBookItemCellText(const TEwBookItem& entry, ColumnRole role)
 {
     const bool undefined = entry.UndefinedCustomer.GetValue();
     const TCustomer* customer = entry.CustomerObject;
+    // An entry left out of the record (no Lp.) enters none of its columns: a dash, as its Lp.
+    const bool outside = entry.SkipFromBook.GetValue();
     switch (role) {
     case ColumnRole::Position:
         return PositionText(entry.ItemPos.GetValue());
@@ -319,17 +321,13 @@ QString EwBookItemCellText(const TEwBookItem& entry, ColumnRole role)
         return undefined || !customer ? kDash : customer->Name.GetAsString();
     case ColumnRole::ContractorId:
         return undefined || !customer ? kDash : customer->VatId.GetAsString();
+    case ColumnRole::Total:
+        return outside ? kDash : Amount(entry.GetTotal());
     case ColumnRole::Remarks:
         return entry.Remarks.GetAsString();
     default:
-        // An entry left out of the record (no Lp.) enters none of its columns.
-        if (role == ColumnRole::Total || RateOfColumn(role))
-            if (entry.SkipFromBook.GetValue())
-                return kDash;
-        if (role == ColumnRole::Total)
-            return Amount(entry.GetTotal());
         if (const double rate = RateOfColumn(role))
-            return Amount(entry.GetAmountAtRate(rate));
+            return outside ? kDash : Amount(entry.GetAmountAtRate(rate));
         if (IsVatViewRole(role))
             return VatCellText(VatView(entry), role);
         return QString();
