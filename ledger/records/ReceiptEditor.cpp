@@ -77,9 +77,7 @@ ReceiptFields ReceiptEditor::Load(const TBasicDocument& receipt) const
         fields.PaymentReceipt = data.PaymentReceipt.GetValue();
         // The up-down takes kMinYear..kMaxYear and shows the nearer end of a year outside.
         const std::uint32_t year = data.UpdateYear.GetValue();
-        fields.UpdateYear = year < std::uint32_t(kMinYear)   ? kMinYear
-                            : year > std::uint32_t(kMaxYear) ? kMaxYear
-                                                             : int(year);
+        fields.UpdateYear = int(std::clamp(year, std::uint32_t(kMinYear), std::uint32_t(kMaxYear)));
         if (std::uint32_t(fields.UpdateYear) != year)
             fields.KeptYear = {true, year, fields.UpdateYear};
         const std::uint32_t month = data.UpdateMonth.GetValue();
