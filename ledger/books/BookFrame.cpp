@@ -24,7 +24,7 @@ QLineEdit* NewInitialItemPosEdit(QWidget* parent, const QString& name)
 {
     QLineEdit* edit = NamedNumberEdit(parent, name, 0);
     GuardWholeInRange(
-        *edit, [] { return 1; }, [] { return kLastInitialItemPos; });
+        *edit, [] { return kFirstInitialItemPos; }, [] { return kLastInitialItemPos; });
     return edit;
 }
 

@@ -156,8 +156,16 @@ TBookItemsFrame::TBookItemsFrame(BookItemsFrameLogic& logic, UiServices& ui, QWi
     AImportFromKsef =
         MakeAction(this, "AImportFromKsef", u"Faktury z Krajowego Systemu e-Faktur..."_s);
 
+    ANewItemReason = MakeAction(this, "ANewItemReason", QString());
+    ANewItemReason->setEnabled(false);
+    ANewItemReason->setVisible(false);
+    FNewItemReasonLine = new QAction(this);
+    FNewItemReasonLine->setSeparator(true);
+    FNewItemReasonLine->setVisible(false);
+
     NewBookItemMenu = new QMenu(this);
     NewBookItemMenu->setObjectName(u"NewBookItemMenu"_s);
+    NewBookItemMenu->addActions({ANewItemReason, FNewItemReasonLine});
     NewBookItemMenu->addActions({AAddSales, AAddPurchase, AAddFromTemplate});
     NewBookItemMenu->addSeparator();
     NewBookItemMenu->addActions({ABookDepreciation, ABookPayroll});
@@ -169,11 +177,14 @@ TBookItemsFrame::TBookItemsFrame(BookItemsFrameLogic& logic, UiServices& ui, QWi
     popInternalReceipt->addActions({ANewCostUpdateReceipt, ABookCostUpdateReceipt});
     NewEwBookItemMenu = new QMenu(this);
     NewEwBookItemMenu->setObjectName(u"NewEwBookItemMenu"_s);
+    NewEwBookItemMenu->addActions({ANewItemReason, FNewItemReasonLine});
     NewEwBookItemMenu->addActions({AAddEwRevenue, AAddEwPurchase});
     NewEwBookItemMenu->addSeparator();
     NewEwBookItemMenu->addAction(AAddFromEwTemplate);
     NewEwBookItemMenu->addSeparator();
     NewEwBookItemMenu->addActions({ANewInternalReceipt, ABookInternalReceipt});
+    for (QMenu* menu : {NewBookItemMenu, NewEwBookItemMenu, popInternalReceipt})
+        menu->setToolTipsVisible(true);
     ImportMenu = new QMenu(this);
     ImportMenu->setObjectName(u"ImportMenu"_s);
     ImportMenu->addActions({AImportSales, AImportCashRegister, AImportFromKsef});
@@ -435,6 +446,39 @@ void TBookItemsFrame::UpdateNewItemMenu()
         BNewItem->setMenu(NewEwBookItemMenu);
 }
 
+void TBookItemsFrame::ExplainGreyedChoices()
+{
+    const QString month = FLogic.NoNewEntryReason();
+    ANewItemReason->setText(month);
+    ANewItemReason->setVisible(!month.isEmpty());
+    FNewItemReasonLine->setVisible(!month.isEmpty());
+    const BookWindowServices& services = FLogic.Services();
+    const QString noTemplates = u"Wpisy wg szablonu nie są dostępne w tym oknie."_s;
+    const QString noReceipts = u"Dowody księgowe nie są dostępne w tym oknie."_s;
+    const std::pair<QAction*, QString> missing[] = {
+        {AAddFromTemplate, services.HasTemplatePickers() ? QString() : noTemplates},
+        {AAddFromEwTemplate, services.HasEwTemplatePicker() ? QString() : noTemplates},
+        {ANewInternalReceipt, services.HasReceiptWindows() ? QString() : noReceipts},
+        {ABookInternalReceipt, services.HasReceiptWindows() ? QString() : noReceipts},
+        {ANewCostUpdateReceipt, services.HasReceiptWindows() ? QString() : noReceipts},
+        {ABookCostUpdateReceipt, services.HasReceiptWindows() ? QString() : noReceipts},
+    };
+    for (QMenu* menu : {NewBookItemMenu, NewEwBookItemMenu, popInternalReceipt})
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator() || action == ANewItemReason)
+                continue;
+            QString why;
+            if (!action->isEnabled()) {
+                why = month;
+                for (const auto& [choice, reason] : missing)
+                    if (choice == action && why.isEmpty())
+                        why = reason;
+            }
+            action->setToolTip(why);
+            action->setStatusTip(why);
+        }
+}
+
 TBasicDataObject* TBookItemsFrame::RowObject(int row) const
 {
     if (row < 0 || row >= ListView->Count())
@@ -512,6 +556,7 @@ void TBookItemsFrame::UpdateButtons()
                                 ABookCostUpdateReceipt})
             action->setEnabled(false);
     popInternalReceipt->setEnabled(s.InternalReceiptMenu || s.NewInternalReceipt);
+    ExplainGreyedChoices();
     AAddEwPurchase->setVisible(FLogic.EwBookItems() == nullptr || s.AddEwPurchaseVisible);
     AImportCashRegister->setVisible(FLogic.BookItems() != nullptr);
     BSort->setEnabled(s.Sort);

@@ -84,6 +84,8 @@ public:
     QAction* AImportSales;
     QAction* AImportCashRegister;
     QAction* AImportFromKsef;
+    // The greyed caption atop the new-entry menus: why no entry can be added to the month.
+    QAction* ANewItemReason;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -111,6 +113,9 @@ private:
     int CheckedRow(int& count) const;
     void UncheckAll();
     void UpdateNewItemMenu();
+    // Each greyed choice of the new-entry menus says why it is greyed.
+    void ExplainGreyedChoices();
+    QAction* FNewItemReasonLine = nullptr; // the separator under ANewItemReason
 
     BookItemsFrameLogic& FLogic;
     UiServices& FUi;

@@ -9,9 +9,11 @@
 
 #include "BasicDocument.h"
 #include "BookItem.h"
+#include "BookMonth.h"
 #include "ColumnRanges.h"
 #include "CostUpdateReceipt.h"
 #include "EditSessions.h"
+#include "EwBook.h"
 #include "EwBookItem.h"
 #include "LanguageTexts.h"
 #include "LedgerClassIds.h"
@@ -63,6 +65,40 @@ int BookItemsFrameLogic::MonthNumber() const
 bool BookItemsFrameLogic::MonthOpen() const
 {
     return FKind && FKind->MonthOpen();
+}
+
+namespace {
+
+constexpr bool SameStatus(std::uint32_t book, std::uint32_t lumpSum)
+{
+    return book == lumpSum;
+}
+
+static_assert(SameStatus(TBookMonth::OutsideBook, TEwBookMonth::NotApplicable) &&
+              SameStatus(TBookMonth::NotOpened, TEwBookMonth::Empty) &&
+              SameStatus(TBookMonth::Open, TEwBookMonth::Open) &&
+              SameStatus(TBookMonth::Closed, TEwBookMonth::Closed));
+
+} // namespace
+
+QString BookItemsFrameLogic::NoNewEntryReason() const
+{
+    // "Otwórz..." is the month button shown for a month not opened and for a closed one.
+    switch (FKind ? FKind->MonthStatus() : 0) {
+    case TBookMonth::Open:
+        return {};
+    case TBookMonth::NotOpened:
+        return u"Miesiąc nie jest jeszcze otwarty: kliknij „Dodaj nowy wpis...” lub „Otwórz...”, "
+               u"aby go otworzyć."_s;
+    case TBookMonth::Closed:
+        return u"Miesiąc jest zamknięty: kliknij „Dodaj nowy wpis...” lub „Otwórz...”, aby go "
+               u"ponownie otworzyć."_s;
+    case TBookMonth::OutsideBook:
+        return u"Miesiąc jest wcześniejszy niż miesiąc początkowy: nie można w nim dodawać "
+               u"wpisów."_s;
+    default:
+        return u"Nie wybrano miesiąca."_s;
+    }
 }
 
 void BookItemsFrameLogic::BuildLayout()

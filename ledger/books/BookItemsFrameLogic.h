@@ -99,6 +99,10 @@ public:
     // One text per layout column; empty for the columns without a sum and in the VAT view.
     QStringList SumTexts() const;
     ActionStates States(int rowCount, int checkedCount, int checkedRow) const;
+    // Why no entry can be added to the month shown, and what the user can do about it: the
+    // caption of the new-entry menu and the hint of each of its greyed choices. Empty while the
+    // month is open.
+    QString NoNewEntryReason() const;
     // What the user is told of the values shown as unreadable: a line per entry (its number and
     // document, then the columns' captions) and one per sum; empty when every value was read.
     QStringList UnreadableLines() const;

@@ -6,6 +6,7 @@
 #include "BookItemWnd.h"
 #include "BookItemsFrame.h"
 #include "BookItemsViewModeFrame.h"
+#include "BookMonthsFrame.h"
 #include "BookPayrollWnd.h"
 #include "BookPropertiesWnd.h"
 #include "BookSummaryWnd.h"
@@ -16,6 +17,7 @@
 #include "ImportedBookItemsWnd.h"
 #include "InputGuard.h"
 #include "NewVatRegisterWnd.h"
+#include "PartnerWnd.h"
 #include "PrintVatRegisterFormatWnd.h"
 #include "ProportionalTaxSettlementWnd.h"
 #include "SelectResultFrame.h"
@@ -23,6 +25,7 @@
 #include "VatRegisterWnd.h"
 
 #include "Book.h"
+#include "Partner.h"
 #include "Payroll.h"
 #include "StockTakingTable.h"
 #include "UiServices.h"
@@ -30,6 +33,8 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 using namespace Lgdataspace;
@@ -104,6 +109,27 @@ bool CaptureMonthsWindow(BookMonthsBaseWnd& wnd, std::uint32_t id, QComboBox& vi
     return saved;
 }
 
+bool CaptureNewEntryMenuOfNextMonth(BookMonthsBaseWnd& wnd,
+                                    const std::function<void()>& monthSelected,
+                                    const QString& folder, const QString& name)
+{
+    QComboBox& months = *wnd.BookMonthsFrame->CBMonths;
+    const int shown = months.currentIndex();
+    months.setCurrentIndex((shown + 1) % months.count());
+    monthSelected();
+    wnd.resize(1280, 640);
+    wnd.show();
+    SettleEvents();
+    QMenu& menu = *wnd.BookItemsFrame->BNewItem->menu();
+    menu.popup(wnd.BookItemsFrame->BNewItem->mapToGlobal(QPoint(0, 0)));
+    const bool saved = SaveShownWindowPicture(menu, folder, name);
+    menu.close();
+    wnd.hide();
+    months.setCurrentIndex(shown);
+    monthSelected();
+    return saved;
+}
+
 bool CaptureBookScreens(BookWindows& windows, const QString& folder)
 {
     UiServices& ui = windows.Services().Ui();
@@ -119,6 +145,8 @@ bool CaptureBookScreens(BookWindows& windows, const QString& folder)
     // Maximised on a 1600-pixel screen: the amount columns beside the texts.
     wnd.resize(1600, 900);
     saved &= SaveWindowPicture(wnd, folder, u"book-window-1600"_s);
+    saved &= CaptureNewEntryMenuOfNextMonth(
+        wnd, [&wnd] { wnd.MonthSelected(); }, folder, u"book-new-entry-menu-month-not-open"_s);
     wnd.CanCancel();
 
     TBookPropertiesWnd& properties = windows.PropertiesWnd();
@@ -134,6 +162,13 @@ bool CaptureBookScreens(BookWindows& windows, const QString& folder)
     saved &= SaveShownWindowPicture(properties, folder, u"book-properties-new-company"_s);
     properties.hide();
     properties.FBook = nullptr;
+
+    TPartner partner;
+    TPartnerWnd& partnerWnd = windows.PartnerWnd();
+    partnerWnd.FPartner = &partner;
+    partnerWnd.LoadControls();
+    saved &= SaveWindowPicture(partnerWnd, folder, u"book-partner"_s);
+    partnerWnd.FPartner = nullptr;
 
     TBookDepreciationWnd& depreciation = windows.Services().DepreciationWnd();
     depreciation.FYear = std::uint16_t(today.year());

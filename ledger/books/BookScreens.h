@@ -21,3 +21,9 @@ bool CaptureBooksList(BookWindows& windows, int kind, const QString& folder, con
 bool CaptureMonthsWindow(BookMonthsBaseWnd& wnd, std::uint32_t id, QComboBox& viewOptions,
                          const std::function<void()>& viewChanged, const QString& folder,
                          const QString& name, const QString& vatViewName);
+// The "Dodaj nowy wpis" menu of the window's month after the one shown (left at the index of
+// the months list; the month not opened yet), picked and applied by monthSelected; the month
+// shown is picked again afterwards.
+bool CaptureNewEntryMenuOfNextMonth(BookMonthsBaseWnd& wnd,
+                                    const std::function<void()>& monthSelected,
+                                    const QString& folder, const QString& name);

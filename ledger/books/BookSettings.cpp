@@ -34,7 +34,7 @@ BookSettingsValues LoadBookSettings(const TBook& book)
     for (int i = 0; i < BookSettingsValues::kOpeningCount; ++i)
         v.Openings[std::size_t(i)] =
             CurrencyToText((book.*kOpenings[i]).GetValue(), 2, true, false);
-    v.InitialItemPos = QString::number(book.InitialItemPos.GetValue());
+    v.InitialItemPos = OfferedInitialItemPos(book.InitialItemPos.GetValue());
     v.VatTaxable = book.VatTaxable.GetValue();
     return v;
 }
@@ -76,9 +76,15 @@ std::optional<std::int32_t> InitialItemPosOf(const QString& text)
     digits.remove(u' ').remove(QChar(0x00A0)).remove(QChar(0x202F));
     bool ok = false;
     const long long value = digits.toLongLong(&ok);
-    if (!ok || value < 1 || value > kLastInitialItemPos)
+    if (!ok || value < kFirstInitialItemPos || value > kLastInitialItemPos)
         return std::nullopt;
     return std::int32_t(value);
+}
+
+QString OfferedInitialItemPos(std::uint32_t stored)
+{
+    const QString text = QString::number(stored);
+    return InitialItemPosOf(text) ? text : QString::number(kFirstInitialItemPos);
 }
 
 QString InitialItemPosError(bool continues, const QString& text)

@@ -38,8 +38,14 @@ BookSettingsEnabled BookSettingsEnabledFor(bool newBook, bool continues);
 // a whole number from 1 up: a negative one would be kept as a huge number); empty when it can,
 // or when the record does not continue another.
 QString InitialItemPosError(bool continues, const QString& text);
+// The least a first entry number can be.
+inline constexpr std::int32_t kFirstInitialItemPos = 1;
 // The most a first entry number can be: the books count their entries in a signed 32-bit number.
 inline constexpr std::int32_t kLastInitialItemPos = std::numeric_limits<std::int32_t>::max();
 // The first entry number a text names (digits, groups split by spaces) when it is one from 1 to
 // kLastInitialItemPos; nothing when it is not, never a number cut to fit.
 std::optional<std::int32_t> InitialItemPosOf(const QString& text);
+// The first entry number a settings page offers: the stored one when the field takes it, else
+// the least it takes. A new lump-sum record, and a book kept from the year's start, store 0,
+// which the field refuses once the user turns to continuing the record.
+QString OfferedInitialItemPos(std::uint32_t stored);

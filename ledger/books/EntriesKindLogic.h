@@ -53,6 +53,9 @@ public:
     virtual int Year() const = 0;
     virtual int MonthNumber() const = 0;
     virtual bool MonthOpen() const = 0;
+    // The month's status in the numbers both kinds of month share (1 before the first month,
+    // 2 not opened, 3 open, 4 closed); 0 without a month.
+    virtual std::uint32_t MonthStatus() const = 0;
     // The live entries in list order.
     std::vector<TBasicDataObject*> LiveEntries() const;
 
@@ -154,6 +157,7 @@ public:
     int Year() const override;
     int MonthNumber() const override;
     bool MonthOpen() const override;
+    std::uint32_t MonthStatus() const override;
     std::int32_t Position(const TBasicDataObject& entry) const override;
     void SetPosition(TBasicDataObject& entry, std::int32_t position) const override;
 
@@ -190,8 +194,13 @@ template <typename Kind> int EntriesKindLogicOf<Kind>::MonthNumber() const
 
 template <typename Kind> bool EntriesKindLogicOf<Kind>::MonthOpen() const
 {
+    return MonthStatus() == MonthOfKind::Open;
+}
+
+template <typename Kind> std::uint32_t EntriesKindLogicOf<Kind>::MonthStatus() const
+{
     const MonthOfKind* month = Month();
-    return month && month->Status.GetValue() == MonthOfKind::Open;
+    return month ? month->Status.GetValue() : 0;
 }
 
 template <typename Kind>

@@ -1,5 +1,6 @@
 #include "EwBookScreens.h"
 
+#include "EwBookFrame.h"
 #include "EwBookItemsViewModeFrame.h"
 #include "EwBookPropertiesWnd.h"
 #include "EwBookWindows.h"
@@ -15,6 +16,7 @@
 #include "WindowPictures.h"
 
 #include <QComboBox>
+#include <QRadioButton>
 
 using namespace Qt::StringLiterals;
 using namespace Lgdataspace;
@@ -71,10 +73,21 @@ bool CaptureEwBookScreens(EwBookWindows& windows, const QString& folder)
         wnd, id, *wnd.EwBookItemsViewModeFrame->CBOptions, [&wnd] { wnd.ViewModeChanged(); },
         folder, u"ew-book-window"_s, u"ew-book-window-vat-view"_s);
 
+    saved &= CaptureNewEntryMenuOfNextMonth(
+        wnd, [&wnd] { wnd.MonthSelected(); }, folder, u"ew-book-new-entry-menu-month-not-open"_s);
+
     TEwBookPropertiesWnd& properties = windows.PropertiesWnd();
     properties.Book = wnd.Book;
     properties.Prepare();
     saved &= SaveWindowPicture(properties, folder, u"ew-book-properties"_s);
+    properties.BCancelClick();
+    // A new record kept elsewhere earlier in the year, with the first entry number it offers.
+    TEwBook fresh;
+    fresh.Year.SetValue(today.year());
+    properties.Book = &fresh;
+    properties.Prepare();
+    properties.EwBookFrame->RBHasExternalPredecessor->click();
+    saved &= SaveWindowPicture(properties, folder, u"ew-book-properties-new-continuing"_s);
     properties.BCancelClick();
     wnd.CanCancel();
     return saved;

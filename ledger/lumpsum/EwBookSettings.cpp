@@ -68,7 +68,7 @@ EwBookSettingsValues LoadEwBookSettings(const TEwBook& record)
     if (record.InitialAmounts)
         v.Amounts = ReadLumpSumAmounts(*record.InitialAmounts);
     v.SkipFromHealth = CurrencyToText(record.InitialSkipFromHealth.GetValue(), 2, true, false);
-    v.InitialItemPos = QString::number(record.InitialItemPos.GetValue());
+    v.InitialItemPos = OfferedInitialItemPos(record.InitialItemPos.GetValue());
     v.DefaultRate = record.DefaultRate.GetValue();
     v.VatTaxable = record.VatTaxable.GetValue();
     return v;

@@ -13,6 +13,9 @@
 #include "BookScreens.h"
 #include "BooksListWnd.h"
 #include "CalendarWnd.h"
+#include "CashRegister.h"
+#include "CashRegisterItemWnd.h"
+#include "CashRegisterPaymentsFrame.h"
 #include "CompanyWindows.h"
 #include "CustomersPickWnd.h"
 #include "DateTime.h"
@@ -54,6 +57,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTabWidget>
 
 using namespace Qt::StringLiterals;
@@ -175,6 +179,26 @@ bool CaptureFeatureWindows(const QString& folder, const QDate& today)
         vat7.hide();
         vat7.ReleaseDeclaration();
     }
+    // An invoice of the cash-basis register with a payment just added, its date entered.
+    TCashRegister cashRegister;
+    cashRegister.Year.SetValue(today.year());
+    TCashRegisterItem& invoice = *cashRegister.Items->CreateItem();
+    invoice.SetInserted(true);
+    invoice.SeqNo = u"FV/1/%1"_s.arg(today.year());
+    invoice.IssueDate.SetValue(EncodeDate(today.year(), today.month(), 1));
+    invoice.ItemType.SetValue(1);
+    invoice.TotalNetAmount.SetValue(Currency::FromUnits(123450, 2));
+    TCashRegisterItemWnd invoiceWnd(ShellUi(), ProgramPrinting(), ProgramSignaturePrompts(),
+                                    ProgramCalendar());
+    invoiceWnd.ExternalObject = &invoice;
+    invoiceWnd.UpdateControls(TObjectBaseWnd::kCallersObject);
+    invoiceWnd.resize(900, 540);
+    invoiceWnd.show();
+    invoiceWnd.PaymentsFrame->BAddNew->click();
+    saved &=
+        SaveShownWindowPicture(invoiceWnd, folder, u"registers-CashRegisterItemWnd-new-payment"_s);
+    invoiceWnd.hide();
+
     if (RegistryWindows* registries = ProgramRegistryWindows()) {
         RegistryWindowSet& windows = registries->Windows();
         saved &= SaveWindowPicture(*windows.VatRegisterClientRequestWnd, folder,

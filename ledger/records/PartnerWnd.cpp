@@ -50,20 +50,11 @@ constexpr PartnerEdit kEdits[] = {
 } // namespace
 
 TPartnerWnd::TPartnerWnd(UiServices& ui, TCalendarWnd& calendar, QWidget* parent)
-    : TBaseForm(ui, parent), BirthDateFrame(new TTDateFrame(ui, calendar, this)),
-      EShare(NamedNumberEdit(this, u"EShare"_s, kShareDecimals)),
-      BSave(new QPushButton(u"Zapisz"_s, this)), BCancel(new QPushButton(u"Anuluj"_s, this)),
-      FUi(ui)
+    : TBaseForm(ui, parent), FUi(ui)
 {
     setObjectName(u"PartnerWnd"_s);
     setWindowTitle(u"Wspólnik"_s);
-    BirthDateFrame->setObjectName(u"BirthDateFrame"_s);
-    BirthDateFrame->SetEditable(true);
-    BirthDateFrame->SetClearVisible(true);
-    GuardWholePercent(*EShare, kShareDecimals);
-    EShare->setAlignment(Qt::AlignCenter);
-    BSave->setObjectName(u"BSave"_s);
-    BCancel->setObjectName(u"BCancel"_s);
+    // The controls are made in the order shown: Tab follows the order they were made in.
     auto* form = new QFormLayout;
     for (const PartnerEdit& e : kEdits) {
         auto* edit = NamedEdit(this, QString::fromUtf16(e.Edit));
@@ -71,14 +62,26 @@ TPartnerWnd::TPartnerWnd(UiServices& ui, TCalendarWnd& calendar, QWidget* parent
             edit->setAlignment(Qt::AlignCenter);
         FEdits[e.PropertyId] = edit;
         form->addRow(QString::fromUtf16(e.Caption), edit);
-        if (e.PropertyId == 404)
+        if (e.PropertyId == 404) {
+            BirthDateFrame = new TTDateFrame(ui, calendar, this);
+            BirthDateFrame->setObjectName(u"BirthDateFrame"_s);
+            BirthDateFrame->SetEditable(true);
+            BirthDateFrame->SetClearVisible(true);
             form->addRow(u"Data urodzenia:"_s, BirthDateFrame);
+        }
     }
     const std::pair<unsigned, TIdentifierKind> identifiers[] = {
         {406, TIdentifierKind::Nip}, {407, TIdentifierKind::Regon}, {408, TIdentifierKind::Pesel}};
     for (const auto& [propertyId, kind] : identifiers)
         WarnOfMistypedIdentifier(ui, *FEdits[propertyId], kind);
+    EShare = NamedNumberEdit(this, u"EShare"_s, kShareDecimals);
+    GuardWholePercent(*EShare, kShareDecimals);
+    EShare->setAlignment(Qt::AlignCenter);
     form->addRow(u"Udział w spółce (%):"_s, EShare);
+    BSave = new QPushButton(u"Zapisz"_s, this);
+    BSave->setObjectName(u"BSave"_s);
+    BCancel = new QPushButton(u"Anuluj"_s, this);
+    BCancel->setObjectName(u"BCancel"_s);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(BSave);

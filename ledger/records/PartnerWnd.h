@@ -30,10 +30,10 @@ public:
     // By property id.
     QLineEdit* Edit(unsigned propertyId) const { return FEdits.at(propertyId); }
 
-    TTDateFrame* BirthDateFrame;
-    QLineEdit* EShare;
-    QPushButton* BSave;
-    QPushButton* BCancel;
+    TTDateFrame* BirthDateFrame = nullptr;
+    QLineEdit* EShare = nullptr;
+    QPushButton* BSave = nullptr;
+    QPushButton* BCancel = nullptr;
 
     Lgdataspace::TPartner* FPartner = nullptr; // not owned; set before showing
     // The list the partner belongs to or joins once saved (a new partner is in none yet): its

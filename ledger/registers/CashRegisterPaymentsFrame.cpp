@@ -8,12 +8,14 @@
 #include "InputRule.h"
 #include "LedgerValues.h"
 #include "MessageBoxes.h"
+#include "SmartListDateFrame.h"
 #include "SmartListModel.h"
 #include "SmartListView.h"
 #include "SmartListViewCommons.h"
 
 #include "NumberUtils.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -198,6 +200,24 @@ void TCashRegisterPaymentsFrame::AddPayment(bool full)
     payment.PaymentDate.SetValue(Today());
     payment.Amount.SetValue(amount);
     AddObject(payment);
+    FocusDateOfLastRow();
+}
+
+void TCashRegisterPaymentsFrame::FocusDateOfLastRow()
+{
+    // The date is a control of its own in its cell, which the grid's selection never reaches:
+    // the new row's selection lands on the amount, and a date typed at once would go there.
+    const int row = GetCount() - 1;
+    if (row < 0 || !ListView->isVisible())
+        return;
+    ListView->OpenEditorsInView();
+    auto* date = qobject_cast<TSmartListDateFrame*>(
+        ListView->indexWidget(ListView->model()->index(row, DateCol)));
+    if (!date || !date->EDate->isVisible())
+        return;
+    ListView->ClearSelection();
+    date->EDate->setFocus(Qt::OtherFocusReason);
+    date->EDate->selectAll();
 }
 
 bool TCashRegisterPaymentsFrame::ConfirmDeleteCheckedRows()

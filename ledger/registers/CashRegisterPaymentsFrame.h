@@ -37,4 +37,6 @@ private:
     // Checks only item, focuses it and asks question.
     // destroys: Yes loses something (a booking's links), so the question defaults to No.
     bool AskAbout(TSmartListItem& item, const QString& question, bool destroys = false);
+    // The new last row's date takes the focus, its text selected, so that typing replaces it.
+    void FocusDateOfLastRow();
 };

@@ -15,6 +15,7 @@
 #include "BookPickFrames.h"
 #include "BookPropertiesWnd.h"
 #include "BookTestSupport.h"
+#include "BookWindowServices.h"
 #include "BookWindowsTestSupport.h"
 #include "BookWnd.h"
 #include "BookWndLogic.h"
@@ -52,6 +53,7 @@
 #include "Book.h"
 #include "BookItemTemplate.h"
 #include "EquipmentRecord.h"
+#include "EwBook.h"
 #include "LedgerClassIds.h"
 #include "NumberUtils.h"
 #include "Payroll.h"
@@ -337,6 +339,110 @@ TEST_F(BookWindowScenarios, NewEntryInAMonthNotOpenOffersToOpenIt)
         grid.NewBookItemMenu->close();
     }
     EXPECT_TRUE(FUi.ScriptUsedUp());
+}
+
+// Book services without the template and receipt windows, as a window may be shown without them.
+class ServicesWithoutPickers : public ScriptedBookServices
+{
+public:
+    bool HasTemplatePickers() const override { return false; }
+    bool HasReceiptWindows() const override { return false; }
+};
+
+// The visible choices of menu and its submenus that are greyed, each with its hint; the submenus'
+// own entries count as choices too.
+void CollectGreyed(const QMenu& menu, std::vector<std::pair<QString, QString>>& greyed)
+{
+    for (QAction* action : menu.actions()) {
+        if (action->isSeparator() || !action->isVisible() ||
+            action->objectName() == u"ANewItemReason"_s)
+            continue;
+        const QString name = action->objectName().isEmpty() ? action->text() : action->objectName();
+        // The status tip has no text of its own: one set is the hint.
+        if (!action->isEnabled()) {
+            EXPECT_EQ(action->toolTip(), action->statusTip()) << name.toStdString();
+            greyed.emplace_back(name, action->statusTip());
+        }
+        if (action->menu())
+            CollectGreyed(*action->menu(), greyed);
+    }
+}
+
+// Every greyed choice of the "Dodaj nowy wpis" arrow says why it is greyed, in a book and in a
+// lump-sum record: in a month not open the menu's top line says what keeps the entries out and
+// what to do, and each choice's hint says the same; in an open month the menu has no such line
+// and a choice greyed for a window it lacks names that.
+TEST_F(BookWindowScenarios, EveryGreyedNewEntryChoiceSaysWhy)
+{
+    enum Kind
+    {
+        Book,
+        LumpSum
+    };
+    const struct
+    {
+        Kind Record;
+        std::uint32_t Status;
+        bool Pickers;
+        const char16_t* Reason; // what the caption holds; null: no caption
+        int Greyed;             // the greyed choices at least
+    } cases[] = {
+        {Book, TBookMonth::NotOpened, true, u"nie jest jeszcze otwarty", 8},
+        {Book, TBookMonth::Closed, true, u"ponownie otworzyć", 8},
+        {Book, TBookMonth::OutsideBook, true, u"wcześniejszy niż miesiąc początkowy", 8},
+        {Book, TBookMonth::Open, true, nullptr, 0},
+        {Book, TBookMonth::Open, false, nullptr, 5},
+        {LumpSum, TEwBookMonth::Empty, true, u"nie jest jeszcze otwarty", 5},
+        {LumpSum, TEwBookMonth::Closed, true, u"ponownie otworzyć", 5},
+        {LumpSum, TEwBookMonth::NotApplicable, true, u"wcześniejszy niż miesiąc początkowy", 5},
+        {LumpSum, TEwBookMonth::Open, false, nullptr, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.Record == Book ? "book" : "lump-sum") << " status "
+                                        << c.Status << (c.Pickers ? "" : " without pickers"));
+        ServicesWithoutPickers without;
+        BookWindowServices& services =
+            c.Pickers ? static_cast<BookWindowServices&>(FServices) : without;
+        BookItemsFrameLogic logic(services, FUi);
+        TBookItemsFrame grid(logic, FUi);
+        TBook book;
+        TEwBook record;
+        book.Year.SetValue(2026);
+        record.Year.SetValue(2026);
+        if (c.Record == Book) {
+            book.Months->FindMonth(3)->Status.SetValue(c.Status);
+            grid.SetBookItems(book.Months->FindMonth(3)->Items);
+        } else {
+            record.Months->FindMonth(3)->Status.SetValue(c.Status);
+            grid.SetEwBookItems(record.Months->FindMonth(3)->Items);
+        }
+        grid.RefreshList();
+        QMenu& menu = *grid.BNewItem->menu();
+        EXPECT_EQ(&menu, c.Record == Book ? grid.NewBookItemMenu : grid.NewEwBookItemMenu);
+        EXPECT_TRUE(menu.toolTipsVisible());
+        auto* caption = grid.findChild<QAction*>(u"ANewItemReason"_s);
+        if (c.Reason) {
+            ASSERT_NE(caption, nullptr);
+            EXPECT_TRUE(menu.actions().indexOf(caption) == 0);
+            EXPECT_TRUE(caption->isVisible());
+            EXPECT_FALSE(caption->isEnabled());
+            EXPECT_TRUE(caption->text().contains(QString::fromUtf16(c.Reason)))
+                << caption->text().toStdString();
+        } else if (caption) {
+            EXPECT_FALSE(caption->isVisible());
+        }
+        std::vector<std::pair<QString, QString>> greyed;
+        CollectGreyed(menu, greyed);
+        EXPECT_GE(int(greyed.size()), c.Greyed);
+        for (const auto& [name, hint] : greyed) {
+            SCOPED_TRACE(name.toStdString());
+            EXPECT_FALSE(hint.isEmpty()) << "a greyed choice without a word";
+            if (c.Reason)
+                EXPECT_EQ(hint, caption ? caption->text() : QString());
+            else
+                EXPECT_TRUE(hint.contains(u"nie są dostępne w tym oknie"_s)) << hint.toStdString();
+        }
+    }
 }
 
 // A click selects a row and opens nothing; Enter or a double click opens its entry; Insert in

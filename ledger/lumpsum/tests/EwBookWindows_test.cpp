@@ -9,6 +9,7 @@
 #include "EwBookFrame.h"
 #include "EwBookItemsViewModeFrame.h"
 #include "EwBookPropertiesWnd.h"
+#include "EwBookSettings.h"
 #include "EwBookWnd.h"
 #include "EwBooksFrame.h"
 #include "InputGuard.h"
@@ -24,6 +25,7 @@
 #include "BookItemsFrame.h"
 #include "BookMonthsFrame.h"
 #include "BookPropertiesWnd.h"
+#include "BookSettings.h"
 #include "BookWnd.h"
 #include "BookWndLogic.h"
 #include "BooksListWnd.h"
@@ -59,6 +61,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -913,6 +916,56 @@ TEST_F(EwBookWindowScenarios, ARefusedOpeningAmountKeepsItsTabOpen)
     EXPECT_EQ(opening.text(), u"12x7"_s);
     EXPECT_NE(GuardOf(opening).Note(), nullptr);
     EXPECT_TRUE(FUi.Questions().empty());
+}
+
+// A new book and a new lump-sum record turned to continue one kept elsewhere offer a first entry
+// number that their own Utwórz takes: the least the field takes, as for a stored record that
+// holds none; the creation goes on to its question, the number stored.
+TEST_F(EwBookWindowScenarios, ANewRecordOffersAFirstEntryNumberItsCreationTakes)
+{
+    NewBookProperties properties(FUi, FCalendar, FPartnerWnd);
+    TEwBook record;
+    record.Year.SetValue(2026);
+    FProperties.Book = &record;
+    FProperties.Prepare();
+    const struct
+    {
+        const char* Name;
+        BookPropertiesBaseWnd& Window;
+        QRadioButton* Continues;
+        QLineEdit* Edit;
+        std::function<std::uint32_t()> Stored;
+    } windows[] = {
+        {"book", properties.Wnd, properties.Wnd.BookFrame->RBHasExternalPredecessor,
+         properties.Wnd.BookFrame->OpeningEdits.back(),
+         [&] { return properties.Book.InitialItemPos.GetValue(); }},
+        {"lump-sum record", FProperties, FProperties.EwBookFrame->RBHasExternalPredecessor,
+         FProperties.EwBookFrame->EInitialItemPos,
+         [&] { return record.InitialItemPos.GetValue(); }},
+    };
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.Name);
+        w.Window.show();
+        w.Continues->click();
+        EXPECT_EQ(w.Edit->text(), u"1"_s); // the least the field takes
+        const std::size_t asked = FUi.Questions().size();
+        FUi.AnswerMessage(kIdNo); // the creation question
+        w.Window.BOKClick();
+        ASSERT_EQ(FUi.Questions().size(), asked + 1);
+        EXPECT_TRUE(FUi.Questions().back().Text.endsWith(u"Kontynuować?"_s))
+            << FUi.Questions().back().Text.toStdString();
+        EXPECT_EQ(w.Stored(), 1u);
+        w.Window.hide();
+    }
+    // Loaded from a record that holds none, the page offers the least number, not the 0.
+    for (const std::uint32_t stored : {0u, 1u, 41u}) {
+        record.InitialItemPos.SetValue(stored);
+        properties.Book.InitialItemPos.SetValue(stored);
+        const QString offered = QString::number(std::max(stored, 1u));
+        EXPECT_EQ(LoadEwBookSettings(record).InitialItemPos, offered) << stored;
+        EXPECT_EQ(LoadBookSettings(properties.Book).InitialItemPos, offered) << stored;
+    }
+    EXPECT_TRUE(FUi.ScriptUsedUp());
 }
 
 // The first entry number of a book or record that continues another is typed as a whole number

@@ -1,6 +1,7 @@
 // The receipt, numbering, contractor, company and partner windows and frames over the ledger
 // store in process; each writes a screenshot for a look by eye.
 #include "StorageTestSupport.h"
+#include "TabOrderCheck.h"
 #include "WindowsTestSupport.h"
 
 #include "AppSettings.h"
@@ -401,6 +402,46 @@ TEST_F(RecordWindows, IdentifiersTypedWrongAreWarnedAbout)
         EXPECT_EQ(c.Edit->text(), typed);
     }
     EXPECT_TRUE(Ui.ScriptUsedUp());
+}
+
+// Tab walks the partner window's fields as it shows them, top to bottom, the birth date after
+// the last name: a date typed after Tab from "Nazwisko" lands in the date, not in the NIP.
+TEST_F(RecordWindows, PartnerWindowTabsThroughItsFieldsAsShown)
+{
+    TCompany company;
+    TPartner* partner = company.Partners->CreateItem();
+    TPartnerWnd wnd(Ui, Calendar);
+    wnd.FPartner = partner;
+    wnd.LoadControls();
+    wnd.show();
+    wnd.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&wnd));
+    const std::vector<QWidget*> shown = TabStopsInShownOrder(wnd);
+    ASSERT_GE(shown.size(), 18u); // 15 edits, the date, the share and the buttons
+    EXPECT_EQ(shown.front(), wnd.Edit(403));
+    EXPECT_EQ(shown[2], wnd.BirthDateFrame->EDate);
+    EXPECT_EQ(shown.back(), wnd.BCancel);
+    // The keys themselves, from the first name round to it again.
+    shown.front()->setFocus(Qt::TabFocusReason);
+    std::vector<QWidget*> reached;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        reached.push_back(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(QApplication::focusWidget(), shown.front());
+    QStringList reachedNames, shownNames;
+    for (const QWidget* w : reached)
+        reachedNames << TabStopName(*w);
+    for (const QWidget* w : shown)
+        shownNames << TabStopName(*w);
+    EXPECT_EQ(reachedNames.join(u' ').toStdString(), shownNames.join(u' ').toStdString());
+    EXPECT_EQ(TabOrderFaults(wnd).join(u'\n').toStdString(), "");
+
+    wnd.Edit(404)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(wnd.Edit(404), Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), u"12.05.1980"_s);
+    EXPECT_EQ(wnd.BirthDateFrame->EDate->text(), u"12.05.1980"_s);
+    EXPECT_EQ(wnd.Edit(406)->text(), QString());
 }
 
 TEST_F(RecordWindows, PartnerWindowAndChoice)

@@ -784,6 +784,50 @@ TEST_F(RegisterWindows, CsvExportOptions)
 
 } // namespace
 
+// A payment just added, by either button, starts at its date: a date typed at once, key by key
+// to whatever has the focus, is the payment's date, and its amount stays as the button made it.
+TEST_F(RegisterWindows, ADateTypedIntoANewPaymentAtOnceIsItsDate)
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    TCashRegister record;
+    TCashRegisterItem& item = OpenInvoice(record, 2026, u"FV/9"_s);
+    ItemWnd.show();
+    ItemWnd.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ItemWnd));
+    TSmartListView& view = *ItemWnd.PaymentsFrame->ListView;
+    constexpr int kDateColumn = 1;
+    constexpr int kAmountColumn = 2;
+    const struct
+    {
+        const char* Name;
+        QPushButton* Button;
+        const char16_t* Typed;
+        TDateTime Date;
+    } cases[] = {
+        {"Dodaj", ItemWnd.PaymentsFrame->BAddNew, u"25.11.2026", EncodeDate(2026, 11, 25)},
+        {"Dodaj pełną", ItemWnd.PaymentsFrame->BAddFull, u"03.12.2026", EncodeDate(2026, 12, 3)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QTest::mouseClick(c.Button, Qt::LeftButton);
+        const int row = view.Count() - 1;
+        ASSERT_EQ(row + 1, item.Payments->GetCount());
+        const QVariant amount = view.Items().Items(row).GetValues(kAmountColumn);
+        for (const QChar key : QString::fromUtf16(c.Typed))
+            QTest::keyClicks(QApplication::focusWidget(), QString(key));
+        auto* date = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(date, nullptr);
+        EXPECT_EQ(date->objectName(), u"EDate"_s);
+        EXPECT_EQ(date->text(), QString::fromUtf16(c.Typed));
+        QTest::keyClick(date, Qt::Key_Tab);
+        EXPECT_EQ(view.Items().Items(row).GetValues(kDateColumn).toDouble(), c.Date);
+        EXPECT_EQ(view.Items().Items(row).GetValues(kAmountColumn), amount);
+    }
+    EXPECT_TRUE(Ui.ScriptUsedUp());
+    QLocale::setDefault(previous);
+}
+
 // A payment's date typed key by key is the date kept, however its cell is entered; a date the
 // calendar has no such day of is refused beside the cell and the payment keeps its date.
 TEST_F(RegisterWindows, APaymentDateTypedIntoItsCellIsTheDateKept)
@@ -805,6 +849,9 @@ TEST_F(RegisterWindows, APaymentDateTypedIntoItsCellIsTheDateKept)
         const int row = view.Count() - 1;
         const TDateTime added = item.Payments->GetItem(row)->PaymentDate.GetValue();
 
+        // The new row starts in its date (ADateTypedIntoANewPaymentAtOnceIsItsDate): the cell is
+        // entered here from another field.
+        ItemWnd.ESeqNo->setFocus();
         TypeIntoCell(view, row, kDateColumn, way, u"31.06.2026"_s);
         auto* date = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         ASSERT_NE(date, nullptr);
