@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Starts lg under a virtual X server with a temporary home and writes pictures of the main window
 # in both views, of every settings page, of every company window, of the book windows (the grid
-# also maximised at 1600 pixels, the new-book dialog with its company page) and of the feature
-# windows the main window opens (contractors, receipt, ZUS, fixed asset on both its tabs, payroll
-# list, equipment record, the VAT-7 dialog and the five VAT-7 windows page by page, the JPK_VAT
-# window, the calendar), of the books list as both "Księgi" commands open it and of the lump-sum
-# record's menu, then of every calculator window (scripts/calc-screens.sh); prints their folder.
+# also maximised at 1600 pixels and scrolled to its end, the new-book dialog with its company
+# page) and of the feature windows the main window opens (contractors, receipt, ZUS, fixed asset
+# on both its tabs, payroll list, equipment record, the VAT-7 dialog and the five VAT-7 windows
+# page by page, the JPK_VAT window, the calendar), of the books list as both "Księgi" commands
+# open it and of the lump-sum record's menu, then of every calculator window
+# (scripts/calc-screens.sh); prints their folder.
 # scripts/screens.sh [build folder]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

@@ -281,18 +281,19 @@ QString BookItemCellText(const TBookItem& entry, ColumnRole role)
     case ColumnRole::ResearchDescription:
         return entry.ResearchAndDevelopmentDescription.GetAsString();
     case ColumnRole::Remarks:
-        return entry.Remarks.GetAsString();
+        return entry.ShownRemarks(&Amount);
     default:
         if (const int column = BookColumnOf(role)) {
-            // An entry outside the book (no Lp.) enters no column of it: a dash, as its Lp.,
-            // so the column's cells add up to its sum.
-            if (!entry.IsShownInBook())
+            // An entry the sums leave out (outside the book, a stock-taking) shows a dash, so
+            // the column's cells add up to its sum; a stock-taking's value is in its remarks.
+            const std::optional<Currency> value = entry.ShownColumnValue(column);
+            if (!value)
                 return kDash;
             // An entry booked in a column the book does not have has its amount in none: each
             // column shows it cannot tell.
             if (!IsBookingColumn(int(entry.Account.GetValue())))
                 throw Exception(u"Kolumna wpisu spoza księgi."_s);
-            return Amount(entry.ColumnValue(column));
+            return Amount(*value);
         }
         if (IsVatViewRole(role))
             return VatCellText(VatView(entry), role);
@@ -359,8 +360,8 @@ QStringList BookItemsSumTexts(const TBookItemsList& entries,
         Currency sum;
         for (int i = 0; i < entries.GetCount(); ++i) {
             const TBookItem& entry = *entries.GetItem(i);
-            if (entry.IsNotDeleted() && entry.IsCountedInColumns())
-                sum += entry.ColumnValue(column);
+            if (entry.IsNotDeleted())
+                sum += entry.ShownColumnValue(column).value_or(Currency());
         }
         return sum;
     });

@@ -4,10 +4,12 @@
 #include "BookMonth.h"
 #include "Customer.h"
 #include "LibraryUnits.h"
+#include "NumberUtils.h"
 #include "Shapemath.h"
 #include "StoredValues.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,7 +27,6 @@ enum class Cell
     FreeAmount // an amount shown as the book shows it: blank when zero, never totalled
 };
 
-using EntryAmount = Currency (TBookItem::*)() const;
 using MonthTotal = Currency (TBookMonth::*)() const;
 using EntryText = QString (*)(const TBookItem&);
 
@@ -53,9 +54,13 @@ QString ResearchDescription(const TBookItem& e)
 {
     return e.ResearchAndDevelopmentDescription.GetValue();
 }
+QString RemarkAmount(Currency value)
+{
+    return CurrencyToText(value, 2, true, false);
+}
 QString Remarks(const TBookItem& e)
 {
-    return e.Remarks.GetValue();
+    return e.ShownRemarks(&RemarkAmount);
 }
 
 struct Column
@@ -67,7 +72,7 @@ struct Column
     std::uint32_t Type;  // 3 unsigned, 5 currency, 6 text, 8 date
     Cell What;
     EntryText Text = nullptr;
-    EntryAmount Amount = nullptr;
+    BookColumn Kind = BookColumn(0);
     MonthTotal Total = nullptr;
 };
 
@@ -80,28 +85,38 @@ const Column kColumns[] = {
     {u"5. Adres kontrahenta", u"5. Adres kontrahenta", 16, 0, 6, Cell::Text, &CustomerAddress},
     {u"6. Opis zdarzenia", u"6. Opis zdarzenia", 16, 0, 6, Cell::Text, &Description},
     {u"7. Sprzedane towary i usługi", u"7. Sprzedane towary i usługi", 10, 2, 5, Cell::Amount,
-     nullptr, &TBookItem::GetSales, &TBookMonth::GetSales},
+     nullptr, Sales, &TBookMonth::GetSales},
     {u"8. Pozostałe przychody", u"8. Pozostałe przychody", 10, 2, 5, Cell::Amount, nullptr,
-     &TBookItem::GetOtherRevenue, &TBookMonth::GetOtherRevenue},
-    {u"9. Razem przychód", u"9. Razem przychód", 10, 2, 5, Cell::Amount, nullptr,
-     &TBookItem::GetTotalRevenue, &TBookMonth::GetTotalRevenue},
+     OtherRevenue, &TBookMonth::GetOtherRevenue},
+    {u"9. Razem przychód", u"9. Razem przychód", 10, 2, 5, Cell::Amount, nullptr, TotalRevenue,
+     &TBookMonth::GetTotalRevenue},
     {u"10. Zakup towarów i materiałów", u"10. Zakup towarów i materiałów", 10, 2, 5, Cell::Amount,
-     nullptr, &TBookItem::GetGoodsPurchase, &TBookMonth::GetGoodsPurchase},
+     nullptr, GoodsPurchase, &TBookMonth::GetGoodsPurchase},
     {u"11. Koszty uboczne zakupu", u"11. Koszty uboczne zakupu", 10, 2, 5, Cell::Amount, nullptr,
-     &TBookItem::GetSideCosts, &TBookMonth::GetSideCosts},
-    {u"12. Wynagrodzenia", u"12. Wynagrodzenia", 10, 2, 5, Cell::Amount, nullptr,
-     &TBookItem::GetWages, &TBookMonth::GetWages},
-    {u"13. Inne wydatki", u"13. Inne wydatki", 10, 2, 5, Cell::Amount, nullptr,
-     &TBookItem::GetOtherExpenses, &TBookMonth::GetOtherExpenses},
-    {u"14. Razem wydatki", u"14. Razem wydatki", 10, 2, 5, Cell::Amount, nullptr,
-     &TBookItem::GetTotalExpenses, &TBookMonth::GetTotalExpenses},
+     SideCosts, &TBookMonth::GetSideCosts},
+    {u"12. Wynagrodzenia", u"12. Wynagrodzenia", 10, 2, 5, Cell::Amount, nullptr, Wages,
+     &TBookMonth::GetWages},
+    {u"13. Inne wydatki", u"13. Inne wydatki", 10, 2, 5, Cell::Amount, nullptr, OtherExpenses,
+     &TBookMonth::GetOtherExpenses},
+    {u"14. Razem wydatki", u"14. Razem wydatki", 10, 2, 5, Cell::Amount, nullptr, TotalExpenses,
+     &TBookMonth::GetTotalExpenses},
     {u"15.", u"15.", 10, 2, 6, Cell::FreeAmount},
     {u"16. B&R - opis kosztu", nullptr, 10, 0, 6, Cell::Text, &ResearchDescription},
-    {u"16. B&R - wartość", nullptr, 10, 2, 5, Cell::Amount, nullptr, &TBookItem::GetResearchCosts,
+    {u"16. B&R - wartość", nullptr, 10, 2, 5, Cell::Amount, nullptr, ResearchCosts,
      &TBookMonth::GetResearchCosts},
     {u"17. Uwagi", u"16. Uwagi", 16, 0, 6, Cell::Text, &Remarks},
 };
 constexpr std::size_t kColCount = std::size(kColumns);
+
+// A summed column's cell as the book shows it: an entry its totals leave out (a stock-taking,
+// whose value the remarks carry) has none there, the dash of the page read by a person or no
+// value at all in a file read by a program.
+template <typename Text, typename Write>
+Text ShownAmount(const TBookItem& e, BookColumn kind, Write write, const Text& none)
+{
+    const std::optional<Currency> value = e.ShownColumnValue(kind);
+    return value ? write(*value) : none;
+}
 
 template <typename Visit> void ForEachBookEntry(const TBookMonth& month, Visit visit)
 {
@@ -129,7 +144,9 @@ QStringList BookPageCells(const TBookMonth& month, TTableScriptType form)
             else if (c.What == Cell::Date)
                 cells << text.Date(e.EventDate.GetValue());
             else if (c.What == Cell::Amount)
-                cells << text.Amount((e.*c.Amount)());
+                cells << ShownAmount(
+                    e, c.Kind, [&](Currency v) { return text.Amount(v); },
+                    html ? u"-"_s : QString());
             else if (c.What == Cell::FreeAmount)
                 cells << (FreeColumn(e).Raw() == 0 ? QString() : text.Amount(FreeColumn(e)));
             else
@@ -179,7 +196,9 @@ QByteArrayList BookPageCsvLines(const TBookMonth& month, const BookPageCsvOption
             else if (c.What == Cell::Date)
                 values.push_back(csv.Date(e.EventDate.GetValue()).toStdString());
             else if (c.What == Cell::Amount)
-                values.push_back(csv.Number((e.*c.Amount)().ForDisplay()).toStdString());
+                values.push_back(ShownAmount(
+                    e, c.Kind, [&](Currency v) { return csv.Number(v.ForDisplay()).toStdString(); },
+                    std::string()));
             else if (c.What == Cell::FreeAmount)
                 values.push_back(FreeColumn(e).Raw() == 0
                                      ? std::string()

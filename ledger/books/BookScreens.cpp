@@ -22,6 +22,7 @@
 #include "ProportionalTaxSettlementWnd.h"
 #include "SelectResultFrame.h"
 #include "ShellBookServices.h"
+#include "SmartListView.h"
 #include "VatRegisterWnd.h"
 
 #include "Book.h"
@@ -32,16 +33,19 @@
 #include "WindowPictures.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QLineEdit>
 #include <QMenu>
 #include <QToolButton>
+#include <QScrollBar>
 
 using namespace Qt::StringLiterals;
 using namespace Lgdataspace;
 
 namespace {
 
-// A book of the year with a month of sales and purchases, each with its VAT part.
+// A book of the year with a month of sales and purchases, each with its VAT part, and a
+// stock-taking.
 std::uint32_t StoreSampleBook(int year, int month)
 {
     TBook book;
@@ -77,6 +81,18 @@ std::uint32_t StoreSampleBook(int year, int month)
             Currency::MulDiv(e.Amount.GetValue(), 23, 100, 4, AmountRounding::TowardZero));
         line.GrossValue.SetValue(e.Amount.GetValue() + line.TaxAmount.GetValue());
     }
+    // A stock-taking on the month's last day: the closing one in December.
+    TBookItem& stock = *target.Items->CreateItem();
+    stock.SetInserted(true);
+    stock.Account.SetValue(6u);
+    stock.Amount.SetValue(Currency::FromUnits(738420, 2));
+    stock.EventDate.SetValue(EncodeDate(year, month, QDate(year, month, 1).daysInMonth()));
+    stock.EventDescription.SetAsString(u"Spis z natury"_s);
+    stock.DocumentSeqNo.SetAsString(u"SN 1/%1"_s.arg(year));
+    stock.UndefinedCustomer.SetValue(true);
+    stock.VatRecordObject->SkipVatAccounting.SetValue(true);
+    stock.StockTaking.SetValue(true);
+    stock.StockTakingType.SetValue(month == 12 ? EndStockTaking : MidStockTaking);
     book.Months->RenumberAll();
     StoreWholeBook(book);
     return book.Id();
@@ -147,6 +163,11 @@ bool CaptureBookScreens(BookWindows& windows, const QString& folder)
     saved &= SaveWindowPicture(wnd, folder, u"book-window-1600"_s);
     saved &= CaptureNewEntryMenuOfNextMonth(
         wnd, [&wnd] { wnd.MonthSelected(); }, folder, u"book-new-entry-menu-month-not-open"_s);
+    // Scrolled to its end: the remarks, where a stock-taking shows its value.
+    QScrollBar& across = *wnd.BookItemsFrame->ListView->horizontalScrollBar();
+    across.setValue(across.maximum());
+    saved &= SaveWindowPicture(wnd, folder, u"book-window-1600-end"_s);
+    across.setValue(across.minimum());
     wnd.CanCancel();
 
     TBookPropertiesWnd& properties = windows.PropertiesWnd();

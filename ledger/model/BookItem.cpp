@@ -31,6 +31,30 @@ Currency TBookItem::ColumnValue(int kind) const
     return {};
 }
 
+std::optional<Currency> TBookItem::ShownColumnValue(int kind) const
+{
+    if (!IsCountedInColumns())
+        return std::nullopt;
+    return ColumnValue(kind);
+}
+
+std::optional<Currency> TBookItem::StockTakingValue() const
+{
+    if (!StockTaking.GetValue())
+        return std::nullopt;
+    return Amount.GetValue() + FreeColumn.GetValue();
+}
+
+QString TBookItem::ShownRemarks(QString (*amountText)(Currency)) const
+{
+    const QString own = Remarks.GetAsString();
+    const std::optional<Currency> stock = StockTakingValue();
+    if (!stock)
+        return own;
+    const QString value = QStringLiteral("Remanent: ") + amountText(*stock);
+    return own.isEmpty() ? value : value + QStringLiteral("; ") + own;
+}
+
 Currency TBookItem::GetSales() const
 {
     return ColumnValue(Sales);

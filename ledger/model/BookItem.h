@@ -6,6 +6,7 @@
 #include "LedgerValues.h"
 #include "VatRecord.h"
 
+#include <optional>
 #include <vector>
 
 namespace Lgdataspace {
@@ -103,6 +104,15 @@ public:
 
     // The entry's value in a column kind (the getters above); 0 for other kinds.
     Currency ColumnValue(int kind) const;
+    // The value a cell of the book shows in a column kind: none (a dash) for an entry the
+    // column totals leave out, so that every summed column's cells add up to its total.
+    std::optional<Currency> ShownColumnValue(int kind) const;
+    // A stock-taking's value as the stock-taking table takes it (amount and free column); none
+    // for another entry.
+    std::optional<Currency> StockTakingValue() const;
+    // The remarks the book shows: a stock-taking's value before the entry's own remarks, as its
+    // summed columns show none; amountText writes the amount as the cells around it do.
+    QString ShownRemarks(QString (*amountText)(Currency)) const;
     // Adds the entry's health-excluded amount, and its amount to its column when it counts
     // there, as a month's totals take it; the caller skips a deleted entry.
     void AddTo(ColumnTotals& totals) const;

@@ -71,9 +71,11 @@ void TStockTakingTable::Calculate(const TBook& book)
             continue;
         for (int j = 0; j < month->Items->GetCount(); ++j) {
             const TBookItem* entry = month->Items->GetItem(j);
-            if (!entry->IsNotDeleted() || !entry->StockTaking.GetValue())
+            const std::optional<Currency> stock =
+                entry->IsNotDeleted() ? entry->StockTakingValue() : std::nullopt;
+            if (!stock)
                 continue;
-            const Currency value = entry->Amount.GetValue() + entry->FreeColumn.GetValue();
+            const Currency value = *stock;
             auto made = std::make_unique<TStockTakingInfoItem>();
             made->SetInserted(true);
             TStockTakingInfoItem& item = *made;

@@ -7,6 +7,7 @@
 #include "Company.h"
 #include "StringUtils.h"
 
+#include <optional>
 #include <span>
 
 using namespace Lgdataspace;
@@ -207,6 +208,14 @@ QString AmountOrBlank(Currency value)
     return value == Currency() ? QString() : PrintoutAmount(value);
 }
 
+// A summed column's cell: a dash for an entry the page sums leave out (a stock-taking, whose
+// value the remarks carry), as the entry grid shows it.
+QString ColumnCell(const TBookItem& item, BookColumn column)
+{
+    const std::optional<Currency> value = item.ShownColumnValue(column);
+    return value ? AmountOrBlank(*value) : u"-"_s;
+}
+
 QString CellText(const TBookItem& item, Cell cell)
 {
     const TCustomer* customer = item.CustomerObject;
@@ -228,29 +237,29 @@ QString CellText(const TBookItem& item, Cell cell)
     case Cell::Description:
         return item.EventDescription.GetValue();
     case Cell::Sales:
-        return AmountOrBlank(item.GetSales());
+        return ColumnCell(item, Sales);
     case Cell::OtherRevenue:
-        return AmountOrBlank(item.GetOtherRevenue());
+        return ColumnCell(item, OtherRevenue);
     case Cell::TotalRevenue:
-        return AmountOrBlank(item.GetTotalRevenue());
+        return ColumnCell(item, TotalRevenue);
     case Cell::GoodsPurchase:
-        return AmountOrBlank(item.GetGoodsPurchase());
+        return ColumnCell(item, GoodsPurchase);
     case Cell::SideCosts:
-        return AmountOrBlank(item.GetSideCosts());
+        return ColumnCell(item, SideCosts);
     case Cell::Wages:
-        return AmountOrBlank(item.GetWages());
+        return ColumnCell(item, Wages);
     case Cell::OtherExpenses:
-        return AmountOrBlank(item.GetOtherExpenses());
+        return ColumnCell(item, OtherExpenses);
     case Cell::TotalExpenses:
-        return AmountOrBlank(item.GetTotalExpenses());
+        return ColumnCell(item, TotalExpenses);
     case Cell::FreeColumn:
         return AmountOrBlank(item.FreeColumn.GetValue());
     case Cell::ResearchDescription:
         return item.ResearchAndDevelopmentDescription.GetValue();
     case Cell::ResearchCosts:
-        return AmountOrBlank(item.GetResearchCosts());
+        return ColumnCell(item, ResearchCosts);
     case Cell::Remarks:
-        return item.Remarks.GetValue();
+        return item.ShownRemarks(&PrintoutAmount);
     }
     return {};
 }
@@ -398,8 +407,7 @@ void TBookMonthScript::GeneratePageSummary(const TBookItem* first, const TBookIt
         }
     } else {
         for (int kind = Sales; kind <= ResearchCosts; ++kind) {
-            const Currency own =
-                first->IsCountedInColumns() ? first->ColumnValue(kind) : Currency();
+            const Currency own = first->ShownColumnValue(kind).value_or(Currency());
             const Currency before = first->GetCumulative(kind) - own;
             const Currency through = last->GetCumulative(kind);
             sums[0][kind] = through - before;

@@ -148,8 +148,9 @@ TEST_F(BookItemsLogic, BookViewCellsAndSums)
     EXPECT_EQ(Cell(investment, ColumnRole::TotalExpenses), u"-"_s);
     EXPECT_EQ(Cell(sale, ColumnRole::EventDate), DateToText(EncodeDate(2025, 2, 3), false));
 
-    // A stock-taking entry shows its amounts but counts in no total; an investment entry,
-    // outside the book, shows none.
+    // A stock-taking entry counts in no total and shows a dash there, as an investment entry,
+    // outside the book, does.
+    EXPECT_EQ(Cell(stock, ColumnRole::Goods), u"-"_s);
     const QStringList sums = FLogic.SumTexts();
     EXPECT_EQ(sums[FLogic.Columns()[ColumnRole::Sales]], Money(1234.5) + u' ');
     EXPECT_EQ(sums[FLogic.Columns()[ColumnRole::OtherExpenses]], Money(0) + u' ');
@@ -161,7 +162,9 @@ TEST_F(BookItemsLogic, BookViewCellsAndSums)
 }
 
 // An entry outside the book or the record (Lp. "-") stays in the month's list, and each
-// summed column's cells add up to the sum under it.
+// summed column's cells add up to the sum under it. A stock-taking, at the year's start, during
+// it or at its end, keeps its Lp. and shows its value (amount and free column, as the year's
+// stock-taking table counts it) in its remarks, never in a summed column.
 TEST_F(BookItemsLogic, ShownCellsAddUpToTheSums)
 {
     auto book = MakeStoredBook(2026, 1);
@@ -178,6 +181,47 @@ TEST_F(BookItemsLogic, ShownCellsAddUpToTheSums)
     EXPECT_EQ(Cell(asset, ColumnRole::DocumentNo), u"FV/4"_s);
     EXPECT_EQ(FLogic.Rows().size(), 5u);
     ExpectCellsAddUpToSums();
+
+    const struct
+    {
+        int Month, Day;
+        std::uint32_t Type;
+        int Account;
+        double Amount, Free;
+        const char16_t* Remarks;
+        double Value;
+        const char16_t* After; // the entry's own remarks after the value
+    } stockTakings[] = {
+        {1, 1, 1, GoodsPurchase, 5120.4, 0, u"", 5120.4, u""},
+        {6, 30, 2, Sales, 3300, 12.5, u"spis częściowy", 3312.5, u"; spis częściowy"},
+        {12, 31, 3, OtherExpenses, 7384.2, 0, u"", 7384.2, u""},
+    };
+    for (const auto& c : stockTakings) {
+        SCOPED_TRACE(c.Month);
+        TBookMonth& stockMonth = *book->Months->FindMonth(c.Month);
+        Entry(stockMonth, 1, 1000, 15);
+        Entry(stockMonth, 6, 615.45, 16);
+        TBookItem& stock = Entry(stockMonth, c.Account, c.Amount, c.Day);
+        stock.StockTaking.SetValue(true);
+        stock.StockTakingType.SetValue(c.Type);
+        stock.FreeColumn.SetValue(FloatToCurr(c.Free));
+        stock.Remarks.SetAsString(QString::fromUtf16(c.Remarks));
+        stock.DocumentSeqNo.SetAsString(u"SN 1/2026"_s);
+        book->Months->RenumberAll();
+        Show(*book, c.Month);
+        EXPECT_EQ(Cell(stock, ColumnRole::Position), QString::number(stock.ItemPos.GetValue()));
+        EXPECT_NE(stock.ItemPos.GetValue(), 0);
+        EXPECT_EQ(Cell(stock, ColumnRole::DocumentNo), u"SN 1/2026"_s);
+        for (const ColumnRole role :
+             {ColumnRole::Sales, ColumnRole::OtherRevenue, ColumnRole::TotalRevenue,
+              ColumnRole::Goods, ColumnRole::IncidentalCosts, ColumnRole::Salaries,
+              ColumnRole::OtherExpenses, ColumnRole::TotalExpenses, ColumnRole::Research})
+            EXPECT_EQ(Cell(stock, role), u"-"_s) << int(role);
+        EXPECT_EQ(Cell(stock, ColumnRole::Remarks),
+                  u"Remanent: "_s + Money(c.Value) + QString::fromUtf16(c.After));
+        EXPECT_EQ(FLogic.Rows().size(), 3u);
+        ExpectCellsAddUpToSums();
+    }
 
     TEwBook record;
     TEwBookMonth& ewMonth = ShowEw(record, 10);

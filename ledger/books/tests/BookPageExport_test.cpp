@@ -9,6 +9,7 @@
 #include "DateTime.h"
 #include "EquipmentRecordExport.h"
 #include "Golden.h"
+#include "NumberUtils.h"
 #include "RequiredTools.h"
 #include "TempDir.h"
 #include "TextcodecCore.h"
@@ -272,6 +273,55 @@ TEST_F(BookPageExport, FilesMatchTheGoldenFiles)
         EXPECT_TRUE(MatchesGolden(QStringLiteral(LG_TEST_DATA "/") + QLatin1String(t.Golden),
                                   FDir.Read(QLatin1String(t.Golden))));
     }
+}
+
+// The exported page adds up as the book does: an opening stock-taking keeps its Lp. and carries
+// its value in its remarks; its summed columns show the page's dash, or no value in the files
+// a program reads.
+TEST_F(BookPageExport, AStockTakingsValueIsInItsRemarksNotInTheSummedColumns)
+{
+    TBookItem& stock = Add(6, 7384.20, u"SN 1/2024"_s, u"Spis z natury"_s);
+    stock.EventDate.SetValue(EncodeDate(2024, 1, 1));
+    stock.StockTaking.SetValue(true);
+    stock.StockTakingType.SetValue(1);
+    FBook.Months->RenumberAll();
+    const QString remark = u"Remanent: "_s + Grouped(u"7 384,20"_s);
+
+    TScriptLines lines;
+    ASSERT_TRUE(MakeBookPageTable(*FMonth, tsHTML, lines));
+    const QList<QStringList> rows = RunPython(kHtmlRows, {Write(u"strona.html"_s, lines)});
+    ASSERT_EQ(rows.size(), 6); // headings, four entries (no investment), totals
+    const QStringList& totals = rows.back();
+    const QStringList& stockRow = rows[4];
+    ASSERT_EQ(stockRow.size(), 18);
+    EXPECT_EQ(stockRow[0], QString::number(stock.ItemPos.GetValue()));
+    EXPECT_EQ(stockRow[17], remark);
+    for (const int column : {6, 7, 8, 9, 10, 11, 12, 13, 16}) {
+        EXPECT_EQ(stockRow[column], u"-"_s) << column;
+        Currency shown;
+        for (qsizetype r = 1; r + 1 < rows.size(); ++r)
+            if (rows[r][column] != u"-"_s)
+                shown +=
+                    TextToCurrency(QString(rows[r][column]).remove(QLocale().groupSeparator()));
+        EXPECT_EQ(shown, TextToCurrency(QString(totals[column]).remove(QLocale().groupSeparator())))
+            << column;
+    }
+
+    const QStringList sheet = BookPageCells(*FMonth, tsXLS);
+    ASSERT_EQ(sheet.size(), 18 * 5);
+    EXPECT_EQ(sheet.mid(18 * 4 + 6, 8), QStringList(8, QString()));
+    EXPECT_EQ(sheet[18 * 4 + 16], QString());
+    EXPECT_EQ(sheet[18 * 4 + 17], remark);
+
+    BookPageCsvOptions options;
+    options.FieldSeparator = u';';
+    options.Charset = textcodec::CharsetToCode("utf-8");
+    const QList<QStringList> csv = RunPython(
+        kCsvRows, {Write(u"strona.csv"_s, BookPageCsvLines(*FMonth, options)), u"utf-8"_s, u";"_s});
+    ASSERT_EQ(csv.size(), 5);
+    ASSERT_EQ(csv[4].size(), 16);
+    EXPECT_EQ(csv[4].mid(6, 8), QStringList(8, QString()));
+    EXPECT_EQ(csv[4][15], remark);
 }
 
 TEST_F(BookPageExport, EmptyMonthKeepsTheHeadingsAndZeroTotals)
