@@ -36,8 +36,8 @@
 #include <QDate>
 #include <QLineEdit>
 #include <QMenu>
-#include <QToolButton>
 #include <QScrollBar>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 using namespace Lgdataspace;
