@@ -307,8 +307,9 @@ void MoveLandedLeftovers()
         text.append(
             u"Plików, które zostawił przerwany zapis pliku danych %1, a których dane są już "
             u"w zapisanym pliku danych, nie udało się przenieść do folderu kopii "
-            u"zapasowych %2: %3. Pozostają pod swoimi nazwami; program spróbuje ponownie "
-            u"przy następnym uruchomieniu."_s.arg(dataFile, backups, kept.join(u"; "_s)));
+            u"zapasowych %2: %3. Pozostają pod swoimi nazwami; skoro ich dane są "
+            u"już w pliku danych, możesz je sam przenieść w inne miejsce lub usunąć."_s.arg(
+                dataFile, backups, kept.join(u"; "_s)));
     if (kept.isEmpty())
         NotifyMsg(ShellUi(), text.join(u"\r\n\r\n"_s));
     else

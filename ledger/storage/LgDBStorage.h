@@ -162,8 +162,8 @@ public:
     };
     // Moves each landed leftover to target(its path, when the stopped write left it), never over
     // a file there, and checks that it arrived whole; one that cannot go, or that changed since
-    // it was weighed, stays where it is. Either way none is listed again (a later start weighs
-    // what stayed anew).
+    // it was weighed, stays where it is. Either way none is listed again: a later start weighs
+    // only against what its own journal tells, which by then is a journal started anew.
     std::vector<TLeftoverMove>
     MoveLandedLeftovers(const std::function<QString(const QString&, const QDateTime&)>& target);
     // From now on every commit appends what changed to the data file's journal.
