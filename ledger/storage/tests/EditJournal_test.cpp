@@ -1097,18 +1097,6 @@ QByteArray LeaveDataFileHidden(const TempDir& dir, bool bareJournal)
     return bytes;
 }
 
-// The data file as a later program version would write it: refused, never loaded.
-QByteArray OfALaterVersion(const QByteArray& dataFile)
-{
-    TempDir scratch;
-    TLgDBStorage store;
-    store.LoadFromFile(scratch.Write(u"lg.dat"_s, dataFile));
-    TMemoryStream stream;
-    store.SaveToStream(stream, false);
-    QByteArray bytes = stream.Bytes();
-    return bytes.replace(0, kArchiveSignSize, "LG1300VR27_BCK");
-}
-
 int Books(TLgDBStorage& store)
 {
     return store.FindContainer(kBookClass)->GetCount();
