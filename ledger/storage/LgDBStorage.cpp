@@ -283,6 +283,9 @@ void TLgDBStorage::LoadFromStream(TStream& stream)
     FPendingVatDateRepair = false;
     TDBStorageCore::LoadFromStream(stream);
     FChanges.RequireWholeFile();
+    // Other data now (a restore, another file): what the start weighed no longer leads to it.
+    FCoveredLeftovers.clear();
+    FCoveredLanded = false;
 }
 
 QByteArray TLgDBStorage::NewerVersionSign(const QByteArray& archive) const
@@ -316,8 +319,6 @@ void TLgDBStorage::LoadFromFile(const QString& fileName)
                          stream.Size(), checked, wholeFile);
     FJournalValidLength = 0;
     FCompactOnAttach = false;
-    FCoveredLeftovers.clear();
-    FCoveredLanded = false;
 }
 
 void TLgDBStorage::KeepDataFileIdentity(const QString& fileName, const TDataFileIdentity& identity,
@@ -838,8 +839,6 @@ bool TLgDBStorage::ShowLeftover(const QString& leftover, const QString& dataFile
         // Not held: nothing is written there, and the journal is read against it.
         KeepDataFileIdentity(leftover, checked ? TDataFileIdentity::Of(stream.Bytes()) : wholeFile,
                              stream.Size(), checked, wholeFile);
-        FCoveredLeftovers.clear();
-        FCoveredLanded = false;
     } catch (const Exception& e) {
         ClearAll();
         told = e.Message();

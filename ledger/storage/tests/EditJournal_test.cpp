@@ -1285,13 +1285,14 @@ TEST(EditJournalCompaction, WhatAStoppedReplaceLeftGoesAmongTheBackupsOnceItsDat
         std::function<std::unique_ptr<ScopedEnv>(const TempDir&)> Make;
         bool Moved;
         bool BackupsBlocked = false;
+        bool Restored = false; // the store takes a backup's data in before the write
     };
-    const auto otherCompany = [](const TempDir& dir, const QString& name) {
+    const auto otherCompany = [] {
         TempDir scratch;
         TLgDBStorage other;
         StoreBook(other, 2040, {{4, 1, 1}});
         other.SaveDataFile(scratch.File(u"lg.dat"_s));
-        dir.Write(name, scratch.Read(u"lg.dat"_s));
+        return scratch.Read(u"lg.dat"_s);
     };
     const QString hidden = QString::fromUtf16(kHidden);
     const TCase cases[] = {
@@ -1325,7 +1326,7 @@ TEST(EditJournalCompaction, WhatAStoppedReplaceLeftGoesAmongTheBackupsOnceItsDat
         {"a whole file the journal does not lead to",
          [&](const TempDir& dir) {
              MakeCompany(dir.File(u"lg.dat"_s));
-             otherCompany(dir, hidden);
+             dir.Write(hidden, otherCompany());
              return std::unique_ptr<ScopedEnv>();
          },
          false},
@@ -1336,6 +1337,12 @@ TEST(EditJournalCompaction, WhatAStoppedReplaceLeftGoesAmongTheBackupsOnceItsDat
              return FailReading(dir, hidden);
          },
          false},
+        {"the store took a backup's data in since",
+         [](const TempDir& dir) {
+             LeaveDataFileHidden(dir, false);
+             return std::unique_ptr<ScopedEnv>();
+         },
+         false, false, true},
         {"a file of a later version",
          [&](const TempDir& dir) {
              MakeCompany(dir.File(u"lg.dat"_s));
@@ -1369,6 +1376,13 @@ TEST(EditJournalCompaction, WhatAStoppedReplaceLeftGoesAmongTheBackupsOnceItsDat
         TLgDBStorage store;
         const TJournalReplay replay = LoadAsTheStartDoes(store, path);
         EXPECT_FALSE(replay.OpenReadOnly) << replay.Message.toStdString();
+        if (c.Restored) {
+            const QByteArray backup = otherCompany();
+            TMemoryStream stream;
+            stream.WriteBuffer(backup.constData(), backup.size());
+            stream.SetPosition(0);
+            store.LoadArchiveStream(stream);
+        }
         // Not before a whole data file has landed after them.
         EXPECT_TRUE(store.LandedLeftovers().isEmpty());
         Edit(store, 4);
