@@ -130,7 +130,8 @@ public:
     // the newest whole one the journal's records went into, else the one the journal belongs
     // to, else the newest whole one, is put back in the place (by a link, or a copy), loaded and
     // its journal replayed as ReplayJournal does, and the message names it. Every one of those
-    // files stays under its name and is named (the data the user might need is never removed).
+    // files stays under its name and is named (the data the user might need is never removed),
+    // until a landed data file holds its data (LandedLeftovers).
     // Where it cannot be put back, it is shown read-only from its hidden name, the journal's
     // edits on it, and the journal stays. Where such files hold bytes but none is whole now (cut,
     // damaged, failing its read, of a later version), nothing is loaded or shown: each is named
@@ -151,7 +152,8 @@ public:
     // what was loaded, or from what was loaded to it with every record taken in) is listed here
     // once a data file written whole after that start has landed in the place, and not before.
     // A file that may hold newer data (one not shown to lead to the store's, one failing its
-    // read, one of a later version) is never listed. Costs one folder listing without any.
+    // read, one of a later version) is never listed, nor is any once the store has taken other
+    // data in (a restore). Costs one folder listing without any.
     QStringList LandedLeftovers() const;
     // Where a landed leftover went (To), or why it stayed (Reason).
     struct TLeftoverMove
@@ -244,8 +246,10 @@ private:
     // the replay, and the replay's outcome.
     struct TLeftoverScan;
     TLeftoverScan ScanLeftovers(const QString& dataFile) const;
+    // The weighed files whose data the store holds after the replay, kept for LandedLeftovers.
     void KeepCoveredLeftovers(const QString& dataFile, const TLeftoverScan& scan,
                               const TJournalReplay& replay);
+    // ReplayJournal without the weighing of leftovers.
     TJournalReplay ReplayJournalAs(const QString& dataFile, bool readOnly);
     // Throws once another copy's journal took the place of the one this store wrote.
     void CheckJournalNotReplaced() const;
