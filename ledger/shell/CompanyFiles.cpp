@@ -298,18 +298,28 @@ void MoveLandedLeftovers()
     }
     const QString dataFile = CompanyPath(MyApp().DataFile());
     QStringList text;
-    if (!moved.isEmpty())
+    if (moved.size() == 1)
+        text.append(
+            u"Plik, który zostawił przerwany zapis pliku danych %1, przeniesiono do folderu "
+            u"kopii zapasowych, bo jego dane są już w zapisanym pliku danych: %2."_s.arg(
+                dataFile, moved.first()));
+    else if (!moved.isEmpty())
         text.append(
             u"Pliki, które zostawił przerwany zapis pliku danych %1, przeniesiono do "
             u"folderu kopii zapasowych, bo ich dane są już w zapisanym pliku danych: %2."_s.arg(
                 dataFile, moved.join(u"; "_s)));
-    if (!kept.isEmpty())
+    if (kept.size() == 1)
         text.append(
-            u"Plików, które zostawił przerwany zapis pliku danych %1, a których dane są już "
-            u"w zapisanym pliku danych, nie udało się przenieść do folderu kopii "
-            u"zapasowych %2: %3. Pozostają pod swoimi nazwami; skoro ich dane są "
-            u"już w pliku danych, możesz je sam przenieść w inne miejsce lub usunąć."_s.arg(
-                dataFile, backups, kept.join(u"; "_s)));
+            u"Pliku, który zostawił przerwany zapis pliku danych %1 i którego dane są już w "
+            u"zapisanym pliku danych, nie udało się przenieść do folderu kopii zapasowych "
+            u"%2: %3. Pozostaje pod swoją nazwą; możesz go sam przenieść w inne miejsce lub "
+            u"usunąć."_s.arg(dataFile, backups, kept.first()));
+    else if (!kept.isEmpty())
+        text.append(
+            u"Plików, które zostawił przerwany zapis pliku danych %1 i których dane są już "
+            u"w zapisanym pliku danych, nie udało się przenieść do folderu kopii zapasowych "
+            u"%2: %3. Pozostają pod swoimi nazwami; możesz je sam przenieść w inne miejsce "
+            u"lub usunąć."_s.arg(dataFile, backups, kept.join(u"; "_s)));
     if (kept.isEmpty())
         NotifyMsg(ShellUi(), text.join(u"\r\n\r\n"_s));
     else

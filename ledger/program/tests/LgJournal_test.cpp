@@ -209,7 +209,7 @@ TEST_F(LgJournal, AJournalWithoutItsDataFileIsToldAndKept)
 // later version; with a second one failing its read), beside edits in the journal or a bare one,
 // is named with why: nothing is shown, no data file written, the journal kept, and a start after
 // the read passes puts it back. Where the put-back itself is refused (no links, a full disk), the
-// file is shown read-only from where it lies.
+// file is shown read-only from where it lies. One the backup folder cannot take stays, told.
 TEST_F(LgJournal, ADataFileAStoppedReplaceLeftHiddenIsPutBackAndNamed)
 {
     const int before = CommitThreeBooks();
@@ -361,6 +361,18 @@ TEST_F(LgJournal, ADataFileAStoppedReplaceLeftHiddenIsPutBackAndNamed)
         EXPECT_FALSE(QFileInfo::exists(c.Told.size() > 1 ? second : aside));
         EXPECT_EQ(movedAmongBackups(), QList<QByteArray>{whole});
     }
+    // A backup folder that cannot take it: it stays where it is, and the close says so.
+    ASSERT_TRUE(QDir(backups).removeRecursively());
+    WriteFile(backups, "not a folder");
+    QFile::remove(Data(u"lg.dat"_s));
+    WriteFile(aside, data);
+    WriteFile(Data(u"lg.jnl"_s), journal);
+    const QByteArray errors = RunWithFaults({noExchange}, "przywrócono z pliku");
+    EXPECT_EQ(errors.count("nie udało się przenieść do folderu kopii zapasowych"), 1)
+        << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QFile::encodeName(aside))) << errors.toStdString();
+    EXPECT_EQ(ReadFile(aside), data);
+    EXPECT_EQ(BooksInDataFile(Data(u"lg.dat"_s)), before + 3);
 }
 
 // A file system that refuses an exclusive rename (EINVAL): a journal of another data file still
