@@ -960,6 +960,7 @@ std::vector<TLgDBStorage::TLeftoverMove> TLgDBStorage::MoveLandedLeftovers(
 std::optional<TJournalReplay> TLgDBStorage::RestoreStoppedReplace(const QString& dataFile,
                                                                   bool readOnly)
 {
+    const QDir folder = QFileInfo(dataFile).dir();
     const QString journal = TDataJournal::PathFor(dataFile);
     QStringList left;
     QStringList unusable;
@@ -1066,7 +1067,7 @@ std::optional<TJournalReplay> TLgDBStorage::RestoreStoppedReplace(const QString&
             if (placed && ::stat(from.constData(), &st) == 0)
                 ::chmod(QFile::encodeName(dataFile).constData(), st.st_mode & 07777);
         }
-        SyncFolder(QFileInfo(dataFile).path());
+        SyncFolder(folder.path());
     } catch (const Exception& e) {
         // The data stays where it is: nothing may be written in the empty place meanwhile. It is
         // shown from where it lies.
