@@ -250,8 +250,8 @@ void LoadDatabase()
         RemoveStaleTemporaries(CompanyFolder(), MultiStorage().DataFileNames);
     }
     if (!QFileInfo::exists(path)) {
-        if (!DataSetReadOnly())
-            ReplayDataJournal(path, false);
+        // A read-only copy shows what a stopped replace left, or says why it shows nothing.
+        ReplayDataJournal(path, DataSetReadOnly());
         AttachDataJournal(path);
         return;
     }

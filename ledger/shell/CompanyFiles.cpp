@@ -18,6 +18,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -61,6 +62,8 @@ void SaveStore(const QString& path, bool compress)
     Dbstorage::LgDBStorage().SaveToFile(path, compress);
 }
 
+void MoveLandedLeftovers();
+
 // What changed since the last durable point into the data file's journal, or the data file
 // rewritten whole (whole: always, the journal folded in).
 void MakeDurable(const QString& path, bool whole)
@@ -74,6 +77,7 @@ void MakeDurable(const QString& path, bool whole)
         store.Compact();
     else
         store.CommitChanges();
+    MoveLandedLeftovers();
 }
 
 // A write the store refused, or a compaction it gave up, because another copy put its own
@@ -190,11 +194,11 @@ bool SaveDatabaseOnClose()
 void ReplayDataJournal(const QString& dataFile, bool readOnly)
 {
     Dbstorage::TLgDBStorage& store = Dbstorage::LgDBStorage();
-    // Without its data file a journal's edits have nowhere to go: the copy that writes keeps it.
+    // Without its data file a journal's edits have nowhere to go: the copy that writes keeps it;
+    // what a stopped replace left holds the data, put back or, read-only, shown from there.
     const Dbstorage::TJournalReplay replay =
         QFileInfo::exists(dataFile) ? store.ReplayJournal(dataFile, readOnly)
-        : readOnly                  ? Dbstorage::TJournalReplay{}
-                                    : store.KeepJournalWithoutDataFile(dataFile);
+                                    : store.KeepJournalWithoutDataFile(dataFile, readOnly);
     if (replay.OpenReadOnly)
         SetDataSetReadOnly(true);
     if (!replay.Message.isEmpty())
@@ -223,6 +227,7 @@ void CloseDataJournal()
             // another copy's files refused is kept before the store lets it go.
             FoundDataTakenOver();
         }
+        MoveLandedLeftovers();
     }
     store.DetachJournal();
 }
@@ -266,6 +271,59 @@ QString NewBackupPath(const QString& folder, const QString& prefix, const QDateT
     for (int n = 2; QFileInfo::exists(path); ++n)
         path = stem + u" ("_s + QString::number(n) + u").bck"_s;
     return path;
+}
+
+// What a stopped replace of the data file left beside it, once a data file that holds its data
+// has landed: into the backup folder, named for what it is and when it was left, and kept there
+// as every backup is; told once. What cannot go stays where it is, and is told.
+void MoveLandedLeftovers()
+{
+    Dbstorage::TLgDBStorage& store = Dbstorage::LgDBStorage();
+    if (store.LandedLeftovers().isEmpty())
+        return;
+    const QString folder = CompanyFolder();
+    const QString backups = JoinPath(folder, kAutobackupFolder);
+    MakePrivateFolder(backups);
+    const std::vector<Dbstorage::TLgDBStorage::TLeftoverMove> moves =
+        store.MoveLandedLeftovers([&folder](const QString&, const QDateTime& written) {
+            return NewBackupPath(folder, u"plik danych z przerwanego zapisu "_s, written);
+        });
+    QStringList moved;
+    QStringList kept;
+    for (const Dbstorage::TLgDBStorage::TLeftoverMove& move : moves) {
+        if (move.To.isEmpty())
+            kept.append(u"%1 (%2)"_s.arg(move.From, move.Reason));
+        else
+            moved.append(u"%1 jako %2"_s.arg(move.From, move.To));
+    }
+    const QString dataFile = CompanyPath(MyApp().DataFile());
+    QStringList text;
+    if (moved.size() == 1)
+        text.append(
+            u"Plik, który zostawił przerwany zapis pliku danych %1, przeniesiono do folderu "
+            u"kopii zapasowych, bo jego dane są już w zapisanym pliku danych: %2."_s.arg(
+                dataFile, moved.first()));
+    else if (!moved.isEmpty())
+        text.append(
+            u"Pliki, które zostawił przerwany zapis pliku danych %1, przeniesiono do "
+            u"folderu kopii zapasowych, bo ich dane są już w zapisanym pliku danych: %2."_s.arg(
+                dataFile, moved.join(u"; "_s)));
+    if (kept.size() == 1)
+        text.append(
+            u"Pliku, który zostawił przerwany zapis pliku danych %1 i którego dane są już w "
+            u"zapisanym pliku danych, nie udało się przenieść do folderu kopii zapasowych "
+            u"%2: %3. Pozostaje pod swoją nazwą; możesz go sam przenieść w inne miejsce lub "
+            u"usunąć."_s.arg(dataFile, backups, kept.first()));
+    else if (!kept.isEmpty())
+        text.append(
+            u"Plików, które zostawił przerwany zapis pliku danych %1 i których dane są już "
+            u"w zapisanym pliku danych, nie udało się przenieść do folderu kopii zapasowych "
+            u"%2: %3. Pozostają pod swoimi nazwami; możesz je sam przenieść w inne miejsce "
+            u"lub usunąć."_s.arg(dataFile, backups, kept.join(u"; "_s)));
+    if (kept.isEmpty())
+        NotifyMsg(ShellUi(), text.join(u"\r\n\r\n"_s));
+    else
+        WarnMsg(ShellUi(), text.join(u"\r\n\r\n"_s));
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "WholeFile.h"
 #include "WholeWrite.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -200,11 +201,15 @@ EDataFileLoadError::EDataFileLoadError(TDataFileFailure failure, const QString& 
       FJournalMessage(std::move(journalMessage))
 {}
 
-EDataFileProtected::EDataFileProtected(const QString& path)
+EDataFileProtected::EDataFileProtected(const QString& path, bool emptyPlace)
     : Exception(
-          u"Plik %1 pozostaje na swoim miejscu, nienaruszony: nie udało się go wczytać albo są w "
-          u"nim zmiany, których nie ma w pliku danych, więc program niczego w jego miejsce nie "
-          u"zapisze."_s.arg(path))
+          emptyPlace
+              ? u"Program niczego nie zapisze jako %1: dane, które powinny tam być, są tylko w "
+                u"plikach pozostawionych przez przerwany zapis, a żadnego z nich nie udało się "
+                u"przywrócić."_s.arg(path)
+              : u"Plik %1 pozostaje na swoim miejscu, nienaruszony: nie udało się go wczytać albo "
+                u"są w nim zmiany, których nie ma w pliku danych, więc program niczego w jego "
+                u"miejsce nie zapisze."_s.arg(path))
 {}
 
 TLgDBStorage::TDataFileHold::~TDataFileHold()
@@ -278,6 +283,9 @@ void TLgDBStorage::LoadFromStream(TStream& stream)
     FPendingVatDateRepair = false;
     TDBStorageCore::LoadFromStream(stream);
     FChanges.RequireWholeFile();
+    // Other data now (a restore, another file): what the start weighed no longer leads to it.
+    FCoveredLeftovers.clear();
+    FCoveredLanded = false;
 }
 
 QByteArray TLgDBStorage::NewerVersionSign(const QByteArray& archive) const
@@ -327,6 +335,8 @@ void TLgDBStorage::KeepDataFileIdentity(const QString& fileName, const TDataFile
 void TLgDBStorage::CheckNotProtected(const QString& fileName)
 {
     const QString key = ProtectionKey(fileName);
+    if (FEmptyPlaces.contains(key) && !QFileInfo::exists(fileName))
+        throw EDataFileProtected(fileName, true);
     if (FProtectedFiles.contains(key)) {
         if (QFileInfo::exists(fileName))
             throw EDataFileProtected(fileName);
@@ -420,6 +430,9 @@ void TLgDBStorage::WriteDataFile(const QString& fileName, const QString& journal
         HoldDataFile(fileName);
     }
     KeepDataFileIdentity(fileName, identity, archiveSize, true);
+    // What the start weighed as held by the store is now in a landed file.
+    if (!FCoveredLeftovers.empty() && key == FCoveredFor)
+        FCoveredLanded = true;
     if (FJournal.IsOpen()) {
         // It belongs to the file just replaced: until a new one is started, commits rewrite
         // the data file. One that another copy put in its place meanwhile is that copy's, and
@@ -435,6 +448,67 @@ void TLgDBStorage::CompactionStep(TCompactionStep step)
     if (OnCompactionStep)
         OnCompactionStep(step);
 }
+
+// --- what a stopped replace of the data file left
+
+namespace {
+
+// A whole file a stopped replace of the data file left under a hidden name, and how well the
+// journal beside it tells that it holds the data.
+struct TLeftDataFile
+{
+    QString Path;
+    int Rank = 0; // 2: the journal's records went into it; 1: the journal is its own; 0: neither
+    qint64 Modified = 0; // nanoseconds
+    bool operator<(const TLeftDataFile& other) const
+    {
+        return std::pair(Rank, Modified) < std::pair(other.Rank, other.Modified);
+    }
+};
+
+qint64 Nanoseconds(const struct timespec& time)
+{
+    return qint64(time.tv_sec) * 1000000000 + time.tv_nsec;
+}
+
+// The archive past its header: what the store holds, without the moment it was saved.
+QByteArray ArchiveSections(const QByteArray& archive)
+{
+    return archive.mid(kArchiveHeaderSize);
+}
+
+} // namespace
+
+struct TLgDBStorage::TLeftover
+{
+    enum class TKind
+    {
+        Whole,
+        Empty,   // a placeholder: it never held data
+        Unusable // holds bytes, but no whole data file now
+    };
+    QString Path;
+    TKind Kind = TKind::Unusable;
+    QString Why; // Unusable: why it cannot be put back, for the user
+    TDataFileIdentity Identity;
+    TDataFileIdentity WholeFile;
+    QByteArray Sections;
+    TCoveredLeftover File;
+};
+
+struct TLgDBStorage::TLeftoverScan
+{
+    struct TWeighed
+    {
+        TCoveredLeftover File;
+        QByteArray Sections;
+        bool JournalBase = false;   // the journal names it as its own data file
+        bool JournalFolded = false; // the journal names it as the one its records went into
+    };
+    std::vector<TWeighed> Files; // the whole ones
+    bool LoadedIsBase = false;
+    bool LoadedIsFolded = false;
+};
 
 // --- the journal
 
@@ -597,6 +671,17 @@ void TLgDBStorage::RetireJournal(const QString& dataFile, TJournalReplay& replay
 
 TJournalReplay TLgDBStorage::ReplayJournal(const QString& dataFile, bool readOnly)
 {
+    if (readOnly)
+        return ReplayJournalAs(dataFile, true);
+    // Weighed against the journal as it is before the replay moves it aside or marks it.
+    const TLeftoverScan scan = ScanLeftovers(dataFile);
+    const TJournalReplay replay = ReplayJournalAs(dataFile, false);
+    KeepCoveredLeftovers(dataFile, scan, replay);
+    return replay;
+}
+
+TJournalReplay TLgDBStorage::ReplayJournalAs(const QString& dataFile, bool readOnly)
+{
     TJournalReplay replay;
     const QString path = TDataJournal::PathFor(dataFile);
     TJournalContent content = TDataJournal::Read(path, FLoadedIdentity, FLoadedFileIdentity);
@@ -696,81 +781,264 @@ TJournalReplay TLgDBStorage::ReplayJournal(const QString& dataFile, bool readOnl
     return replay;
 }
 
-namespace {
-
-// A file a stopped replace of the data file left under a hidden name, whole, and how well the
-// journal beside it tells that it holds the data.
-struct TLeftDataFile
-{
-    QString Path;
-    int Rank = 0; // 2: the journal's records went into it; 1: the journal is its own; 0: neither
-    qint64 Modified = 0; // nanoseconds
-    bool operator<(const TLeftDataFile& other) const
-    {
-        return std::pair(Rank, Modified) < std::pair(other.Rank, other.Modified);
-    }
-};
-
-qint64 ModifiedNanoseconds(const QString& path)
-{
-    struct stat st
-    {
-    };
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return 0;
-    return qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-}
-
-} // namespace
-
-std::optional<TJournalReplay> TLgDBStorage::RestoreStoppedReplace(const QString& dataFile)
+std::vector<TLgDBStorage::TLeftover> TLgDBStorage::ReadLeftovers(const QString& dataFile) const
 {
     const QFileInfo place(dataFile);
     const QDir folder = place.dir();
-    const QString journal = TDataJournal::PathFor(dataFile);
-    QStringList left;
-    std::optional<TLeftDataFile> best;
+    std::vector<TLeftover> found;
     for (const QString& entry :
          folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
         if (!IsReplaceTemporary(entry, place.fileName()))
             continue;
-        const QString path = folder.filePath(entry);
-        left.append(path);
-        // Read as the load reads a data file: a file cut short or damaged (a stop while it was
-        // written) or an empty placeholder is no data file to put back.
+        TLeftover left;
+        left.Path = folder.filePath(entry);
+        struct stat st
+        {
+        };
+        if (::lstat(QFile::encodeName(left.Path).constData(), &st) == 0)
+            left.File = {left.Path, qint64(st.st_dev), qint64(st.st_ino), qint64(st.st_size),
+                         Nanoseconds(st.st_mtim)};
+        // Read as the load reads a data file: one cut short or damaged (a stop while it was
+        // written), or an empty placeholder, is no data file to put back.
         try {
             TMemoryStream stream;
-            stream.LoadFromFile(path);
-            const TDataFileIdentity wholeFile = TDataFileIdentity::Of(stream.Bytes());
+            stream.LoadFromFile(left.Path);
+            if (stream.Size() == 0) {
+                left.Kind = TLeftover::TKind::Empty;
+                found.push_back(std::move(left));
+                continue;
+            }
+            left.WholeFile = TDataFileIdentity::Of(stream.Bytes());
             const bool checked = IsZipStream(stream);
             PrepareDataFile(stream);
-            const TDataFileIdentity identity =
-                checked ? TDataFileIdentity::Of(stream.Bytes()) : wholeFile;
-            const TJournalContent content = TDataJournal::Read(journal, identity, wholeFile);
-            TLeftDataFile found{path, 0, ModifiedNanoseconds(path)};
-            if (content.Folded)
-                found.Rank = 2;
-            else if (content.ReadFailure.isEmpty() && content.End != TJournalEnd::Foreign &&
-                     !TDataJournal::NamesAnotherDataFile(journal, identity))
-                found.Rank = 1;
-            if (!best || *best < found)
-                best = found;
-        } catch (const Exception&) {
-            // Named among the files kept, never put back.
+            left.Identity = checked ? TDataFileIdentity::Of(stream.Bytes()) : left.WholeFile;
+            left.Sections = ArchiveSections(stream.Bytes());
+            left.Kind = TLeftover::TKind::Whole;
+        } catch (const ENewerDataVersion&) {
+            left.Why = u"zapisała go nowsza wersja programu, której ta wersja nie odczyta"_s;
+        } catch (const ECorruptedStorage&) {
+            left.Why = u"jest ucięty albo uszkodzony"_s;
+        } catch (const EZipException&) {
+            left.Why = u"jest ucięty albo uszkodzony"_s;
+        } catch (const Exception& e) {
+            left.Why = u"nie udało się go odczytać: %1"_s.arg(e.Message());
         }
+        found.push_back(std::move(left));
     }
-    if (!best)
-        return std::nullopt;
-    left.removeOne(best->Path);
+    return found;
+}
+
+bool TLgDBStorage::ShowLeftover(const QString& leftover, const QString& dataFile, QString& told)
+{
+    try {
+        TMemoryStream stream;
+        stream.LoadFromFile(leftover);
+        const TDataFileIdentity wholeFile = TDataFileIdentity::Of(stream.Bytes());
+        const bool checked = IsZipStream(stream);
+        LoadArchiveStream(stream);
+        // Not held: nothing is written there, and the journal is read against it.
+        KeepDataFileIdentity(leftover, checked ? TDataFileIdentity::Of(stream.Bytes()) : wholeFile,
+                             stream.Size(), checked, wholeFile);
+    } catch (const Exception& e) {
+        ClearAll();
+        told = e.Message();
+        return false;
+    }
+    told = ReplayJournal(dataFile, true).Message;
+    return true;
+}
+
+TLgDBStorage::TLeftoverScan TLgDBStorage::ScanLeftovers(const QString& dataFile) const
+{
+    TLeftoverScan scan;
+    std::vector<TLeftover> files = ReadLeftovers(dataFile);
+    if (std::none_of(files.begin(), files.end(),
+                     [](const TLeftover& f) { return f.Kind == TLeftover::TKind::Whole; }))
+        return scan;
+    const TWholeFile journal = TryReadWholeFile(TDataJournal::PathFor(dataFile));
+    // Which data file the journal names for the identity given: its own, or the one its
+    // records went into.
+    const auto named = [&journal](const TDataFileIdentity& identity,
+                                  const TDataFileIdentity& wholeFile, bool& base, bool& folded) {
+        if (journal.Error != 0)
+            return;
+        const TJournalContent content = TDataJournal::Parse(journal.Bytes, identity, wholeFile);
+        folded = content.Folded;
+        // A journal that names the file as its own is read from its header on.
+        base = !content.Folded && content.ValidLength > 0;
+    };
+    named(FLoadedIdentity, FLoadedFileIdentity, scan.LoadedIsBase, scan.LoadedIsFolded);
+    for (TLeftover& file : files) {
+        if (file.Kind != TLeftover::TKind::Whole)
+            continue;
+        TLeftoverScan::TWeighed weighed{file.File, std::move(file.Sections)};
+        named(file.Identity, file.WholeFile, weighed.JournalBase, weighed.JournalFolded);
+        scan.Files.push_back(std::move(weighed));
+    }
+    return scan;
+}
+
+void TLgDBStorage::KeepCoveredLeftovers(const QString& dataFile, const TLeftoverScan& scan,
+                                        const TJournalReplay& replay)
+{
+    FCoveredLeftovers.clear();
+    FCoveredLanded = false;
+    FCoveredFor = ProtectionKey(dataFile);
+    if (scan.Files.empty() || replay.OpenReadOnly)
+        return;
+    TMemoryStream now;
+    SaveToStream(now, false);
+    const QByteArray sections = ArchiveSections(now.Bytes());
+    // The store holds the loaded file with every whole record of the journal taken in.
+    const bool everyRecord = scan.LoadedIsBase && (replay.End == TJournalEnd::Clean ||
+                                                   replay.End == TJournalEnd::TornTail);
+    for (const TLeftoverScan::TWeighed& file : scan.Files) {
+        const bool held = file.Sections == sections ||
+                          (file.JournalBase && (scan.LoadedIsBase || scan.LoadedIsFolded)) ||
+                          (file.JournalFolded && (scan.LoadedIsFolded || everyRecord));
+        if (held)
+            FCoveredLeftovers.push_back(file.File);
+    }
+}
+
+QStringList TLgDBStorage::LandedLeftovers() const
+{
+    QStringList paths;
+    if (FCoveredLanded)
+        for (const TCoveredLeftover& file : FCoveredLeftovers)
+            paths.append(file.Path);
+    return paths;
+}
+
+std::vector<TLgDBStorage::TLeftoverMove> TLgDBStorage::MoveLandedLeftovers(
+    const std::function<QString(const QString&, const QDateTime&)>& target)
+{
+    std::vector<TLeftoverMove> moves;
+    if (!FCoveredLanded)
+        return moves;
+    const std::vector<TCoveredLeftover> files = std::exchange(FCoveredLeftovers, {});
+    FCoveredLanded = false;
+    for (const TCoveredLeftover& file : files) {
+        TLeftoverMove move{file.Path, {}, {}};
+        const QByteArray from = QFile::encodeName(file.Path);
+        struct stat st
+        {
+        };
+        if (::lstat(from.constData(), &st) != 0 || qint64(st.st_dev) != file.Device ||
+            qint64(st.st_ino) != file.Inode || qint64(st.st_size) != file.Size ||
+            Nanoseconds(st.st_mtim) != file.Modified) {
+            move.Reason = u"plik zmienił się od uruchomienia programu"_s;
+            moves.push_back(move);
+            continue;
+        }
+        const QDateTime written = QDateTime::fromMSecsSinceEpoch(file.Modified / 1000000);
+        for (int attempt = 0; attempt < 100 && move.To.isEmpty() && move.Reason.isEmpty();
+             ++attempt) {
+            const QString to = target(file.Path, written);
+            int err = 0;
+            const TPlaced placed = PlaceAside(from, QFile::encodeName(to), err);
+            if (placed == TPlaced::Taken)
+                continue;
+            if (placed == TPlaced::Failed) {
+                move.Reason = FileFailureCause(err);
+                break;
+            }
+            SyncFolder(QFileInfo(to).absolutePath());
+            SyncFolder(QFileInfo(file.Path).absolutePath());
+            if (QFileInfo::exists(file.Path) || QFileInfo(to).size() != file.Size)
+                move.Reason = u"plik pod nową nazwą nie jest taki jak przedtem"_s;
+            else
+                move.To = to;
+        }
+        if (move.To.isEmpty() && move.Reason.isEmpty())
+            move.Reason = u"wszystkie nazwy w miejscu docelowym są zajęte"_s;
+        moves.push_back(move);
+    }
+    return moves;
+}
+
+std::optional<TJournalReplay> TLgDBStorage::RestoreStoppedReplace(const QString& dataFile,
+                                                                  bool readOnly)
+{
+    const QDir folder = QFileInfo(dataFile).dir();
+    const QString journal = TDataJournal::PathFor(dataFile);
+    QStringList left;
+    QStringList unusable;
+    std::optional<TLeftDataFile> best;
+    for (const TLeftover& file : ReadLeftovers(dataFile)) {
+        left.append(file.Path);
+        if (file.Kind == TLeftover::TKind::Unusable)
+            unusable.append(u"%1 (%2)"_s.arg(file.Path, file.Why));
+        if (file.Kind != TLeftover::TKind::Whole)
+            continue;
+        const TJournalContent content = TDataJournal::Read(journal, file.Identity, file.WholeFile);
+        TLeftDataFile found{file.Path, 0, file.File.Modified};
+        if (content.Folded)
+            found.Rank = 2;
+        else if (content.ReadFailure.isEmpty() && content.End != TJournalEnd::Foreign &&
+                 !TDataJournal::NamesAnotherDataFile(journal, file.Identity))
+            found.Rank = 1;
+        if (!best || *best < found)
+            best = found;
+    }
+    const QString told =
+        readOnly
+            ? u"Nie ma pliku danych %1: zapis, który zastępuje go nową wersją, został przerwany "
+              u"albo właśnie trwa w innej kopii programu. "_s.arg(dataFile)
+            : u"Nie było pliku danych %1: zapis, który zastępował go nową wersją, został "
+              u"przerwany (np. zamknięciem programu lub zanikiem zasilania), zanim nowy plik "
+              u"zajął jego miejsce. "_s.arg(dataFile);
     TJournalReplay replay;
-    QString told =
-        u"Nie było pliku danych %1: zapis, który zastępował go nową wersją, został przerwany "
-        u"(np. zamknięciem programu lub zanikiem zasilania), zanim nowy plik zajął jego miejsce. "_s
-            .arg(dataFile);
+    if (!best) {
+        // Only placeholders: nothing of the data was in this write.
+        if (unusable.isEmpty())
+            return std::nullopt;
+        // The data may be in none but these: nothing goes in their place, the journal stays.
+        replay.OpenReadOnly = true;
+        const bool journalThere = QFileInfo::exists(journal);
+        if (!readOnly) {
+            if (journalThere)
+                KeepJournalInPlace(journal, replay);
+            FEmptyPlaces.insert(ProtectionKey(dataFile));
+        }
+        replay.Message =
+            told +
+            u"Dane są tylko w plikach, które ten zapis zostawił, a żadnego z nich nie da się "
+            u"teraz przywrócić: %1. Nie wczytano więc żadnych danych i program niczego nie "
+            u"pokazuje (tylko do odczytu); "_s.arg(unusable.join(u"; "_s)) +
+            (readOnly ? u"nic nie zmieniono na dysku."_s
+             : journalThere
+                 ? u"nic nie zostanie zapisane w miejscu pliku danych ani dziennika zmian %1, "
+                   u"który pozostaje na swoim miejscu, a każdy z tych plików pozostaje bez "
+                   u"zmian. Usuń przyczynę (np. sprawdź dysk albo użyj wersji programu, która "
+                   u"zapisała nowszy plik) i uruchom program ponownie."_s.arg(journal)
+                 : u"nic nie zostanie zapisane w miejscu pliku danych, a każdy z tych plików "
+                   u"pozostaje bez zmian. Usuń przyczynę (np. sprawdź dysk albo użyj wersji "
+                   u"programu, która zapisała nowszy plik) i uruchom program ponownie."_s);
+        return replay;
+    }
+    left.removeOne(best->Path);
     const QString kept =
         left.isEmpty()
             ? QString()
             : u" Pozostałe pliki tego zapisu zachowano bez zmian: %1."_s.arg(left.join(u", "_s));
+    // What the file shows with the journal's edits, or why it shows nothing.
+    QString shown;
+    if (readOnly) {
+        replay.OpenReadOnly = true;
+        replay.Message =
+            told +
+            (ShowLeftover(best->Path, dataFile, shown)
+                 ? u"Pokazano tylko do odczytu dane z pliku %1, który ten zapis zostawił, ze "
+                   u"zmianami z dziennika zmian; nic nie zmieniono na dysku."_s.arg(best->Path)
+                 : u"Danych z pliku %1, który ten zapis zostawił, nie udało się wczytać (%2), "
+                   u"więc program niczego nie pokazuje (tylko do odczytu); nic nie zmieniono na "
+                   u"dysku."_s.arg(best->Path, std::exchange(shown, {}))) +
+            kept;
+        if (!shown.isEmpty())
+            replay.Message += u' ' + shown;
+        return replay;
+    }
     // Another copy may have put its own file in the place meanwhile: that one is loaded.
     bool placed = true;
     try {
@@ -801,23 +1069,30 @@ std::optional<TJournalReplay> TLgDBStorage::RestoreStoppedReplace(const QString&
         }
         SyncFolder(folder.path());
     } catch (const Exception& e) {
-        // The data stays where it is: nothing may be written in the empty place meanwhile.
+        // The data stays where it is: nothing may be written in the empty place meanwhile. It is
+        // shown from where it lies.
+        const bool loaded = ShowLeftover(best->Path, dataFile, shown);
         if (QFileInfo::exists(journal))
             KeepJournalInPlace(journal, replay);
+        FEmptyPlaces.insert(ProtectionKey(dataFile));
         replay.OpenReadOnly = true;
         replay.Message =
             told +
             u"Dane są w pliku %1, ale nie udało się go przywrócić jako %2 (%3). Plik pozostaje "
-            u"pod swoją nazwą; dane otwarto tylko do odczytu. Usuń przyczynę (np. zwolnij miejsce "
-            u"na dysku) i uruchom program ponownie."_s.arg(best->Path, dataFile, e.Message()) +
-            kept;
+            u"pod swoją nazwą; "_s.arg(best->Path, dataFile, e.Message()) +
+            (loaded ? u"pokazano dane z niego, ze zmianami z dziennika zmian, tylko do odczytu. "_s
+                    : u"nie udało się też wczytać go spod tej nazwy (%1), więc program niczego "
+                      u"nie pokazuje (tylko do odczytu). "_s.arg(std::exchange(shown, {}))) +
+            u"Usuń przyczynę (np. zwolnij miejsce na dysku) i uruchom program ponownie."_s + kept;
+        if (!shown.isEmpty())
+            replay.Message += u' ' + shown;
         return replay;
     }
-    told = placed ? told +
-                        u"Plik danych przywrócono z pliku %1, który pozostaje też pod swoją "
-                        u"nazwą."_s.arg(best->Path) +
-                        kept
-                  : QString();
+    const QString restored = placed ? told +
+                                          u"Plik danych przywrócono z pliku %1, który pozostaje "
+                                          u"też pod swoją nazwą."_s.arg(best->Path) +
+                                          kept
+                                    : QString();
     try {
         LoadDataFile(dataFile);
         replay = ReplayJournal(dataFile, false);
@@ -829,23 +1104,36 @@ std::optional<TJournalReplay> TLgDBStorage::RestoreStoppedReplace(const QString&
         if (!e.JournalMessage().isEmpty())
             replay.Message += u' ' + e.JournalMessage();
     }
-    replay.Message = replay.Message.isEmpty() || told.isEmpty() ? told + replay.Message
-                                                                : told + u' ' + replay.Message;
+    replay.Message = replay.Message.isEmpty() || restored.isEmpty()
+                         ? restored + replay.Message
+                         : restored + u' ' + replay.Message;
     return replay;
 }
 
-TJournalReplay TLgDBStorage::KeepJournalWithoutDataFile(const QString& dataFile)
+TJournalReplay TLgDBStorage::KeepJournalWithoutDataFile(const QString& dataFile, bool readOnly)
 {
     TJournalReplay replay;
     const QString path = TDataJournal::PathFor(dataFile);
     if (QFileInfo::exists(dataFile))
         return replay;
-    if (std::optional<TJournalReplay> restored = RestoreStoppedReplace(dataFile))
+    if (std::optional<TJournalReplay> restored = RestoreStoppedReplace(dataFile, readOnly))
         return *restored;
     if (!QFileInfo::exists(path))
         return replay;
     const TJournalContent content = TDataJournal::ReadWithoutDataFile(path);
     replay.End = content.End;
+    if (readOnly) {
+        // The copy that writes keeps it; this one only says why it shows nothing.
+        if (content.End != TJournalEnd::Clean || !content.Records.isEmpty()) {
+            replay.OpenReadOnly = true;
+            replay.Message =
+                u"Nie ma pliku danych %1, choć jest dziennik zmian %2 zapisany dla niego. Bez "
+                u"pliku danych nie ma do czego wczytać jego zmian, więc ta kopia programu "
+                u"(tylko do odczytu) nie pokazuje żadnych danych; nic nie zmieniono na dysku."_s
+                    .arg(dataFile, path);
+        }
+        return replay;
+    }
     if (!content.ReadFailure.isEmpty()) {
         KeepJournalInPlace(path, replay);
         replay.Message = u"Nie ma pliku danych %1, a dziennika zmian %2, zapisanego dla niego, nie "
@@ -1045,6 +1333,7 @@ void TLgDBStorage::LoadDataFile(const QString& fileName)
     const QString key = ProtectionKey(fileName);
     try {
         LoadFromFile(fileName);
+        FEmptyPlaces.remove(key);
         FProtectedFiles.remove(key);
         FProtectedFiles.remove(ProtectionKey(TDataJournal::PathFor(fileName)));
     } catch (const ENewerDataVersion& e) {

@@ -5,11 +5,14 @@
 #include "DataJournal.h"
 #include "StoreChanges.h"
 
+#include <QDateTime>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace Dbstorage {
 
@@ -42,11 +45,13 @@ private:
     QString FJournalMessage;
 };
 
-// A save refused because the file at the path failed to load and is still there.
+// A save refused because the file at the path failed to load and is still there, or (emptyPlace)
+// because the path names nothing while what a stopped replace of it left holds the data and
+// could not be put back.
 class EDataFileProtected : public Exception
 {
 public:
-    explicit EDataFileProtected(const QString& path);
+    explicit EDataFileProtected(const QString& path, bool emptyPlace = false);
 };
 
 inline constexpr char kLedgerDataVersionSign[] = "LG1260VR26";
@@ -125,12 +130,44 @@ public:
     // the newest whole one the journal's records went into, else the one the journal belongs
     // to, else the newest whole one, is put back in the place (by a link, or a copy), loaded and
     // its journal replayed as ReplayJournal does, and the message names it. Every one of those
-    // files stays under its name and is named (the data the user might need is never removed);
-    // where none can be put back, the journal stays and the data opens read-only. Otherwise a
-    // journal beside the missing data file holds edits nothing can take in: it goes aside, or
-    // stays where it is (OpenReadOnly), and the message says so with its count of edits.
-    // Nothing to do or tell without one that holds edits.
-    TJournalReplay KeepJournalWithoutDataFile(const QString& dataFile);
+    // files stays under its name and is named (the data the user might need is never removed),
+    // until a landed data file holds its data (LandedLeftovers).
+    // Where it cannot be put back, it is shown read-only from its hidden name, the journal's
+    // edits on it, and the journal stays. Where such files hold bytes but none is whole now (cut,
+    // damaged, failing its read, of a later version), nothing is loaded or shown: each is named
+    // with why, the journal (bare or not) stays, nothing is written in the empty place until a
+    // load of it succeeds, and the data opens read-only; a later start puts the right one back.
+    // Otherwise a journal beside the missing data file holds edits nothing can take in: it goes
+    // aside, or stays where it is (OpenReadOnly), and the message says so with its count of
+    // edits. Nothing to do or tell without one that holds edits. A read-only copy (readOnly)
+    // changes nothing on disk: it shows the file that would be put back, with the journal's
+    // edits, or says that it shows nothing and why.
+    TJournalReplay KeepJournalWithoutDataFile(const QString& dataFile, bool readOnly = false);
+
+    // --- what stopped replaces of the data file left beside it
+    //
+    // The start's replay (ReplayJournal, not read-only) weighs every whole file a stopped replace
+    // left under a hidden name, while the journal still tells what it knows of them: one whose
+    // data the store now holds (its content is what was loaded, or the journal leads from it to
+    // what was loaded, or from what was loaded to it with every record taken in) is listed here
+    // once a data file written whole after that start has landed in the place, and not before.
+    // A file that may hold newer data (one not shown to lead to the store's, one failing its
+    // read, one of a later version) is never listed, nor is any once the store has taken other
+    // data in (a restore). Costs one folder listing without any.
+    QStringList LandedLeftovers() const;
+    // Where a landed leftover went (To), or why it stayed (Reason).
+    struct TLeftoverMove
+    {
+        QString From;
+        QString To;
+        QString Reason;
+    };
+    // Moves each landed leftover to target(its path, when the stopped write left it), never over
+    // a file there, and checks that it arrived whole; one that cannot go, or that changed since
+    // it was weighed, stays where it is. Either way none is listed again: a later start weighs
+    // only against what its own journal tells, which by then is a journal started anew.
+    std::vector<TLeftoverMove>
+    MoveLandedLeftovers(const std::function<QString(const QString&, const QDateTime&)>& target);
     // From now on every commit appends what changed to the data file's journal.
     void AttachJournal(const QString& dataFile);
     void DetachJournal();
@@ -195,9 +232,25 @@ private:
     void RetireJournal(const QString& dataFile, TJournalReplay& replay, const QString& told,
                        bool foldable = true);
     void KeepJournalInPlace(const QString& path, TJournalReplay& replay);
-    // The data file put back from what a stopped replace of it left, loaded with its journal;
-    // nothing when that left no whole file.
-    std::optional<TJournalReplay> RestoreStoppedReplace(const QString& dataFile);
+    // The data file put back from what a stopped replace of it left, loaded with its journal
+    // (readOnly: shown from where it lies, nothing changed on disk); nothing when that left no
+    // file holding any bytes.
+    std::optional<TJournalReplay> RestoreStoppedReplace(const QString& dataFile, bool readOnly);
+    struct TLeftover;
+    // Each file a stopped replace of dataFile left, read as the load reads a data file.
+    std::vector<TLeftover> ReadLeftovers(const QString& dataFile) const;
+    // A leftover's data in the store, read-only, with the journal's edits on it (read-only); the
+    // message of that replay, or why nothing could be shown (the store is then empty).
+    bool ShowLeftover(const QString& leftover, const QString& dataFile, QString& told);
+    // What the start's replay found beside dataFile, weighed against the journal as it was before
+    // the replay, and the replay's outcome.
+    struct TLeftoverScan;
+    TLeftoverScan ScanLeftovers(const QString& dataFile) const;
+    // The weighed files whose data the store holds after the replay, kept for LandedLeftovers.
+    void KeepCoveredLeftovers(const QString& dataFile, const TLeftoverScan& scan,
+                              const TJournalReplay& replay);
+    // ReplayJournal without the weighing of leftovers.
+    TJournalReplay ReplayJournalAs(const QString& dataFile, bool readOnly);
     // Throws once another copy's journal took the place of the one this store wrote.
     void CheckJournalNotReplaced() const;
     // Moves a damaged data file and its journal aside; throws EDataFileLoadError.
@@ -230,6 +283,21 @@ private:
     bool FTakenOver = false;
     bool FPendingVatDateRepair = false;
     QSet<QString> FProtectedFiles;
+    // Places that stay empty: the data lies in what a stopped replace left there.
+    QSet<QString> FEmptyPlaces;
+    // The leftovers whose data the store held at the start (path, and the file as it was then),
+    // beside the data file of FCoveredFor; listed once FCoveredLanded.
+    struct TCoveredLeftover
+    {
+        QString Path;
+        qint64 Device = 0;
+        qint64 Inode = 0;
+        qint64 Size = 0;
+        qint64 Modified = 0;
+    };
+    std::vector<TCoveredLeftover> FCoveredLeftovers;
+    QString FCoveredFor;
+    bool FCoveredLanded = false;
     TStoreChanges FChanges{*this};
     TDataJournal FJournal;
     QString FDataFile;

@@ -6,10 +6,12 @@
 #include "FileSystemFaults.h"
 #include "StorageTestSupport.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QtEndian>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -200,42 +202,177 @@ TEST_F(LgJournal, AJournalWithoutItsDataFileIsToldAndKept)
 }
 
 // A compaction stopped while the data file's place stood empty (no exchange of names) leaves the
-// file it replaced under a hidden name of its own, beside an empty placeholder: the next start
-// puts it back, replays the journal's edits on it and names it, on a file system with links and
-// on one without (a copy then); every hidden file stays.
+// file it replaced under a hidden name of its own, beside an empty placeholder. A whole one the
+// next start puts back, replays the journal's edits on and names, on a file system with links
+// and on one without (a copy then); once the close has written the data file whole, the file goes
+// among the backups, told once. One that cannot be put back now (cut, failing its read, of a
+// later version; with a second one failing its read), beside edits in the journal or a bare one,
+// is named with why: nothing is shown, no data file written, the journal kept, and a start after
+// the read passes puts it back. Where the put-back itself is refused (no links, a full disk), the
+// file is shown read-only from where it lies. One the backup folder cannot take stays, told.
 TEST_F(LgJournal, ADataFileAStoppedReplaceLeftHiddenIsPutBackAndNamed)
 {
     const int before = CommitThreeBooks();
     const QByteArray data = ReadFile(Data(u"lg.dat"_s));
     const QByteArray journal = ReadFile(Data(u"lg.jnl"_s));
+    {
+        // The close's compaction took the edits in: a bare journal.
+        TLgDBStorage store;
+        store.LoadDataFile(Data(u"lg.dat"_s));
+        store.ReplayJournal(Data(u"lg.dat"_s), false);
+        store.AttachJournal(Data(u"lg.dat"_s));
+        store.Compact();
+    }
+    const QByteArray bareData = ReadFile(Data(u"lg.dat"_s));
+    const QByteArray bareJournal = ReadFile(Data(u"lg.jnl"_s));
     const QString aside = Data(u".lg.dat.lgswap-Ab12Cd"_s);
+    const QString second = Data(u".lg.dat.lgswap-Ef56Gh"_s);
     const QString placeholder = Data(u".lg.dat.lgswap-Xy34Zw"_s);
-    const struct
+    const auto env = [](const char* variable, const QString& value) {
+        return std::pair(QString::fromLatin1(variable), value);
+    };
+    const auto noExchange = env(kNoRenameExchangeVariable, u"1"_s);
+    const auto failing = [&](const QString& path) {
+        return env(kReadFaultVariable,
+                   u"100:"_s + CanonicalDataFolder() + u'/' + QFileInfo(path).fileName());
+    };
+    enum class TOutcome
+    {
+        PutBack, // and, after the close, among the backups
+        Shown,   // read-only, from its hidden name
+        Nothing  // nothing shown or written
+    };
+    struct TCase
     {
         const char* What;
         QList<std::pair<QString, QString>> Faults;
-    } cases[] = {
-        {"links", {{QString::fromLatin1(kNoRenameExchangeVariable), u"1"_s}}},
-        {"no links",
-         {{QString::fromLatin1(kNoRenameExchangeVariable), u"1"_s},
-          {QString::fromLatin1(kNoHardLinksVariable), u"1"_s}}},
+        bool Bare;
+        std::function<void(const QByteArray& whole)> Spoil;
+        QList<std::pair<QString, QByteArray>> Told; // each file named, and why
+        TOutcome Outcome;
+        bool ForGood = false; // no start of this version puts it back
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.What);
+    const auto cut = [&](const QByteArray& whole) { WriteFile(aside, whole.chopped(100)); };
+    const auto later = [&](const QByteArray& whole) { WriteFile(aside, OfALaterVersion(whole)); };
+    const auto cutAndSecond = [&](const QByteArray& whole) {
+        WriteFile(aside, whole.chopped(100));
+        WriteFile(second, whole);
+    };
+    std::vector<TCase> cases = {
+        {"links", {noExchange}, false, {}, {}, TOutcome::PutBack},
+        {"no links",
+         {noExchange, env(kNoHardLinksVariable, u"1"_s)},
+         false,
+         {},
+         {},
+         TOutcome::PutBack},
+        {"no links, a full disk",
+         {noExchange, env(kNoHardLinksVariable, u"1"_s),
+          env(kFullDiskFolderVariable, CanonicalDataFolder())},
+         false,
+         {},
+         {{aside, "pokazano dane z niego"}},
+         TOutcome::Shown},
+    };
+    for (const bool bare : {false, true}) {
+        cases.push_back({"cut",
+                         {noExchange},
+                         bare,
+                         cut,
+                         {{aside, "jest ucięty albo uszkodzony"}},
+                         TOutcome::Nothing,
+                         true});
+        cases.push_back({"failing its read",
+                         {noExchange, failing(aside)},
+                         bare,
+                         {},
+                         {{aside, "nie udało się go odczytać"}},
+                         TOutcome::Nothing});
+        cases.push_back({"of a later version",
+                         {noExchange},
+                         bare,
+                         later,
+                         {{aside, "zapisała go nowsza wersja programu"}},
+                         TOutcome::Nothing,
+                         true});
+        cases.push_back(
+            {"one cut, one failing its read",
+             {noExchange, failing(second)},
+             bare,
+             cutAndSecond,
+             {{aside, "jest ucięty albo uszkodzony"}, {second, "nie udało się go odczytać"}},
+             TOutcome::Nothing});
+    }
+    const QString backups = Data(u"Autobackup"_s);
+    // The files a stopped write left that went among the backups, with their bytes.
+    const auto movedAmongBackups = [&backups] {
+        QList<QByteArray> moved;
+        for (const QString& name : QDir(backups).entryList(
+                 {u"plik danych z przerwanego zapisu *"_s}, QDir::Files, QDir::Name)) {
+            moved.append(ReadFile(backups + u'/' + name));
+            QFile::remove(backups + u'/' + name);
+        }
+        return moved;
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.What) +
+                     (c.Bare ? ", a bare journal" : ", edits in the journal"));
+        const QByteArray& whole = c.Bare ? bareData : data;
+        const QByteArray& edits = c.Bare ? bareJournal : journal;
         QFile::remove(Data(u"lg.dat"_s));
-        WriteFile(aside, data);
+        QFile::remove(second);
+        WriteFile(aside, whole);
+        if (c.Spoil)
+            c.Spoil(whole);
         WriteFile(placeholder, {});
-        WriteFile(Data(u"lg.jnl"_s), journal);
-        const QByteArray errors = RunWithFaults(c.Faults, "przywrócono z pliku");
-        EXPECT_TRUE(errors.contains("przywrócono z pliku " + QFile::encodeName(aside)))
-            << errors.toStdString();
-        EXPECT_TRUE(errors.contains(QFile::encodeName(placeholder))) << errors.toStdString();
+        WriteFile(Data(u"lg.jnl"_s), edits);
+        const QByteArray left = ReadFile(aside);
+        const QByteArray told = c.Outcome == TOutcome::PutBack ? "przywrócono z pliku"
+                                : c.Outcome == TOutcome::Shown ? "pokazano dane z niego"
+                                                               : "niczego nie pokazuje";
+        QByteArray errors = RunWithFaults(c.Faults, told);
+        EXPECT_TRUE(errors.contains(told)) << errors.toStdString();
+        for (const auto& [file, why] : c.Told)
+            EXPECT_TRUE(errors.contains(QFile::encodeName(file))) << errors.toStdString();
+        for (const auto& [file, why] : c.Told)
+            EXPECT_TRUE(errors.contains(why)) << errors.toStdString();
         EXPECT_FALSE(errors.contains("otwarto dane bez nich")) << errors.toStdString();
-        EXPECT_EQ(BooksInDataFile(Data(u"lg.dat"_s)), before + 3);
-        EXPECT_EQ(ReadFile(aside), data);
         EXPECT_TRUE(QFileInfo::exists(placeholder));
         EXPECT_FALSE(QFileInfo::exists(Data(u"lg.jnl_bck"_s)));
+        if (c.Outcome != TOutcome::PutBack) {
+            // Nothing was written in the empty place or over the journal; every file stays.
+            EXPECT_FALSE(QFileInfo::exists(Data(u"lg.dat"_s)));
+            EXPECT_EQ(ReadFile(Data(u"lg.jnl"_s)), edits);
+            EXPECT_EQ(ReadFile(aside), left);
+            EXPECT_TRUE(movedAmongBackups().isEmpty());
+            if (c.ForGood)
+                continue;
+            // The fault gone.
+            errors = RunWithFaults({noExchange}, "przywrócono z pliku");
+        }
+        EXPECT_TRUE(errors.contains("przywrócono z pliku " +
+                                    QFile::encodeName(c.Told.size() > 1 ? second : aside)))
+            << errors.toStdString();
+        EXPECT_TRUE(errors.contains(QFile::encodeName(placeholder))) << errors.toStdString();
+        EXPECT_EQ(BooksInDataFile(Data(u"lg.dat"_s)), before + 3);
+        // Once the close wrote the data file whole, what the stop left went among the backups.
+        EXPECT_EQ(errors.count("przeniesiono do folderu kopii zapasowych"), 1)
+            << errors.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(c.Told.size() > 1 ? second : aside));
+        EXPECT_EQ(movedAmongBackups(), QList<QByteArray>{whole});
     }
+    // A backup folder that cannot take it: it stays where it is, and the close says so.
+    ASSERT_TRUE(QDir(backups).removeRecursively());
+    WriteFile(backups, "not a folder");
+    QFile::remove(Data(u"lg.dat"_s));
+    WriteFile(aside, data);
+    WriteFile(Data(u"lg.jnl"_s), journal);
+    const QByteArray errors = RunWithFaults({noExchange}, "przywrócono z pliku");
+    EXPECT_EQ(errors.count("nie udało się przenieść do folderu kopii zapasowych"), 1)
+        << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QFile::encodeName(aside))) << errors.toStdString();
+    EXPECT_EQ(ReadFile(aside), data);
+    EXPECT_EQ(BooksInDataFile(Data(u"lg.dat"_s)), before + 3);
 }
 
 // A file system that refuses an exclusive rename (EINVAL): a journal of another data file still

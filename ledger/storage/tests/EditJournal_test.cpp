@@ -1052,6 +1052,10 @@ TEST(EditJournalCompaction, AFileThatCannotBePutBackKeepsTheJournalAndTheDataRea
         EXPECT_TRUE(replay.OpenReadOnly);
         for (const auto& [name, bytes] : left)
             EXPECT_TRUE(replay.Message.contains(dir.File(name))) << replay.Message.toStdString();
+        // What the message names is what is shown, read-only, from where it lies.
+        EXPECT_TRUE(replay.Message.contains(u"pokazano dane z niego"_s))
+            << replay.Message.toStdString();
+        EXPECT_EQ(Sections(loaded), dir.Read(u"committed"_s));
         EXPECT_FALSE(QFileInfo::exists(path));
         EXPECT_EQ(dir.Read(u"lg.jnl"_s), journal);
         EXPECT_EQ(ReplaceTemporaries(dir), left);
@@ -1060,6 +1064,371 @@ TEST(EditJournalCompaction, AFileThatCannotBePutBackKeepsTheJournalAndTheDataRea
     const TJournalReplay replay = LoadAsTheStartDoes(loaded, path);
     EXPECT_FALSE(replay.OpenReadOnly);
     EXPECT_EQ(Sections(loaded), dir.Read(u"committed"_s));
+}
+
+namespace {
+
+constexpr char16_t kHidden[] = u".lg.dat.lgswap-Ab12Cd";
+constexpr char16_t kSecondHidden[] = u".lg.dat.lgswap-Xy34Zw";
+constexpr char16_t kPlaceholder[] = u".lg.dat.lgswap-Pq56Rs";
+
+// A data set whose data file a stopped replace left under a hidden name alone (beside an empty
+// placeholder), with three edits in its journal, or with a bare journal (the close's compaction
+// took them in first). The state the data set held goes to "committed"; the data file's bytes are
+// returned.
+QByteArray LeaveDataFileHidden(const TempDir& dir, bool bareJournal)
+{
+    const QString path = dir.File(u"lg.dat"_s);
+    MakeCompany(path);
+    {
+        TLgDBStorage store;
+        LoadAsTheStartDoes(store, path);
+        for (int step = 0; step < 3; ++step) {
+            Edit(store, step);
+            store.CommitChanges();
+        }
+        if (bareJournal)
+            store.Compact();
+        dir.Write(u"committed"_s, Sections(store));
+    }
+    const QByteArray bytes = dir.Read(u"lg.dat"_s);
+    EXPECT_TRUE(QFile::rename(path, dir.File(QString::fromUtf16(kHidden))));
+    dir.Write(QString::fromUtf16(kPlaceholder), {});
+    return bytes;
+}
+
+int Books(TLgDBStorage& store)
+{
+    return store.FindContainer(kBookClass)->GetCount();
+}
+
+// A read fault on the file at name in dir from byte 100 on, as over a bad sector.
+std::unique_ptr<ScopedEnv> FailReading(const TempDir& dir, const QString& name)
+{
+    return std::make_unique<ScopedEnv>(
+        kReadFaultVariable,
+        "100:" + QFile::encodeName(QFileInfo(dir.File(name)).canonicalFilePath()));
+}
+
+} // namespace
+
+// What a stopped replace left holds bytes, but none of it can be put back now: cut, failing its
+// read, of a later version. Nothing is loaded or shown, nothing is written in the empty place or
+// over the journal (bare or with edits), each file is named with why; once the read passes, a
+// later start puts the file back with every edit.
+TEST(EditJournalCompaction, LeftoversNoneOfWhichCanBePutBackLeaveNoEmptyCompanyInThePlace)
+{
+    UseLedgerFactory();
+    struct TCase
+    {
+        const char* What;
+        // Makes the leftovers unusable: the first's bytes given; a read fault kept on while it
+        // lives.
+        std::function<std::unique_ptr<ScopedEnv>(const TempDir&, const QByteArray&)> Spoil;
+        std::vector<std::pair<const char16_t*, const char*>> Told; // each file and its reason
+        bool PutBackOnceTheFaultIsGone;
+    };
+    const QString hidden = QString::fromUtf16(kHidden);
+    const QString second = QString::fromUtf16(kSecondHidden);
+    const TCase cases[] = {
+        {"cut",
+         [&](const TempDir& dir, const QByteArray& bytes) {
+             dir.Write(hidden, bytes.chopped(100));
+             return std::unique_ptr<ScopedEnv>();
+         },
+         {{kHidden, "jest ucięty albo uszkodzony"}},
+         false},
+        {"failing its read",
+         [&](const TempDir& dir, const QByteArray&) { return FailReading(dir, hidden); },
+         {{kHidden, "nie udało się go odczytać"}},
+         true},
+        {"of a later version",
+         [&](const TempDir& dir, const QByteArray& bytes) {
+             dir.Write(hidden, OfALaterVersion(bytes));
+             return std::unique_ptr<ScopedEnv>();
+         },
+         {{kHidden, "zapisała go nowsza wersja programu"}},
+         false},
+        {"one cut, one failing its read",
+         [&](const TempDir& dir, const QByteArray& bytes) {
+             dir.Write(second, bytes);
+             dir.Write(hidden, bytes.chopped(100));
+             return FailReading(dir, second);
+         },
+         {{kHidden, "jest ucięty albo uszkodzony"}, {kSecondHidden, "nie udało się go odczytać"}},
+         true},
+    };
+    for (const TCase& c : cases) {
+        for (const bool bare : {false, true}) {
+            SCOPED_TRACE(std::string(c.What) +
+                         (bare ? ", a bare journal" : ", edits in the journal"));
+            TempDir dir;
+            const QString path = dir.File(u"lg.dat"_s);
+            const QByteArray data = LeaveDataFileHidden(dir, bare);
+            const ScopedEnv noExchange(kNoRenameExchangeVariable, QByteArray("1"));
+            std::unique_ptr<ScopedEnv> fault = c.Spoil(dir, data);
+            const std::map<QString, QByteArray> left = ReplaceTemporaries(dir);
+            const QByteArray journal = dir.Read(u"lg.jnl"_s);
+            {
+                TLgDBStorage loaded;
+                const TJournalReplay replay = LoadAsTheStartDoes(loaded, path);
+                const std::string message = replay.Message.toStdString();
+                EXPECT_TRUE(replay.OpenReadOnly);
+                for (const auto& [name, reason] : c.Told) {
+                    const QString file = dir.File(QString::fromUtf16(name));
+                    EXPECT_TRUE(replay.Message.contains(file + u" ("_s + QString::fromUtf8(reason)))
+                        << message;
+                }
+                EXPECT_TRUE(replay.Message.contains(u"niczego nie pokazuje"_s)) << message;
+                EXPECT_FALSE(replay.Message.contains(u"otwarto dane bez nich"_s)) << message;
+                EXPECT_EQ(Books(loaded), 0);
+                // Nothing the store is asked to write lands in the place or over the journal.
+                Edit(loaded, 4);
+                EXPECT_ANY_THROW(loaded.CommitChanges());
+                EXPECT_ANY_THROW(loaded.Compact());
+                EXPECT_FALSE(QFileInfo::exists(path));
+                EXPECT_EQ(dir.Read(u"lg.jnl"_s), journal);
+                EXPECT_FALSE(QFileInfo::exists(dir.File(u"lg.jnl_bck"_s)));
+                EXPECT_EQ(ReplaceTemporaries(dir), left);
+            }
+            fault.reset();
+            TLgDBStorage again;
+            const TJournalReplay next = LoadAsTheStartDoes(again, path);
+            EXPECT_EQ(next.OpenReadOnly, !c.PutBackOnceTheFaultIsGone)
+                << next.Message.toStdString();
+            if (c.PutBackOnceTheFaultIsGone) {
+                EXPECT_EQ(Sections(again), dir.Read(u"committed"_s));
+                EXPECT_EQ(dir.Read(u"lg.dat"_s), data);
+            } else {
+                EXPECT_FALSE(QFileInfo::exists(path));
+                EXPECT_EQ(dir.Read(u"lg.jnl"_s), journal);
+            }
+        }
+    }
+}
+
+// A copy that may not write (another holds the data set) over an empty place shows the file the
+// writing copy would put back, with the journal's edits, or says that it shows nothing and why;
+// it changes nothing on disk.
+TEST(EditJournalCompaction, AReadOnlyCopyOverAnEmptyPlaceShowsWhatItNamesOrSaysItShowsNothing)
+{
+    UseLedgerFactory();
+    struct TCase
+    {
+        const char* What;
+        std::function<void(const TempDir&)> Make;
+        bool Shown;
+        const char* Told;
+    };
+    const TCase cases[] = {
+        {"a whole file left",
+         [](const TempDir& dir) {
+             const ScopedEnv noExchange(kNoRenameExchangeVariable, QByteArray("1"));
+             MakeCompany(dir.File(u"lg.dat"_s));
+             ASSERT_EQ(KillCompactionAt(dir, ReplaceStep::LinkIn), kStopped);
+         },
+         true, "Pokazano tylko do odczytu dane z pliku"},
+        {"a cut file left",
+         [](const TempDir& dir) {
+             const QByteArray data = LeaveDataFileHidden(dir, false);
+             dir.Write(QString::fromUtf16(kHidden), data.chopped(100));
+         },
+         false, "niczego nie pokazuje"},
+        {"no file left, edits in the journal",
+         [](const TempDir& dir) {
+             LeaveDataFileHidden(dir, false);
+             QFile::remove(dir.File(QString::fromUtf16(kHidden)));
+         },
+         false, "nie pokazuje żadnych danych"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        TempDir dir;
+        const QString path = dir.File(u"lg.dat"_s);
+        c.Make(dir);
+        ASSERT_FALSE(QFileInfo::exists(path));
+        QStringList names = QDir(dir.Path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        std::map<QString, QByteArray> before;
+        for (const QString& name : names)
+            before.emplace(name, dir.Read(name));
+
+        TLgDBStorage copy;
+        const TJournalReplay replay = copy.KeepJournalWithoutDataFile(path, true);
+        EXPECT_TRUE(replay.OpenReadOnly);
+        EXPECT_TRUE(replay.Message.contains(QString::fromUtf8(c.Told)))
+            << replay.Message.toStdString();
+        if (c.Shown) {
+            EXPECT_EQ(Sections(copy), dir.Read(u"committed"_s));
+            for (const auto& [name, bytes] : ReplaceTemporaries(dir))
+                EXPECT_TRUE(replay.Message.contains(dir.File(name)))
+                    << replay.Message.toStdString();
+        } else {
+            EXPECT_EQ(Books(copy), 0);
+        }
+        std::map<QString, QByteArray> after;
+        for (const QString& name :
+             QDir(dir.Path()).entryList(QDir::Files | QDir::Hidden, QDir::Name))
+            after.emplace(name, dir.Read(name));
+        EXPECT_EQ(after, before);
+    }
+}
+
+// What a stopped replace left goes among the backups once a data file that holds its data has
+// landed after it, never before, told once; one that may hold newer data stays where it is, and
+// so does one the backup folder cannot take (told once as well).
+TEST(EditJournalCompaction, WhatAStoppedReplaceLeftGoesAmongTheBackupsOnceItsDataLanded)
+{
+    UseLedgerFactory();
+    struct TCase
+    {
+        const char* What;
+        std::function<std::unique_ptr<ScopedEnv>(const TempDir&)> Make;
+        bool Moved;
+        bool BackupsBlocked = false;
+        bool Restored = false; // the store takes a backup's data in before the write
+    };
+    const auto otherCompany = [] {
+        TempDir scratch;
+        TLgDBStorage other;
+        StoreBook(other, 2040, {{4, 1, 1}});
+        other.SaveDataFile(scratch.File(u"lg.dat"_s));
+        return scratch.Read(u"lg.dat"_s);
+    };
+    const QString hidden = QString::fromUtf16(kHidden);
+    const TCase cases[] = {
+        {"put back, the journal's edits folded into it",
+         [](const TempDir& dir) {
+             const ScopedEnv noExchange(kNoRenameExchangeVariable, QByteArray("1"));
+             MakeCompany(dir.File(u"lg.dat"_s));
+             EXPECT_EQ(KillCompactionAt(dir, ReplaceStep::LinkIn), kStopped);
+             return std::unique_ptr<ScopedEnv>();
+         },
+         true},
+        {"put back, the journal's edits replayed on it",
+         [](const TempDir& dir) {
+             LeaveDataFileHidden(dir, false);
+             return std::unique_ptr<ScopedEnv>();
+         },
+         true},
+        {"beside the new data file, the one it replaced",
+         [](const TempDir& dir) {
+             MakeCompany(dir.File(u"lg.dat"_s));
+             EXPECT_EQ(KillCompactionAt(dir, ReplaceStep::Look), kStopped);
+             return std::unique_ptr<ScopedEnv>();
+         },
+         true},
+        {"the backup folder cannot take it",
+         [](const TempDir& dir) {
+             LeaveDataFileHidden(dir, false);
+             return std::unique_ptr<ScopedEnv>();
+         },
+         false, true},
+        {"a whole file the journal does not lead to",
+         [&](const TempDir& dir) {
+             MakeCompany(dir.File(u"lg.dat"_s));
+             dir.Write(hidden, otherCompany());
+             return std::unique_ptr<ScopedEnv>();
+         },
+         false},
+        {"a file failing its read",
+         [&](const TempDir& dir) {
+             MakeCompany(dir.File(u"lg.dat"_s));
+             dir.Write(hidden, dir.Read(u"lg.dat"_s));
+             return FailReading(dir, hidden);
+         },
+         false},
+        {"the store took a backup's data in since",
+         [](const TempDir& dir) {
+             LeaveDataFileHidden(dir, false);
+             return std::unique_ptr<ScopedEnv>();
+         },
+         false, false, true},
+        {"a file of a later version",
+         [&](const TempDir& dir) {
+             MakeCompany(dir.File(u"lg.dat"_s));
+             dir.Write(hidden, OfALaterVersion(dir.Read(u"lg.dat"_s)));
+             return std::unique_ptr<ScopedEnv>();
+         },
+         false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        TempDir dir;
+        const QString path = dir.File(u"lg.dat"_s);
+        const std::unique_ptr<ScopedEnv> fault = c.Make(dir);
+        std::map<QString, QByteArray> left = ReplaceTemporaries(dir);
+        for (auto it = left.begin(); it != left.end();)
+            it = it->second.isEmpty() ? left.erase(it) : std::next(it);
+        ASSERT_FALSE(left.empty());
+        const QString backups = dir.File(u"Autobackup"_s);
+        if (c.BackupsBlocked)
+            dir.Write(u"Autobackup"_s, "not a folder");
+        else
+            QDir().mkpath(backups);
+        int named = 0;
+        const auto target = [&](const QString& from, const QDateTime& written) {
+            EXPECT_TRUE(left.count(QFileInfo(from).fileName())) << from.toStdString();
+            EXPECT_EQ(written.toMSecsSinceEpoch() / 1000,
+                      QFileInfo(from).lastModified().toSecsSinceEpoch());
+            return backups + u"/przerwany zapis "_s + QString::number(++named) + u".bck"_s;
+        };
+
+        TLgDBStorage store;
+        const TJournalReplay replay = LoadAsTheStartDoes(store, path);
+        EXPECT_FALSE(replay.OpenReadOnly) << replay.Message.toStdString();
+        if (c.Restored) {
+            const QByteArray backup = otherCompany();
+            TMemoryStream stream;
+            stream.WriteBuffer(backup.constData(), backup.size());
+            stream.SetPosition(0);
+            store.LoadArchiveStream(stream);
+        }
+        // Not before a whole data file has landed after them.
+        EXPECT_TRUE(store.LandedLeftovers().isEmpty());
+        Edit(store, 4);
+        store.CommitChanges();
+        EXPECT_TRUE(store.LandedLeftovers().isEmpty());
+        EXPECT_TRUE(store.MoveLandedLeftovers(target).empty());
+        store.Compact();
+        QStringList landed = store.LandedLeftovers();
+        landed.sort();
+        QStringList expected;
+        if (c.Moved || c.BackupsBlocked)
+            for (const auto& [name, bytes] : left)
+                expected.append(dir.File(name));
+        EXPECT_EQ(landed, expected);
+
+        const std::vector<TLgDBStorage::TLeftoverMove> moves = store.MoveLandedLeftovers(target);
+        EXPECT_EQ(moves.size(), size_t(expected.size()));
+        for (const TLgDBStorage::TLeftoverMove& move : moves) {
+            const QString name = QFileInfo(move.From).fileName();
+            if (c.BackupsBlocked) {
+                EXPECT_TRUE(move.To.isEmpty());
+                EXPECT_FALSE(move.Reason.isEmpty());
+            } else {
+                ASSERT_FALSE(move.To.isEmpty()) << move.Reason.toStdString();
+                QFile moved(move.To);
+                ASSERT_TRUE(moved.open(QIODevice::ReadOnly));
+                EXPECT_EQ(moved.readAll(), left.at(name));
+                EXPECT_FALSE(QFileInfo::exists(move.From));
+            }
+        }
+        // Told once.
+        store.Compact();
+        EXPECT_TRUE(store.LandedLeftovers().isEmpty());
+        EXPECT_TRUE(store.MoveLandedLeftovers(target).empty());
+        std::map<QString, QByteArray> stayed = ReplaceTemporaries(dir);
+        for (auto it = stayed.begin(); it != stayed.end();)
+            it = it->second.isEmpty() ? stayed.erase(it) : std::next(it);
+        EXPECT_EQ(stayed.empty() ? left : stayed, left);
+        EXPECT_EQ(stayed.empty(), c.Moved);
+        TLgDBStorage next;
+        LoadAsTheStartDoes(next, path);
+        EXPECT_EQ(Sections(next), Sections(store));
+        // Nothing is said of them again: what held them is a journal started anew by now.
+        next.Compact();
+        EXPECT_TRUE(next.LandedLeftovers().isEmpty());
+    }
 }
 
 // Files of earlier versions are plain; they load as ever and are rewritten in the checked form

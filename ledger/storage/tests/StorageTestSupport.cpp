@@ -164,3 +164,16 @@ QByteArray WithoutFoldedMark(const QByteArray& journal)
     return TDataJournal::Header(base, journal.mid(10, 10), {}, TDataJournal::JournalIdOf(journal)) +
            journal.mid(TDataJournal::HeaderSize());
 }
+
+QByteArray OfALaterVersion(const QByteArray& dataFile)
+{
+    TMemoryStream stream;
+    stream.WriteBuffer(dataFile.constData(), dataFile.size());
+    stream.SetPosition(0);
+    Dbstorage::TLgDBStorage store;
+    store.LoadArchiveStream(stream);
+    TMemoryStream plain;
+    store.SaveToStream(plain, false);
+    QByteArray bytes = plain.Bytes();
+    return bytes.replace(0, Dbstorage::kArchiveSignSize, "LG1300VR27_BCK");
+}

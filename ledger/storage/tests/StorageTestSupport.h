@@ -68,3 +68,7 @@ QStringList ReloadedOrder(Dbstorage::TLgDBStorage& store);
 // that took in its records: the one change a start makes to a journal it keeps. Others as they
 // are.
 QByteArray WithoutFoldedMark(const QByteArray& journal);
+
+// A data file's content as a later version of the program would write it (a plain archive under
+// a later release's sign): refused, never loaded or put aside.
+QByteArray OfALaterVersion(const QByteArray& dataFile);
