@@ -99,8 +99,10 @@ target_link_libraries(objectsframes PUBLIC listview listframeworkwindows windowf
 set_target_properties(objectsframes PROPERTIES AUTOMOC ON)
 lg_add_test(objectsframes_tests GUI SOURCES
     tests/ObjectsFrame_test.cpp
+    tests/ListsAtRest_test.cpp
+    tests/ListsTestSupport.cpp tests/ListsTestSupport.h
     ${CMAKE_SOURCE_DIR}/core/protocol/tests/ProtocolTestModel.cpp
-    LIBS objectsframes requestprotocol objectstore xmlkit ui_testing)
+    LIBS objectsframes requestprotocol objectstore xmlkit windows_testing ui_testing)
 if(TARGET objectsframes_tests)
     target_include_directories(objectsframes_tests PRIVATE ${CMAKE_SOURCE_DIR}/core/protocol/tests)
     # Enter is pressed key by key.

@@ -7,6 +7,8 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QIcon>
+#include <QMouseEvent>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
@@ -24,18 +26,26 @@ ColumnFit::ColumnFit(QAbstractItemView& view)
     view.installEventFilter(this);
     FViewport->installEventFilter(this);
     if (QHeaderView* header = Header()) {
-        // A section the user drags to a width of his own keeps it.
-        connect(header, &QHeaderView::sectionResized, this, [this] {
-            if (!FFitting && QApplication::mouseButtons() != Qt::NoButton)
-                FUserSized = true;
-        });
-        connect(header, &QHeaderView::sectionCountChanged, this, &ColumnFit::Queue);
+        FHeader = header;
+        FHeaderViewport = header->viewport();
+        header->installEventFilter(this);
+        FHeaderViewport->installEventFilter(this);
+        connect(header, &QHeaderView::sectionResized, this, &ColumnFit::SectionResized);
+        connect(header, &QHeaderView::sectionCountChanged, this, &ColumnFit::RowsOrColumnsChanged);
     }
     if (QAbstractItemModel* model = view.model()) {
-        connect(model, &QAbstractItemModel::modelReset, this, &ColumnFit::Queue);
-        connect(model, &QAbstractItemModel::rowsInserted, this, &ColumnFit::Queue);
-        connect(model, &QAbstractItemModel::headerDataChanged, this, &ColumnFit::Queue);
-        connect(model, &QAbstractItemModel::dataChanged, this, &ColumnFit::Queue);
+        using Model = QAbstractItemModel;
+        connect(model, &Model::rowsInserted, this, &ColumnFit::RowsOrColumnsChanged);
+        connect(model, &Model::rowsRemoved, this, &ColumnFit::RowsOrColumnsChanged);
+        connect(model, &Model::rowsMoved, this, &ColumnFit::RowsOrColumnsChanged);
+        connect(model, &Model::columnsInserted, this, &ColumnFit::RowsOrColumnsChanged);
+        connect(model, &Model::columnsRemoved, this, &ColumnFit::RowsOrColumnsChanged);
+        connect(model, &Model::columnsMoved, this, &ColumnFit::RowsOrColumnsChanged);
+        connect(model, &Model::modelReset, this, &ColumnFit::RowsOrColumnsChanged);
+        // A sort: a long list's sample holds other rows.
+        connect(model, &Model::layoutChanged, this, &ColumnFit::RowsOrColumnsChanged);
+        connect(model, &Model::headerDataChanged, this, &ColumnFit::Queue);
+        connect(model, &Model::dataChanged, this, &ColumnFit::CellsChanged);
     }
 }
 
@@ -62,7 +72,8 @@ QHeaderView* ColumnFit::Header() const
 
 void ColumnFit::Queue()
 {
-    if (FQueued || FUserSized)
+    // What the fit itself resizes changes nothing it measures.
+    if (FQueued || FFitting)
         return;
     FQueued = true;
     QMetaObject::invokeMethod(
@@ -74,31 +85,120 @@ void ColumnFit::Queue()
         Qt::QueuedConnection);
 }
 
+void ColumnFit::RowsOrColumnsChanged()
+{
+    FTexts.clear();
+    Queue();
+}
+
+void ColumnFit::CellsChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                             const QList<int>& roles)
+{
+    // Only what a cell shows is measured: its text, font, picture and check box.
+    static constexpr Qt::ItemDataRole kMeasured[] = {Qt::DisplayRole, Qt::FontRole,
+                                                     Qt::DecorationRole, Qt::CheckStateRole};
+    if (!roles.isEmpty() &&
+        std::ranges::none_of(kMeasured, [&](int role) { return roles.contains(role); }))
+        return;
+    const QAbstractItemModel* model = FView.model();
+    if (!topLeft.isValid() || !bottomRight.isValid() || !model) {
+        RowsOrColumnsChanged();
+        return;
+    }
+    if (topLeft.parent() != FView.rootIndex())
+        return;
+    // A long list is measured on every step-th row: a change between them changes nothing.
+    const int step = SampleStep(model->rowCount(FView.rootIndex()));
+    const int sampled = (topLeft.row() + step - 1) / step * step;
+    if (sampled > bottomRight.row())
+        return;
+    for (int column = topLeft.column();
+         column <= bottomRight.column() && column < int(FTexts.size()); ++column)
+        FTexts[std::size_t(column)] = -1;
+    Queue();
+}
+
+void ColumnFit::SectionResized(int section)
+{
+    if (FFitting || !FHeader)
+        return;
+    // The header stretches its last section to the view's width, which the fit hears itself.
+    if (FHeader->stretchLastSection() && FHeader->visualIndex(section) == FHeader->count() - 1)
+        return;
+    if (FHeaderPressed) {
+        if (std::size_t(section) >= FUserSized.size())
+            FUserSized.resize(std::size_t(section) + 1, false);
+        FUserSized[std::size_t(section)] = true;
+        return;
+    }
+    // A width the program set: a caption or text it cuts is widened again.
+    Queue();
+}
+
+bool ColumnFit::UserSized(int column) const
+{
+    return std::size_t(column) < FUserSized.size() && FUserSized[std::size_t(column)];
+}
+
 bool ColumnFit::eventFilter(QObject* watched, QEvent* event)
 {
-    if ((watched == &FView && event->type() == QEvent::Show) ||
-        (watched == FViewport.data() && event->type() == QEvent::Resize))
-        Queue();
+    const QEvent::Type type = event->type();
+    if (watched == FHeaderViewport.data()) {
+        // The header's own mouse handling resizes a section: a drag of its edge, a double click.
+        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)
+            FHeaderPressed = true;
+        else if (type == QEvent::MouseButtonRelease || type == QEvent::MouseMove)
+            FHeaderPressed = static_cast<const QMouseEvent*>(event)->buttons() != Qt::NoButton;
+    } else if (watched == FViewport.data()) {
+        if (type == QEvent::Resize && static_cast<const QResizeEvent*>(event)->oldSize().width() !=
+                                          static_cast<const QResizeEvent*>(event)->size().width())
+            Queue();
+    } else if (watched == &FView || watched == FHeader.data()) {
+        if (type == QEvent::FontChange || type == QEvent::StyleChange)
+            RowsOrColumnsChanged();
+        else if (watched == &FView && type == QEvent::Show)
+            Queue();
+    }
     return QObject::eventFilter(watched, event);
+}
+
+int ColumnFit::SampleStep(int rows)
+{
+    return std::max(1, rows / kSampledRows);
 }
 
 int ColumnFit::NeededWidth(int column) const
 {
     const QHeaderView* header = Header();
-    const QAbstractItemModel* model = FView.model();
-    if (!header || !model)
+    if (!header || !FView.model() || column < 0 || column >= header->count())
         return 0;
-    int needed = header->sectionSizeHint(column);
+    return std::max(header->sectionSizeHint(column), TextsWidth(column));
+}
+
+int ColumnFit::TextsWidth(int column) const
+{
+    if (std::size_t(column) >= FTexts.size())
+        FTexts.resize(std::size_t(column) + 1, -1);
+    int& cached = FTexts[std::size_t(column)];
+    if (cached < 0)
+        cached = MeasureTexts(column);
+    return cached;
+}
+
+int ColumnFit::MeasureTexts(int column) const
+{
+    const QAbstractItemModel& model = *FView.model();
     const QStyle& style = *FView.style();
     // The margins the style keeps on either side of a cell's text, and the grid's line.
     const int margins =
         2 * (style.pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &FView) + 1) + 2;
     const QModelIndex root = FView.rootIndex();
-    const int rows = model->rowCount(root);
-    const int step = std::max(1, rows / kSampledRows);
+    const int rows = model.rowCount(root);
+    const int step = SampleStep(rows);
     const QFontMetrics viewMetrics = FView.fontMetrics();
+    int needed = 0;
     for (int row = 0; row < rows; row += step) {
-        const QModelIndex index = model->index(row, column, root);
+        const QModelIndex index = model.index(row, column, root);
         const QString text = index.data(Qt::DisplayRole).toString();
         int width = margins;
         if (!text.isEmpty()) {
@@ -123,14 +223,19 @@ int ColumnFit::NeededWidth(int column) const
 
 void ColumnFit::Fit()
 {
+    ++FFits;
     QHeaderView* header = Header();
-    if (!header || !FView.model() || !FView.isVisible() || FUserSized)
+    if (!header || !FView.model() || !FView.isVisible())
         return;
-    FFitting = true;
+    const int count = header->count();
+    // The widths are worked out first and set after, each only if it changes: a fit that finds
+    // the columns as it left them resizes none.
+    std::vector<int> sizes;
+    for (int column = 0; column < count; ++column)
+        sizes.push_back(header->sectionSize(column));
     // Taken back only from a column left as it was given: the program may have set it anew.
-    if (FGivenColumn >= 0 && FGivenColumn < header->count() &&
-        header->sectionSize(FGivenColumn) == FGivenSize)
-        header->resizeSection(FGivenColumn, FGivenSize - FGiven);
+    if (FGivenColumn >= 0 && FGivenColumn < count && sizes[std::size_t(FGivenColumn)] == FGivenSize)
+        sizes[std::size_t(FGivenColumn)] -= FGiven;
     FGivenColumn = -1;
     FGiven = 0;
     // First every caption whole; then the texts, as far as the view's width goes: a grid of
@@ -145,52 +250,59 @@ void ColumnFit::Fit()
     int lacking = 0;
     int widest = -1;
     int widestText = 0;
-    const int last = header->count() - 1;
-    for (int column = 0; column < header->count(); ++column) {
+    int widestCaption = 0;
+    const int last = count - 1;
+    for (int column = 0; column < count; ++column) {
         if (header->isSectionHidden(column))
             continue;
+        int& size = sizes[std::size_t(column)];
         const bool stretched = header->stretchLastSection() && header->logicalIndex(last) == column;
         // A column the user cannot resize is widened too; one sized by the header keeps its
-        // own rule.
+        // own rule, one the user sized his.
         const QHeaderView::ResizeMode mode = header->sectionResizeMode(column);
-        const bool sizable =
-            (mode == QHeaderView::Interactive || mode == QHeaderView::Fixed) && !stretched;
+        const bool sizable = (mode == QHeaderView::Interactive || mode == QHeaderView::Fixed) &&
+                             !stretched && !UserSized(column);
         const int caption = header->sectionSizeHint(column);
-        if (sizable && header->sectionSize(column) < caption)
-            header->resizeSection(column, caption);
+        if (sizable && size < caption)
+            size = caption;
         // A stretched last column gives up what it holds beyond its caption.
-        total += stretched ? caption : header->sectionSize(column);
+        total += stretched ? caption : size;
         if (!sizable)
             continue;
-        const int needed = NeededWidth(column);
+        const int needed = std::max(caption, TextsWidth(column));
         columns.push_back({column, needed});
-        lacking += std::max(0, needed - header->sectionSize(column));
+        lacking += std::max(0, needed - size);
         // What the column needs beyond its caption: its text; of columns with none (an empty
         // list), the one with the widest caption.
         const int text = needed - caption;
-        if (widest < 0 || text > widestText ||
-            (text == widestText && caption > header->sectionSizeHint(widest))) {
+        if (widest < 0 || text > widestText || (text == widestText && caption > widestCaption)) {
             widest = column;
             widestText = text;
+            widestCaption = caption;
         }
     }
     const int width = FView.viewport()->width();
     if (lacking > 0 && total < width) {
         const int given = std::min(lacking, width - total);
         for (const Column& c : columns)
-            if (const int lack = c.Needed - header->sectionSize(c.Index); lack > 0) {
+            if (const int lack = c.Needed - sizes[std::size_t(c.Index)]; lack > 0) {
                 const int more = int(std::int64_t(lack) * given / lacking);
-                header->resizeSection(c.Index, header->sectionSize(c.Index) + more);
+                sizes[std::size_t(c.Index)] += more;
                 total += more;
             }
     }
-    const int room = FView.viewport()->width() - total;
+    const int room = width - total;
     if (room > 0 && widest >= 0 && !header->stretchLastSection()) {
-        header->resizeSection(widest, header->sectionSize(widest) + room);
+        sizes[std::size_t(widest)] += room;
         FGivenColumn = widest;
         FGiven = room;
-        FGivenSize = header->sectionSize(widest);
+        FGivenSize = sizes[std::size_t(widest)];
     }
+    FFitting = true;
+    for (int column = 0; column < count; ++column)
+        if (!header->isSectionHidden(column) &&
+            header->sectionSize(column) != sizes[std::size_t(column)])
+            header->resizeSection(column, sizes[std::size_t(column)]);
     FFitting = false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHeaderView>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -7,15 +8,16 @@
 #include <vector>
 
 class QAbstractItemView;
-class QHeaderView;
 
 // Keeps the columns of a list or grid wide enough for what they show: each column at least as
 // wide as its caption, then as wide as the widest text of a sample of its rows as far as the
 // view's width goes (a grid of more columns than it shows keeps the widths its window spread),
 // the width left over given to the widest text column. It widens columns, never narrows one below
-// what the program or the user set, and stops once the user resizes a column by hand. Fitted as the
-// view shows, as its width changes and as its rows change, once per turn of the event loop: a list
-// of many rows is measured on a sample, never whole.
+// what the program or the user set, and keeps off a column the user drags on the header. Fitted
+// as the view shows, as its width changes, as what it measures changes (rows, the texts of the
+// sampled rows, captions, fonts) and as the program sets a width, once per turn of the event
+// loop; never for a width it set itself. Texts are measured as they change, on a sample of a long
+// list: a resize spreads the widths measured before.
 class ColumnFit : public QObject
 {
     Q_OBJECT
@@ -31,6 +33,8 @@ public:
     void Fit();
     // The width column's caption and sampled texts need.
     int NeededWidth(int column) const;
+    // The fits done so far: a list at rest does none.
+    int Fits() const { return FFits; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -38,15 +42,36 @@ protected:
 private:
     explicit ColumnFit(QAbstractItemView& view);
     void Queue();
+    // Every column is measured again.
+    void RowsOrColumnsChanged();
+    // The columns of the cells are measured again if a sampled row is among them.
+    void CellsChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                      const QList<int>& roles);
+    void SectionResized(int section);
+    bool UserSized(int column) const;
+    // Every step-th row is measured.
+    static int SampleStep(int rows);
+    // The width the sampled texts of column need, measured once after each change.
+    int TextsWidth(int column) const;
+    int MeasureTexts(int column) const;
     QHeaderView* Header() const;
 
     QAbstractItemView& FView;
-    // The viewport as the fit began: the filter hears it while the view is taken apart, when the
-    // view can no longer be asked for it.
+    // The viewport and the header's as the fit began: the filter hears them while the view is
+    // taken apart, when the view can no longer be asked for them.
     QPointer<QWidget> FViewport;
+    QPointer<QHeaderView> FHeader;
+    QPointer<QWidget> FHeaderViewport;
     bool FQueued = false;
     bool FFitting = false;
-    bool FUserSized = false;
+    int FFits = 0;
+    // A mouse button went down on the header and is not up yet: a section resized meanwhile is
+    // the user's drag (or a double click on its edge), any other is the program's or the view's.
+    bool FHeaderPressed = false;
+    // By logical column: the user sized it by hand, and the fit keeps off it.
+    std::vector<bool> FUserSized;
+    // By logical column: what its sampled texts need, -1 until measured.
+    mutable std::vector<int> FTexts;
     // The width last given over to the widest column, taken back before each fit.
     int FGivenColumn = -1;
     int FGiven = 0;

@@ -140,11 +140,11 @@ void TSmartListColumn::Delete()
     FModel.DeleteColumn(*this);
 }
 
-void TSmartListColumn::Changed()
+void TSmartListColumn::Changed(bool cells)
 {
     const int index = GetIndex();
     emit FModel.ColumnSettingsChanged(index);
-    if (FModel.Count() > 0)
+    if (cells && FModel.Count() > 0)
         emit FModel.dataChanged(FModel.index(0, index), FModel.index(FModel.Count() - 1, index));
 }
 

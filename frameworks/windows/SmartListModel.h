@@ -95,10 +95,11 @@ public:
         Changed();
     }
     int Width() const { return FWidth; }
+    // The list's cells stay as they are: only the column's section follows.
     void SetWidth(int value)
     {
         FWidth = value;
-        Changed();
+        Changed(false);
     }
     Qt::Alignment Alignment() const { return FAlignment; }
     void SetAlignment(Qt::Alignment value)
@@ -159,7 +160,8 @@ public:
     void Delete();
 
 private:
-    void Changed();
+    // cells: the change shows in the column's cells, which the list's views draw again.
+    void Changed(bool cells = true);
 
     SmartListModel& FModel;
     TDataType FDataType = dtStr;

@@ -22,6 +22,7 @@
 #include "BooksListWnd.h"
 #include "CalendarWnd.h"
 #include "CloseCheck.h"
+#include "ColumnFit.h"
 #include "CompanyFrame.h"
 #include "CompanyRules.h"
 #include "Customer.h"
@@ -29,6 +30,7 @@
 #include "EquipmentRecordItemForm.h"
 #include "InputGuard.h"
 #include "ListMultifilterPickerWnd.h"
+#include "ListsAtRest.h"
 #include "MultiStorage.h"
 #include "PartnerWnd.h"
 #include "PrintingTestEnvironment.h"
@@ -1347,6 +1349,43 @@ TEST_F(BookWindowScenarios, EntryTypedWithVatIsStored)
     EXPECT_EQ(vatLine.GrossValue.GetValue(), FloatToCurr(100));
     EXPECT_DOUBLE_EQ(vatLine.TaxRate.GetValue(), 23);
     EXPECT_TRUE(FUi.ScriptUsedUp());
+    SetShellUi(nullptr);
+}
+
+// The entry editor holding a VAT line, left alone: once its lists are fitted, none fits again
+// or resizes a column while it stays open (the VAT lines' grid among them).
+TEST_F(BookWindowScenarios, AnEntryEditorLeftAloneFitsNoMore)
+{
+    QTemporaryDir folder;
+    const std::uint32_t id = StoreBookInCompany(folder);
+    TestBookWindows windows(FUi, FPrinting, FSignature);
+    TBookWnd& wnd = ShowBook(windows, id);
+    ListsAtRest rest;
+    int linesFitted = 0;
+    FUi.AnswerModal([&](QDialog& dialog) {
+        auto& editor = static_cast<TBookItemWnd&>(dialog);
+        editor.EventDateFrame->SetDate(EncodeDate(2026, 3, 20));
+        editor.EDocumentSeqno->setText(u"FV/8/03/2026"_s);
+        editor.EEventDescription->setText(u"Sprzedaż towarów"_s);
+        editor.EAmount->setText(u"1000,00"_s);
+        editor.CustomerFrame->EName->setText(u"Odbiorca sp. z o.o."_s);
+        editor.CustomerFrame->ENIP->setText(u"5260250274"_s);
+        TVatItemsFrame& lines = *editor.VatRecordFrame->VatItemsFrame;
+        lines.BAsInBook->click();
+        EXPECT_EQ(lines.ListView->Items().Count(), 1);
+        editor.resize(1280, 800);
+        editor.show();
+        rest = RestLists(editor);
+        EXPECT_TRUE(lines.ListView->isVisible());
+        if (const ColumnFit* fit = ColumnFit::Of(*lines.ListView))
+            linesFitted = fit->Fits();
+        editor.BSave->click();
+        return editor.result();
+    });
+    wnd.BookItemsFrame->AAddSales->trigger();
+    EXPECT_GT(linesFitted, 0) << "the VAT lines never fitted";
+    EXPECT_EQ(rest.Fits, 0);
+    EXPECT_EQ(rest.Resizes, 0);
     SetShellUi(nullptr);
 }
 
