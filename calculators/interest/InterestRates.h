@@ -97,8 +97,6 @@ public:
     CInterestRate& AddRate(const CCalcDate& firstDay, double rate, std::uint8_t basePeriod);
 
 private:
-    int LineLength() const { return FRateWidth + 12; }
-
     int FRateWidth;
     QString FLoadFault;
 };
