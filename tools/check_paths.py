@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Fails when a build file, script, test, fake peer or benchmark names a path outside the checkout.
+"""Fails when a build file, script, test, fake peer or benchmark names a path outside the checkout,
+or when the tree holds what a merge or an editor left behind.
 
     tools/check_paths.py [folder]
 
@@ -13,6 +14,9 @@ checkout (a sibling folder such as "../shared") or names a place of one machine 
 - Places of a machine: absolute paths under the folders where checkouts and people's files lie
   (/work, /home, /root, /mnt, /srv, /media, /Users, /builds, /workspace) or under "~/". System
   paths (/usr, /etc, /tmp, /proc, /dev, /var, /run, /opt ...) are what every machine has.
+Leftovers, in any file of the tree: a file named as a merge, a patch or an editor leaves one
+(*.orig, *.rej, *.bak, *~, *.swp, *.swo), and a line of a merge conflict's markers ("<<<<<<< ",
+">>>>>>> " at the start of a line) in a text file (not a fuzz seed nor an official schema).
 The folder (default: the checkout of this file) is read through "git ls-files" when it is a git
 checkout, else whole. Exit code 1 and one line a finding; 2 when no file was checked at all.
 """
@@ -44,6 +48,11 @@ PY_SLASH = re.compile(r'\b([A-Za-z_]\w*)((?:\s*/\s*[\'"][^\'"]*[\'"])+)')
 
 SOURCE_SUFFIXES = ('.cpp', '.h', '.py', '.sh', '.cmake', '.txt', '.json', '.ini', '.conf')
 
+# Names a merge (.orig), a refused patch hunk (.rej) or an editor (.bak, ~, vim's swap files)
+# gives the copies it leaves beside a file: never a file of the tree.
+LEFTOVER_NAME = re.compile(r'(?:\.(?:orig|rej|bak|swp|swo)|~)$')
+CONFLICT_MARKER = re.compile(r'^(?:<{7}|>{7})(?: |$)')
+
 
 def escapes(start, rel):
     """True when rel, followed from start (a folder relative to the root, '' the root), leaves."""
@@ -65,7 +74,7 @@ def escapes(start, rel):
 def checked(path):
     """Build files, scripts, tests, fake peers, benchmarks and fuzz targets (not their seeds)."""
     name = posixpath.basename(path)
-    if path.startswith('schemas/') or '/corpus/' in '/' + path:
+    if data_file(path):
         return False
     if path in ('tools/check_paths.py', 'tools/tests/check_paths_test.py'):
         return False  # they spell the paths this check refuses
@@ -218,6 +227,21 @@ def cpp_findings(path, text):
                 yield number, match.group(0)
 
 
+def leftover_name(path):
+    return bool(LEFTOVER_NAME.search(posixpath.basename(path)))
+
+
+def data_file(path):
+    """Fuzz seeds and official schemas: data that may hold any line."""
+    return path.startswith('schemas/') or '/corpus/' in '/' + path
+
+
+def conflict_findings(text):
+    for number, line in enumerate(text.splitlines(), 1):
+        if CONFLICT_MARKER.match(line):
+            yield number, line[:80]
+
+
 def findings(path, text):
     folder = posixpath.dirname(path)
     name = posixpath.basename(path)
@@ -257,13 +281,22 @@ def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     count = 0
     bad = 0
+    leftovers = 0
     for path in sorted(files_of(root)):
-        if not checked(path):
+        if leftover_name(path):
+            print('%s:1: a leftover of a merge or an editor: remove it (git rm)' % path)
+            leftovers += 1
+        if data_file(path):
             continue
         try:
             with open(os.path.join(root, path), encoding='utf-8') as f:
                 text = f.read()
         except (UnicodeDecodeError, IsADirectoryError, FileNotFoundError):
+            continue
+        for number, what in conflict_findings(text):
+            print('%s:%d: a merge conflict\'s marker: %s' % (path, number, what))
+            leftovers += 1
+        if not checked(path):
             continue
         count += 1
         for number, what in findings(path, text):
@@ -272,8 +305,9 @@ def main():
     if count == 0:
         print('check_paths: no file to check under %s' % root)
         return 2
-    print('check_paths: %d files, %d paths outside the checkout' % (count, bad))
-    return 1 if bad else 0
+    print('check_paths: %d files, %d paths outside the checkout, %d leftovers'
+          % (count, bad, leftovers))
+    return 1 if bad or leftovers else 0
 
 
 if __name__ == '__main__':

@@ -8,11 +8,13 @@
 
 #include <QBuffer>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
 #include <memory>
 #include <numeric>
+#include <optional>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -21,16 +23,28 @@ namespace Vartaxcalc {
 
 namespace {
 
-// The number the leading digits of text make; 0 without any.
-long long LeadingNumber(QStringView text)
+// The number text's digits make: every character an ASCII digit, none missing; else nothing.
+std::optional<long long> DigitsNumber(QStringView text)
 {
+    if (text.isEmpty() || text.size() > 18)
+        return std::nullopt;
     long long value = 0;
     for (QChar c : text) {
         if (c < u'0' || c > u'9')
-            break;
+            return std::nullopt;
         value = value * 10 + (c.unicode() - u'0');
     }
     return value;
+}
+
+// A line as the user sees it in a message: blanks for control characters, the length cut.
+QString ShownLine(QStringView line)
+{
+    QString shown = line.left(40).toString();
+    for (QChar& c : shown)
+        if (c.unicode() < 32)
+            c = u' ';
+    return line.size() > 40 ? shown + u'…' : shown;
 }
 
 QString Padded(long long value, int width)
@@ -124,40 +138,59 @@ CInterestRate& CInterestRatesArray::AddRate(const CCalcDate& firstDay, double ra
 
 bool CInterestRatesArray::LoadFromStream(QIODevice& stream)
 {
-    if (stream.read(2) != QByteArray("\xFF\xFE", 2))
+    FLoadFault.clear();
+    if (stream.read(2) != QByteArray("\xFF\xFE", 2)) {
+        FLoadFault = u"Plik nie jest tekstem UTF-16 ze znacznikiem kolejności bajtów."_s;
         return false;
+    }
     Clear();
-    const int length = LineLength();
-    const qint64 chunk = 2 * (length + 2);
-    while (!stream.atEnd()) {
-        QByteArray bytes = stream.read(chunk);
-        bytes.resize(chunk, '\0');
-        QString text;
-        for (qsizetype i = 0; i + 1 < bytes.size(); i += 2) {
-            const char16_t c = char16_t(std::uint8_t(bytes[i]) | std::uint8_t(bytes[i + 1]) << 8);
-            if (c == 0)
-                break;
-            text.append(QChar(c));
-        }
-        qsizetype from = 0;
-        qsizetype to = text.size();
-        while (from < to && text[from].unicode() <= 32)
-            ++from;
-        while (to > from && text[to - 1].unicode() <= 32)
-            --to;
-        const QStringView line = QStringView(text).mid(from, to - from);
-        if (line.size() != length)
+    const QByteArray bytes = stream.readAll();
+    QString text;
+    text.reserve(bytes.size() / 2 + 1);
+    for (qsizetype i = 0; i < bytes.size(); i += 2) {
+        const std::uint8_t high = i + 1 < bytes.size() ? std::uint8_t(bytes[i + 1]) : 0;
+        text.append(QChar(char16_t(std::uint8_t(bytes[i]) | high << 8)));
+    }
+    QList<QStringView> lines = QStringView(text).split(u"\r\n");
+    // The last line may end as the others do.
+    if (lines.back().isEmpty())
+        lines.removeLast();
+    for (qsizetype n = 0; n < lines.size(); ++n) {
+        QStringView line = lines[n];
+        while (!line.isEmpty() && line.front().unicode() <= 32)
+            line = line.sliced(1);
+        while (!line.isEmpty() && line.back().unicode() <= 32)
+            line.chop(1);
+        const auto refuse = [&](const QString& why) {
+            FLoadFault = u"Wiersz %1 („%2”) %3"_s.arg(n + 1).arg(ShownLine(line), why);
             return false;
-        const CCalcDate firstDay(int(LeadingNumber(line.mid(4, 4))),
-                                 int(LeadingNumber(line.mid(2, 2))),
-                                 int(LeadingNumber(line.mid(0, 2))));
-        const QString marker = line.mid(10 + FRateWidth, 2).toString().toLower();
-        // A period must start on a real day and say its base period: the computation could
-        // not count its days, nor the editor show it. Before 1900 no rate applies, and a first
-        // day in year 1 would end the period before it on a day that does not exist.
-        if (!firstDay.IsValid() || firstDay.Year < 1900 || (marker != u"/d" && marker != u"/y"))
-            return false;
-        AddRate(firstDay, double(LeadingNumber(line.mid(9, FRateWidth))) / 1e6,
+        };
+        // "ddmmyyyy", a blank, the rate, a blank, "/d" or "/y". A period must start on a real
+        // day and say its base period: the computation could not count its days, nor the editor
+        // show it. Before 1900 no rate applies, and a first day in year 1 would end the period
+        // before it on a day that does not exist.
+        const bool shaped =
+            line.size() >= 12 && line[8] == u' ' && line[line.size() - 3] == u' ' &&
+            std::none_of(line.begin(), line.end(), [](QChar c) { return c.unicode() < 32; });
+        const std::optional<long long> day = DigitsNumber(line.mid(0, 2));
+        const std::optional<long long> month = DigitsNumber(line.mid(2, 2));
+        const std::optional<long long> year = DigitsNumber(line.mid(4, 4));
+        const CCalcDate firstDay(int(year.value_or(0)), int(month.value_or(0)),
+                                 int(day.value_or(0)));
+        const QString marker = line.right(2).toString().toLower();
+        if (!shaped || !firstDay.IsValid() || firstDay.Year < 1900 ||
+            (marker != u"/d" && marker != u"/y"))
+            return refuse(u"nie jest okresem tabeli stawek („ddmmrrrr stawka /y” lub „/d”)."_s);
+        // The rate is the field's digits, all of them: a text read by its leading digits would
+        // be written back at close as that figure, the user's rate lost.
+        const QStringView rateText = line.sliced(9, line.size() - 12);
+        const std::optional<long long> millionths =
+            rateText.size() == FRateWidth ? DigitsNumber(rateText) : std::nullopt;
+        if (!millionths)
+            return refuse(u"ma stawkę „%1”, która nie jest liczbą %2 cyfr (milionowych części)."_s
+                              .arg(ShownLine(rateText))
+                              .arg(FRateWidth));
+        AddRate(firstDay, double(*millionths) / 1e6,
                 marker == u"/d" ? CInterestRate::PerDay : CInterestRate::PerYear);
     }
     return true;
@@ -175,8 +208,10 @@ bool CInterestRatesArray::LoadFromFile(const QString& fileName)
 {
     // Read whole first: a read failing midway must not pass for a shorter table.
     const TWholeFile file = TryReadWholeFile(fileName);
-    if (file.Error != 0)
+    if (file.Error != 0) {
+        FLoadFault.clear();
         return false;
+    }
     try {
         return LoadFromBytes(file.Bytes);
     } catch (const Exception&) {

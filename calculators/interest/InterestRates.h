@@ -79,8 +79,12 @@ public:
     // Replaces the file atomically; false when it cannot be written.
     virtual bool SaveToFile(const QString& fileName) const;
     // False without the byte-order mark (the table untouched) or at the first line that is
-    // not a period of this table's form (the lines before it stay in the table).
+    // not a period of this table's form (the lines before it stay in the table): a rate must be
+    // exactly the field's digits. Lines end with CR LF.
     virtual bool LoadFromStream(QIODevice& stream);
+    // Why the last load failed, in Polish, naming the line and its text; empty when it did not
+    // fail or the file could not be read at all.
+    const QString& LoadFault() const { return FLoadFault; }
     virtual void Sort(bool ascending);
     // Sorts ascending and ends every period the day before the next one starts; the last one
     // ends on 9999-12-31.
@@ -93,9 +97,8 @@ public:
     CInterestRate& AddRate(const CCalcDate& firstDay, double rate, std::uint8_t basePeriod);
 
 private:
-    int LineLength() const { return FRateWidth + 12; }
-
     int FRateWidth;
+    QString FLoadFault;
 };
 
 // The process-wide table of kind 1-5, created empty on first use; null for any other kind.

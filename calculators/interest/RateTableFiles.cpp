@@ -103,15 +103,17 @@ void LoadProgramRateTables(UiServices& ui, const std::vector<std::uint8_t>& kind
                 ForgetUnreadFile(path);
             continue;
         }
+        // What in the file is not a period, told before the default takes its place.
+        const QString fault = table->LoadFault().isEmpty() ? QString() : u' ' + table->LoadFault();
         if (path != own) {
             // The seed is never written: the close writes the user's own file.
-            WarnAndRestore(ui, *k, u"Nie można wczytać pliku zawierającego "_s, path);
+            WarnAndRestore(ui, *k, u"Nie można wczytać pliku zawierającego "_s, path, fault);
             continue;
         }
         // The table written at close replaces the file only once a checked copy of it is kept.
         const TUnreadFile kept = KeepUnreadFile(path);
         WarnAndRestore(ui, *k, u"Nie można wczytać pliku zawierającego "_s, path,
-                       u' ' + kept.WhereText());
+                       fault + u' ' + kept.WhereText());
         DefaultsInPlaceOfUnread()[kind] = table->ToBytes();
     }
 }

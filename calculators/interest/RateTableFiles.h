@@ -30,7 +30,8 @@ QString RateTablePath(std::uint8_t kind);
 // program folder; when neither reads, the user is warned and the built-in default takes its
 // place. A file of the user's that did not read is replaced at close only when the user changed
 // that default and a checked whole copy of the file was kept beside as "<name>.bad"
-// (UnreadFiles.h); the warning says where it stays.
+// (UnreadFiles.h); the warning names the line that is no period (CInterestRatesArray::LoadFault)
+// and says where the file stays.
 void LoadProgramRateTables(UiServices& ui, const std::vector<std::uint8_t>& kinds);
 
 // The close of an interest calculator: every table is written to its file. A table that cannot

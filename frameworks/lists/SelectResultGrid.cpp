@@ -48,23 +48,68 @@ private:
     bool FOld;
 };
 
-// A stored amount; 0 for a text that does not read as a number. A number past an amount's reach
-// is refused as a sum past it is (ERangeError): counted as 0 it would make a wrong sum look right.
+// Whether text is a number as the data layer writes one: [-]digits[.digits][e[+-]digits], with a
+// digit before or after the point.
+bool IsStoredNumber(QStringView text)
+{
+    qsizetype i = 0;
+    const auto digits = [&] {
+        const qsizetype from = i;
+        while (i < text.size() && text[i] >= u'0' && text[i] <= u'9')
+            ++i;
+        return i - from;
+    };
+    if (i < text.size() && text[i] == u'-')
+        ++i;
+    qsizetype mantissa = digits();
+    if (i < text.size() && text[i] == u'.') {
+        ++i;
+        mantissa += digits();
+    }
+    if (mantissa == 0)
+        return false;
+    if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+            ++i;
+        if (digits() == 0)
+            return false;
+    }
+    return i == text.size();
+}
+
+// A stored amount; an empty text holds none (0). A text that is no number, and a number past an
+// amount's reach, are refused alike (ERangeError): counted as 0 they would make a wrong sum look
+// right. The list shows them, and every sum over them, as unreadable.
 Currency AmountOf(QStringView text)
 {
+    if (text.isEmpty())
+        return {};
+    if (!IsStoredNumber(text))
+        throw ERangeError(SelectResultGrid::NoAmountMessage(text));
     if (const auto exact = DBTextToExactCurrency(text))
         return *exact;
     double number = 0;
     try {
         number = DBTextToFloat(text);
-    } catch (const Exception&) {
-        return {};
+    } catch (const EConvertError&) {
+        Currency::RefuseOutOfRange(); // past a double's range
     }
     Currency value;
     // money-double: a stored form the exact reader does not take (an exponent), read as ever
     if (!TryFloatToCurr(number, value))
         Currency::RefuseOutOfRange();
     return value;
+}
+
+bool IsReadableAmount(QStringView text)
+{
+    try {
+        AmountOf(text);
+        return true;
+    } catch (const ERangeError&) {
+        return false;
+    }
 }
 
 int ParseLeadingInt(std::string_view text)
@@ -361,6 +406,7 @@ void SelectResultGrid::FormatValues()
         int Decimals = 0;
         bool Formats = false;
         bool ByWindow = false;
+        bool Amount = false; // an amount that does not read shows as unreadable
     };
     std::vector<ColumnFormat> formats(static_cast<std::size_t>(columnCount));
     const bool decimalsFit = int(ColumnDecimals.size()) == ShownColumnCount();
@@ -376,6 +422,8 @@ void SelectResultGrid::FormatValues()
             ++j;
             continue;
         }
+        f.Amount = f.Type == kCurrency;
+        any = any || f.Amount;
         switch (f.Type) {
         case kDouble:
         case kCurrency:
@@ -426,6 +474,8 @@ void SelectResultGrid::FormatValues()
             const ColumnFormat& f = formats[std::size_t(c)];
             if (f.ByWindow) {
                 row.Display += OnDisplayText(record, c);
+            } else if (f.Amount && !IsReadableAmount(record.ValueView(c))) {
+                row.Display += QStringView(kUnreadableCell);
             } else if (f.Formats && (!OnCanFormatValue || [&] {
                            bool allow = true;
                            OnCanFormatValue(*result, int(r), c, allow);
@@ -867,17 +917,17 @@ void SelectResultGrid::ReadAmounts(GridRow& row, const std::vector<int>& positio
 {
     // Amounts are read once per load; a selection change only adds them up.
     row.Amounts.clear();
-    row.AmountsPastReach.clear();
+    row.AmountsUnreadable.clear();
     for (int p : positions) {
         Currency amount;
-        bool pastReach = false;
+        bool unreadable = false;
         try {
             amount = p < 0 ? Currency() : AmountOf(row.Record->ValueView(p));
         } catch (const ERangeError&) {
-            pastReach = true; // a sum over the row is refused, where it is made
+            unreadable = true; // a sum over the row is refused, where it is made
         }
         row.Amounts.push_back(amount);
-        row.AmountsPastReach.push_back(pastReach);
+        row.AmountsUnreadable.push_back(unreadable);
     }
 }
 
@@ -947,7 +997,9 @@ void SelectResultGrid::UpdateSums()
             }
             switch (cell.SumColumnType) {
             case kCurrency: {
-                // A sum past the reach shows as such; the other sums and the list go on.
+                // A sum past the reach, or over an amount that does not read, shows as
+                // unreadable: never a sum of the rest that looks whole. The other sums and the
+                // list go on.
                 try {
                     Currency sum;
                     if (OnSumValue) {
@@ -956,7 +1008,7 @@ void SelectResultGrid::UpdateSums()
                         const std::size_t k = std::size_t(&cell - SumCells.data());
                         for (const GridRow* row : FRows)
                             if (row->Selected && k < std::size_t(row->Amounts.size())) {
-                                if (row->AmountsPastReach[qsizetype(k)])
+                                if (row->AmountsUnreadable[qsizetype(k)])
                                     Currency::RefuseOutOfRange();
                                 sum += row->Amounts[qsizetype(k)];
                             }
@@ -1009,6 +1061,12 @@ double SelectResultGrid::ColumnSum(int columnId, bool selectedOnly) const
 Currency SelectResultGrid::AmountOfText(QStringView text)
 {
     return AmountOf(text);
+}
+
+QString SelectResultGrid::NoAmountMessage(QStringView text)
+{
+    const QString shown = text.size() > 40 ? text.left(40).toString() + u'…' : text.toString();
+    return u"Zapisana kwota „%1” nie jest liczbą."_s.arg(shown);
 }
 
 Currency SelectResultGrid::CurrencyColumnSum(int columnId, bool selectedOnly) const

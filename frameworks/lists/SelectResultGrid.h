@@ -33,8 +33,9 @@ struct GridRow
     QString Number;        // the running number shown in the key column, when numbered
     int NumberColumn = -1; // result position of that column
     double SortKey = 0;    // the sort column's number, read once per sort
-    QVarLengthArray<Currency, 4> Amounts;      // per sum cell
-    QVarLengthArray<bool, 4> AmountsPastReach; // per sum cell: its text is past an amount's reach
+    QVarLengthArray<Currency, 4> Amounts; // per sum cell
+    QVarLengthArray<bool, 4>
+        AmountsUnreadable; // per sum cell: its text is no amount (AmountOfText)
 
     QStringView DisplayText(int column) const;
     // The display text when not empty, else the value text.
@@ -194,9 +195,12 @@ public:
     double ColumnSum(int columnId, bool selectedOnly) const;
     // Currency columns add their amounts in ten-thousandths, exactly.
     Currency CurrencyColumnSum(int columnId, bool selectedOnly) const;
-    // A stored amount as the sums read it; 0 for a text that is no number. A number past an
-    // amount's reach is refused (ERangeError, Currency::OutOfRangeMessage()).
+    // A stored amount as the list shows it and the sums read it; 0 for an empty text. A text that
+    // is no number (ERangeError, NoAmountMessage()) and a number past an amount's reach
+    // (ERangeError, Currency::OutOfRangeMessage()) are refused alike: the list shows such an
+    // amount as kUnreadableCell and every sum over it so too.
     static Currency AmountOfText(QStringView text);
+    static QString NoAmountMessage(QStringView text);
 
     // --- columns and value texts
     void SetShownColumns(const TLargeSet& shown);

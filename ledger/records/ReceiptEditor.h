@@ -15,14 +15,17 @@ namespace Lgdataspace {
 class TBasicDocument;
 }
 
-// A stored figure the control cannot show: the control shows Shown (as it would be stored), and
-// while it still does, storing writes Stored back, so that opening and saving changes nothing the
-// user did not.
+// A stored figure the control cannot show: the control shows Shown, and until the user picks a
+// value there, storing writes Stored back, so that opening and saving changes nothing the user
+// did not. A value picked is stored as picked, also the one shown before.
 struct KeptStoredValue
 {
     bool Kept = false;
     std::uint32_t Stored = 0;
     int Shown = 0;
+
+    // The user picked a value in the control.
+    void Pick() { Kept = false; }
 };
 
 // What the receipt window's controls hold, family fields left at their defaults in the other.
@@ -38,8 +41,8 @@ struct ReceiptFields
     QString PaymentReceipt;    // cost update
     int MonthItem = -1;        // cost update: combo item, -1 none
     int UpdateYear = 2000;     // cost update: the up-down's position
-    KeptStoredValue KeptMonth; // cost update: a stored month past 12
-    KeptStoredValue KeptYear;  // cost update: a stored year outside kMinYear..kMaxYear
+    KeptStoredValue KeptMonth; // cost update: a stored month past 12, until one is picked
+    KeptStoredValue KeptYear;  // cost update: a stored year outside kMinYear..kMaxYear, ditto
     QString Remarks;
     bool Booked = false;
 };

@@ -72,6 +72,14 @@ TReceiptWnd::TReceiptWnd(const ReceiptKind& kind, UiServices& ui, PrintingServic
         LUpdateMonth =
             Named(new QLabel(u"Miesiąc aktualizacji kosztów:"_s, this), u"LUpdateMonth"_s);
         form->addRow(LUpdateMonth, period);
+        // A stored period the controls cannot show stays stored until the user picks one, also
+        // the value they show: chosen again (activated), typed (the box's edit, even to the
+        // same value) or stepped to (the value changes; the program sets the controls before
+        // it keeps the stored figures).
+        connect(CBUpdateMonth, &QComboBox::activated, this, [this] { FKeptMonth.Pick(); });
+        connect(UDUpdateYear, &QSpinBox::valueChanged, this, [this] { FKeptYear.Pick(); });
+        connect(UDUpdateYear->findChild<QLineEdit*>(), &QLineEdit::textEdited, this,
+                [this] { FKeptYear.Pick(); });
     }
     EAmount = NamedAmountEdit(this, u"EAmount"_s);
     row(u"Kwota:"_s, u"LAmount"_s, EAmount);
@@ -128,8 +136,6 @@ void TReceiptWnd::ShowObject(bool)
         return;
     const ReceiptFields fields = FEditor.Load(*receipt);
     FLoadedType = fields.Type;
-    FKeptMonth = fields.KeptMonth;
-    FKeptYear = fields.KeptYear;
     TypeFrame->SetReceiptType(fields.Type);
     SeqNoFrame->LoadSeqNo(*receipt, 0);
     IssueDateFrame->SetDate(fields.IssueDate);
@@ -144,6 +150,9 @@ void TReceiptWnd::ShowObject(bool)
         EInvoice->setText(fields.Invoice);
         EPaymentReceipt->setText(fields.PaymentReceipt);
     }
+    // After the controls are set: only what the user does from now on picks a value.
+    FKeptMonth = fields.KeptMonth;
+    FKeptYear = fields.KeptYear;
     MRemarks->setPlainText(fields.Remarks);
     CBBooked->setChecked(fields.Booked);
     UpdateControlStates();

@@ -2,19 +2,59 @@
 
 #include "Exception.h"
 #include "IntegerText.h"
+#include "NumberUtils.h"
 
 #include <limits>
+#include <optional>
 
 namespace Remotefilestorage {
 
+namespace {
+
+// The number's digits (and its minus) as the form's field takes them: digits after at most one
+// minus, grouped by three with a space of any width or the locale's group mark, or nothing.
+std::optional<QString> FormDigits(const QString& text)
+{
+    const QChar localeGroup = LocaleNumberSeparators().Thousand;
+    const auto isGroup = [localeGroup](QChar c) {
+        return c == u' ' || c == QChar(0x00A0) || c == QChar(0x202F) || c == localeGroup;
+    };
+    QString digits;
+    qsizetype inGroup = 0;
+    bool grouped = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c >= u'0' && c <= u'9') {
+            digits += c;
+            ++inGroup;
+        } else if (i == 0 && c == u'-') {
+            digits += c;
+        } else if (isGroup(c) && inGroup > 0 && inGroup <= 3 && (!grouped || inGroup == 3)) {
+            grouped = true;
+            inGroup = 0;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (inGroup == 0 || (grouped && inGroup != 3))
+        return std::nullopt;
+    return digits;
+}
+
+} // namespace
+
 std::int32_t AccountFormInt(const QString& text)
 {
-    const QString digits = IntegerDigitsOnly(text);
-    if (digits.isEmpty() || digits == u"-")
+    const QString shown = AccountFormText(text);
+    if (shown.isEmpty())
         return 0;
+    // Read by its digits, "21a" would be taken as port 21.
+    const std::optional<QString> digits = FormDigits(shown);
+    if (!digits)
+        throw EConvertError(AccountFormNumberMessage(text));
     std::int64_t value = 0;
     try {
-        value = TextToInt64(digits);
+        value = TextToInt64(*digits);
     } catch (const EConvertError&) {
         throw ERangeError(AccountFormRangeMessage(text));
     }
@@ -25,6 +65,12 @@ std::int32_t AccountFormInt(const QString& text)
         return std::int32_t(std::uint32_t(value));
     // Cut, 4294967297 would be taken as port 1; as 0, a stored number would be lost.
     throw ERangeError(AccountFormRangeMessage(text));
+}
+
+QString AccountFormNumberMessage(const QString& text)
+{
+    return QStringLiteral("„%1” nie jest liczbą: konto zapisuje tu tylko cyfry.")
+        .arg(AccountFormText(text));
 }
 
 QString AccountFormRangeMessage(const QString& text)

@@ -1,6 +1,7 @@
 #include "Pop3Replies.h"
 
 #include <algorithm>
+#include <cctype>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -63,11 +64,32 @@ const QList<QList<QByteArray>> kWrongLoginPhrases = {
     {"INCORRECT", "USERNAME"}, {"INVALID", "LOGIN"},  {"INVALID", "CREDENTIALS"},
     {"WRONG", "CREDENTIALS"},
 };
-// A wait named with its time ("try again in 5 minutes", "locked for 1 hour", "for 30s") is a lock
-// that passes, whatever the words before it: a right password typed anew into it is refused
+// A wait named with its time ("try again in 5 minutes", "locked for 1 hour", "wait 30s") is a
+// lock that passes, whatever the words before it: a right password typed anew into it is refused
 // again. The time is a number (a fraction's "1.5" and "1,5" split into two), or words that stand
-// for one, then perhaps "more", then a unit.
-const QList<QByteArray> kWaitWords = {"IN", "AFTER", "FOR", "WAIT", "WITHIN"};
+// for one, then perhaps "more", then a unit. "For" a time is a wait only after a word of a lock
+// ("Invalid password for 1 h" names none); "within" a time is a deadline, never a wait.
+const QList<QByteArray> kWaitWords = {"IN", "AFTER", "WAIT"};
+const QList<QByteArray> kLockWords = {"LOCKED", "LOCK",      "LOCKOUT",    "BLOCKED", "BLOCK",
+                                      "BANNED", "SUSPENDED", "DISABLED",   "DENIED",  "WAIT",
+                                      "PAUSED", "THROTTLED", "UNAVAILABLE"};
+// A lock said as the consequence of further failures ("2 attempts left before a lock for 30
+// minutes", "if you fail again, locked for 1 hour") is not in force: the login was refused. Said
+// before the wait in its sentence.
+const QList<QList<QByteArray>> kConditionPhrases = {
+    {"BEFORE"},
+    {"IF"},
+    {"UNLESS"},
+    {"ATTEMPTS", "LEFT"},
+    {"ATTEMPT", "LEFT"},
+    {"TRIES", "LEFT"},
+    {"TRY", "LEFT"},
+    {"ATTEMPTS", "REMAINING"},
+    {"TRIES", "REMAINING"},
+    {"REMAINING", "ATTEMPTS"},
+    {"REMAINING", "ATTEMPT"},
+    {"REMAINING", "TRIES"},
+};
 const QList<QByteArray> kTimeUnits = {"S",   "SEC",  "SECS",   "SECOND",  "SECONDS", "M",
                                       "MIN", "MINS", "MINUTE", "MINUTES", "H",       "HR",
                                       "HRS", "HOUR", "HOURS",  "D",       "DAY",     "DAYS"};
@@ -79,12 +101,17 @@ const QList<QByteArray> kMoreWords = {"MORE", "FURTHER"};
 const QList<QByteArray> kNegations = {"NOT", "NO", "NON", "NEVER"};
 const QList<QByteArray> kArticles = {"A", "AN", "THE"};
 
+bool IsWordCharacter(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
 QList<QByteArray> WordsOf(QByteArrayView text)
 {
     QList<QByteArray> words;
     QByteArray word;
     for (const char c : text) {
-        if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) {
+        if (IsWordCharacter(c)) {
             word += c;
             continue;
         }
@@ -94,6 +121,28 @@ QList<QByteArray> WordsOf(QByteArrayView text)
     if (!word.isEmpty())
         words.append(word);
     return words;
+}
+
+// The words of each sentence: a sentence ends at ".", ";", "!" or "?", except a point between
+// digits ("1.5 hours").
+QList<QList<QByteArray>> SentencesOf(QByteArrayView text)
+{
+    QList<QList<QByteArray>> sentences;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        const bool end = i == text.size();
+        const char c = end ? '.' : text[i];
+        const bool betweenDigits = c == '.' && i > 0 && i + 1 < text.size() &&
+                                   std::isdigit(uchar(text[i - 1])) &&
+                                   std::isdigit(uchar(text[i + 1]));
+        if (end || ((c == '.' || c == ';' || c == '!' || c == '?') && !betweenDigits)) {
+            const QList<QByteArray> words = WordsOf(text.sliced(start, i - start));
+            if (!words.isEmpty())
+                sentences.append(words);
+            start = i + 1;
+        }
+    }
+    return sentences;
 }
 
 // Where the words first hold one of the phrases with no negation just before it; -1 nowhere.
@@ -149,11 +198,39 @@ bool IsTimeAt(const QList<QByteArray>& words, qsizetype at)
     return at < words.size() && kTimeUnits.contains(words[at]);
 }
 
-bool NamesTimedWait(const QList<QByteArray>& words)
+// Whether words[at] brings a time the user must wait: "in", "after" or "wait" before it, or "for"
+// after a word of a lock ("locked for", "locked out for").
+bool IsWaitWordAt(const QList<QByteArray>& words, qsizetype at)
 {
-    for (qsizetype at = 0; at + 1 < words.size(); ++at)
-        if (kWaitWords.contains(words[at]) && IsTimeAt(words, at + 1))
+    if (kWaitWords.contains(words[at]))
+        return true;
+    if (words[at] != "FOR" || at == 0)
+        return false;
+    qsizetype before = at - 1;
+    if (words[before] == "OUT" && before > 0)
+        --before;
+    return kLockWords.contains(words[before]);
+}
+
+// Whether the words before a wait make it the consequence of further failures: a condition, or
+// "after" a count of anything but a time ("after 3 more failures").
+bool SaysCondition(const QList<QByteArray>& before)
+{
+    if (Says(before, kConditionPhrases))
+        return true;
+    for (qsizetype at = 0; at < before.size(); ++at)
+        if (before[at] == "AFTER" && !IsTimeAt(before, at + 1))
             return true;
+    return false;
+}
+
+bool NamesTimedWait(const QList<QList<QByteArray>>& sentences)
+{
+    for (const QList<QByteArray>& words : sentences)
+        for (qsizetype at = 0; at + 1 < words.size(); ++at)
+            if (IsWaitWordAt(words, at) && IsTimeAt(words, at + 1) &&
+                !SaysCondition(words.first(at)))
+                return true;
     return false;
 }
 
@@ -214,7 +291,7 @@ TPop3LoginRefusal Pop3LoginRefusal(QByteArrayView statusLine)
         // Without a code the whole text tells ("Login failed: temporary problem with the
         // server"); what calls itself passing nowhere is a refusal.
         const QList<QByteArray> words = WordsOf(rest);
-        if (NamesTimedWait(words))
+        if (NamesTimedWait(SentencesOf(rest)))
             return TPop3LoginRefusal::Passing;
         return CallsItselfPassing(words) && !Says(words, kWrongLoginPhrases)
                    ? TPop3LoginRefusal::Passing

@@ -40,7 +40,11 @@ QString Pop3StatusText(QByteArrayView statusLine);
 // "try again later", "mailbox in use" not negated) and its lasting one ("[SYS/PERM]", any other
 // code) reject nothing the user gave. A bare "try again" after words of the login or password
 // ("Authentication failed, please try again") asks for them anew: a refusal. A wait named with
-// its time ("Login failed, try again in 5 minutes") passes, whatever words come before it.
+// its time ("Login failed, try again in 5 minutes", "Account locked for 1 h") passes, whatever
+// words come before it, unless its sentence says it as the consequence of further failures
+// ("2 attempts left before a lock for 30 minutes"): that login was refused. "For" a time is a
+// wait only after a word of a lock ("Invalid password for 1 h" is a refusal); "within" a time is
+// a deadline ("try again within 1 day"), never a wait.
 enum class TPop3LoginRefusal
 {
     WrongLogin,

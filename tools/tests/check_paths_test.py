@@ -46,6 +46,28 @@ CASES = {
     ],
     'fuzz/corpus/names/seed': [('../../../../etc/passwd', False)],
     'docs/notes.md': [('../shared/schemas', False)],
+    # Leftovers of a merge or an editor: such a file is named at its first line, whatever it holds.
+    'frameworks/windows/tests/WindowBases_test.cpp.orig': [('#include "WindowBases.h"', True),
+                                                           ('int a;', False)],
+    'm/Thing.cpp.rej': [('@@ -1,3 +1,4 @@', True)],
+    'm/settings.ini.bak': [('[a]', True)],
+    'scripts/run.sh~': [('echo hi', True)],
+    'm/.Thing.cpp.swp': [('b0VIM 9.0', True)],
+    'm/origin.cpp': [('int origin;', False)],
+    'm/backup.h': [('int bak;', False)],
+    # A merge conflict's markers, wherever the file lies; a seed is data.
+    'm/Merged.cpp': [
+        ('int a;', False),
+        ('<<<<<<< HEAD', True),
+        ('int b;', False),
+        ('=======', False),
+        ('int c;', False),
+        ('>>>>>>> h-branch', True),
+        ('<<<<<<<< eight marks', False),
+        ('  <<<<<<< indented', False),
+        ('>>>>>>>', True),
+    ],
+    'fuzz/corpus/mime/seed': [('<<<<<<< HEAD', False)],
 }
 
 

@@ -7,6 +7,7 @@
 #include "InterestScript.h"
 #include "RateTableFiles.h"
 #include "TempDir.h"
+#include "UnreadFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,6 +66,7 @@ struct ReadCase
     QByteArray Bytes;
     bool Result;
     std::vector<Expected> Periods;
+    const char16_t* Fault = nullptr; // what LoadFault() says, when given
 };
 
 class RateTableReadTest : public testing::TestWithParam<ReadCase>
@@ -78,6 +80,10 @@ TEST_P(RateTableReadTest, ReadsTheFile)
     table.AddRate(CCalcDate(2000, 1, 1), 0.5, CInterestRate::PerYear); // there before
     EXPECT_EQ(table.LoadFromBytes(c.Bytes), c.Result);
     ExpectTable(table, c.Periods);
+    EXPECT_EQ(table.LoadFault().isEmpty(), c.Result) << table.LoadFault().toStdString();
+    if (c.Fault) {
+        EXPECT_EQ(table.LoadFault(), QString::fromUtf16(c.Fault));
+    }
 }
 
 const std::vector<Expected> kBefore = {{2000, 1, 1, 0.5, 1}};
@@ -121,12 +127,42 @@ INSTANTIATE_TEST_SUITE_P(
                  false,
                  {{2016, 1, 1, 0.095, 1}}},
         ReadCase{"NoBasePeriod", 7, Utf16File({"01012016 0095000 /m"}), false, {}},
-        // "0101198z" reads as year 1: the period before it would end in year 0.
+        // "0101198z" is no year; read by its digits, year 1 would end the period before it in
+        // year 0.
         ReadCase{"YearBefore1900",
                  7,
                  Utf16File({"01101989 0003200 /d", "0101198z 0540000 /y"}),
                  false,
-                 {{1989, 10, 1, 0.0032, 0}}}),
+                 {{1989, 10, 1, 0.0032, 0}},
+                 u"Wiersz 2 („0101198z 0540000 /y”) nie jest okresem tabeli stawek („ddmmrrrr "
+                 u"stawka /y” lub „/d”)."},
+        ReadCase{"NoughtRate", 6, Utf16File({"01012016 000000 /y"}), true, {{2016, 1, 1, 0, 1}}},
+        ReadCase{"BlanksAroundTheLine",
+                 7,
+                 Utf16File({" 01012016 0095000 /y\t"}),
+                 true,
+                 {{2016, 1, 1, 0.095, 1}}},
+        // A rate is the field's digits, all of them: never its leading digits, nor 0.
+        ReadCase{"LetterInTheRate",
+                 6,
+                 Utf16File({"01012016 12a450 /y"}),
+                 false,
+                 {},
+                 u"Wiersz 1 („01012016 12a450 /y”) ma stawkę „12a450”, która nie jest liczbą 6 "
+                 u"cyfr (milionowych części)."},
+        ReadCase{"BlankInTheRate", 6, Utf16File({"01012016 12 450 /y"}), false, {}},
+        ReadCase{"MinusBeforeTheRate", 6, Utf16File({"01012016 -23450 /y"}), false, {}},
+        ReadCase{"PlusBeforeTheRate", 7, Utf16File({"01012016 +095000 /y"}), false, {}},
+        ReadCase{"NoRate", 7, Utf16File({"01012016  /y"}), false, {}},
+        ReadCase{"EightDigitsInASevenDigitTable",
+                 7,
+                 Utf16File({"01012016 0095000 /y", "01072020 12345678 /y"}),
+                 false,
+                 {{2016, 1, 1, 0.095, 1}},
+                 u"Wiersz 2 („01072020 12345678 /y”) ma stawkę „12345678”, która nie jest liczbą "
+                 u"7 cyfr (milionowych części)."},
+        ReadCase{"FiveDigitsInASixDigitTable", 6, Utf16File({"01012016 95000 /y"}), false, {}},
+        ReadCase{"OtherDigitsInTheRate", 6, Utf16File({"01012016 12٣450 /y"}), false, {}}),
     [](const auto& c) { return std::string(c.param.Name); });
 
 TEST(RateTableWriteTest, WritesWhatReadsBack)
@@ -629,14 +665,14 @@ TEST_F(RateTableFilesTest, AFileThatDoesNotReadIsKeptAside)
     FUi.AnswerMessage(kIdOk);
     LoadProgramRateTables(FUi, {1});
     ASSERT_EQ(FUi.Questions().size(), 1u);
-    EXPECT_TRUE(FUi.Questions()[0].Text.startsWith(
-        u"Nie można wczytać pliku zawierającego tabelę stawek odsetek ("_s));
+    const QString path = QDir::toNativeSeparators(RateTablePath(1));
+    EXPECT_EQ(FUi.Questions()[0].Text,
+              u"Nie można wczytać pliku zawierającego tabelę stawek odsetek ("_s + path +
+                  u"), przywrócona zostanie tabela domyślna. Wiersz 1 („01011998 5400000 /y”) ma "
+                  u"stawkę „5400000”, która nie jest liczbą 6 cyfr (milionowych części). "
+                  u"Dotychczasowa zawartość pliku „"_s +
+                  path + u"” pozostaje w całości w pliku „"_s + path + u".bad”."_s);
     EXPECT_EQ(GetRatesTable(1)->Count(), 106);
-    EXPECT_TRUE(FUi.Questions()[0].Text.endsWith(
-        u"), przywrócona zostanie tabela domyślna. Dotychczasowa zawartość pliku „"_s +
-        QDir::toNativeSeparators(RateTablePath(1)) + u"” pozostaje w całości w pliku „"_s +
-        QDir::toNativeSeparators(RateTablePath(1)) + u".bad”."_s))
-        << FUi.Questions()[0].Text.toStdString();
     QFile kept(RateTablePath(1) + u".bad"_s);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), broken);
@@ -654,6 +690,58 @@ TEST_F(RateTableFilesTest, AFileThatDoesNotReadIsKeptAside)
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(), GetRatesTable(1)->ToBytes());
     EXPECT_EQ(FUi.Questions().size(), 1u);
+}
+
+// A rate typed by hand that is no rate of the field's digits is told at the start, naming the file,
+// the line and the text; the default serves and the file stays as the user left it, never
+// written back from a figure misread out of it.
+TEST_F(RateTableFilesTest, ARateThatIsNoRateIsToldAndTheFileKept)
+{
+    QDir().mkpath(RateTablesFolder());
+    const QString path = RateTablePath(1);
+    for (const char* rate : {"12a450", "12 450", "-23450", "5400000", "12345"}) {
+        SCOPED_TRACE(rate);
+        const std::string line = std::string("01072020 ") + rate + " /y";
+        const QByteArray own = Utf16File({"01011998 540000 /y", line, "01012024 080000 /y"});
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(own);
+        }
+        ForgetUnreadFile(path);
+        QFile::remove(path + u".bad"_s);
+        FUi.AnswerMessage(kIdOk);
+        const std::size_t asked = FUi.Questions().size();
+        LoadProgramRateTables(FUi, {1});
+        ASSERT_EQ(FUi.Questions().size(), asked + 1);
+        const QString shown = QDir::toNativeSeparators(path);
+        EXPECT_EQ(FUi.Questions().back().Text,
+                  u"Nie można wczytać pliku zawierającego tabelę stawek odsetek ("_s + shown +
+                      u"), przywrócona zostanie tabela domyślna. Wiersz 2 („"_s +
+                      QString::fromStdString(line) + u"”) ma stawkę „"_s +
+                      QString::fromLatin1(rate) +
+                      u"”, która nie jest liczbą 6 cyfr (milionowych części). Dotychczasowa "
+                      u"zawartość pliku „"_s +
+                      shown + u"” pozostaje w całości w pliku „"_s + shown + u".bad”."_s);
+        EXPECT_EQ(GetRatesTable(1)->Count(), 106);
+        EXPECT_TRUE(SaveProgramRateTables(FUi, {1}));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), own);
+        QFile kept(path + u".bad"_s);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), own);
+    }
+    // Mended, the file reads again without a word.
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(Utf16File({"01011998 540000 /y", "01072020 124500 /y"}));
+    }
+    const std::size_t asked = FUi.Questions().size();
+    LoadProgramRateTables(FUi, {1});
+    EXPECT_EQ(FUi.Questions().size(), asked);
+    ExpectTable(*GetRatesTable(1), {{1998, 1, 1, 0.54, 1}, {2020, 7, 1, 0.1245, 1}});
 }
 
 // The user's three periods read once over a passing disk fault (at the start and midway): the

@@ -201,22 +201,93 @@ TEST_F(GridFixture, AStoredAmountPastTheReachIsNoZero)
         QString Text;
         std::int64_t Raw; // INT64_MIN: refused
     };
+    constexpr std::int64_t kNoNumber = INT64_MIN + 1;
     const TextCase texts[] = {
-        {u"1e3"_s, 10000000},   {u"abc"_s, 0},           {u""_s, 0},
-        {u"1e30"_s, INT64_MIN}, {u"-1e30"_s, INT64_MIN}, {u"99999999999999999999"_s, INT64_MIN},
+        {u"1e3"_s, 10000000},
+        {u""_s, 0},
+        {u"1e30"_s, INT64_MIN},
+        {u"-1e30"_s, INT64_MIN},
+        {u"1e400"_s, INT64_MIN},
+        {u"99999999999999999999"_s, INT64_MIN},
+        {u"2.5E-1"_s, 2500},
+        // No number: refused as past the reach is, never 0 nor its leading digits.
+        {u"abc"_s, kNoNumber},
+        {u"12a"_s, kNoNumber},
+        {u"1.2.3"_s, kNoNumber},
+        {u"-"_s, kNoNumber},
+        {u"."_s, kNoNumber},
+        {u"1e"_s, kNoNumber},
+        {u" 12"_s, kNoNumber},
+        {u"12,5"_s, kNoNumber},
+        {QString::fromUtf16(kUnreadableCell), kNoNumber},
     };
     for (const TextCase& t : texts) {
         SCOPED_TRACE(t.Text.toStdString());
-        if (t.Raw == INT64_MIN) {
+        if (t.Raw == INT64_MIN || t.Raw == kNoNumber) {
             try {
                 SelectResultGrid::AmountOfText(t.Text);
                 ADD_FAILURE() << "read";
             } catch (const ERangeError& e) {
-                EXPECT_EQ(e.Message(), Currency::OutOfRangeMessage());
+                EXPECT_EQ(e.Message(), t.Raw == kNoNumber
+                                           ? SelectResultGrid::NoAmountMessage(t.Text)
+                                           : Currency::OutOfRangeMessage());
             }
         } else {
             EXPECT_EQ(SelectResultGrid::AmountOfText(t.Text).Raw(), t.Raw);
         }
+    }
+}
+
+// A stored amount that is no number shows as unreadable, as one past the reach does, and every
+// sum over it is unreadable too; the other rows' amounts and sums are what they are.
+TEST_F(GridFixture, AStoredAmountThatIsNoNumberIsNoZero)
+{
+    EXPECT_EQ(SelectResultGrid::NoAmountMessage(u"abc"),
+              u"Zapisana kwota „abc” nie jest liczbą."_s);
+    const QString unreadable = QString::fromUtf16(kUnreadableCell);
+    Query = MakeQuery({{1, 2, u"Id"_s}, {3, 5, u"Kwota"_s}}, {{u"1"_s, u"abc"_s},
+                                                              {u"2"_s, u"12a"_s},
+                                                              {u"3"_s, u"99999999999999999999"_s},
+                                                              {u"4"_s, u"1"_s},
+                                                              {u"5"_s, u"2.5"_s},
+                                                              {u"6"_s, u""_s}});
+    Grid.SumsVisible = true;
+    for (const int decimals : {-1, 2}) {
+        SCOPED_TRACE(decimals);
+        Grid.FillColumnDecimals(decimals, 1);
+        Load();
+        EXPECT_EQ(Column(0),
+                  (QStringList{unreadable, unreadable, unreadable,
+                               FloatToText(1, decimals < 0 ? 0 : 2, true, false),
+                               FloatToText(2.5, decimals < 0 ? 1 : 2, true, false), QString()}));
+        ASSERT_EQ(Grid.SumCells.size(), 1u);
+        struct Case
+        {
+            std::vector<int> Rows;
+            QString Text;
+        };
+        const Case cases[] = {
+            {{0}, unreadable},
+            {{1}, unreadable},
+            {{1, 3, 4}, unreadable},
+            {{0, 1, 2, 3, 4, 5}, unreadable},
+            {{3, 4, 5}, CurrencyToText(Currency::FromRaw(35000), 2, true, false)},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.Rows.size());
+            Grid.UnselectAll();
+            for (int row : c.Rows)
+                Grid.AddRowToSelection(row);
+            Grid.UpdateSums();
+            EXPECT_EQ(Grid.SumCells[0].Text, c.Text);
+        }
+        // Summed through the window's rule of which rows count, alike.
+        Grid.OnSumValue = [](const TSelectRecord&, int, bool& include) { include = true; };
+        Grid.SelectAll();
+        Grid.UpdateSums();
+        EXPECT_EQ(Grid.SumCells[0].Text, unreadable);
+        EXPECT_THROW(Grid.CurrencyColumnSum(3, false), ERangeError);
+        Grid.OnSumValue = nullptr;
     }
 }
 

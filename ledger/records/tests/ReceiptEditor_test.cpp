@@ -232,7 +232,7 @@ TEST_F(Receipts, LoadShowsBookedMarksMonthsAndYearsAsTheWindowsDo)
 }
 
 // A stored period the window cannot show is told at opening and kept as stored while the user
-// leaves its control as shown; a period chosen then is stored as chosen.
+// leaves its control untouched; a period picked then is stored as picked, also the one shown.
 TEST_F(Receipts, AStoredPeriodTheWindowCannotShowIsToldAndKept)
 {
     struct Case
@@ -264,6 +264,25 @@ TEST_F(Receipts, AStoredPeriodTheWindowCannotShowIsToldAndKept)
         ASSERT_TRUE(CostUpdate.Store(f, cost, false));
         EXPECT_EQ(cost.Data->UpdateMonth.GetValue(), c.Month);
         EXPECT_EQ(cost.Data->UpdateYear.GetValue(), c.Year);
+        // The value shown, picked by the user, is stored as shown: what the window shows is
+        // what it stores.
+        struct Pick
+        {
+            bool Month, Year;
+        };
+        for (const Pick p : {Pick{true, false}, Pick{false, true}, Pick{true, true}}) {
+            SCOPED_TRACE(testing::Message() << "month " << p.Month << ", year " << p.Year);
+            ReceiptFields picked = f;
+            if (p.Month)
+                picked.KeptMonth.Pick();
+            if (p.Year)
+                picked.KeptYear.Pick();
+            ASSERT_TRUE(CostUpdate.Store(picked, cost, false));
+            EXPECT_EQ(cost.Data->UpdateMonth.GetValue(),
+                      p.Month ? std::uint32_t(f.MonthItem + 1) : c.Month);
+            EXPECT_EQ(cost.Data->UpdateYear.GetValue(),
+                      p.Year ? std::uint32_t(f.UpdateYear) : c.Year);
+        }
         // A period the user chose replaces the stored one.
         f.MonthItem = f.MonthItem == 4 ? 5 : 4;
         f.UpdateYear = f.UpdateYear == 2014 ? 2013 : 2014;

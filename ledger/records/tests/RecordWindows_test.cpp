@@ -165,6 +165,73 @@ TEST_F(RecordWindows, CostUpdateReceiptFollowsItsTypeAndMonthLock)
     EXPECT_EQ(back.Data->PaymentReceipt.GetValue(), QString()); // not an increase
 }
 
+// A stored period the window cannot show (month 13, year 2101) is kept while the user leaves
+// its controls alone; the value they show, picked by the user (chosen again, typed, stepped to),
+// is stored as shown.
+TEST_F(RecordWindows, APeriodPickedAsShownIsStoredAsShown)
+{
+    using Act = void (*)(TCostUpdateReceiptWnd&);
+    struct Case
+    {
+        const char* What;
+        Act Month, Year;
+        bool MonthPicked, YearPicked;
+    };
+    const Act none = [](TCostUpdateReceiptWnd&) {};
+    const Act chooseAgain = [](TCostUpdateReceiptWnd& w) {
+        SelectItem(*w.CBUpdateMonth, w.CBUpdateMonth->currentIndex());
+    };
+    const Act type = [](TCostUpdateReceiptWnd& w) {
+        w.UDUpdateYear->selectAll();
+        QTest::keyClicks(w.UDUpdateYear, QString::number(w.UDUpdateYear->value()));
+    };
+    const Act step = [](TCostUpdateReceiptWnd& w) {
+        QTest::keyClick(w.UDUpdateYear, Qt::Key_Down);
+        QTest::keyClick(w.UDUpdateYear, Qt::Key_Up);
+    };
+    const Case cases[] = {
+        {"untouched", none, none, false, false},
+        {"the month chosen again", chooseAgain, none, true, false},
+        {"the year typed", none, type, false, true},
+        {"the year stepped away and back", none, step, false, true},
+        {"both", chooseAgain, type, true, true},
+    };
+    int number = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        TCostUpdateReceipt stored;
+        stored.DocumentData->DocumentType.SetValue(5);
+        stored.DocumentData->SeqNo.SetAsString(u"KZ/%1/03/2026"_s.arg(++number));
+        stored.DocumentData->IssueDate.SetValue(EncodeDate(2026, 3, 31));
+        stored.Data->UpdateMonth.SetValue(13);
+        stored.Data->UpdateYear.SetValue(2101);
+        Db.Store.InsertObjectTree(stored);
+
+        TCostUpdateReceiptWnd wnd(Ui, Printing, Signature, Calendar, Numbering);
+        wnd.ObjectId = stored.Id();
+        const std::size_t asked = Ui.Questions().size();
+        Ui.AnswerMessage(kIdOk);
+        wnd.UpdateControls(TObjectBaseWnd::kOwnObject);
+        ASSERT_EQ(Ui.Questions().size(), asked + 1); // told at opening
+        ASSERT_EQ(wnd.UDUpdateYear->value(), 2100);
+        const int shownMonth = wnd.CBUpdateMonth->currentIndex() + 1;
+        ASSERT_GE(shownMonth, 1);
+        c.Month(wnd);
+        c.Year(wnd);
+        EXPECT_EQ(wnd.UDUpdateYear->value(), 2100);
+        EXPECT_EQ(wnd.CBUpdateMonth->currentIndex() + 1, shownMonth);
+        wnd.BSave->click();
+        ASSERT_EQ(Ui.Questions().size(), asked + 1) << Ui.Questions().back().Text.toStdString();
+
+        TCostUpdateReceipt back;
+        back.SetId(stored.Id());
+        back.Retrieve(0);
+        EXPECT_EQ(back.Data->UpdateMonth.GetValue(),
+                  c.MonthPicked ? std::uint32_t(shownMonth) : 13u);
+        EXPECT_EQ(back.Data->UpdateYear.GetValue(), c.YearPicked ? 2100u : 2101u);
+    }
+}
+
 TEST_F(RecordWindows, RemindedNumberIsGrayUntilEdited)
 {
     Settings().SeqNoMode = 1;

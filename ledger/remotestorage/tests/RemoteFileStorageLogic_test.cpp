@@ -329,45 +329,76 @@ TEST_F(StorageRules, DriveSessionQuestionsAndTheFailedRestore)
     EXPECT_EQ(FUi.Questions()[2].Cursor, ScriptedUi::CursorShape::Arrow);
 }
 
-// A number of an account form is the number shown, or refused: never cut, never 0 in its place.
-// A stored number the form shows unsigned reads back as the number stored.
+// A number of an account form is the number shown, or refused: never cut, never 0 in its place,
+// never read by its digits out of a text that is no number. A stored number the form shows
+// unsigned reads back as the number stored.
 TEST(AccountFormValues, NumbersAreReadAsShownOrRefused)
 {
+    enum class Refused
+    {
+        No,
+        NoNumber,  // EConvertError, AccountFormNumberMessage
+        PastRange, // ERangeError, AccountFormRangeMessage
+    };
     struct Case
     {
         QString Text;
-        std::optional<std::int32_t> Value; // none: refused
+        std::int32_t Value;
+        Refused Refusal = Refused::No;
     };
     const Case cases[] = {
         {u"21"_s, 21},
         {u" 990 "_s, 990},
-        {u"21a"_s, 21},
         {u""_s, 0},
-        {u"x"_s, 0},
-        {u"-"_s, 0},
+        {u"  "_s, 0},
         {u"-5"_s, -5},
+        {u"0021"_s, 21},
+        {u"1 000"_s, 1000},
+        {u"1\u00A0000"_s, 1000},
         {u"2147483647"_s, 2147483647},
         {u"2147483648"_s, std::numeric_limits<std::int32_t>::min()},
+        {u"4 294 967 295"_s, -1},
         {u"4294967295"_s, -1},
-        {u"4294967296"_s, std::nullopt},
-        {u"4294967297"_s, std::nullopt},
-        {u"-2147483649"_s, std::nullopt},
-        {u"99999999999999999999"_s, std::nullopt},
+        {u"4294967296"_s, 0, Refused::PastRange},
+        {u"4294967297"_s, 0, Refused::PastRange},
+        {u"-2147483649"_s, 0, Refused::PastRange},
+        {u"99999999999999999999"_s, 0, Refused::PastRange},
+        // Letters and other signs: refused, never read by the digits among them.
+        {u"21a"_s, 0, Refused::NoNumber},
+        {u"a21"_s, 0, Refused::NoNumber},
+        {u"2a1"_s, 0, Refused::NoNumber},
+        {u"x"_s, 0, Refused::NoNumber},
+        {u"-"_s, 0, Refused::NoNumber},
+        {u"--5"_s, 0, Refused::NoNumber},
+        {u"5-"_s, 0, Refused::NoNumber},
+        {u"+5"_s, 0, Refused::NoNumber},
+        {u"2.5"_s, 0, Refused::NoNumber},
+        {u"0x15"_s, 0, Refused::NoNumber},
+        {u"2 1"_s, 0, Refused::NoNumber},
+        {u"1 0000"_s, 0, Refused::NoNumber},
+        {u"\u0662\u0661"_s, 0, Refused::NoNumber}, // digits of another script
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Text.toStdString());
-        if (c.Value) {
-            EXPECT_EQ(AccountFormInt(c.Text), *c.Value);
+        if (c.Refusal == Refused::No) {
+            EXPECT_EQ(AccountFormInt(c.Text), c.Value);
             continue;
         }
         try {
             const std::int32_t read = AccountFormInt(c.Text);
             ADD_FAILURE() << "read as " << read;
+        } catch (const EConvertError& e) {
+            EXPECT_EQ(c.Refusal, Refused::NoNumber);
+            EXPECT_EQ(e.Message(), AccountFormNumberMessage(c.Text));
+            EXPECT_TRUE(e.Message().contains(u"„"_s + c.Text.trimmed() + u"”"_s));
         } catch (const ERangeError& e) {
+            EXPECT_EQ(c.Refusal, Refused::PastRange);
             EXPECT_EQ(e.Message(), AccountFormRangeMessage(c.Text));
             EXPECT_TRUE(e.Message().contains(c.Text.trimmed()));
         }
     }
+    EXPECT_EQ(AccountFormNumberMessage(u" 21a "_s),
+              u"„21a” nie jest liczbą: konto zapisuje tu tylko cyfry."_s);
     // Opened and saved, a stored port the form shows unsigned stays the port stored.
     TFtpAccount stored;
     stored.SessionName = u"Biuro"_s;
@@ -390,7 +421,7 @@ TEST(FtpAccountForm, IsCheckedAndStoredAsTheUserMeantIt)
     FtpAccountForm good;
     good.SessionName = u"Biuro"_s;
     good.Host = u"  ftp.example.pl \t"_s;
-    good.Port = u"21a"_s;
+    good.Port = u" 21 "_s;
     auto with = [good](auto change) {
         FtpAccountForm form = good;
         change(form);
@@ -403,10 +434,18 @@ TEST(FtpAccountForm, IsCheckedAndStoredAsTheUserMeantIt)
         {with([](FtpAccountForm& f) { f.Host.clear(); }), FtpAccountProblem::NoHost},
         {with([](FtpAccountForm& f) { f.Port = u" "_s; }), FtpAccountProblem::NoPort},
         {with([](FtpAccountForm& f) { f.Port = u"70000"_s; }), FtpAccountProblem::PortOutOfRange},
-        {with([](FtpAccountForm& f) { f.Port = u"x"_s; }), FtpAccountProblem::PortOutOfRange},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CheckFtpAccountForm(c.Form), c.Problem) << c.Form.Port.toStdString();
+    // A port with letters is no port number, neither checked nor stored by its digits.
+    for (const QString& port : {u"x"_s, u"21a"_s}) {
+        SCOPED_TRACE(port.toStdString());
+        const FtpAccountForm form = with([&port](FtpAccountForm& f) { f.Port = port; });
+        EXPECT_THROW(CheckFtpAccountForm(form), EConvertError);
+        TFtpAccount account;
+        account.Port = 990;
+        EXPECT_THROW(SaveFtpAccountForm(form, account), EConvertError);
+    }
 
     TFtpAccount account;
     FtpAccountForm form = good;

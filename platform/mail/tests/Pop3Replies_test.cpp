@@ -80,6 +80,25 @@ TEST(Pop3Replies, StatusLines)
         {"-ERR Locked for 1-hour", R::Passing},
         {"-ERR Too many failures; try again in a few minutes", R::Passing},
         {"-ERR Locked for half an hour", R::Passing},
+        {"-ERR Invalid password; account locked for 30 minutes", R::Passing},
+        {"-ERR Too many attempts. Account locked out for 30 minutes", R::Passing},
+        {"-ERR Account blocked for 10 minutes", R::Passing},
+        {"-ERR Please wait for 5 minutes", R::Passing},
+        {"-ERR No attempts left; locked for 30 minutes", R::Passing},
+        // A lock said as the consequence of further failures is not in force: the login was
+        // refused.
+        {"-ERR Invalid password; 2 attempts left before a lock for 30 minutes", R::WrongLogin},
+        {"-ERR Login failed. 3 attempts remaining before the account is locked for 1 hour",
+         R::WrongLogin},
+        {"-ERR Wrong password. If you fail again, the account is locked for 30 minutes",
+         R::WrongLogin},
+        {"-ERR Wrong password. After 3 more failures the account is locked for 30 minutes",
+         R::WrongLogin},
+        // "Within" a time is a deadline, no wait; "for" a time is a wait only after a lock.
+        {"-ERR Wrong password, try again within 1 day", R::WrongLogin},
+        {"-ERR Wrong password; retry within 1 day", R::WrongLogin},
+        {"-ERR Invalid password for 1 h", R::WrongLogin},
+        {"-ERR Invalid password for 1 hour", R::WrongLogin},
         // A count of anything else after the same words is no wait.
         {"-ERR Wrong password for a user", R::WrongLogin},
         {"-ERR Invalid password for one account", R::WrongLogin},
