@@ -17,9 +17,9 @@ QList<TBaseForm*> OpenWindowsTopFirst();
 // logout) leave every open window base as its close box does, top first: each asks once when it
 // holds typed changes, and "Tak" leaves it by its own cancel. False as soon as one stays: that
 // window, its typed work and every window not yet left stay open. False at once, with nothing
-// asked or left, while a window base is in the middle of its close (TCloseUnderway): its
-// question is up, and the user's answer to it decides; carryOn, the caller's close, then goes on
-// after "Tak" (TCloseUnderway::StopsTheProgramsClose).
+// asked or left, while a window asks (TCloseUnderway): a window base is in the middle of its
+// close, or any window's question is up, and the user's answer to it decides; carryOn, the
+// caller's close, then goes on after "Tak" (TCloseUnderway::StopsTheProgramsClose).
 bool LeaveOpenWindows(std::function<void()> carryOn = {});
 
 // Marks window as in the middle of its close for the life of the scope: its close question is

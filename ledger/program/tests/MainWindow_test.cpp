@@ -802,19 +802,22 @@ public:
 };
 
 // Every close of the program's that comes while a window asks a question of its own (its own
-// way out before the window base leaves it, a handler's "Usunąć …?") stops there, as at its close
-// question, asking nothing over it and closing nothing however often it comes, and the desktop's
-// logout is cancelled. "Tak" to the way out leaves the window, and the program's close goes on
-// once, asking the other window with typed work as ever. "Nie", or the handler's question
-// answered either way, keeps the window and the program: the close is dropped, and what "Tak"
-// deletes is deleted in the window still shown.
+// way out before the window base leaves it, a handler's "Usunąć …?" with or without typed work)
+// stops there, as at its close question, asking nothing over it and closing nothing however
+// often it comes, and the desktop's logout is cancelled. "Tak" to the way out leaves the window,
+// and the program's close goes on once, asking the other window with typed work as ever. "Nie",
+// or the handler's question answered either way, keeps the window and the program: the close is
+// dropped, and what "Tak" deletes is deleted in the window still shown.
 TEST_F(MainWindowTest, ACloseMeetingAWindowsOwnQuestionStopsThere)
 {
     const struct
     {
         const char* Name;
         bool Leaves; // "Tak" leaves the window
-    } asks[] = {{"its own way out", true}, {"its handler's", false}};
+        bool Typed;  // the window holds typed work: without, a close would leave it at once
+    } asks[] = {{"its own way out", true, true},
+                {"its handler's", false, true},
+                {"its handler's, nothing typed", false, false}};
     const struct
     {
         const char* Name;
@@ -861,10 +864,11 @@ TEST_F(MainWindowTest, ACloseMeetingAWindowsOwnQuestionStopsThere)
                 employee->show();
                 employee->activateWindow();
                 QCoreApplication::processEvents();
-                for (LentTextForm* form : {&other, employee.get()}) {
-                    QTest::keyClick(form->Name, Qt::Key_End);
-                    QTest::keyClicks(form->Name, u" Marek"_s);
-                }
+                for (LentTextForm* form : {&other, employee.get()})
+                    if (form == &other || ask.Typed) {
+                        QTest::keyClick(form->Name, Qt::Key_End);
+                        QTest::keyClicks(form->Name, u" Marek"_s);
+                    }
                 CarriedOnCloses carried(Window.get());
                 bool keptMeanwhile = false;
                 held.WhileUp = [&] {
@@ -897,7 +901,7 @@ TEST_F(MainWindowTest, ACloseMeetingAWindowsOwnQuestionStopsThere)
                     EXPECT_TRUE(Window->isVisible());
                     EXPECT_TRUE(employee->isVisible());
                     EXPECT_TRUE(other.isVisible());
-                    EXPECT_EQ(lent, u"Nowak Marek"_s);
+                    EXPECT_EQ(lent, ask.Typed ? u"Nowak Marek"_s : u"Nowak"_s);
                     EXPECT_EQ(otherLent, u"Kowalski Marek"_s);
                 } else {
                     EXPECT_FALSE(employee->isVisible());

@@ -357,9 +357,9 @@ public:
 // A close of the program's (its own, Qt's quit) that comes while a window asks a question of its
 // own stops there, as at its close question, asking nothing over it and leaving nothing, however
 // often it comes: one asked by the window's own way out before the window base leaves it, one
-// asked by a handler. After "Tak" to the way out the window is gone and the close goes on, once;
-// after "Nie", or the handler's question answered either way, the window stays, the close is
-// dropped, and what "Tak" deletes is deleted in the window still shown.
+// asked by a handler, with or without typed work. After "Tak" to the way out the window is gone and
+// the close goes on, once; after "Nie", or the handler's question answered either way, the window
+// stays, the close is dropped, and what "Tak" deletes is deleted in the window still shown.
 TEST(LeavingAWindow, ACloseMeetingAWindowsOwnQuestionStopsThere)
 {
     KeepTheProgramWhileAWindowCloses();
@@ -368,7 +368,10 @@ TEST(LeavingAWindow, ACloseMeetingAWindowsOwnQuestionStopsThere)
     {
         const char* Name;
         bool Leaves; // "Tak" leaves the window
-    } asks[] = {{"its own way out", true}, {"its handler's", false}};
+        bool Typed;  // the window holds typed work: without, a close would leave it at once
+    } asks[] = {{"its own way out", true, true},
+                {"its handler's", false, true},
+                {"its handler's, nothing typed", false, false}};
     const struct
     {
         const char* Name;
@@ -396,7 +399,8 @@ TEST(LeavingAWindow, ACloseMeetingAWindowsOwnQuestionStopsThere)
                 form->Open();
                 form->activateWindow();
                 QApplication::processEvents();
-                QTest::keyClicks(form->Name, u" CAT"_s);
+                if (ask.Typed)
+                    QTest::keyClicks(form->Name, u" CAT"_s);
                 CarriedOnCloses carried;
                 int programsCloses = 0;
                 const CarryOn carryOn = [&] { ++programsCloses; };
@@ -422,7 +426,7 @@ TEST(LeavingAWindow, ACloseMeetingAWindowsOwnQuestionStopsThere)
                 const bool left = ask.Leaves && answer == kIdYes;
                 EXPECT_EQ(programsCloses + carried.Quits, left ? 1 : 0);
                 EXPECT_EQ(form->isVisible(), !left);
-                EXPECT_EQ(lent, left ? u"Koparka"_s : u"Koparka CAT"_s);
+                EXPECT_EQ(lent, left || !ask.Typed ? u"Koparka"_s : u"Koparka CAT"_s);
                 if (!ask.Leaves) {
                     const auto& deleting = static_cast<DeletingForm&>(*form);
                     EXPECT_EQ(deleting.Rows->count(), answer == kIdYes ? 1 : 2);
