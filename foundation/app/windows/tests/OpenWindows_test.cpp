@@ -422,7 +422,7 @@ TEST(LeavingAWindow, ACloseMeetingAWindowsOwnQuestionStopsThere)
                 QApplication::processEvents();
                 EXPECT_EQ(stopped, 2);
                 EXPECT_TRUE(keptMeanwhile);
-                ASSERT_EQ(ui.Questions().size(), 1u);
+                EXPECT_EQ(ui.Questions().size(), 1u);
                 const bool left = ask.Leaves && answer == kIdYes;
                 EXPECT_EQ(programsCloses + carried.Quits, left ? 1 : 0);
                 EXPECT_EQ(form->isVisible(), !left);
