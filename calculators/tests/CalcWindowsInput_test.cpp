@@ -87,7 +87,7 @@ bool MakesMainWindow(const MainWindow& main)
 class AnsweringUi : public ScriptedUi
 {
 public:
-    int MessageBox(const QString& text, unsigned flags, const QString& = {}) override
+    int AskMessage(const QString& text, unsigned flags, const QString&) override
     {
         Messages << text;
         Flags.push_back(flags);

@@ -13,10 +13,10 @@ bool WithoutScreen()
 
 } // namespace
 
-int TProgramUi::MessageBox(const QString& text, unsigned flags, const QString& caption)
+int TProgramUi::AskMessage(const QString& text, unsigned flags, const QString& caption)
 {
     if (!WithoutScreen())
-        return QtUiServices::MessageBox(text, flags, caption);
+        return QtUiServices::AskMessage(text, flags, caption);
     const int answer = LayoutOfMessageBox(flags).Default;
     std::fprintf(stderr, "%s: %s [%d]\n",
                  qUtf8Printable(caption.isEmpty() ? ProgramTitle() : caption), qUtf8Printable(text),
@@ -25,10 +25,10 @@ int TProgramUi::MessageBox(const QString& text, unsigned flags, const QString& c
     return answer;
 }
 
-std::optional<FileDialogResult> TProgramUi::SaveFile(const FileDialogRequest& request)
+std::optional<FileDialogResult> TProgramUi::AskSaveFile(const FileDialogRequest& request)
 {
     if (!WithoutScreen())
-        return QtUiServices::SaveFile(request);
+        return QtUiServices::AskSaveFile(request);
     std::fprintf(stderr, "%s: %s [%s]\n", qUtf8Printable(ProgramTitle()),
                  qUtf8Printable(request.FileName), "cancel");
     std::fflush(stderr);

@@ -10,6 +10,8 @@ class TProgramUi : public QtUiServices
 {
 public:
     using QtUiServices::QtUiServices;
-    int MessageBox(const QString& text, unsigned flags, const QString& caption = {}) override;
-    std::optional<FileDialogResult> SaveFile(const FileDialogRequest& request) override;
+
+protected:
+    int AskMessage(const QString& text, unsigned flags, const QString& caption) override;
+    std::optional<FileDialogResult> AskSaveFile(const FileDialogRequest& request) override;
 };

@@ -57,12 +57,12 @@ QMessageBox::Icon QtIcon(MessageIcon icon)
 QtUiServices::QtUiServices(QString programTitle) : FProgramTitle(std::move(programTitle))
 {}
 
-int QtUiServices::RunModal(QDialog& dialog)
+int QtUiServices::AskModal(QDialog& dialog)
 {
     return dialog.exec();
 }
 
-int QtUiServices::MessageBox(const QString& text, unsigned flags, const QString& caption)
+int QtUiServices::AskMessage(const QString& text, unsigned flags, const QString& caption)
 {
     const MessageBoxLayout layout = LayoutOfMessageBox(flags);
     QMessageBox box(QtIcon(layout.Icon), caption.isEmpty() ? FProgramTitle : caption, text,
@@ -81,8 +81,8 @@ int QtUiServices::MessageBox(const QString& text, unsigned flags, const QString&
     return clicked ? clicked->property("resultId").toInt() : layout.Escape;
 }
 
-bool QtUiServices::InformWithAction(const QString& text, const QString& actionCaption,
-                                    const QString& caption)
+bool QtUiServices::AskWithAction(const QString& text, const QString& actionCaption,
+                                 const QString& caption)
 {
     QMessageBox box(QMessageBox::Information, caption.isEmpty() ? FProgramTitle : caption, text,
                     QMessageBox::NoButton, QApplication::activeWindow());
@@ -120,17 +120,17 @@ std::optional<FileDialogResult> QtUiServices::RunFileDialog(const FileDialogRequ
     return result;
 }
 
-std::optional<FileDialogResult> QtUiServices::OpenFile(const FileDialogRequest& request)
+std::optional<FileDialogResult> QtUiServices::AskOpenFile(const FileDialogRequest& request)
 {
     return RunFileDialog(request, false);
 }
 
-std::optional<FileDialogResult> QtUiServices::SaveFile(const FileDialogRequest& request)
+std::optional<FileDialogResult> QtUiServices::AskSaveFile(const FileDialogRequest& request)
 {
     return RunFileDialog(request, true);
 }
 
-std::optional<QString> QtUiServices::SelectFolder(const QString& title, const QString& initialDir)
+std::optional<QString> QtUiServices::AskFolder(const QString& title, const QString& initialDir)
 {
     const QString folder =
         QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, initialDir);

@@ -9,13 +9,6 @@ public:
     explicit QtUiServices(QString programTitle);
 
     QString ProgramTitle() const override { return FProgramTitle; }
-    int RunModal(QDialog& dialog) override;
-    int MessageBox(const QString& text, unsigned flags, const QString& caption = {}) override;
-    std::optional<FileDialogResult> OpenFile(const FileDialogRequest& request) override;
-    std::optional<FileDialogResult> SaveFile(const FileDialogRequest& request) override;
-    std::optional<QString> SelectFolder(const QString& title, const QString& initialDir) override;
-    bool InformWithAction(const QString& text, const QString& actionCaption,
-                          const QString& caption = {}) override;
     bool ShellOpen(const QString& target) override;
     QString ClipboardText() const override;
     void SetClipboardText(const QString& text) override;
@@ -25,6 +18,15 @@ public:
     void EndArrowCursor() override;
     ScreenMetrics Metrics() const override;
     QDateTime Now() const override;
+
+protected:
+    int AskModal(QDialog& dialog) override;
+    int AskMessage(const QString& text, unsigned flags, const QString& caption) override;
+    std::optional<FileDialogResult> AskOpenFile(const FileDialogRequest& request) override;
+    std::optional<FileDialogResult> AskSaveFile(const FileDialogRequest& request) override;
+    std::optional<QString> AskFolder(const QString& title, const QString& initialDir) override;
+    bool AskWithAction(const QString& text, const QString& actionCaption,
+                       const QString& caption) override;
 
 private:
     std::optional<FileDialogResult> RunFileDialog(const FileDialogRequest& request, bool save);

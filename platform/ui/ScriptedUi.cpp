@@ -44,32 +44,32 @@ template <typename T> T ScriptedUi::Next(std::deque<T>& queue, const QString& wh
     return answer;
 }
 
-int ScriptedUi::RunModal(QDialog& dialog)
+int ScriptedUi::AskModal(QDialog& dialog)
 {
     const QString name = dialog.objectName();
     Record(AskKind::Modal, name);
     return Next(FModals, u"dialog \"%1\""_s.arg(name))(dialog);
 }
 
-int ScriptedUi::MessageBox(const QString& text, unsigned flags, const QString& caption)
+int ScriptedUi::AskMessage(const QString& text, unsigned flags, const QString& caption)
 {
     Record(AskKind::Message, text, flags, caption.isEmpty() ? FProgramTitle : caption);
     return Next(FMessages, u"message \"%1\""_s.arg(text));
 }
 
-std::optional<FileDialogResult> ScriptedUi::OpenFile(const FileDialogRequest& request)
+std::optional<FileDialogResult> ScriptedUi::AskOpenFile(const FileDialogRequest& request)
 {
     Record(AskKind::OpenFile, request.Title, 0, {}, request);
     return Next(FOpenFiles, u"open dialog \"%1\""_s.arg(request.Title));
 }
 
-std::optional<FileDialogResult> ScriptedUi::SaveFile(const FileDialogRequest& request)
+std::optional<FileDialogResult> ScriptedUi::AskSaveFile(const FileDialogRequest& request)
 {
     Record(AskKind::SaveFile, request.Title, 0, {}, request);
     return Next(FSaveFiles, u"save dialog \"%1\""_s.arg(request.Title));
 }
 
-std::optional<QString> ScriptedUi::SelectFolder(const QString& title, const QString& initialDir)
+std::optional<QString> ScriptedUi::AskFolder(const QString& title, const QString& initialDir)
 {
     FileDialogRequest request;
     request.Title = title;
@@ -78,7 +78,7 @@ std::optional<QString> ScriptedUi::SelectFolder(const QString& title, const QStr
     return Next(FFolders, u"folder dialog \"%1\""_s.arg(title));
 }
 
-bool ScriptedUi::InformWithAction(const QString& text, const QString&, const QString&)
+bool ScriptedUi::AskWithAction(const QString& text, const QString&, const QString&)
 {
     FNotices.append(text);
     return FNoticeAction;

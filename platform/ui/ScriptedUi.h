@@ -72,14 +72,6 @@ public:
     bool ScriptUsedUp() const;
 
     QString ProgramTitle() const override { return FProgramTitle; }
-    int RunModal(QDialog& dialog) override;
-    int MessageBox(const QString& text, unsigned flags, const QString& caption = {}) override;
-    std::optional<FileDialogResult> OpenFile(const FileDialogRequest& request) override;
-    std::optional<FileDialogResult> SaveFile(const FileDialogRequest& request) override;
-    std::optional<QString> SelectFolder(const QString& title, const QString& initialDir) override;
-    // Recorded in Notices(), not among the questions; answers NoticeAction().
-    bool InformWithAction(const QString& text, const QString& actionCaption,
-                          const QString& caption = {}) override;
     bool ShellOpen(const QString& target) override;
     QString ClipboardText() const override { return FClipboard; }
     void SetClipboardText(const QString& text) override { FClipboard = text; }
@@ -89,6 +81,16 @@ public:
     void EndArrowCursor() override { EndCursor(CursorShape::Arrow); }
     ScreenMetrics Metrics() const override { return FMetrics; }
     QDateTime Now() const override { return FNow; }
+
+protected:
+    int AskModal(QDialog& dialog) override;
+    int AskMessage(const QString& text, unsigned flags, const QString& caption) override;
+    std::optional<FileDialogResult> AskOpenFile(const FileDialogRequest& request) override;
+    std::optional<FileDialogResult> AskSaveFile(const FileDialogRequest& request) override;
+    std::optional<QString> AskFolder(const QString& title, const QString& initialDir) override;
+    // Recorded in Notices(), not among the questions; answers NoticeAction().
+    bool AskWithAction(const QString& text, const QString& actionCaption,
+                       const QString& caption) override;
 
 private:
     void Record(AskKind kind, const QString& text, unsigned flags = 0, const QString& caption = {},

@@ -103,3 +103,72 @@ std::optional<QUrl> ShellOpenTarget(const QString& target)
         return url;
     return std::nullopt;
 }
+
+namespace {
+
+UiServices::QuestionWatch* gQuestionWatch = nullptr;
+
+// The watch told for the life of one question, however it ends.
+class WatchedQuestion
+{
+public:
+    explicit WatchedQuestion(const QDialog* dialog) : FWatch(gQuestionWatch)
+    {
+        if (FWatch)
+            FWatch->Asking(dialog);
+    }
+    ~WatchedQuestion()
+    {
+        if (FWatch)
+            FWatch->Answered();
+    }
+    WatchedQuestion(const WatchedQuestion&) = delete;
+    WatchedQuestion& operator=(const WatchedQuestion&) = delete;
+
+private:
+    UiServices::QuestionWatch* FWatch;
+};
+
+} // namespace
+
+void UiServices::SetQuestionWatch(QuestionWatch* watch)
+{
+    gQuestionWatch = watch;
+}
+
+int UiServices::RunModal(QDialog& dialog)
+{
+    const WatchedQuestion asking(&dialog);
+    return AskModal(dialog);
+}
+
+int UiServices::MessageBox(const QString& text, unsigned flags, const QString& caption)
+{
+    const WatchedQuestion asking(nullptr);
+    return AskMessage(text, flags, caption);
+}
+
+std::optional<FileDialogResult> UiServices::OpenFile(const FileDialogRequest& request)
+{
+    const WatchedQuestion asking(nullptr);
+    return AskOpenFile(request);
+}
+
+std::optional<FileDialogResult> UiServices::SaveFile(const FileDialogRequest& request)
+{
+    const WatchedQuestion asking(nullptr);
+    return AskSaveFile(request);
+}
+
+std::optional<QString> UiServices::SelectFolder(const QString& title, const QString& initialDir)
+{
+    const WatchedQuestion asking(nullptr);
+    return AskFolder(title, initialDir);
+}
+
+bool UiServices::InformWithAction(const QString& text, const QString& actionCaption,
+                                  const QString& caption)
+{
+    const WatchedQuestion asking(nullptr);
+    return AskWithAction(text, actionCaption, caption);
+}

@@ -103,28 +103,43 @@ struct ScreenMetrics
 std::optional<QUrl> ShellOpenTarget(const QString& target);
 
 // What windows ask of the desktop. The program has one (QtUiServices); tests install a
-// ScriptedUi that answers from a script and records what was asked.
+// ScriptedUi that answers from a script and records what was asked. Every question (a message
+// box, a dialog run modally, a file or folder dialog, a notice with an action) passes one watched
+// call here, which tells the program's watch while it is up; each kind of services answers it in
+// its Ask... function.
 class UiServices
 {
 public:
+    // Told of every question as it comes up and once it is answered, also by a throw. Questions
+    // nest: each Answered ends the latest Asking.
+    class QuestionWatch
+    {
+    public:
+        virtual ~QuestionWatch() = default;
+        // dialog: the one run modally; null for the services' own boxes and file dialogs.
+        virtual void Asking(const QDialog* dialog) = 0;
+        virtual void Answered() = 0;
+    };
+    // The program's one watch; null for none.
+    static void SetQuestionWatch(QuestionWatch* watch);
+
     virtual ~UiServices() = default;
 
     // The program title, the caption of message boxes that give none.
     virtual QString ProgramTitle() const = 0;
     // Runs dialog modally; answers its result (QDialog::Accepted or Rejected, or the value
     // given to done()).
-    virtual int RunModal(QDialog& dialog) = 0;
+    int RunModal(QDialog& dialog);
     // Answers one of the kId... codes.
-    virtual int MessageBox(const QString& text, unsigned flags, const QString& caption = {}) = 0;
+    int MessageBox(const QString& text, unsigned flags, const QString& caption = {});
     // nullopt when the user cancels.
-    virtual std::optional<FileDialogResult> OpenFile(const FileDialogRequest& request) = 0;
-    virtual std::optional<FileDialogResult> SaveFile(const FileDialogRequest& request) = 0;
-    virtual std::optional<QString> SelectFolder(const QString& title,
-                                                const QString& initialDir) = 0;
+    std::optional<FileDialogResult> OpenFile(const FileDialogRequest& request);
+    std::optional<FileDialogResult> SaveFile(const FileDialogRequest& request);
+    std::optional<QString> SelectFolder(const QString& title, const QString& initialDir);
     // An information box with OK and one more button, actionCaption, for a step the user may
     // take from it; true when that button was pressed. A notice: a script need not answer it.
-    virtual bool InformWithAction(const QString& text, const QString& actionCaption,
-                                  const QString& caption = {}) = 0;
+    bool InformWithAction(const QString& text, const QString& actionCaption,
+                          const QString& caption = {});
     // Opens a URL or a file with the desktop's handler; false when refused or not started.
     virtual bool ShellOpen(const QString& target) = 0;
     virtual QString ClipboardText() const = 0;
@@ -138,6 +153,17 @@ public:
     virtual void EndArrowCursor() = 0;
     virtual ScreenMetrics Metrics() const = 0;
     virtual QDateTime Now() const = 0;
+
+protected:
+    // The questions as each kind of services puts them, reached only through the watched calls
+    // above.
+    virtual int AskModal(QDialog& dialog) = 0;
+    virtual int AskMessage(const QString& text, unsigned flags, const QString& caption) = 0;
+    virtual std::optional<FileDialogResult> AskOpenFile(const FileDialogRequest& request) = 0;
+    virtual std::optional<FileDialogResult> AskSaveFile(const FileDialogRequest& request) = 0;
+    virtual std::optional<QString> AskFolder(const QString& title, const QString& initialDir) = 0;
+    virtual bool AskWithAction(const QString& text, const QString& actionCaption,
+                               const QString& caption) = 0;
 };
 
 // Shows a cursor for its lifetime.

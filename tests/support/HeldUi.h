@@ -19,11 +19,12 @@ public:
     // Runs once, while the next message box is up.
     std::function<void()> WhileUp;
 
-    int MessageBox(const QString& text, unsigned flags, const QString& caption = {}) override
+protected:
+    int AskMessage(const QString& text, unsigned flags, const QString& caption) override
     {
         if (const std::function<void()> meanwhile = std::exchange(WhileUp, {}))
             meanwhile();
-        return ScriptedUi::MessageBox(text, flags, caption);
+        return ScriptedUi::AskMessage(text, flags, caption);
     }
 };
 

@@ -544,19 +544,21 @@ UiServices* gProgramInputUi = nullptr;
 
 void KeepTheProgramWhileAWindowCloses()
 {
-    // The settle gate is the program's one application filter; it holds the quit too.
+    // The settle gate is the program's one application filter; it holds the quit too. Every
+    // question of the services marks its window as asking, as a window's close question does.
     TSettleGate::Install();
+    TCloseUnderway::WatchQuestions();
 }
 
 TBaseForm::TBaseForm(QWidget* parent) : QDialog(parent)
 {
-    TSettleGate::Install();
+    KeepTheProgramWhileAWindowCloses();
     TUnreadableCells::SetTeller(&TellError);
 }
 
 TBaseForm::TBaseForm(UiServices& ui, QWidget* parent) : QDialog(parent), FInputUi(&ui)
 {
-    TSettleGate::Install();
+    KeepTheProgramWhileAWindowCloses();
     TUnreadableCells::SetTeller(&TellError);
 }
 
@@ -814,6 +816,11 @@ TBaseForm* TBaseForm::FindParentBaseForm(QWidget* control)
         if (auto* form = qobject_cast<TBaseForm*>(w))
             return form;
     return nullptr;
+}
+
+TBaseForm* TBaseForm::ActiveForm()
+{
+    return FormOfWidget(nullptr, true);
 }
 
 void TBaseForm::ShowButtonMenu(QWidget* control, QMenu* menu)

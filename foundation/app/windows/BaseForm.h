@@ -78,6 +78,9 @@ public:
     // The nearest enclosing window of control (the control itself excluded), or null.
     static QWidget* FindParentForm(QWidget* control);
     static TBaseForm* FindParentBaseForm(QWidget* control);
+    // The window base the user works in: the active window, or the one active in the main
+    // window's area; null for none.
+    static TBaseForm* ActiveForm();
     // Pops menu up below control, left edges aligned.
     static void ShowButtonMenu(QWidget* control, QMenu* menu);
 

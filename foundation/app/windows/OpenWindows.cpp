@@ -2,13 +2,17 @@
 
 #include "BaseForm.h"
 #include "StoppableSlot.h"
+#include "UiServices.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QPointer>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -22,10 +26,10 @@ int OwnersOf(const QWidget& frame)
     return owners;
 }
 
-// The windows in the middle of their close, innermost last.
-QList<const QWidget*>& ClosesUnderway()
+// The closes and questions underway, innermost last.
+QList<const TCloseUnderway*>& ClosesUnderway()
 {
-    static QList<const QWidget*> underway;
+    static QList<const TCloseUnderway*> underway;
     return underway;
 }
 
@@ -97,51 +101,103 @@ bool LeaveOpenWindows(std::function<void()> carryOn)
     return true;
 }
 
-TCloseUnderway::TCloseUnderway(QWidget& window) : FWindow(window)
+TCloseUnderway::TCloseUnderway(QWidget& window) : TCloseUnderway(&window, IsWindowBase(&window))
+{}
+
+TCloseUnderway::TCloseUnderway(const QWidget* window, bool asks) : FWindow(window), FAsks(asks)
 {
-    ClosesUnderway().push_back(&FWindow);
+    ClosesUnderway().push_back(this);
+}
+
+bool TCloseUnderway::AnyAsking()
+{
+    const QList<const TCloseUnderway*>& underway = ClosesUnderway();
+    return std::any_of(underway.begin(), underway.end(),
+                       [](const TCloseUnderway* mark) { return mark->FAsks; });
+}
+
+// Once the events of the answer are done (a window that said "Tak" has gone by then, also where
+// its own done asked before it left), the close stopped goes on where the asking window has
+// gone, or not at all. A question come up meanwhile decides it as it ends.
+void TCloseUnderway::DecideStoppedClose()
+{
+    if (!CloseStopped() || AnyAsking())
+        return;
+    StoppedClose stopped = std::move(*CloseStopped());
+    CloseStopped().reset();
+    if (!stopped.Asking || !stopped.Asking->isVisible())
+        RunHeld(nullptr, stopped.CarryOn);
 }
 
 TCloseUnderway::~TCloseUnderway()
 {
-    ClosesUnderway().removeOne(&FWindow);
-    if (!CloseStopped() || OfAWindowBase())
-        return;
-    // The asking window's close has ended, and with it the user's answer: the close stopped goes
-    // on once the events of this one are done, or not at all.
-    StoppedClose stopped = std::move(*CloseStopped());
-    CloseStopped().reset();
-    if (qApp && (!stopped.Asking || !stopped.Asking->isVisible()))
-        QMetaObject::invokeMethod(
-            qApp, [carryOn = std::move(stopped.CarryOn)] { RunHeld(nullptr, carryOn); },
-            Qt::QueuedConnection);
+    ClosesUnderway().removeOne(this);
+    if (CloseStopped() && !AnyAsking() && qApp)
+        QMetaObject::invokeMethod(qApp, &DecideStoppedClose, Qt::QueuedConnection);
 }
 
 bool TCloseUnderway::Of(const QWidget& window)
 {
-    return ClosesUnderway().contains(&window);
-}
-
-bool TCloseUnderway::OfAWindowBase()
-{
-    const QList<const QWidget*>& underway = ClosesUnderway();
-    return std::any_of(underway.begin(), underway.end(), IsWindowBase);
+    const QList<const TCloseUnderway*>& underway = ClosesUnderway();
+    return std::any_of(underway.begin(), underway.end(),
+                       [&window](const TCloseUnderway* mark) { return mark->FWindow == &window; });
 }
 
 bool TCloseUnderway::StopsTheProgramsClose(std::function<void()> carryOn)
 {
-    const QList<const QWidget*>& underway = ClosesUnderway();
-    const auto asking = std::find_if(underway.begin(), underway.end(), IsWindowBase);
+    const QList<const TCloseUnderway*>& underway = ClosesUnderway();
+    const auto asking = std::find_if(underway.begin(), underway.end(),
+                                     [](const TCloseUnderway* mark) { return mark->FAsks; });
     if (asking == underway.end())
         return false;
     // A close underway before the asking window's (the main window's, asking it) is the
-    // program's close itself, which goes on by itself after the answer.
-    if (carryOn && asking == underway.begin() && !CloseStopped())
-        CloseStopped() = StoppedClose{*asking, std::move(carryOn)};
+    // program's close itself, which goes on by itself after the answer. A question of no window
+    // leaves none whose going decides.
+    if (carryOn && asking == underway.begin() && !CloseStopped() && (*asking)->FWindow)
+        CloseStopped() = StoppedClose{(*asking)->FWindow, std::move(carryOn)};
     return true;
 }
 
 bool TCloseUnderway::Anywhere()
 {
     return !ClosesUnderway().isEmpty();
+}
+
+// The marks of the questions up, innermost last; none for a window base run modally.
+class TCloseUnderway::TQuestionWatch : public UiServices::QuestionWatch
+{
+public:
+    void Asking(const QDialog* dialog) override
+    {
+        if (IsWindowBase(dialog))
+            FMarks.emplace_back();
+        else
+            FMarks.emplace_back(new TCloseUnderway(AskingWindow(dialog), true));
+    }
+    void Answered() override
+    {
+        if (!FMarks.empty())
+            FMarks.pop_back();
+    }
+
+private:
+    static const QWidget* AskingWindow(const QDialog* dialog)
+    {
+        if (QWidget* owner = dialog ? dialog->parentWidget() : nullptr) {
+            if (TBaseForm* form = TBaseForm::FindParentBaseForm(const_cast<QDialog*>(dialog)))
+                return form;
+            return owner->window();
+        }
+        if (TBaseForm* form = TBaseForm::ActiveForm())
+            return form;
+        return QApplication::activeWindow();
+    }
+
+    std::vector<std::unique_ptr<TCloseUnderway>> FMarks;
+};
+
+void TCloseUnderway::WatchQuestions()
+{
+    static TQuestionWatch watch;
+    UiServices::SetQuestionWatch(&watch);
 }

@@ -23,6 +23,7 @@
 #include "LedgerTestSupport.h"
 #include "ListFrameTestSupport.h"
 #include "NextDepreciationYearForm.h"
+#include "OpenWindows.h"
 #include "Payroll.h"
 #include "PayrollForm.h"
 #include "RecalculateDepreciationForm.h"
@@ -40,6 +41,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 using namespace Lgdataspace;
 using namespace Qt::StringLiterals;
@@ -51,15 +53,20 @@ namespace {
 class EnterAnsweringUi : public ScriptedUi
 {
 public:
-    int MessageBox(const QString& text, unsigned flags, const QString& caption = {}) override
+    // Runs once, while the next message box is up.
+    std::function<void()> WhileUp;
+
+    int AskMessage(const QString& text, unsigned flags, const QString& caption) override
     {
+        if (const std::function<void()> meanwhile = std::exchange(WhileUp, {}))
+            meanwhile();
         if (FScripted == 0)
             AnswerMessage(text.contains(u"z niekompletnymi danymi"_s)
                               ? kIdYes
                               : LayoutOfMessageBox(flags).Default);
         else
             --FScripted;
-        return ScriptedUi::MessageBox(text, flags, caption);
+        return ScriptedUi::AskMessage(text, flags, caption);
     }
     void Answer(int result)
     {
@@ -324,6 +331,39 @@ TEST_P(CompanyRecordWindows, AChangeThatCouldNotBeStoredIsNamedAndKeptByDefault)
     Key(Qt::Key_Escape);
     EXPECT_EQ(FUi.CloseQuestions(), 2);
     EXPECT_FALSE(FWnd->isVisible());
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+}
+
+// The program's close, coming while the record asks about a change it could not store, stops
+// there and asks nothing over the question, however often it comes; "Nie" keeps the record and
+// drops the close, "Tak" lets the record go and the close goes on once.
+TEST_P(CompanyRecordWindows, TheProgramsCloseMeetingItsQuestionStopsThere)
+{
+    FWnd->Object->SetReadOnly(true);
+    AnswerSaved(u"Niezapisany"_s);
+    QTest::mouseClick(List().BAdd, Qt::LeftButton);
+    for (const int answer : {kIdNo, kIdYes}) {
+        SCOPED_TRACE(answer == kIdYes ? "Tak" : "Nie");
+        const std::size_t asked = FUi.Questions().size();
+        int stopped = 0;
+        int carriedOn = 0;
+        bool keptMeanwhile = false;
+        FUi.WhileUp = [&] {
+            for (int time = 0; time < 2; ++time)
+                if (!LeaveOpenWindows([&] { ++carriedOn; }))
+                    ++stopped;
+            keptMeanwhile = FWnd->isVisible() && FUi.Questions().size() == asked;
+        };
+        FUi.Answer(answer);
+        QTest::mouseClick(FWnd->BCancel, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(stopped, 2);
+        EXPECT_TRUE(keptMeanwhile);
+        EXPECT_EQ(FUi.Questions().size(), asked + 1);
+        EXPECT_EQ(FUi.CloseQuestions(), answer == kIdYes ? 2 : 1);
+        EXPECT_EQ(FWnd->isVisible(), answer == kIdNo);
+        EXPECT_EQ(carriedOn, answer == kIdYes ? 1 : 0);
+    }
     EXPECT_TRUE(FUi.ScriptUsedUp());
 }
 

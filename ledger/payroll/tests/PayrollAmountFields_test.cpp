@@ -75,7 +75,7 @@ class ModalMessagesUi : public ScriptedUi
 {
 public:
     bool Modal = false;
-    int MessageBox(const QString& text, unsigned flags, const QString& caption = {}) override
+    int AskMessage(const QString& text, unsigned flags, const QString& caption) override
     {
         if (Modal) {
             QLineEdit box;
@@ -85,7 +85,7 @@ public:
             QApplication::processEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
-        return ScriptedUi::MessageBox(text, flags, caption);
+        return ScriptedUi::AskMessage(text, flags, caption);
     }
 };
 

@@ -228,21 +228,18 @@ class WalkingUi : public ScriptedUi
 public:
     std::function<int(QDialog&)> Modal;
     bool GoingOn = false;
-    int RunModal(QDialog& dialog) override { return Modal ? Modal(dialog) : QDialog::Rejected; }
-    int MessageBox(const QString& text, unsigned flags, const QString& = {}) override
+    int AskModal(QDialog& dialog) override { return Modal ? Modal(dialog) : QDialog::Rejected; }
+    int AskMessage(const QString& text, unsigned flags, const QString&) override
     {
         Messages << text;
         Flags.push_back(flags);
         const MessageBoxLayout layout = LayoutOfMessageBox(flags);
         return GoingOn ? layout.Buttons.front() : layout.Escape;
     }
-    std::optional<FileDialogResult> OpenFile(const FileDialogRequest&) override { return {}; }
-    std::optional<FileDialogResult> SaveFile(const FileDialogRequest&) override { return {}; }
-    std::optional<QString> SelectFolder(const QString&, const QString&) override { return {}; }
-    bool InformWithAction(const QString&, const QString&, const QString& = {}) override
-    {
-        return false;
-    }
+    std::optional<FileDialogResult> AskOpenFile(const FileDialogRequest&) override { return {}; }
+    std::optional<FileDialogResult> AskSaveFile(const FileDialogRequest&) override { return {}; }
+    std::optional<QString> AskFolder(const QString&, const QString&) override { return {}; }
+    bool AskWithAction(const QString&, const QString&, const QString&) override { return false; }
     bool ShellOpen(const QString&) override { return false; }
     QStringList Messages;
     std::vector<unsigned> Flags; // of each message, in order

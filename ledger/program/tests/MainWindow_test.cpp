@@ -14,6 +14,7 @@
 #include "MainActions.h"
 #include "MainWindowIcons.h"
 #include "MenuMnemonics.h"
+#include "MessageBoxes.h"
 #include "MultiStorage.h"
 #include "ProgramActions.h"
 #include "ProgramServices.h"
@@ -30,6 +31,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -748,6 +750,165 @@ TEST_F(MainWindowTest, ACloseMeetingAWindowAskingStopsThereAndTheAnswerDecides)
                     EXPECT_EQ(carried.Closes, ask.ByTheProgram ? 0 : close.ClosesCarriedOn);
                     EXPECT_EQ(carried.Quits, ask.ByTheProgram ? 0 : close.QuitsCarriedOn);
                     if (!ask.ByTheProgram && close.Then)
+                        close.Then(*Window);
+                    EXPECT_FALSE(Window->isVisible());
+                    EXPECT_EQ(held.Questions().size(), 2u);
+                    EXPECT_FALSE(other.isVisible());
+                    EXPECT_EQ(otherLent, u"Kowalski"_s);
+                }
+                EXPECT_TRUE(held.ScriptUsedUp());
+            }
+    SetDataSetReadOnly(false);
+    EXPECT_TRUE(Ui.Questions().empty());
+}
+
+// A window opened over owner whose own way out (Anuluj) asks before the window base leaves it,
+// as a record's window asks about changes it could not store.
+class OwnQuestionForm : public LentTextForm
+{
+public:
+    OwnQuestionForm(UiServices& ui, QWidget* owner, QString& lent) : LentTextForm(ui, owner, lent)
+    {
+        CloseQuestion().SetDropsNothing();
+    }
+    void done(int result) override
+    {
+        if (result != QDialog::Accepted && Name->isModified() &&
+            !ConfirmDeleteMsg(*InputUi(), u"Nie zapisano zmian. Zamknąć okno?"_s))
+            return;
+        LentTextForm::done(result);
+    }
+};
+
+// A window opened over owner whose handler asks before it deletes a row; the deletion notes
+// whether the window was still shown as it ran.
+class DeletingForm : public LentTextForm
+{
+public:
+    DeletingForm(UiServices& ui, QWidget* owner, QString& lent) : LentTextForm(ui, owner, lent)
+    {
+        Rows->addItems({u"Nowak"_s, u"Kowalski"_s});
+        layout()->addWidget(Rows);
+    }
+    void Delete()
+    {
+        if (!ConfirmDeleteMsg(*InputUi(), u"Usunąć pracownika „Kowalski”?"_s))
+            return;
+        DeletedShown = isVisible();
+        delete Rows->takeItem(1);
+    }
+    QListWidget* Rows = new QListWidget;
+    bool DeletedShown = false;
+};
+
+// Every close of the program's that comes while a window asks a question of its own (its own
+// way out before the window base leaves it, a handler's "Usunąć …?" with or without typed work)
+// stops there, as at its close question, asking nothing over it and closing nothing however
+// often it comes, and the desktop's logout is cancelled. "Tak" to the way out leaves the window,
+// and the program's close goes on once, asking the other window with typed work as ever. "Nie",
+// or the handler's question answered either way, keeps the window and the program: the close is
+// dropped, and what "Tak" deletes is deleted in the window still shown.
+TEST_F(MainWindowTest, ACloseMeetingAWindowsOwnQuestionStopsThere)
+{
+    const struct
+    {
+        const char* Name;
+        bool Leaves; // "Tak" leaves the window
+        bool Typed;  // the window holds typed work: without, a close would leave it at once
+    } asks[] = {{"its own way out", true, true},
+                {"its handler's", false, true},
+                {"its handler's, nothing typed", false, false}};
+    const struct
+    {
+        const char* Name;
+        std::function<void(TLG1260VR26&)> Close;
+        int ClosesCarriedOn;
+        int QuitsCarriedOn;
+        std::function<void(TLG1260VR26&)> Then;
+    } closes[] = {
+        {"the main window's close", [](TLG1260VR26& w) { w.close(); }, 1, 0, nullptr},
+        {"the command channel's close",
+         [](TLG1260VR26& w) {
+             w.HandleCommand("close");
+             QCoreApplication::processEvents();
+         },
+         1, 0, nullptr},
+        {"the desktop's logout", [](TLG1260VR26& w) { EXPECT_TRUE(w.CancelsLogout(true)); }, 0, 0,
+         [](TLG1260VR26& w) { EXPECT_FALSE(w.CancelsLogout(true)); }},
+        {"the last window's quit",
+         [](TLG1260VR26&) {
+             QEvent quit(QEvent::Quit);
+             QCoreApplication::sendEvent(qApp, &quit);
+         },
+         0, 1, [](TLG1260VR26& w) { w.close(); }},
+    };
+    // What the program writes as it closes is not this test's.
+    SetDataSetReadOnly(true);
+    for (const auto& ask : asks)
+        for (const auto& close : closes)
+            for (const int answer : {kIdNo, kIdYes}) {
+                SCOPED_TRACE(std::string(ask.Name) + " / " + close.Name + " / " +
+                             (answer == kIdYes ? "Tak" : "Nie"));
+                Window->show();
+                HeldUi held;
+                QString lent = u"Nowak"_s, otherLent = u"Kowalski"_s;
+                TypedForm list(Ui, Window.get());
+                LentTextForm other(held, Window.get(), otherLent);
+                std::unique_ptr<LentTextForm> employee;
+                if (ask.Leaves)
+                    employee = std::make_unique<OwnQuestionForm>(held, &list, lent);
+                else
+                    employee = std::make_unique<DeletingForm>(held, &list, lent);
+                list.show();
+                other.show();
+                employee->show();
+                employee->activateWindow();
+                QCoreApplication::processEvents();
+                for (LentTextForm* form : {&other, employee.get()})
+                    if (form == &other || ask.Typed) {
+                        QTest::keyClick(form->Name, Qt::Key_End);
+                        QTest::keyClicks(form->Name, u" Marek"_s);
+                    }
+                CarriedOnCloses carried(Window.get());
+                bool keptMeanwhile = false;
+                held.WhileUp = [&] {
+                    close.Close(*Window);
+                    close.Close(*Window);
+                    keptMeanwhile = Window->isVisible() && list.isVisible() &&
+                                    employee->isVisible() && other.isVisible() &&
+                                    held.Questions().empty();
+                };
+                held.AnswerMessage(answer);
+                const bool left = ask.Leaves && answer == kIdYes;
+                // The other window's, as the program's close goes on.
+                if (left)
+                    held.AnswerMessage(kIdYes);
+                if (ask.Leaves)
+                    employee->reject();
+                else
+                    static_cast<DeletingForm&>(*employee).Delete();
+                carried.Count();
+                QCoreApplication::processEvents();
+                EXPECT_TRUE(keptMeanwhile);
+                if (!ask.Leaves) {
+                    const auto& deleting = static_cast<DeletingForm&>(*employee);
+                    EXPECT_EQ(deleting.Rows->count(), answer == kIdYes ? 1 : 2);
+                    EXPECT_EQ(deleting.DeletedShown, answer == kIdYes);
+                }
+                if (!left) {
+                    EXPECT_EQ(held.Questions().size(), 1u);
+                    EXPECT_EQ(carried.Closes + carried.Quits, 0);
+                    EXPECT_TRUE(Window->isVisible());
+                    EXPECT_TRUE(employee->isVisible());
+                    EXPECT_TRUE(other.isVisible());
+                    EXPECT_EQ(lent, ask.Typed ? u"Nowak Marek"_s : u"Nowak"_s);
+                    EXPECT_EQ(otherLent, u"Kowalski Marek"_s);
+                } else {
+                    EXPECT_FALSE(employee->isVisible());
+                    EXPECT_EQ(lent, u"Nowak"_s);
+                    EXPECT_EQ(carried.Closes, close.ClosesCarriedOn);
+                    EXPECT_EQ(carried.Quits, close.QuitsCarriedOn);
+                    if (close.Then)
                         close.Then(*Window);
                     EXPECT_FALSE(Window->isVisible());
                     EXPECT_EQ(held.Questions().size(), 2u);

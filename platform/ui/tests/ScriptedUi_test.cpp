@@ -6,6 +6,9 @@
 #include <QDialog>
 #include <QLineEdit>
 
+#include <functional>
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -104,6 +107,91 @@ TEST(ScriptedUi, FileDialogsShellClipboardCursorClock)
     const QDateTime now(QDate(2027, 3, 1), QTime(8, 30));
     ui.SetNow(now);
     EXPECT_EQ(ui.Now(), now);
+}
+
+// What the program's watch hears: how many questions are up, and the dialogs run.
+class RecordingWatch : public UiServices::QuestionWatch
+{
+public:
+    void Asking(const QDialog* dialog) override
+    {
+        ++Up;
+        Dialogs.push_back(dialog);
+    }
+    void Answered() override { --Up; }
+    int Up = 0;
+    std::vector<const QDialog*> Dialogs;
+};
+
+// Notes how many questions the watch has up as each message is answered.
+class WatchedUi : public ScriptedUi
+{
+public:
+    explicit WatchedUi(const RecordingWatch& watch) : FWatch(watch) {}
+    std::vector<int> UpAtAnswers;
+
+protected:
+    int AskMessage(const QString& text, unsigned flags, const QString& caption) override
+    {
+        UpAtAnswers.push_back(FWatch.Up);
+        return ScriptedUi::AskMessage(text, flags, caption);
+    }
+    bool AskWithAction(const QString& text, const QString& action, const QString& caption) override
+    {
+        UpAtAnswers.push_back(FWatch.Up);
+        return ScriptedUi::AskWithAction(text, action, caption);
+    }
+
+private:
+    const RecordingWatch& FWatch;
+};
+
+// Every question of the services, of any kind, is up for the watch while it is answered and no
+// longer, also when its answer throws; a dialog run modally is named.
+TEST(UiServices, EveryQuestionIsWatchedWhileItIsUp)
+{
+    RecordingWatch watch;
+    UiServices::SetQuestionWatch(&watch);
+    WatchedUi ui(watch);
+    QDialog dialog;
+    const std::function<void()> questions[] = {
+        [&] {
+            ui.AnswerModal([&](QDialog&) {
+                ui.UpAtAnswers.push_back(watch.Up);
+                return 1;
+            });
+            ui.RunModal(dialog);
+        },
+        [&] {
+            ui.AnswerMessage(kIdYes);
+            ui.MessageBox(u"Usunąć?"_s, 36);
+        },
+        [&] {
+            ui.AnswerOpenFile(std::nullopt);
+            ui.OpenFile({});
+        },
+        [&] {
+            ui.AnswerSaveFile(std::nullopt);
+            ui.SaveFile({});
+        },
+        [&] {
+            ui.AnswerFolder(std::nullopt);
+            ui.SelectFolder(u"Folder"_s, {});
+        },
+        [&] { ui.InformWithAction(u"Zapisano"_s, u"Otwórz"_s); },
+        [&] { EXPECT_THROW(ui.MessageBox(u"Nieoczekiwane"_s, 16), Exception); },
+    };
+    for (const auto& question : questions) {
+        question();
+        EXPECT_EQ(watch.Up, 0);
+    }
+    UiServices::SetQuestionWatch(nullptr);
+    EXPECT_EQ(ui.UpAtAnswers, (std::vector<int>{1, 1, 1, 1}));
+    ASSERT_EQ(watch.Dialogs.size(), std::size(questions));
+    EXPECT_EQ(watch.Dialogs.front(), &dialog);
+    for (std::size_t i = 1; i < watch.Dialogs.size(); ++i)
+        EXPECT_EQ(watch.Dialogs[i], nullptr);
+    EXPECT_TRUE(ui.ScriptUsedUp());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "BaseForm.h"
+#include "MessageBoxes.h"
 #include "OpenWindows.h"
 
 #include "HeldUi.h"
@@ -6,6 +7,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -309,6 +311,129 @@ TEST(LeavingAWindow, ACloseMeetingAWindowAskingStopsThere)
                 EXPECT_TRUE(LeaveOpenWindows());
                 EXPECT_EQ(ui.Questions().size(), 2u);
                 EXPECT_EQ(otherText, u"inne"_s);
+                EXPECT_TRUE(ui.ScriptUsedUp());
+            }
+}
+
+// A window whose own way out asks before the window base leaves it: Anuluj asks whether to
+// drop what was typed, and goes only after "Tak".
+class OwnQuestionForm : public LentTextForm
+{
+public:
+    using LentTextForm::LentTextForm;
+    static inline const QString kQuestion = u"Zamknąć okno i odrzucić zmiany?"_s;
+
+    void done(int result) override
+    {
+        if (result != QDialog::Accepted && Name->isModified() &&
+            !ConfirmDeleteMsg(*InputUi(), kQuestion))
+            return;
+        LentTextForm::done(result);
+    }
+};
+
+// A window whose handler asks before it deletes a row; the deletion notes whether the window
+// was still shown as it ran.
+class DeletingForm : public LentTextForm
+{
+public:
+    DeletingForm(UiServices& ui, QString& lent) : LentTextForm(ui, lent)
+    {
+        Rows->addItems({u"pierwsza"_s, u"druga"_s});
+        layout()->addWidget(Rows);
+        layout()->addWidget(Delete);
+        connect(Delete, &QPushButton::clicked, this, [this] {
+            if (!ConfirmDeleteMsg(*InputUi(), u"Usunąć pozycję „druga”?"_s))
+                return;
+            DeletedShown = isVisible();
+            delete Rows->takeItem(1);
+        });
+    }
+    QListWidget* Rows = new QListWidget;
+    QPushButton* Delete = new QPushButton(u"Usuń"_s);
+    bool DeletedShown = false;
+};
+
+// A close of the program's (its own, Qt's quit) that comes while a window asks a question of its
+// own stops there, as at its close question, asking nothing over it and leaving nothing, however
+// often it comes: one asked by the window's own way out before the window base leaves it, one
+// asked by a handler, with or without typed work. After "Tak" to the way out the window is gone and
+// the close goes on, once; after "Nie", or the handler's question answered either way, the window
+// stays, the close is dropped, and what "Tak" deletes is deleted in the window still shown.
+TEST(LeavingAWindow, ACloseMeetingAWindowsOwnQuestionStopsThere)
+{
+    KeepTheProgramWhileAWindowCloses();
+    using CarryOn = std::function<void()>;
+    const struct
+    {
+        const char* Name;
+        bool Leaves; // "Tak" leaves the window
+        bool Typed;  // the window holds typed work: without, a close would leave it at once
+    } asks[] = {{"its own way out", true, true},
+                {"its handler's", false, true},
+                {"its handler's, nothing typed", false, false}};
+    const struct
+    {
+        const char* Name;
+        std::function<bool(const CarryOn&)> Close; // true when it went through
+    } closes[] = {
+        {"the program's close", [](const CarryOn& carryOn) { return LeaveOpenWindows(carryOn); }},
+        {"Qt's quit", [](const CarryOn&) { return Quit(); }},
+    };
+    for (const auto& ask : asks)
+        for (const auto& close : closes)
+            for (const int answer : {kIdNo, kIdYes}) {
+                SCOPED_TRACE(std::string(ask.Name) + " / " + close.Name + " / " +
+                             (answer == kIdYes ? "Tak" : "Nie"));
+                HeldUi ui;
+                QString otherText = u"inne"_s;
+                LentTextForm other(ui, otherText);
+                other.Open();
+                QTest::keyClicks(other.Name, u"!"_s);
+                QString lent = u"Koparka"_s;
+                std::unique_ptr<LentTextForm> form;
+                if (ask.Leaves)
+                    form = std::make_unique<OwnQuestionForm>(ui, lent);
+                else
+                    form = std::make_unique<DeletingForm>(ui, lent);
+                form->Open();
+                form->activateWindow();
+                QApplication::processEvents();
+                if (ask.Typed)
+                    QTest::keyClicks(form->Name, u" CAT"_s);
+                CarriedOnCloses carried;
+                int programsCloses = 0;
+                const CarryOn carryOn = [&] { ++programsCloses; };
+                int stopped = 0;
+                bool keptMeanwhile = false;
+                ui.WhileUp = [&] {
+                    for (int time = 0; time < 2; ++time)
+                        if (!close.Close(carryOn))
+                            ++stopped;
+                    keptMeanwhile =
+                        form->isVisible() && other.isVisible() && ui.Questions().empty();
+                };
+                ui.AnswerMessage(answer);
+                if (ask.Leaves)
+                    QTest::mouseClick(form->Cancel, Qt::LeftButton);
+                else
+                    QTest::mouseClick(static_cast<DeletingForm&>(*form).Delete, Qt::LeftButton);
+                carried.Count();
+                QApplication::processEvents();
+                EXPECT_EQ(stopped, 2);
+                EXPECT_TRUE(keptMeanwhile);
+                EXPECT_EQ(ui.Questions().size(), 1u);
+                const bool left = ask.Leaves && answer == kIdYes;
+                EXPECT_EQ(programsCloses + carried.Quits, left ? 1 : 0);
+                EXPECT_EQ(form->isVisible(), !left);
+                EXPECT_EQ(lent, left || !ask.Typed ? u"Koparka"_s : u"Koparka CAT"_s);
+                if (!ask.Leaves) {
+                    const auto& deleting = static_cast<DeletingForm&>(*form);
+                    EXPECT_EQ(deleting.Rows->count(), answer == kIdYes ? 1 : 2);
+                    EXPECT_EQ(deleting.DeletedShown, answer == kIdYes);
+                }
+                EXPECT_TRUE(other.isVisible());
+                EXPECT_EQ(otherText, u"inne!"_s);
                 EXPECT_TRUE(ui.ScriptUsedUp());
             }
 }
