@@ -37,9 +37,20 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QLabel* NewNote(QWidget& window)
+// The width of a note that is a window of its own.
+constexpr int kPopupWidth = 280;
+
+// A note over its window, or a popup window of its own beside it.
+QLabel* NewNote(QWidget& window, bool popup)
 {
     auto* note = new QLabel(&window);
+    if (popup) {
+        // As a tool tip: it never takes the focus from the field, nor the clicks aimed at what
+        // lies under it.
+        note->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
+                             Qt::WindowTransparentForInput);
+        note->setAttribute(Qt::WA_ShowWithoutActivating);
+    }
     note->setObjectName(u"InputRefusal"_s);
     note->setWordWrap(true);
     note->setAutoFillBackground(true);
@@ -53,6 +64,16 @@ QLabel* NewNote(QWidget& window)
     note->setPalette(palette);
     note->hide();
     return note;
+}
+
+// A label that measures text as note would show it.
+void MeasureLike(QLabel& measure, const QLabel& note, const QString& text)
+{
+    measure.setWordWrap(true);
+    measure.setFrameShape(note.frameShape());
+    measure.setMargin(note.margin());
+    measure.setFont(note.font());
+    measure.setText(text);
 }
 
 QString Cleaned(QString caption)
@@ -349,37 +370,40 @@ void TInputGuard::UpdateNote()
     if (FNote && FNote->parentWidget() != window)
         delete FNote.data();
     if (!FNote)
-        FNote = NewNote(*window);
+        FNote = NewNote(*window, false);
     WatchWindow(*window);
     // Its height follows from its font, which a style may set only as it is polished.
     FNote->ensurePolished();
-    // Measured on a copy: each text set on the note itself would ask its window for a new layout,
-    // and so for a new place.
-    QLabel measure;
-    measure.setWordWrap(true);
-    measure.setFrameShape(FNote->frameShape());
-    measure.setMargin(FNote->margin());
-    measure.setFont(FNote->font());
-    measure.setText(reason);
+    // Measured on copies: each text set on the note itself would ask its window for a new
+    // layout, and so for a new place. Over other controls it names its field, so that it is told
+    // apart from theirs.
+    const QString name = FieldName();
+    QLabel measure, namedMeasure;
+    MeasureLike(measure, *FNote, reason);
+    MeasureLike(namedMeasure, *FNote, name.isEmpty() ? reason : u"%1: %2"_s.arg(name, reason));
     const auto heightFor = [&](int width) { return measure.heightForWidth(width); };
+    const auto namedHeightFor = [&](int width) { return namedMeasure.heightForWidth(width); };
     // Over the window, never in its layout: the note takes no place from another control, so
     // nothing moves as it comes or goes.
-    TNotePlace place = PlaceNote(*window, FEdit, *FNote, heightFor);
-    QString text = reason;
-    // Over other controls it names its field, so that it is told apart from theirs, and grows away
-    // from the field; a name too long for the window is left out, so the note stays whole.
-    if (const QString name = FieldName(); place.Crowded && !name.isEmpty()) {
-        measure.setText(u"%1: %2"_s.arg(name, reason));
-        QRect named = place.Rect;
-        named.setHeight(measure.heightForWidth(named.width()));
-        if (place.Rect.bottom() < FEdit.mapTo(window, QPoint(0, 0)).y())
-            named.moveBottom(place.Rect.bottom());
-        if (window->rect().contains(named) || !window->rect().contains(place.Rect)) {
-            text = measure.text();
-            place.Rect = named;
-        }
+    TNotePlace place = PlaceNote(*window, FEdit, *FNote, heightFor, namedHeightFor);
+    // Where any place in the window would hide another field's value, the note is a window of
+    // its own just outside it.
+    if (FNote->isWindow() != place.OverValues) {
+        FNote->hide();
+        delete FNote.data();
+        FNote = NewNote(*window, place.OverValues);
+        FNote->ensurePolished();
     }
-    FNote->setText(text);
+    if (place.OverValues) {
+        // It lies over every window: it hides while another window of the program is active.
+        if (const QWidget* active = QApplication::activeWindow();
+            active && active != window->window()) {
+            FNote->hide();
+            return;
+        }
+        place.Rect = NotePopupPlace(*window, FEdit, kPopupWidth, namedHeightFor);
+    }
+    FNote->setText(place.Crowded ? namedMeasure.text() : reason);
     FNote->setFixedSize(place.Rect.size());
     FNote->move(place.Rect.topLeft());
     FNote->show();
@@ -451,7 +475,13 @@ bool TInputGuard::eventFilter(QObject* watched, QEvent* event)
         case QEvent::Move:
         case QEvent::Show:
         case QEvent::Hide:
-            if (holder)
+            // A note that is a window of its own follows its window too.
+            if (holder || (FNote && FNote->isWindow()))
+                QueueNoteUpdate();
+            break;
+        case QEvent::WindowActivate:
+        case QEvent::WindowDeactivate:
+            if (FNote && FNote->isWindow())
                 QueueNoteUpdate();
             break;
         default:

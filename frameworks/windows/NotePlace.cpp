@@ -6,15 +6,22 @@
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QRadioButton>
+#include <QScreen>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabBar>
+#include <QTextEdit>
 
 #include <algorithm>
 #include <utility>
@@ -26,6 +33,8 @@ constexpr int kMargin = 4;
 // A note is at least this wide where the window has room, and never narrower than the least.
 constexpr int kWidth = 320;
 constexpr int kLeastWidth = 160;
+// Where nothing wider finds room, a note wraps down to this width.
+constexpr int kNarrowest = 72;
 
 // A control shows something of its own over its whole place; a widget that only holds others
 // (a panel, a page, a group's frame) does not.
@@ -60,8 +69,15 @@ QRect GroupTitle(const QGroupBox& group)
             std::max(group.contentsRect().top(), group.fontMetrics().height() + 2)};
 }
 
+// What a value field shows of itself in window, cut to what shows; empty for what is no field.
+QRect ShownValue(const QWidget& w, const QWidget& window, const QRect& clip)
+{
+    const QRect area = ValueArea(w);
+    return area.isEmpty() ? QRect() : area.translated(w.mapTo(&window, QPoint(0, 0))) & clip;
+}
+
 void Collect(const QWidget& parent, const QWidget& window, const QWidget& field,
-             const QWidget& note, const QRect& clip, std::vector<QRect>& found)
+             const QWidget& note, const QRect& clip, std::vector<TControlPlace>& found)
 {
     // Inside the grid of a cell's editor only the way to the editor is followed: the other
     // cells are the cell's own surroundings.
@@ -83,16 +99,74 @@ void Collect(const QWidget& parent, const QWidget& window, const QWidget& field,
         if (const auto* group = qobject_cast<const QGroupBox*>(&w)) {
             const QRect title = GroupTitle(*group);
             if (!title.isEmpty())
-                found.push_back(title.translated(w.mapTo(&window, QPoint(0, 0))) & place);
+                found.push_back({title.translated(w.mapTo(&window, QPoint(0, 0))) & place});
             Collect(w, window, field, note, place, found);
         } else if (holdsField) {
             Collect(w, window, field, note, place, found);
+        } else if (const QRect value = ShownValue(w, window, place); !value.isEmpty()) {
+            // The room of a check box beyond its mark and text is free.
+            found.push_back({value, true});
         } else if (IsControl(w)) {
-            found.push_back(place);
+            found.push_back({place});
         } else {
             Collect(w, window, field, note, place, found);
         }
     }
+}
+
+// The control the field is part of (a spin box's edit, a combo box's) is the field too.
+const QWidget& WholeField(const QWidget& field)
+{
+    const QWidget* owner = field.parentWidget();
+    return owner && (qobject_cast<const QAbstractSpinBox*>(owner) ||
+                     qobject_cast<const QComboBox*>(owner))
+               ? *owner
+               : field;
+}
+
+// The places tried beside a field at, each width in turn: under it, above it, right of it, left of
+// it. The first ones lie flush with an edge of the field; with sliding, also every step along it
+// where the note still faces the field.
+std::vector<QRect> PlacesBeside(const QRect& at, const QRect& inside,
+                                const std::vector<int>& widths,
+                                const std::function<int(int)>& heightFor, bool sliding)
+{
+    constexpr int kStep = 4;
+    // What of the note faces the field, at least.
+    constexpr int kFacing = 8;
+    const auto across = [&inside](int x, int width) {
+        return std::clamp(x, inside.left(), std::max(inside.left(), inside.right() + 1 - width));
+    };
+    std::vector<QRect> places;
+    for (const bool under : {true, false})
+        for (const int width : widths) {
+            const int height = heightFor(width);
+            const int y = under ? at.bottom() + 2 : at.top() - 1 - height;
+            for (const int x : {across(at.left(), width), across(at.right() + 1 - width, width)})
+                places.emplace_back(x, y, width, height);
+            if (sliding)
+                for (int x = at.left() - width + kFacing; x <= at.right() + 1 - kFacing; x += kStep)
+                    places.emplace_back(x, y, width, height);
+        }
+    for (const bool right : {true, false}) {
+        const int room = right ? inside.right() - at.right() - 2 : at.left() - 2 - inside.left();
+        std::vector<int> fitting;
+        for (const int width : widths)
+            if (const int w = std::min(width, room);
+                w >= kNarrowest && std::find(fitting.begin(), fitting.end(), w) == fitting.end())
+                fitting.push_back(w);
+        for (const int width : fitting) {
+            const int height = heightFor(width);
+            const int x = right ? at.right() + 3 : at.left() - 2 - width;
+            for (const int y : {at.top(), at.bottom() + 1 - height})
+                places.emplace_back(x, y, width, height);
+            if (sliding)
+                for (int y = at.top() - height + kFacing; y <= at.bottom() + 1 - kFacing;
+                     y += kStep)
+                    places.emplace_back(x, y, width, height);
+        }
+    }
+    return places;
 }
 
 } // namespace
@@ -104,33 +178,63 @@ QWidget& NoteWindow(const QWidget& field)
             return *w;
 }
 
-std::vector<QRect> ControlsAround(const QWidget& window, const QWidget& field, const QWidget& note)
+QRect ValueArea(const QWidget& w)
 {
-    std::vector<QRect> found;
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&w)) {
+        const bool check = qobject_cast<const QCheckBox*>(&w);
+        if (!check && !qobject_cast<const QRadioButton*>(&w))
+            return {};
+        QStyleOptionButton option;
+        option.initFrom(&w);
+        option.text = button->text();
+        option.icon = button->icon();
+        option.iconSize = button->iconSize();
+        return w.style()
+            ->subElementRect(check ? QStyle::SE_CheckBoxClickRect : QStyle::SE_RadioButtonClickRect,
+                             &option, &w)
+            .intersected(w.rect());
+    }
+    if (qobject_cast<const QLineEdit*>(&w) || qobject_cast<const QAbstractSpinBox*>(&w) ||
+        qobject_cast<const QComboBox*>(&w) || qobject_cast<const QTextEdit*>(&w) ||
+        qobject_cast<const QPlainTextEdit*>(&w))
+        return w.rect();
+    return {};
+}
+
+std::vector<TControlPlace> ControlsAround(const QWidget& window, const QWidget& field,
+                                          const QWidget& note)
+{
+    std::vector<TControlPlace> found;
     Collect(window, window, field, note, window.rect(), found);
     return found;
 }
 
 TNotePlace PlaceNote(const QWidget& window, const QWidget& field, const QWidget& note,
-                     const std::function<int(int width)>& heightFor)
+                     const std::function<int(int width)>& heightFor,
+                     const std::function<int(int width)>& namedHeightFor)
 {
     const QRect inside = window.rect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
-    // The control the field is part of (a spin box's edit, a combo box's) is the field too.
-    const QWidget* owner = field.parentWidget();
-    const QWidget& whole = owner && (qobject_cast<const QAbstractSpinBox*>(owner) ||
-                                     qobject_cast<const QComboBox*>(owner))
-                               ? *owner
-                               : field;
+    const QWidget& whole = WholeField(field);
     const QRect at(whole.mapTo(&window, QPoint(0, 0)), whole.size());
-    std::vector<QRect> controls = ControlsAround(window, whole, note);
+    std::vector<TControlPlace> controls = ControlsAround(window, whole, note);
     // Nor may a note hide the very field it speaks of.
-    controls.push_back(at);
-    const auto covered = [&controls](const QRect& place) {
-        return int(std::count_if(controls.begin(), controls.end(),
-                                 [&place](const QRect& c) { return place.intersects(c); }));
+    controls.push_back({at, true});
+    const QWidget* focus = QApplication::focusWidget();
+    const QRect typing =
+        focus && focus != &field && focus->window() == window.window() && window.isAncestorOf(focus)
+            ? QRect(focus->mapTo(&window, QPoint(0, 0)), focus->size())
+            : QRect();
+    struct Cost
+    {
+        int Outside = 0, Values = 0, Typing = 0, Others = 0;
+        auto operator<=>(const Cost&) const = default;
     };
-    const auto free = [&](const QRect& place) {
-        return inside.contains(place) && covered(place) == 0;
+    const auto cost = [&](const QRect& place) {
+        Cost c{inside.contains(place) ? 0 : 1, 0, place.intersects(typing) ? 1 : 0, 0};
+        for (const TControlPlace& control : controls)
+            if (place.intersects(control.Rect))
+                ++(control.Value ? c.Values : c.Others);
+        return c;
     };
     // The widths tried, the usual first: wider ones are lower, narrower ones fit beside.
     const int usual = std::min(inside.width(), std::max(at.width(), kWidth));
@@ -141,72 +245,86 @@ TNotePlace PlaceNote(const QWidget& window, const QWidget& field, const QWidget&
             std::find(widths.begin(), widths.end(), fitting) == widths.end())
             widths.push_back(fitting);
     }
-    const auto across = [&inside](int x, int width) {
-        return std::clamp(x, inside.left(), std::max(inside.left(), inside.right() + 1 - width));
-    };
 
-    // Beside the field: under it, above it, right of it, left of it.
-    std::vector<int> heights;
-    for (const int width : widths)
-        heights.push_back(heightFor(width));
-    std::vector<QRect> beside;
-    for (const bool under : {true, false})
-        for (std::size_t i = 0; i < widths.size(); ++i) {
-            const int width = widths[i];
-            const int y = under ? at.bottom() + 2 : at.top() - 1 - heights[i];
-            for (const int x : {across(at.left(), width), across(at.right() + 1 - width, width)})
-                beside.emplace_back(x, y, width, heights[i]);
-        }
-    for (const bool right : {true, false}) {
-        const int room = right ? inside.right() - at.right() - 2 : at.left() - 2 - inside.left();
-        for (const int width : widths) {
-            const int fitting = std::min(width, room);
-            if (fitting < kLeastWidth)
-                continue;
-            const int height = heightFor(fitting);
-            const int x = right ? at.right() + 3 : at.left() - 2 - fitting;
-            for (const int y : {at.top(), at.bottom() + 1 - height})
-                beside.emplace_back(x, y, fitting, height);
-        }
-    }
-    for (const QRect& place : beside)
-        if (free(place))
-            return {place, false};
+    // Beside the field, over nothing.
+    for (const QRect& place : PlacesBeside(at, inside, widths, heightFor, false))
+        if (cost(place) == Cost{})
+            return {place, false, false};
 
-    // Nowhere free: still beside the field, where it covers least, whole inside the window, and
-    // least of all over the control the user goes on typing into. It lies over its neighbours
-    // rather than away from its field or pushing them aside, and lets the mouse through to them.
-    const QWidget* focus = QApplication::focusWidget();
-    const QRect typing =
-        focus && focus != &field && focus->window() == window.window() && window.isAncestorOf(focus)
-            ? QRect(focus->mapTo(&window, QPoint(0, 0)), focus->size())
-            : QRect();
-    const QRect* least = &beside.front();
-    const auto cost = [&](const QRect& place) {
-        return (inside.contains(place) ? 0 : 10000) + (place.intersects(typing) ? 100 : 0) +
-               covered(place);
-    };
+    // Nowhere free: still beside the field, named, where it hides no other field's value (over
+    // captions, frames and room between them, as narrow and tall as it must), whole inside the
+    // window, least of all over the control the user goes on typing into, and over as few others
+    // as may be. It lies over its neighbours rather than away from its field or pushing them
+    // aside, and lets the mouse through to them.
+    std::vector<int> narrower = widths;
+    for (const int width : {kLeastWidth * 3 / 4, kNarrowest})
+        if (width < narrower.back())
+            narrower.push_back(width);
+    const std::vector<QRect> places =
+        PlacesBeside(at, inside, narrower, namedHeightFor ? namedHeightFor : heightFor, true);
+    const QRect* least = &places.front();
+    Cost leastCost = cost(*least);
     // Of two that cover as much, the lower one hides less of what it covers.
-    for (const QRect& place : beside)
-        if (std::pair(cost(place), place.height()) < std::pair(cost(*least), least->height()))
+    for (const QRect& place : places)
+        if (const Cost c = cost(place);
+            std::pair(c, place.height()) < std::pair(leastCost, least->height())) {
             least = &place;
-    return {*least, true};
+            leastCost = c;
+        }
+    return {*least, true, leastCost.Outside > 0 || leastCost.Values > 0};
 }
 
-QStringList ControlsUnderNote(const QLabel& note, const QWidget& field)
+QRect NotePopupPlace(const QWidget& window, const QWidget& field, int width,
+                     const std::function<int(int width)>& heightFor)
+{
+    constexpr int kGap = 2;
+    const QWidget& whole = WholeField(field);
+    const QRect at(whole.mapToGlobal(QPoint(0, 0)), whole.size());
+    const QRect outer = window.isWindow() ? window.frameGeometry()
+                                          : QRect(window.mapToGlobal(QPoint(0, 0)), window.size());
+    const int height = heightFor(width);
+    const QRect places[] = {
+        {outer.right() + 1 + kGap, at.top(), width, height},
+        {outer.left() - kGap - width, at.top(), width, height},
+        {at.left(), outer.bottom() + 1 + kGap, width, height},
+        {at.left(), outer.top() - kGap - height, width, height},
+    };
+    // How far a place lies from the field: the nearest that the screen holds is taken.
+    const auto distance = [&at](const QRect& place) {
+        const int across = std::max({0, place.left() - at.right(), at.left() - place.right()});
+        const int down = std::max({0, place.top() - at.bottom(), at.top() - place.bottom()});
+        return across + down;
+    };
+    const QScreen* screen = window.screen();
+    const QRect room = screen ? screen->availableGeometry() : QRect();
+    const QRect* nearest = nullptr;
+    for (const QRect& place : places)
+        if (room.contains(place) && (!nearest || distance(place) < distance(*nearest)))
+            nearest = &place;
+    return nearest ? *nearest : places[0];
+}
+
+QRect NoteRect(const QLabel& note, const QWidget& field)
 {
     const QWidget& window = NoteWindow(field);
-    const QRect place(note.mapTo(&window, QPoint(0, 0)), note.size());
+    if (note.isWindow())
+        return {window.mapFromGlobal(note.mapToGlobal(QPoint(0, 0))), note.size()};
+    return {note.mapTo(&window, QPoint(0, 0)), note.size()};
+}
+
+namespace {
+
+// The controls of field's window under note, as ControlsUnderNote names them; with values, only
+// the other fields whose values it hides.
+QStringList Under(const QLabel& note, const QWidget& field, bool values)
+{
+    const QWidget& window = NoteWindow(field);
+    const QRect place = NoteRect(note, field);
     // A cell's note may lie over the other cells of its grid.
     const QAbstractItemView* grid = nullptr;
     for (const QWidget* w = field.parentWidget(); w && !grid; w = w->parentWidget())
         grid = qobject_cast<const QAbstractItemView*>(w);
-    // The field itself is covered too, whole where it is part of a spin box or a combo box.
-    const QWidget* owner = field.parentWidget();
-    const QWidget& whole = owner && (qobject_cast<const QAbstractSpinBox*>(owner) ||
-                                     qobject_cast<const QComboBox*>(owner))
-                               ? *owner
-                               : field;
+    const QWidget& whole = WholeField(field);
     QStringList covered;
     for (const QWidget* w : window.findChildren<QWidget*>()) {
         const auto* label = qobject_cast<const QLabel*>(w);
@@ -220,8 +338,11 @@ QStringList ControlsUnderNote(const QLabel& note, const QWidget& field)
             (!own && (w->isAncestorOf(&field) || whole.isAncestorOf(w) ||
                       (grid && grid->viewport()->isAncestorOf(w)))))
             continue;
+        if (values && (own || ValueArea(*w).isEmpty()))
+            continue;
         // What shows of it: a page scrolled or cut by its panel shows only part.
-        QRect shown(w->mapTo(&window, QPoint(0, 0)), w->size());
+        const QRect area = values ? ValueArea(*w) : w->rect();
+        QRect shown = area.translated(w->mapTo(&window, QPoint(0, 0)));
         for (const QWidget* p = w->parentWidget(); p && p != &window; p = p->parentWidget())
             shown &= QRect(p->mapTo(&window, QPoint(0, 0)), p->size());
         if (place.intersects(shown))
@@ -232,4 +353,16 @@ QStringList ControlsUnderNote(const QLabel& note, const QWidget& field)
                                   : QString());
     }
     return covered;
+}
+
+} // namespace
+
+QStringList ControlsUnderNote(const QLabel& note, const QWidget& field)
+{
+    return Under(note, field, false);
+}
+
+QStringList ValuesUnderNote(const QLabel& note, const QWidget& field)
+{
+    return Under(note, field, true);
 }

@@ -2,9 +2,11 @@
 
 #include "HeldClose.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -36,6 +38,34 @@ void TProgressWnd::showEvent(QShowEvent* event)
 {
     TBaseForm::showEvent(event);
     PBProgress->setValue(0);
+    KeepOverOwner();
+}
+
+void TProgressWnd::KeepOverOwner()
+{
+    QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (owner != FOwner) {
+        if (FOwner)
+            FOwner->removeEventFilter(this);
+        FOwner = owner;
+        if (owner)
+            owner->installEventFilter(this);
+    }
+    // A window lent to another parent after it was first shown may keep the window system's tie
+    // to the one before, or none: it is tied to its owner anew at each showing.
+    if (owner && windowHandle() && owner->windowHandle() &&
+        windowHandle()->transientParent() != owner->windowHandle())
+        windowHandle()->setTransientParent(owner->windowHandle());
+    raise();
+}
+
+bool TProgressWnd::eventFilter(QObject* watched, QEvent* event)
+{
+    // The owner brought to the front (a click on it, the task bar) would cover it.
+    if (watched == FOwner && event->type() == QEvent::WindowActivate && isVisible() &&
+        parentWidget() && parentWidget()->window() == FOwner)
+        raise();
+    return TBaseForm::eventFilter(watched, event);
 }
 
 void TProgressWnd::SetStatus(const QString& status)

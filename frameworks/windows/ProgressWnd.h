@@ -2,12 +2,16 @@
 
 #include "BaseForm.h"
 
+#include <QPointer>
+
 class QLabel;
 class QProgressBar;
 class QPushButton;
 
 // The shared modeless progress window of long operations: a status line, a bar of 0..100 and an
-// abort button that only raises Aborted; the caller decides what an abort request does.
+// abort button that only raises Aborted; the caller decides what an abort request does. Shown with
+// a parent (the window whose work it follows), it stays over that window: a window of that
+// window's own, raised again whenever that window is activated.
 class TProgressWnd : public TBaseForm
 {
     Q_OBJECT
@@ -38,4 +42,11 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Follows the window it belongs to now, as its parent says.
+    void KeepOverOwner();
+
+    QPointer<QWidget> FOwner;
 };

@@ -4,6 +4,7 @@
 // Shift+Tab moves back in a grid and no key is lost.
 #include "InputGuard.h"
 #include "NamedControls.h"
+#include "NotePlace.h"
 #include "SmartListCellDelegate.h"
 #include "SmartListView.h"
 #include "TDateFrame.h"
@@ -743,6 +744,133 @@ TEST(TypedInputNote, ANoteLiesBesideItsFieldInEveryShapeOfWindow)
         QApplication::processEvents();
         EXPECT_FALSE(note->isVisible());
         EXPECT_EQ(window.size(), size);
+        EXPECT_EQ(MovedBetween(before, PlacesIn(window)).join(u'\n').toStdString(), "");
+    }
+    QLocale::setDefault(QLocale::c());
+}
+
+// In a crowded window, where every place beside a refused field covers something, the note hides
+// no other field's value (an edit, a spin box, a combo box, a check box's mark and text): it wraps
+// narrower over the captions, slides along the field to the room beside its neighbours' texts or,
+// where no such place is left, shows as a window of its own just outside the window. Nothing of
+// the window moves.
+TEST(TypedInputNote, ACrowdedNoteHidesNoOtherFieldsValue)
+{
+    LoadPolishTexts();
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    enum class Lies
+    {
+        OverCaptions, // in the window, over captions or empty room
+        Outside       // a window of its own
+    };
+    const struct
+    {
+        const char* Shape;
+        std::function<QLineEdit*(QWidget& window)> Build;
+        Lies Where;
+    } kShapes[] = {
+        {"packed rows of two columns, room over the captions",
+         [](QWidget& window) {
+             auto* grid = new QGridLayout(&window);
+             grid->setVerticalSpacing(1);
+             QLineEdit* middle = nullptr;
+             for (int row = 0; row < 6; ++row) {
+                 grid->addWidget(new QLabel(u"Wiersz %1 deklaracji:"_s.arg(row + 10), &window), row,
+                                 0);
+                 QLineEdit* edit = NamedAmountEdit(&window, u"EAmount%1"_s.arg(row));
+                 grid->addWidget(edit, row, 1);
+                 grid->addWidget(new QLabel(u"Podatek:"_s, &window), row, 2);
+                 grid->addWidget(NamedAmountEdit(&window, u"ETax%1"_s.arg(row)), row, 3);
+                 if (row == 3)
+                     middle = edit;
+             }
+             window.setFixedWidth(640);
+             return middle;
+         },
+         Lies::OverCaptions},
+        {"a host over a short option, with a port beside it",
+         [](QWidget& window) {
+             auto* rows = new QVBoxLayout(&window);
+             rows->setSpacing(1);
+             auto* line = new QHBoxLayout;
+             line->addWidget(new QLabel(u"Host:"_s, &window));
+             QLineEdit* host = NamedAmountEdit(&window, u"EHost"_s);
+             line->addWidget(host, 3);
+             line->addWidget(new QLabel(u"Port:"_s, &window));
+             line->addWidget(NamedAmountEdit(&window, u"EPort"_s), 1);
+             rows->addLayout(line);
+             rows->addWidget(new QCheckBox(u"Pasywny"_s, &window));
+             rows->addWidget(new QCheckBox(u"TLS"_s, &window));
+             auto* name = new QHBoxLayout;
+             name->addWidget(new QLabel(u"Imię:"_s, &window));
+             name->addWidget(NamedEdit(&window, u"EFirstName"_s));
+             rows->addLayout(name);
+             window.setFixedWidth(560);
+             return host;
+         },
+         Lies::OverCaptions},
+        {"a field boxed in by fields on every side",
+         [](QWidget& window) {
+             auto* grid = new QGridLayout(&window);
+             grid->setSpacing(1);
+             grid->setContentsMargins(1, 1, 1, 1);
+             QLineEdit* middle = nullptr;
+             for (int row = 0; row < 3; ++row)
+                 for (int column = 0; column < 3; ++column) {
+                     QLineEdit* edit =
+                         NamedAmountEdit(&window, u"EAmount%1%2"_s.arg(row).arg(column));
+                     grid->addWidget(edit, row, column);
+                     if (row == 1 && column == 1)
+                         middle = edit;
+                 }
+             window.setFixedWidth(300);
+             return middle;
+         },
+         Lies::Outside},
+    };
+    for (const auto& shape : kShapes) {
+        SCOPED_TRACE(shape.Shape);
+        QDialog window;
+        QLineEdit* field = shape.Build(window);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        const WidgetPlaces before = PlacesIn(window);
+        TypeOver(*field, u"12.50"_s);
+        QTest::keyClick(field, Qt::Key_Tab);
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        const QLabel* note = TInputGuard::Of(*field)->Note();
+        ASSERT_NE(note, nullptr);
+        SaveScreenshot(window,
+                       u"note-crowded-"_s + QString::fromLatin1(shape.Shape).replace(u' ', u'-'));
+        EXPECT_EQ(ValuesUnderNote(*note, *field).join(u", "_s).toStdString(), "");
+        EXPECT_EQ(NotePlaceFault(*note, *field).toStdString(), "");
+        EXPECT_EQ(note->isWindow(), shape.Where == Lies::Outside);
+        // Away from the field's own label, the note names its field.
+        EXPECT_TRUE(note->text().startsWith(FieldCaption(*field))) << note->text().toStdString();
+        EXPECT_EQ(MovedBetween(before, PlacesIn(window)).join(u'\n').toStdString(), "");
+        if (shape.Where == Lies::Outside) {
+            // Over every window, it waits hidden while another window of the program is active.
+            QDialog other;
+            other.show();
+            other.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+            for (int i = 0; i < 3; ++i)
+                QApplication::processEvents();
+            EXPECT_EQ(TInputGuard::Of(*field)->Note(), nullptr);
+            other.hide();
+            window.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+            for (int i = 0; i < 3; ++i)
+                QApplication::processEvents();
+            ASSERT_NE(TInputGuard::Of(*field)->Note(), nullptr);
+            EXPECT_EQ(NotePlaceFault(*TInputGuard::Of(*field)->Note(), *field).toStdString(), "");
+        }
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_EQ(TInputGuard::Of(*field)->Note(), nullptr);
         EXPECT_EQ(MovedBetween(before, PlacesIn(window)).join(u'\n').toStdString(), "");
     }
     QLocale::setDefault(QLocale::c());

@@ -202,11 +202,24 @@ bool BesideItsField(const QLabel& note, const QWidget& field)
                                      qobject_cast<const QComboBox*>(owner))
                                ? *owner
                                : field;
-    const QRect place(note.mapTo(&window, QPoint(0, 0)), note.size());
+    const QRect place = NoteRect(note, field);
     const QRect edit(whole.mapTo(&window, QPoint(0, 0)), whole.size());
     constexpr int kGap = 4;
     const bool overlapsAcross = place.left() <= edit.right() && place.right() >= edit.left();
     const bool overlapsDown = place.top() <= edit.bottom() && place.bottom() >= edit.top();
+    if (note.isWindow()) {
+        // A note of its own just outside the window's frame, across from the field.
+        const QRect frame = window.isWindow()
+                                ? QRect(window.mapFromGlobal(window.frameGeometry().topLeft()),
+                                        window.frameGeometry().size())
+                                : window.rect();
+        const QRect reach = frame.adjusted(-kGap, -kGap, kGap, kGap);
+        const bool outside = !place.intersects(frame) && place.intersects(reach);
+        const bool across =
+            (overlapsDown && (place.left() > frame.right() || place.right() < frame.left())) ||
+            (overlapsAcross && (place.top() > frame.bottom() || place.bottom() < frame.top()));
+        return outside && across;
+    }
     const bool under =
         overlapsAcross && place.top() > edit.bottom() && place.top() - edit.bottom() <= kGap;
     const bool above =
@@ -226,11 +239,16 @@ QStringList CoveredBy(const QLabel& note, const QWidget& field)
 QString NotePlaceFault(const QLabel& note, const QLineEdit& field)
 {
     const QWidget& window = NoteWindow(field);
-    if (!window.rect().contains(QRect(note.mapTo(&window, QPoint(0, 0)), note.size())))
+    // A note of its own lies outside its window; any other inside.
+    if (!note.isWindow() && !window.rect().contains(NoteRect(note, field)))
         return QStringLiteral("the note reaches out of its window");
+    if (note.isWindow() && NoteRect(note, field).intersects(window.rect()))
+        return QStringLiteral("the note, a window of its own, lies over its window");
     for (const QString& covered : CoveredBy(note, field))
         if (covered.startsWith(QStringLiteral("its own field ")))
             return QStringLiteral("the note lies over ") + covered;
+    if (const QStringList hidden = ValuesUnderNote(note, field); !hidden.isEmpty())
+        return QStringLiteral("the note hides the value of ") + hidden.join(QStringLiteral(", "));
     if (!BesideItsField(note, field))
         return QStringLiteral("the note lies away from its field: ") + note.text();
     return {};

@@ -48,11 +48,14 @@ bool ClickRowButton(TSmartListView& list, int row, const QString& hint);
 // grid.
 QStringList CoveredBy(const QLabel& note, const QWidget& field);
 // Whether note lies next to field (under it, above it, right or left of it, touching its edge),
-// whole inside their window.
+// whole inside their window; or, a window of its own, just outside the window's frame across from
+// the field.
 bool BesideItsField(const QLabel& note, const QWidget& field);
 // What is wrong with where field's note shows, empty when nothing: it lies away from its field,
-// reaches out of its window or lies over the field itself. Over other controls it may lie: where no
-// place beside the field is free it covers them rather than push them aside.
+// reaches out of its window, lies over the field itself or hides any part of another field's value
+// (ValueArea: an edit, a spin box, a combo box, a text box, a check box's mark and text). Over
+// other controls (captions, buttons, frames) it may lie: where no place beside the field is free it
+// covers them rather than push them aside.
 QString NotePlaceFault(const QLabel& note, const QLineEdit& field);
 // Stricter: what is wrong with the place of a shown note, empty when it is a child of its own
 // window (NoteWindow), shows, and lies beside its field over no other control.

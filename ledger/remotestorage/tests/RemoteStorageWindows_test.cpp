@@ -8,6 +8,7 @@
 #include "Customer.h"
 #include "DataJournal.h"
 #include "EditSession.h"
+#include "EmailFileStorageWnd.h"
 #include "FtpFileStorageAccountWnd.h"
 #include "FtpFileStorageAccountsFrame.h"
 #include "FtpFileStorageDirNameWnd.h"
@@ -18,6 +19,7 @@
 #include "FtpFileStorageSettingsWnd.h"
 #include "FtpFileStorageWnd.h"
 #include "FtpStorageClient.h"
+#include "GoogleDriveFileStorageWnd.h"
 #include "GuiLingo.h"
 #include "Hash.h"
 #include "InputGuard.h"
@@ -27,6 +29,7 @@
 #include "MultiStorage.h"
 #include "ObjectFactory.h"
 #include "ProgramServices.h"
+#include "ProgressWnd.h"
 #include "RequiredTools.h"
 #include "ScriptedUi.h"
 #include "ShellServices.h"
@@ -55,6 +58,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -223,6 +227,66 @@ TEST_F(RemoteWindows, ColumnsShareTheWidthAndABurstOfResizesRescalesOnce)
     frame.ResizeTimerTimer();
     EXPECT_FALSE(frame.ResizePending);
     EXPECT_EQ(header->sectionSize(0), int(first * 1000.0 / 500 + 0.5));
+}
+
+// The progress window of a transfer stays over the storage window it belongs to, whose content
+// it greys, in every storage and at every transfer (the window is lent to its owner for each one):
+// a window of that window's own, and raised again whenever the storage window is activated, so
+// its Anuluj is never hidden behind it.
+TEST_F(RemoteWindows, AProgressWindowStaysOverItsStorageWindow)
+{
+    struct Storage
+    {
+        const char* Name;
+        std::function<std::unique_ptr<TRemoteFileStorageBaseWnd>(UiServices&)> Make;
+    };
+    const Storage storages[] = {
+        {"FTP", [](UiServices& ui) { return std::make_unique<TFtpFileStorageWnd>(ui); }},
+        {"e-mail", [](UiServices& ui) { return std::make_unique<TEmailFileStorageWnd>(ui); }},
+        {"Google Drive",
+         [](UiServices& ui) { return std::make_unique<TGoogleDriveFileStorageWnd>(ui); }},
+    };
+    // Counts the raises of a window.
+    struct Raises : QObject
+    {
+        int Count = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::ZOrderChange)
+                ++Count;
+            return false;
+        }
+    };
+    for (const Storage& storage : storages) {
+        SCOPED_TRACE(storage.Name);
+        std::unique_ptr<TRemoteFileStorageBaseWnd> window = storage.Make(FUi);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        TProgressWnd* progress = nullptr;
+        for (int transfer = 0; transfer < 2; ++transfer) {
+            SCOPED_TRACE(transfer);
+            window->StoreBegin(nullptr);
+            progress = window->findChild<TProgressWnd*>();
+            ASSERT_NE(progress, nullptr) << "the progress window belongs to the storage window";
+            ASSERT_TRUE(progress->isVisible());
+            EXPECT_TRUE(progress->isWindow());
+            EXPECT_EQ(progress->parentWidget(), window.get());
+            ASSERT_NE(progress->windowHandle(), nullptr);
+            EXPECT_EQ(progress->windowHandle()->transientParent(), window->windowHandle());
+            Raises raises;
+            progress->installEventFilter(&raises);
+            window->activateWindow();
+            QApplication::setActiveWindow(window.get());
+            QApplication::processEvents();
+            EXPECT_GE(raises.Count, 1) << "raised as its storage window is activated";
+            EXPECT_TRUE(progress->isVisible());
+            EXPECT_EQ(progress->windowHandle()->transientParent(), window->windowHandle());
+            progress->removeEventFilter(&raises);
+            window->TransferEnd(nullptr);
+            EXPECT_FALSE(progress->isVisible());
+        }
+        window->hide();
+    }
 }
 
 TEST_F(RemoteWindows, TheTrustedCertificateShowsWholeInTheAccountWindow)
