@@ -13,6 +13,7 @@
 #include "ZipStreams.h"
 
 #include "AtomicFile.h"
+#include "OwnFile.h"
 #include "WholeFile.h"
 #include "WholeWrite.h"
 
@@ -87,7 +88,7 @@ bool RefusesExclusiveRename(int err)
 // A copy of from at to, flushed before it counts; to is never replaced.
 TPlaced CopyDurably(const QByteArray& from, const QByteArray& to, int& err)
 {
-    const TWholeFile source = TryReadWholeFile(QFile::decodeName(from));
+    const TWholeFile source = TryReadOwnFile(QFile::decodeName(from));
     if (source.Error != 0) {
         err = source.Error;
         return TPlaced::Failed;
@@ -169,7 +170,7 @@ TAside MoveAside(const QString& path)
 // written.
 QString KeepCutCopy(const QString& path)
 {
-    const TWholeFile journal = TryReadWholeFile(path);
+    const TWholeFile journal = TryReadOwnFile(path);
     if (journal.Error != 0)
         return {};
     const QByteArray& bytes = journal.Bytes;
@@ -222,8 +223,9 @@ void TLgDBStorage::TDataFileHold::Reset(const QString& path, int fd)
 
 void TLgDBStorage::HoldDataFile(const QString& fileName)
 {
-    FDataFileHold.Reset(ProtectionKey(fileName),
-                        OpenInHeldFolder(fileName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    // Never a pipe's open, which would wait for a writer: what is no file of the user's own is
+    // not held, and no write replaces it.
+    FDataFileHold.Reset(ProtectionKey(fileName), OpenOwnInHeldFolder(fileName, O_RDONLY));
 }
 
 TLgDBStorage::TLgDBStorage()
@@ -301,8 +303,17 @@ void TLgDBStorage::LoadArchiveStream(TMemoryStream& stream)
 
 void TLgDBStorage::LoadFromFile(const QString& fileName)
 {
-    TMemoryStream stream;
-    stream.LoadFromFile(fileName);
+    LoadWholeFile(fileName, ReadWholeFile(fileName));
+}
+
+void TLgDBStorage::LoadOwnDataFile(const QString& fileName)
+{
+    LoadWholeFile(fileName, ReadOwnFile(fileName));
+}
+
+void TLgDBStorage::LoadWholeFile(const QString& fileName, QByteArray bytes)
+{
+    TMemoryStream stream(std::move(bytes));
     const TDataFileIdentity wholeFile = TDataFileIdentity::Of(stream.Bytes());
     const bool checked = IsZipStream(stream);
     LoadArchiveStream(stream);
@@ -328,7 +339,8 @@ void TLgDBStorage::CheckNotProtected(const QString& fileName)
 {
     const QString key = ProtectionKey(fileName);
     if (FProtectedFiles.contains(key)) {
-        if (QFileInfo::exists(fileName))
+        // A link whose target is gone still stands in the place.
+        if (QFileInfo::exists(fileName) || QFileInfo(fileName).isSymLink())
             throw EDataFileProtected(fileName);
         FProtectedFiles.remove(key);
     }
@@ -503,9 +515,16 @@ QString UnreadTailSentence(const QString& path, const TJournalContent& content, 
                QString::number(records));
 }
 
-// What the user hears of a journal that could not be read to its end, after what it belongs to.
-QString ReadFailureSentence(const QString& reason)
+// What the user hears of a journal that could not be read to its end, after what it belongs to;
+// one that is no regular file of the user's own was never opened for reading.
+QString ReadFailureSentence(const TJournalContent& content)
 {
+    const QString& reason = content.ReadFailure;
+    if (content.NotOwn != TNotOwnFile::None)
+        return u"Nie jest to zwykły plik użytkownika (%1), więc program go nie odczytał i nie "
+               u"wczytał z niego żadnej zmiany. Pozostaje na swoim miejscu, nienaruszony, a dane "
+               u"otwarto tylko do odczytu, żeby nic go nie zastąpiło; usuń przyczynę (np. umieść w "
+               u"tym miejscu sam plik dziennika) i uruchom program ponownie."_s.arg(reason);
     return u"Odczyt przerwał błąd (%1), więc nie wiadomo, co dziennik zawiera dalej, i nie "
            u"wczytano z niego żadnej zmiany. Dziennik pozostaje na swoim miejscu, nienaruszony, a "
            u"dane otwarto tylko do odczytu, żeby nic go nie zastąpiło; sprawdź dysk i uruchom "
@@ -606,9 +625,9 @@ TJournalReplay TLgDBStorage::ReplayJournal(const QString& dataFile, bool readOnl
         if (!readOnly)
             KeepJournalInPlace(path, replay);
         replay.Message =
-            u"Dziennika zmian %1 pliku danych %2 nie udało się odczytać w całości. "_s.arg(
-                path, dataFile) +
-            ReadFailureSentence(content.ReadFailure);
+            u"Dziennika zmian %1 pliku danych %2 nie udało się odczytać%3. "_s.arg(
+                path, dataFile, content.NotOwn == TNotOwnFile::None ? u" w całości"_s : QString()) +
+            ReadFailureSentence(content);
         return replay;
     }
     if (!content.Records.isEmpty() && !LgDataObjectFactory()->IsKnownVersion(content.DataSign)) {
@@ -705,20 +724,49 @@ struct TLeftDataFile
     QString Path;
     int Rank = 0; // 2: the journal's records went into it; 1: the journal is its own; 0: neither
     qint64 Modified = 0; // nanoseconds
+    // The file read, by which the one put back is known to be it.
+    dev_t Device = 0;
+    ino_t Inode = 0;
     bool operator<(const TLeftDataFile& other) const
     {
         return std::pair(Rank, Modified) < std::pair(other.Rank, other.Modified);
     }
 };
 
-qint64 ModifiedNanoseconds(const QString& path)
+qint64 ModifiedNanoseconds(const struct stat& st)
 {
+    return qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+
+// A descriptor closed when it goes.
+struct TOpenFile
+{
+    int Fd = -1;
+    ~TOpenFile()
+    {
+        if (Fd >= 0)
+            ::close(Fd);
+    }
+};
+
+// The leftover's own file, opened again: the regular file of the user's that was read, or
+// EFOpenError.
+void OpenLeftDataFile(const TLeftDataFile& left, TOpenFile& file)
+{
+    TNotOwnFile notOwn = TNotOwnFile::None;
+    file.Fd = OpenOwnFile(left.Path, O_RDONLY, &notOwn);
     struct stat st
     {
     };
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return 0;
-    return qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    if (file.Fd >= 0 && ::fstat(file.Fd, &st) == 0 && st.st_dev == left.Device &&
+        st.st_ino == left.Inode)
+        return;
+    throw EFOpenError(
+        file.Fd < 0 ? FileFailureText(FileAction::Open, left.Path,
+                                      notOwn != TNotOwnFile::None ? NotOwnFileCause(notOwn)
+                                                                  : FileFailureCause(errno))
+                    : FileFailureText(FileAction::Open, left.Path,
+                                      u"pod tą nazwą jest już inny plik niż ten odczytany"_s));
 }
 
 } // namespace
@@ -729,25 +777,47 @@ std::optional<TJournalReplay> TLgDBStorage::RestoreStoppedReplace(const QString&
     const QDir folder = place.dir();
     const QString journal = TDataJournal::PathFor(dataFile);
     QStringList left;
+    QStringList notOwn; // named with what they are, left alone
     std::optional<TLeftDataFile> best;
     for (const QString& entry :
          folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
         if (!IsReplaceTemporary(entry, place.fileName()))
             continue;
         const QString path = folder.filePath(entry);
+        // What this program leaves is its user's regular file: a link (perhaps to another
+        // company's data), a pipe or a device under such a name is never read nor put back.
+        TOpenFile file;
+        TNotOwnFile kind = TNotOwnFile::None;
+        file.Fd = OpenOwnFile(path, O_RDONLY, &kind);
+        const int openError = file.Fd < 0 ? errno : 0;
+        if (kind != TNotOwnFile::None) {
+            notOwn.append(u"%1 (%2)"_s.arg(path, NotOwnFileCause(kind)));
+            continue;
+        }
         left.append(path);
         // Read as the load reads a data file: a file cut short or damaged (a stop while it was
         // written) or an empty placeholder is no data file to put back.
         try {
-            TMemoryStream stream;
-            stream.LoadFromFile(path);
+            struct stat st
+            {
+            };
+            TWholeFile whole;
+            if (file.Fd < 0)
+                whole.Error = openError;
+            else if (::fstat(file.Fd, &st) == 0)
+                whole = TryReadWholeOpenFile(file.Fd);
+            else
+                whole.Error = errno;
+            if (whole.Error != 0)
+                throw EFOpenError(WholeFileFailureText(path, whole));
+            TMemoryStream stream(std::move(whole.Bytes));
             const TDataFileIdentity wholeFile = TDataFileIdentity::Of(stream.Bytes());
             const bool checked = IsZipStream(stream);
             PrepareDataFile(stream);
             const TDataFileIdentity identity =
                 checked ? TDataFileIdentity::Of(stream.Bytes()) : wholeFile;
             const TJournalContent content = TDataJournal::Read(journal, identity, wholeFile);
-            TLeftDataFile found{path, 0, ModifiedNanoseconds(path)};
+            TLeftDataFile found{path, 0, ModifiedNanoseconds(st), st.st_dev, st.st_ino};
             if (content.Folded)
                 found.Rank = 2;
             else if (content.ReadFailure.isEmpty() && content.End != TJournalEnd::Foreign &&
@@ -759,6 +829,22 @@ std::optional<TJournalReplay> TLgDBStorage::RestoreStoppedReplace(const QString&
             // Named among the files kept, never put back.
         }
     }
+    const QString refused =
+        notOwn.isEmpty()
+            ? QString()
+            : u" Tych plików pod nazwami plików zapisu nie odczytano, bo nie są zwykłymi plikami "
+              u"użytkownika, i pozostawiono je bez zmian: %1."_s.arg(notOwn.join(u", "_s));
+    if (!best && !notOwn.isEmpty()) {
+        // Where the data went is not known: nothing may start in the empty place meanwhile.
+        TJournalReplay replay;
+        if (QFileInfo::exists(journal))
+            KeepJournalInPlace(journal, replay);
+        replay.OpenReadOnly = true;
+        replay.Message =
+            u"Nie ma pliku danych %1 ani pliku, z którego można go przywrócić."_s.arg(dataFile) +
+            refused + u" Dane otwarto tylko do odczytu."_s;
+        return replay;
+    }
     if (!best)
         return std::nullopt;
     left.removeOne(best->Path);
@@ -768,36 +854,41 @@ std::optional<TJournalReplay> TLgDBStorage::RestoreStoppedReplace(const QString&
         u"(np. zamknięciem programu lub zanikiem zasilania), zanim nowy plik zajął jego miejsce. "_s
             .arg(dataFile);
     const QString kept =
-        left.isEmpty()
-            ? QString()
-            : u" Pozostałe pliki tego zapisu zachowano bez zmian: %1."_s.arg(left.join(u", "_s));
+        (left.isEmpty()
+             ? QString()
+             : u" Pozostałe pliki tego zapisu zachowano bez zmian: %1."_s.arg(left.join(u", "_s))) +
+        refused;
     // Another copy may have put its own file in the place meanwhile: that one is loaded.
     bool placed = true;
     try {
         // A link leaves the file under its own name as well; without links the place takes a
         // copy, by a rename that never replaces a file put there meanwhile, or, where the folder
         // has no such rename either, by a plain one: the place named nothing a moment ago.
-        const QByteArray from = QFile::encodeName(best->Path);
+        // Through the descriptor of the file that was read: a link put under its name since
+        // is never what the place takes. The data file is the user's alone.
+        TOpenFile file;
+        OpenLeftDataFile(*best, file);
+        const QByteArray from = "/proc/self/fd/" + QByteArray::number(file.Fd);
+        struct stat st
+        {
+        };
         if (::linkat(AT_FDCWD, from.constData(), AT_FDCWD, QFile::encodeName(dataFile).constData(),
-                     0) != 0) {
+                     AT_SYMLINK_FOLLOW) == 0) {
+            if (::fstat(file.Fd, &st) == 0)
+                ::fchmod(file.Fd, st.st_mode & 0700);
+        } else {
             placed = errno != EEXIST;
-            TMemoryStream copy;
-            if (placed)
-                copy.LoadFromFile(best->Path);
+            TWholeFile copy;
+            if (placed && (copy = TryReadWholeOpenFile(file.Fd)).Error != 0)
+                throw EReadError(WholeFileFailureText(best->Path, copy));
             try {
-                placed = placed && AtomicReplaceOwnFile(dataFile, copy.Bytes(), -1,
+                placed = placed && AtomicReplaceOwnFile(dataFile, copy.Bytes, -1,
                                                         [] { return PlaceHolder::Writer; });
             } catch (const EWriteError&) {
                 if (QFileInfo::exists(dataFile))
                     throw;
-                AtomicWriteFile(dataFile, copy.Bytes());
+                AtomicWriteFile(dataFile, copy.Bytes);
             }
-            // A new file is the user's alone; the copy keeps what the data file allowed.
-            struct stat st
-            {
-            };
-            if (placed && ::stat(from.constData(), &st) == 0)
-                ::chmod(QFile::encodeName(dataFile).constData(), st.st_mode & 07777);
         }
         SyncFolder(folder.path());
     } catch (const Exception& e) {
@@ -848,9 +939,11 @@ TJournalReplay TLgDBStorage::KeepJournalWithoutDataFile(const QString& dataFile)
     replay.End = content.End;
     if (!content.ReadFailure.isEmpty()) {
         KeepJournalInPlace(path, replay);
-        replay.Message = u"Nie ma pliku danych %1, a dziennika zmian %2, zapisanego dla niego, nie "
-                         u"udało się odczytać w całości. "_s.arg(dataFile, path) +
-                         ReadFailureSentence(content.ReadFailure);
+        replay.Message =
+            u"Nie ma pliku danych %1, a dziennika zmian %2, zapisanego dla niego, nie "
+            u"udało się odczytać%3. "_s.arg(
+                dataFile, path, content.NotOwn == TNotOwnFile::None ? u" w całości"_s : QString()) +
+            ReadFailureSentence(content);
         return replay;
     }
     if (content.End == TJournalEnd::Clean && content.Records.isEmpty())
@@ -1044,7 +1137,7 @@ void TLgDBStorage::LoadDataFile(const QString& fileName)
 {
     const QString key = ProtectionKey(fileName);
     try {
-        LoadFromFile(fileName);
+        LoadOwnDataFile(fileName);
         FProtectedFiles.remove(key);
         FProtectedFiles.remove(ProtectionKey(TDataJournal::PathFor(fileName)));
     } catch (const ENewerDataVersion& e) {
