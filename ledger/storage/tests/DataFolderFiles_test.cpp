@@ -3,6 +3,7 @@
 // file, its journal or what a stopped replace leaves. The start never waits on one, never loads
 // what a link points to, never puts a link in the data file's place, and names each such file.
 #include "DataJournal.h"
+#include "DataSetFiles.h"
 #include "Exception.h"
 #include "LgDBStorage.h"
 #include "OwnFile.h"
@@ -181,4 +182,33 @@ TEST(DataFolderFiles, APutBackIsTheCheckedRegularFileTheUsersAlone)
     reloaded.LoadDataFile(path);
     reloaded.ReplayJournal(path, true);
     EXPECT_EQ(Books(reloaded), 3) << "the put-back data and the edit committed after it";
+}
+
+// A copy of a company's files takes only the user's own regular files: one that is no such file
+// fails the copy (never waited on, never followed) and the destination stays as it was.
+TEST(DataFolderFiles, ACopyOfTheSetsFilesTakesNoneButTheUsersOwnRegularFiles)
+{
+    UseLedgerFactory();
+    TempDir other;
+    SaveCompany(other, 3);
+    for (const TSpecialFile kind : SpecialFileKinds()) {
+        SCOPED_TRACE(SpecialFileName(kind));
+        TempDir from;
+        TempDir to;
+        SaveCompany(from, 1);
+        SaveCompany(to, 2);
+        const QString special = from.File(u"lg.ini"_s);
+        ASSERT_TRUE(MakeSpecialFile(kind, special, other.File(u"lg.dat"_s)));
+        const QByteArray data = to.Read(u"lg.dat"_s);
+        bool copied = true;
+        EXPECT_TRUE(RunsWithoutHang(
+            [&] {
+                copied = CopyDataSetFiles(from.Path(), to.Path(),
+                                          {u"lg.dat"_s, u"lg.jnl"_s, u"lg.ini"_s}, false);
+            },
+            {special}));
+        EXPECT_FALSE(copied);
+        EXPECT_EQ(to.Read(u"lg.dat"_s), data);
+        EXPECT_FALSE(QFileInfo::exists(to.File(u"lg.ini"_s)));
+    }
 }
