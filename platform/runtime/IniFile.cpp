@@ -166,8 +166,8 @@ TMemIniFile::TMemIniFile(const QString& fileName) : FFileName(fileName)
     // Settings are the user's own: a link, a pipe or a device under the name is told, never
     // read (a pipe would keep the program waiting).
     const TWholeFile file = TryReadOwnFile(fileName);
-    if (file.Error == ENOENT && file.NotOwn == TNotOwnFile::None)
-        return;
+    if ((file.Error == ENOENT || file.Error == ENOTDIR) && file.NotOwn == TNotOwnFile::None)
+        return; // no file there: an empty one
     if (file.Error != 0) {
         const QString text = WholeFileFailureText(fileName, file);
         if (file.Opened)
