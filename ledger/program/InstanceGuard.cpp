@@ -50,7 +50,8 @@ QByteArray ChannelFolderRecord(const QString& folder)
 {
     constexpr qsizetype kMaxChannelRecordSize = 4096;
     const QByteArray path = QFile::encodeName(JoinPath(folder, kChannelFolderRecordName));
-    const int file = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    // O_NONBLOCK: a pipe under the record's name is no record to wait for.
+    const int file = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (file < 0)
         return {};
     const TWholeFile whole = TryReadWholeOpenFile(file, kMaxChannelRecordSize);

@@ -94,8 +94,8 @@ int main(int argc, char** argv)
         SetApplicationWindows(nullptr);
     } catch (const Exception& e) {
         ErrorMsg(ui, e.Message());
-    } catch (const std::exception&) {
-        ErrorMsg(ui, QString());
+    } catch (const std::exception& e) {
+        ErrorMsg(ui, UnexpectedStartFailureText(e));
     }
     TStoppingApplication::SetLastResort(nullptr);
     CloseSplashWnd(); // still open when the start failed after it

@@ -46,6 +46,7 @@
 #include <QFileInfo>
 
 #include <memory>
+#include <new>
 
 #include <unistd.h>
 
@@ -249,7 +250,8 @@ void LoadDatabase()
         // This copy alone writes the data folder, so what a stopped write left is nobody's.
         RemoveStaleTemporaries(CompanyFolder(), MultiStorage().DataFileNames);
     }
-    if (!QFileInfo::exists(path)) {
+    // A link whose target is gone is no missing data file: the load tells what it is.
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) {
         // A read-only copy shows what a stopped replace left, or says why it shows nothing.
         ReplayDataJournal(path, DataSetReadOnly());
         AttachDataJournal(path);
@@ -258,7 +260,7 @@ void LoadDatabase()
     if (DataSetReadOnly()) {
         // The running copy owns the file: even a damaged one is left exactly where it is.
         try {
-            store.LoadFromFile(path);
+            store.LoadOwnDataFile(path);
             ReplayDataJournal(path, true);
         } catch (const Exception& e) {
             store.ClearAll();
@@ -389,4 +391,15 @@ TSplashWnd* SplashWnd()
 void CloseSplashWnd()
 {
     GSplash.reset();
+}
+
+QString UnexpectedStartFailureText(const std::exception& error)
+{
+    if (dynamic_cast<const std::bad_alloc*>(&error))
+        return u"Programowi zabrakło pamięci, więc nie może kontynuować pracy. Zamknij inne "
+               u"programy i uruchom go ponownie."_s;
+    const QString detail = QString::fromLocal8Bit(error.what()).trimmed();
+    return u"Program nie może kontynuować pracy z powodu nieoczekiwanego błędu%1. Uruchom go "
+           u"ponownie; jeśli błąd się powtórzy, skontaktuj się z pomocą techniczną."_s.arg(
+               detail.isEmpty() ? QString() : u" (%1)"_s.arg(detail));
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <exception>
 #include <vector>
 
 class TSplashWnd;
@@ -28,3 +29,7 @@ bool InitializeApplication(bool full);
 // The splash window of the full start-up until CloseSplashWnd; null otherwise.
 TSplashWnd* SplashWnd();
 void CloseSplashWnd();
+
+// What the user reads when an error that is none of the program's own ends the start (error's
+// text is the library's, in English, and may be empty): what happened, in Polish.
+QString UnexpectedStartFailureText(const std::exception& error);

@@ -141,20 +141,26 @@ TJournalContent UnreadableContent()
 
 // The journal's bytes as the file holds them to its end; nothing, and why (in reason), when a read
 // fails on the way: the bytes before the failure are no shorter journal.
-std::optional<QByteArray> ReadJournalBytes(const QString& path, QString& reason)
+// Only the user's own regular file is read: a link, a pipe or a device in its place is told
+// (notOwn), never read.
+std::optional<QByteArray> ReadJournalBytes(const QString& path, QString& reason,
+                                           TNotOwnFile* notOwn = nullptr)
 {
-    TWholeFile file = TryReadWholeFile(path);
+    TWholeFile file = TryReadOwnFile(path);
+    if (notOwn)
+        *notOwn = file.NotOwn;
     if (file.Error != 0) {
-        reason = FileFailureCause(file.Error);
+        reason = WholeFileFailureCause(file);
         return std::nullopt;
     }
     return std::move(file.Bytes);
 }
 
-TJournalContent ReadFailedContent(const QString& reason)
+TJournalContent ReadFailedContent(const QString& reason, TNotOwnFile notOwn)
 {
     TJournalContent content = UnreadableContent();
     content.ReadFailure = reason;
+    content.NotOwn = notOwn;
     return content;
 }
 
@@ -249,6 +255,42 @@ bool MayBeCutHead(const char* data, qint64 left, std::uint64_t id, std::uint64_t
     return left < 4 || Get<std::uint32_t>(data) <= TDataJournal::kMaxRecordSize;
 }
 
+// The same start of a head, then zero bytes past a head's size: the file system made the file as
+// long as the append asked before its bytes landed. They reach no further than the record its
+// length gives, and a head's worth past it at most, as zeros after a whole record do; more stand
+// where later records were. The length must be there whole to tell that.
+bool MayBeCutHeadThenZeros(const char* data, qint64 left, std::uint64_t id, std::uint64_t number)
+{
+    qint64 written = left;
+    while (written > 0 && data[written - 1] == 0)
+        --written;
+    return written >= 4 && written < kRecordHeadSize && MayBeCutHead(data, written, id, number) &&
+           left <= 2 * kRecordHeadSize + qint64(Get<std::uint32_t>(data));
+}
+
+// The smallest unit a disk writes: what a stop lets land of an append ends at such a boundary of
+// the file (or is none of it), and the file system may show zeros from there on.
+constexpr qint64 kSectorSize = 512;
+
+// Whether the record whose whole checked head starts at record (of the current form), its
+// payload failing its check, is an append a stop cut with zeros beyond: nothing but zero bytes
+// from some point of the payload to the file's end, that stretch holding a sector's boundary
+// before the record's end (where the bytes that landed can have stopped), and no more than a
+// head's worth of zeros past the record's end. Zeros that end a payload of their own, with no
+// such boundary in them, leave a damaged record damaged.
+bool IsCutPayloadThenZeros(const char* data, qint64 record, qint64 length, qint64 size)
+{
+    const qint64 body = record + kRecordHeadSize;
+    const qint64 end = body + length;
+    if (size - end > kRecordHeadSize)
+        return false;
+    qint64 zeros = size;
+    while (zeros > body && data[zeros - 1] == 0)
+        --zeros;
+    const qint64 boundary = (zeros + kSectorSize - 1) / kSectorSize * kSectorSize;
+    return boundary < end;
+}
+
 // The head of the record at data, left bytes before the file's end; for the current form the
 // journal's identity and the number this record must carry.
 //
@@ -256,7 +298,9 @@ bool MayBeCutHead(const char* data, qint64 left, std::uint64_t id, std::uint64_t
 // before the next starts, so a stop leaves whole records, then at most one record's first bytes
 // (perhaps followed by zeros where the disk kept the length but not the last blocks). Those
 // bytes are a head's start that agrees with the head the append wrote, or a whole checked head
-// of the right number and identity whose payload the end cuts. Anything else is damage: a head
+// of the right number and identity whose payload the end cuts; either may be followed by zeros
+// up to the record's length and a head's worth past it (MayBeCutHeadThenZeros, and in Parse
+// IsCutPayloadThenZeros). Anything else is damage: a head
 // of another number or journal, a length that covers a later checked head of this journal
 // (within the file or past its end: a record's own payload holds none), or bytes after a
 // whole record that begin no such head. A whole checked head whose length runs past the end
@@ -309,6 +353,8 @@ TRecordHead ReadRecordHead(TForm form, const char* data, qint64 left, std::uint6
         // record of the journal.
         if (CheckedHeadIn(data + 1, end, end, id, number))
             head.Damage = TJournalDamage::StrayBytes;
+        else if (MayBeCutHeadThenZeros(data, left, id, number))
+            head.End = TJournalEnd::TornTail;
         return head;
     }
     if (Get<std::uint64_t>(data + kRecordJournalAt) != id)
@@ -507,6 +553,11 @@ TJournalContent TDataJournal::Parse(const QByteArray& bytes, const TDataFileIden
         }
         const qint64 end = position + head.HeadSize + head.Length;
         if (Crc32(data + position + head.HeadSize, head.Length) != head.Crc) {
+            if (form == TForm::Current &&
+                IsCutPayloadThenZeros(data, position, head.Length, size)) {
+                content.End = TJournalEnd::TornTail;
+                break;
+            }
             // Every byte of the record is there, so no append was cut short: this is damage,
             // the last record included.
             content.End = TJournalEnd::Damaged;
@@ -535,9 +586,10 @@ TJournalContent TDataJournal::ReadWithoutDataFile(const QString& path)
     if (!QFile::exists(path))
         return {};
     QString reason;
-    const std::optional<QByteArray> bytes = ReadJournalBytes(path, reason);
+    TNotOwnFile notOwn = TNotOwnFile::None;
+    const std::optional<QByteArray> bytes = ReadJournalBytes(path, reason, &notOwn);
     if (!bytes)
-        return ReadFailedContent(reason);
+        return ReadFailedContent(reason, notOwn);
     // Every form names its data file at the same place.
     const TDataFileIdentity named = bytes->size() >= kMagicSize + kSignSize + kIdentitySize
                                         ? IdentityAt(bytes->constData() + kMagicSize + kSignSize)
@@ -579,8 +631,9 @@ TJournalContent TDataJournal::Read(const QString& path, const TDataFileIdentity&
     if (!QFile::exists(path))
         return {};
     QString reason;
-    const std::optional<QByteArray> bytes = ReadJournalBytes(path, reason);
-    return bytes ? Parse(*bytes, base, wholeFile) : ReadFailedContent(reason);
+    TNotOwnFile notOwn = TNotOwnFile::None;
+    const std::optional<QByteArray> bytes = ReadJournalBytes(path, reason, &notOwn);
+    return bytes ? Parse(*bytes, base, wholeFile) : ReadFailedContent(reason, notOwn);
 }
 
 namespace {
@@ -688,9 +741,10 @@ void TDataJournal::Open(const QString& path, const TDataFileIdentity& base,
 void TDataJournal::OpenWritten(const QString& path, const TDataFileIdentity& base, qint64 length,
                                std::uint64_t id, std::uint64_t nextNumber)
 {
-    const int fd = OpenInHeldFolder(path, O_RDWR | O_CLOEXEC);
+    TNotOwnFile notOwn = TNotOwnFile::None;
+    const int fd = OpenOwnInHeldFolder(path, O_RDWR, &notOwn);
     if (fd < 0)
-        RaiseIo(path, SystemReason());
+        RaiseIo(path, notOwn != TNotOwnFile::None ? NotOwnFileCause(notOwn) : SystemReason());
     // Read whole, as every read of a data file: a file system that gives a few bytes a read
     // has its header all the same.
     const TWholeFile written = TryReadWholeOpenFile(fd);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Exception.h"
+#include "OwnFile.h"
 
 #include <QByteArray>
 #include <QByteArrayList>
@@ -36,7 +37,8 @@ struct TDataFileIdentity
 enum class TJournalEnd
 {
     Clean,     // every byte belonged to a whole record (or there was no journal)
-    TornTail,  // the last record was cut short, as a stop mid-append leaves it: not read
+    TornTail,  // the last record was cut short, as a stop mid-append leaves it (perhaps with
+               // zeros after its bytes that landed): not read
     Damaged,   // a record failed its check or is out of its place: the records before it were read
     Foreign,   // written against another data file: nothing was read
     Unreadable // the header is damaged, or a read failed (ReadFailure): nothing was read
@@ -83,6 +85,9 @@ struct TJournalContent
     // Unreadable because a read of the file failed before its end (why; empty: the header is
     // damaged). What it holds past that point is unknown, so it is no journal cut short.
     QString ReadFailure;
+    // Unreadable because what stands under the journal's name is no regular file of the user's
+    // own (ReadFailure says what it is): it was never opened for reading.
+    TNotOwnFile NotOwn = TNotOwnFile::None;
 };
 
 // The journal beside a data file ("lg.dat" -> "lg.jnl"): a header naming the data file it

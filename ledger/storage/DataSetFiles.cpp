@@ -2,6 +2,7 @@
 
 #include "AtomicFile.h"
 #include "Exception.h"
+#include "OwnFile.h"
 #include "Paths.h"
 #include "WholeFile.h"
 #include "WholeWrite.h"
@@ -103,8 +104,12 @@ QString WriteTemporary(const QString& source, const QString& folder, const QStri
     const QString target = JoinPath(folder, temporary);
     bool ok = true;
     if (!empty) {
-        QFile in(source);
-        ok = in.open(QIODevice::ReadOnly);
+        // Only the user's own regular file: a link, a pipe or a device fails the copy.
+        QFile in;
+        const int fd = OpenOwnFile(source, O_RDONLY);
+        ok = fd >= 0 && in.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+        if (fd >= 0 && !ok)
+            ::close(fd);
         while (ok && !in.atEnd()) {
             const QByteArray block = in.read(kCopyBlock);
             if (block.isEmpty() && in.error() != QFileDevice::NoError)
@@ -152,7 +157,9 @@ DataSetLock::DataSetLock(const QString& folder)
         return;
     }
     const QString path = JoinPath(key, QString::fromUtf16(kDataSetLockName));
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    // Never through a link: the lock file is made in the set's own folder or not at all.
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
         return;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -185,7 +192,7 @@ QStringList CompletePendingCopy(const QString& folder, const QStringList& names)
     if (!lock.IsLocked())
         return {}; // another process is at work on the set; it finishes its own copy
     const QString journal = JoinPath(folder, QString::fromUtf16(kDataSetCopyJournalName));
-    if (const TWholeFile file = TryReadWholeFile(journal); file.Opened) {
+    if (const TWholeFile file = TryReadOwnFile(journal); file.Opened) {
         // Its end unknown, the copy can be neither finished nor undone: all of it stays for
         // the next attempt.
         if (file.Error != 0)
@@ -242,7 +249,11 @@ bool CopyDataSetFiles(const QString& from, const QString& to, const QStringList&
     };
     for (const QString& name : names) {
         const QString source = JoinPath(from, name);
-        const bool exists = QFileInfo(source).isFile();
+        // Anything under the name counts: what is no file of the user's own fails the copy.
+        struct stat st
+        {
+        };
+        const bool exists = ::lstat(QFile::encodeName(source).constData(), &st) == 0;
         if (!exists && !missingAsEmpty)
             continue;
         const QString temporary = WriteTemporary(source, to, name, !exists);

@@ -13,6 +13,7 @@
 #include "ZipStreams.h"
 
 #include "AtomicFile.h"
+#include "OwnFile.h"
 #include "WholeFile.h"
 #include "WholeWrite.h"
 
@@ -88,7 +89,7 @@ bool RefusesExclusiveRename(int err)
 // A copy of from at to, flushed before it counts; to is never replaced.
 TPlaced CopyDurably(const QByteArray& from, const QByteArray& to, int& err)
 {
-    const TWholeFile source = TryReadWholeFile(QFile::decodeName(from));
+    const TWholeFile source = TryReadOwnFile(QFile::decodeName(from));
     if (source.Error != 0) {
         err = source.Error;
         return TPlaced::Failed;
@@ -170,7 +171,7 @@ TAside MoveAside(const QString& path)
 // written.
 QString KeepCutCopy(const QString& path)
 {
-    const TWholeFile journal = TryReadWholeFile(path);
+    const TWholeFile journal = TryReadOwnFile(path);
     if (journal.Error != 0)
         return {};
     const QByteArray& bytes = journal.Bytes;
@@ -227,8 +228,9 @@ void TLgDBStorage::TDataFileHold::Reset(const QString& path, int fd)
 
 void TLgDBStorage::HoldDataFile(const QString& fileName)
 {
-    FDataFileHold.Reset(ProtectionKey(fileName),
-                        OpenInHeldFolder(fileName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    // Never a pipe's open, which would wait for a writer: what is no file of the user's own is
+    // not held, and no write replaces it.
+    FDataFileHold.Reset(ProtectionKey(fileName), OpenOwnInHeldFolder(fileName, O_RDONLY));
 }
 
 TLgDBStorage::TLgDBStorage()
@@ -309,8 +311,17 @@ void TLgDBStorage::LoadArchiveStream(TMemoryStream& stream)
 
 void TLgDBStorage::LoadFromFile(const QString& fileName)
 {
-    TMemoryStream stream;
-    stream.LoadFromFile(fileName);
+    LoadWholeFile(fileName, ReadWholeFile(fileName));
+}
+
+void TLgDBStorage::LoadOwnDataFile(const QString& fileName)
+{
+    LoadWholeFile(fileName, ReadOwnFile(fileName));
+}
+
+void TLgDBStorage::LoadWholeFile(const QString& fileName, QByteArray bytes)
+{
+    TMemoryStream stream(std::move(bytes));
     const TDataFileIdentity wholeFile = TDataFileIdentity::Of(stream.Bytes());
     const bool checked = IsZipStream(stream);
     LoadArchiveStream(stream);
@@ -338,7 +349,8 @@ void TLgDBStorage::CheckNotProtected(const QString& fileName)
     if (FEmptyPlaces.contains(key) && !QFileInfo::exists(fileName))
         throw EDataFileProtected(fileName, true);
     if (FProtectedFiles.contains(key)) {
-        if (QFileInfo::exists(fileName))
+        // A link whose target is gone still stands in the place.
+        if (QFileInfo::exists(fileName) || QFileInfo(fileName).isSymLink())
             throw EDataFileProtected(fileName);
         FProtectedFiles.remove(key);
     }
@@ -460,11 +472,45 @@ struct TLeftDataFile
     QString Path;
     int Rank = 0; // 2: the journal's records went into it; 1: the journal is its own; 0: neither
     qint64 Modified = 0; // nanoseconds
+    // The file read, by which the one put back is known to be it.
+    qint64 Device = 0;
+    qint64 Inode = 0;
     bool operator<(const TLeftDataFile& other) const
     {
         return std::pair(Rank, Modified) < std::pair(other.Rank, other.Modified);
     }
 };
+
+// A descriptor closed when it goes.
+struct TOpenFile
+{
+    int Fd = -1;
+    ~TOpenFile()
+    {
+        if (Fd >= 0)
+            ::close(Fd);
+    }
+};
+
+// The leftover's own file, opened again: the regular file of the user's that was read, or
+// EFOpenError.
+void OpenLeftDataFile(const TLeftDataFile& left, TOpenFile& file)
+{
+    TNotOwnFile notOwn = TNotOwnFile::None;
+    file.Fd = OpenOwnFile(left.Path, O_RDONLY, &notOwn);
+    struct stat st
+    {
+    };
+    if (file.Fd >= 0 && ::fstat(file.Fd, &st) == 0 && qint64(st.st_dev) == left.Device &&
+        qint64(st.st_ino) == left.Inode)
+        return;
+    throw EFOpenError(
+        file.Fd < 0 ? FileFailureText(FileAction::Open, left.Path,
+                                      notOwn != TNotOwnFile::None ? NotOwnFileCause(notOwn)
+                                                                  : FileFailureCause(errno))
+                    : FileFailureText(FileAction::Open, left.Path,
+                                      u"pod tą nazwą jest już inny plik niż ten odczytany"_s));
+}
 
 qint64 Nanoseconds(const struct timespec& time)
 {
@@ -484,12 +530,13 @@ struct TLgDBStorage::TLeftover
     enum class TKind
     {
         Whole,
-        Empty,   // a placeholder: it never held data
-        Unusable // holds bytes, but no whole data file now
+        Empty,    // a placeholder: it never held data
+        Unusable, // holds bytes, but no whole data file now
+        NotOwn    // no regular file of the user's: never read
     };
     QString Path;
     TKind Kind = TKind::Unusable;
-    QString Why; // Unusable: why it cannot be put back, for the user
+    QString Why; // Unusable, NotOwn: why it cannot be put back, for the user
     TDataFileIdentity Identity;
     TDataFileIdentity WholeFile;
     QByteArray Sections;
@@ -577,9 +624,16 @@ QString UnreadTailSentence(const QString& path, const TJournalContent& content, 
                QString::number(records));
 }
 
-// What the user hears of a journal that could not be read to its end, after what it belongs to.
-QString ReadFailureSentence(const QString& reason)
+// What the user hears of a journal that could not be read to its end, after what it belongs to;
+// one that is no regular file of the user's own was never opened for reading.
+QString ReadFailureSentence(const TJournalContent& content)
 {
+    const QString& reason = content.ReadFailure;
+    if (content.NotOwn != TNotOwnFile::None)
+        return u"Nie jest to zwykły plik użytkownika (%1), więc program go nie odczytał i nie "
+               u"wczytał z niego żadnej zmiany. Pozostaje na swoim miejscu, nienaruszony, a dane "
+               u"otwarto tylko do odczytu, żeby nic go nie zastąpiło; usuń przyczynę (np. umieść w "
+               u"tym miejscu sam plik dziennika) i uruchom program ponownie."_s.arg(reason);
     return u"Odczyt przerwał błąd (%1), więc nie wiadomo, co dziennik zawiera dalej, i nie "
            u"wczytano z niego żadnej zmiany. Dziennik pozostaje na swoim miejscu, nienaruszony, a "
            u"dane otwarto tylko do odczytu, żeby nic go nie zastąpiło; sprawdź dysk i uruchom "
@@ -691,9 +745,9 @@ TJournalReplay TLgDBStorage::ReplayJournalAs(const QString& dataFile, bool readO
         if (!readOnly)
             KeepJournalInPlace(path, replay);
         replay.Message =
-            u"Dziennika zmian %1 pliku danych %2 nie udało się odczytać w całości. "_s.arg(
-                path, dataFile) +
-            ReadFailureSentence(content.ReadFailure);
+            u"Dziennika zmian %1 pliku danych %2 nie udało się odczytać%3. "_s.arg(
+                path, dataFile, content.NotOwn == TNotOwnFile::None ? u" w całości"_s : QString()) +
+            ReadFailureSentence(content);
         return replay;
     }
     if (!content.Records.isEmpty() && !LgDataObjectFactory()->IsKnownVersion(content.DataSign)) {
@@ -792,17 +846,37 @@ std::vector<TLgDBStorage::TLeftover> TLgDBStorage::ReadLeftovers(const QString& 
             continue;
         TLeftover left;
         left.Path = folder.filePath(entry);
-        struct stat st
-        {
-        };
-        if (::lstat(QFile::encodeName(left.Path).constData(), &st) == 0)
-            left.File = {left.Path, qint64(st.st_dev), qint64(st.st_ino), qint64(st.st_size),
-                         Nanoseconds(st.st_mtim)};
+        // What this program leaves is its user's regular file: a link (perhaps to another
+        // company's data), a pipe or a device under such a name is never read nor put back.
+        TOpenFile file;
+        TNotOwnFile notOwn = TNotOwnFile::None;
+        file.Fd = OpenOwnFile(left.Path, O_RDONLY, &notOwn);
+        const int openError = file.Fd < 0 ? errno : 0;
+        if (notOwn != TNotOwnFile::None) {
+            left.Kind = TLeftover::TKind::NotOwn;
+            left.Why = NotOwnFileCause(notOwn);
+            found.push_back(std::move(left));
+            continue;
+        }
         // Read as the load reads a data file: one cut short or damaged (a stop while it was
         // written), or an empty placeholder, is no data file to put back.
         try {
-            TMemoryStream stream;
-            stream.LoadFromFile(left.Path);
+            struct stat st
+            {
+            };
+            TWholeFile whole;
+            if (file.Fd < 0)
+                whole.Error = openError;
+            else if (::fstat(file.Fd, &st) != 0)
+                whole.Error = errno;
+            else {
+                left.File = {left.Path, qint64(st.st_dev), qint64(st.st_ino), qint64(st.st_size),
+                             Nanoseconds(st.st_mtim)};
+                whole = TryReadWholeOpenFile(file.Fd);
+            }
+            if (whole.Error != 0)
+                throw EFOpenError(WholeFileFailureText(left.Path, whole));
+            TMemoryStream stream(std::move(whole.Bytes));
             if (stream.Size() == 0) {
                 left.Kind = TLeftover::TKind::Empty;
                 found.push_back(std::move(left));
@@ -831,8 +905,7 @@ std::vector<TLgDBStorage::TLeftover> TLgDBStorage::ReadLeftovers(const QString& 
 bool TLgDBStorage::ShowLeftover(const QString& leftover, const QString& dataFile, QString& told)
 {
     try {
-        TMemoryStream stream;
-        stream.LoadFromFile(leftover);
+        TMemoryStream stream(ReadOwnFile(leftover));
         const TDataFileIdentity wholeFile = TDataFileIdentity::Of(stream.Bytes());
         const bool checked = IsZipStream(stream);
         LoadArchiveStream(stream);
@@ -855,7 +928,7 @@ TLgDBStorage::TLeftoverScan TLgDBStorage::ScanLeftovers(const QString& dataFile)
     if (std::none_of(files.begin(), files.end(),
                      [](const TLeftover& f) { return f.Kind == TLeftover::TKind::Whole; }))
         return scan;
-    const TWholeFile journal = TryReadWholeFile(TDataJournal::PathFor(dataFile));
+    const TWholeFile journal = TryReadOwnFile(TDataJournal::PathFor(dataFile));
     // Which data file the journal names for the identity given: its own, or the one its
     // records went into.
     const auto named = [&journal](const TDataFileIdentity& identity,
@@ -964,15 +1037,20 @@ std::optional<TJournalReplay> TLgDBStorage::RestoreStoppedReplace(const QString&
     const QString journal = TDataJournal::PathFor(dataFile);
     QStringList left;
     QStringList unusable;
+    QStringList notOwn; // named with what they are, left alone
     std::optional<TLeftDataFile> best;
     for (const TLeftover& file : ReadLeftovers(dataFile)) {
+        if (file.Kind == TLeftover::TKind::NotOwn) {
+            notOwn.append(u"%1 (%2)"_s.arg(file.Path, file.Why));
+            continue;
+        }
         left.append(file.Path);
         if (file.Kind == TLeftover::TKind::Unusable)
             unusable.append(u"%1 (%2)"_s.arg(file.Path, file.Why));
         if (file.Kind != TLeftover::TKind::Whole)
             continue;
         const TJournalContent content = TDataJournal::Read(journal, file.Identity, file.WholeFile);
-        TLeftDataFile found{file.Path, 0, file.File.Modified};
+        TLeftDataFile found{file.Path, 0, file.File.Modified, file.File.Device, file.File.Inode};
         if (content.Folded)
             found.Rank = 2;
         else if (content.ReadFailure.isEmpty() && content.End != TJournalEnd::Foreign &&
@@ -988,10 +1066,15 @@ std::optional<TJournalReplay> TLgDBStorage::RestoreStoppedReplace(const QString&
             : u"Nie było pliku danych %1: zapis, który zastępował go nową wersją, został "
               u"przerwany (np. zamknięciem programu lub zanikiem zasilania), zanim nowy plik "
               u"zajął jego miejsce. "_s.arg(dataFile);
+    const QString refused =
+        notOwn.isEmpty()
+            ? QString()
+            : u" Tych plików pod nazwami plików zapisu nie odczytano, bo nie są zwykłymi plikami "
+              u"użytkownika, i pozostawiono je bez zmian: %1."_s.arg(notOwn.join(u", "_s));
     TJournalReplay replay;
     if (!best) {
         // Only placeholders: nothing of the data was in this write.
-        if (unusable.isEmpty())
+        if (unusable.isEmpty() && notOwn.isEmpty())
             return std::nullopt;
         // The data may be in none but these: nothing goes in their place, the journal stays.
         replay.OpenReadOnly = true;
@@ -1005,7 +1088,7 @@ std::optional<TJournalReplay> TLgDBStorage::RestoreStoppedReplace(const QString&
             told +
             u"Dane są tylko w plikach, które ten zapis zostawił, a żadnego z nich nie da się "
             u"teraz przywrócić: %1. Nie wczytano więc żadnych danych i program niczego nie "
-            u"pokazuje (tylko do odczytu); "_s.arg(unusable.join(u"; "_s)) +
+            u"pokazuje (tylko do odczytu); "_s.arg((unusable + notOwn).join(u"; "_s)) +
             (readOnly ? u"nic nie zmieniono na dysku."_s
              : journalThere
                  ? u"nic nie zostanie zapisane w miejscu pliku danych ani dziennika zmian %1, "
@@ -1019,9 +1102,10 @@ std::optional<TJournalReplay> TLgDBStorage::RestoreStoppedReplace(const QString&
     }
     left.removeOne(best->Path);
     const QString kept =
-        left.isEmpty()
-            ? QString()
-            : u" Pozostałe pliki tego zapisu zachowano bez zmian: %1."_s.arg(left.join(u", "_s));
+        (left.isEmpty()
+             ? QString()
+             : u" Pozostałe pliki tego zapisu zachowano bez zmian: %1."_s.arg(left.join(u", "_s))) +
+        refused;
     // What the file shows with the journal's edits, or why it shows nothing.
     QString shown;
     if (readOnly) {
@@ -1045,27 +1129,31 @@ std::optional<TJournalReplay> TLgDBStorage::RestoreStoppedReplace(const QString&
         // A link leaves the file under its own name as well; without links the place takes a
         // copy, by a rename that never replaces a file put there meanwhile, or, where the folder
         // has no such rename either, by a plain one: the place named nothing a moment ago.
-        const QByteArray from = QFile::encodeName(best->Path);
+        // Through the descriptor of the file that was read: a link put under its name since
+        // is never what the place takes. The data file is the user's alone.
+        TOpenFile file;
+        OpenLeftDataFile(*best, file);
+        const QByteArray from = "/proc/self/fd/" + QByteArray::number(file.Fd);
+        struct stat st
+        {
+        };
         if (::linkat(AT_FDCWD, from.constData(), AT_FDCWD, QFile::encodeName(dataFile).constData(),
-                     0) != 0) {
+                     AT_SYMLINK_FOLLOW) == 0) {
+            if (::fstat(file.Fd, &st) == 0)
+                ::fchmod(file.Fd, st.st_mode & 0700);
+        } else {
             placed = errno != EEXIST;
-            TMemoryStream copy;
-            if (placed)
-                copy.LoadFromFile(best->Path);
+            TWholeFile copy;
+            if (placed && (copy = TryReadWholeOpenFile(file.Fd)).Error != 0)
+                throw EReadError(WholeFileFailureText(best->Path, copy));
             try {
-                placed = placed && AtomicReplaceOwnFile(dataFile, copy.Bytes(), -1,
+                placed = placed && AtomicReplaceOwnFile(dataFile, copy.Bytes, -1,
                                                         [] { return PlaceHolder::Writer; });
             } catch (const EWriteError&) {
                 if (QFileInfo::exists(dataFile))
                     throw;
-                AtomicWriteFile(dataFile, copy.Bytes());
+                AtomicWriteFile(dataFile, copy.Bytes);
             }
-            // A new file is the user's alone; the copy keeps what the data file allowed.
-            struct stat st
-            {
-            };
-            if (placed && ::stat(from.constData(), &st) == 0)
-                ::chmod(QFile::encodeName(dataFile).constData(), st.st_mode & 07777);
         }
         SyncFolder(folder.path());
     } catch (const Exception& e) {
@@ -1136,9 +1224,11 @@ TJournalReplay TLgDBStorage::KeepJournalWithoutDataFile(const QString& dataFile,
     }
     if (!content.ReadFailure.isEmpty()) {
         KeepJournalInPlace(path, replay);
-        replay.Message = u"Nie ma pliku danych %1, a dziennika zmian %2, zapisanego dla niego, nie "
-                         u"udało się odczytać w całości. "_s.arg(dataFile, path) +
-                         ReadFailureSentence(content.ReadFailure);
+        replay.Message =
+            u"Nie ma pliku danych %1, a dziennika zmian %2, zapisanego dla niego, nie "
+            u"udało się odczytać%3. "_s.arg(
+                dataFile, path, content.NotOwn == TNotOwnFile::None ? u" w całości"_s : QString()) +
+            ReadFailureSentence(content);
         return replay;
     }
     if (content.End == TJournalEnd::Clean && content.Records.isEmpty())
@@ -1332,7 +1422,7 @@ void TLgDBStorage::LoadDataFile(const QString& fileName)
 {
     const QString key = ProtectionKey(fileName);
     try {
-        LoadFromFile(fileName);
+        LoadOwnDataFile(fileName);
         FEmptyPlaces.remove(key);
         FProtectedFiles.remove(key);
         FProtectedFiles.remove(ProtectionKey(TDataJournal::PathFor(fileName)));

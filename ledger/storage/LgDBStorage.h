@@ -110,6 +110,10 @@ public:
     // The company's data file into the store. On failure throws EDataFileLoadError and leaves
     // the store as it was; a damaged file is first moved aside under a unique name.
     void LoadDataFile(const QString& fileName);
+    // LoadFromFile for the data folder's own data file, as a read-only copy loads it: only the
+    // user's own regular file is read (OpenOwnFile); a link, a pipe, a device or another user's
+    // file under the name throws EFOpenError saying what it is, and is never opened for reading.
+    void LoadOwnDataFile(const QString& fileName);
 
     // --- edits and the journal beside the data file
     //
@@ -278,6 +282,8 @@ private:
     };
     // The file at fileName now, opened to be held.
     void HoldDataFile(const QString& fileName);
+    // LoadFromFile's work on the bytes read from fileName.
+    void LoadWholeFile(const QString& fileName, QByteArray bytes);
 
     TDataFileHold FDataFileHold;
     bool FTakenOver = false;

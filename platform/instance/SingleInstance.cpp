@@ -808,7 +808,9 @@ bool TSingleInstance::SendToHolder(const QByteArray& command, const QStringList&
     THolderRecord record;
     if (!FLockFile.isEmpty()) {
         const QByteArray path = QFile::encodeName(FFolder + u'/' + FLockFile);
-        if (const int file = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        // O_NONBLOCK: a pipe under the lock file's name is no record to wait for.
+        if (const int file =
+                ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
             file >= 0) {
             record = THolderRecord::Read(file);
             ::close(file);

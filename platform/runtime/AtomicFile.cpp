@@ -156,14 +156,32 @@ void HoldFolderForWrites(const QString& folder, int fd)
     HeldFolder() = {QDir::cleanPath(QFileInfo(folder).absoluteFilePath()), fd};
 }
 
-int OpenInHeldFolder(const QString& path, int flags, unsigned mode)
+namespace {
+
+// open(the folder's descriptor, the name) for path's folder, opened as OpenParentFolder does.
+template <typename Open> int OpenInParentFolder(const QString& path, Open&& open)
 {
     const QString target = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     FdGuard dir(OpenParentFolder(target));
     if (dir.Get() < 0)
         return -1;
-    return ::openat(dir.Get(), QFile::encodeName(QFileInfo(target).fileName()).constData(), flags,
-                    mode_t(mode));
+    return open(dir.Get(), QFile::encodeName(QFileInfo(target).fileName()));
+}
+
+} // namespace
+
+int OpenInHeldFolder(const QString& path, int flags, unsigned mode)
+{
+    return OpenInParentFolder(path, [&](int dir, const QByteArray& name) {
+        return ::openat(dir, name.constData(), flags, mode_t(mode));
+    });
+}
+
+int OpenOwnInHeldFolder(const QString& path, int flags, TNotOwnFile* notOwn)
+{
+    return OpenInParentFolder(path, [&](int dir, const QByteArray& name) {
+        return OpenOwnFileAt(dir, name, flags, notOwn);
+    });
 }
 
 namespace {

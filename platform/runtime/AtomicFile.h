@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OwnFile.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -89,3 +91,5 @@ void HoldFolderForWrites(const QString& folder, int fd);
 // HoldFolderForWrites): a file kept open for writing, such as a journal, is of the held folder
 // too. -1 with errno set on failure.
 int OpenInHeldFolder(const QString& path, int flags, unsigned mode = 0600);
+// The same for a file of the user's own data: OpenOwnFileAt (OwnFile.h) through the held folder.
+int OpenOwnInHeldFolder(const QString& path, int flags, TNotOwnFile* notOwn = nullptr);

@@ -96,6 +96,11 @@ QString FileFailureText(FileAction action, const QString& path, int errorNumber)
     return Sentence(action, path, CauseOf(errorNumber));
 }
 
+QString FileFailureText(FileAction action, const QString& path, const QString& cause)
+{
+    return Sentence(action, path, cause);
+}
+
 QString FileFailureText(FileAction action, const QString& path, const QFileDevice& file,
                         int errorNumber)
 {

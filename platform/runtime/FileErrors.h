@@ -19,6 +19,8 @@ enum class FileAction
 // the toolkit's text, which reads in English wherever the locale is not Polish and is worded for
 // programmers. Every message that names a failed file operation is made here.
 QString FileFailureText(FileAction action, const QString& path, int errorNumber);
+// The same with a cause of the caller's own words, in the same form.
+QString FileFailureText(FileAction action, const QString& path, const QString& cause);
 // The cause alone ("brak miejsca na dysku"), for a message that names the file in words of its
 // own.
 QString FileFailureCause(int errorNumber);

@@ -5,9 +5,9 @@
 #include "Exception.h"
 #include "Stream.h"
 #include "StringList.h"
+#include "WholeFile.h"
 
-#include <QFileInfo>
-
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -163,8 +163,18 @@ void TMemIniFile::ReindexSections()
 
 TMemIniFile::TMemIniFile(const QString& fileName) : FFileName(fileName)
 {
-    if (QFileInfo::exists(fileName))
-        SetBytes(ReadWholeFile(fileName));
+    // Settings are the user's own: a link, a pipe or a device under the name is told, never
+    // read (a pipe would keep the program waiting).
+    const TWholeFile file = TryReadOwnFile(fileName);
+    if ((file.Error == ENOENT || file.Error == ENOTDIR) && file.NotOwn == TNotOwnFile::None)
+        return; // no file there: an empty one
+    if (file.Error != 0) {
+        const QString text = WholeFileFailureText(fileName, file);
+        if (file.Opened)
+            throw EReadError(text);
+        throw EFOpenError(text);
+    }
+    SetBytes(file.Bytes);
 }
 
 QString TMemIniFile::ReadString(const QString& section, const QString& key,

@@ -245,12 +245,25 @@ void TFileStream::SetSize(qint64 newSize)
         Seek(newSize, soBeginning);
 }
 
-QByteArray ReadWholeFile(const QString& path)
+namespace {
+
+QByteArray WholeOrThrow(const QString& path, TWholeFile file)
 {
-    TWholeFile file = TryReadWholeFile(path);
     if (file.Error == 0)
         return std::move(file.Bytes);
     if (!file.Opened)
         throw EFOpenError(WholeFileFailureText(path, file));
     throw EReadError(WholeFileFailureText(path, file));
+}
+
+} // namespace
+
+QByteArray ReadWholeFile(const QString& path)
+{
+    return WholeOrThrow(path, TryReadWholeFile(path));
+}
+
+QByteArray ReadOwnFile(const QString& path)
+{
+    return WholeOrThrow(path, TryReadOwnFile(path));
 }

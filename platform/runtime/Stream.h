@@ -150,3 +150,6 @@ private:
 
 // A file's whole content; throws EFOpenError or EReadError naming the file and the reason.
 QByteArray ReadWholeFile(const QString& path);
+// The same for a file of the user's own data (TryReadOwnFile): a link, a pipe, a device or
+// another user's file under that name throws EFOpenError saying what it is.
+QByteArray ReadOwnFile(const QString& path);

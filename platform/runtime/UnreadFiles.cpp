@@ -78,19 +78,20 @@ QString EarlierCopyOf(const QString& path, const QByteArray& bytes)
         const QString copy = info.dir().filePath(name);
         if (copy != CopyName(path, std::max(1, QStringView(name).sliced(stem.size()).toInt())))
             continue; // not a name a copy is given ("lg.ini.bad.txt", "lg.ini.bad02")
-        const TWholeFile earlier = TryReadWholeFile(copy);
+        const TWholeFile earlier = TryReadOwnFile(copy);
         if (earlier.Error == 0 && earlier.Bytes == bytes)
             return copy;
     }
     return {};
 }
 
-// The checked copy of path, or empty when the file cannot be read whole or the copy cannot be
-// written and read back the same. A file failing again as it was (each start of a disk that
+// The checked copy of path, or empty when the file cannot be read whole (or is no regular file
+// of the user's own: a pipe would keep the program waiting) or the copy cannot be written and
+// read back the same. A file failing again as it was (each start of a disk that
 // fails now and then) has its one copy: a new one only for other content.
 QString KeepCopy(const QString& path)
 {
-    const TWholeFile original = TryReadWholeFile(path);
+    const TWholeFile original = TryReadOwnFile(path);
     if (original.Error != 0)
         return {};
     if (const QString earlier = EarlierCopyOf(path, original.Bytes); !earlier.isEmpty())
@@ -103,7 +104,7 @@ QString KeepCopy(const QString& path)
         if (made == TMade::Failed)
             return {};
         // A disk that takes the bytes but cannot give them back has kept nothing.
-        const TWholeFile copy = TryReadWholeFile(target);
+        const TWholeFile copy = TryReadOwnFile(target);
         if (copy.Error != 0 || copy.Bytes != original.Bytes) {
             QFile::remove(target);
             return {};

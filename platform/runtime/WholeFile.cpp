@@ -72,7 +72,27 @@ TWholeFile TryReadWholeFile(const QString& path)
     return file;
 }
 
+TWholeFile TryReadOwnFile(const QString& path)
+{
+    TWholeFile file;
+    const int fd = OpenOwnFile(path, O_RDONLY, &file.NotOwn);
+    if (fd < 0) {
+        file.Error = errno;
+        return file;
+    }
+    file = ReadToEnd(fd, false);
+    ::close(fd);
+    return file;
+}
+
 QString WholeFileFailureText(const QString& path, const TWholeFile& file)
 {
-    return FileFailureText(file.Opened ? FileAction::Read : FileAction::Open, path, file.Error);
+    return FileFailureText(file.Opened ? FileAction::Read : FileAction::Open, path,
+                           WholeFileFailureCause(file));
+}
+
+QString WholeFileFailureCause(const TWholeFile& file)
+{
+    return file.NotOwn != TNotOwnFile::None ? NotOwnFileCause(file.NotOwn)
+                                            : FileFailureCause(file.Error);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OwnFile.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -11,9 +13,15 @@ struct TWholeFile
     QByteArray Bytes;    // empty on failure
     int Error = 0;       // the system's error number of the failure; 0: read to its end
     bool Opened = false; // on failure, whether a read failed (true) or the open (false)
+    // TryReadOwnFile: what stands there instead of the user's own regular file (never opened
+    // for reading, Error ELOOP or EPERM).
+    TNotOwnFile NotOwn = TNotOwnFile::None;
 };
 
 TWholeFile TryReadWholeFile(const QString& path);
+// The same for a file of the user's own data (a data folder's files): only the user's own
+// regular file is read (OpenOwnFile), never a link, a pipe, a device or another user's file.
+TWholeFile TryReadOwnFile(const QString& path);
 // The same through a descriptor already open for reading, from its first byte whatever its
 // position (which it leaves alone); a read that gives fewer bytes than asked is no end.
 TWholeFile TryReadWholeOpenFile(int fd);
@@ -23,3 +31,6 @@ TWholeFile TryReadWholeOpenFile(int fd, qsizetype limit);
 // "Nie można otworzyć/odczytać pliku „…”: …", our own Polish words for the failure of a read
 // that did not read the whole file (FileErrors.h).
 QString WholeFileFailureText(const QString& path, const TWholeFile& file);
+// The cause alone ("brak uprawnień", "pod tą nazwą jest potok nazwany (FIFO), a nie zwykły
+// plik").
+QString WholeFileFailureCause(const TWholeFile& file);

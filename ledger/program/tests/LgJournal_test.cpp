@@ -4,10 +4,14 @@
 
 #include "DataJournal.h"
 #include "FileSystemFaults.h"
+#include "OwnFile.h"
+#include "SpecialFiles.h"
 #include "StorageTestSupport.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMap>
+#include <QTemporaryDir>
 #include <QtEndian>
 
 #include <cstdint>
@@ -355,6 +359,10 @@ TEST_F(LgJournal, ADataFileAStoppedReplaceLeftHiddenIsPutBackAndNamed)
             << errors.toStdString();
         EXPECT_TRUE(errors.contains(QFile::encodeName(placeholder))) << errors.toStdString();
         EXPECT_EQ(BooksInDataFile(Data(u"lg.dat"_s)), before + 3);
+        // The user's alone, by a link or a copy, whatever the file it came from allowed.
+        EXPECT_EQ(QFileInfo(Data(u"lg.dat"_s)).permissions() &
+                      ~(QFile::ReadUser | QFile::WriteUser | QFile::ReadOwner | QFile::WriteOwner),
+                  QFile::Permissions{});
         // Once the close wrote the data file whole, what the stop left went among the backups.
         EXPECT_EQ(errors.count("przeniesiono do folderu kopii zapasowych"), 1)
             << errors.toStdString();
@@ -479,6 +487,68 @@ TEST_F(LgJournal, AJournalThatCannotBeReadWholeIsToldAndLeftUntouched)
             EXPECT_FALSE(QFileInfo::exists(Data(u"lg.jnl_bck"_s)));
             EXPECT_FALSE(QFileInfo::exists(Data(u"lg.jnl_cut"_s)));
         }
+    }
+}
+
+// What is no regular file of the user's own under a name of the data folder: the program comes
+// up (never waits on a pipe, never reads a device), names the file and what it is, never loads
+// what a link points to and never puts a link in the data file's place; the file stays.
+TEST_F(LgJournal, WhatIsNoRegularFileOfTheUsersOwnIsNamedAndNeverWaitedOn)
+{
+    CommitThreeBooks();
+    const QMap<QString, QByteArray> saved = {{u"lg.dat"_s, ReadFile(Data(u"lg.dat"_s))},
+                                             {u"lg.jnl"_s, ReadFile(Data(u"lg.jnl"_s))},
+                                             {u"lg.ini"_s, ReadFile(Data(u"lg.ini"_s))}};
+    // Another company's data, which a link may point to.
+    QTemporaryDir other;
+    const QString theirs = other.filePath(u"lg.dat"_s);
+    {
+        TLgDBStorage store;
+        for (int year = 2050; year < 2057; ++year)
+            StoreBook(store, year, {{1, 1, 100}});
+        store.SaveDataFile(theirs);
+    }
+    const struct
+    {
+        TSpecialFile Kind;
+        const char* Name;
+        const char* Told;
+    } cases[] = {
+        {TSpecialFile::Pipe, "lg.dat", "potok nazwany"},
+        {TSpecialFile::LinkToDevice, "lg.dat", "dowiązanie symboliczne"},
+        {TSpecialFile::Pipe, "lg.jnl", "potok nazwany"},
+        {TSpecialFile::LinkToDevice, "lg.jnl", "dowiązanie symboliczne"},
+        {TSpecialFile::Pipe, "lg.ini", "potok nazwany"},
+        {TSpecialFile::LinkOut, "lg.ini", "dowiązanie symboliczne"},
+        {TSpecialFile::LinkOut, ".lg.dat.lgswap-Ab12Cd", "dowiązanie symboliczne"},
+        {TSpecialFile::OtherUsers, "lg.dat", "innego użytkownika"},
+    };
+    for (const auto& c : cases) {
+        if (!SpecialFileKinds().contains(c.Kind))
+            continue; // another user's file only as root
+        SCOPED_TRACE(testing::Message() << SpecialFileName(c.Kind) << " as " << c.Name);
+        for (const auto& [name, bytes] : saved.asKeyValueRange())
+            WriteFile(Data(name), bytes);
+        const QString special = Data(QString::fromLatin1(c.Name));
+        if (special.endsWith(u"lgswap-Ab12Cd"_s))
+            ASSERT_TRUE(QFile::remove(Data(u"lg.dat"_s)));
+        else
+            ASSERT_TRUE(QFile::remove(special));
+        ASSERT_TRUE(MakeSpecialFile(
+            c.Kind, special, special.endsWith(u"lg.ini"_s) ? other.filePath(u"lg.ini"_s) : theirs));
+        if (special.endsWith(u"lg.ini"_s))
+            WriteFile(other.filePath(u"lg.ini"_s), "[GENERAL]\r\n");
+        const QByteArray errors = RunUntilTold(c.Told, {});
+        EXPECT_TRUE(errors.contains(QFile::encodeName(special))) << errors.toStdString();
+        EXPECT_TRUE(errors.contains(c.Told)) << errors.toStdString();
+        EXPECT_FALSE(errors.contains("\n\n\n")) << "an empty message";
+        EXPECT_TRUE(QFileInfo(special).isSymLink() || QFileInfo::exists(special));
+        EXPECT_EQ(IsSymLink(Data(u"lg.dat"_s)),
+                  c.Name == std::string("lg.dat") && IsSymLink(special));
+        if (c.Name != std::string("lg.dat") && QFileInfo::exists(Data(u"lg.dat"_s))) {
+            EXPECT_NE(BooksInDataFile(Data(u"lg.dat"_s)), 7) << "the other company's data";
+        }
+        QFile::remove(special);
     }
 }
 

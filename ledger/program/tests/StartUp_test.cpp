@@ -9,6 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
 TEST(StartUp, RegistersBothDataModelsWithTheLedgersAsTheDefault)
 {
     ResetDataObjectFactoriesForTest();
@@ -21,4 +26,18 @@ TEST(StartUp, RegistersBothDataModelsWithTheLedgersAsTheDefault)
     EXPECT_NE(dynamic_cast<TRegularInvoice*>(CreateDataObject(28).get()), nullptr);
     EXPECT_TRUE(SetDefaultDataObjectFactory(ledger));
     EXPECT_EQ(dynamic_cast<TRegularInvoice*>(CreateDataObject(28).get()), nullptr);
+}
+
+// An error of no text of ours that ends the start is still told: never an empty message box.
+TEST(StartUp, AnUnexpectedErrorEndingTheStartIsToldInWords)
+{
+    const std::bad_alloc noMemory;
+    EXPECT_TRUE(UnexpectedStartFailureText(noMemory).contains(u"zabrakło pamięci"_s));
+    const std::runtime_error other("basic_string::_M_create");
+    const QString told = UnexpectedStartFailureText(other);
+    EXPECT_TRUE(told.contains(u"nieoczekiwanego błędu (basic_string::_M_create)"_s))
+        << told.toStdString();
+    const std::runtime_error bare("");
+    EXPECT_TRUE(UnexpectedStartFailureText(bare).startsWith(u"Program nie może kontynuować"_s));
+    EXPECT_FALSE(UnexpectedStartFailureText(bare).contains(u"()"_s));
 }

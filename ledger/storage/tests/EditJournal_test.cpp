@@ -920,7 +920,8 @@ TEST(EditJournalCompaction, AKillAtAnyStepOfPuttingTheDataFileInPlaceLosesNoEdit
                 for (const char* variable : faults.Variables)
                     none.push_back(std::make_unique<ScopedEnv>(variable, std::nullopt));
                 MakeCompany(path);
-                // Shared with a group: a file put back keeps that.
+                // Shared with a group: a compaction's new file keeps that; one put back from
+                // what a stop left is the user's alone.
                 ::chmod(QFile::encodeName(path).constData(), 0640);
             }
             const int status = KillCompactionAt(dir, stop);
@@ -939,7 +940,7 @@ TEST(EditJournalCompaction, AKillAtAnyStepOfPuttingTheDataFileInPlaceLosesNoEdit
             {
             };
             EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
-            EXPECT_EQ(st.st_mode & 07777, 0640u);
+            EXPECT_EQ(st.st_mode & 07777, reached && among(faults.EmptyPlace) ? 0600u : 0640u);
             if (reached && among(faults.EmptyPlace)) {
                 // The file put back is named, and every file the write left stays.
                 EXPECT_TRUE(replay.Message.contains(u".lg.dat.lgswap-"_s))
@@ -2498,7 +2499,8 @@ TEST(DataJournalHeader, ATornHeaderAloneIsAnEmptyJournalOneBeforeRecordsIsUnread
 
 // Journals crafted with right checks, each told as the damage it is with the records before it
 // read, and what a stop mid-append leaves (a head's start, perhaps then zeros; a whole head whose
-// payload the end cuts) read up to the last whole record.
+// payload the end cuts, or whose payload's first bytes are followed by zeros to its length)
+// read up to the last whole record.
 TEST(DataJournalRecords, CraftedRecordsAreToldAsTheirDamageAndACutAsACut)
 {
     const TDataFileIdentity base{1000, 0x1234};
@@ -2516,6 +2518,16 @@ TEST(DataJournalRecords, CraftedRecordsAreToldAsTheirDamageAndACutAsACut)
     const QByteArray r1 = record(1), r2 = record(2), r3 = record(3), r4 = record(4);
     const qint64 after1 = header.size() + r1.size();
     const qint64 after2 = after1 + r2.size();
+    // Record 3 of a few sectors, and its first bytes then zeros (of its length, and past it): a
+    // file system made the file as long as the append asked before the bytes landed.
+    const QByteArray long3 = TDataJournal::Record(QByteArray(3000, 'p'), 3, id);
+    const auto cutThenZeros = [&](qint64 landed, qint64 past = 0) {
+        return long3.left(landed) + QByteArray(long3.size() - landed + past, '\0');
+    };
+    // A last record whose payload ends in zeros of its own, a bit of it flipped: every byte is
+    // there, and the zeros hold no sector's boundary (the whole journal is shorter than one).
+    QByteArray zeroEnded = TDataJournal::Record(QByteArray(60, 'q') + QByteArray(20, '\0'), 3, id);
+    zeroEnded[head + 30] = char(zeroEnded[head + 30] ^ 0x04);
     using E = TJournalEnd;
     using D = TJournalDamage;
     const struct
@@ -2564,6 +2576,12 @@ TEST(DataJournalRecords, CraftedRecordsAreToldAsTheirDamageAndACutAsACut)
         {"the last head's length past the end over a copy of record 1",
          header + r1 + r2 + longHead(3, 500) + payload(3) + r1, E::Damaged, 2, D::LengthPastEnd,
          after2},
+        {"a last record whose payload ends in zeros, a bit flipped", header + r1 + r2 + zeroEnded,
+         E::Damaged, 2, D::Check, after2},
+        {"a whole head, part of its payload, then zeros more than a head past its length",
+         header + r1 + r2 + cutThenZeros(head + 100, head + 1), E::Damaged, 2, D::Check, after2},
+        {"a head's start, then zeros more than a head past the record's length",
+         header + r1 + r2 + cutThenZeros(12, head + 1), E::Damaged, 2, D::Check, after2},
         // What a stop mid-append leaves. A whole checked head whose length runs past the end
         // over nothing of the journal cannot be told from one: a cut.
         {"the last head's length past the end", header + r1 + r2 + longHead(3, 500) + payload(3),
@@ -2575,6 +2593,20 @@ TEST(DataJournalRecords, CraftedRecordsAreToldAsTheirDamageAndACutAsACut)
         {"a head cut short, then zeros",
          header + r1 + r2 + r3.left(10) + QByteArray(head - 11, '\0'), E::TornTail, 2, D::Check,
          -1},
+        {"a whole head, 4 bytes of its payload, then zeros to its length",
+         header + r1 + r2 + cutThenZeros(head + 4), E::TornTail, 2, D::Check, -1},
+        {"a whole head, 100 bytes of its payload, then zeros to its length",
+         header + r1 + r2 + cutThenZeros(head + 100), E::TornTail, 2, D::Check, -1},
+        {"a whole head, 980 bytes of its payload, then zeros to its length",
+         header + r1 + r2 + cutThenZeros(head + 980), E::TornTail, 2, D::Check, -1},
+        {"a whole head, no payload, then zeros to its length",
+         header + r1 + r2 + cutThenZeros(head), E::TornTail, 2, D::Check, -1},
+        {"a whole head, part of its payload, then zeros past its length",
+         header + r1 + r2 + cutThenZeros(head + 100, head), E::TornTail, 2, D::Check, -1},
+        {"a head's start, then zeros to the record's length", header + r1 + r2 + cutThenZeros(12),
+         E::TornTail, 2, D::Check, -1},
+        {"a head's start, then zeros past the record's length",
+         header + r1 + r2 + cutThenZeros(20, 7), E::TornTail, 2, D::Check, -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);

@@ -1,0 +1,163 @@
+// The opening of a file of the user's own data: only the user's own regular file is opened,
+// never through a link, never waiting on a pipe; what stands there instead is told by what it is.
+#include "Exception.h"
+#include "IniFile.h"
+#include "OwnFile.h"
+#include "SpecialFiles.h"
+#include "Stream.h"
+#include "TempDir.h"
+#include "UnreadFiles.h"
+#include "WholeFile.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TNotOwnFile KindOf(TSpecialFile kind)
+{
+    switch (kind) {
+    case TSpecialFile::LinkOut:
+    case TSpecialFile::LinkToDevice:
+        return TNotOwnFile::Link;
+    case TSpecialFile::Pipe:
+        return TNotOwnFile::Pipe;
+    case TSpecialFile::OtherUsers:
+        break;
+    }
+    return TNotOwnFile::OtherUser;
+}
+
+// Each kind under a data folder's name, read by every reader of such files: none opens it for
+// reading or waits on it, each names the file and what it is, and it stays as it was.
+TEST(OwnFile, WhatIsNoRegularFileOfTheUsersOwnIsToldNeverRead)
+{
+    TempDir other;
+    const QString theirs = other.Write(u"lg.ini"_s, "[GENERAL]\r\nCompany=Inna firma\r\n");
+    for (const TSpecialFile kind : SpecialFileKinds()) {
+        for (const QString& name : {u"lg.ini"_s, u"lg.dat"_s, u".lg.dat.lgswap-Ab12Cd"_s}) {
+            SCOPED_TRACE(testing::Message()
+                         << SpecialFileName(kind) << " as " << name.toStdString());
+            TempDir dir;
+            const QString path = dir.File(name);
+            ASSERT_TRUE(MakeSpecialFile(kind, path, theirs));
+            const QString words = NotOwnFileCause(KindOf(kind));
+            ASSERT_FALSE(words.isEmpty());
+            EXPECT_TRUE(RunsWithoutHang(
+                [&] {
+                    const TWholeFile file = TryReadOwnFile(path);
+                    EXPECT_NE(file.Error, 0);
+                    EXPECT_FALSE(file.Opened);
+                    EXPECT_EQ(int(file.NotOwn), int(KindOf(kind)));
+                    EXPECT_TRUE(file.Bytes.isEmpty());
+                    const QString told = WholeFileFailureText(path, file);
+                    EXPECT_TRUE(told.contains(path) && told.contains(words)) << told.toStdString();
+
+                    TNotOwnFile notOwn = TNotOwnFile::None;
+                    EXPECT_EQ(OpenOwnFile(path, O_RDONLY, &notOwn), -1);
+                    EXPECT_EQ(int(notOwn), int(KindOf(kind)));
+                    try {
+                        ReadOwnFile(path);
+                        ADD_FAILURE() << "read";
+                    } catch (const EFOpenError& e) {
+                        EXPECT_TRUE(e.Message().contains(words)) << e.Message().toStdString();
+                    }
+                    try {
+                        const TMemIniFile ini(path);
+                        ADD_FAILURE() << "read: " << ini.Text().toStdString();
+                    } catch (const EFOpenError& e) {
+                        EXPECT_TRUE(e.Message().contains(path) && e.Message().contains(words))
+                            << e.Message().toStdString();
+                    }
+                    // A settings file that failed so keeps no copy, and is never written over.
+                    EXPECT_TRUE(KeepUnreadFile(path).Copy.isEmpty());
+                    EXPECT_THROW(RefuseWriteOverUnreadFile(path), EWriteError);
+                    ForgetUnreadFile(path);
+                },
+                {path}));
+            EXPECT_EQ(IsSymLink(path), KindOf(kind) == TNotOwnFile::Link);
+            EXPECT_EQ(QDir(dir.Path())
+                          .entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                     QDir::NoDotAndDotDot),
+                      QStringList{name});
+        }
+    }
+    EXPECT_EQ(TryReadWholeFile(theirs).Bytes, "[GENERAL]\r\nCompany=Inna firma\r\n");
+}
+
+// A device or a folder under the name itself (not through a link) is told as what it is, and a
+// device is never opened.
+TEST(OwnFile, ADeviceOrAFolderIsToldAsWhatItIs)
+{
+    TempDir dir;
+    const struct
+    {
+        QString Path;
+        TNotOwnFile Kind;
+    } cases[] = {
+        {u"/dev/zero"_s, TNotOwnFile::Device},
+        {u"/dev/null"_s, TNotOwnFile::Device},
+        {dir.Path(), TNotOwnFile::Folder},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Path.toStdString());
+        const TWholeFile file = TryReadOwnFile(c.Path);
+        EXPECT_NE(file.Error, 0);
+        EXPECT_EQ(int(file.NotOwn), int(c.Kind));
+        EXPECT_TRUE(WholeFileFailureText(c.Path, file).contains(NotOwnFileCause(c.Kind)));
+    }
+    EXPECT_TRUE(NotOwnFileCause(TNotOwnFile::Device).contains(u"urządzenia"_s));
+    EXPECT_TRUE(NotOwnFileCause(TNotOwnFile::Pipe).contains(u"potok nazwany"_s));
+    EXPECT_TRUE(NotOwnFileCause(TNotOwnFile::Link).contains(u"dowiązanie symboliczne"_s));
+    EXPECT_TRUE(NotOwnFileCause(TNotOwnFile::OtherUser).contains(u"innego użytkownika"_s));
+}
+
+// The user's own regular file opens and reads, also in a folder reached through a link (only the
+// file's own name is never followed); the descriptor blocks as any other, and a file made by the
+// open is the user's alone.
+TEST(OwnFile, TheUsersOwnRegularFileOpensAsAnyOther)
+{
+    TempDir dir;
+    const QString path = dir.Write(u"data/lg.ini"_s, "[GENERAL]\r\nA=1\r\n");
+    const QString linked = dir.File(u"linked"_s);
+    ASSERT_EQ(::symlink(QFile::encodeName(dir.File(u"data"_s)).constData(),
+                        QFile::encodeName(linked).constData()),
+              0);
+    for (const QString& name : {path, linked + u"/lg.ini"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        const TWholeFile file = TryReadOwnFile(name);
+        EXPECT_EQ(file.Error, 0);
+        EXPECT_EQ(file.Bytes, "[GENERAL]\r\nA=1\r\n");
+        EXPECT_EQ(TMemIniFile(name).ReadString(u"GENERAL"_s, u"A"_s, {}), u"1"_s);
+        TNotOwnFile notOwn = TNotOwnFile::Link;
+        const int fd = OpenOwnFile(name, O_RDWR, &notOwn);
+        ASSERT_GE(fd, 0);
+        EXPECT_EQ(int(notOwn), int(TNotOwnFile::None));
+        EXPECT_EQ(::fcntl(fd, F_GETFL) & O_NONBLOCK, 0);
+        ::close(fd);
+    }
+    const TWholeFile missing = TryReadOwnFile(dir.File(u"data/lg.jnl"_s));
+    EXPECT_EQ(missing.Error, ENOENT);
+    EXPECT_EQ(int(missing.NotOwn), int(TNotOwnFile::None));
+    EXPECT_TRUE(TMemIniFile(dir.File(u"data/none.ini"_s)).ReadSections().isEmpty());
+    const int made =
+        OpenOwnFileAt(AT_FDCWD, QFile::encodeName(dir.File(u"data/lg.lock"_s)), O_RDWR | O_CREAT);
+    ASSERT_GE(made, 0);
+    struct stat st
+    {
+    };
+    ASSERT_EQ(::fstat(made, &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    ::close(made);
+}
+
+} // namespace
