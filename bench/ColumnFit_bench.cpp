@@ -1,7 +1,8 @@
 // What the column fit costs the program: an editable list like an entry's VAT lines (one row of
 // five columns, room to spare) left alone for 2 s, its process CPU time counted (under 0.02 s
 // when nothing turns); a queued call and 1 500 keys typed into an amount field beside it, with
-// the list and without; a result list and a book grid of 10 000 rows opened and resized 20 times.
+// the list and without; a result list and a book grid of 10 000 rows opened and resized 20 times,
+// with the fit and without it.
 #include "ColumnFit.h"
 #include "ScriptedUi.h"
 #include "SmartListView.h"
@@ -174,23 +175,28 @@ void Show(QAbstractItemView& view)
     view.repaint();
 }
 
-// A result list over its rows, its columns fitted as the program's result frame fits them.
-std::unique_ptr<QTableView> OpenResultList(ResultRows& rows)
+// A result list over its rows, its columns fitted as the program's result frame fits them, or
+// (fitted false) as the lists were before they fitted their columns.
+std::unique_ptr<QTableView> OpenResultList(ResultRows& rows, bool fitted)
 {
     auto view = std::make_unique<QTableView>();
     view->verticalHeader()->hide();
     view->horizontalHeader()->setStretchLastSection(false);
     view->setModel(&rows);
-    ColumnFit::Attach(*view);
+    if (fitted)
+        ColumnFit::Attach(*view);
     Show(*view);
     return view;
 }
 
-// A book month's grid: the same columns in the editable list, its rows filled.
-std::unique_ptr<TSmartListView> OpenBookGrid(UiServices& ui)
+// A book month's grid: the same columns in the editable list, its rows filled; fitted false
+// takes the fit the list attaches away before anything is shown.
+std::unique_ptr<TSmartListView> OpenBookGrid(UiServices& ui, bool fitted)
 {
     ResultRows rows;
     auto view = std::make_unique<TSmartListView>(ui);
+    if (!fitted)
+        delete ColumnFit::Of(*view);
     view->SetNavigationMode(nmGrid);
     view->BeginUpdate();
     for (const QString& caption : ResultRows::kCaptions) {
@@ -208,18 +214,24 @@ std::unique_ptr<TSmartListView> OpenBookGrid(UiServices& ui)
     return view;
 }
 
-// Until the rows show with their columns fitted: the result list (0) over rows at hand, the book
-// grid (1) with its rows filled.
+// The result list (grid 0) over rows at hand or the book grid (1) with its rows filled, with
+// the column fit (fit 1) or without it (0), as the lists were before it came.
+std::unique_ptr<QAbstractItemView> OpenLargeList(benchmark::State& state, UiServices& ui,
+                                                 ResultRows& rows)
+{
+    const bool fitted = state.range(1) != 0;
+    if (state.range(0) == 0)
+        return OpenResultList(rows, fitted);
+    return OpenBookGrid(ui, fitted);
+}
+
+// Until the rows show with their columns fitted.
 void BM_OpenLargeList(benchmark::State& state)
 {
     ScriptedUi ui;
     ResultRows rows;
     for (auto _ : state) {
-        std::unique_ptr<QAbstractItemView> view;
-        if (state.range(0) == 0)
-            view = OpenResultList(rows);
-        else
-            view = OpenBookGrid(ui);
+        std::unique_ptr<QAbstractItemView> view = OpenLargeList(state, ui, rows);
         benchmark::DoNotOptimize(view.get());
     }
 }
@@ -229,11 +241,7 @@ void BM_ResizeLargeList(benchmark::State& state)
 {
     ScriptedUi ui;
     ResultRows rows;
-    std::unique_ptr<QAbstractItemView> view;
-    if (state.range(0) == 0)
-        view = OpenResultList(rows);
-    else
-        view = OpenBookGrid(ui);
+    const std::unique_ptr<QAbstractItemView> view = OpenLargeList(state, ui, rows);
     for (auto _ : state) {
         for (int i = 0; i < 20; ++i) {
             view->resize(i % 2 ? 1200 : 1000, 700);
@@ -255,5 +263,11 @@ BENCHMARK(BM_LeftAlone)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QueuedCall)->ArgName("list")->Arg(0)->Arg(1);
 BENCHMARK(BM_KeysIntoAmount)->ArgName("list")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenLargeList)->ArgName("grid")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ResizeLargeList)->ArgName("grid")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenLargeList)
+    ->ArgNames({"grid", "fit"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResizeLargeList)
+    ->ArgNames({"grid", "fit"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
