@@ -594,6 +594,42 @@ public:
     QLineEdit* Name = new QLineEdit;
 };
 
+// A close of the program, as each way comes: the main window's, the command channel's, the
+// desktop's logout and the last window's quit.
+struct ProgramClose
+{
+    const char* Name;
+    std::function<void(TLG1260VR26&)> Close;
+    // After "Tak" to a window's own question: what the close carries on, and what closes the
+    // program after it where it does not.
+    int ClosesCarriedOn;
+    int QuitsCarriedOn;
+    std::function<void(TLG1260VR26&)> Then;
+};
+
+std::vector<ProgramClose> ProgramCloses()
+{
+    return {
+        {"the main window's close", [](TLG1260VR26& w) { w.close(); }, 1, 0, nullptr},
+        {"the command channel's close",
+         [](TLG1260VR26& w) {
+             w.HandleCommand("close");
+             QCoreApplication::processEvents();
+         },
+         1, 0, nullptr},
+        {"the desktop's logout", [](TLG1260VR26& w) { EXPECT_TRUE(w.CancelsLogout(true)); }, 0, 0,
+         [](TLG1260VR26& w) { EXPECT_FALSE(w.CancelsLogout(true)); }},
+        // The quit comes again, taken before Qt would close every window: the main window closed
+        // as it would.
+        {"the last window's quit",
+         [](TLG1260VR26&) {
+             QEvent quit(QEvent::Quit);
+             QCoreApplication::sendEvent(qApp, &quit);
+         },
+         0, 1, [](TLG1260VR26& w) { w.close(); }},
+    };
+}
+
 // The main window's close and the command channel's, over a window opened from a list that was
 // opened over the main window (an employee over the payroll): the nested window asks, and "Nie"
 // keeps the program, the list and the window with its typed name.
@@ -670,34 +706,7 @@ TEST_F(MainWindowTest, ACloseMeetingAWindowAskingStopsThereAndTheAnswerDecides)
         {"Esc", false, [](TLG1260VR26&, TypedForm& f) { QTest::keyClick(f.Name, Qt::Key_Escape); }},
         {"the main window's close", true, [](TLG1260VR26& w, TypedForm&) { w.close(); }},
     };
-    const struct
-    {
-        const char* Name;
-        std::function<void(TLG1260VR26&)> Close;
-        // After "Tak" to a window's own question: what the close carries on, and what closes the
-        // program after it where it does not.
-        int ClosesCarriedOn;
-        int QuitsCarriedOn;
-        std::function<void(TLG1260VR26&)> Then;
-    } closes[] = {
-        {"the main window's close", [](TLG1260VR26& w) { w.close(); }, 1, 0, nullptr},
-        {"the command channel's close",
-         [](TLG1260VR26& w) {
-             w.HandleCommand("close");
-             QCoreApplication::processEvents();
-         },
-         1, 0, nullptr},
-        {"the desktop's logout", [](TLG1260VR26& w) { EXPECT_TRUE(w.CancelsLogout(true)); }, 0, 0,
-         [](TLG1260VR26& w) { EXPECT_FALSE(w.CancelsLogout(true)); }},
-        // The quit comes again, taken before Qt would close every window: the main window closed
-        // as it would.
-        {"the last window's quit",
-         [](TLG1260VR26&) {
-             QEvent quit(QEvent::Quit);
-             QCoreApplication::sendEvent(qApp, &quit);
-         },
-         0, 1, [](TLG1260VR26& w) { w.close(); }},
-    };
+    const std::vector<ProgramClose> closes = ProgramCloses();
     // What the program writes as it closes is not this test's.
     SetDataSetReadOnly(true);
     for (const auto& ask : asks)
@@ -818,30 +827,7 @@ TEST_F(MainWindowTest, ACloseMeetingAWindowsOwnQuestionStopsThere)
     } asks[] = {{"its own way out", true, true},
                 {"its handler's", false, true},
                 {"its handler's, nothing typed", false, false}};
-    const struct
-    {
-        const char* Name;
-        std::function<void(TLG1260VR26&)> Close;
-        int ClosesCarriedOn;
-        int QuitsCarriedOn;
-        std::function<void(TLG1260VR26&)> Then;
-    } closes[] = {
-        {"the main window's close", [](TLG1260VR26& w) { w.close(); }, 1, 0, nullptr},
-        {"the command channel's close",
-         [](TLG1260VR26& w) {
-             w.HandleCommand("close");
-             QCoreApplication::processEvents();
-         },
-         1, 0, nullptr},
-        {"the desktop's logout", [](TLG1260VR26& w) { EXPECT_TRUE(w.CancelsLogout(true)); }, 0, 0,
-         [](TLG1260VR26& w) { EXPECT_FALSE(w.CancelsLogout(true)); }},
-        {"the last window's quit",
-         [](TLG1260VR26&) {
-             QEvent quit(QEvent::Quit);
-             QCoreApplication::sendEvent(qApp, &quit);
-         },
-         0, 1, [](TLG1260VR26& w) { w.close(); }},
-    };
+    const std::vector<ProgramClose> closes = ProgramCloses();
     // What the program writes as it closes is not this test's.
     SetDataSetReadOnly(true);
     for (const auto& ask : asks)
