@@ -183,12 +183,13 @@ TBookItemsFrame::TBookItemsFrame(BookItemsFrameLogic& logic, UiServices& ui, QWi
     NewEwBookItemMenu->addAction(AAddFromEwTemplate);
     NewEwBookItemMenu->addSeparator();
     NewEwBookItemMenu->addActions({ANewInternalReceipt, ABookInternalReceipt});
-    for (QMenu* menu : {NewBookItemMenu, NewEwBookItemMenu, popInternalReceipt})
-        menu->setToolTipsVisible(true);
     ImportMenu = new QMenu(this);
     ImportMenu->setObjectName(u"ImportMenu"_s);
+    ImportMenu->addActions({ANewItemReason, FNewItemReasonLine});
     ImportMenu->addActions({AImportSales, AImportCashRegister, AImportFromKsef});
     BImport->setMenu(ImportMenu);
+    for (QMenu* menu : {NewBookItemMenu, NewEwBookItemMenu, popInternalReceipt, ImportMenu})
+        menu->setToolTipsVisible(true);
     BNewItem->setMenu(NewBookItemMenu);
 
     const std::pair<QAction*, TBasicDataObject* (BookItemsFrameLogic::*)()> adds[] = {
@@ -455,6 +456,12 @@ void TBookItemsFrame::ExplainGreyedChoices()
     const BookWindowServices& services = FLogic.Services();
     const QString noTemplates = u"Wpisy wg szablonu nie są dostępne w tym oknie."_s;
     const QString noReceipts = u"Dowody księgowe nie są dostępne w tym oknie."_s;
+    const QString noImport = u"Ten import nie jest dostępny w tym oknie."_s;
+    // The register's settlements go into the books from the year it was kept in.
+    const QString cashRegister =
+        FLogic.Year() <= 2024
+            ? u"Rozliczenia z ewidencji kasowej PIT importuje się do ksiąg od 2025 roku."_s
+            : noImport;
     const std::pair<QAction*, QString> missing[] = {
         {AAddFromTemplate, services.HasTemplatePickers() ? QString() : noTemplates},
         {AAddFromEwTemplate, services.HasEwTemplatePicker() ? QString() : noTemplates},
@@ -462,8 +469,11 @@ void TBookItemsFrame::ExplainGreyedChoices()
         {ABookInternalReceipt, services.HasReceiptWindows() ? QString() : noReceipts},
         {ANewCostUpdateReceipt, services.HasReceiptWindows() ? QString() : noReceipts},
         {ABookCostUpdateReceipt, services.HasReceiptWindows() ? QString() : noReceipts},
+        {AImportSales, noImport},
+        {AImportFromKsef, noImport},
+        {AImportCashRegister, cashRegister},
     };
-    for (QMenu* menu : {NewBookItemMenu, NewEwBookItemMenu, popInternalReceipt})
+    for (QMenu* menu : {NewBookItemMenu, NewEwBookItemMenu, popInternalReceipt, ImportMenu})
         for (QAction* action : menu->actions()) {
             if (action->isSeparator() || action == ANewItemReason)
                 continue;

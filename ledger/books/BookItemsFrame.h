@@ -113,7 +113,7 @@ private:
     int CheckedRow(int& count) const;
     void UncheckAll();
     void UpdateNewItemMenu();
-    // Each greyed choice of the new-entry menus says why it is greyed.
+    // Each greyed choice of the new-entry and import menus says why it is greyed.
     void ExplainGreyedChoices();
     QAction* FNewItemReasonLine = nullptr; // the separator under ANewItemReason
 

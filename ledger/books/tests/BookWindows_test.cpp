@@ -444,7 +444,36 @@ TEST_F(BookWindowScenarios, EveryGreyedNewEntryChoiceSaysWhy)
             else
                 EXPECT_TRUE(hint.contains(u"nie są dostępne w tym oknie"_s)) << hint.toStdString();
         }
+        // The import arrow's greyed choices say why as well: the month's word, else that this
+        // window has no such import.
+        QMenu& imports = *grid.BImport->menu();
+        EXPECT_TRUE(imports.toolTipsVisible());
+        if (c.Reason) {
+            EXPECT_EQ(imports.actions().indexOf(caption), 0);
+        }
+        greyed.clear();
+        CollectGreyed(imports, greyed);
+        EXPECT_GE(int(greyed.size()), c.Reason ? 2 : 0);
+        for (const auto& [name, hint] : greyed) {
+            SCOPED_TRACE(name.toStdString());
+            if (c.Reason)
+                EXPECT_EQ(hint, caption ? caption->text() : QString());
+            else
+                EXPECT_TRUE(hint.contains(u"nie jest dostępny w tym oknie"_s))
+                    << hint.toStdString();
+        }
     }
+    // A book of a year before the cash register's settlements came into the books.
+    BookItemsFrameLogic logic(FServices, FUi);
+    TBookItemsFrame grid(logic, FUi);
+    TBook book;
+    book.Year.SetValue(2024);
+    book.Months->FindMonth(3)->Status.SetValue(TBookMonth::Open);
+    grid.SetBookItems(book.Months->FindMonth(3)->Items);
+    grid.RefreshList();
+    EXPECT_FALSE(grid.AImportCashRegister->isEnabled());
+    EXPECT_TRUE(grid.AImportCashRegister->toolTip().contains(u"od 2025 roku"_s))
+        << grid.AImportCashRegister->toolTip().toStdString();
 }
 
 // A click selects a row and opens nothing; Enter or a double click opens its entry; Insert in
