@@ -27,6 +27,7 @@ ColumnFit::ColumnFit(QAbstractItemView& view)
     FViewport->installEventFilter(this);
     if (QHeaderView* header = Header()) {
         FHeader = header;
+        FHeaderObject = header;
         FHeaderViewport = header->viewport();
         header->installEventFilter(this);
         FHeaderViewport->installEventFilter(this);
@@ -153,7 +154,7 @@ bool ColumnFit::eventFilter(QObject* watched, QEvent* event)
         if (type == QEvent::Resize && static_cast<const QResizeEvent*>(event)->oldSize().width() !=
                                           static_cast<const QResizeEvent*>(event)->size().width())
             Queue();
-    } else if (watched == &FView || watched == FHeader.data()) {
+    } else if (watched == &FView || watched == FHeaderObject) {
         if (type == QEvent::FontChange || type == QEvent::StyleChange)
             RowsOrColumnsChanged();
         else if (watched == &FView && type == QEvent::Show)

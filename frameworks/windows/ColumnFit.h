@@ -61,6 +61,9 @@ private:
     // taken apart, when the view can no longer be asked for them.
     QPointer<QWidget> FViewport;
     QPointer<QHeaderView> FHeader;
+    // The header as the filter hears it, compared by its address alone: the filter hears it
+    // while it is taken apart, when it is no longer a header to be cast to.
+    const QObject* FHeaderObject = nullptr;
     QPointer<QWidget> FHeaderViewport;
     bool FQueued = false;
     bool FFitting = false;

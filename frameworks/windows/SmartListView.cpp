@@ -141,6 +141,10 @@ TSmartListView::~TSmartListView()
 {
     // The focus leaves the editors while the QWidget part deletes them.
     disconnect(FFocusWatch);
+    // A list that is a window of its own loses the focus again as its QWidget part closes it,
+    // when the delegate could no longer reach the list: it leaves its editor here, whole.
+    if (QWidget* focus = QApplication::focusWidget(); focus && isAncestorOf(focus))
+        focus->clearFocus();
 }
 
 TSmartListUserAction& TSmartListView::AddUserAction()
