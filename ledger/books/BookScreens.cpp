@@ -161,13 +161,17 @@ bool CaptureBookScreens(BookWindows& windows, const QString& folder)
     // Maximised on a 1600-pixel screen: the amount columns beside the texts.
     wnd.resize(1600, 900);
     saved &= SaveWindowPicture(wnd, folder, u"book-window-1600"_s);
-    saved &= CaptureNewEntryMenuOfNextMonth(
-        wnd, [&wnd] { wnd.MonthSelected(); }, folder, u"book-new-entry-menu-month-not-open"_s);
-    // Scrolled to its end: the remarks, where a stock-taking shows its value.
+    // Scrolled to its end: the remarks, where a stock-taking shows its value. Shown and laid out
+    // first: a hidden grid has no width to scroll through.
+    wnd.show();
+    SettleEvents();
     QScrollBar& across = *wnd.BookItemsFrame->ListView->horizontalScrollBar();
     across.setValue(across.maximum());
-    saved &= SaveWindowPicture(wnd, folder, u"book-window-1600-end"_s);
+    saved &= SaveShownWindowPicture(wnd, folder, u"book-window-1600-end"_s);
     across.setValue(across.minimum());
+    wnd.hide();
+    saved &= CaptureNewEntryMenuOfNextMonth(
+        wnd, [&wnd] { wnd.MonthSelected(); }, folder, u"book-new-entry-menu-month-not-open"_s);
     wnd.CanCancel();
 
     TBookPropertiesWnd& properties = windows.PropertiesWnd();
