@@ -24,10 +24,9 @@ QHeaderView* HeaderOf(QAbstractItemView& view)
 
 } // namespace
 
-ListsAtRest RestLists(QWidget& window)
+ListsAtRest RestLists(QWidget& window, int restRounds)
 {
     constexpr int kSettleRounds = 20;
-    constexpr int kRestRounds = 400;
     for (int i = 0; i < kSettleRounds; ++i)
         QApplication::processEvents();
     QList<QAbstractItemView*> views = window.findChildren<QAbstractItemView*>();
@@ -37,17 +36,16 @@ ListsAtRest RestLists(QWidget& window)
     std::vector<std::pair<const ColumnFit*, int>> before;
     std::vector<QMetaObject::Connection> counting;
     for (QAbstractItemView* view : views) {
-        const ColumnFit* fit = ColumnFit::Of(*view);
-        if (!fit)
-            continue;
-        ++rest.Lists;
-        rest.Fitted += fit->Fits() > 0 ? 1 : 0;
-        before.emplace_back(fit, fit->Fits());
+        if (const ColumnFit* fit = ColumnFit::Of(*view)) {
+            ++rest.Lists;
+            rest.Fitted += fit->Fits() > 0 ? 1 : 0;
+            before.emplace_back(fit, fit->Fits());
+        }
         if (QHeaderView* header = HeaderOf(*view))
             counting.push_back(QObject::connect(header, &QHeaderView::sectionResized,
                                                 [&rest] { ++rest.Resizes; }));
     }
-    for (int i = 0; i < kRestRounds; ++i)
+    for (int i = 0; i < restRounds; ++i)
         QTest::qWait(1);
     for (const QMetaObject::Connection& c : counting)
         QObject::disconnect(c);

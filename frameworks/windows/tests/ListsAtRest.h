@@ -14,6 +14,7 @@ struct ListsAtRest
     int Resizes = 0;
 };
 
-// Lets the window settle (its lists fit once), then leaves it alone for some hundreds of turns
-// of the event loop, a millisecond each at least, and counts.
-ListsAtRest RestLists(QWidget& window);
+// Lets the window settle (its lists fit once), then leaves it alone for restRounds turns of the
+// event loop, a millisecond each at least, and counts. The resizes are those of every list's
+// columns, whether it fits them or not.
+ListsAtRest RestLists(QWidget& window, int restRounds = 400);

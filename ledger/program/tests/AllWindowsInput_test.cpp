@@ -139,6 +139,7 @@
 #include "LeavingCheck.h"
 #include "LgHTMLTipWnd.h"
 #include "ListMultifilterPickerWnd.h"
+#include "ListsAtRest.h"
 #include "MakeClientSideKsef2OfflineInvoiceWnd.h"
 #include "NewClientSideKsef2SessionWnd.h"
 #include "NextDepreciationYearForm.h"
@@ -1577,7 +1578,7 @@ protected:
     // the lines of a taller header needs its widest word).
     void CheckCaptionsWhole(const QString& kind, QWidget& window)
     {
-        const auto check = [&] {
+        const auto check = [&](const QString& page) {
             QApplication::processEvents();
             for (const QAbstractItemView* view : window.findChildren<QAbstractItemView*>()) {
                 const QHeaderView* header = nullptr;
@@ -1610,8 +1611,12 @@ protected:
                         CutCaptions << cut;
                 }
             }
+            // Shown whole, the lists rest: none fits or resizes a column while nothing changes.
+            if (const ListsAtRest rest = RestLists(window, 20); rest.Fits > 0 || rest.Resizes > 0)
+                RestlessLists << u"%1%2: %3 fits, %4 columns resized at rest"_s.arg(
+                    kind, page, QString::number(rest.Fits), QString::number(rest.Resizes));
         };
-        check();
+        check({});
         for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
             if (tabs->window() != &window || !tabs->isVisible())
                 continue;
@@ -1619,7 +1624,7 @@ protected:
             for (int i = 0; i < tabs->count(); ++i)
                 if (i != shown && tabs->isTabEnabled(i) && tabs->isTabVisible(i)) {
                     tabs->setCurrentIndex(i);
-                    check();
+                    check(u" / "_s + tabs->tabText(i));
                 }
             tabs->setCurrentIndex(shown);
         }
@@ -1704,6 +1709,7 @@ protected:
     // The walk looks at the captions of each window's lists and grids, and checks nothing else.
     bool FCheckingCaptions = false;
     QStringList CutCaptions;
+    QStringList RestlessLists;
     int CaptionsLookedAt = 0; // the lists and grids looked at, once for each page
 
 private:
@@ -1942,8 +1948,9 @@ TEST_F(AllWindowsInput, LeavingWithoutSavingPutsBackWhatAnulujPutsBack)
 }
 
 // Every window the walk reaches, opened over the stored objects of the company, at the size it
-// opens at: no list or grid shows a caption cut, on any of its pages.
-TEST_F(AllWindowsInput, EveryListShowsItsCaptionsWhole)
+// opens at: no list or grid shows a caption cut, on any of its pages, and once shown none fits
+// itself again or resizes a column while the window is left alone.
+TEST_F(AllWindowsInput, EveryListShowsItsCaptionsWholeAndThenRests)
 {
     StoreMonthsWithEntries(Db.Store);
     StorePaidEmployee();
@@ -1954,6 +1961,7 @@ TEST_F(AllWindowsInput, EveryListShowsItsCaptionsWhole)
     std::cout << "Walked " << Walked.size() << ", lists looked at " << CaptionsLookedAt << '\n';
     EXPECT_GT(CaptionsLookedAt, 50);
     EXPECT_TRUE(CutCaptions.isEmpty()) << CutCaptions.join(u'\n').toStdString();
+    EXPECT_TRUE(RestlessLists.isEmpty()) << RestlessLists.join(u'\n').toStdString();
     EXPECT_TRUE(Failures.isEmpty()) << Failures.join(u'\n').toStdString();
 }
 
