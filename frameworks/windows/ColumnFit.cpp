@@ -299,12 +299,28 @@ void ColumnFit::Fit()
         FGiven = room;
         FGivenSize = sizes[std::size_t(widest)];
     }
-    FFitting = true;
+    std::vector<int> changed;
     for (int column = 0; column < count; ++column)
         if (!header->isSectionHidden(column) &&
             header->sectionSize(column) != sizes[std::size_t(column)])
-            header->resizeSection(column, sizes[std::size_t(column)]);
+            changed.push_back(column);
+    if (changed.empty())
+        return;
+    // The view answers each resized column with a redraw of its own a turn later, after the
+    // paint the fit's change already joins: a second paint of the whole list. The fit redraws
+    // once instead, in the paint to come.
+    const bool quiet = QObject::disconnect(header, SIGNAL(sectionResized(int, int, int)), &FView,
+                                           SLOT(columnResized(int, int, int)));
+    FFitting = true;
+    for (const int column : changed)
+        header->resizeSection(column, sizes[std::size_t(column)]);
     FFitting = false;
+    if (quiet) {
+        QObject::connect(header, SIGNAL(sectionResized(int, int, int)), &FView,
+                         SLOT(columnResized(int, int, int)));
+        QMetaObject::invokeMethod(&FView, "updateGeometries", Qt::DirectConnection);
+        FView.viewport()->update();
+    }
 }
 
 std::vector<int> KeepLeastWidths(std::vector<int> widths, const std::vector<int>& least)

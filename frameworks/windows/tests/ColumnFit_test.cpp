@@ -6,12 +6,15 @@
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <QTreeView>
 #include <QTreeWidget>
 
 #include <map>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -304,6 +307,77 @@ TEST(ColumnFit, AWidthSetIsNoChangeOfTheCells)
         QApplication::processEvents();
     EXPECT_GE(header.sectionSize(0), header.sectionSizeHint(0));
     EXPECT_EQ(fit.Fits(), fits + 1);
+}
+
+// Counts the paints of a widget.
+class PaintCount : public QObject
+{
+public:
+    explicit PaintCount(QWidget& widget) { widget.installEventFilter(this); }
+    int Paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        Paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+// A fit answering a resize joins the paint the resize brings: a fitted list draws as often as one
+// without the fit, a table and a tree alike; and the view scrolls over the columns as fitted (a
+// view too narrow for its captions scrolls to the last one).
+TEST(ColumnFit, AFitJoinsThePaintOfWhatItAnswers)
+{
+    const auto paintsOfResizes = [](QAbstractItemView& view, QHeaderView& header, bool fitted) {
+        header.setStretchLastSection(false);
+        view.setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+        for (int c = 0; c < header.count(); ++c)
+            header.resizeSection(c, 30);
+        if (fitted)
+            ColumnFit::Attach(view);
+        view.resize(900, 300);
+        view.show();
+        Settle();
+        PaintCount count(*view.viewport());
+        for (const int width : {1100, 700, 1300, 800}) {
+            view.resize(width, 300);
+            Settle();
+            if (fitted)
+                EXPECT_EQ(Total(header), view.viewport()->width()) << width;
+        }
+        view.resize(120, 300);
+        Settle();
+        if (fitted) {
+            EXPECT_GT(Total(header), view.viewport()->width());
+            EXPECT_EQ(view.horizontalScrollBar()->maximum(),
+                      Total(header) - view.viewport()->width());
+        }
+        return count.Paints;
+    };
+    for (const bool tree : {false, true}) {
+        SCOPED_TRACE(tree ? "tree" : "table");
+        int paints[2] = {};
+        for (const bool fitted : {false, true}) {
+            CountingModel model(10000);
+            std::unique_ptr<QAbstractItemView> view;
+            QHeaderView* header = nullptr;
+            if (tree) {
+                auto* treeView = new QTreeView;
+                treeView->setRootIsDecorated(false);
+                view.reset(treeView);
+                header = treeView->header();
+            } else {
+                auto* table = new QTableView;
+                view.reset(table);
+                header = table->horizontalHeader();
+            }
+            view->setModel(&model);
+            paints[fitted] = paintsOfResizes(*view, *header, fitted);
+        }
+        EXPECT_GT(paints[0], 0);
+        EXPECT_EQ(paints[1], paints[0]);
+    }
 }
 
 } // namespace
