@@ -343,8 +343,9 @@ TEST(ColumnFit, AFitJoinsThePaintOfWhatItAnswers)
         for (const int width : {1100, 700, 1300, 800}) {
             view.resize(width, 300);
             Settle();
-            if (fitted)
+            if (fitted) {
                 EXPECT_EQ(Total(header), view.viewport()->width()) << width;
+            }
         }
         view.resize(120, 300);
         Settle();
