@@ -457,6 +457,11 @@ void TSelectResultFrame::SetSumsCaption(const QString& caption)
     PlaceSumCells();
 }
 
+void TSelectResultFrame::CaptionSumsOfChosenRows()
+{
+    SetSumsCaption(u"Suma zaznaczonych:"_s);
+}
+
 int TSelectResultFrame::UsableWidth() const
 {
     const ScreenMetrics m = FUi.Metrics();

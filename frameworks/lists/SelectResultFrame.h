@@ -94,6 +94,9 @@ public:
     // A caption at the sum strip's left, before the first sum (what the sums are of); empty
     // shows none.
     void SetSumsCaption(const QString& caption);
+    // The caption of sums that add up the chosen rows only ("Suma zaznaczonych:"), as every
+    // list that sums its selection says.
+    void CaptionSumsOfChosenRows();
     int UsableWidth() const;
     bool GetMultiSelect() const;
     void SetMultiSelect(bool value);

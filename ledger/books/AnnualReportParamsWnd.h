@@ -60,10 +60,10 @@ public:
     QPushButton* BOK;
     QPushButton* BCancel;
 
-private:
     // FBook alone when the caller set it, else the books checked in the frame.
     std::vector<const Lgdataspace::TBook*> ChosenBooks() const;
 
+private:
     UiServices& FUi;
     std::unique_ptr<Lgdataspace::TBooksList> FBooks;
 };

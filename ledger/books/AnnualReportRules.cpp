@@ -33,6 +33,31 @@ bool BooksMakeOneReport(const std::vector<const TBook*>& books)
                        [year](const TBook* book) { return book->Year.GetValue() == year; });
 }
 
+QString EmptyReportReason(const std::vector<const TBook*>& books, bool closedOnly)
+{
+    if (!closedOnly)
+        return {};
+    for (const TBook* book : books) {
+        const TBookMonthsList* months = book->Months;
+        if (!months || months->GetCount() == 0)
+            return {}; // months not read: nothing to tell by
+        for (int i = 0; i < months->GetCount(); ++i) {
+            const TBookMonth& month = *months->GetItem(i);
+            if (month.IsNotDeleted() &&
+                (month.Status.GetValue() == TBookMonth::Closed ||
+                 (month.Status.GetValue() == TBookMonth::OutsideBook && month.IsCarryOverMonth())))
+                return {};
+        }
+    }
+    return books.size() > 1
+               ? u"Raport byłby pusty: w żadnej z wybranych ksiąg nie zamknięto księgowania "
+                 u"żadnego miesiąca, a zaznaczono „Uwzględnij tylko m-ce z zamkniętym "
+                 u"księgowaniem”. Zamknij księgowanie miesięcy albo odznacz tę opcję."_s
+               : u"Raport byłby pusty: w księdze nie zamknięto księgowania żadnego miesiąca, "
+                 u"a zaznaczono „Uwzględnij tylko m-ce z zamkniętym księgowaniem”. Zamknij "
+                 u"księgowanie miesięcy albo odznacz tę opcję."_s;
+}
+
 void AnnualBookReportFields::AddBook(std::uint32_t bookId)
 {
     FBookId = 0;

@@ -19,6 +19,11 @@ bool BooksArePartnership(const std::vector<const Lgdataspace::TBook*>& books);
 // Whether the books make one report: at least one, all of the first one's year.
 bool BooksMakeOneReport(const std::vector<const Lgdataspace::TBook*>& books);
 
+// Why the report of these books would hold no figure, in the words the user reads; empty when it
+// has figures to show. With closedOnly a month counts only when its booking is closed (or it
+// carries the figures of the book before), so a year of open months reports nothing.
+QString EmptyReportReason(const std::vector<const Lgdataspace::TBook*>& books, bool closedOnly);
+
 // The report window's request, as its callers set it before the query runs.
 struct AnnualBookReportFields
 {

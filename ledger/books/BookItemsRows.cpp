@@ -21,7 +21,7 @@ const QString kDash = u"-"_s;
 
 QString Amount(Currency value)
 {
-    return CurrencyToText(value, 2, true, false);
+    return BookAmountText(value);
 }
 
 // A date no calendar holds (a damaged or crafted record) is refused, never shown as a year

@@ -54,13 +54,9 @@ QString ResearchDescription(const TBookItem& e)
 {
     return e.ResearchAndDevelopmentDescription.GetValue();
 }
-QString RemarkAmount(Currency value)
-{
-    return CurrencyToText(value, 2, true, false);
-}
 QString Remarks(const TBookItem& e)
 {
-    return e.ShownRemarks(&RemarkAmount);
+    return e.ShownRemarks(&BookAmountText);
 }
 
 struct Column

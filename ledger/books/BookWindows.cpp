@@ -2,6 +2,7 @@
 
 #include "AnnualBookReportWnd.h"
 #include "AnnualReportParamsWnd.h"
+#include "AnnualReportRules.h"
 #include "BookItemEquipment.h"
 #include "BookItemTemplateLogic.h"
 #include "BookItemTemplateWnd.h"
@@ -41,6 +42,8 @@
 #include "ZUSForm.h"
 
 #include <QScopedValueRollback>
+
+using namespace Qt::StringLiterals;
 
 BookWindows::BookWindows(UiServices& ui, PrintingServices& printing, SignaturePrompts& signature,
                          const BookWindowPeers& peers)
@@ -246,6 +249,13 @@ void BookWindows::RunAnnualReport(Lgdataspace::TBook* book, QWidget* parent)
         if (!book && params.BookCount() == 0)
             return;
         const Lgdataspace::TBook* first = book ? book : params.BookAt(0);
+        // A report of no figure says why and goes back to its options.
+        const QString empty = EmptyReportReason(params.ChosenBooks(), params.ClosedMonthsOnly());
+        if (!empty.isEmpty()) {
+            FUi.MessageBox(empty, MessageFlags::kOk | MessageFlags::kIconInformation,
+                           u"Raport roczny PKPiR"_s);
+            continue;
+        }
         report.FPartnerId = 0;
         report.FPartnerName.clear();
         report.FPartnerShare = 0;

@@ -102,7 +102,7 @@ TVatRegisterWnd::TVatRegisterWnd(UiServices& ui, PrintingServices& printing,
         UpdateCaption();
         ShowPeriodTotals();
     };
-    SelectResultFrame->SetSumsCaption(u"Suma zaznaczonych:"_s);
+    SelectResultFrame->CaptionSumsOfChosenRows();
     // The rate and the book position are shown as words and "-"; their values stay numbers.
     grid.DisplayTextColumns.Include(kVatRateColumn);
     grid.DisplayTextColumns.Include(kBookItemPosColumn);

@@ -9,6 +9,8 @@
 #include "CostUpdateReceipt.h"
 #include "Partner.h"
 
+#include "NumberUtils.h"
+
 namespace Lgdataspace {
 
 TBookItem::TBookItem(TBasicDataObject* owner, int linkColumn, bool bare, bool referential)
@@ -53,6 +55,11 @@ QString TBookItem::ShownRemarks(QString (*amountText)(Currency)) const
         return own;
     const QString value = QStringLiteral("Remanent: ") + amountText(*stock);
     return own.isEmpty() ? value : value + QStringLiteral("; ") + own;
+}
+
+QString BookAmountText(Currency value)
+{
+    return CurrencyToText(value, 2, true, false);
 }
 
 Currency TBookItem::GetSales() const

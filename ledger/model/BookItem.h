@@ -126,6 +126,10 @@ private:
                          std::uint32_t vatQualification);
 };
 
+// An amount as the book's cells and remarks write it (two decimals, the regional separators): the
+// entry grid, its page files and the JPK_PKPIR remarks show a stock-taking's value alike.
+QString BookAmountText(Currency value);
+
 class TBookItemsList : public TItemsListBase<TBookItem, kBookItemClass, 20>
 {
 public:

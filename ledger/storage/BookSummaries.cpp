@@ -63,6 +63,7 @@ enum Accumulator
     kAccumulators
 };
 constexpr int kYearSlot = 12;
+constexpr char kStockTakingRowCaption[] = "Remanenty";
 using TSlot = std::array<Currency, kAccumulators>;
 
 struct SummaryOptions
@@ -253,6 +254,7 @@ void BookSummary(TLgDBStorage& store, TQueryRequest& query)
             y[A2TotalRevenues] += totals[TotalRevenue];
             y[A3TotalCosts] += totals.TotalCosts() + stock;
             y[A4Income] += totals.Income() - stock;
+            y[A5StockTaking] += stock;
         }
     }
 
@@ -294,6 +296,16 @@ void BookSummary(TLgDBStorage& store, TQueryRequest& query)
     }
     if (!options.Tax) {
         const TSlot& y = table[kYearSlot];
+        // The stock-taking difference the total takes in has a row of its own, so that the rows
+        // add up to the total.
+        if (options.StockTaking) {
+            query.Values.append("0");
+            query.Values.append(kStockTakingRowCaption);
+            for (int a = A0Sales; a <= A2TotalRevenues; ++a)
+                query.Values.append(AmountText(Currency()));
+            query.Values.append(AmountText(y[A5StockTaking]));
+            query.Values.append(AmountText(-y[A5StockTaking]));
+        }
         query.Values.append("0");
         query.Values.append("**");
         for (int a = A0Sales; a <= A4Income; ++a)

@@ -29,6 +29,8 @@
 #include "StockTakingTable.h"
 #include "TempDir.h"
 
+#include <QAbstractItemModel>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -265,6 +267,65 @@ TEST_F(AnnualWindows, ReportOfTheBookWindowsBookTakesTurnsWithItsDialog)
     EXPECT_TRUE(FUi.ScriptUsedUp());
 }
 
+// With the stock-takings taken in, the report shows the difference its total takes in as a row
+// of its own, so that the rows shown add up to the total.
+TEST_F(AnnualWindows, ReportShowsTheStockTakingDifferenceItsTotalTakesIn)
+{
+    const std::uint32_t id = StoreYear(2026, u"Sklep"_s, false);
+    auto book = Load(id);
+    TBookItem& stock = *book->Months->FindMonth(1)->Items->CreateItem();
+    stock.SetInserted(true);
+    stock.Account.SetValue(3);
+    stock.Amount.SetValue(FloatToCurr(3280.4));
+    stock.EventDate.SetValue(EncodeDate(2026, 1, 1));
+    stock.StockTaking.SetValue(true);
+    stock.StockTakingType.SetValue(1);
+    book->Months->RenumberAll();
+    StoreWholeBook(*book);
+    TestBookWindows windows(FUi, FPrinting, FSignature);
+    FUi.AnswerModal([&](QDialog& dialog) {
+        auto& params = dynamic_cast<TAnnualReportParamsWnd&>(dialog);
+        params.CBClosedMonthsOnly->setChecked(false);
+        params.CBIncludeStockTakings->setChecked(true);
+        return 1;
+    });
+    FUi.AnswerModal([&](QDialog& dialog) {
+        auto& report = dynamic_cast<TAnnualBookReportWnd&>(dialog);
+        report.resize(900, 520);
+        report.show();
+        QApplication::processEvents();
+        const QAbstractItemModel& model = *report.SelectResultFrame->List->model();
+        EXPECT_EQ(model.rowCount(), 14);
+        const auto cell = [&](int row, int column) {
+            return model.index(row, column).data().toString();
+        };
+        const auto amount = [&](int row, int column) {
+            QString text = cell(row, column);
+            text.remove(u' ').remove(QChar(0xA0)).remove(QChar(0x202F)).replace(u',', u'.');
+            bool ok = false;
+            const double value = text.toDouble(&ok);
+            EXPECT_TRUE(ok) << cell(row, column).toStdString();
+            return FloatToCurr(value);
+        };
+        EXPECT_EQ(cell(12, 0), u"Remanenty"_s);
+        EXPECT_EQ(amount(12, 4), FloatToCurr(3280.4));
+        EXPECT_EQ(amount(12, 5), FloatToCurr(-3280.4));
+        for (int column = 1; column < model.columnCount(); ++column) {
+            Currency added;
+            for (int row = 0; row < 13; ++row)
+                added += amount(row, column);
+            EXPECT_EQ(added, amount(13, column)) << column;
+        }
+        SaveScreenshot(report, u"annual-report-stock-taking"_s);
+        return 2;
+    });
+    FUi.AnswerModal(2);
+    windows.BookWnd().ObjectId = id;
+    windows.BookWnd().UpdateControls(TObjectBaseWnd::kOwnObject);
+    windows.BookWnd().AAnnualReport->trigger();
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+}
+
 // From the main window: this year's books checked; books of two years cannot be confirmed; a
 // partnership's partner report carries the partner's name and share.
 TEST_F(AnnualWindows, ReportOfChosenBooksAndOfAPartner)
@@ -301,6 +362,17 @@ TEST_F(AnnualWindows, ReportOfChosenBooksAndOfAPartner)
         EXPECT_TRUE(params.CBShowContributions->isEnabled());
         EXPECT_TRUE(params.ShowContributions());
         params.PartnersFrame->CBPartners->setCurrentIndex(1);
+        EXPECT_TRUE(params.CBClosedMonthsOnly->isChecked());
+        return 1;
+    });
+    // Every month is open: a report of closed months only would be empty, and says so instead;
+    // the options come back as they were left.
+    FUi.AnswerMessage(kIdOk);
+    FUi.AnswerModal([&](QDialog& dialog) {
+        auto& params = dynamic_cast<TAnnualReportParamsWnd&>(dialog);
+        EXPECT_TRUE(params.RBSelectedPartner->isChecked());
+        EXPECT_EQ(params.BookCount(), 1);
+        params.CBClosedMonthsOnly->setChecked(false);
         return 1;
     });
     FUi.AnswerModal([&](QDialog& dialog) {
@@ -331,6 +403,15 @@ TEST_F(AnnualWindows, ReportOfChosenBooksAndOfAPartner)
     });
     windows.RunAnnualReport(nullptr, nullptr);
     EXPECT_TRUE(FUi.ScriptUsedUp());
+    int told = 0;
+    for (const ScriptedUi::Asked& asked : FUi.Questions())
+        if (asked.Kind == ScriptedUi::AskKind::Message) {
+            ++told;
+            EXPECT_TRUE(asked.Text.contains(u"nie zamknięto księgowania żadnego miesiąca"_s))
+                << asked.Text.toStdString();
+            EXPECT_EQ(asked.Caption, u"Raport roczny PKPiR"_s);
+        }
+    EXPECT_EQ(told, 1);
     (void)person;
 }
 

@@ -12,18 +12,6 @@ using namespace Lgdataspace;
 
 namespace {
 
-// The book columns of an entry (its Account).
-enum Column : std::uint32_t
-{
-    kSales = 1,
-    kOtherRevenues = 2,
-    kGoods = 3,
-    kSideCosts = 4,
-    kWages = 5,
-    kOtherExpenses = 6,
-    kResearch = 9
-};
-
 TMultiVar Amount(Currency value)
 {
     return TMultiVar(value);
@@ -49,49 +37,33 @@ void FillRow(const TBookItem& entry, JpkPkpir_v2_0::TJpkPkpir_PKPIRWiersz& row, 
     JpkSet(row.K_4, TMultiVar(TextOrBrak(name)));
     JpkSet(row.K_5, TMultiVar(TextOrBrak(address)));
     JpkSet(row.K_6, TMultiVar(TextOrBrak(entry.EventDescription.GetAsString())));
-    for (TXsdElement* k :
-         {&row.K_7, &row.K_8, &row.K_9, &row.K_10, &row.K_11, &row.K_12, &row.K_13, &row.K_14})
-        JpkSet(*k, Amount(Currency()));
-    JpkSet(row.K_15, Amount(entry.FreeColumn.GetValue()));
-    row.K_16A.Absent = true;
-    row.K_16B.Absent = true;
-
-    const Currency amount = entry.Amount.GetValue();
-    const auto both = [&](TXsdElement& column, TXsdElement& total) {
-        JpkSet(column, Amount(amount));
-        JpkSet(total, Amount(amount));
+    // The columns as the book shows and sums them: an entry its sums leave out (a stock-taking)
+    // has 0 in each, its value in the remarks, so that the file's columns and its control total
+    // add up as the book's do.
+    const struct
+    {
+        TXsdElement* Field;
+        BookColumn Kind;
+    } columns[] = {
+        {&row.K_7, Sales},          {&row.K_8, OtherRevenue},   {&row.K_9, TotalRevenue},
+        {&row.K_10, GoodsPurchase}, {&row.K_11, SideCosts},     {&row.K_12, Wages},
+        {&row.K_13, OtherExpenses}, {&row.K_14, TotalExpenses},
     };
-    switch (entry.Account.GetValue()) {
-    case kSales:
-        both(row.K_7, row.K_9);
-        revenue += amount;
-        break;
-    case kOtherRevenues:
-        both(row.K_8, row.K_9);
-        revenue += amount;
-        break;
-    case kGoods:
-        JpkSet(row.K_10, Amount(amount));
-        break;
-    case kSideCosts:
-        JpkSet(row.K_11, Amount(amount));
-        break;
-    case kWages:
-        both(row.K_12, row.K_14);
-        break;
-    case kOtherExpenses:
-        both(row.K_13, row.K_14);
-        break;
-    case kResearch:
-        row.K_16A.Absent = false;
-        row.K_16B.Absent = false;
+    for (const auto& c : columns)
+        JpkSet(*c.Field, Amount(entry.ShownColumnValue(c.Kind).value_or(Currency())));
+    revenue += entry.ShownColumnValue(TotalRevenue).value_or(Currency());
+    JpkSet(row.K_15, Amount(entry.FreeColumn.GetValue()));
+    const std::optional<Currency> research =
+        entry.Account.GetValue() == std::uint32_t(ResearchCosts)
+            ? entry.ShownColumnValue(ResearchCosts)
+            : std::nullopt;
+    row.K_16A.Absent = !research;
+    row.K_16B.Absent = !research;
+    if (research) {
         JpkSet(row.K_16A, TMultiVar(entry.ResearchAndDevelopmentDescription.GetAsString()));
-        JpkSet(row.K_16B, Amount(entry.GetResearchCosts()));
-        break;
-    default:
-        break;
+        JpkSet(row.K_16B, Amount(*research));
     }
-    JpkSetOrOmit(row.K_17, entry.Remarks.GetAsString());
+    JpkSetOrOmit(row.K_17, entry.ShownRemarks(&BookAmountText));
 }
 
 } // namespace

@@ -399,75 +399,78 @@ TEST_F(BookMonthPrintout, PageSummaryRowsBySource)
 }
 
 // The printed month adds up as the grid does: in every summed column the entries' cells add up
-// to the page sum under them. A stock-taking at the year's start, during it or at its end keeps
-// its Lp., shows a dash in every summed column and its value in its remarks.
+// to the page sum under them. A stock-taking at the year's start, during it or at its end, booked
+// in any column, keeps its Lp., shows a dash in every summed column and its value in its remarks.
 TEST_F(BookMonthPrintout, PrintedCellsAddUpToThePageSumsWithStockTakings)
 {
     const struct
     {
         int Month, Day;
         std::uint32_t Type;
-        int Account;
-        double Amount;
-    } stockTakings[] = {
-        {1, 1, 1, GoodsPurchase, 5120.40},
-        {6, 30, 2, Sales, 3300.00},
-        {12, 31, 3, OtherExpenses, 7384.20},
-    };
+    } stockTakings[] = {{1, 1, 1}, {6, 30, 2}, {12, 31, 3}};
+    const int accounts[] = {Sales, OtherRevenue,  GoodsPurchase, SideCosts,
+                            Wages, OtherExpenses, ResearchCosts};
+    const double amount = 3300.00;
     for (const int year : {2015, 2025, 2026}) {
-        auto book = MakeBook(year);
+        auto closing = MakeBook(year);
         for (const auto& c : stockTakings) {
-            SCOPED_TRACE(u"%1 %2"_s.arg(year).arg(c.Month).toStdString());
-            TBookMonth& month = *book->Months->FindMonth(c.Month);
-            AddBookEntry(month, Sales, 1000.00, u"Sprzedaż"_s);
-            AddBookEntry(month, OtherExpenses, 615.45, u"Czynsz"_s);
-            if (year >= 2016)
-                AddBookEntry(month, ResearchCosts, 40.00, u"Badania"_s);
-            TBookItem& stock = AddBookEntry(month, c.Account, c.Amount, u"Spis z natury"_s);
-            stock.StockTaking.SetValue(true);
-            stock.StockTakingType.SetValue(c.Type);
-            stock.EventDate.SetValue(EncodeDate(year, c.Month, c.Day));
-            stock.DocumentSeqNo.SetAsString(u"SN 1/%1"_s.arg(year));
-            book->Months->RenumberAll();
-            TBookMonthScript script;
-            const TScriptLines out = Make(script, month);
-            const auto rows = LinesStartingWith(out, R"(<trow name="item)");
-            const auto sums = LinesStartingWith(out, R"(<trow name="summary1")");
-            ASSERT_EQ(rows.size(), year >= 2016 ? 4u : 3u);
-            ASSERT_EQ(sums.size(), 1u);
-            // The eight amounts from the sales on, and the research value ten cells further.
-            const int first = year >= 2026 ? 8 : 6;
-            std::vector<int> summed;
-            for (int i = 0; i < 8; ++i)
-                summed.push_back(first + i);
-            if (year >= 2016)
-                summed.push_back(first + 10);
-            const QStringList pageSums = CellTexts(sums[0]);
-            ASSERT_EQ(pageSums.size(), int(summed.size()) + 1);
-            for (std::size_t k = 0; k < summed.size(); ++k) {
-                Currency shown;
-                for (const QByteArray& row : rows) {
-                    const QString cell = CellTexts(row).value(summed[k]);
-                    if (!cell.isEmpty() && cell != u"-"_s)
-                        shown += ParsePrintedAmount(cell);
+            for (const int account : accounts) {
+                if (account == ResearchCosts && year < 2016)
+                    continue;
+                SCOPED_TRACE(u"%1 %2 %3"_s.arg(year).arg(c.Month).arg(account).toStdString());
+                auto fresh = MakeBook(year);
+                auto& book = c.Type == 3 && account == OtherExpenses ? closing : fresh;
+                TBookMonth& month = *book->Months->FindMonth(c.Month);
+                AddBookEntry(month, Sales, 1000.00, u"Sprzedaż"_s);
+                AddBookEntry(month, OtherExpenses, 615.45, u"Czynsz"_s);
+                if (year >= 2016)
+                    AddBookEntry(month, ResearchCosts, 40.00, u"Badania"_s);
+                TBookItem& stock = AddBookEntry(month, account, amount, u"Spis z natury"_s);
+                stock.StockTaking.SetValue(true);
+                stock.StockTakingType.SetValue(c.Type);
+                stock.EventDate.SetValue(EncodeDate(year, c.Month, c.Day));
+                stock.DocumentSeqNo.SetAsString(u"SN 1/%1"_s.arg(year));
+                book->Months->RenumberAll();
+                TBookMonthScript script;
+                const TScriptLines out = Make(script, month);
+                const auto rows = LinesStartingWith(out, R"(<trow name="item)");
+                const auto sums = LinesStartingWith(out, R"(<trow name="summary1")");
+                ASSERT_EQ(rows.size(), year >= 2016 ? 4u : 3u);
+                ASSERT_EQ(sums.size(), 1u);
+                // The eight amounts from the sales on, and the research value ten cells further.
+                const int first = year >= 2026 ? 8 : 6;
+                std::vector<int> summed;
+                for (int i = 0; i < 8; ++i)
+                    summed.push_back(first + i);
+                if (year >= 2016)
+                    summed.push_back(first + 10);
+                const QStringList pageSums = CellTexts(sums[0]);
+                ASSERT_EQ(pageSums.size(), int(summed.size()) + 1);
+                for (std::size_t k = 0; k < summed.size(); ++k) {
+                    Currency shown;
+                    for (const QByteArray& row : rows) {
+                        const QString cell = CellTexts(row).value(summed[k]);
+                        if (!cell.isEmpty() && cell != u"-"_s)
+                            shown += ParsePrintedAmount(cell);
+                    }
+                    EXPECT_EQ(shown, ParsePrintedAmount(pageSums[qsizetype(k) + 1])) << k;
                 }
-                EXPECT_EQ(shown, ParsePrintedAmount(pageSums[qsizetype(k) + 1])) << k;
+                QStringList stockCells;
+                for (const QByteArray& row : rows)
+                    if (CellTexts(row).value(0) == QString::number(stock.ItemPos.GetValue()))
+                        stockCells = CellTexts(row);
+                EXPECT_NE(stock.ItemPos.GetValue(), 0);
+                ASSERT_FALSE(stockCells.isEmpty());
+                for (const int k : summed)
+                    EXPECT_EQ(stockCells.value(k), u"-"_s) << k;
+                const QString remarks = stockCells.value(stockCells.size() - 1);
+                ASSERT_TRUE(remarks.startsWith(u"Remanent: "_s)) << remarks.toStdString();
+                EXPECT_EQ(ParsePrintedAmount(remarks.mid(10)), FloatToCurr(amount));
             }
-            QStringList stockCells;
-            for (const QByteArray& row : rows)
-                if (CellTexts(row).value(0) == QString::number(stock.ItemPos.GetValue()))
-                    stockCells = CellTexts(row);
-            EXPECT_NE(stock.ItemPos.GetValue(), 0);
-            ASSERT_FALSE(stockCells.isEmpty());
-            for (const int k : summed)
-                EXPECT_EQ(stockCells.value(k), u"-"_s) << k;
-            const QString remarks = stockCells.value(stockCells.size() - 1);
-            ASSERT_TRUE(remarks.startsWith(u"Remanent: "_s)) << remarks.toStdString();
-            EXPECT_EQ(ParsePrintedAmount(remarks.mid(10)), FloatToCurr(c.Amount));
         }
         // The closing month as printed, read back from the rendered page (and pictured).
         TBookMonthScript script;
-        const TScriptLines december = Make(script, *book->Months->FindMonth(12));
+        const TScriptLines december = Make(script, *closing->Months->FindMonth(12));
         const QString pdf = QDir::temp().filePath(u"lg-book-month-stock-%1.pdf"_s.arg(year));
         const QString text = RenderToPdfText(december, pdf);
         SavePdfPicture(pdf);

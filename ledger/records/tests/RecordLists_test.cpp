@@ -18,6 +18,7 @@
 #include "ListAutoSearchFilterWnd.h"
 #include "ListFilterWnd.h"
 #include "ListMultifilterPickerWnd.h"
+#include "NumberUtils.h"
 #include "PanelPeriodFilterWnd.h"
 #include "ReceiptEditor.h"
 #include "ReceiptFilters.h"
@@ -37,6 +38,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -496,6 +498,42 @@ TEST_F(RecordWindows, CostUpdateDecreasesShareOneQueryAndPickersShowWords)
     words.sort();
     EXPECT_EQ(words, (QStringList{u"NIE"_s, u"NIE"_s, u"NIE"_s}));
     SaveScreenshot(picker, u"CostUpdateReceiptsPickWnd"_s);
+}
+
+// The cost-update list sums the chosen rows only, and its sum strip says so, as the VAT
+// registers' does: a row of 1 250,00 shown over a sum of 0,00 until it is chosen.
+TEST_F(RecordWindows, CostUpdateListCaptionsItsSumsAsThoseOfTheChosenRows)
+{
+    LoadPolishTexts();
+    TCostUpdateReceipt receipt;
+    receipt.DocumentData->DocumentType.SetValue(4);
+    receipt.DocumentData->SeqNo.SetAsString(u"KZW/1"_s);
+    receipt.Data->Amount.SetValue(FloatToCurr(1250));
+    Db.Store.InsertObjectTree(receipt);
+    TReceiptsListWnd list(CostUpdateReceiptKind(), false, Ui, Printing, nullptr);
+    list.Refresh();
+    list.resize(1000, 420);
+    list.show();
+    QApplication::processEvents();
+    SelectResultGrid& grid = list.SelectResultFrame->Grid();
+    ASSERT_EQ(grid.RowCount(), 1);
+    ASSERT_EQ(grid.SumCells.size(), 1u);
+    const auto* caption = list.SelectResultFrame->SumPanel->findChild<QLabel*>(u"SumsCaption"_s);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text(), u"Suma zaznaczonych:"_s);
+    EXPECT_TRUE(caption->isVisible());
+    grid.SetRowSelected(0, false);
+    grid.UpdateSums();
+    EXPECT_EQ(grid.SumCells[0].Text, CurrencyToText(Currency(), 2, true, false));
+    grid.SetRowSelected(0, true);
+    grid.UpdateSums();
+    EXPECT_EQ(grid.SumCells[0].Text, CurrencyToText(FloatToCurr(1250), 2, true, false));
+    SaveScreenshot(list, u"CostUpdateReceiptsListWnd"_s);
+
+    // A picker sums nothing and says nothing of sums.
+    TReceiptsListWnd picker(CostUpdateReceiptKind(), true, Ui, Printing, nullptr);
+    EXPECT_TRUE(
+        picker.SelectResultFrame->SumPanel->findChild<QLabel*>(u"SumsCaption"_s)->text().isEmpty());
 }
 
 // The receipts list opens on the month the period dialogs open on: the books' last month with

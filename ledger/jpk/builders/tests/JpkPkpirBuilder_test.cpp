@@ -165,6 +165,38 @@ TEST(JpkPkpirBuilder, EachColumnOfTheBookFillsItsFields)
     }
 }
 
+// A stock-taking row reads as the book's: 0.00 in every summed column, its value (amount and
+// free column) in its remarks before its own, and no part of the control total, whichever column
+// it was booked in.
+TEST(JpkPkpirBuilder, AStockTakingRowCountsInNoColumn)
+{
+    for (const std::uint32_t account : {1U, 2U, 3U, 4U, 5U, 6U, 9U}) {
+        SCOPED_TRACE(account);
+        Ledger ledger;
+        ledger.Add({.Day = 1,
+                    .Account = account,
+                    .Amount = 3300,
+                    .Free = 12.5,
+                    .DocumentNo = "SN 1",
+                    .Description = "Spis z natury",
+                    .Remarks = "częściowy",
+                    .StockTaking = 1});
+        ledger.Add({.Day = 2, .Amount = 1000});
+        File file(ledger);
+        EXPECT_TRUE(file.Reports.isEmpty()) << file.Reports.join(u'\n').toStdString();
+        ASSERT_EQ(file.Jpk().PKPIRWiersz.GetChildCount(), 2U);
+        EXPECT_EQ(Columns(file.Row(0)), u"K_15=12.50"_s);
+        EXPECT_EQ(Text(file.Row(0).K_1), u"1"_s);
+        EXPECT_EQ(Text(file.Row(0).K_3), u"SN 1"_s);
+        EXPECT_EQ(Text(file.Row(0).K_6), u"Spis z natury"_s);
+        EXPECT_EQ(Text(file.Row(0).K_17),
+                  u"Remanent: "_s + BookAmountText(FloatToCurr(3312.5)) + u"; częściowy"_s);
+        EXPECT_EQ(Text(file.Jpk().PKPIRCtrl.SumaPrzychodow), u"1000.00"_s);
+        EXPECT_EQ(Text(file.Jpk().PKPIRInfo.P_1), u"3312.50"_s);
+        EXPECT_TRUE(file.Valid());
+    }
+}
+
 TEST(JpkPkpirBuilder, AMonthOfTheBookMakesAValidFile)
 {
     Ledger ledger;
@@ -201,7 +233,8 @@ TEST(JpkPkpirBuilder, AMonthOfTheBookMakesAValidFile)
     EXPECT_EQ(Text(file.Row(1).K_5), u"ul. Długa 1 00-001 Warszawa"_s);
     EXPECT_EQ(Text(file.Row(1).K_15), u"5.00"_s);
     EXPECT_EQ(Text(file.Row(1).K_17), u"Z"_s);
-    EXPECT_TRUE(file.Row(0).K_17.Absent);
+    // The stock-taking's value stands in its remarks, as the book shows it.
+    EXPECT_EQ(Text(file.Row(0).K_17), u"Remanent: "_s + BookAmountText(FloatToCurr(1000)));
     // Not blank: passed on as it stands (the token type may tidy its blanks).
     EXPECT_EQ(Text(file.Row(2).K_3).trimmed(), u"FV/2"_s);
     EXPECT_EQ(Text(file.Jpk().PKPIRCtrl.LiczbaWierszy), u"3"_s);
