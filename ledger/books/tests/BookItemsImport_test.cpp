@@ -551,6 +551,78 @@ TEST_F(BookItemsImportTest, EInvoicesShowTheReportFirstAndDetachTheWaitHandler)
     EXPECT_EQ(FWindows.Initialized.size(), 2u);
 }
 
+// An e-invoice the book holds already, in any month, by its KSeF number or by its number with
+// the contractor's tax number however either is written, is noted with where the book holds it;
+// another contractor's invoice of the same number, or one whose entry was deleted, is not.
+TEST_F(BookItemsImportTest, EInvoicesTheBookHoldsAreNotedWhereItHoldsThem)
+{
+    struct Invoice
+    {
+        const char* Ksef;
+        const char* Number;
+        const char* TaxId;
+    };
+    const auto fill = [](TBookItem& entry, const Invoice& invoice) {
+        entry.KsefNo.SetAsString(QString::fromUtf8(invoice.Ksef));
+        entry.DocumentSeqNo.SetAsString(QString::fromUtf8(invoice.Number));
+        entry.CustomerObject->VatId.SetAsString(QString::fromUtf8(invoice.TaxId));
+        entry.UndefinedCustomer.SetValue(QByteArray(invoice.TaxId).isEmpty());
+        entry.Amount.SetValue(FloatToCurr(10));
+    };
+    auto book = MakeStoredBook(2026, 1);
+    TBookMonth& january = *book->Months->FindMonth(1);
+    for (const Invoice& held :
+         {Invoice{"5265877635-20260201-0100001AF629-AF", "FV/1/2026", ""},
+          Invoice{"", "FV/2/2026", "1111111111"}, Invoice{"", "FV/3/2026", "1111111111"},
+          Invoice{"", "FV/4/2026", "1111111111"}}) {
+        TBookItem& entry = *january.Items->CreateItem();
+        fill(entry, held);
+        entry.SetInserted(true);
+    }
+    january.Items->GetItem(3)->Investment.SetValue(true);
+    january.Items->MarkDeleted(january.Items->GetItem(2));
+    book->Months->RenumberAll();
+    Show(*book, 3);
+
+    const struct
+    {
+        Invoice Imported;
+        const char* Posted;
+    } cases[] = {
+        {{"5265877635-20260201-0100001af629-af", "FV/1/2026-A", ""},
+         "m-c 1, poz. 1: ten sam nr KSeF"},
+        {{"", "fv/2/2026 ", "PL 111-111-11-11"},
+         "m-c 1, poz. 2: ten sam nr dowodu i NIP kontrahenta"},
+        {{"", "FV/2/2026", "2222222222"}, ""},
+        {{"", "FV/3/2026", "1111111111"}, ""},
+        {{"", "FV/4/2026", "1111111111"},
+         "m-c 1, wpis tylko do VAT: ten sam nr dowodu i NIP kontrahenta"},
+        {{"", "", ""}, ""},
+    };
+    KsefConversionOptions settings;
+    settings.BookIntoPit = true;
+    settings.OwnInvoices = true;
+    FWindows.KsefAnswers = {settings};
+    FWindows.KsefScripts = {[&](ConverterRun run) {
+        for (const auto& c : cases)
+            fill(*run.Items->CreateItem(), c.Imported);
+        return true;
+    }};
+    QStringList posted;
+    FServices.PickImported = [&](const TBasicObjectList& list) {
+        for (int i = 0; i < list.GetCount(); ++i) {
+            const auto note = FServices.PickedNotes.find(list.GetItem(i));
+            posted << (note == FServices.PickedNotes.end() ? QString() : note->second.Posted);
+        }
+        return std::optional<std::vector<bool>>(std::vector<bool>(std::size(cases), false));
+    };
+    EXPECT_TRUE(FLogic.ImportFromKsef());
+    QStringList expected;
+    for (const auto& c : cases)
+        expected << QString::fromUtf8(c.Posted);
+    EXPECT_EQ(posted, expected);
+}
+
 TEST_F(BookItemsImportTest, LumpSumEntryRowOfTheImportedItems)
 {
     TEwBookItem entry;
