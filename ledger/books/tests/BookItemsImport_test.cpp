@@ -623,6 +623,65 @@ TEST_F(BookItemsImportTest, EInvoicesTheBookHoldsAreNotedWhereItHoldsThem)
     EXPECT_EQ(posted, expected);
 }
 
+// The lump-sum record alike: its months hold the invoices posted; entries the import adds after
+// the month's later-dated ones are numbered after them, and the import says that the month needs
+// sorting by date.
+TEST_F(BookItemsImportTest, TheLumpSumRecordsInvoicesAreNotedAndItsDateOrderTold)
+{
+    UseLedgerFactory();
+    TEwBook record;
+    record.Year.SetValue(2026);
+    record.VatTaxable.SetValue(false);
+    const auto add = [](TEwBookItemsList& items, const char* ksef, const char* number, int day) {
+        TEwBookItem& entry = *items.CreateItem();
+        entry.KsefNo.SetAsString(QString::fromUtf8(ksef));
+        entry.DocumentSeqNo.SetAsString(QString::fromUtf8(number));
+        entry.CustomerObject->VatId.SetAsString(u"1111111111"_s);
+        entry.RevenueDate.SetValue(EncodeDate(2026, 5, day));
+        entry.Amounts->SetAmountAtRate(FloatToCurr(10), 8.5);
+        return &entry;
+    };
+    TEwBookMonth& april = *record.Months->FindMonth(4);
+    TEwBookMonth& may = *record.Months->FindMonth(5);
+    april.Status.SetValue(TEwBookMonth::Open);
+    may.Status.SetValue(TEwBookMonth::Open);
+    add(*april.Items, "5265877635-20260201-0100001AF629-AF", "R/1", 10)->SetInserted(true);
+    add(*may.Items, "", "R/2", 20)->SetInserted(true);
+    record.Insert();
+    record.Months->RenumberItems();
+    FLogic.SetEwBookItems(may.Items);
+
+    KsefConversionOptions settings;
+    settings.BookIntoPit = true;
+    settings.OwnInvoices = true;
+    FWindows.KsefAnswers = {settings};
+    FWindows.KsefScripts = {[&](ConverterRun run) {
+        add(*run.EwItems, "5265877635-20260201-0100001AF629-AF", "R/1-K", 5);
+        add(*run.EwItems, "", "R/2", 6);
+        add(*run.EwItems, "", "R/3", 7);
+        return true;
+    }};
+    QStringList posted;
+    FServices.PickImported = [&](const TBasicObjectList& list) {
+        for (int i = 0; i < list.GetCount(); ++i) {
+            const auto note = FServices.PickedNotes.find(list.GetItem(i));
+            posted << (note == FServices.PickedNotes.end() ? QString() : note->second.Posted);
+        }
+        return std::optional<std::vector<bool>>({false, false, true});
+    };
+    FUi.AnswerMessage(kIdOk);
+    EXPECT_TRUE(FLogic.ImportFromKsef());
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+    EXPECT_EQ(posted,
+              QStringList({u"m-c 4, poz. 1: ten sam nr KSeF"_s,
+                           u"m-c 5, poz. 2: ten sam nr dowodu i NIP kontrahenta"_s, QString()}));
+    ASSERT_FALSE(FUi.Questions().empty());
+    EXPECT_TRUE(FUi.Questions().back().Text.contains(u"„Sortuj wg dat”"_s));
+    ASSERT_EQ(may.Items->GetCount(), 2);
+    EXPECT_EQ(may.Items->GetItem(1)->DocumentSeqNo.GetValue(), u"R/3"_s);
+    EXPECT_EQ(may.Items->GetItem(1)->ItemPos.GetValue(), 3);
+}
+
 TEST_F(BookItemsImportTest, LumpSumEntryRowOfTheImportedItems)
 {
     TEwBookItem entry;
