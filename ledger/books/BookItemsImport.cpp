@@ -108,15 +108,18 @@ std::vector<double> NumberedDays(const TEwBookItemsList& list)
     return days;
 }
 
-// Whether the picked entries, numbered after the month's own, would take numbers before an
-// entry dated later than they are. The picked come in date order among themselves.
+// Whether the picked entries, numbered after the month's own in their list order, would take
+// numbers out of the order of their dates: among themselves, or before an entry of the month
+// dated later.
 template <typename List> bool AppendBreaksDateOrder(const List& month, const List& picked)
 {
     const std::vector<double> existing = NumberedDays(month);
     const std::vector<double> added = NumberedDays(picked);
-    return !existing.empty() && !added.empty() &&
-           *std::min_element(added.begin(), added.end()) <
-               *std::max_element(existing.begin(), existing.end());
+    if (added.empty())
+        return false;
+    return !std::is_sorted(added.begin(), added.end()) ||
+           (!existing.empty() &&
+            added.front() < *std::max_element(existing.begin(), existing.end()));
 }
 
 // The booking choices every import pass acts on.
@@ -287,10 +290,9 @@ BookItemsImport::RunPass(Converter& converter, const Options& options, const QSt
     FGrid.StoreBook();
     session->Commit();
     if (outOfDateOrder)
-        NotifyMsg(FUi, u"Zaimportowane wpisy mają daty wcześniejsze niż wpisy zapisane już w tym "
-                       u"miesiącu, a nowe wpisy dostają kolejne numery na końcu miesiąca. Aby "
-                       u"ponumerować wpisy miesiąca w kolejności dat, użyj przycisku "
-                       u"„Sortuj wg dat”."_s);
+        NotifyMsg(FUi, u"Zaimportowane wpisy dostały kolejne numery na końcu miesiąca, więc "
+                       u"numeracja wpisów miesiąca nie idzie w kolejności dat. Aby ponumerować "
+                       u"wpisy miesiąca w kolejności dat, użyj przycisku „Sortuj wg dat”."_s);
     return PassResult::Done;
 }
 

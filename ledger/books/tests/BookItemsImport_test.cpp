@@ -682,6 +682,48 @@ TEST_F(BookItemsImportTest, TheLumpSumRecordsInvoicesAreNotedAndItsDateOrderTold
     EXPECT_EQ(may.Items->GetItem(1)->ItemPos.GetValue(), 3);
 }
 
+// Entries another import brings out of the order of their dates are numbered as they come, and
+// the import says so; in date order after the month's own, it says nothing.
+TEST_F(BookItemsImportTest, EntriesNumberedOutOfDateOrderAreTold)
+{
+    const struct
+    {
+        const char* Name;
+        std::vector<int> Days;
+        bool Told;
+    } cases[] = {
+        {"in date order", {5, 10, 10}, false},
+        {"one before another", {10, 5}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto book = MakeStoredBook(2026, 1);
+        TBookMonth& month = Show(*book, 3);
+        FWindows.FvAnswers = {FvSettings(false, true, 1)};
+        FWindows.FvScripts = {[&](ConverterRun run) {
+            for (const int day : c.Days) {
+                TBookItem& entry = *run.Items->CreateItem();
+                entry.EventDate.SetValue(EncodeDate(2026, 3, day));
+                entry.Amount.SetValue(FloatToCurr(day));
+            }
+            return true;
+        }};
+        FServices.PickImported = [](const TBasicObjectList& list) {
+            return std::optional(std::vector<bool>(std::size_t(list.GetCount()), true));
+        };
+        const std::size_t asked = FUi.Questions().size();
+        if (c.Told)
+            FUi.AnswerMessage(kIdOk);
+        ASSERT_TRUE(FLogic.ImportSales());
+        EXPECT_TRUE(FUi.ScriptUsedUp());
+        ASSERT_EQ(FUi.Questions().size(), asked + (c.Told ? 1 : 0));
+        if (c.Told) {
+            EXPECT_TRUE(FUi.Questions().back().Text.contains(u"„Sortuj wg dat”"_s));
+        }
+        EXPECT_EQ(month.Items->GetActiveCount(), int(c.Days.size()));
+    }
+}
+
 TEST_F(BookItemsImportTest, LumpSumEntryRowOfTheImportedItems)
 {
     TEwBookItem entry;
