@@ -468,8 +468,7 @@ QString TaxIdDigits(const QString& taxId)
 QString BuyersShare(const TKsefFa_Faktura& invoice, const KsefRuleOptions& options, double& share)
 {
     share = 100;
-    const auto digits = TaxIdDigits;
-    const QString company = digits(options.CompanyTaxId);
+    const QString company = TaxIdDigits(options.CompanyTaxId);
     std::vector<TKsefFa_FakturaPodmiot3*> buyers;
     for (std::int64_t i = 0; i <= invoice.Podmiot3->LastItemIndex(); ++i) {
         TKsefFa_FakturaPodmiot3* third = invoice.Podmiot3->ItemAt(i);
@@ -490,7 +489,7 @@ QString BuyersShare(const TKsefFa_Faktura& invoice, const KsefRuleOptions& optio
     if (given > 0 && others > 100)
         return u"Udziały dodatkowych nabywców przekraczają razem 100 %"_s;
     const auto isCompany = [&](const TXsdElement* nip) {
-        return !company.isEmpty() && digits(Text(nip)) == company;
+        return !company.isEmpty() && TaxIdDigits(Text(nip)) == company;
     };
     const TKsefFa_Podmiot2& main = *invoice.Podmiot2->DaneIdentyfikacyjne;
     if (isCompany(main.NIP) || (company.isEmpty() && options.MainBuyer)) {
