@@ -1,6 +1,6 @@
 // The e-invoice import's readers on arbitrary bytes: one document read and analysed as a sale
-// and as a purchase, and the same bytes as an export package's invoice list. They may skip the
-// document or refuse the list, never crash.
+// and as a purchase of a company with a tax number, its entries made, and the same bytes as an
+// export package's invoice list. They may skip the document or refuse the list, never crash.
 #include "BookItem.h"
 #include "KsefConverter.h"
 #include "KsefExportPackage.h"
@@ -20,8 +20,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         converter.SetOwnInvoices(own);
         converter.SetForeignInvoices(!own);
         converter.DefaultVatRate = 23;
+        converter.CompanyTaxId = QStringLiteral("1111111111");
         converter.Messages = &messages;
         converter.ReadDocument(QStringLiteral("5265877635-20260201-0100001AF629-AF.xml"), bytes);
+        Lgdataspace::TBookItemsList items;
+        converter.SetBookItemsList(&items);
+        converter.MakeTargetEntries();
     }
     TKsefInvoiceMetadataList list;
     ReadKsefExportMetadata(bytes, list);

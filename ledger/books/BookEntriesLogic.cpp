@@ -337,7 +337,8 @@ public:
     TBookMonth& BookMonth() override { return FMonth; }
     bool AcceptEntries(TBookItemsList& entries) override
     {
-        const std::optional<std::vector<bool>> keep = FServices.PickImportedEntries(entries, false);
+        const std::optional<std::vector<bool>> keep =
+            FServices.PickImportedEntries(entries, false, {});
         if (!keep)
             return false;
         RemoveUnpicked(entries, *keep);

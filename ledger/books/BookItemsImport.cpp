@@ -4,6 +4,7 @@
 #include "BookWindowServices.h"
 #include "EntriesKindLogic.h"
 #include "InvoiceImportWindows.h"
+#include "PostedInvoices.h"
 
 #include "AppSettings.h"
 #include "Book.h"
@@ -22,6 +23,8 @@
 #include "DateUtils.h"
 #include "NumberUtils.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -84,6 +87,39 @@ template <typename List> void AppendInSession(List& month, const List& picked)
             month.DeleteItem(item);
     });
     month.AppendCopies(picked, added.get());
+}
+
+// The days of the live entries that take a number in the book or the record.
+std::vector<double> NumberedDays(const TBookItemsList& list)
+{
+    std::vector<double> days;
+    for (int i = 0; i < list.GetCount(); ++i)
+        if (const TBookItem* item = list.GetItem(i); item->IsNotDeleted() && item->IsShownInBook())
+            days.push_back(std::floor(item->EventDate.GetValue()));
+    return days;
+}
+
+std::vector<double> NumberedDays(const TEwBookItemsList& list)
+{
+    std::vector<double> days;
+    for (int i = 0; i < list.GetCount(); ++i)
+        if (const TEwBookItem* item = list.GetItem(i); item->IsBooked())
+            days.push_back(std::floor(item->RevenueDate.GetValue()));
+    return days;
+}
+
+// Whether the picked entries, numbered after the month's own in their list order, would take
+// numbers out of the order of their dates: among themselves, or before an entry of the month
+// dated later.
+template <typename List> bool AppendBreaksDateOrder(const List& month, const List& picked)
+{
+    const std::vector<double> existing = NumberedDays(month);
+    const std::vector<double> added = NumberedDays(picked);
+    if (added.empty())
+        return false;
+    return !std::is_sorted(added.begin(), added.end()) ||
+           (!existing.empty() &&
+            added.front() < *std::max_element(existing.begin(), existing.end()));
 }
 
 // The booking choices every import pass acts on.
@@ -171,9 +207,9 @@ bool BookItemsImport::VatTaxable() const
 }
 
 template <typename Converter, typename Options>
-BookItemsImport::PassResult BookItemsImport::RunPass(Converter& converter, const Options& options,
-                                                     const QStringList* messages,
-                                                     std::function<void()> conversionOver)
+BookItemsImport::PassResult
+BookItemsImport::RunPass(Converter& converter, const Options& options, const QStringList* messages,
+                         std::function<void()> conversionOver, ImportedEntryNotes* notes)
 {
     // What served the conversion goes as soon as it ends, before an error or the entries show.
     ScopeExit endConversion(std::move(conversionOver));
@@ -212,8 +248,14 @@ BookItemsImport::PassResult BookItemsImport::RunPass(Converter& converter, const
         NotifyMsg(FUi, u"Nie znaleziono dokumentów spełniających wskazane kryteria importu."_s);
         return PassResult::Again;
     }
-    const std::optional<std::vector<bool>> keep =
-        FGrid.Services().PickImportedEntries(list, VatTaxable());
+    if (notes) {
+        if (imported)
+            PostedInvoices(*month).Mark(list, *notes);
+        else
+            PostedInvoices(*ewMonth).Mark(list, *notes);
+    }
+    const std::optional<std::vector<bool>> keep = FGrid.Services().PickImportedEntries(
+        list, VatTaxable(), notes ? *notes : ImportedEntryNotes());
     if (!keep)
         return PassResult::Again;
     RemoveUnpicked(list, *keep);
@@ -221,6 +263,9 @@ BookItemsImport::PassResult BookItemsImport::RunPass(Converter& converter, const
     // Begun once the user has picked: no session waits on the dialogs and the server before.
     const std::unique_ptr<EditSession> session = BeginEditSession();
     const Booking booking{options.BookIntoVat, options.BookIntoPit, options.PitBookingMethod};
+    const bool outOfDateOrder =
+        booking.CopiesConverted() && (month ? AppendBreaksDateOrder(*month, *imported)
+                                            : AppendBreaksDateOrder(*ewMonth, *ewImported));
     if (month) {
         TBookItemsList collective;
         if (booking.Collective()) {
@@ -244,6 +289,10 @@ BookItemsImport::PassResult BookItemsImport::RunPass(Converter& converter, const
     }
     FGrid.StoreBook();
     session->Commit();
+    if (outOfDateOrder)
+        NotifyMsg(FUi, u"Zaimportowane wpisy dostały kolejne numery na końcu miesiąca, więc "
+                       u"numeracja wpisów miesiąca nie idzie w kolejności dat. Aby ponumerować "
+                       u"wpisy miesiąca w kolejności dat, użyj przycisku „Sortuj wg dat”."_s);
     return PassResult::Done;
 }
 
@@ -277,7 +326,8 @@ bool BookItemsImport::ImportSales()
         }
         // The progress window stays up after the disconnection; whatever the outcome, it goes
         // once the conversion is over.
-        if (RunPass(*converter, converter->Options, &messages, [this] { CloseProgress(); }) ==
+        if (RunPass(
+                *converter, converter->Options, &messages, [this] { CloseProgress(); }, nullptr) ==
             PassResult::Done)
             break;
     }
@@ -309,8 +359,10 @@ bool BookItemsImport::ImportFromKsef()
         };
         converter->Messages = &messages;
         FWindows.SetKsefExportWaitHandler([this](bool& aborted) { ConfirmKsefWait(aborted); });
-        if (RunPass(*converter, converter->Options, &messages,
-                    [this] { FWindows.SetKsefExportWaitHandler({}); }) == PassResult::Done)
+        if (RunPass(
+                *converter, converter->Options, &messages,
+                [this] { FWindows.SetKsefExportWaitHandler({}); },
+                &converter->Notes) == PassResult::Done)
             break;
     }
     return true;

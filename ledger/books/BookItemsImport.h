@@ -1,5 +1,7 @@
 #pragma once
 
+#include "InvoiceConverters.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -52,9 +54,11 @@ private:
     };
     // conversionOver runs once the conversion ended, whatever its outcome, and on every way
     // out of the pass.
+    // notes, when given, come with what the converter noted of its entries, and the pass adds
+    // the entries whose invoices the record holds already.
     template <typename Converter, typename Options>
     PassResult RunPass(Converter& converter, const Options& options, const QStringList* messages,
-                       std::function<void()> conversionOver);
+                       std::function<void()> conversionOver, ImportedEntryNotes* notes);
     bool VatTaxable() const;
     void CloseProgress();
 

@@ -2,6 +2,7 @@
 
 #include "Currency.h"
 #include "DateTime.h"
+#include "InvoiceConverters.h"
 
 #include <QString>
 
@@ -84,9 +85,10 @@ public:
     // The cash-basis register import into the booking's month; true when entries were added.
     virtual bool ImportCashRegister(CashRegisterBooking&) { return false; }
     // The imported-items window ("Dokumenty do zaksięgowania") over converted entries, with or
-    // without the VAT columns: one flag per item of the list, in index order, true for those the
-    // user keeps; none when cancelled.
-    virtual std::optional<std::vector<bool>> PickImportedEntries(const TBasicObjectList&, bool)
+    // without the VAT columns, telling what the notes say of their entries: one flag per item of
+    // the list, in index order, true for those the user keeps; none when cancelled.
+    virtual std::optional<std::vector<bool>> PickImportedEntries(const TBasicObjectList&, bool,
+                                                                 const ImportedEntryNotes&)
     {
         return std::nullopt;
     }

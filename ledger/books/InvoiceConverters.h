@@ -7,11 +7,28 @@
 
 #include <cstdint>
 #include <functional>
+#include <unordered_map>
+
+class TBasicDataObject;
 
 namespace Lgdataspace {
 class TBookItemsList;
 class TEwBookItemsList;
 } // namespace Lgdataspace
+
+// What the documents-to-post window tells of an imported entry beside its fields, and asks
+// about before a ticked one is posted.
+struct ImportedEntryNote
+{
+    // Who the invoice names where the company should stand ("sprzedawcą jest NIP 9999999999,
+    // nie firma").
+    QString OtherParty;
+    // Where the book holds the invoice already ("m-c 12, poz. 4: ten sam nr KSeF").
+    QString Posted;
+
+    bool IsEmpty() const { return OtherParty.isEmpty() && Posted.isEmpty(); }
+};
+using ImportedEntryNotes = std::unordered_map<const TBasicDataObject*, ImportedEntryNote>;
 
 // Invoices found in the e-invoicing service, offered to the user before they are fetched.
 class TKsefInvoiceMetadataList;
@@ -139,9 +156,13 @@ public:
 
     KsefConversionOptions Options;
     double DefaultVatRate = 0;
-    // The company's tax number: its share of a purchase shared with other buyers.
+    // The company's tax number: its share of a purchase shared with other buyers, and whether an
+    // invoice names the company on the side imported.
     QString CompanyTaxId;
     QStringList* Messages = nullptr; // not owned
+    // Filled with the entries made: those of invoices that name another party where the company
+    // should stand.
+    ImportedEntryNotes Notes;
     // Lets the user choose among the invoices found (out aborted).
     std::function<void(TKsefInvoiceMetadataList& invoices, bool& aborted)> OnPickInvoices;
 };

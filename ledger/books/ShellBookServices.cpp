@@ -173,10 +173,11 @@ TImportedBookItemsWnd& ShellBookServices::ImportedItemsWnd()
 }
 
 std::optional<std::vector<bool>>
-ShellBookServices::PickImportedEntries(const TBasicObjectList& entries, bool vatColumns)
+ShellBookServices::PickImportedEntries(const TBasicObjectList& entries, bool vatColumns,
+                                       const ImportedEntryNotes& notes)
 {
     if (ImportedEntriesPicker)
-        return ImportedEntriesPicker(entries, vatColumns);
+        return ImportedEntriesPicker(entries, vatColumns, notes);
     TImportedBookItemsWnd& wnd = ImportedItemsWnd();
     if (const auto* items = dynamic_cast<const Lgdataspace::TBookItemsList*>(&entries))
         wnd.SetBookItems(items);

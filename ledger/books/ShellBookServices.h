@@ -47,7 +47,8 @@ public:
     bool HasCashRegisterImport() const override { return true; }
     bool ImportCashRegister(CashRegisterBooking& booking) override;
     std::optional<std::vector<bool>> PickImportedEntries(const TBasicObjectList& entries,
-                                                         bool vatColumns) override;
+                                                         bool vatColumns,
+                                                         const ImportedEntryNotes& notes) override;
     InvoiceImportWindows* InvoiceImports() override { return ImportWindows; }
 
     // Installed by the window modules that own these windows.
@@ -62,7 +63,8 @@ public:
     // The document imports' windows and converters, and the window of documents to post that
     // replaces the plain one; installed by the import module (not owned).
     InvoiceImportWindows* ImportWindows = nullptr;
-    std::function<std::optional<std::vector<bool>>(const TBasicObjectList&, bool vatColumns)>
+    std::function<std::optional<std::vector<bool>>(const TBasicObjectList&, bool vatColumns,
+                                                   const ImportedEntryNotes&)>
         ImportedEntriesPicker;
 
     UiServices& Ui() const { return FUi; }

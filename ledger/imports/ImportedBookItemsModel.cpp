@@ -64,6 +64,7 @@ const ColumnDef kColumns[] = {
     {icVat, u"VAT", kRight, 0.07, {-1, 14, -1, 12}, Kind::Amount},
     {icGross, u"Brutto", kRight, 0.07, {-1, 15, -1, 13}, Kind::Amount},
     {icDocument, u"Dokument", kCentre, 0.07, {-1, 16, -1, 14}, Kind::Text},
+    {icNotes, u"Do sprawdzenia", kLeft, 0.20, {9, 17, 7, 15}, Kind::CellText},
 };
 
 const ColumnDef& Def(ImportedColumn slot)
@@ -179,8 +180,10 @@ void ImportedBookItemsModel::AssignColumnIndices()
     if (!FBookList && !FEwBookList)
         return;
     const std::size_t mode = (FBookList ? 0 : 2) + (FShowVat ? 1 : 0);
+    const bool noted = FNotes && std::any_of(FNotes->begin(), FNotes->end(),
+                                             [](const auto& n) { return !n.second.IsEmpty(); });
     for (const ColumnDef& d : kColumns)
-        if (d.Positions[mode] >= 0) {
+        if (d.Positions[mode] >= 0 && (d.Slot != icNotes || noted)) {
             FPositions[d.Slot] = d.Positions[mode];
             FColumns.push_back(d.Slot);
         }
@@ -251,6 +254,17 @@ QString ImportedBookItemsModel::CellText(const TBasicDataObject& entry, Imported
     }
     case icDocument:
         return vat ? KsefMarkerToStr(int(vat->VatDocumentType.GetValue())) : QString();
+    case icNotes: {
+        const auto note = FNotes ? FNotes->find(&entry) : ImportedEntryNotes::const_iterator();
+        if (!FNotes || note == FNotes->end())
+            return {};
+        TextList texts;
+        if (!note->second.Posted.isEmpty())
+            texts.push_back(u"już zaksięgowana: "_s + note->second.Posted);
+        if (!note->second.OtherParty.isEmpty())
+            texts.push_back(note->second.OtherParty);
+        return JoinTextsWith(texts, u"; ");
+    }
     case icValue:
     case icNet:
     case icVat:

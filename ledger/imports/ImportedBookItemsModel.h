@@ -1,5 +1,6 @@
 #pragma once
 
+#include "InvoiceConverters.h"
 #include "UnreadableCells.h"
 
 #include <QAbstractTableModel>
@@ -41,6 +42,7 @@ enum ImportedColumn : int
     icGross,
     icOther,
     icDocument,
+    icNotes, // what the import noted of the entry; shown only when it noted something
     icSlotCount
 };
 
@@ -56,6 +58,8 @@ public:
     // A list of another class, or none, shows no rows. Not owned.
     void SetOwnedList(const TBasicObjectList* list);
     void SetShowVat(bool value) { FShowVat = value; }
+    // Not owned; null for none. Taken by the next Refresh.
+    void SetNotes(const ImportedEntryNotes* notes) { FNotes = notes; }
     bool ShowVat() const { return FShowVat; }
     // Rebuilds the columns and one unchecked row per entry not marked deleted, in list order.
     void Refresh();
@@ -108,6 +112,7 @@ private:
     const Lgdataspace::TBookItemsList* FBookList = nullptr;
     const Lgdataspace::TEwBookItemsList* FEwBookList = nullptr;
     bool FShowVat = true;
+    const ImportedEntryNotes* FNotes = nullptr;
     std::array<int, icSlotCount> FPositions{};
     std::vector<ImportedColumn> FColumns; // by position
     std::vector<Row> FRows;

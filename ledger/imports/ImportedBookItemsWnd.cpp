@@ -84,6 +84,7 @@ void TImportedBookItemsWnd::Prepare()
     ImportedBookItemsFrame->SetOwnedList(
         FBookItems ? static_cast<const TBasicObjectList*>(FBookItems) : FEwBookItems);
     ImportedBookItemsFrame->Model.SetShowVat(FShowVat);
+    ImportedBookItemsFrame->Model.SetNotes(FNotes);
     ImportedBookItemsFrame->RefreshList();
     UpdateImportButton();
 }
@@ -100,7 +101,31 @@ bool TImportedBookItemsWnd::IsEwBookItemChecked(const TEwBookItem& item) const
 
 void TImportedBookItemsWnd::BImportClick()
 {
-    if (ConfirmMsg(FUi, u"Na pewno zaimportować wybrane rekordy?"_s))
+    // A ticked entry the import has doubts of is posted only when the user says so again.
+    int posted = 0;
+    int otherParty = 0;
+    for (const TBasicDataObject* entry : ImportedBookItemsFrame->Model.CheckedEntries()) {
+        const auto note = FNotes ? FNotes->find(entry) : ImportedEntryNotes::const_iterator();
+        if (!FNotes || note == FNotes->end())
+            continue;
+        posted += note->second.Posted.isEmpty() ? 0 : 1;
+        otherParty += note->second.OtherParty.isEmpty() ? 0 : 1;
+    }
+    if (posted == 0 && otherParty == 0) {
+        if (ConfirmMsg(FUi, u"Na pewno zaimportować wybrane rekordy?"_s))
+            done(1);
+        return;
+    }
+    QString question = u"Wśród zaznaczonych rekordów są:"_s;
+    if (posted > 0)
+        question += u"\n- już zaksięgowane (ten sam nr KSeF albo nr dowodu i NIP kontrahenta): "
+                    u"%1"_s.arg(posted);
+    if (otherParty > 0)
+        question += u"\n- z faktur, na których miejsce firmy zajmuje inny podmiot (sprzedawca "
+                    u"faktury własnej, nabywca faktury obcej): %1"_s.arg(otherParty);
+    question += u"\nSzczegóły podaje kolumna „Do sprawdzenia”. Czy mimo to zaimportować wybrane "
+                u"rekordy?"_s;
+    if (ConfirmDoubtfulMsg(FUi, question))
         done(1);
 }
 
@@ -112,7 +137,8 @@ void TImportedBookItemsWnd::showEvent(QShowEvent* event)
 
 std::optional<std::vector<bool>> PickImportedEntries(TImportedBookItemsWnd& window, UiServices& ui,
                                                      const TBasicObjectList& entries, bool showVat,
-                                                     QWidget* parent)
+                                                     QWidget* parent,
+                                                     const ImportedEntryNotes& notes)
 {
     const auto* book = dynamic_cast<const TBookItemsList*>(&entries);
     if (book)
@@ -120,6 +146,7 @@ std::optional<std::vector<bool>> PickImportedEntries(TImportedBookItemsWnd& wind
     else
         window.SetEwBookItems(dynamic_cast<const TEwBookItemsList*>(&entries));
     window.FShowVat = showVat;
+    window.SetNotes(&notes);
     window.Prepare();
     std::optional<std::vector<bool>> keep;
     {
@@ -133,6 +160,7 @@ std::optional<std::vector<bool>> PickImportedEntries(TImportedBookItemsWnd& wind
     }
     // The window keeps no pointer into a list that ends with the import.
     window.SetBookItems(nullptr);
+    window.SetNotes(nullptr);
     window.Prepare();
     return keep;
 }

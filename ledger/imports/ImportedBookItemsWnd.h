@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BaseForm.h"
+#include "InvoiceConverters.h"
 
 #include <optional>
 #include <vector>
@@ -33,6 +34,9 @@ public:
     // Not owned; the list must outlive the showing.
     void SetBookItems(const Lgdataspace::TBookItemsList* list);
     void SetEwBookItems(const Lgdataspace::TEwBookItemsList* list);
+    // What the import noted of its entries, shown beside them and asked about at Importuj; not
+    // owned, null for none.
+    void SetNotes(const ImportedEntryNotes* notes) { FNotes = notes; }
     bool FShowVat = false;
 
     virtual void FrameItemChecked();
@@ -60,12 +64,14 @@ private:
     UiServices& FUi;
     const Lgdataspace::TBookItemsList* FBookItems = nullptr;
     const Lgdataspace::TEwBookItemsList* FEwBookItems = nullptr;
+    const ImportedEntryNotes* FNotes = nullptr;
 };
 
 // The window over the entries, as the imports use it: one flag per item of the list in index
 // order, true for those checked; none after Cancel. The window lets go of the list afterwards.
 std::optional<std::vector<bool>> PickImportedEntries(TImportedBookItemsWnd& window, UiServices& ui,
                                                      const TBasicObjectList& entries, bool showVat,
-                                                     QWidget* parent);
+                                                     QWidget* parent,
+                                                     const ImportedEntryNotes& notes = {});
 
 } // namespace Importedbookitems

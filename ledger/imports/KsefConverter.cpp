@@ -21,6 +21,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 using namespace Lgdataspace;
@@ -99,6 +100,14 @@ qsizetype TKsefToLgConverter::DescriptionKept(const QString& description) const
     return probe.EventDescription.GetValue().size();
 }
 
+qsizetype TKsefToLgConverter::RemarksKept(const QString& remarks) const
+{
+    // A book entry's remarks and a lump-sum entry's hold as much.
+    TBookItem probe;
+    probe.Remarks.SetAsString(remarks);
+    return probe.Remarks.GetValue().size();
+}
+
 TKsefToLgConverter::TKsefToLgConverter()
 {
     Options.DateFrom = Options.DateTo = Today();
@@ -135,14 +144,17 @@ void TKsefToLgConverter::AddMessage(const QString& line)
 void TKsefToLgConverter::OnInvalidValue(TXsdValue* value, const QString& text, bool& raise)
 {
     raise = false;
+    // The reader leaves a default where the value was: the document is left out once read.
     const TXsdAtom* owner = value->Owner();
-    if (!owner->IsElement())
-        AddMessage(u"Nieprawidłowa lub niedopuszczalna wartość ("_s + QuotedValue(text) +
-                   u") atrybutu "_s + Quoted(owner->Name()) + u" pola "_s +
-                   Quoted(owner->Parent()->GetPath()) + u" struktury KSeF."_s);
-    else
-        AddMessage(u"Nieprawidłowa lub niedopuszczalna wartość ("_s + QuotedValue(text) +
-                   u") pola "_s + Quoted(owner->GetPath()) + u" struktury KSeF."_s);
+    const QString line =
+        !owner->IsElement() ? u"Nieprawidłowa lub niedopuszczalna wartość ("_s + QuotedValue(text) +
+                                  u") atrybutu "_s + Quoted(owner->Name()) + u" pola "_s +
+                                  Quoted(owner->Parent()->GetPath()) + u" struktury KSeF"_s
+                            : u"Nieprawidłowa lub niedopuszczalna wartość ("_s + QuotedValue(text) +
+                                  u") pola "_s + Quoted(owner->GetPath()) + u" struktury KSeF"_s;
+    // A field counts once: the reader may refuse the stand-in it put in the value's place too.
+    if (FInvalidValues.insert(owner).second && FFirstInvalidValue.isEmpty())
+        FFirstInvalidValue = line;
 }
 
 void TKsefToLgConverter::OnMissingAttribute(TXsdAttribute* attribute, bool& raise)
@@ -186,10 +198,21 @@ void TKsefToLgConverter::ReadDocument(const QString& name, const QByteArray& xml
         AddMessage(TrimmedText(FCurrentDocument + u" Zbyt wiele wystąpień elementu "_s +
                                Quoted(repeated->GetPath()) + u" struktury KSeF."_s));
     };
+    FInvalidValues.clear();
+    FFirstInvalidValue.clear();
     const QString unread =
         invoice.ReadInvoice(std::string_view(xml.constData(), std::size_t(xml.size())));
     if (!unread.isEmpty()) {
         skip(unread + u"; dokument został pominięty."_s);
+        return;
+    }
+    if (!FInvalidValues.empty()) {
+        const QString more = FInvalidValues.size() > 1
+                                 ? u" (oraz nieprawidłowych wartości innych pól: %1)"_s.arg(
+                                       FInvalidValues.size() - 1)
+                                 : QString();
+        skip(FFirstInvalidValue + more + u"; dokument został pominięty."_s);
+        FInvalidValues.clear();
         return;
     }
 
@@ -201,6 +224,8 @@ void TKsefToLgConverter::ReadDocument(const QString& name, const QByteArray& xml
     options.CompanyTaxId = CompanyTaxId;
     // On line as the buyer, the company is the buyer of Podmiot2.
     options.MainBuyer = Options.Source == 1 && Options.SubjectType == 1;
+    // On line as a third party or an authorised one, the service has matched the company.
+    options.CheckOwnSide = Options.Source == 2 || Options.SubjectType <= 1;
     KsefInvoiceVerdict verdict = AnalyseKsefInvoice(*invoice.GetFaktura(), options);
     if (!verdict.Facts) {
         skip(verdict.SkipReason);
@@ -213,6 +238,12 @@ void TKsefToLgConverter::ReadDocument(const QString& name, const QByteArray& xml
     }
     if (!verdict.Note.isEmpty())
         AddMessage(documentName + u": "_s + verdict.Note);
+    if (const qsizetype kept = RemarksKept(verdict.Facts->CorrectionNote);
+        kept < verdict.Facts->CorrectionNote.size())
+        AddMessage(documentName +
+                   u": uwagi wpisu zawierają pierwsze %1 z %2 znaków opisu korekty; więcej "
+                   u"pole uwag nie mieści."_s.arg(kept)
+                       .arg(verdict.Facts->CorrectionNote.size()));
     if (const qsizetype kept = DescriptionKept(verdict.Facts->Description);
         kept < verdict.Facts->Description.size())
         AddMessage(documentName +
@@ -366,6 +397,13 @@ void TKsefToLgConverter::MakeTargetEntries()
     if (FEwBookItems)
         EmptyList(*FEwBookItems);
     FKindCodes.clear();
+    Notes.clear();
+    // The month numbers its entries in list order: a correction follows the invoice it corrects
+    // whatever order the files came in.
+    std::stable_sort(FDocuments.begin(), FDocuments.end(),
+                     [](const Document& a, const Document& b) {
+                         return std::floor(a.Facts.SaleDate) < std::floor(b.Facts.SaleDate);
+                     });
     for (const Document& document : FDocuments)
         MakeEntries(document);
     FDocuments.clear();
@@ -381,6 +419,7 @@ void TKsefToLgConverter::FillEntry(TBasicDataObject& entry, const Document& docu
     if (auto* item = dynamic_cast<TBookItem*>(&entry)) {
         item->EventDate.SetValue(facts.SaleDate);
         item->EventDescription.SetAsString(facts.Description);
+        item->Remarks.SetAsString(facts.CorrectionNote);
         item->DocumentSeqNo.SetAsString(facts.DocumentNumber);
         item->Amount.SetValue(amount);
         item->Account.SetValue(sales ? Options.SalesAccount : Options.PurchaseAccount);
@@ -392,6 +431,7 @@ void TKsefToLgConverter::FillEntry(TBasicDataObject& entry, const Document& docu
         ewItem->RevenueDate.SetValue(facts.SaleDate);
         ewItem->DocumentSeqNo.SetAsString(facts.DocumentNumber);
         ewItem->KsefNo.SetAsString(document.KsefNumber);
+        ewItem->Remarks.SetAsString(facts.CorrectionNote);
         ewItem->UndefinedCustomer.SetValue(undefined);
         ewItem->SkipFromBook.SetValue(invisible);
         ewItem->Amounts->SetAmountAtRate(amount, Options.DefaultEwRate);
@@ -403,6 +443,8 @@ void TKsefToLgConverter::FillEntry(TBasicDataObject& entry, const Document& docu
         customer->VatId.SetAsString(facts.Contractor->TaxId);
     }
     FKindCodes[&entry] = facts.KindCode;
+    if (!facts.OtherParty.isEmpty())
+        Notes[&entry].OtherParty = facts.OtherParty;
 }
 
 void TKsefToLgConverter::FillVat(TVatRecord& vat, const Document& document,

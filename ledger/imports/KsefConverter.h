@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class TBasicDataObject;
@@ -99,6 +100,8 @@ private:
     QString TextBeyondField(const KsefInvoiceFacts& facts) const;
     // How many characters of the invoice's description a book entry keeps.
     qsizetype DescriptionKept(const QString& description) const;
+    // How many characters of a correction's note an entry's remarks keep.
+    qsizetype RemarksKept(const QString& remarks) const;
     bool ReadFiles();
     bool ReadExport();
     void MakeEntries(const Document& document);
@@ -113,6 +116,9 @@ private:
     QString PeriodLabel(const QString& word) const;
 
     QString FCurrentDocument;
+    // What the reader refused of the document being read, and the first of it.
+    std::unordered_set<const TXsdAtom*> FInvalidValues;
+    QString FFirstInvalidValue;
     std::vector<Document> FDocuments;
     int FSkipped = 0; // documents left out since Convert began
     std::unordered_map<const TBasicDataObject*, int> FKindCodes;

@@ -190,8 +190,9 @@ void KsefImportWindows::ProcessMessages()
 }
 
 std::optional<std::vector<bool>>
-KsefImportWindows::PickImportedEntries(const TBasicObjectList& entries, bool showVat)
+KsefImportWindows::PickImportedEntries(const TBasicObjectList& entries, bool showVat,
+                                       const ImportedEntryNotes& notes)
 {
     return Importedbookitems::PickImportedEntries(ImportedItemsWnd(), FUi, entries, showVat,
-                                                  Owner());
+                                                  Owner(), notes);
 }

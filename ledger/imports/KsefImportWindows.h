@@ -59,7 +59,8 @@ public:
 
     // "Dokumenty do zaksięgowania" over the entries of any import.
     std::optional<std::vector<bool>> PickImportedEntries(const TBasicObjectList& entries,
-                                                         bool showVat);
+                                                         bool showVat,
+                                                         const ImportedEntryNotes& notes = {});
 
     TKsefConversionWnd& ConversionWnd();
     TKsefSettingsWnd& SettingsWnd();

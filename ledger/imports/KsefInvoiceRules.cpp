@@ -1,6 +1,7 @@
 #include "KsefInvoiceRules.h"
 
 #include "AmountFunctions.h"
+#include "DateTime.h"
 #include "Exception.h"
 #include "InvoicingHelpers.h"
 #include "KsefFaClasses.h"
@@ -10,6 +11,7 @@
 #include "XsdValue.h"
 
 #include <QFileInfo>
+#include <QStringList>
 
 #include <algorithm>
 #include <array>
@@ -450,20 +452,23 @@ QString KsefNumberOfName(const QString& documentName)
 
 namespace {
 
+// A tax number as its digits, however it is spaced, dashed or prefixed.
+QString TaxIdDigits(const QString& taxId)
+{
+    QString only;
+    for (const QChar c : taxId)
+        if (c.isDigit())
+            only += c;
+    return only;
+}
+
 // The company's part of a purchase it shares with additional buyers, in per cent: its own share
 // when it is one of them, else what their shares leave to the buyer of Podmiot2; equal shares
 // when none is given. 100 when the invoice names no additional buyer. Empty reason when known.
 QString BuyersShare(const TKsefFa_Faktura& invoice, const KsefRuleOptions& options, double& share)
 {
     share = 100;
-    const auto digits = [](const QString& taxId) {
-        QString only;
-        for (const QChar c : taxId)
-            if (c.isDigit())
-                only += c;
-        return only;
-    };
-    const QString company = digits(options.CompanyTaxId);
+    const QString company = TaxIdDigits(options.CompanyTaxId);
     std::vector<TKsefFa_FakturaPodmiot3*> buyers;
     for (std::int64_t i = 0; i <= invoice.Podmiot3->LastItemIndex(); ++i) {
         TKsefFa_FakturaPodmiot3* third = invoice.Podmiot3->ItemAt(i);
@@ -484,7 +489,7 @@ QString BuyersShare(const TKsefFa_Faktura& invoice, const KsefRuleOptions& optio
     if (given > 0 && others > 100)
         return u"Udziały dodatkowych nabywców przekraczają razem 100 %"_s;
     const auto isCompany = [&](const TXsdElement* nip) {
-        return !company.isEmpty() && digits(Text(nip)) == company;
+        return !company.isEmpty() && TaxIdDigits(Text(nip)) == company;
     };
     const TKsefFa_Podmiot2& main = *invoice.Podmiot2->DaneIdentyfikacyjne;
     if (isCompany(main.NIP) || (company.isEmpty() && options.MainBuyer)) {
@@ -498,6 +503,82 @@ QString BuyersShare(const TKsefFa_Faktura& invoice, const KsefRuleOptions& optio
         }
     return u"Faktura ma dodatkowych nabywców, a NIP firmy (%1) nie wskazuje żadnego z nabywców, "
            u"więc nie można ustalić udziału firmy"_s.arg(options.CompanyTaxId);
+}
+
+// The roles of Podmiot3 that stand for the seller (a local government's unit, a VAT group's
+// member issuing in its name) and for a buyer (an additional buyer, such a unit or member
+// receiving).
+constexpr const char16_t* kSellerRoles[] = {u"7", u"9"};
+constexpr const char16_t* kBuyerRoles[] = {u"4", u"8", u"10"};
+
+// Who the invoice names on the company's side when that is not the company: the seller of a
+// sale, the buyer of a purchase; empty when the company (by the digits of its tax number) is
+// that party or one of the third parties standing for it.
+QString OtherParty(const TKsefFa_Faktura& invoice, bool sale, const QString& company)
+{
+    const auto isCompany = [&](const TXsdElement* nip) {
+        return TaxIdDigits(Text(nip)) == company;
+    };
+    const auto standsFor = [&](const QString& role) {
+        const auto among = [&](const auto& roles) {
+            return std::any_of(std::begin(roles), std::end(roles),
+                               [&](const char16_t* r) { return role == QStringView(r); });
+        };
+        return sale ? among(kSellerRoles) : among(kBuyerRoles);
+    };
+    for (std::int64_t i = 0; i <= invoice.Podmiot3->LastItemIndex(); ++i) {
+        const TKsefFa_FakturaPodmiot3* third = invoice.Podmiot3->ItemAt(i);
+        if (standsFor(Text(third->Rola)) && isCompany(third->DaneIdentyfikacyjne->NIP))
+            return {};
+    }
+    if (sale) {
+        const TXsdElement* nip = invoice.Podmiot1->DaneIdentyfikacyjne->NIP;
+        if (isCompany(nip))
+            return {};
+        return Has(nip) ? u"sprzedawcą jest NIP %1, nie firma"_s.arg(Text(nip))
+                        : u"sprzedawca bez NIP, nie firma"_s;
+    }
+    const TKsefFa_Podmiot2& buyer = *invoice.Podmiot2->DaneIdentyfikacyjne;
+    if (buyer.NIP->Chosen && Has(buyer.NIP))
+        return isCompany(buyer.NIP) ? QString()
+                                    : u"nabywcą jest NIP %1, nie firma"_s.arg(Text(buyer.NIP));
+    const QString other = ContractorFromBuyer(invoice).TaxId;
+    return other.isEmpty() ? u"nabywca bez NIP, nie firma"_s
+                           : u"nabywcą jest %1 (bez NIP), nie firma"_s.arg(other);
+}
+
+QString DayText(const TXsdElement* date)
+{
+    const DateParts d = DecodeDate(date->Value()->GetValue().GetAsDateTime());
+    return u"%1.%2.%3"_s.arg(d.Day, 2, 10, QChar(u'0'))
+        .arg(d.Month, 2, 10, QChar(u'0'))
+        .arg(d.Year);
+}
+
+// What a correction corrects and why, for its entry's remarks: "Korekta faktury FV/1 z
+// 03.12.2026; przyczyna: zwrot towaru".
+QString CorrectionNote(const TKsefFa_FakturaFa& fa)
+{
+    const TKsefFa_FakturaFaKorekta& correction = *fa.Korekta;
+    QStringList invoices;
+    for (std::int64_t i = 0; i <= correction.DaneFaKorygowanej->LastItemIndex(); ++i) {
+        const TKsefFa_FakturaFaDaneFaKorygowanej* corrected =
+            correction.DaneFaKorygowanej->ItemAt(i);
+        if (!Has(corrected->NrFaKorygowanej))
+            continue;
+        QString invoice = Text(corrected->NrFaKorygowanej);
+        if (Has(corrected->DataWystFaKorygowanej))
+            invoice += u" z "_s + DayText(corrected->DataWystFaKorygowanej);
+        invoices << invoice;
+    }
+    QString note;
+    if (!invoices.isEmpty())
+        note = (invoices.size() == 1 ? u"Korekta faktury "_s : u"Korekta faktur "_s) +
+               invoices.join(u", "_s);
+    if (Has(correction.PrzyczynaKorekty))
+        note += (note.isEmpty() ? u"Przyczyna korekty: "_s : u"; przyczyna: "_s) +
+                Text(correction.PrzyczynaKorekty);
+    return note;
 }
 
 } // namespace
@@ -687,6 +768,12 @@ static KsefInvoiceVerdict Analyse(const TKsefFa_Faktura& invoice, const KsefRule
         for (const TVatRateItem& rate : group.RateItems)
             static_cast<void>(rate.NetAmount + rate.VatAmount);
     }
+
+    if (const QString company = TaxIdDigits(options.CompanyTaxId);
+        options.CheckOwnSide && (sale || purchase) && !company.isEmpty())
+        facts.OtherParty = OtherParty(invoice, sale, company);
+    if (facts.KindCode == kKindCorrection)
+        facts.CorrectionNote = CorrectionNote(fa);
 
     if (sale && !invoice.Podmiot2->Absent)
         facts.Contractor = ContractorFromBuyer(invoice);

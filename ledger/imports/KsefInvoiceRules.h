@@ -36,6 +36,9 @@ struct KsefRuleOptions
     // number; without one, the buyer of Podmiot2 when MainBuyer is set.
     QString CompanyTaxId;
     bool MainBuyer = false;
+    // Whether the invoice must name the company (by CompanyTaxId) on the side imported: as the
+    // seller of a sale, as a buyer of a purchase.
+    bool CheckOwnSide = false;
 };
 
 struct KsefContractor
@@ -67,6 +70,11 @@ struct KsefInvoiceFacts
     std::uint32_t MarginProcedure = 0; // MR_T or MR_UZ; 0 when neither alternative was chosen
     // None when the invoice names no contractor of the side asked for.
     std::optional<KsefContractor> Contractor;
+    // Who stands where the company should ("sprzedawcą jest NIP …, nie firma"); empty when the
+    // company does or the side was not checked.
+    QString OtherParty;
+    // A correction's invoices and reason, as its entry's remarks keep them; empty otherwise.
+    QString CorrectionNote;
 };
 
 // Either the facts or why the invoice is skipped (a sentence after the document's name), and

@@ -105,8 +105,9 @@ ProgramBookWindowSet& BookWindowSet(UiServices& ui)
         set.Imports->SetSalesImport(set.SalesImports.get());
         ShellBookServices& services = set.Books->Services();
         services.ImportWindows = set.Imports.get();
-        services.ImportedEntriesPicker = [](const TBasicObjectList& entries, bool vatColumns) {
-            return set.Imports->PickImportedEntries(entries, vatColumns);
+        services.ImportedEntriesPicker = [](const TBasicObjectList& entries, bool vatColumns,
+                                            const ImportedEntryNotes& notes) {
+            return set.Imports->PickImportedEntries(entries, vatColumns, notes);
         };
         AtProgramWindowsRelease([] {
             ShellBookServices& shell = set.Books->Services();

@@ -551,6 +551,179 @@ TEST_F(BookItemsImportTest, EInvoicesShowTheReportFirstAndDetachTheWaitHandler)
     EXPECT_EQ(FWindows.Initialized.size(), 2u);
 }
 
+// An e-invoice the book holds already, in any month, by its KSeF number or by its number with
+// the contractor's tax number however either is written, is noted with where the book holds it;
+// another contractor's invoice of the same number, or one whose entry was deleted, is not.
+TEST_F(BookItemsImportTest, EInvoicesTheBookHoldsAreNotedWhereItHoldsThem)
+{
+    struct Invoice
+    {
+        const char* Ksef;
+        const char* Number;
+        const char* TaxId;
+    };
+    const auto fill = [](TBookItem& entry, const Invoice& invoice) {
+        entry.KsefNo.SetAsString(QString::fromUtf8(invoice.Ksef));
+        entry.DocumentSeqNo.SetAsString(QString::fromUtf8(invoice.Number));
+        entry.CustomerObject->VatId.SetAsString(QString::fromUtf8(invoice.TaxId));
+        entry.UndefinedCustomer.SetValue(QByteArray(invoice.TaxId).isEmpty());
+        entry.Amount.SetValue(FloatToCurr(10));
+    };
+    auto book = MakeStoredBook(2026, 1);
+    TBookMonth& january = *book->Months->FindMonth(1);
+    for (const Invoice& held :
+         {Invoice{"5265877635-20260201-0100001AF629-AF", "FV/1/2026", ""},
+          Invoice{"", "FV/2/2026", "1111111111"}, Invoice{"", "FV/3/2026", "1111111111"},
+          Invoice{"", "FV/4/2026", "1111111111"}}) {
+        TBookItem& entry = *january.Items->CreateItem();
+        fill(entry, held);
+        entry.SetInserted(true);
+    }
+    january.Items->GetItem(3)->Investment.SetValue(true);
+    january.Items->MarkDeleted(january.Items->GetItem(2));
+    book->Months->RenumberAll();
+    Show(*book, 3);
+
+    const struct
+    {
+        Invoice Imported;
+        const char* Posted;
+    } cases[] = {
+        {{"5265877635-20260201-0100001af629-af", "FV/1/2026-A", ""},
+         "m-c 1, poz. 1: ten sam nr KSeF"},
+        {{"", "fv/2/2026 ", "PL 111-111-11-11"},
+         "m-c 1, poz. 2: ten sam nr dowodu i NIP kontrahenta"},
+        {{"", "FV/2/2026", "2222222222"}, ""},
+        {{"", "FV/3/2026", "1111111111"}, ""},
+        {{"", "FV/4/2026", "1111111111"},
+         "m-c 1, wpis tylko do VAT: ten sam nr dowodu i NIP kontrahenta"},
+        {{"", "", ""}, ""},
+    };
+    KsefConversionOptions settings;
+    settings.BookIntoPit = true;
+    settings.OwnInvoices = true;
+    FWindows.KsefAnswers = {settings};
+    FWindows.KsefScripts = {[&](ConverterRun run) {
+        for (const auto& c : cases)
+            fill(*run.Items->CreateItem(), c.Imported);
+        return true;
+    }};
+    QStringList posted;
+    FServices.PickImported = [&](const TBasicObjectList& list) {
+        for (int i = 0; i < list.GetCount(); ++i) {
+            const auto note = FServices.PickedNotes.find(list.GetItem(i));
+            posted << (note == FServices.PickedNotes.end() ? QString() : note->second.Posted);
+        }
+        return std::optional<std::vector<bool>>(std::vector<bool>(std::size(cases), false));
+    };
+    EXPECT_TRUE(FLogic.ImportFromKsef());
+    QStringList expected;
+    for (const auto& c : cases)
+        expected << QString::fromUtf8(c.Posted);
+    EXPECT_EQ(posted, expected);
+}
+
+// The lump-sum record alike: its months hold the invoices posted; entries the import adds after
+// the month's later-dated ones are numbered after them, and the import says that the month needs
+// sorting by date.
+TEST_F(BookItemsImportTest, TheLumpSumRecordsInvoicesAreNotedAndItsDateOrderTold)
+{
+    UseLedgerFactory();
+    TEwBook record;
+    record.Year.SetValue(2026);
+    record.VatTaxable.SetValue(false);
+    const auto add = [](TEwBookItemsList& items, const char* ksef, const char* number, int day) {
+        TEwBookItem& entry = *items.CreateItem();
+        entry.KsefNo.SetAsString(QString::fromUtf8(ksef));
+        entry.DocumentSeqNo.SetAsString(QString::fromUtf8(number));
+        entry.CustomerObject->VatId.SetAsString(u"1111111111"_s);
+        entry.RevenueDate.SetValue(EncodeDate(2026, 5, day));
+        entry.Amounts->SetAmountAtRate(FloatToCurr(10), 8.5);
+        return &entry;
+    };
+    TEwBookMonth& april = *record.Months->FindMonth(4);
+    TEwBookMonth& may = *record.Months->FindMonth(5);
+    april.Status.SetValue(TEwBookMonth::Open);
+    may.Status.SetValue(TEwBookMonth::Open);
+    add(*april.Items, "5265877635-20260201-0100001AF629-AF", "R/1", 10)->SetInserted(true);
+    add(*may.Items, "", "R/2", 20)->SetInserted(true);
+    record.Insert();
+    record.Months->RenumberItems();
+    FLogic.SetEwBookItems(may.Items);
+
+    KsefConversionOptions settings;
+    settings.BookIntoPit = true;
+    settings.OwnInvoices = true;
+    FWindows.KsefAnswers = {settings};
+    FWindows.KsefScripts = {[&](ConverterRun run) {
+        add(*run.EwItems, "5265877635-20260201-0100001AF629-AF", "R/1-K", 5);
+        add(*run.EwItems, "", "R/2", 6);
+        add(*run.EwItems, "", "R/3", 7);
+        return true;
+    }};
+    QStringList posted;
+    FServices.PickImported = [&](const TBasicObjectList& list) {
+        for (int i = 0; i < list.GetCount(); ++i) {
+            const auto note = FServices.PickedNotes.find(list.GetItem(i));
+            posted << (note == FServices.PickedNotes.end() ? QString() : note->second.Posted);
+        }
+        return std::optional<std::vector<bool>>({false, false, true});
+    };
+    FUi.AnswerMessage(kIdOk);
+    EXPECT_TRUE(FLogic.ImportFromKsef());
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+    EXPECT_EQ(posted,
+              QStringList({u"m-c 4, poz. 1: ten sam nr KSeF"_s,
+                           u"m-c 5, poz. 2: ten sam nr dowodu i NIP kontrahenta"_s, QString()}));
+    ASSERT_FALSE(FUi.Questions().empty());
+    EXPECT_TRUE(FUi.Questions().back().Text.contains(u"„Sortuj wg dat”"_s));
+    ASSERT_EQ(may.Items->GetCount(), 2);
+    EXPECT_EQ(may.Items->GetItem(1)->DocumentSeqNo.GetValue(), u"R/3"_s);
+    EXPECT_EQ(may.Items->GetItem(1)->ItemPos.GetValue(), 3);
+}
+
+// Entries another import brings out of the order of their dates are numbered as they come, and
+// the import says so; in date order after the month's own, it says nothing.
+TEST_F(BookItemsImportTest, EntriesNumberedOutOfDateOrderAreTold)
+{
+    const struct
+    {
+        const char* Name;
+        std::vector<int> Days;
+        bool Told;
+    } cases[] = {
+        {"in date order", {5, 10, 10}, false},
+        {"one before another", {10, 5}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto book = MakeStoredBook(2026, 1);
+        TBookMonth& month = Show(*book, 3);
+        FWindows.FvAnswers = {FvSettings(false, true, 1)};
+        FWindows.FvScripts = {[&](ConverterRun run) {
+            for (const int day : c.Days) {
+                TBookItem& entry = *run.Items->CreateItem();
+                entry.EventDate.SetValue(EncodeDate(2026, 3, day));
+                entry.Amount.SetValue(FloatToCurr(day));
+            }
+            return true;
+        }};
+        FServices.PickImported = [](const TBasicObjectList& list) {
+            return std::optional(std::vector<bool>(std::size_t(list.GetCount()), true));
+        };
+        const std::size_t asked = FUi.Questions().size();
+        if (c.Told)
+            FUi.AnswerMessage(kIdOk);
+        ASSERT_TRUE(FLogic.ImportSales());
+        EXPECT_TRUE(FUi.ScriptUsedUp());
+        ASSERT_EQ(FUi.Questions().size(), asked + (c.Told ? 1 : 0));
+        if (c.Told) {
+            EXPECT_TRUE(FUi.Questions().back().Text.contains(u"„Sortuj wg dat”"_s));
+        }
+        EXPECT_EQ(month.Items->GetActiveCount(), int(c.Days.size()));
+    }
+}
+
 TEST_F(BookItemsImportTest, LumpSumEntryRowOfTheImportedItems)
 {
     TEwBookItem entry;

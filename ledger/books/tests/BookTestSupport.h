@@ -96,9 +96,11 @@ public:
     }
     // Keeps every entry unless the test answers otherwise.
     std::optional<std::vector<bool>> PickImportedEntries(const TBasicObjectList& entries,
-                                                         bool vatColumns) override
+                                                         bool vatColumns,
+                                                         const ImportedEntryNotes& notes) override
     {
         PickedWithVatColumns.push_back(vatColumns);
+        PickedNotes = notes;
         if (PickImported)
             return PickImported(entries);
         return std::vector<bool>(std::size_t(entries.GetCount()), true);
@@ -124,6 +126,8 @@ public:
     std::function<bool(CashRegisterBooking&)> CashRegisterImport;
     std::function<std::optional<std::vector<bool>>(const TBasicObjectList&)> PickImported;
     std::vector<bool> PickedWithVatColumns;
+    // What the last import noted of the entries it offered.
+    ImportedEntryNotes PickedNotes;
     InvoiceImportWindows* InvoiceImportPeers = nullptr;
 
 private:

@@ -194,11 +194,9 @@ TEST_F(KsefConverterTest, ProblemsBecomeLinesAndBadDocumentsAreSkipped)
                   u"d.xml: Dokument nie jest poprawnym plikiem XML; dokument został pominięty."_s,
                   u"e.xml: Brak informacji o kursie waluty w polu Faktura::Fa::KursWalutyZ; "
                   u"dokument został pominięty."_s,
-                  u"Nieprawidłowa lub niedopuszczalna wartość (\"12,50\") pola "
-                  u"\"Faktura::Fa::P_13_1\" struktury KSeF."_s,
-                  // Its one amount unreadable, it would be booked as nothing.
-                  u"f.xml: Faktura nie zawiera kwot, które program potrafi zaksięgować po tej "
-                  u"stronie (sprzedaży lub zakupu); dokument został pominięty."_s,
+                  // A value the reader refused is never booked as the default in its place.
+                  u"f.xml: Nieprawidłowa lub niedopuszczalna wartość (\"12,50\") pola "
+                  u"\"Faktura::Fa::P_13_1\" struktury KSeF; dokument został pominięty."_s,
                   u"g.xml: Dokument zawiera kwotę większą, niż program może zapisać; dokument "
                   u"został pominięty."_s,
                   u"h.xml: Dokument zawiera kwotę większą, niż program może zapisać; dokument "
@@ -219,6 +217,219 @@ TEST_F(KsefConverterTest, ProblemsBecomeLinesAndBadDocumentsAreSkipped)
 
     converter.Options.Files = {FDir.File(u"missing.xml"_s)};
     EXPECT_THROW(converter.Convert(), EFOpenError);
+}
+
+// A value the reader refuses leaves its invoice out whole, named by its file: never booked with
+// the default the reader put in its place (a net of 0,00 beside its VAT).
+TEST_F(KsefConverterTest, AnInvoiceWithASpoiledValueIsLeftOutWhole)
+{
+    const struct
+    {
+        const char* Name;
+        QString Head;
+        QString Amounts;
+        QString Line; // after the file's name
+    } cases[] = {
+        {"net",
+         {},
+         u"<P_13_1>12,5a</P_13_1><P_14_1>81.90</P_14_1><P_15>437.90</P_15>"_s,
+         u"Nieprawidłowa lub niedopuszczalna wartość (\"12,5a\") pola \"Faktura::Fa::P_13_1\" "
+         u"struktury KSeF; dokument został pominięty."_s},
+        {"VAT",
+         {},
+         u"<P_13_1>356.00</P_13_1><P_14_1>81.9O</P_14_1><P_15>437.90</P_15>"_s,
+         u"Nieprawidłowa lub niedopuszczalna wartość (\"81.9O\") pola \"Faktura::Fa::P_14_1\" "
+         u"struktury KSeF; dokument został pominięty."_s},
+        {"two values",
+         {},
+         u"<P_13_1>12,5a</P_13_1><P_14_1>81.9O</P_14_1><P_15>437.90</P_15>"_s,
+         u"Nieprawidłowa lub niedopuszczalna wartość (\"12,5a\") pola \"Faktura::Fa::P_13_1\" "
+         u"struktury KSeF (oraz nieprawidłowych wartości innych pól: 1); dokument został "
+         u"pominięty."_s},
+        {"sale date",
+         u"<P_1>2026-02-01</P_1><P_2>FV/1/2026</P_2><P_6>2026-02-30</P_6>"_s,
+         {},
+         u"Nieprawidłowa lub niedopuszczalna wartość (\"2026-02-30\") pola "
+         u"\"Faktura::Fa::P_6\" struktury KSeF; dokument został pominięty."_s},
+    };
+    for (const auto& c : cases)
+        for (const bool own : {true, false}) {
+            SCOPED_TRACE(std::string(c.Name) + (own ? " sale" : " purchase"));
+            Fa3Invoice spoiled;
+            if (!c.Head.isEmpty())
+                spoiled.Head = c.Head;
+            if (!c.Amounts.isEmpty())
+                spoiled.Amounts = c.Amounts;
+            Converter converter;
+            FMessages.clear();
+            FilesOf(converter, own, {Write(u"zepsuta.xml"_s, spoiled), Write(u"dobra.xml"_s, {})});
+            TBookItemsList items;
+            converter.SetBookItemsList(&items);
+            ASSERT_TRUE(converter.Convert());
+            EXPECT_EQ(FMessages, QStringList({u"zepsuta.xml: "_s + c.Line,
+                                              u"Faktury przygotowane do zaksięgowania: 1, "
+                                              u"pominięte: 1."_s}));
+            ASSERT_EQ(items.GetCount(), 1);
+            EXPECT_EQ(Money(items.GetItem(0)->Amount.GetValue()), u"100.00"_s);
+        }
+}
+
+// The month numbers its entries in list order: the invoices come in the order of their dates
+// of sale, whatever the order of the files; one invoice's entries stay together.
+TEST_F(KsefConverterTest, EntriesComeInTheOrderOfTheirDates)
+{
+    const auto invoice = [](const char* number, const char* issued, const char* sold) {
+        Fa3Invoice i;
+        i.Head = u"<P_1>%1</P_1><P_2>%2</P_2>"_s.arg(QString::fromUtf8(issued),
+                                                     QString::fromUtf8(number)) +
+                 (sold ? u"<P_6>%1</P_6>"_s.arg(QString::fromUtf8(sold)) : QString());
+        return i;
+    };
+    Fa3Invoice correction = invoice("KOR/1", "2026-02-21", nullptr);
+    correction.Kind = u"KOR"_s;
+    correction.AfterKind =
+        u"<DaneFaKorygowanej><DataWystFaKorygowanej>2026-02-03</DataWystFaKorygowanej>"
+        u"<NrFaKorygowanej>FV/1</NrFaKorygowanej><NrKSeFN>1</NrKSeFN></DaneFaKorygowanej>"_s;
+    // Two rates outside the country: two groups and the invoice's total, three entries.
+    Fa3Invoice threeEntries = invoice("FV/3", "2026-02-20", "2026-02-10");
+    threeEntries.Amounts = u"<P_13_8>100.00</P_13_8><P_13_9>200.00</P_13_9><P_15>300.00</P_15>"_s;
+    for (const bool lumpSum : {false, true}) {
+        SCOPED_TRACE(lumpSum);
+        Converter converter;
+        FilesOf(converter, true,
+                {Write(u"1.xml"_s, correction),
+                 Write(u"2.xml"_s, invoice("FV/2", "2026-02-15", nullptr)),
+                 Write(u"3.xml"_s, invoice("FV/1", "2026-02-03", nullptr)),
+                 Write(u"4.xml"_s, threeEntries),
+                 Write(u"5.xml"_s, invoice("FV/4", "2026-02-15", nullptr))});
+        QStringList numbers;
+        if (lumpSum) {
+            TEwBookItemsList items;
+            converter.SetEwBookItemsList(&items);
+            ASSERT_TRUE(converter.Convert());
+            for (int i = 0; i < items.GetCount(); ++i)
+                numbers << items.GetItem(i)->DocumentSeqNo.GetValue();
+        } else {
+            TBookItemsList items;
+            converter.SetBookItemsList(&items);
+            ASSERT_TRUE(converter.Convert());
+            for (int i = 0; i < items.GetCount(); ++i)
+                numbers << items.GetItem(i)->DocumentSeqNo.GetValue();
+        }
+        EXPECT_EQ(numbers, QStringList({u"FV/1"_s, u"FV/3"_s, u"FV/3"_s, u"FV/3"_s, u"FV/2"_s,
+                                        u"FV/4"_s, u"KOR/1"_s}));
+    }
+}
+
+// A correction's entry keeps in its remarks what it corrects and why; a note the remarks cannot
+// hold whole is cut and the report says so; other invoices keep empty remarks.
+TEST_F(KsefConverterTest, ACorrectionNotesTheInvoicesItCorrectsAndWhy)
+{
+    const auto corrected = [](int n) {
+        return u"<DaneFaKorygowanej><DataWystFaKorygowanej>2026-01-%1</DataWystFaKorygowanej>"
+               u"<NrFaKorygowanej>FV/%1/2026</NrFaKorygowanej><NrKSeFN>1</NrKSeFN>"
+               u"</DaneFaKorygowanej>"_s.arg(n, 2, 10, QChar(u'0'));
+    };
+    const QString many = [&] {
+        QString all;
+        for (int n = 1; n <= 12; ++n)
+            all += corrected(n);
+        return all;
+    }();
+    const struct
+    {
+        const char* Name;
+        QString Kind;
+        QString AfterKind;
+        QString Remarks;
+        QString Report; // after the file's name; empty for none
+    } cases[] = {
+        {"one invoice and a reason",
+         u"KOR"_s,
+         u"<PrzyczynaKorekty>zwrot towaru</PrzyczynaKorekty><TypKorekty>1</TypKorekty>"_s +
+             corrected(3),
+         u"Korekta faktury FV/03/2026 z 03.01.2026; przyczyna: zwrot towaru"_s,
+         {}},
+        {"no reason", u"KOR_ZAL"_s, corrected(5), u"Korekta faktury FV/05/2026 z 05.01.2026"_s, {}},
+        {"two invoices",
+         u"KOR_ROZ"_s,
+         u"<PrzyczynaKorekty>rabat</PrzyczynaKorekty>"_s + corrected(1) + corrected(2),
+         u"Korekta faktur FV/01/2026 z 01.01.2026, FV/02/2026 z 02.01.2026; "
+         u"przyczyna: rabat"_s,
+         {}},
+        {"more than the remarks hold",
+         u"KOR"_s,
+         u"<PrzyczynaKorekty>rabat za pierwszy kwartał</PrzyczynaKorekty>"_s + many,
+         {},
+         u"uwagi wpisu zawierają pierwsze 255 z 351 znaków opisu korekty; więcej pole uwag nie "
+         u"mieści."_s},
+        {"an invoice", u"VAT"_s, {}, {}, {}},
+    };
+    for (const auto& c : cases)
+        for (const bool own : {true, false}) {
+            SCOPED_TRACE(std::string(c.Name) + (own ? " sale" : " purchase"));
+            Fa3Invoice invoice;
+            invoice.Kind = c.Kind;
+            invoice.AfterKind = c.AfterKind;
+            ASSERT_EQ(Fa3SchemaErrors(invoice.Xml()), QString());
+            Converter converter;
+            FMessages.clear();
+            FilesOf(converter, own, {Write(u"k.xml"_s, invoice)});
+            TBookItemsList items;
+            converter.SetBookItemsList(&items);
+            ASSERT_TRUE(converter.Convert());
+            ASSERT_EQ(items.GetCount(), 1);
+            const QString remarks = items.GetItem(0)->Remarks.GetValue();
+            if (c.Report.isEmpty()) {
+                EXPECT_EQ(remarks, c.Remarks);
+                EXPECT_EQ(FMessages, QStringList());
+            } else {
+                EXPECT_EQ(remarks.size(), 255);
+                EXPECT_TRUE(remarks.startsWith(u"Korekta faktur FV/01/2026 z 01.01.2026, "_s));
+                EXPECT_EQ(FMessages.value(0), u"k.xml: "_s + c.Report);
+            }
+            // The lump-sum record keeps it in the remarks of its entry alike.
+            TEwBookItemsList ewItems;
+            converter.SetEwBookItemsList(&ewItems);
+            ASSERT_TRUE(converter.Convert());
+            ASSERT_EQ(ewItems.GetCount(), 1);
+            EXPECT_EQ(ewItems.GetItem(0)->Remarks.GetValue(), remarks);
+        }
+}
+
+// With local files the side imported must name the company: the seller of an own invoice, the
+// buyer of a foreign one, whatever the buyer is identified by.
+TEST_F(KsefConverterTest, AnInvoiceNamingAnotherFirmIsNoted)
+{
+    Fa3Invoice euBuyer;
+    euBuyer.BuyerId = u"<KodUE>DE</KodUE><NrVatUE>999999999</NrVatUE>"_s;
+    Fa3Invoice noBuyerId;
+    noBuyerId.BuyerId = u"<BrakID>1</BrakID>"_s;
+    const struct
+    {
+        const char* Name;
+        Fa3Invoice Invoice;
+        bool Own;
+        QString Note;
+    } cases[] = {
+        {"a purchase taken as own", {}, true, u"sprzedawcą jest NIP 5261040828, nie firma"_s},
+        {"a sale taken as foreign", {}, false, u"nabywcą jest NIP 1111111111, nie firma"_s},
+        {"an EU buyer", euBuyer, false, u"nabywcą jest DE999999999 (bez NIP), nie firma"_s},
+        {"a buyer without an id", noBuyerId, false, u"nabywca bez NIP, nie firma"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Converter converter;
+        FilesOf(converter, c.Own, {Write(u"x.xml"_s, c.Invoice)});
+        converter.CompanyTaxId = u"813-274-05-19"_s;
+        TBookItemsList items;
+        converter.SetBookItemsList(&items);
+        ASSERT_TRUE(converter.Convert());
+        ASSERT_EQ(items.GetCount(), 1);
+        ASSERT_TRUE(converter.Notes.contains(items.GetItem(0)));
+        EXPECT_EQ(converter.Notes.at(items.GetItem(0)).OtherParty, c.Note);
+        EXPECT_EQ(converter.Notes.at(items.GetItem(0)).Posted, QString());
+    }
 }
 
 TEST_F(KsefConverterTest, UnknownSourceConvertsNothing)

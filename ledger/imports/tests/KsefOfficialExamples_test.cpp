@@ -101,7 +101,7 @@ protected:
     void SetUp() override { UseLedgerFactory(); }
     // The files as the company's sales (own) or purchases, the company known by its tax number.
     QStringList Convert(const QStringList& files, bool own, const QString& company,
-                        TBookItemsList& items)
+                        TBookItemsList& items, ImportedEntryNotes* notes = nullptr)
     {
         Converter converter;
         converter.Options.Source = 2;
@@ -114,7 +114,19 @@ protected:
         converter.Messages = &messages;
         converter.SetBookItemsList(&items);
         EXPECT_TRUE(converter.Convert());
+        if (notes)
+            *notes = converter.Notes;
         return messages;
+    }
+    // Who each entry's invoice names where the company should stand; "" for none.
+    static QStringList OtherParties(const TBookItemsList& items, const ImportedEntryNotes& notes)
+    {
+        QStringList parties;
+        for (int i = 0; i < items.GetCount(); ++i) {
+            const auto note = notes.find(items.GetItem(i));
+            parties << (note == notes.end() ? QString() : note->second.OtherParty);
+        }
+        return parties;
     }
 };
 
@@ -231,6 +243,72 @@ TEST_F(KsefOfficialExamplesTest, EachKindIsBookedAsItsFieldsSay)
         for (const char* line : b.Report)
             expectedReport << QString::fromUtf8(line);
         EXPECT_EQ(report, expectedReport);
+    }
+}
+
+// The side imported must name the company: a purchase taken as the company's own sale, or a sale
+// taken as a purchase, is noted with the tax number the invoice names there, and booked as
+// before. The company stands for itself also as an additional buyer, by its digits however its
+// number is written; a company without a number is never asked about.
+TEST_F(KsefOfficialExamplesTest, AnInvoiceNamingAnotherFirmForTheCompanyIsNoted)
+{
+    const struct
+    {
+        const char* File;
+        bool Own;
+        const char* Company;
+        const char* Note;  // for every entry of the invoice; null: the invoice is left out
+        const char* Named; // the company that side names, booked alike
+    } cases[] = {
+        {"FA3_MF_01.xml", true, "9999999999", "", "9999999999"},
+        {"FA3_MF_01.xml", false, "1111111111", "", "1111111111"},
+        {"FA3_MF_01.xml", true, "1111111111", "sprzedawcą jest NIP 9999999999, nie firma",
+         "9999999999"},
+        {"FA3_MF_01.xml", false, "9999999999", "nabywcą jest NIP 1111111111, nie firma",
+         "1111111111"},
+        {"FA3_MF_02.xml", true, "1111111111", "sprzedawcą jest NIP 9999999999, nie firma",
+         "9999999999"},
+        {"FA3_MF_01.xml", true, "PL 999-999-99-99", "", "9999999999"},
+        {"FA3_MF_01.xml", true, "", "", "9999999999"},
+        {"FA3_MF_10.xml", false, "3333333333", "", "3333333333"},
+        // The company is none of the buyers whose shares it names.
+        {"FA3_MF_10.xml", false, "2222222222", nullptr, nullptr},
+        {"FA3_MF_26.xml", false, "1111111111", "nabywcą jest NIP 2222222222, nie firma",
+         "2222222222"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.File) + (c.Own ? " own " : " foreign ") + c.Company);
+        TBookItemsList items;
+        ImportedEntryNotes notes;
+        Convert({Example(QString::fromUtf8(c.File))}, c.Own, QString::fromUtf8(c.Company), items,
+                &notes);
+        if (!c.Note) {
+            EXPECT_EQ(items.GetCount(), 0);
+            continue;
+        }
+        ASSERT_GT(items.GetCount(), 0);
+        EXPECT_EQ(OtherParties(items, notes),
+                  QStringList(items.GetCount(), QString::fromUtf8(c.Note)));
+        // The note changes nothing of what is booked.
+        TBookItemsList named;
+        Convert({Example(QString::fromUtf8(c.File))}, c.Own, QString::fromUtf8(c.Named), named);
+        EXPECT_EQ(Describe(items), Describe(named));
+    }
+    // Every kind of the Ministry's examples, on the side it is issued for, names the company.
+    for (const QString& file : Fa3Examples()) {
+        SCOPED_TRACE(file.toStdString());
+        for (const bool own : {true, false}) {
+            const QByteArray xml = Bytes(file);
+            const QString party = own ? u"Podmiot1"_s : u"Podmiot2"_s;
+            const QRegularExpression nip(party + u">\\s*<DaneIdentyfikacyjne>\\s*<NIP>(\\d+)<"_s);
+            const QRegularExpressionMatch named = nip.match(QString::fromUtf8(xml));
+            if (!named.hasMatch())
+                continue; // a buyer without a Polish tax number
+            TBookItemsList items;
+            ImportedEntryNotes notes;
+            Convert({file}, own, named.captured(1), items, &notes);
+            EXPECT_EQ(OtherParties(items, notes), QStringList(items.GetCount(), QString()));
+        }
     }
 }
 
