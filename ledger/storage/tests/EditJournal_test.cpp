@@ -2781,7 +2781,8 @@ TEST(DataJournalRecords, CraftedRecordsAreToldAsTheirDamageAndACutAsACut)
     }
     // Zeros after the last record as far as the longest append reaches are a cut; one byte
     // more stands where a confirmed record was.
-    QByteArray zeroed = header + r1 + r2 + zeros(2 * head + TDataJournal::kMaxRecordSize + 1);
+    QByteArray zeroed = header + r1 + r2;
+    zeroed.append(2 * head + TDataJournal::kMaxRecordSize + 1, '\0');
     const TJournalContent tooLong = TDataJournal::Parse(zeroed, base);
     EXPECT_EQ(tooLong.End, E::Damaged);
     EXPECT_EQ(int(tooLong.Damage), int(D::Zeroed));
