@@ -314,9 +314,9 @@ bool IsCutPayloadThenZeros(const char* data, qint64 record, qint64 length, qint6
 // as far as the append reached (AppendReach). Anything else is damage: a head of another number
 // or journal, a length that covers a later checked head of this journal (within the file or past
 // its end: a record's own payload holds none), or bytes after a whole record that begin no such
-// head. A whole checked head whose length runs past the end
-// with nothing of this journal after it is what a stop leaves, whatever was done to it: the
-// format cannot tell a crafted one from it, so it is taken for a cut.
+// head. A whole checked head whose length runs past the end with nothing of this journal after it
+// is what a stop leaves, whatever was done to it: the format cannot tell a crafted one from it,
+// so it is taken for a cut.
 TRecordHead ReadRecordHead(TForm form, const char* data, qint64 left, std::uint64_t id = 0,
                            std::uint64_t number = 0)
 {

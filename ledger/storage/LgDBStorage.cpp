@@ -619,7 +619,8 @@ QString UnreadTailSentence(const QString& path, const TJournalContent& content, 
                       path)
                 : u"Za nagłówkiem dziennik zmian %1"_s.arg(path)) +
            (content.ZeroTail ? u" zawiera już tylko bajty zerowe"_s
-                             : u" zawiera już tylko początek zapisu następnej zmiany"_s) +
+            : records > 0    ? u" zawiera już tylko początek zapisu następnej zmiany"_s
+                             : u" zawiera już tylko początek zapisu pierwszej zmiany"_s) +
            u" (%1 od bajtu %2 do końca pliku): to koniec pliku, którego zapis nie został "
            u"dokończony, a nie uszkodzona zmiana. Ostatnia zmiana nie została zapisana; wczytano "
            u"wszystkie zapisane zmiany (%3). "_s.arg(tail, from, QString::number(records));

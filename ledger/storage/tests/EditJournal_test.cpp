@@ -1824,6 +1824,9 @@ TEST_F(EditJournalTest, WhatAnUnconfirmedAppendLeftIsToldAsTheLastEditNotSaved)
         {"half the head's length, then zeros", 4, landed(next, 2), true, cutRecord},
         {"a head cut short", 4, next.left(20), true, cutRecord},
         {"a head cut short, then zeros", 4, landed(next, 20), true, cutRecord},
+        {"the first record's head, then zeros", 0,
+         landed(TDataJournal::Record(Payloads(journal).front(), 1, id), head), true,
+         "początek zapisu pierwszej zmiany"},
         // Damage stays damage.
         {"bytes that begin no record", 4, "x7;q", false, "są bajty, które nie są zapisem zmiany"},
         {"zeros, then a byte that is not", 4, zeros(100) + "x", false, "błędna suma kontrolna"},
