@@ -64,11 +64,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (content.End != Dbstorage::TJournalEnd::TornTail ||
          bytes.mid(content.ValidLength).count('\0') != bytes.size() - content.ValidLength))
         std::abort();
-    // Zeros told as damage stand past the last whole record, to the end.
+    // Zeros told as damage stand past the last whole record, to the end, further than one
+    // append writes.
+    const qint64 reach =
+        2 * Dbstorage::TDataJournal::RecordHeadSize() + Dbstorage::TDataJournal::kMaxRecordSize;
     if (content.End == Dbstorage::TJournalEnd::Damaged &&
         content.Damage == Dbstorage::TJournalDamage::Zeroed &&
         (content.DamagedAt != content.ValidLength ||
-         bytes.mid(content.DamagedAt).count('\0') != bytes.size() - content.DamagedAt))
+         bytes.mid(content.DamagedAt).count('\0') != bytes.size() - content.DamagedAt ||
+         bytes.size() - content.DamagedAt <= reach))
+        std::abort();
+    // Nothing but zeros after the last whole record of a journal read is an append that never
+    // landed, as far as one reaches.
+    const qint64 rest = bytes.size() - content.ValidLength;
+    if (content.ValidLength > 0 && rest > 0 && rest <= reach &&
+        bytes.mid(content.ValidLength).count('\0') == rest &&
+        (content.End != Dbstorage::TJournalEnd::TornTail || !content.ZeroTail))
         std::abort();
     store.ClearAll();
     for (const QByteArray& record : content.Records) {

@@ -255,17 +255,28 @@ bool MayBeCutHead(const char* data, qint64 left, std::uint64_t id, std::uint64_t
     return left < 4 || Get<std::uint32_t>(data) <= TDataJournal::kMaxRecordSize;
 }
 
+// How far past a record's start the bytes of the append that wrote it reach, with the zeros a file
+// system may show where they did not land: the record its length gives, and a head's worth past
+// it at most. What reaches further stands where an append whose commit returned was.
+qint64 AppendReach(qint64 headSize, qint64 length)
+{
+    return 2 * headSize + length;
+}
+
 // The same start of a head, then zero bytes past a head's size: the file system made the file as
-// long as the append asked before its bytes landed. They reach no further than the record its
-// length gives, and a head's worth past it at most, as zeros after a whole record do; more stand
-// where later records were. The length must be there whole to tell that.
+// long as the append asked before its bytes landed. Where fewer than the length's 4 bytes stand
+// before the zeros, its high bytes may be zeros of its own or bytes that never landed, so the
+// append can have been as long as a record may be.
 bool MayBeCutHeadThenZeros(const char* data, qint64 left, std::uint64_t id, std::uint64_t number)
 {
     qint64 written = left;
     while (written > 0 && data[written - 1] == 0)
         --written;
-    return written >= 4 && written < kRecordHeadSize && MayBeCutHead(data, written, id, number) &&
-           left <= 2 * kRecordHeadSize + qint64(Get<std::uint32_t>(data));
+    if (written >= kRecordHeadSize || !MayBeCutHead(data, written, id, number))
+        return false;
+    const qint64 length =
+        written >= 4 ? qint64(Get<std::uint32_t>(data)) : TDataJournal::kMaxRecordSize;
+    return left <= AppendReach(kRecordHeadSize, length);
 }
 
 // The smallest unit a disk writes: what a stop lets land of an append ends at such a boundary of
@@ -273,22 +284,23 @@ bool MayBeCutHeadThenZeros(const char* data, qint64 left, std::uint64_t id, std:
 constexpr qint64 kSectorSize = 512;
 
 // Whether the record whose whole checked head starts at record (of the current form), its
-// payload failing its check, is an append a stop cut with zeros beyond: nothing but zero bytes
-// from some point of the payload to the file's end, that stretch holding a sector's boundary
-// before the record's end (where the bytes that landed can have stopped), and no more than a
-// head's worth of zeros past the record's end. Zeros that end a payload of their own, with no
-// such boundary in them, leave a damaged record damaged.
+// payload failing its check, is an append a stop cut with zeros beyond, no further than the
+// append reached: a payload of nothing but zeros (none of it landed; a payload of its own zeros
+// would pass its check), or zero bytes from some point of the payload to the file's end, that
+// stretch holding a sector's boundary before the record's end (where the bytes that landed can
+// have stopped). Zeros that end a payload of their own, with no such boundary in them, leave a
+// damaged record damaged.
 bool IsCutPayloadThenZeros(const char* data, qint64 record, qint64 length, qint64 size)
 {
     const qint64 body = record + kRecordHeadSize;
     const qint64 end = body + length;
-    if (size - end > kRecordHeadSize)
+    if (size - record > AppendReach(kRecordHeadSize, length))
         return false;
     qint64 zeros = size;
     while (zeros > body && data[zeros - 1] == 0)
         --zeros;
     const qint64 boundary = (zeros + kSectorSize - 1) / kSectorSize * kSectorSize;
-    return boundary < end;
+    return zeros == body || boundary < end;
 }
 
 // The head of the record at data, left bytes before the file's end; for the current form the
@@ -299,13 +311,12 @@ bool IsCutPayloadThenZeros(const char* data, qint64 record, qint64 length, qint6
 // (perhaps followed by zeros where the disk kept the length but not the last blocks). Those
 // bytes are a head's start that agrees with the head the append wrote, or a whole checked head
 // of the right number and identity whose payload the end cuts; either may be followed by zeros
-// up to the record's length and a head's worth past it (MayBeCutHeadThenZeros, and in Parse
-// IsCutPayloadThenZeros). Anything else is damage: a head
-// of another number or journal, a length that covers a later checked head of this journal
-// (within the file or past its end: a record's own payload holds none), or bytes after a
-// whole record that begin no such head. A whole checked head whose length runs past the end
-// with nothing of this journal after it is what a stop leaves, whatever was done to it: the
-// format cannot tell a crafted one from it, so it is taken for a cut.
+// as far as the append reached (AppendReach). Anything else is damage: a head of another number
+// or journal, a length that covers a later checked head of this journal (within the file or past
+// its end: a record's own payload holds none), or bytes after a whole record that begin no such
+// head. A whole checked head whose length runs past the end with nothing of this journal after it
+// is what a stop leaves, whatever was done to it: the format cannot tell a crafted one from it,
+// so it is taken for a cut.
 TRecordHead ReadRecordHead(TForm form, const char* data, qint64 left, std::uint64_t id = 0,
                            std::uint64_t number = 0)
 {
@@ -527,9 +538,10 @@ TJournalContent TDataJournal::Parse(const QByteArray& bytes, const TDataFileIden
     while (position < size) {
         if (OnlyZeros(data + position, size - position)) {
             // No record starts with a zero length and kind: these bytes were never appended. An
-            // append stopped before its bytes reached the disk leaves its head's worth at most;
-            // more stands where flushed records were.
-            if (size - position > RecordHeadSizeOf(form)) {
+            // append stopped before its bytes reached the disk leaves as many as it asked for,
+            // as long as a record may be; more stands where flushed records were.
+            if (size - position >
+                AppendReach(RecordHeadSizeOf(form), TDataJournal::kMaxRecordSize)) {
                 content.End = TJournalEnd::Damaged;
                 content.Damage = TJournalDamage::Zeroed;
                 content.DamagedAt = position;

@@ -38,7 +38,8 @@ enum class TJournalEnd
 {
     Clean,     // every byte belonged to a whole record (or there was no journal)
     TornTail,  // the last record was cut short, as a stop mid-append leaves it (perhaps with
-               // zeros after its bytes that landed): not read
+               // zeros after its bytes that landed, or only zeros): not read, an edit whose
+               // commit never returned
     Damaged,   // a record failed its check or is out of its place: the records before it were read
     Foreign,   // written against another data file: nothing was read
     Unreadable // the header is damaged, or a read failed (ReadFailure): nothing was read
@@ -53,7 +54,7 @@ enum class TJournalDamage
     LengthPastEnd,     // a checked head whose length runs past the end over a later record
     LengthOverRecords, // a checked head whose length, within the file, covers a later record
     StrayBytes,        // bytes after a whole record that are neither a record nor a cut one's start
-    Zeroed             // nothing but zero bytes from there on, more than a record head holds
+    Zeroed             // nothing but zero bytes from there on, more than one append writes
 };
 
 struct TJournalContent
@@ -69,9 +70,10 @@ struct TJournalContent
     TJournalDamage Damage = TJournalDamage::Check;
     // OutOfOrder: the number the record found there carries.
     std::uint64_t FoundNumber = 0;
-    // TornTail: nothing but zero bytes follow the last whole record, no more than its head
-    // holds (an append stopped before its bytes reached the disk), not a cut record. More than
-    // that is damage (Zeroed): every record is flushed before its commit returns.
+    // TornTail: nothing but zero bytes follow the last whole record (an append stopped before
+    // its bytes reached the disk, the file made as long as it asked), not the start of a record.
+    // More than one append writes is damage (Zeroed): every record is flushed before its commit
+    // returns.
     bool ZeroTail = false;
     // Written in an earlier form, whose records carry no number of their own.
     bool EarlierForm = false;

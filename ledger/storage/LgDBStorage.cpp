@@ -601,27 +601,29 @@ QString DamageText(const TJournalContent& content, int expected)
     return u"błędna suma kontrolna"_s;
 }
 
-// What a journal's tail held that was not read, where the user must hear of it: nothing but
-// zero bytes, or a cut record of an earlier form, whose lengths had no check of their own.
+// What a journal's tail held that was not read: what a stop left of an append whose commit never
+// returned (its first bytes, perhaps only the zeros a file system shows where they did not land),
+// or a cut record of an earlier form, whose lengths had no check of their own.
 QString UnreadTailSentence(const QString& path, const TJournalContent& content, int records)
 {
-    const qint64 tail = content.FileSize - content.ValidLength;
-    if (content.ZeroTail)
-        return (records > 0
-                    ? u"Po ostatniej zapisanej zmianie (nr %1) dziennik zmian %2"_s.arg(records)
-                          .arg(path)
-                    : u"Za nagłówkiem dziennik zmian %1"_s.arg(path)) +
-               u" zawiera już tylko bajty zerowe (%1 od bajtu %2 do końca pliku): to koniec "
-               u"pliku, którego zapis nie został dokończony, a nie uszkodzona zmiana. Wczytano "
-               u"wszystkie zapisane zmiany (%3). "_s.arg(tail)
-                   .arg(content.ValidLength)
-                   .arg(records);
-    return u"Dziennik zmian %1 zapisany przez wcześniejszą wersję programu kończy się zapisem, "
-           u"którego nie da się odczytać w całości (%2 bajtów od bajtu %3): w tej postaci "
-           u"dziennika nie można odróżnić przerwanego zapisu od uszkodzonej długości, więc mogła "
-           u"to być zapisana zmiana. Wczytano zmiany zapisane przed nim (%4). "_s.arg(
-               path, QString::number(tail), QString::number(content.ValidLength),
-               QString::number(records));
+    const QString tail = QString::number(content.FileSize - content.ValidLength);
+    const QString from = QString::number(content.ValidLength);
+    if (content.EarlierForm && !content.ZeroTail)
+        return u"Dziennik zmian %1 zapisany przez wcześniejszą wersję programu kończy się "
+               u"zapisem, którego nie da się odczytać w całości (%2 bajtów od bajtu %3): w tej "
+               u"postaci dziennika nie można odróżnić przerwanego zapisu od uszkodzonej długości, "
+               u"więc mogła to być zapisana zmiana. Wczytano zmiany zapisane przed nim (%4). "_s
+                   .arg(path, tail, from, QString::number(records));
+    return (records > 0
+                ? u"Po ostatniej zapisanej zmianie (nr %1) dziennik zmian %2"_s.arg(records).arg(
+                      path)
+                : u"Za nagłówkiem dziennik zmian %1"_s.arg(path)) +
+           (content.ZeroTail ? u" zawiera już tylko bajty zerowe"_s
+            : records > 0    ? u" zawiera już tylko początek zapisu następnej zmiany"_s
+                             : u" zawiera już tylko początek zapisu pierwszej zmiany"_s) +
+           u" (%1 od bajtu %2 do końca pliku): to koniec pliku, którego zapis nie został "
+           u"dokończony, a nie uszkodzona zmiana. Ostatnia zmiana nie została zapisana; wczytano "
+           u"wszystkie zapisane zmiany (%3). "_s.arg(tail, from, QString::number(records));
 }
 
 // What the user hears of a journal that could not be read to its end, after what it belongs to;
@@ -782,16 +784,15 @@ TJournalReplay TLgDBStorage::ReplayJournalAs(const QString& dataFile, bool readO
     case TJournalEnd::Clean:
         break;
     case TJournalEnd::TornTail: {
-        // A stop mid-append: the commit never returned, so nobody is told; but the bytes the
-        // next append cuts off are kept. Where no copy can be written the journal is not cut:
-        // the data file takes its records and the journal goes aside whole.
-        const QString told = content.ZeroTail || content.EarlierForm
-                                 ? UnreadTailSentence(path, content, replay.Records)
-                                 : QString();
+        // A stop mid-append: the commit never returned, so the edit it held is told as not
+        // saved, and the bytes the next append cuts off are kept. Where no copy can be written
+        // the journal is not cut: the data file takes its records and the journal goes aside
+        // whole.
+        const QString told = UnreadTailSentence(path, content, replay.Records);
         const QString copy = KeepCutCopy(path);
         if (copy.isEmpty())
             RetireJournal(dataFile, replay, told);
-        else if (!told.isEmpty())
+        else
             replay.Message = told + u"Kopię dziennika w tej postaci zachowano jako %1."_s.arg(copy);
         break;
     }

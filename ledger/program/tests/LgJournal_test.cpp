@@ -205,6 +205,48 @@ TEST_F(LgJournal, AJournalWithoutItsDataFileIsToldAndKept)
     }
 }
 
+// A stop mid-append leaves the next record's first bytes, or only the zeros a file system shows
+// where they did not land: the start says that the last edit was not saved, never that saved
+// edits were lost, keeps the cut copy, and the close keeps every saved edit.
+TEST_F(LgJournal, ACutLastAppendIsToldAsTheLastEditNotSaved)
+{
+    const int before = CommitThreeBooks();
+    const QByteArray data = ReadFile(Data(u"lg.dat"_s));
+    const QByteArray journal = ReadFile(Data(u"lg.jnl"_s));
+    const qint64 head = TDataJournal::RecordHeadSize();
+    const QByteArray next =
+        TDataJournal::Record(QByteArray(200, 'p'), 4, TDataJournal::JournalIdOf(journal));
+    const QByteArray zeros(next.size(), '\0');
+    const struct
+    {
+        const char* What;
+        QByteArray Tail;
+    } cases[] = {
+        {"zeros, as long as a record", zeros},
+        {"a whole head, then zeros", next.left(head) + zeros.left(next.size() - head)},
+        {"the head's length, then zeros", next.left(4) + zeros.left(next.size() - 4)},
+        {"a whole head, its payload cut", next.left(head + 50)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        WriteFile(Data(u"lg.dat"_s), data);
+        WriteFile(Data(u"lg.jnl"_s), journal + c.Tail);
+        QFile::remove(Data(u"lg.jnl_cut"_s));
+        const QByteArray errors = RunUntilTold("Ostatnia zmiana nie została zapisana", {});
+        EXPECT_TRUE(errors.contains("Ostatnia zmiana nie została zapisana"))
+            << errors.toStdString();
+        EXPECT_TRUE(errors.contains("wczytano wszystkie zapisane zmiany (3)"))
+            << errors.toStdString();
+        EXPECT_FALSE(errors.contains("przepadły")) << errors.toStdString();
+        EXPECT_FALSE(errors.contains("uszkodzony")) << errors.toStdString();
+        EXPECT_TRUE(errors.contains(QFile::encodeName(Data(u"lg.jnl_cut"_s))))
+            << errors.toStdString();
+        EXPECT_EQ(ReadFile(Data(u"lg.jnl_cut"_s)), journal + c.Tail);
+        EXPECT_FALSE(QFileInfo::exists(Data(u"lg.jnl_bck"_s)));
+        EXPECT_EQ(BooksInDataFile(Data(u"lg.dat"_s)), before + 3);
+    }
+}
+
 // A compaction stopped while the data file's place stood empty (no exchange of names) leaves the
 // file it replaced under a hidden name of its own, beside an empty placeholder. A whole one the
 // next start puts back, replays the journal's edits on and names, on a file system with links

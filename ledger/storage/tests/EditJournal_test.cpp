@@ -243,7 +243,11 @@ TEST_F(EditJournalTest, ATornLastRecordIsDroppedAndTheJournalGoesOnAfterIt)
         TJournalReplay replay;
         EXPECT_EQ(Reloaded(&replay), first);
         EXPECT_EQ(replay.End, cut == whole ? TJournalEnd::Clean : TJournalEnd::TornTail);
-        EXPECT_TRUE(replay.Message.isEmpty());
+        // The edit whose record did not land whole is told as not saved, never dropped in
+        // silence.
+        EXPECT_EQ(replay.Message.contains(u"Ostatnia zmiana nie została zapisana"_s), cut != whole)
+            << replay.Message.toStdString();
+        EXPECT_EQ(replay.Message.isEmpty(), cut == whole) << replay.Message.toStdString();
         // What the next append cuts off is kept beside the journal.
         EXPECT_EQ(QFileInfo::exists(Dir.File(u"lg.jnl_cut"_s)), cut != whole);
         if (cut != whole) {
@@ -1676,10 +1680,7 @@ QByteArray WithLengthPastEnd(const QByteArray& record, std::uint64_t number,
 // Each record carries its number and its journal's identity under its check: records swapped,
 // repeated or taken from another company's journal, and a checked head whose length swallows the
 // records after it, are damage, told, with the records before loaded and the journal kept byte
-// for byte (but for the mark of the data file that took those in). Zero bytes after the last
-// record, no more than a record's head, are an append stopped midway, told as what they are;
-// more stand where flushed records were (a file system that kept the length but not the bytes):
-// damage, with what was read and what is lost told.
+// for byte (but for the mark of the data file that took those in).
 TEST_F(EditJournalTest, ARecordOutOfItsPlaceOrOfAnotherJournalIsToldNeverApplied)
 {
     const QString journalPath = TDataJournal::PathFor(Path);
@@ -1689,11 +1690,6 @@ TEST_F(EditJournalTest, ARecordOutOfItsPlaceOrOfAnotherJournalIsToldNeverApplied
     const std::uint64_t id = TDataJournal::JournalIdOf(journal);
     const auto record = [&](std::size_t i) { return RecordBytes(journal, done, i); };
     const QByteArray header = journal.left(TDataJournal::HeaderSize());
-    const qint64 zeroedAt = header.size() + record(0).size() + record(1).size();
-    const QByteArray zeroedTold = u"od miejsca zmiany nr 3 do końca pliku są już tylko bajty "
-                                  u"zerowe (%1 od bajtu %2)"_s.arg(journal.size() - zeroedAt)
-                                      .arg(zeroedAt)
-                                      .toUtf8();
     // A record of another data set's journal, numbered as the next one here.
     QByteArray foreignRecord;
     {
@@ -1733,19 +1729,6 @@ TEST_F(EditJournalTest, ARecordOutOfItsPlaceOrOfAnotherJournalIsToldNeverApplied
          TJournalEnd::Damaged, 1, "długość zmiany nr 2 obejmuje zapis następnej zmiany"},
         {"bytes after the last record that begin no record", journal + "x7;q", TJournalEnd::Damaged,
          4, "w miejscu zmiany nr 5 są bajty, które nie są zapisem zmiany"},
-        {"a head of zero bytes after the last record",
-         journal + QByteArray(TDataJournal::RecordHeadSize(), '\0'), TJournalEnd::TornTail, 4,
-         "tylko bajty zerowe (32 od bajtu"},
-        {"a few zero bytes after the header", header + QByteArray(5, '\0'), TJournalEnd::TornTail,
-         0, "Za nagłówkiem"},
-        {"records 3 and 4 zeroed, the length kept",
-         header + record(0) + record(1) + QByteArray(record(2).size() + record(3).size(), '\0'),
-         TJournalEnd::Damaged, 2, zeroedTold.constData()},
-        {"more than a head of zero bytes after the last record", journal + QByteArray(300, '\0'),
-         TJournalEnd::Damaged, 4,
-         "od miejsca zmiany nr 5 do końca pliku są już tylko bajty zerowe"},
-        {"zero bytes after the header", header + QByteArray(64, '\0'), TJournalEnd::Damaged, 0,
-         "od miejsca zmiany nr 1 do końca pliku są już tylko bajty zerowe"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
@@ -1763,15 +1746,11 @@ TEST_F(EditJournalTest, ARecordOutOfItsPlaceOrOfAnotherJournalIsToldNeverApplied
         EXPECT_TRUE(replay.Message.contains(u"(%1)"_s.arg(c.Loaded)))
             << replay.Message.toStdString();
         EXPECT_FALSE(replay.OpenReadOnly);
-        // Kept whole: aside, or (a tail that is no record) as the copy of what the append cuts.
-        const QString kept = c.End == TJournalEnd::Damaged ? u"lg.jnl_bck"_s : u"lg.jnl_cut"_s;
+        // Kept whole, aside.
+        const QString kept = u"lg.jnl_bck"_s;
         EXPECT_EQ(WithoutFoldedMark(trial.Read(kept)), c.Journal);
-        EXPECT_EQ(trial.Read(kept) != c.Journal, c.End == TJournalEnd::Damaged && c.Loaded > 0);
+        EXPECT_EQ(trial.Read(kept) != c.Journal, c.Loaded > 0);
         EXPECT_TRUE(replay.Message.contains(trial.File(kept))) << replay.Message.toStdString();
-        if (c.End == TJournalEnd::TornTail) {
-            EXPECT_FALSE(replay.Message.contains(u"uszkodzony"_s)) << replay.Message.toStdString();
-            EXPECT_FALSE(replay.Message.contains(u"nr 5"_s)) << replay.Message.toStdString();
-        }
         // What loaded is durable in the data set and takes the next commits.
         loaded.AttachJournal(path);
         Edit(loaded, 5);
@@ -1780,6 +1759,138 @@ TEST_F(EditJournalTest, ARecordOutOfItsPlaceOrOfAnotherJournalIsToldNeverApplied
         again.LoadDataFile(path);
         const TJournalReplay next = again.ReplayJournal(path, true);
         EXPECT_EQ(next.End, TJournalEnd::Clean);
+        EXPECT_EQ(Sections(again), Sections(loaded));
+    }
+}
+
+// What a stop mid-append leaves after the last whole record is the edit whose commit never
+// returned: zeros of any length an append writes (a file system that made the file as long as
+// the append asked before its bytes landed), a head or part of one, a whole head whose payload is
+// cut or zeros, each perhaps followed by zeros. Each is told as the last edit not saved, every
+// saved one loaded, never as damage to saved edits, and kept as the cut copy; the journal goes on
+// after the last whole record. Bytes no append of this journal wrote there stay damage.
+TEST_F(EditJournalTest, WhatAnUnconfirmedAppendLeftIsToldAsTheLastEditNotSaved)
+{
+    const QString journalPath = TDataJournal::PathFor(Path);
+    const Committed done = CommitEdits(Store, journalPath, {0, 1, 2, 4});
+    const QByteArray data = Dir.Read(u"lg.dat"_s);
+    const QByteArray journal = Dir.Read(u"lg.jnl"_s);
+    const std::uint64_t id = TDataJournal::JournalIdOf(journal);
+    const qint64 head = TDataJournal::RecordHeadSize();
+    const auto record = [&](std::size_t i) { return RecordBytes(journal, done, i); };
+    const auto zeros = [](qint64 count) { return QByteArray(count, '\0'); };
+    // The record a fifth edit appends, and one over several sectors.
+    const QByteArray next = TDataJournal::Record(Payloads(journal).back(), 5, id);
+    const QByteArray longNext = TDataJournal::Record(QByteArray(3000, 'p'), 5, id);
+    // Its first landed bytes, then zeros to its length and past bytes further.
+    const auto landed = [&](const QByteArray& whole, qint64 bytes, qint64 past = 0) {
+        return whole.left(bytes) + zeros(whole.size() - bytes + past);
+    };
+    QByteArray spoiltHead = next.left(head); // its check spoilt, never by a zero byte
+    spoiltHead[head - 1] = spoiltHead[head - 1] == 'x' ? 'y' : 'x';
+    QByteArray flippedLast = record(3);
+    const qint64 flipAt = head + (flippedLast.size() - head) / 2;
+    flippedLast[flipAt] = char(flippedLast[flipAt] ^ 0x01);
+    const char* zeroTail = "zawiera już tylko bajty zerowe";
+    const char* cutRecord = "zawiera już tylko początek zapisu następnej zmiany";
+    const struct
+    {
+        const char* What;
+        std::size_t Kept; // whole records before the tail
+        QByteArray Tail;
+        bool Cut;
+        const char* Told;
+    } cases[] = {
+        {"zeros, fewer than a head", 4, zeros(5), true, zeroTail},
+        {"zeros, a head's worth", 4, zeros(head), true, zeroTail},
+        {"zeros, 100 bytes", 4, zeros(100), true, zeroTail},
+        {"zeros, as long as the next record", 4, zeros(next.size()), true, zeroTail},
+        {"zeros, over sectors", 4, zeros(5000), true, zeroTail},
+        {"zeros where records 3 and 4 stand", 2, zeros(record(2).size() + record(3).size()), true,
+         zeroTail},
+        {"zeros after the header", 0, zeros(64), true, "Za nagłówkiem dziennik zmian"},
+        {"a whole head alone", 4, next.left(head), true, cutRecord},
+        {"a whole head, then zeros to its length", 4, landed(next, head), true, cutRecord},
+        {"a whole head, then zeros a head past its length", 4, landed(next, head, head), true,
+         cutRecord},
+        {"a whole head, its payload cut", 4, next.left(head + 7), true, cutRecord},
+        {"a whole head, part of its payload, then zeros over a sector's boundary", 4,
+         landed(longNext, head + 100), true, cutRecord},
+        {"the head's length alone", 4, next.left(4), true, cutRecord},
+        {"the head's length, then zeros to the record's length", 4, landed(next, 4), true,
+         cutRecord},
+        {"the head's length, then zeros to a head", 4, next.left(4) + zeros(head - 4), true,
+         cutRecord},
+        {"half the head's length, then zeros", 4, landed(next, 2), true, cutRecord},
+        {"a head cut short", 4, next.left(20), true, cutRecord},
+        {"a head cut short, then zeros", 4, landed(next, 20), true, cutRecord},
+        {"the first record's head, then zeros", 0,
+         landed(TDataJournal::Record(Payloads(journal).front(), 1, id), head), true,
+         "początek zapisu pierwszej zmiany"},
+        // Damage stays damage.
+        {"bytes that begin no record", 4, "x7;q", false, "są bajty, które nie są zapisem zmiany"},
+        {"zeros, then a byte that is not", 4, zeros(100) + "x", false, "błędna suma kontrolna"},
+        {"a head whose check fails, then zeros", 4, spoiltHead + zeros(next.size() - head), false,
+         "błędna suma kontrolna"},
+        {"a head of another journal, then zeros", 4,
+         landed(TDataJournal::Record(Payloads(journal).back(), 5, id + 1), head), false,
+         "jest zapis z innego dziennika"},
+        {"a head of another number, then zeros", 4,
+         landed(TDataJournal::Record(Payloads(journal).back(), 6, id), head), false,
+         "jest zapis zmiany nr 6"},
+        {"the last record repeated", 4, record(3), false, "jest zapis zmiany nr 4"},
+        {"the last record whole, a bit of it flipped", 3, flippedLast, false,
+         "była to ostatnia zapisana zmiana"},
+        {"a whole head, then zeros more than a head past its length", 4,
+         landed(next, head, head + 1), false, "błędna suma kontrolna"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        QByteArray bytes = journal.left(TDataJournal::HeaderSize());
+        for (std::size_t i = 0; i < c.Kept; ++i)
+            bytes += record(i);
+        bytes += c.Tail;
+        TempDir trial;
+        const QString path = trial.Write(u"lg.dat"_s, data);
+        trial.Write(u"lg.jnl"_s, bytes);
+        TLgDBStorage loaded;
+        loaded.LoadDataFile(path);
+        const TJournalReplay replay = loaded.ReplayJournal(path, false);
+        const std::string told = replay.Message.toStdString();
+        const auto kept = [&](const QString& name) {
+            return QFileInfo::exists(trial.File(name)) ? trial.Read(name) : QByteArray();
+        };
+        EXPECT_EQ(replay.Records, int(c.Kept));
+        EXPECT_EQ(Sections(loaded), done.States[c.Kept]);
+        EXPECT_TRUE(replay.Message.contains(QString::fromUtf8(c.Told))) << told;
+        EXPECT_FALSE(replay.OpenReadOnly);
+        if (c.Cut) {
+            EXPECT_EQ(replay.End, TJournalEnd::TornTail);
+            EXPECT_TRUE(replay.Message.contains(u"Ostatnia zmiana nie została zapisana"_s)) << told;
+            EXPECT_TRUE(
+                replay.Message.contains(u"wczytano wszystkie zapisane zmiany (%1)"_s.arg(c.Kept)))
+                << told;
+            EXPECT_FALSE(replay.Message.contains(u"przepadły"_s)) << told;
+            EXPECT_FALSE(replay.Message.contains(u"uszkodzony"_s)) << told;
+            EXPECT_FALSE(replay.Message.contains(u"nr %1"_s.arg(c.Kept + 1))) << told;
+            EXPECT_TRUE(replay.Message.contains(trial.File(u"lg.jnl_cut"_s))) << told;
+            EXPECT_EQ(kept(u"lg.jnl_cut"_s), bytes);
+            EXPECT_FALSE(QFileInfo::exists(trial.File(u"lg.jnl_bck"_s)));
+        } else {
+            EXPECT_EQ(replay.End, TJournalEnd::Damaged);
+            EXPECT_TRUE(replay.Message.contains(u"jest uszkodzony"_s)) << told;
+            EXPECT_FALSE(replay.Message.contains(u"Ostatnia zmiana nie została zapisana"_s))
+                << told;
+            EXPECT_EQ(WithoutFoldedMark(kept(u"lg.jnl_bck"_s)), bytes);
+        }
+        // The journal goes on after the last whole record.
+        loaded.AttachJournal(path);
+        Edit(loaded, 5);
+        loaded.CommitChanges();
+        TLgDBStorage again;
+        again.LoadDataFile(path);
+        const TJournalReplay after = again.ReplayJournal(path, true);
+        EXPECT_EQ(after.End, TJournalEnd::Clean);
         EXPECT_EQ(Sections(again), Sections(loaded));
     }
 }
@@ -2498,9 +2609,9 @@ TEST(DataJournalHeader, ATornHeaderAloneIsAnEmptyJournalOneBeforeRecordsIsUnread
 }
 
 // Journals crafted with right checks, each told as the damage it is with the records before it
-// read, and what a stop mid-append leaves (a head's start, perhaps then zeros; a whole head whose
-// payload the end cuts, or whose payload's first bytes are followed by zeros to its length)
-// read up to the last whole record.
+// read, and what a stop mid-append leaves (zeros as far as an append reaches; a head's start,
+// perhaps then zeros; a whole head whose payload the end cuts, or whose payload is zeros or its
+// first bytes followed by zeros to its length) read up to the last whole record.
 TEST(DataJournalRecords, CraftedRecordsAreToldAsTheirDamageAndACutAsACut)
 {
     const TDataFileIdentity base{1000, 0x1234};
@@ -2528,6 +2639,15 @@ TEST(DataJournalRecords, CraftedRecordsAreToldAsTheirDamageAndACutAsACut)
     // there, and the zeros hold no sector's boundary (the whole journal is shorter than one).
     QByteArray zeroEnded = TDataJournal::Record(QByteArray(60, 'q') + QByteArray(20, '\0'), 3, id);
     zeroEnded[head + 30] = char(zeroEnded[head + 30] ^ 0x04);
+    // Record 3's first bytes, then zeros to its length and past bytes further: every record
+    // but long3 lies within one sector.
+    const auto startThenZeros = [](const QByteArray& whole, qint64 landed, qint64 past = 0) {
+        return whole.left(landed) + QByteArray(whole.size() - landed + past, '\0');
+    };
+    const auto zeros = [](qint64 count) { return QByteArray(count, '\0'); };
+    // Record 3's head with its check spoilt (never a zero byte, which could be one not landed).
+    QByteArray spoiltHead = r3.left(head);
+    spoiltHead[head - 1] = spoiltHead[head - 1] == 'x' ? 'y' : 'x';
     using E = TJournalEnd;
     using D = TJournalDamage;
     const struct
@@ -2582,6 +2702,19 @@ TEST(DataJournalRecords, CraftedRecordsAreToldAsTheirDamageAndACutAsACut)
          header + r1 + r2 + cutThenZeros(head + 100, head + 1), E::Damaged, 2, D::Check, after2},
         {"a head's start, then zeros more than a head past the record's length",
          header + r1 + r2 + cutThenZeros(12, head + 1), E::Damaged, 2, D::Check, after2},
+        {"a whole head, then zeros more than a head past its length",
+         header + r1 + r2 + startThenZeros(r3, head, head + 1), E::Damaged, 2, D::Check, after2},
+        {"a head whose check fails, then zeros to its length",
+         header + r1 + r2 + startThenZeros(spoiltHead + payload(3), head), E::Damaged, 2, D::Check,
+         after2},
+        {"a head of another journal, then zeros to its length",
+         header + r1 + r2 + startThenZeros(TDataJournal::Record(payload(3), 3, id + 1), head),
+         E::Damaged, 2, D::OtherJournal, after2},
+        {"a head of another number, then zeros to its length",
+         header + r1 + r2 + startThenZeros(record(3, 4), head), E::Damaged, 2, D::OutOfOrder,
+         after2},
+        {"zeros after the last record, then a byte that is not",
+         header + r1 + r2 + zeros(100) + "x", E::Damaged, 2, D::Check, after2},
         // What a stop mid-append leaves. A whole checked head whose length runs past the end
         // over nothing of the journal cannot be told from one: a cut.
         {"the last head's length past the end", header + r1 + r2 + longHead(3, 500) + payload(3),
@@ -2607,6 +2740,30 @@ TEST(DataJournalRecords, CraftedRecordsAreToldAsTheirDamageAndACutAsACut)
          E::TornTail, 2, D::Check, -1},
         {"a head's start, then zeros past the record's length",
          header + r1 + r2 + cutThenZeros(20, 7), E::TornTail, 2, D::Check, -1},
+        {"zeros after the last record, fewer than a head", header + r1 + r2 + zeros(5), E::TornTail,
+         2, D::Check, -1},
+        {"zeros after the last record, a head's worth", header + r1 + r2 + zeros(head), E::TornTail,
+         2, D::Check, -1},
+        {"zeros after the last record, 100 bytes", header + r1 + r2 + zeros(100), E::TornTail, 2,
+         D::Check, -1},
+        {"zeros after the last record, as long as the next one",
+         header + r1 + r2 + zeros(r3.size()), E::TornTail, 2, D::Check, -1},
+        {"zeros after the last record, over sectors", header + r1 + r2 + zeros(long3.size()),
+         E::TornTail, 2, D::Check, -1},
+        {"zeros after the header", header + zeros(r1.size() + r2.size()), E::TornTail, 0, D::Check,
+         -1},
+        {"a whole head, then zeros to its length", header + r1 + r2 + startThenZeros(r3, head),
+         E::TornTail, 2, D::Check, -1},
+        {"a whole head, then zeros a head past its length",
+         header + r1 + r2 + startThenZeros(r3, head, head), E::TornTail, 2, D::Check, -1},
+        {"a whole head, then zeros short of its length",
+         header + r1 + r2 + startThenZeros(r3, head, -10), E::TornTail, 2, D::Check, -1},
+        {"the head's length, then zeros to the record's length",
+         header + r1 + r2 + startThenZeros(r3, 4), E::TornTail, 2, D::Check, -1},
+        {"half the head's length, then zeros to a head", header + r1 + r2 + r3.left(2) + zeros(30),
+         E::TornTail, 2, D::Check, -1},
+        {"three bytes of a long record's length, then zeros to its length",
+         header + r1 + r2 + cutThenZeros(3), E::TornTail, 2, D::Check, -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
@@ -2621,6 +2778,21 @@ TEST(DataJournalRecords, CraftedRecordsAreToldAsTheirDamageAndACutAsACut)
             EXPECT_EQ(read.ValidLength, c.At);
         } else {
             EXPECT_EQ(read.ValidLength, c.Read == 2 ? after2 : header.size());
+            EXPECT_EQ(read.ZeroTail, c.Journal.mid(read.ValidLength).count('\0') ==
+                                         c.Journal.size() - read.ValidLength);
         }
     }
+    // Zeros after the last record as far as the longest append reaches are a cut; one byte
+    // more stands where a confirmed record was.
+    QByteArray zeroed = header + r1 + r2;
+    zeroed.append(2 * head + TDataJournal::kMaxRecordSize + 1, '\0');
+    const TJournalContent tooLong = TDataJournal::Parse(zeroed, base);
+    EXPECT_EQ(tooLong.End, E::Damaged);
+    EXPECT_EQ(int(tooLong.Damage), int(D::Zeroed));
+    EXPECT_EQ(tooLong.DamagedAt, after2);
+    zeroed.chop(1);
+    const TJournalContent longest = TDataJournal::Parse(zeroed, base);
+    EXPECT_EQ(longest.End, E::TornTail);
+    EXPECT_TRUE(longest.ZeroTail);
+    EXPECT_EQ(longest.Records.size(), 2);
 }
