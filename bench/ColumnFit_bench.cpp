@@ -1,10 +1,14 @@
 // What the column fit costs the program: an editable list like an entry's VAT lines (one row of
 // five columns, room to spare) left alone for 2 s, its process CPU time counted (under 0.02 s
 // when nothing turns); a queued call and 1 500 keys typed into an amount field beside it, with
-// the list and without; a result list and a book grid of 10 000 rows opened and resized 20 times,
-// with the fit and without it.
+// the list and without; the program's result list (its frame over a query's result) and a book
+// grid of 10 000 rows opened and resized 20 times, with the fit and with the fit the list
+// attaches taken away.
 #include "ColumnFit.h"
 #include "ScriptedUi.h"
+#include "SelectQuery.h"
+#include "SelectResultFrame.h"
+#include "SelectResultGrid.h"
 #include "SmartListView.h"
 
 #include <QAbstractTableModel>
@@ -13,7 +17,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -167,7 +170,7 @@ public:
                                                u"Wydatki"_s};
 };
 
-void Show(QAbstractItemView& view)
+void Show(QWidget& view)
 {
     view.resize(1200, 700);
     view.show();
@@ -175,20 +178,46 @@ void Show(QAbstractItemView& view)
     view.repaint();
 }
 
-// A result list over its rows, its columns fitted as the program's result frame fits them, or
-// (fitted false) as the lists were before they fitted their columns.
-std::unique_ptr<QTableView> OpenResultList(ResultRows& rows, bool fitted)
+// The rows as a query brings them to a result list: a key, then the columns above as stored.
+std::unique_ptr<TSelectQuery> ResultQuery(const ResultRows& rows)
 {
-    auto view = std::make_unique<QTableView>();
-    view->verticalHeader()->hide();
-    view->horizontalHeader()->setStretchLastSection(false);
-    view->setModel(&rows);
-    if (fitted)
-        ColumnFit::Attach(*view);
-    Show(*view);
-    return view;
+    static constexpr int kTypes[] = {2, 8, 6, 6, 6, 5, 5}; // key, date, texts, amounts
+    auto query = std::make_unique<TSelectQuery>();
+    TSelectResult& result = query->Result();
+    for (int c = 0; c < rows.columnCount(); ++c)
+        result.InsertColumn(c, std::uint32_t(c + 1), std::uint32_t(kTypes[c]),
+                            ResultRows::kCaptions[c]);
+    for (int r = 0; r < ResultRows::kLargeRows; ++r) {
+        TSelectRecord* record = result.AddRecord();
+        for (int c = 0; c < rows.columnCount(); ++c) {
+            QString value = rows.index(r, c).data().toString();
+            if (kTypes[c] == 5)
+                value = value.remove(u' ').replace(u',', u'.');
+            record->AddField(value);
+        }
+    }
+    return query;
 }
 
+// The program's result list: its frame over the query, shown as a list window shows it; fitted
+// false takes the fit the list attaches away before anything is shown.
+struct ResultList
+{
+    ResultList(UiServices& ui, TSelectQuery& query, bool fitted) : Frame(ui)
+    {
+        if (!fitted)
+            delete ColumnFit::Of(*Frame.List);
+        SelectResultGrid& grid = Frame.Grid();
+        grid.Query = &query;
+        grid.KeyColumnId = 1;
+        grid.ShowKeyColumn = true;
+        grid.AlignByType = true;
+        Frame.LoadResult();
+        Show(Frame);
+    }
+
+    TSelectResultFrame Frame;
+};
 // A book month's grid: the same columns in the editable list, its rows filled; fitted false
 // takes the fit the list attaches away before anything is shown.
 std::unique_ptr<TSmartListView> OpenBookGrid(UiServices& ui, bool fitted)
@@ -214,25 +243,33 @@ std::unique_ptr<TSmartListView> OpenBookGrid(UiServices& ui, bool fitted)
     return view;
 }
 
-// The result list (grid 0) over rows at hand or the book grid (1) with its rows filled, with
-// the column fit (fit 1) or without it (0), as the lists were before it came.
-std::unique_ptr<QAbstractItemView> OpenLargeList(benchmark::State& state, UiServices& ui,
-                                                 ResultRows& rows)
+// The result list (grid 0) over the query or the book grid (1) with its rows filled, with the
+// column fit (fit 1) or without it (0), as the lists were before it came.
+struct LargeList
 {
-    const bool fitted = state.range(1) != 0;
-    if (state.range(0) == 0)
-        return OpenResultList(rows, fitted);
-    return OpenBookGrid(ui, fitted);
-}
+    LargeList(benchmark::State& state, UiServices& ui, TSelectQuery& query)
+    {
+        const bool fitted = state.range(1) != 0;
+        if (state.range(0) == 0)
+            Result = std::make_unique<ResultList>(ui, query, fitted);
+        else
+            Grid = OpenBookGrid(ui, fitted);
+    }
+    QWidget& Widget() { return Result ? static_cast<QWidget&>(Result->Frame) : *Grid; }
+
+    std::unique_ptr<ResultList> Result;
+    std::unique_ptr<TSmartListView> Grid;
+};
 
 // Until the rows show with their columns fitted.
 void BM_OpenLargeList(benchmark::State& state)
 {
     ScriptedUi ui;
     ResultRows rows;
+    const std::unique_ptr<TSelectQuery> query = ResultQuery(rows);
     for (auto _ : state) {
-        std::unique_ptr<QAbstractItemView> view = OpenLargeList(state, ui, rows);
-        benchmark::DoNotOptimize(view.get());
+        LargeList list(state, ui, *query);
+        benchmark::DoNotOptimize(&list.Widget());
     }
 }
 
@@ -241,12 +278,14 @@ void BM_ResizeLargeList(benchmark::State& state)
 {
     ScriptedUi ui;
     ResultRows rows;
-    const std::unique_ptr<QAbstractItemView> view = OpenLargeList(state, ui, rows);
+    const std::unique_ptr<TSelectQuery> query = ResultQuery(rows);
+    LargeList list(state, ui, *query);
+    QWidget& view = list.Widget();
     for (auto _ : state) {
         for (int i = 0; i < 20; ++i) {
-            view->resize(i % 2 ? 1200 : 1000, 700);
+            view.resize(i % 2 ? 1200 : 1000, 700);
             QApplication::processEvents();
-            view->repaint();
+            view.repaint();
         }
     }
 }

@@ -23,6 +23,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -520,10 +522,28 @@ void TSelectResultFrame::ScaleColumnWidths()
 {
     if (WidthBeforeResize <= 0)
         return;
-    const double ratio = double(width()) / WidthBeforeResize;
-    for (int c = 0; c < FHeader->count(); ++c)
-        FHeader->resizeSection(c, int(std::trunc(FHeader->sectionSize(c) * ratio + 0.5)));
+    // The columns share the list's viewport, not the frame: the scroll bar and the frame's edges
+    // keep their width. Scaled by the frame's width, or from the widths the column fit spread
+    // the new room over meanwhile, the columns would grow past the viewport, the last of them
+    // behind the scroll bar.
+    const int viewport = List->viewport()->width();
+    const int viewportBefore = WidthBeforeResize - (width() - viewport);
     WidthBeforeResize = 0;
+    const std::vector<int> before = std::exchange(FWidthsBeforeResize, {});
+    if (viewportBefore <= 0 || viewport <= 0 || int(before.size()) != FHeader->count())
+        return;
+    // Each column's end scaled and rounded, not each width: the rounding adds up to no more
+    // than the whole's.
+    std::int64_t end = 0;
+    int scaledEnd = 0;
+    for (int c = 0; c < FHeader->count(); ++c) {
+        if (FHeader->isSectionHidden(c))
+            continue;
+        end += before[std::size_t(c)];
+        const int next = int((end * viewport + viewportBefore / 2) / viewportBefore);
+        FHeader->resizeSection(c, next - scaledEnd);
+        scaledEnd = next;
+    }
 }
 
 void TSelectResultFrame::StopResizeTimer()
@@ -558,6 +578,9 @@ void TSelectResultFrame::resizeEvent(QResizeEvent* event)
         if (!ResizePending) {
             WidthBeforeResize = oldWidth;
             ResizePending = true;
+            FWidthsBeforeResize.clear();
+            for (int c = 0; c < FHeader->count(); ++c)
+                FWidthsBeforeResize.push_back(FHeader->sectionSize(c));
         }
         ResizeTimer->start();
     }

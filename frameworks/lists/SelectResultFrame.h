@@ -142,4 +142,7 @@ private:
     bool FSyncing = false;
     bool ResizePending = false;
     int WidthBeforeResize = 0;
+    // The columns' widths as the burst of resizes began, before the column fit spread the room
+    // the first resize made: the rescale starts from them, not from what the fit gave meanwhile.
+    std::vector<int> FWidthsBeforeResize;
 };

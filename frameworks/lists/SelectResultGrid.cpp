@@ -78,15 +78,45 @@ bool IsStoredNumber(QStringView text)
     return i == text.size();
 }
 
-// A stored amount; an empty text holds none (0). A text that is no number, and a number past an
-// amount's reach, are refused alike (ERangeError): counted as 0 they would make a wrong sum look
-// right. The list shows them, and every sum over them, as unreadable.
+// Whether a stored number (IsStoredNumber) has a digit other than 0 past the fourth decimal, its
+// exponent counted: an amount holds four, and rounding it would show a figure that is not stored.
+bool HasDigitsPastFourDecimals(QStringView text)
+{
+    const qsizetype mark = std::max(text.indexOf(u'e'), text.indexOf(u'E'));
+    const QStringView mantissa = mark < 0 ? text : text.left(mark);
+    // A power of ten past any digit's reach is cut: it decides the same.
+    int exponent = 0;
+    for (qsizetype i = mark + 1; mark >= 0 && i < text.size(); ++i)
+        if (text[i] >= u'0' && text[i] <= u'9')
+            exponent = std::min(exponent * 10 + (text[i].unicode() - u'0'), 100000);
+    if (mark >= 0 && mark + 1 < text.size() && text[mark + 1] == u'-')
+        exponent = -exponent;
+    const qsizetype point = mantissa.indexOf(u'.');
+    const qsizetype units = (point < 0 ? mantissa.size() : point) - 1;
+    for (qsizetype i = 0; i < mantissa.size(); ++i) {
+        const QChar c = mantissa[i];
+        if (c < u'1' || c > u'9')
+            continue;
+        // The digit's power of ten: 0 for units, -1 for the first decimal.
+        const qsizetype power = (i <= units ? units - i : units - i + 1) + exponent;
+        if (power < -4)
+            return true;
+    }
+    return false;
+}
+
+// A stored amount; an empty text holds none (0). A text that is no number, a number past an
+// amount's reach and one with more decimals than an amount holds are refused alike (ERangeError):
+// counted as 0 or rounded they would make a wrong figure look right. The list shows them, and
+// every sum over them, as unreadable.
 Currency AmountOf(QStringView text)
 {
     if (text.isEmpty())
         return {};
     if (!IsStoredNumber(text))
         throw ERangeError(SelectResultGrid::NoAmountMessage(text));
+    if (HasDigitsPastFourDecimals(text))
+        throw ERangeError(SelectResultGrid::TooPreciseAmountMessage(text));
     if (const auto exact = DBTextToExactCurrency(text))
         return *exact;
     double number = 0;
@@ -489,7 +519,11 @@ void SelectResultGrid::FormatValues()
                     break;
                 case kDouble:
                 case kCurrency:
-                    if (!value.isEmpty())
+                    if (value.isEmpty())
+                        break;
+                    if (f.Amount && f.Decimals >= 0)
+                        row.Display += AmountShownText(value, f.Decimals);
+                    else
                         row.Display += FormatNumberText(value, f.Decimals, separators);
                     break;
                 case kDate:
@@ -1063,10 +1097,36 @@ Currency SelectResultGrid::AmountOfText(QStringView text)
     return AmountOf(text);
 }
 
+QString SelectResultGrid::AmountShownText(QStringView text, int decimals)
+{
+    const Currency amount = AmountOf(text);
+    // The decimals the amount holds, its trailing zeros aside: shown whole where the list shows
+    // fewer.
+    std::int64_t fraction = amount.Raw() % 10000;
+    int held = fraction == 0 ? 0 : Currency::kDecimals;
+    for (; fraction != 0 && fraction % 10 == 0; fraction /= 10)
+        --held;
+    return CurrencyToText(amount, std::max(decimals, held), true, false);
+}
+
+namespace {
+
+QString ShownStoredText(QStringView text)
+{
+    return text.size() > 40 ? text.left(40).toString() + u'…' : text.toString();
+}
+
+} // namespace
+
 QString SelectResultGrid::NoAmountMessage(QStringView text)
 {
-    const QString shown = text.size() > 40 ? text.left(40).toString() + u'…' : text.toString();
-    return u"Zapisana kwota „%1” nie jest liczbą."_s.arg(shown);
+    return u"Zapisana kwota „%1” nie jest liczbą."_s.arg(ShownStoredText(text));
+}
+
+QString SelectResultGrid::TooPreciseAmountMessage(QStringView text)
+{
+    return u"Zapisana kwota „%1” ma więcej niż cztery miejsca po przecinku."_s.arg(
+        ShownStoredText(text));
 }
 
 Currency SelectResultGrid::CurrencyColumnSum(int columnId, bool selectedOnly) const

@@ -196,11 +196,16 @@ public:
     // Currency columns add their amounts in ten-thousandths, exactly.
     Currency CurrencyColumnSum(int columnId, bool selectedOnly) const;
     // A stored amount as the list shows it and the sums read it; 0 for an empty text. A text that
-    // is no number (ERangeError, NoAmountMessage()) and a number past an amount's reach
-    // (ERangeError, Currency::OutOfRangeMessage()) are refused alike: the list shows such an
-    // amount as kUnreadableCell and every sum over it so too.
+    // is no number (ERangeError, NoAmountMessage()), a number with a digit past an amount's four
+    // decimals (ERangeError, TooPreciseAmountMessage()) and a number past an amount's reach
+    // (ERangeError, Currency::OutOfRangeMessage()) are refused alike, never rounded: the list
+    // shows such an amount as kUnreadableCell and every sum over it so too.
     static Currency AmountOfText(QStringView text);
     static QString NoAmountMessage(QStringView text);
+    static QString TooPreciseAmountMessage(QStringView text);
+    // A stored amount as a list of decimals decimals shows it, with every decimal it holds where
+    // it holds more: never rounded. Refused as AmountOfText refuses.
+    static QString AmountShownText(QStringView text, int decimals);
 
     // --- columns and value texts
     void SetShownColumns(const TLargeSet& shown);

@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -45,6 +46,13 @@ QLineEdit* NamedEdit(QWidget* parent, const QString& name, int maxLength)
         edit->setMaxLength(maxLength);
     MarkFreeText(*edit);
     return edit;
+}
+
+QPlainTextEdit* NamedMemo(QWidget* parent, const QString& name)
+{
+    auto* memo = NewNamed<QPlainTextEdit>(name, parent);
+    memo->setTabChangesFocus(true);
+    return memo;
 }
 
 QComboBox* NamedTextCombo(QWidget* parent, const QString& name)

@@ -11,6 +11,7 @@ class QComboBox;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
 class QWidget;
@@ -37,6 +38,9 @@ QLabel* NamedLabel(QWidget* parent, const QString& name, const QString& text);
 // A free text's edit (a name, a title, a number read as words such as a NIP or an account), marked
 // as one (FieldKinds.h). maxLength 0 leaves the length free.
 QLineEdit* NamedEdit(QWidget* parent, const QString& name, int maxLength = 0);
+// A multi-line text of a form (an address): Enter starts a new line, Tab goes on to the next
+// field as it does from every other field.
+QPlainTextEdit* NamedMemo(QWidget* parent, const QString& name);
 // An editable combo box whose typed text is free text (a choice of names, a phrase).
 QComboBox* NamedTextCombo(QWidget* parent, const QString& name);
 // A spin box of whole numbers from minimum to maximum (a count, a margin), a field of the input

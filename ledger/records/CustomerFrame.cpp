@@ -33,7 +33,7 @@ void InstallCustomerPicker(TCustomerFrame::TPicker picker)
 
 TCustomerFrame::TCustomerFrame(QWidget* parent)
     : QFrame(parent), EName(NamedEdit(this, u"EName"_s)), SBName(new QToolButton(this)),
-      MAddress(new QPlainTextEdit(this)), ENIP(NamedEdit(this, u"ENIP"_s)),
+      MAddress(NamedMemo(this, u"MAddress"_s)), ENIP(NamedEdit(this, u"ENIP"_s)),
       SBNIP(new QToolButton(this)), BRegisters(new QToolButton(this)),
       RegistersPopup(new QMenu(this))
 {
@@ -41,7 +41,6 @@ TCustomerFrame::TCustomerFrame(QWidget* parent)
     EName->setMaxLength(255);
     SBName->setObjectName(u"SBName"_s);
     SBName->setText(u"..."_s);
-    MAddress->setObjectName(u"MAddress"_s);
     MAddress->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MAddress->setFixedHeight(60);
     ENIP->setMaxLength(32);
@@ -81,7 +80,6 @@ TCustomerFrame::TCustomerFrame(QWidget* parent)
     }
     EName->installEventFilter(this);
     ENIP->installEventFilter(this);
-    MAddress->setTabChangesFocus(true);
     setFocusPolicy(Qt::StrongFocus);
 
     connect(SBName, &QToolButton::clicked, this, &TCustomerFrame::SBNameClick);

@@ -18,12 +18,11 @@ using namespace Lgdataspace;
 TCustomerWnd::TCustomerWnd(UiServices& ui, PrintingServices& printing, SignaturePrompts& signature,
                            QWidget* parent)
     : TObjectBaseWndEx(ui, printing, signature, parent), EName(NamedEdit(this, u"EName"_s)),
-      MAddress(new QPlainTextEdit(this)), ENIP(NamedEdit(this, u"ENIP"_s)), FEditor(ui)
+      MAddress(NamedMemo(this, u"MAddress"_s)), ENIP(NamedEdit(this, u"ENIP"_s)), FEditor(ui)
 {
     setObjectName(u"CustomerWnd"_s);
     ObjectType = kCustomerClass;
     CaptionText = u"Kontrahent"_s;
-    MAddress->setObjectName(u"MAddress"_s);
     MAddress->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MAddress->setFixedHeight(80);
     WarnOfMistypedIdentifier(ui, *ENIP, TIdentifierKind::Nip);

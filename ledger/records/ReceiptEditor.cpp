@@ -80,12 +80,11 @@ ReceiptFields ReceiptEditor::Load(const TBasicDocument& receipt) const
         fields.UpdateYear = int(std::clamp(year, std::uint32_t(kMinYear), std::uint32_t(kMaxYear)));
         if (std::uint32_t(fields.UpdateYear) != year)
             fields.KeptYear = {true, year, fields.UpdateYear};
+        // A month outside 1..12, 0 as well, is no month the list can show: told and kept.
         const std::uint32_t month = data.UpdateMonth.GetValue();
-        if (month == 0)
-            fields.MonthItem = -1;
-        else if (month <= 12)
+        if (month >= 1 && month <= 12) {
             fields.MonthItem = int(month) - 1;
-        else {
+        } else {
             fields.MonthItem = FUi.Now().date().month() - 1;
             fields.KeptMonth = {true, month, fields.MonthItem + 1};
         }

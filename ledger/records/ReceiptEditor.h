@@ -41,7 +41,7 @@ struct ReceiptFields
     QString PaymentReceipt;    // cost update
     int MonthItem = -1;        // cost update: combo item, -1 none
     int UpdateYear = 2000;     // cost update: the up-down's position
-    KeptStoredValue KeptMonth; // cost update: a stored month past 12, until one is picked
+    KeptStoredValue KeptMonth; // cost update: a stored month outside 1..12, until one is picked
     KeptStoredValue KeptYear;  // cost update: a stored year outside kMinYear..kMaxYear, ditto
     QString Remarks;
     bool Booked = false;

@@ -1,5 +1,8 @@
 #include "JpkTaxOfficeFrame.h"
 
+#include "MultiVar.h"
+#include "TaxOffices.h"
+
 #include <QComboBox>
 
 using namespace Qt::StringLiterals;
@@ -11,4 +14,9 @@ TJpkTaxOfficeFrame::TJpkTaxOfficeFrame(QWidget* parent) : TXsdEnumarationComboFr
     ShowDescription = true;
     ShowCode = true;
     CBDictionary->setMaxVisibleItems(36);
+}
+
+void TJpkTaxOfficeFrame::SelectValue(const TMultiVar& value)
+{
+    TXsdEnumarationComboFrame::SelectValue(TMultiVar(TaxOfficeCodeNamed(value.GetAsString())));
 }

@@ -14,3 +14,14 @@ std::shared_ptr<const XsdEnumeration> TaxOfficeItems()
     }();
     return items;
 }
+
+QString TaxOfficeCodeNamed(const QString& codeOrName)
+{
+    const QString name = codeOrName.trimmed();
+    for (const TaxOfficeRow& row : kTaxOffices)
+        if (codeOrName == QLatin1StringView(row.Code) ||
+            (!name.isEmpty() &&
+             QString::compare(name, QString::fromUtf8(row.Name), Qt::CaseInsensitive) == 0))
+            return QString::fromLatin1(row.Code);
+    return {};
+}

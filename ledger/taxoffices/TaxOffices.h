@@ -21,6 +21,10 @@ inline constexpr int kTaxOfficeTypeId = 192;
 // The 400 items, shared by every value of every version and made on first use.
 std::shared_ptr<const XsdEnumeration> TaxOfficeItems();
 
+// The code of the office a setting names by its code or by its whole name, letter case and the
+// blanks around it aside ("Pierwszy Urząd Skarbowy w Rzeszowie"); empty for none.
+QString TaxOfficeCodeNamed(const QString& codeOrName);
+
 // The tax-office code of one list version: a string that accepts the 400 codes. owner may be
 // null for a value that only serves as a list (the picker frame's).
 template <TaxOfficeList L> class TaxOfficeCode : public TXsdString

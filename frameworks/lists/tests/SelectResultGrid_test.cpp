@@ -123,13 +123,13 @@ TEST_F(GridFixture, CurrencySumsAreExact)
     Query = MakeQuery({{1, 2, u"Id"_s}, {3, 5, u"Kwota"_s}, {4, 4, u"Liczba"_s}},
                       {{u"1"_s, u"1000000000000.0001"_s, u"0.1"_s},
                        {u"2"_s, u"0.0002"_s, u"0.2"_s},
-                       {u"3"_s, u"-0.00005"_s, u"0.3"_s}});
+                       {u"3"_s, u"-0.0001"_s, u"0.3"_s}});
     Grid.SumsVisible = true;
     Load();
     ASSERT_EQ(Grid.SumCells.size(), 1u); // only Currency columns by default
     EXPECT_EQ(Grid.CurrencyColumnSum(3, true).Raw(), 0);
     Grid.SelectAll();
-    // 10^12 + 0.0003 - 0.00005 (rounded to 0.0001) in ten-thousandths, no double on the way.
+    // 10^12 + 0.0003 - 0.0001 in ten-thousandths, no double on the way.
     EXPECT_EQ(Grid.CurrencyColumnSum(3, true).Raw(), 10000000000000003 - 1);
     EXPECT_EQ(Grid.SumCells[0].Text,
               CurrencyToText(Currency::FromRaw(10000000000000002), 2, true, false));
@@ -202,8 +202,21 @@ TEST_F(GridFixture, AStoredAmountPastTheReachIsNoZero)
         std::int64_t Raw; // INT64_MIN: refused
     };
     constexpr std::int64_t kNoNumber = INT64_MIN + 1;
+    constexpr std::int64_t kTooPrecise = INT64_MIN + 2;
     const TextCase texts[] = {
         {u"1e3"_s, 10000000},
+        // Four decimals an amount holds, zeros past them aside; a digit past them is refused,
+        // never rounded away.
+        {u"1.23450000"_s, 12345},
+        {u"-0.0001"_s, -1},
+        {u"12345e-4"_s, 12345},
+        {u"0.00001e1"_s, 1},
+        {u"1.23456789"_s, kTooPrecise},
+        {u"0.000049"_s, kTooPrecise},
+        {u"-0.00005"_s, kTooPrecise},
+        {u"1e-5"_s, kTooPrecise},
+        {u"123456e-5"_s, kTooPrecise},
+        {u"0.5E-4"_s, kTooPrecise},
         {u""_s, 0},
         {u"1e30"_s, INT64_MIN},
         {u"-1e30"_s, INT64_MIN},
@@ -223,14 +236,15 @@ TEST_F(GridFixture, AStoredAmountPastTheReachIsNoZero)
     };
     for (const TextCase& t : texts) {
         SCOPED_TRACE(t.Text.toStdString());
-        if (t.Raw == INT64_MIN || t.Raw == kNoNumber) {
+        if (t.Raw == INT64_MIN || t.Raw == kNoNumber || t.Raw == kTooPrecise) {
             try {
                 SelectResultGrid::AmountOfText(t.Text);
                 ADD_FAILURE() << "read";
             } catch (const ERangeError& e) {
-                EXPECT_EQ(e.Message(), t.Raw == kNoNumber
-                                           ? SelectResultGrid::NoAmountMessage(t.Text)
-                                           : Currency::OutOfRangeMessage());
+                EXPECT_EQ(e.Message(),
+                          t.Raw == kNoNumber     ? SelectResultGrid::NoAmountMessage(t.Text)
+                          : t.Raw == kTooPrecise ? SelectResultGrid::TooPreciseAmountMessage(t.Text)
+                                                 : Currency::OutOfRangeMessage());
             }
         } else {
             EXPECT_EQ(SelectResultGrid::AmountOfText(t.Text).Raw(), t.Raw);
@@ -288,6 +302,54 @@ TEST_F(GridFixture, AStoredAmountThatIsNoNumberIsNoZero)
         EXPECT_EQ(Grid.SumCells[0].Text, unreadable);
         EXPECT_THROW(Grid.CurrencyColumnSum(3, false), ERangeError);
         Grid.OnSumValue = nullptr;
+    }
+}
+
+// A stored amount with more decimals than the list shows is shown whole, or unreadable where an
+// amount cannot hold them, and so is every sum over it then: never rounded to what looks like a
+// figure.
+TEST_F(GridFixture, AStoredAmountWithMoreDecimalsThanShownIsNeverRounded)
+{
+    EXPECT_EQ(SelectResultGrid::TooPreciseAmountMessage(u"1.23456789"),
+              u"Zapisana kwota „1.23456789” ma więcej niż cztery miejsca po przecinku."_s);
+    const QString unreadable = QString::fromUtf16(kUnreadableCell);
+    Query = MakeQuery({{1, 2, u"Id"_s}, {3, 5, u"Kwota"_s}}, {{u"1"_s, u"1.23456789"_s},
+                                                              {u"2"_s, u"0.000049"_s},
+                                                              {u"3"_s, u"1.234"_s},
+                                                              {u"4"_s, u"1.5"_s},
+                                                              {u"5"_s, u"1234.0001"_s}});
+    const NumberSeparators separators = LocaleNumberSeparators();
+    const auto amount = [&](const char16_t* text) {
+        return QString::fromUtf16(text)
+            .replace(u' ', separators.Thousand)
+            .replace(u',', separators.Decimal);
+    };
+    struct Case
+    {
+        int Decimals;
+        QStringList Shown;
+    };
+    const Case cases[] = {
+        {2, {unreadable, unreadable, amount(u"1,234"), amount(u"1,50"), amount(u"1 234,0001")}},
+        {4, {unreadable, unreadable, amount(u"1,2340"), amount(u"1,5000"), amount(u"1 234,0001")}},
+        {0, {unreadable, unreadable, amount(u"1,234"), amount(u"1,5"), amount(u"1 234,0001")}},
+    };
+    Grid.SumsVisible = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Decimals);
+        Grid.FillColumnDecimals(c.Decimals, 1);
+        Load();
+        EXPECT_EQ(Column(0), c.Shown);
+        ASSERT_EQ(Grid.SumCells.size(), 1u);
+        Grid.SelectAll();
+        Grid.UpdateSums();
+        EXPECT_EQ(Grid.SumCells[0].Text, unreadable);
+        Grid.UnselectAll();
+        Grid.AddRowToSelection(2);
+        Grid.AddRowToSelection(3);
+        Grid.UpdateSums();
+        // The sum of readable amounts, in grosze as every sum of the lists.
+        EXPECT_EQ(Grid.SumCells[0].Text, CurrencyToText(Currency::FromRaw(27340), 2, true, false));
     }
 }
 

@@ -11,6 +11,8 @@
 #include "BookWindowsTestSupport.h"
 #include "CustomerFrame.h"
 #include "InputGuard.h"
+#include "ListFilterWidget.h"
+#include "ListFilterWnd.h"
 #include "MultiStorage.h"
 #include "PartnersListFrame.h"
 #include "PrintingTestEnvironment.h"
@@ -24,6 +26,7 @@
 #include "VatPickFrames.h"
 #include "VatRecordFrame.h"
 #include "WindowsTestSupport.h"
+#include "XDI.h"
 
 #include "AppSettings.h"
 #include "EwBook.h"
@@ -31,6 +34,7 @@
 #include "NumberUtils.h"
 #include "VatRecord.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -470,6 +474,23 @@ TEST_F(EwBookItemWindowScenarios, EntrySavedAsTemplatePickedListedAndCloned)
     ASSERT_EQ(rows.RowCount(), 1);
     EXPECT_EQ(list.windowTitle(),
               u"Szablony wpisów do ewidencji ryczałtu (łącznie: 1 / widoczne: 1)"_s);
+    // Every column has its caption, as the book's templates have theirs, and the contractor's
+    // filter its label.
+    QStringList captions;
+    const QAbstractItemModel& shown = *list.SelectResultFrame->List->model();
+    for (int c = 0; c < shown.columnCount(); ++c)
+        captions << shown.headerData(c, Qt::Horizontal).toString();
+    QStringList wanted{u"Nazwa"_s, u"Kwota"_s, u"Kontrahent"_s, u"Sposób rozliczenia VAT"_s};
+    if (XDI()->Mode == TXDI::kAdvancedView)
+        wanted.removeOne(u"Kwota"_s); // hidden there
+    EXPECT_EQ(captions, wanted);
+    if (XDI()->Mode != TXDI::kAdvancedView) {
+        EXPECT_EQ(list.CustomerFilter->GetFilterWnd()->GetDescription(), u"Kontrahent:"_s);
+    }
+    list.resize(900, 300);
+    list.show();
+    SaveScreenshot(list, u"EwBookItemTemplatesListWnd"_s);
+    list.hide();
     EXPECT_FALSE(list.AClone->isEnabled());
     rows.SelectRow(0);
     list.UpdateActionStates();

@@ -208,11 +208,11 @@ TEST_F(Receipts, LoadShowsBookedMarksMonthsAndYearsAsTheWindowsDo)
         std::uint32_t Month;
         int Item;
     };
-    // Ui's clock says January.
+    // Ui's clock says January; 0 is no month, as 13 is not.
     for (const MonthCase& m :
-         {MonthCase{0, -1}, MonthCase{1, 0}, MonthCase{12, 11}, MonthCase{13, 0}}) {
+         {MonthCase{0, 0}, MonthCase{1, 0}, MonthCase{12, 11}, MonthCase{13, 0}}) {
         cost.Data->UpdateMonth.SetValue(m.Month);
-        if (m.Month > 12)
+        if (m.Month == 0 || m.Month > 12)
             Ui.AnswerMessage(kIdOk); // told
         EXPECT_EQ(CostUpdate.Load(cost).MonthItem, m.Item) << m.Month;
     }
@@ -241,7 +241,7 @@ TEST_F(Receipts, AStoredPeriodTheWindowCannotShowIsToldAndKept)
         bool Told;
     };
     const Case cases[] = {
-        {13, 2015, true}, {4294967295u, 2015, true}, {3, 1990, true},
+        {13, 2015, true}, {4294967295u, 2015, true}, {0, 2015, true},   {3, 1990, true},
         {3, 0, true},     {3, 4294967295u, true},    {12, 2100, false},
     };
     for (const Case& c : cases) {

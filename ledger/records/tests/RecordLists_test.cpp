@@ -40,9 +40,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -155,6 +157,42 @@ TEST_F(RecordWindows, EmptyContractorListShowsItsColumns)
     list.ReloadResults();
     EXPECT_EQ(list.SelectResultFrame->List->model()->rowCount(), 1);
     EXPECT_EQ(list.windowTitle(), u"Kontrahenci (łącznie: 1 / widoczni: 1)"_s);
+}
+
+// A widened list keeps every column in view, the NIP too: the columns share the room beside the
+// scroll bar, never the room behind it.
+TEST_F(RecordWindows, AWidenedContractorListKeepsEveryColumnInView)
+{
+    LoadPolishTexts();
+    for (int i = 0; i < 60; ++i)
+        StoreContractor(Db, u"Przedsiębiorstwo Handlowe %1 sp. z o.o."_s.arg(i),
+                        QString::number(5260001246LL + i));
+    TCustomerWnd editor(Ui, Printing, Signature);
+    TListMultifilterPickerWnd picker;
+    TCustomersListWnd list(Ui, Printing, editor, picker);
+    list.RunQuery();
+    list.ReloadResults();
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    QTableView& view = *list.SelectResultFrame->List;
+    const QHeaderView& header = *view.horizontalHeader();
+    ASSERT_TRUE(view.verticalScrollBar()->isVisible());
+    const auto check = [&](const QString& step) {
+        QTest::qWait(list.SelectResultFrame->ResizeTimer->interval() + 50);
+        QApplication::processEvents();
+        int end = 0;
+        for (int c = 0; c < header.count(); ++c)
+            if (!header.isSectionHidden(c))
+                end = std::max(end, header.sectionViewportPosition(c) + header.sectionSize(c));
+        EXPECT_LE(end, view.viewport()->width()) << step.toStdString();
+        EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0) << step.toStdString();
+    };
+    check(u"opened"_s);
+    for (const int width : {list.width() + 150, list.width() + 400, list.width() + 700}) {
+        list.resize(width, list.height());
+        check(u"widened to %1"_s.arg(width));
+    }
+    SaveScreenshot(list, u"CustomersListWnd-widened"_s);
 }
 
 namespace {

@@ -320,6 +320,48 @@ TEST_F(RecordWindows, ContractorWindowRefusesAnIncompleteContractor)
     EXPECT_EQ(Db.Rows(25).size(), 1);
 }
 
+// The contractor as typed from the keyboard, in the window and in the frame of the entry windows:
+// Enter starts the address's second line, Tab leaves the address, and the NIP typed next lands
+// in the NIP.
+TEST_F(RecordWindows, TabLeavesTheContractorsAddress)
+{
+    TCustomerWnd window(Ui, Printing, Signature);
+    window.ObjectId = 0;
+    window.UpdateControls(TObjectBaseWnd::kOwnObject);
+    QWidget entry;
+    auto* frame = new TCustomerFrame(&entry);
+    struct Case
+    {
+        const char* Name;
+        QWidget& Window;
+        QLineEdit* NameEdit;
+        QPlainTextEdit* Address;
+        QLineEdit* Nip;
+    };
+    const Case cases[] = {
+        {"window", window, window.EName, window.MAddress, window.ENIP},
+        {"frame", entry, frame->EName, frame->MAddress, frame->ENIP},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        c.Window.show();
+        c.Window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&c.Window));
+        c.NameEdit->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(c.NameEdit, u"Jan Kowalski"_s);
+        QTest::keyClick(c.NameEdit, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), c.Address);
+        QTest::keyClicks(c.Address, u"ul. Polna 1"_s);
+        QTest::keyClick(c.Address, Qt::Key_Return);
+        QTest::keyClicks(c.Address, u"00-001 Warszawa"_s);
+        QTest::keyClick(c.Address, Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), u"5260001246"_s);
+        EXPECT_EQ(c.Address->toPlainText(), u"ul. Polna 1\n00-001 Warszawa"_s);
+        EXPECT_EQ(c.Nip->text(), u"5260001246"_s);
+        c.Window.hide();
+    }
+}
+
 namespace {
 
 struct FakeLookups : RegistryLookups

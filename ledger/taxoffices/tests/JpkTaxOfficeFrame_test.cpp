@@ -50,6 +50,33 @@ TEST(JpkTaxOfficeFrameTest, SelectsTheStoredCodeExactly)
     }
 }
 
+// The settings may name the office by its code or by its whole name as a person writes it; the
+// pick is always the office's code.
+TEST(JpkTaxOfficeFrameTest, SelectsTheOfficeTheSettingsNameByCodeOrName)
+{
+    TJpkTaxOfficeFrame frame;
+    frame.Fill();
+    const std::pair<QString, QString> cases[] = {
+        {u"1816"_s, u"1816"_s},
+        {u"Pierwszy Urząd Skarbowy w Rzeszowie"_s, u"1816"_s},
+        {u"PIERWSZY URZĄD SKARBOWY W RZESZOWIE"_s, u"1816"_s},
+        {u" drugi urząd skarbowy w rzeszowie "_s, u"1822"_s},
+        {u"Urząd Skarbowy w Bolesławcu"_s, u"0202"_s},
+        // Only the whole name: no part of one, nor the row's own "code - name" text.
+        {u"Urząd Skarbowy w Rzeszowie"_s, QString()},
+        {u"Rzeszów"_s, QString()},
+        {u"1816 - PIERWSZY URZĄD SKARBOWY W RZESZOWIE"_s, QString()},
+        {QString(), QString()},
+    };
+    for (const auto& [setting, code] : cases) {
+        SCOPED_TRACE(setting.toStdString());
+        frame.SelectValue(TMultiVar(u"1471"_s));
+        frame.SelectValue(TMultiVar(setting));
+        EXPECT_EQ(frame.GetSelectedValue().GetAsString(), code);
+        EXPECT_EQ(frame.CBDictionary->currentIndex() >= 0, !code.isEmpty());
+    }
+}
+
 TEST(JpkTaxOfficeFrameTest, OpenListShowsThirtySixRows)
 {
     LoadPolishTexts();

@@ -266,6 +266,14 @@ TEST_F(NewJpkPkpirWindow, OffersTheJpkV7OfficeUntilItKeepsItsOwn)
     FSettings.JpkPkpirTaxOffice = u"0202"_s;
     Prepare();
     EXPECT_EQ(FWnd.GetTaxOfficeCode(), u"0202"_s);
+    // Either named as a person writes it.
+    FSettings.JpkPkpirTaxOffice = u"Pierwszy Urząd Skarbowy w Rzeszowie"_s;
+    Prepare();
+    EXPECT_EQ(FWnd.GetTaxOfficeCode(), u"1816"_s);
+    FSettings.JpkPkpirTaxOffice.clear();
+    FSettings.JpkV7TaxOffice = u"drugi urząd skarbowy w rzeszowie"_s;
+    Prepare();
+    EXPECT_EQ(FWnd.GetTaxOfficeCode(), u"1822"_s);
 }
 
 // In December the window opens on April, the book's last month with entries; after a file of

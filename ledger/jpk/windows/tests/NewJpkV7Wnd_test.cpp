@@ -233,6 +233,12 @@ TEST_F(NewJpkV7Window, TheTaxOfficeComesFromTheSettingsWhenItIsInTheList)
     FSettings.JpkV7TaxOffice = u"9999"_s;
     Prepare();
     EXPECT_TRUE(FWnd.GetTaxOfficeCode().isEmpty());
+    // Settings that name the office as a person writes it.
+    FSettings.JpkV7TaxOffice = u"Pierwszy Urząd Skarbowy w Rzeszowie"_s;
+    Prepare();
+    EXPECT_EQ(FWnd.GetTaxOfficeCode(), u"1816"_s);
+    EXPECT_EQ(FWnd.JpkTaxOfficeFrame->CBDictionary->currentText(),
+              u"1816 - PIERWSZY URZĄD SKARBOWY W RZESZOWIE"_s);
 }
 
 // The phone of the declarations' settings is offered until a JPK_V7 keeps its own.
