@@ -27,6 +27,7 @@
 #include "LingoExports.h"
 #include "LocalDatabaseClient.h"
 #include "MessageBoxes.h"
+#include "MultiCompanyGUI.h"
 #include "MultiStorage.h"
 #include "ObjectFactory.h"
 #include "Paths.h"
@@ -356,6 +357,8 @@ bool InitializeApplication(bool full)
         if (!BindLanguage())
             return false;
         ReportRefusedCopyEntries();
+        if (!MultiCompanyGUI().ReplaceRefusedCompany())
+            return false;
     }
     const std::int32_t view = Settings().View;
     RecreateSettings();

@@ -109,3 +109,25 @@ QString NotOwnFileCause(TNotOwnFile kind)
     }
     return {};
 }
+
+QString NotOwnFolderCause(int fd)
+{
+    struct stat st
+    {
+    };
+    if (::fstat(fd, &st) != 0)
+        return {};
+    if (S_ISDIR(st.st_mode))
+        return st.st_uid == ::geteuid()
+                   ? QString()
+                   : u"folder należy do innego użytkownika systemu, a program pracuje tylko w "
+                     u"folderach użytkownika, który go uruchomił"_s;
+    if (S_ISLNK(st.st_mode))
+        return u"pod tą nazwą jest dowiązanie symboliczne, a nie folder: program nie zapisuje "
+               u"ani nie odczytuje danych przez dowiązania"_s;
+    if (S_ISFIFO(st.st_mode))
+        return u"pod tą nazwą jest potok nazwany (FIFO), a nie folder"_s;
+    if (S_ISREG(st.st_mode))
+        return u"pod tą nazwą jest plik, a nie folder"_s;
+    return u"pod tą nazwą jest plik specjalny (urządzenie lub gniazdo), a nie folder"_s;
+}

@@ -29,3 +29,8 @@ TNotOwnFile NotOwnFileOf(int fd);
 // "pod tą nazwą jest dowiązanie symboliczne, a nie zwykły plik": the cause for a message that
 // names the file (FileFailureText's form); empty for None.
 QString NotOwnFileCause(TNotOwnFile kind);
+
+// Why what a descriptor shows (opened O_PATH | O_NOFOLLOW, so that a link is seen as one) is not
+// one of the user's own folders, in the words of NotOwnFileCause ("pod tą nazwą jest potok
+// nazwany (FIFO), a nie folder"); empty for the user's own folder, or where nothing is known.
+QString NotOwnFolderCause(int fd);
