@@ -253,13 +253,15 @@ void TBackupWnd::SBSourceFileClick()
     TDateTime when = 0;
     bool valid = true;
     bool incomplete = false;
+    // Only the user's own regular file is a backup to restore: a link or a pipe under the name
+    // chosen is named (EFOpenError), never read through nor waited on.
+    const QByteArray bytes = ReadOwnFile(file);
     if (kind == 1) {
         Dbstorage::TArchiveInformation information;
         valid = !IsDamagedArchive(
             [&] { Dbstorage::LgDBStorage().ReadArchiveInformation(file, information); });
         when = information.SaveTime;
     } else {
-        const QByteArray bytes = ReadWholeFile(file);
         const TSettingsArchiveCheck check = CheckSettingsArchive(bytes);
         valid = check == TSettingsArchiveCheck::Whole;
         incomplete = check == TSettingsArchiveCheck::Incomplete;
@@ -297,7 +299,7 @@ void TBackupWnd::BRestoreClick()
             WaitCursor cursor(FUi);
             if (OnBeforeDataRestore)
                 OnBeforeDataRestore(this);
-            if (IsDamagedArchive([&] { Dbstorage::LgDBStorage().LoadFromFile(file); })) {
+            if (IsDamagedArchive([&] { Dbstorage::LgDBStorage().LoadOwnDataFile(file); })) {
                 ArrowCursor arrow(FUi);
                 ErrorMsg(FUi, LanguageText(u"BACKUPWND", u"ErrorInvalidArchive"));
                 return;
@@ -312,7 +314,7 @@ void TBackupWnd::BRestoreClick()
             return;
         {
             WaitCursor cursor(FUi);
-            const QByteArray bytes = ReadWholeFile(file);
+            const QByteArray bytes = ReadOwnFile(file);
             if (const TSettingsArchiveCheck check = CheckSettingsArchive(bytes);
                 check != TSettingsArchiveCheck::Whole) {
                 ArrowCursor arrow(FUi);

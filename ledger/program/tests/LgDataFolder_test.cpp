@@ -574,4 +574,50 @@ TEST_F(LgDataFolder, AChosenCompanyThatCannotBeOpenedIsToldAndNoOtherIsOpened)
     }
 }
 
+// The close's backup goes into the company's own backup folder only: under its name a link (to a
+// folder outside), a pipe or a file is named with why, and nothing is written through it or put
+// in its place; the data itself is saved.
+TEST_F(LgDataFolder, TheCloseWritesNoBackupThroughWhatIsNoOwnBackupFolder)
+{
+    const QString outside = FHome.filePath(u"elsewhere"_s);
+    const QString backups = Data(u"Autobackup"_s);
+    const QByteArray native = QFile::encodeName(backups);
+    const struct
+    {
+        const char* Name;
+        const char* Why;
+    } cases[] = {
+        {"link out", "dowiązanie symboliczne, a nie folder"},
+        {"FIFO", "potok nazwany (FIFO), a nie folder"},
+        {"a file", "plik, a nie folder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_TRUE(QDir(DataFolder()).removeRecursively());
+        ASSERT_TRUE(QDir(outside).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(outside));
+        SaveACompany();
+        ASSERT_TRUE(QDir(backups).removeRecursively());
+        if (c.Name == std::string("link out")) {
+            ASSERT_TRUE(QFile::link(outside, backups));
+        } else if (c.Name == std::string("FIFO")) {
+            ASSERT_EQ(::mkfifo(native.constData(), 0600), 0);
+        } else {
+            QFile file(backups);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        auto lg = Start();
+        ASSERT_TRUE(WaitRunning(*lg));
+        Close(*lg);
+        const QString errors = QString::fromUtf8(lg->readAllStandardError());
+        EXPECT_TRUE(errors.contains(backups)) << errors.toStdString();
+        EXPECT_TRUE(errors.contains(QString::fromUtf8(c.Why))) << errors.toStdString();
+        EXPECT_EQ(QDir(outside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList());
+        EXPECT_FALSE(QFileInfo(backups).isDir() && !QFileInfo(backups).isSymLink())
+            << "put in place of what stood there";
+        EXPECT_GT(QFileInfo(Data(u"lg.dat"_s)).size(), 0);
+    }
+}
+
 } // namespace
