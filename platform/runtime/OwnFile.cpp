@@ -87,6 +87,17 @@ int OpenOwnFile(const QString& path, int flags, TNotOwnFile* notOwn)
     return OpenOwnFileAt(AT_FDCWD, QFile::encodeName(path), flags, notOwn);
 }
 
+int OpenSoleOwnFile(const QString& path, int flags, TNotOwnFile* notOwn)
+{
+    const int fd = OpenOwnFile(path, flags, notOwn);
+    struct stat st
+    {
+    };
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && st.st_nlink > 1)
+        return Refuse(fd, TNotOwnFile::OtherNames, notOwn);
+    return fd;
+}
+
 QString NotOwnFileCause(TNotOwnFile kind)
 {
     switch (kind) {
@@ -106,6 +117,9 @@ QString NotOwnFileCause(TNotOwnFile kind)
     case TNotOwnFile::OtherUser:
         return u"plik należy do innego użytkownika systemu, a program odczytuje dane tylko z "
                u"plików użytkownika, który go uruchomił"_s;
+    case TNotOwnFile::OtherNames:
+        return u"plik ma też inną nazwę (dowiązanie twarde), być może w innym miejscu, więc "
+               u"program nie traktuje go jako własnego"_s;
     }
     return {};
 }

@@ -163,6 +163,53 @@ TEST(OwnFile, TheUsersOwnRegularFileOpensAsAnyOther)
     ::close(made);
 }
 
+// What the program takes as its own file to move or remove has this one name: a hard link (to a
+// file of another place, say) is told as such, as a symbolic link or a pipe is, without a hang.
+TEST(OwnFile, AFileWithAnotherNameIsNoSoleOwnFile)
+{
+    TempDir dir;
+    TempDir other;
+    const QString theirs = other.Write(u"lg.dat"_s, "another company");
+    const struct
+    {
+        const char* Name;
+        std::function<bool(const QString&)> Make;
+        TNotOwnFile Kind;
+    } cases[] = {
+        {"its own",
+         [&](const QString& path) { return !dir.Write(QFileInfo(path).fileName(), "x").isEmpty(); },
+         TNotOwnFile::None},
+        {"hard link",
+         [&](const QString& path) {
+             return ::link(QFile::encodeName(theirs).constData(),
+                           QFile::encodeName(path).constData()) == 0;
+         },
+         TNotOwnFile::OtherNames},
+        {"symbolic link",
+         [&](const QString& path) { return MakeSpecialFile(TSpecialFile::LinkOut, path, theirs); },
+         TNotOwnFile::Link},
+        {"pipe",
+         [&](const QString& path) { return MakeSpecialFile(TSpecialFile::Pipe, path, theirs); },
+         TNotOwnFile::Pipe},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString path =
+            dir.File(u".lg.dat.lgswap-"_s + QString::fromLatin1(c.Name).left(1) + u"b12Cd"_s);
+        ASSERT_TRUE(c.Make(path));
+        TNotOwnFile notOwn = TNotOwnFile::None;
+        int fd = -1;
+        EXPECT_TRUE(
+            RunsWithoutHang([&] { fd = OpenSoleOwnFile(path, O_RDONLY, &notOwn); }, {path}));
+        EXPECT_EQ(int(notOwn), int(c.Kind));
+        EXPECT_EQ(fd >= 0, c.Kind == TNotOwnFile::None);
+        if (fd >= 0)
+            ::close(fd);
+    }
+    EXPECT_TRUE(NotOwnFileCause(TNotOwnFile::OtherNames).contains(u"dowiązanie twarde"_s));
+    EXPECT_EQ(QFile(theirs).size(), 15) << "the other place's file stays";
+}
+
 // Under the held folder no link on the way to a file is followed, for a read or a write: a
 // company's sub-folder that is a link out (to another place) is refused and nothing there is
 // read or written. What stands under a folder's name is told as what it is.
