@@ -6,6 +6,7 @@
 #include "AtomicFile.h"
 #include "BackupLogic.h"
 #include "ChosenFile.h"
+#include "CompanyFiles.h"
 #include "DBStorageCore.h"
 #include "LgDBStorage.h"
 #include "MessageBoxes.h"
@@ -221,6 +222,8 @@ void TBackupWnd::BBackupClick()
 {
     const QString path = EDestinationFile->text().trimmed();
     if (path.isEmpty())
+        return;
+    if (RBDatabase->isChecked() && RefuseBackupOfNothing(FUi))
         return;
     {
         WaitCursor cursor(FUi);

@@ -10,6 +10,7 @@
 #include "OwnFile.h"
 #include "Paths.h"
 #include "ShellServices.h"
+#include "StringUtils.h"
 #include "UiServices.h"
 #include "UnreadFiles.h"
 
@@ -155,8 +156,9 @@ bool SaveRemoteStorageSettings(bool silent)
         RemoteStorageSettingsWriter()(CompanyPath(name));
     } catch (const Exception& e) {
         if (!silent)
+            // The reason stands inside a sentence of the question: its own full stop goes.
             return GoOn(LanguageText(u"REMOTEFILESTORAGEERRORS", u"ErrorSaveSettings",
-                                     {name, e.Message()}));
+                                     {name, TrimTrailingChar(e.Message(), u'.')}));
     }
     return true;
 }
@@ -428,6 +430,17 @@ bool WriteAutobackup(bool silent)
         if (!silent)
             return GoOn(LanguageText(u"GENERAL", u"CantAutobackupPrompt", {e.Message()}));
     }
+    return true;
+}
+
+bool RefuseBackupOfNothing(UiServices& ui)
+{
+    if (!DataSetShowsNothing())
+        return false;
+    ErrorMsg(ui,
+             u"Program nie wczytał danych firmy: otworzył je tylko do odczytu i niczego nie "
+             u"pokazuje (powód podał przy uruchomieniu). Kopia zapasowa byłaby kopią pustej bazy "
+             u"danych, więc jej nie utworzono."_s);
     return true;
 }
 

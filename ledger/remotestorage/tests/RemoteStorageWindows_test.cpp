@@ -631,6 +631,25 @@ TEST_F(FtpWindow, ConnectsWalksStoresRetrievesAndDeletes)
     EXPECT_NE(Shown(u"data"_s), nullptr);
 }
 
+// A read-only start that loaded nothing shows an empty store: sending it would store an empty
+// archive as the company's. The send is refused with a word and nothing reaches the server.
+TEST_F(FtpWindow, NothingIsSentFromAStartThatShowsNothing)
+{
+    Connect();
+    Select(u"backup"_s);
+    FWindow.OpenSelected();
+    const QStringList before = QDir(FPeer->File(u"root/backup"_s)).entryList(QDir::Files);
+    SetDataSetShowsNothing(true);
+    const auto shown = qScopeGuard([] { SetDataSetShowsNothing(false); });
+    const qsizetype asked = FUi.Questions().size();
+    FUi.AnswerMessage(kIdOk);
+    FWindow.AStoreDatabase->trigger();
+    EXPECT_EQ(QDir(FPeer->File(u"root/backup"_s)).entryList(QDir::Files), before);
+    ASSERT_EQ(FUi.Questions().size(), asked + 1);
+    EXPECT_TRUE(FUi.Questions().back().Text.contains(u"nie wczytał danych firmy"_s));
+    EXPECT_FALSE(FUi.Questions().back().Text.contains(u".."_s));
+}
+
 TEST_F(FtpWindow, PromptsAbortsAndErrorsLeaveItUsable)
 {
     // No account chosen: nothing is sent.
@@ -1204,6 +1223,31 @@ TEST_F(RemoteWindows, ADatabaseBackupFoldsTheJournalIntoTheDataFile)
         EXPECT_NE(alone.FindContainer(customer.ObjectType())->FindObject(customer.Id()), nullptr)
             << file.toStdString();
     }
+}
+
+// "Utwórz kopię" of the data in a read-only start that loaded nothing: refused with a word, no
+// archive of the empty store made; a copy of the settings still is.
+TEST_F(RemoteWindows, BackupWindowMakesNoDataCopyInAStartThatShowsNothing)
+{
+    TBackupWnd window{FUi};
+    window.show();
+    SetDataSetShowsNothing(true);
+    const auto shown = qScopeGuard([] { SetDataSetShowsNothing(false); });
+    const QString backup = FDir.File(u"pusta.bck"_s);
+    window.EDestinationFile->setText(backup);
+    FUi.AnswerMessage(kIdOk);
+    window.BBackup->click();
+    EXPECT_FALSE(QFileInfo::exists(backup));
+    ASSERT_FALSE(FUi.Questions().empty());
+    EXPECT_TRUE(FUi.Questions().back().Text.contains(u"nie wczytał danych firmy"_s));
+    EXPECT_FALSE(FUi.Questions().back().Text.contains(u"pomyślnie"_s));
+    window.RBSettings->click();
+    const QString settings = FDir.File(u"ustawienia.ini"_s);
+    window.EDestinationFile->setText(settings);
+    FUi.AnswerMessage(kIdOk);
+    window.BBackup->click();
+    window.hide();
+    EXPECT_TRUE(QFileInfo::exists(settings));
 }
 
 TEST_F(RemoteWindows, PromptPictures)
