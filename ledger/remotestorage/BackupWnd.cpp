@@ -256,9 +256,23 @@ void TBackupWnd::SBSourceFileClick()
     TDateTime when = 0;
     bool valid = true;
     bool incomplete = false;
+    // A rejected file leaves no choice behind: a restore could otherwise take the earlier file
+    // for an archive of the new kind.
+    const auto forget = [this] {
+        SourceKind = 0;
+        SourceDateTime = 0;
+        ESourceFile->clear();
+        UpdateControls();
+    };
     // Only the user's own regular file is a backup to restore: a link or a pipe under the name
     // chosen is named (EFOpenError), never read through nor waited on.
-    const QByteArray bytes = ReadOwnFile(file);
+    QByteArray bytes;
+    try {
+        bytes = ReadOwnFile(file);
+    } catch (const Exception&) {
+        forget();
+        throw;
+    }
     if (kind == 1) {
         Dbstorage::TArchiveInformation information;
         valid = !IsDamagedArchive(
@@ -271,12 +285,7 @@ void TBackupWnd::SBSourceFileClick()
         when = SettingsArchiveDateTime(bytes);
     }
     if (!valid) {
-        // A rejected file leaves no choice behind: a restore could otherwise take the earlier
-        // file for an archive of the new kind.
-        SourceKind = 0;
-        SourceDateTime = 0;
-        ESourceFile->clear();
-        UpdateControls();
+        forget();
         ArrowCursor arrow(FUi);
         ErrorMsg(FUi, LanguageText(u"BACKUPWND", kind == 1    ? u"ErrorInvalidArchive"
                                                  : incomplete ? u"ErrorIncompleteSettingsArchive"

@@ -33,6 +33,7 @@
 #include "RequiredTools.h"
 #include "ScriptedUi.h"
 #include "ShellServices.h"
+#include "SpecialFiles.h"
 #include "StorageWindowsTestSupport.h"
 #include "Stream.h"
 #include "TempDir.h"
@@ -1248,6 +1249,60 @@ TEST_F(RemoteWindows, BackupWindowMakesNoDataCopyInAStartThatShowsNothing)
     window.BBackup->click();
     window.hide();
     EXPECT_TRUE(QFileInfo::exists(settings));
+}
+
+// A backup chosen for a restore is read as the data files are: a link (to another company's
+// backup, say) or a pipe under the name chosen is named with what it is, never read through nor
+// waited on; the earlier choice is forgotten, and a file that became such after it was chosen
+// restores nothing.
+TEST_F(RemoteWindows, ABackupChosenForARestoreIsNoLinkNorPipe)
+{
+    TBackupWnd window{FUi};
+    window.show();
+    const QString good = FDir.File(u"dobra.ini"_s);
+    window.RBSettings->click();
+    window.EDestinationFile->setText(good);
+    FUi.AnswerMessage(kIdOk);
+    window.BBackup->click();
+    // A restore through the link would bring the saved city back.
+    const QString saved = Settings().CompanyCity;
+    Settings().CompanyCity = saved + u" (zmienione)"_s;
+    for (const TSpecialFile kind : SpecialFileKinds()) {
+        SCOPED_TRACE(SpecialFileName(kind));
+        const QString special = FDir.File(u"wybrana.ini"_s);
+        QFile::remove(special);
+        ASSERT_TRUE(MakeSpecialFile(kind, special, good));
+        FUi.AnswerOpenFile(FileDialogResult{{good}, 1});
+        window.SBSourceFile->click();
+        ASSERT_EQ(window.SourceKind, 2);
+        FUi.AnswerOpenFile(FileDialogResult{{special}, 1});
+        FUi.AnswerMessage(kIdOk);
+        EXPECT_TRUE(RunsHereWithoutHang([&] { window.SBSourceFile->click(); }, {special}));
+        EXPECT_TRUE(FUi.Questions().back().Text.contains(special));
+        EXPECT_TRUE(FUi.Questions().back().Text.contains(SpecialFileWords(kind)))
+            << FUi.Questions().back().Text.toStdString();
+        EXPECT_EQ(window.SourceKind, 0);
+        EXPECT_FALSE(window.BRestore->isEnabled());
+
+        // Chosen whole, then made a link or a pipe before the restore.
+        QFile::remove(special);
+        ASSERT_TRUE(QFile::copy(good, special));
+        FUi.AnswerOpenFile(FileDialogResult{{special}, 1});
+        window.SBSourceFile->click();
+        ASSERT_EQ(window.SourceKind, 2);
+        QFile::remove(special);
+        ASSERT_TRUE(MakeSpecialFile(kind, special, good));
+        FUi.AnswerMessage(kIdYes); // the restore's warning
+        FUi.AnswerMessage(kIdOk);
+        EXPECT_TRUE(RunsHereWithoutHang([&] { window.BRestore->click(); }, {special}));
+        EXPECT_TRUE(FUi.Questions().back().Text.contains(SpecialFileWords(kind)))
+            << FUi.Questions().back().Text.toStdString();
+        EXPECT_EQ(Settings().CompanyCity, saved + u" (zmienione)"_s);
+        EXPECT_TRUE(FUi.ScriptUsedUp());
+        QFile::remove(special);
+    }
+    window.hide();
+    Settings().CompanyCity = saved;
 }
 
 TEST_F(RemoteWindows, PromptPictures)
