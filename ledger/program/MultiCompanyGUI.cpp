@@ -82,6 +82,30 @@ void TMultiCompanyGUI::Execute()
         ExecuteSingle();
 }
 
+bool TMultiCompanyGUI::ReplaceRefusedCompany()
+{
+    const TMultiStorage::TRefusedSelection refused = FStore.RefusedSelection;
+    if (refused.Folder.isEmpty())
+        return true;
+    const QString text = LanguageText(u"MULTICOMPANYGUI", u"ChosenCompanyUnavailablePrompt",
+                                      {refused.Folder, refused.Why});
+    // No by default: nothing is opened that the user did not choose.
+    if (MsgBox(FUi, text,
+               MessageFlags::kYesNo | MessageFlags::kIconWarning | MessageFlags::kDefaultButton2) !=
+        kIdYes)
+        return false;
+    for (;;) {
+        ExecuteMultiple();
+        if (FStore.Mode != TMultiStorageMode::Multiple || FStore.SelectedItem) {
+            FStore.RefusedSelection = {};
+            return true;
+        }
+        // Closed without a choice: the program ends, as the question said.
+        if (MultipleCompaniesWnd().Action == 0)
+            return false;
+    }
+}
+
 void TMultiCompanyGUI::ExecuteSingle()
 {
     TSingleCompanyWnd& single = SingleCompanyWnd();

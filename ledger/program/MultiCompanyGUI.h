@@ -25,6 +25,10 @@ public:
     virtual ~TMultiCompanyGUI();
 
     virtual void Execute();
+    // At the start, where the company the store chose cannot be opened: it is told by name and
+    // why, and the user chooses the company to open (or another mode) in the companies window,
+    // or the program ends. True when a company is chosen (also when none was refused).
+    bool ReplaceRefusedCompany();
     // Frees the windows while the application object still exists; they are made again on use.
     void ReleaseWindows();
 

@@ -13,6 +13,7 @@
 #include "Exception.h"
 #include "FtpStorageClient.h"
 #include "FvDataObjectFactory.h"
+#include "GlobalContainer.h"
 #include "GoogleDriveStorageClient.h"
 #include "GuiLingo.h"
 #include "InProcessObjects.h"
@@ -27,6 +28,7 @@
 #include "LingoExports.h"
 #include "LocalDatabaseClient.h"
 #include "MessageBoxes.h"
+#include "MultiCompanyGUI.h"
 #include "MultiStorage.h"
 #include "ObjectFactory.h"
 #include "Paths.h"
@@ -35,6 +37,7 @@
 #include "RemoteFileStorage.h"
 #include "RendererBinding.h"
 #include "ShellServices.h"
+#include "StringUtils.h"
 #include "TextcodecUnit.h"
 #include "TypesetSettingsCipher.h"
 #include "UiServices.h"
@@ -239,11 +242,21 @@ void WarnIfCompanyFolderReadOnly()
         WarnMsg(ShellUi(), LanguageText(u"INIT", u"WarnReadOnlyCompanyFolder", {folder}));
 }
 
+// True when no container of store holds an object: nothing of a file was taken in.
+bool HoldsNothing(const Dbstorage::TLgDBStorage& store)
+{
+    for (int i = 0; i < store.GetContainerCount(); ++i)
+        if (store.GetContainer(i)->GetCount() > 0)
+            return false;
+    return true;
+}
+
 void LoadDatabase()
 {
     Dbstorage::TLgDBStorage& store = Dbstorage::LgDBStorage();
     CloseDataJournal();
     store.ClearAll();
+    SetDataSetShowsNothing(false);
     const QString path = CompanyPath(MyApp().DataFile());
     if (!DataSetReadOnly()) {
         WarnIfCompanyFolderReadOnly();
@@ -254,6 +267,7 @@ void LoadDatabase()
     if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) {
         // A read-only copy shows what a stopped replace left, or says why it shows nothing.
         ReplayDataJournal(path, DataSetReadOnly());
+        SetDataSetShowsNothing(DataSetReadOnly() && HoldsNothing(store));
         AttachDataJournal(path);
         return;
     }
@@ -264,6 +278,7 @@ void LoadDatabase()
             ReplayDataJournal(path, true);
         } catch (const Exception& e) {
             store.ClearAll();
+            SetDataSetShowsNothing(true);
             WarnMsg(ShellUi(),
                     LanguageText(u"INIT", u"ErrorInaccessibleDataFile", {path, e.Message(), path}));
         }
@@ -320,10 +335,12 @@ void LoadRemoteStorageSettings()
     try {
         Remotefilestorage::GetRemoteFileStorage().LoadSettings(CompanyPath(name));
     } catch (const Exception& e) {
-        WarnMsg(ShellUi(),
-                WithWhereUnreadFileStays(LanguageText(u"REMOTEFILESTORAGEERRORS",
-                                                      u"ErrorLoadSettings", {name, e.Message()}),
-                                         CompanyPath(name)));
+        WarnMsg(
+            ShellUi(),
+            // The reason stands inside a sentence of the message: its own full stop goes.
+            WithWhereUnreadFileStays(LanguageText(u"REMOTEFILESTORAGEERRORS", u"ErrorLoadSettings",
+                                                  {name, TrimTrailingChar(e.Message(), u'.')}),
+                                     CompanyPath(name)));
     }
 }
 
@@ -356,6 +373,8 @@ bool InitializeApplication(bool full)
         if (!BindLanguage())
             return false;
         ReportRefusedCopyEntries();
+        if (!MultiCompanyGUI().ReplaceRefusedCompany())
+            return false;
     }
     const std::int32_t view = Settings().View;
     RecreateSettings();

@@ -6,6 +6,7 @@
 #include "AtomicFile.h"
 #include "BackupLogic.h"
 #include "ChosenFile.h"
+#include "CompanyFiles.h"
 #include "DBStorageCore.h"
 #include "LgDBStorage.h"
 #include "MessageBoxes.h"
@@ -222,6 +223,8 @@ void TBackupWnd::BBackupClick()
     const QString path = EDestinationFile->text().trimmed();
     if (path.isEmpty())
         return;
+    if (RBDatabase->isChecked() && RefuseBackupOfNothing(FUi))
+        return;
     {
         WaitCursor cursor(FUi);
         if (RBDatabase->isChecked()) {
@@ -253,25 +256,36 @@ void TBackupWnd::SBSourceFileClick()
     TDateTime when = 0;
     bool valid = true;
     bool incomplete = false;
+    // A rejected file leaves no choice behind: a restore could otherwise take the earlier file
+    // for an archive of the new kind.
+    const auto forget = [this] {
+        SourceKind = 0;
+        SourceDateTime = 0;
+        ESourceFile->clear();
+        UpdateControls();
+    };
+    // Only the user's own regular file is a backup to restore: a link or a pipe under the name
+    // chosen is named (EFOpenError), never read through nor waited on.
+    QByteArray bytes;
+    try {
+        bytes = ReadOwnFile(file);
+    } catch (const Exception&) {
+        forget();
+        throw;
+    }
     if (kind == 1) {
         Dbstorage::TArchiveInformation information;
         valid = !IsDamagedArchive(
             [&] { Dbstorage::LgDBStorage().ReadArchiveInformation(file, information); });
         when = information.SaveTime;
     } else {
-        const QByteArray bytes = ReadWholeFile(file);
         const TSettingsArchiveCheck check = CheckSettingsArchive(bytes);
         valid = check == TSettingsArchiveCheck::Whole;
         incomplete = check == TSettingsArchiveCheck::Incomplete;
         when = SettingsArchiveDateTime(bytes);
     }
     if (!valid) {
-        // A rejected file leaves no choice behind: a restore could otherwise take the earlier
-        // file for an archive of the new kind.
-        SourceKind = 0;
-        SourceDateTime = 0;
-        ESourceFile->clear();
-        UpdateControls();
+        forget();
         ArrowCursor arrow(FUi);
         ErrorMsg(FUi, LanguageText(u"BACKUPWND", kind == 1    ? u"ErrorInvalidArchive"
                                                  : incomplete ? u"ErrorIncompleteSettingsArchive"
@@ -297,7 +311,7 @@ void TBackupWnd::BRestoreClick()
             WaitCursor cursor(FUi);
             if (OnBeforeDataRestore)
                 OnBeforeDataRestore(this);
-            if (IsDamagedArchive([&] { Dbstorage::LgDBStorage().LoadFromFile(file); })) {
+            if (IsDamagedArchive([&] { Dbstorage::LgDBStorage().LoadOwnDataFile(file); })) {
                 ArrowCursor arrow(FUi);
                 ErrorMsg(FUi, LanguageText(u"BACKUPWND", u"ErrorInvalidArchive"));
                 return;
@@ -312,7 +326,7 @@ void TBackupWnd::BRestoreClick()
             return;
         {
             WaitCursor cursor(FUi);
-            const QByteArray bytes = ReadWholeFile(file);
+            const QByteArray bytes = ReadOwnFile(file);
             if (const TSettingsArchiveCheck check = CheckSettingsArchive(bytes);
                 check != TSettingsArchiveCheck::Whole) {
                 ArrowCursor arrow(FUi);

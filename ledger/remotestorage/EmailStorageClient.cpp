@@ -309,7 +309,9 @@ void TEmailDirectory::SaveToFile(const QString& fileName) const
 
 void TEmailDirectory::LoadFromFile(const QString& fileName)
 {
-    const TWholeFile file = TryReadWholeFile(fileName);
+    // The company's own file: a link (perhaps to another company's mailbox) or a pipe under its
+    // name is named, never read through nor waited on.
+    const TWholeFile file = TryReadOwnFile(fileName);
     if (file.Error != 0)
         throw EInOutError(WholeFileFailureText(fileName, file));
     LoadFromBytes(file.Bytes);

@@ -4,6 +4,7 @@
 #include "AppTexts.h"
 #include "AtomicFile.h"
 #include "ChosenFile.h"
+#include "CompanyFiles.h"
 #include "FileUtils.h"
 #include "HeldClose.h"
 #include "MessageBoxes.h"
@@ -264,7 +265,7 @@ bool TRemoteFileStorageBaseWnd::QueryValue(TValueWnd& prompt, QString& value)
 void TRemoteFileStorageBaseWnd::StoreArchive(bool database)
 {
     TRemoteFileStorageClient* client = StorageClient;
-    if (!client)
+    if (!client || (database && RefuseBackupOfNothing(FUi)))
         return;
     WaitCursor cursor(FUi);
     client->OnStoreBegin = [this](TRemoteFileStorageClient* s) { StoreBegin(s); };

@@ -4,10 +4,13 @@
 #include "AppSettings.h"
 #include "AppTexts.h"
 #include "Exception.h"
+#include "FileErrors.h"
 #include "LgDBStorage.h"
 #include "MessageBoxes.h"
+#include "OwnFile.h"
 #include "Paths.h"
 #include "ShellServices.h"
+#include "StringUtils.h"
 #include "UiServices.h"
 #include "UnreadFiles.h"
 
@@ -15,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -40,12 +44,24 @@ QString ReadOnlyMessage()
 }
 
 // The backups are the company's data: the user's alone, as the data folder is, also a folder an
-// earlier version made open to others.
+// earlier version made open to others. Throws EInOutError naming the folder and why when what
+// stands under its name is no folder of the user's own (a link, perhaps out to another place, a
+// pipe): nothing is written through it.
 void MakePrivateFolder(const QString& path)
 {
-    QDir().mkpath(path);
-    const int fd = ::open(QFile::encodeName(path).constData(),
-                          O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    QDir().mkpath(QFileInfo(path).path());
+    const QByteArray native = QFile::encodeName(path);
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
+        throw EInOutError(FileFailureText(FileAction::CreateFolder, path, errno));
+    const int place = ::open(native.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (place < 0)
+        throw EInOutError(FileFailureText(FileAction::CreateFolder, path, errno));
+    const QString notOwn = NotOwnFolderCause(place);
+    ::close(place);
+    if (!notOwn.isEmpty())
+        throw EInOutError(FileFailureText(FileAction::CreateFolder, path, notOwn));
+    const int fd =
+        ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return;
     struct stat st;
@@ -140,8 +156,9 @@ bool SaveRemoteStorageSettings(bool silent)
         RemoteStorageSettingsWriter()(CompanyPath(name));
     } catch (const Exception& e) {
         if (!silent)
+            // The reason stands inside a sentence of the question: its own full stop goes.
             return GoOn(LanguageText(u"REMOTEFILESTORAGEERRORS", u"ErrorSaveSettings",
-                                     {name, e.Message()}));
+                                     {name, TrimTrailingChar(e.Message(), u'.')}));
     }
     return true;
 }
@@ -283,11 +300,22 @@ void MoveLandedLeftovers()
         return;
     const QString folder = CompanyFolder();
     const QString backups = JoinPath(folder, kAutobackupFolder);
-    MakePrivateFolder(backups);
-    const std::vector<Dbstorage::TLgDBStorage::TLeftoverMove> moves =
-        store.MoveLandedLeftovers([&folder](const QString&, const QDateTime& written) {
+    std::vector<Dbstorage::TLgDBStorage::TLeftoverMove> moves;
+    try {
+        MakePrivateFolder(backups);
+        moves = store.MoveLandedLeftovers([&folder](const QString&, const QDateTime& written) {
             return NewBackupPath(folder, u"plik danych z przerwanego zapisu "_s, written);
         });
+    } catch (const Exception& e) {
+        // Nothing goes through what is no backup folder of the user's own: they stay where they
+        // are, weighed again at the next start, and are told once.
+        static QString told;
+        if (told == backups)
+            return;
+        told = backups;
+        for (const QString& path : store.LandedLeftovers())
+            moves.push_back({path, {}, e.Message()});
+    }
     QStringList moved;
     QStringList kept;
     for (const Dbstorage::TLgDBStorage::TLeftoverMove& move : moves) {
@@ -402,6 +430,17 @@ bool WriteAutobackup(bool silent)
         if (!silent)
             return GoOn(LanguageText(u"GENERAL", u"CantAutobackupPrompt", {e.Message()}));
     }
+    return true;
+}
+
+bool RefuseBackupOfNothing(UiServices& ui)
+{
+    if (!DataSetShowsNothing())
+        return false;
+    ErrorMsg(ui,
+             u"Program nie wczytał danych firmy: otworzył je tylko do odczytu i niczego nie "
+             u"pokazuje (powód podał przy uruchomieniu). Kopia zapasowa byłaby kopią pustej bazy "
+             u"danych, więc jej nie utworzono."_s);
     return true;
 }
 

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class UiServices;
+
 // Writing the open company back to its folder and reading its settings: the close sequence,
 // the settings files, the data file and the automatic backup. The silent forms neither show a
 // failure nor stop the caller; the others ask whether to go on (false: the user said No).
@@ -39,6 +41,10 @@ void CloseDataJournal();
 void WriteRestoredDatabase();
 void WriteRestoredSettings();
 bool WriteAutobackup(bool silent);
+// Where the copy shows nothing (DataSetShowsNothing), a backup of the company's data, local or
+// remote, would be an archive of an empty store taken for the company's: the user is told that
+// none is made, and true is returned.
+bool RefuseBackupOfNothing(UiServices& ui);
 void OpenHelpFile(const QString& path);
 
 // "Autobackup/autobackup yyyy-mm-dd hh.nn.bck" in folder for the moment given; a later backup of

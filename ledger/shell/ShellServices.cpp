@@ -9,6 +9,7 @@ namespace {
 
 UiServices* GUi = nullptr;
 bool GReadOnly = false;
+bool GShowsNothing = false;
 std::function<bool()> GFolderCheck;
 
 } // namespace
@@ -47,6 +48,16 @@ bool DataSetReadOnly()
 void SetDataSetReadOnly(bool value)
 {
     GReadOnly = value;
+}
+
+bool DataSetShowsNothing()
+{
+    return GShowsNothing;
+}
+
+void SetDataSetShowsNothing(bool value)
+{
+    GShowsNothing = value;
 }
 
 void SetDataFolderCheck(std::function<bool()> check)

@@ -23,6 +23,10 @@ QString CompanyPath(const QString& name);
 // the data and writes nothing (no data file, settings or backup).
 bool DataSetReadOnly();
 void SetDataSetReadOnly(bool value);
+// A read-only copy that loaded no data of the company (its data file unreadable, or what a
+// stopped write left not whole): the empty store it shows is no copy of the company's data.
+bool DataSetShowsNothing();
+void SetDataSetShowsNothing(bool value);
 // Asked whenever a writable copy is about to write: whether the data set's folder is still the one
 // this copy holds. Once it says no, the data set is read-only from then on.
 void SetDataFolderCheck(std::function<bool()> check);

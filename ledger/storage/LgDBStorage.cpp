@@ -836,6 +836,24 @@ TJournalReplay TLgDBStorage::ReplayJournalAs(const QString& dataFile, bool readO
     return replay;
 }
 
+namespace {
+
+// True when path and dataFile are the only two names of one file.
+bool IsDataFilesOtherName(const QString& path, const QString& dataFile)
+{
+    struct stat left
+    {
+    };
+    struct stat data
+    {
+    };
+    return ::lstat(QFile::encodeName(path).constData(), &left) == 0 && left.st_nlink == 2 &&
+           ::lstat(QFile::encodeName(dataFile).constData(), &data) == 0 &&
+           left.st_dev == data.st_dev && left.st_ino == data.st_ino;
+}
+
+} // namespace
+
 std::vector<TLgDBStorage::TLeftover> TLgDBStorage::ReadLeftovers(const QString& dataFile) const
 {
     const QFileInfo place(dataFile);
@@ -849,9 +867,13 @@ std::vector<TLgDBStorage::TLeftover> TLgDBStorage::ReadLeftovers(const QString& 
         left.Path = folder.filePath(entry);
         // What this program leaves is its user's regular file: a link (perhaps to another
         // company's data), a pipe or a device under such a name is never read nor put back.
+        // Nor is a file with another name too, unless that name is the data file a put-back
+        // linked it to.
         TOpenFile file;
         TNotOwnFile notOwn = TNotOwnFile::None;
-        file.Fd = OpenOwnFile(left.Path, O_RDONLY, &notOwn);
+        file.Fd = OpenSoleOwnFile(left.Path, O_RDONLY, &notOwn);
+        if (notOwn == TNotOwnFile::OtherNames && IsDataFilesOtherName(left.Path, dataFile))
+            file.Fd = OpenOwnFile(left.Path, O_RDONLY, &notOwn);
         const int openError = file.Fd < 0 ? errno : 0;
         if (notOwn != TNotOwnFile::None) {
             left.Kind = TLeftover::TKind::NotOwn;

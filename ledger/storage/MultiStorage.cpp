@@ -2,8 +2,10 @@
 
 #include "DataSetFiles.h"
 #include "Exception.h"
+#include "FileErrors.h"
 #include "FileUtils.h"
 #include "IniFile.h"
+#include "OwnFile.h"
 #include "Paths.h"
 #include "StringUtils.h"
 
@@ -13,6 +15,10 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -35,6 +41,57 @@ bool MakeFolder(const QString& path)
 }
 
 } // namespace
+
+QString CompanyFolderFault(const QString& companiesFolder, const QString& name)
+{
+    if (!IsCompanyName(name))
+        return u"nazwa „%1” nie jest numerem firmy (trzy cyfry)"_s.arg(name);
+    const QString folder = JoinPath(companiesFolder, name);
+    const QByteArray path = QFile::encodeName(folder);
+    // Looked at, not followed: a link is judged by where it leads before anything is opened.
+    int place = ::open(path.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (place < 0)
+        return errno == ENOENT ? u"folder nie istnieje"_s
+                               : u"folderu nie można odczytać: %1"_s.arg(FileFailureCause(errno));
+    struct stat st
+    {
+    };
+    if (::fstat(place, &st) == 0 && S_ISLNK(st.st_mode)) {
+        ::close(place);
+        // A link within the data folder stays the user's own data; one out of it would have
+        // the close write another place's files as this company's.
+        const QString target = QFileInfo(folder).canonicalFilePath();
+        const QString base = QFileInfo(companiesFolder).canonicalFilePath();
+        if (target.isEmpty())
+            return u"pod tą nazwą jest dowiązanie symboliczne do miejsca, którego nie ma"_s;
+        if (base.isEmpty() || !target.startsWith(base + u'/'))
+            return u"pod tą nazwą jest dowiązanie symboliczne do %1, poza folderem danych "
+                   u"programu %2: program nie pracuje na danych firmy przez takie dowiązania"_s.arg(
+                       target, QDir::cleanPath(companiesFolder));
+        place = ::open(path.constData(), O_PATH | O_CLOEXEC);
+        if (place < 0)
+            return u"folderu nie można odczytać: %1"_s.arg(FileFailureCause(errno));
+    }
+    const QString notOwn = NotOwnFolderCause(place);
+    ::close(place);
+    if (!notOwn.isEmpty())
+        return notOwn;
+    const int dir = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
+    if (dir < 0)
+        return u"folderu nie można otworzyć: %1"_s.arg(FileFailureCause(errno));
+    TNotOwnFile infoNotOwn = TNotOwnFile::None;
+    const int info = OpenOwnFileAt(dir, QFile::encodeName(kInfoFileName), O_RDONLY, &infoNotOwn);
+    const int err = errno;
+    ::close(dir);
+    if (info >= 0) {
+        ::close(info);
+        return {};
+    }
+    const QString cause = infoNotOwn != TNotOwnFile::None ? NotOwnFileCause(infoNotOwn)
+                          : err == ENOENT                 ? u"nie ma go"_s
+                                                          : FileFailureCause(err);
+    return u"pliku „%1” z opisem firmy nie można odczytać: %2"_s.arg(kInfoFileName, cause);
+}
 
 // --- items
 
@@ -199,8 +256,7 @@ void TMultiStorage::Scan()
     SelectedItem = nullptr;
     FItems.clear();
     for (const QString& name : std::as_const(names)) {
-        if (!IsCompanyName(name) ||
-            !QFileInfo(JoinPath(JoinPath(CompaniesFolder, name), kInfoFileName)).isFile())
+        if (!CompanyFolderFault(CompaniesFolder, name).isEmpty())
             continue;
         auto item = std::make_unique<TMultiStorageItem>(this);
         item->Name = name;
@@ -221,18 +277,34 @@ void TMultiStorage::Load()
 {
     FinishPendingCopy(SingleModeFolder);
     Scan();
+    RefusedSelection = {};
     const QFileInfo info(InfoFilePath);
-    if (!info.isFile() || info.size() == 0 || FItems.empty()) {
+    if (!info.isFile() || info.size() == 0) {
         Mode = TMultiStorageMode::Single;
         return;
     }
+    QString chosen;
     try {
         const TMemIniFile ini(InfoFilePath);
         Mode = IntToMode(
             ini.ReadInteger(kInfoSection, u"Mode"_s, ModeToInt(TMultiStorageMode::Undefined)));
-        SelectedItem = FindItemByName(ini.ReadString(kInfoSection, u"SelectedItem"_s, QString()));
+        chosen = ini.ReadString(kInfoSection, u"SelectedItem"_s, QString());
+        SelectedItem = FindItemByName(chosen);
     } catch (const Exception&) {
         Mode = TMultiStorageMode::Undefined;
+    }
+    if (Mode == TMultiStorageMode::Multiple && !SelectedItem && !chosen.isEmpty()) {
+        // The chosen company or none: another one opened in its place would have its books
+        // worked in and saved as if they were the chosen one's.
+        QString why = CompanyFolderFault(CompaniesFolder, chosen);
+        if (why.isEmpty())
+            why = u"folder zmienił się w czasie odczytu listy firm"_s;
+        RefusedSelection = {JoinPath(CompaniesFolder, chosen), why};
+        return;
+    }
+    if (FItems.empty()) {
+        Mode = TMultiStorageMode::Single;
+        return;
     }
     if (!SelectedItem)
         SelectedItem = FItems.front().get();

@@ -89,6 +89,14 @@ public:
     TMultiStorageItem* SelectedItem = nullptr; // points into the items; not owned here
     QStringList DataFileNames;
     QStringList DataFolderNames;
+    // The company the mode file chose when it cannot be opened (Load): its folder and why, for
+    // the program to tell before another is chosen; no other company is selected in its place.
+    // Folder is empty when the chosen one was opened or none was chosen.
+    struct TRefusedSelection
+    {
+        QString Folder;
+        QString Why;
+    } RefusedSelection;
     // The copy journal entries that Scan and Load refused ("journal path: entry"), for the
     // program to report; they accumulate until cleared.
     QStringList RefusedCopyEntries;
@@ -99,6 +107,11 @@ private:
     int IndexOf(const TMultiStorageItem* item) const;
     std::vector<std::unique_ptr<TMultiStorageItem>> FItems;
 };
+
+// Why the company folder named name under companiesFolder cannot be worked in, empty when it
+// can: it is missing, no folder (a pipe, a file), a link out of companiesFolder, not readable,
+// or without its "info" file. A link is looked at, never followed out.
+QString CompanyFolderFault(const QString& companiesFolder, const QString& name);
 
 // The process-wide company store.
 TMultiStorage& MultiStorage();

@@ -80,10 +80,29 @@ int OpenParentFolder(const QString& target)
         const QMutexLocker lock(&HeldFolderMutex());
         const THeldFolder& held = HeldFolder();
         if (held.Fd >= 0 && (parent == held.Path || parent.startsWith(held.Path + u'/'))) {
-            const QString inside = parent.mid(held.Path.size() + 1);
-            return inside.isEmpty() ? ::fcntl(held.Fd, F_DUPFD_CLOEXEC, 0)
-                                    : ::openat(held.Fd, QFile::encodeName(inside).constData(),
-                                               O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            // The held folder's own sub-folders are never followed through a link: one out
+            // of it would take the company's files to another place.
+            int dir = ::fcntl(held.Fd, F_DUPFD_CLOEXEC, 0);
+            for (const QString& step :
+                 parent.mid(held.Path.size() + 1).split(u'/', Qt::SkipEmptyParts)) {
+                if (dir < 0 || step == u".")
+                    continue;
+                const QByteArray name = QFile::encodeName(step);
+                const int next = ::openat(dir, name.constData(),
+                                          O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+                int err = errno;
+                struct stat st
+                {
+                };
+                // A link is told as one (ELOOP), not as a part of the path that is no folder.
+                if (next < 0 && ::fstatat(dir, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+                    S_ISLNK(st.st_mode))
+                    err = ELOOP;
+                ::close(dir);
+                dir = next;
+                errno = err;
+            }
+            return dir;
         }
     }
     return ::open(QFile::encodeName(parent).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

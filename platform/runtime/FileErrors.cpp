@@ -29,7 +29,8 @@ constexpr std::pair<int, const char16_t*> kCauses[] = {
     {EISDIR, u"pod tą nazwą jest folder, nie plik"},
     {EEXIST, u"plik o tej nazwie już istnieje"},
     {ENAMETOOLONG, u"nazwa pliku lub ścieżka jest za długa"},
-    {ELOOP, u"ścieżka prowadzi przez zbyt wiele dowiązań"},
+    {ELOOP, u"ścieżka prowadzi przez dowiązanie symboliczne, którego program nie śledzi, lub przez "
+            u"zbyt wiele dowiązań"},
     {EIO, u"błąd odczytu lub zapisu na dysku (błąd wejścia-wyjścia)"},
     {EMFILE, u"program ma otwartych zbyt wiele plików"},
     {ENFILE, u"w systemie otwartych jest zbyt wiele plików"},

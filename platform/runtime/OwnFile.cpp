@@ -87,6 +87,17 @@ int OpenOwnFile(const QString& path, int flags, TNotOwnFile* notOwn)
     return OpenOwnFileAt(AT_FDCWD, QFile::encodeName(path), flags, notOwn);
 }
 
+int OpenSoleOwnFile(const QString& path, int flags, TNotOwnFile* notOwn)
+{
+    const int fd = OpenOwnFile(path, flags, notOwn);
+    struct stat st
+    {
+    };
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && st.st_nlink > 1)
+        return Refuse(fd, TNotOwnFile::OtherNames, notOwn);
+    return fd;
+}
+
 QString NotOwnFileCause(TNotOwnFile kind)
 {
     switch (kind) {
@@ -106,6 +117,31 @@ QString NotOwnFileCause(TNotOwnFile kind)
     case TNotOwnFile::OtherUser:
         return u"plik należy do innego użytkownika systemu, a program odczytuje dane tylko z "
                u"plików użytkownika, który go uruchomił"_s;
+    case TNotOwnFile::OtherNames:
+        return u"plik ma też inną nazwę (dowiązanie twarde), być może w innym miejscu, więc "
+               u"program nie traktuje go jako własnego"_s;
     }
     return {};
+}
+
+QString NotOwnFolderCause(int fd)
+{
+    struct stat st
+    {
+    };
+    if (::fstat(fd, &st) != 0)
+        return {};
+    if (S_ISDIR(st.st_mode))
+        return st.st_uid == ::geteuid()
+                   ? QString()
+                   : u"folder należy do innego użytkownika systemu, a program pracuje tylko w "
+                     u"folderach użytkownika, który go uruchomił"_s;
+    if (S_ISLNK(st.st_mode))
+        return u"pod tą nazwą jest dowiązanie symboliczne, a nie folder: program nie zapisuje "
+               u"ani nie odczytuje danych przez dowiązania"_s;
+    if (S_ISFIFO(st.st_mode))
+        return u"pod tą nazwą jest potok nazwany (FIFO), a nie folder"_s;
+    if (S_ISREG(st.st_mode))
+        return u"pod tą nazwą jest plik, a nie folder"_s;
+    return u"pod tą nazwą jest plik specjalny (urządzenie lub gniazdo), a nie folder"_s;
 }

@@ -1,5 +1,6 @@
 #include "WholeFile.h"
 
+#include "AtomicFile.h"
 #include "FileErrors.h"
 
 #include <QFile>
@@ -75,7 +76,8 @@ TWholeFile TryReadWholeFile(const QString& path)
 TWholeFile TryReadOwnFile(const QString& path)
 {
     TWholeFile file;
-    const int fd = OpenOwnFile(path, O_RDONLY, &file.NotOwn);
+    // Under the held folder, through its descriptor: no link on the way is followed.
+    const int fd = OpenOwnInHeldFolder(path, O_RDONLY, &file.NotOwn);
     if (fd < 0) {
         file.Error = errno;
         return file;

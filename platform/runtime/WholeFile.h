@@ -20,7 +20,8 @@ struct TWholeFile
 
 TWholeFile TryReadWholeFile(const QString& path);
 // The same for a file of the user's own data (a data folder's files): only the user's own
-// regular file is read (OpenOwnFile), never a link, a pipe, a device or another user's file.
+// regular file is read (OpenOwnFile), never a link, a pipe, a device or another user's file; a
+// file under the held folder is opened through it (OpenOwnInHeldFolder).
 TWholeFile TryReadOwnFile(const QString& path);
 // The same through a descriptor already open for reading, from its first byte whatever its
 // position (which it leaves alone); a read that gives fewer bytes than asked is no end.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -82,6 +83,33 @@ bool NamedFrom(int fd, const char* prefix)
     char target[4096];
     return PathOf(fd, target, sizeof target) &&
            std::strncmp(target, prefix, std::strlen(prefix)) == 0;
+}
+
+// Whether name, opened from the folder dir (or AT_FDCWD) with flags, is refused as the folder
+// without access refuses it: the folder itself is still looked at (O_PATH), nothing in it is.
+bool Inaccessible(int dir, const char* name, int flags)
+{
+    const char* folder = std::getenv(kNoAccessFolderVariable);
+    if (!folder || !*folder || !name)
+        return false;
+    char path[8192];
+    if (name[0] == '/') {
+        std::snprintf(path, sizeof path, "%s", name);
+    } else {
+        char base[4096];
+        if (dir == AT_FDCWD ? !::getcwd(base, sizeof base) : !PathOf(dir, base, sizeof base))
+            return false;
+        std::snprintf(path, sizeof path, "%s/%s", base, name);
+    }
+    const std::size_t length = std::strlen(folder);
+    return std::strncmp(path, folder, length) == 0 &&
+           ((path[length] == 0 && !(flags & O_PATH)) || path[length] == '/');
+}
+
+// The mode argument an open passes along with flags that create a file.
+bool TakesMode(int flags)
+{
+    return (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE;
 }
 
 bool OnFullDisk(int fd)
@@ -185,6 +213,40 @@ ssize_t pread(int fd, void* data, size_t size, off_t at)
 {
     static const auto next = Next<ssize_t (*)(int, void*, size_t, off_t)>("pread");
     return PassesReadFault(fd, at, size) ? next(fd, data, size, at) : -1;
+}
+
+int open(const char* path, int flags, ...)
+{
+    static const auto next = Next<int (*)(const char*, int, ...)>("open");
+    mode_t mode = 0;
+    if (TakesMode(flags)) {
+        va_list arguments;
+        va_start(arguments, flags);
+        mode = mode_t(va_arg(arguments, int));
+        va_end(arguments);
+    }
+    if (Inaccessible(AT_FDCWD, path, flags)) {
+        errno = EACCES;
+        return -1;
+    }
+    return next(path, flags, mode);
+}
+
+int openat(int dir, const char* path, int flags, ...)
+{
+    static const auto next = Next<int (*)(int, const char*, int, ...)>("openat");
+    mode_t mode = 0;
+    if (TakesMode(flags)) {
+        va_list arguments;
+        va_start(arguments, flags);
+        mode = mode_t(va_arg(arguments, int));
+        va_end(arguments);
+    }
+    if (Inaccessible(dir, path, flags)) {
+        errno = EACCES;
+        return -1;
+    }
+    return next(dir, path, flags, mode);
 }
 
 int renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned int flags)

@@ -22,6 +22,11 @@ inline constexpr char kNoHardLinksVariable[] = "LG_FAULT_NO_HARD_LINKS";
 // flock fails with ENOLCK, as on network file systems that lock nothing for it.
 inline constexpr char kNoFlockVariable[] = "LG_FAULT_NO_FLOCK";
 
+// Opening the folder named (absolute) or anything under it by open or openat fails with EACCES,
+// as a folder of mode 000 refuses everyone but root (the folder itself still opens O_PATH): a test
+// run as root makes such a folder refuse its program as it refuses a user.
+inline constexpr char kNoAccessFolderVariable[] = "LG_FAULT_NO_ACCESS";
+
 // Reads of one file fail with EIO from a byte on, as over a bad sector: "OFFSET:PATH", PATH as
 // the file's descriptor names it (absolute, links resolved). A read that starts before OFFSET
 // and runs past it gets the bytes before OFFSET; the next one fails.

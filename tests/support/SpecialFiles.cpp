@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <fcntl.h>
 #include <future>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -100,4 +102,31 @@ bool RunsWithoutHang(const std::function<void()>& work, const QStringList& pipes
     }
     done.get();
     return false;
+}
+
+bool RunsHereWithoutHang(const std::function<void()>& work, const QStringList& pipes)
+{
+    std::atomic<bool> ended{false};
+    std::atomic<bool> waited{false};
+    std::thread watcher([&] {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!ended && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        while (!ended) {
+            waited = true;
+            for (const QString& pipe : pipes) {
+                const int fd =
+                    ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (fd >= 0)
+                    ::close(fd);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    });
+    work();
+    ended = true;
+    watcher.join();
+    if (waited)
+        ADD_FAILURE() << "the work waits on a pipe";
+    return !waited;
 }

@@ -30,3 +30,6 @@ bool IsSymLink(const QString& path);
 // pipe of pipes gets a writer for a moment, so that an open or a read waiting on one ends, and
 // the work is waited for.
 bool RunsWithoutHang(const std::function<void()>& work, const QStringList& pipes);
+// The same for work that must run on this thread (a window's button): a watcher gives every pipe
+// a writer once some 30 s have passed, and the work fails then.
+bool RunsHereWithoutHang(const std::function<void()>& work, const QStringList& pipes);

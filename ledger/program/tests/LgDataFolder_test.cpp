@@ -9,8 +9,10 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QMap>
+#include <QRegularExpression>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -498,6 +500,123 @@ TEST_F(LgOverlay, OnlyOneOfTwoCopiesWritesThroughAnOverlayMountOfTheDataFolder)
             Close(*first, server);
             EXPECT_FALSE(first->readAllStandardError().contains("Ledgerline:"));
         }
+    }
+}
+
+// The company the mode file chose is the one opened or none: where its folder cannot be opened,
+// the start names it and why and, asked whether to choose another (No by default, as a start
+// without a screen answers), ends; no other company is opened, its files and the place a link
+// points to stay as they were. Mode 000 does not stop root, so as root the faults module makes
+// the folder refuse its opens as it refuses a user.
+TEST_F(LgDataFolder, AChosenCompanyThatCannotBeOpenedIsToldAndNoOtherIsOpened)
+{
+    const QString outside = FHome.filePath(u"elsewhere"_s);
+    const struct
+    {
+        const char* Name;
+        const char* Why;
+    } cases[] = {
+        {"mode 000", "folderu nie można otworzyć"},
+        {"FIFO", "potok nazwany (FIFO), a nie folder"},
+        {"link out", "poza folderem danych programu"},
+        {"missing", "folder nie istnieje"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_TRUE(QDir(DataFolder()).removeRecursively());
+        ASSERT_TRUE(QDir(outside).removeRecursively());
+        const auto write = [](const QString& path, const QByteArray& bytes) {
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            ASSERT_EQ(file.write(bytes), bytes.size());
+        };
+        write(Data(u"multistorage.info"_s), "[INFO]\r\nMode=2\r\nSelectedItem=002\r\n");
+        write(Data(u"001/info"_s), "[INFO]\r\nDescription=Pierwsza\r\n");
+        write(Data(u"001/lg.ini"_s), "[GENERAL]\r\nView=1\r\n");
+        write(outside + u"/info"_s, "[INFO]\r\nDescription=Obca\r\n");
+        write(outside + u"/lg.ini"_s, "[GENERAL]\r\nView=1\r\n");
+        const QString chosen = Data(u"002"_s);
+        const QByteArray native = QFile::encodeName(chosen);
+        QList<std::pair<QString, QString>> faults;
+        if (c.Name == std::string("mode 000")) {
+            write(chosen + u"/info"_s, "[INFO]\r\nDescription=Druga\r\n");
+            ASSERT_EQ(::chmod(native.constData(), 0), 0);
+            if (::geteuid() == 0)
+                faults = {{QString::fromLatin1(kNoAccessFolderVariable), chosen},
+                          {u"LD_PRELOAD"_s, kBinaryDir + u"/filesystem_faults.so"_s}};
+        } else if (c.Name == std::string("FIFO")) {
+            ASSERT_EQ(::mkfifo(native.constData(), 0600), 0);
+        } else if (c.Name == std::string("link out")) {
+            ASSERT_TRUE(QFile::link(outside, chosen));
+        }
+        const QMap<QString, QByteArray> before = FilesUnder(DataFolder());
+        const QMap<QString, QByteArray> elsewhere = FilesUnder(outside);
+
+        auto lg = Start(kBinaryDir + u"/lg"_s, {}, faults);
+        const bool ended = lg->waitForFinished(20000);
+        if (!ended) {
+            lg->kill();
+            lg->waitForFinished(10000);
+        }
+        ::chmod(native.constData(), 0700);
+        EXPECT_TRUE(ended) << "another company was opened";
+        EXPECT_EQ(lg->exitCode(), 0);
+        const QString errors = QString::fromUtf8(lg->readAllStandardError());
+        EXPECT_TRUE(errors.contains(u"(folder "_s + chosen + u")"_s)) << errors.toStdString();
+        EXPECT_TRUE(errors.contains(QString::fromUtf8(c.Why))) << errors.toStdString();
+        EXPECT_TRUE(errors.contains(u"Czy wybrać firmę"_s)) << errors.toStdString();
+        // Every start's look for a stopped copy locks each company's set (its "lg.lock").
+        const QStringList changed = Changed(before, FilesUnder(DataFolder()))
+                                        .filter(QRegularExpression(u"(^|/)(?!lg\\.lock$)[^/]+$"_s));
+        EXPECT_EQ(changed, QStringList());
+        EXPECT_EQ(Changed(elsewhere, FilesUnder(outside)), QStringList());
+    }
+}
+
+// The close's backup goes into the company's own backup folder only: under its name a link (to a
+// folder outside), a pipe or a file is named with why, and nothing is written through it or put
+// in its place; the data itself is saved.
+TEST_F(LgDataFolder, TheCloseWritesNoBackupThroughWhatIsNoOwnBackupFolder)
+{
+    const QString outside = FHome.filePath(u"elsewhere"_s);
+    const QString backups = Data(u"Autobackup"_s);
+    const QByteArray native = QFile::encodeName(backups);
+    const struct
+    {
+        const char* Name;
+        const char* Why;
+    } cases[] = {
+        {"link out", "dowiązanie symboliczne, a nie folder"},
+        {"FIFO", "potok nazwany (FIFO), a nie folder"},
+        {"a file", "plik, a nie folder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_TRUE(QDir(DataFolder()).removeRecursively());
+        ASSERT_TRUE(QDir(outside).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(outside));
+        SaveACompany();
+        ASSERT_TRUE(QDir(backups).removeRecursively());
+        if (c.Name == std::string("link out")) {
+            ASSERT_TRUE(QFile::link(outside, backups));
+        } else if (c.Name == std::string("FIFO")) {
+            ASSERT_EQ(::mkfifo(native.constData(), 0600), 0);
+        } else {
+            QFile file(backups);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        auto lg = Start();
+        ASSERT_TRUE(WaitRunning(*lg));
+        Close(*lg);
+        const QString errors = QString::fromUtf8(lg->readAllStandardError());
+        EXPECT_TRUE(errors.contains(backups)) << errors.toStdString();
+        EXPECT_TRUE(errors.contains(QString::fromUtf8(c.Why))) << errors.toStdString();
+        EXPECT_EQ(QDir(outside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList());
+        EXPECT_FALSE(QFileInfo(backups).isDir() && !QFileInfo(backups).isSymLink())
+            << "put in place of what stood there";
+        EXPECT_GT(QFileInfo(Data(u"lg.dat"_s)).size(), 0);
     }
 }
 

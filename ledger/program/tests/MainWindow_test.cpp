@@ -5,10 +5,12 @@
 #include "AppTexts.h"
 #include "ApplicationWindows.h"
 #include "BaseForm.h"
+#include "CompanyFiles.h"
 #include "DataProtection.h"
 #include "HeldUi.h"
 #include "Ksef2Client.h"
 #include "LG1260VR26.h"
+#include "LgDBStorage.h"
 #include "LgHTMLTipWnd.h"
 #include "MainActionHandlers.h"
 #include "MainActions.h"
@@ -515,6 +517,48 @@ TEST_F(MainWindowTest, CompanySwitchSavesTheOpenCompanyAndReloadsTheNext)
 
     store.Mode = TMultiStorageMode::Single;
     store.DeleteItem(beta);
+}
+
+// A read-only company whose data file does not load shows an empty store that is no copy of the
+// company's data: the start says it shows nothing, and a backup of the data refuses. A copy that
+// writes starts that company anew, as it says: its store is the company's from then on.
+TEST_F(MainWindowTest, AReadOnlyCompanyThatLoadedNothingShowsNothing)
+{
+    TempDir dir;
+    TMultiStorage& store = MultiStorage();
+    store.InfoFilePath = dir.File(u"multistorage.info"_s);
+    store.SingleModeFolder = dir.Path() + u"/single"_s;
+    store.CompaniesFolder = dir.Path() + u"/companies"_s;
+    dir.Write(u"single/keep"_s, "");
+    dir.Write(u"companies/keep"_s, "");
+    RegisterLedgerDataSet(store);
+    store.Mode = TMultiStorageMode::Multiple;
+    for (const bool readOnly : {true, false}) {
+        SCOPED_TRACE(readOnly ? "read-only" : "writing");
+        TMultiStorageItem* item = store.NewItem();
+        item->Description = u"Uszkodzona"_s;
+        ASSERT_TRUE(item->SaveInfo());
+        dir.Write(u"companies/"_s + item->Name + u"/lg.dat"_s, "to nie jest plik danych");
+        SetDataSetReadOnly(readOnly);
+        bool go = true;
+        Window->BeforeCompanySwitch(go);
+        item->Select();
+        Ui.AnswerMessage(kIdOk); // why the data file was not read
+        bool failed = false;
+        Window->AfterCompanySwitch(failed);
+        EXPECT_EQ(DataSetShowsNothing(), readOnly);
+        const std::size_t asked = Ui.Questions().size();
+        if (readOnly)
+            Ui.AnswerMessage(kIdOk);
+        EXPECT_EQ(RefuseBackupOfNothing(Ui), readOnly);
+        EXPECT_EQ(Ui.Questions().size(), asked + (readOnly ? 1 : 0));
+        EXPECT_TRUE(Ui.ScriptUsedUp());
+    }
+    SetDataSetReadOnly(false);
+    SetDataSetShowsNothing(false);
+    store.Mode = TMultiStorageMode::Single;
+    while (store.GetCount() > 0)
+        store.DeleteItem(store.GetItem(0));
 }
 
 TEST_F(MainWindowTest, KsefClientHooksAskTheUserAndKeepTheTokenSealed)

@@ -222,6 +222,53 @@ TEST_F(MultipleModeTest, AFailedReloadSelectsThePreviousCompanyAgain)
     EXPECT_FALSE(QFile::exists(Store.InfoFilePath));
 }
 
+// The company the store chose could not be opened: it is told by name and why, and nothing is
+// opened but what the user chooses in the companies window; No, or the window closed without a
+// choice, ends the start.
+TEST_F(MultipleModeTest, ARefusedChoiceIsToldAndOnlyTheUsersChoiceIsOpened)
+{
+    const QString refused = Dir.File(u"003"_s);
+    const struct
+    {
+        const char* Name;
+        int Answer;
+        bool Choose;
+    } cases[] = {{"No", kIdNo, false}, {"window closed", kIdYes, false}, {"Beta", kIdYes, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QFile::remove(Store.InfoFilePath);
+        Store.SelectedItem = nullptr;
+        Store.RefusedSelection = {refused, u"folder nie istnieje"_s};
+        const std::size_t asked = Ui.Questions().size();
+        Ui.AnswerMessage(c.Answer);
+        if (c.Answer == kIdYes && !c.Choose)
+            Cancel();
+        if (c.Choose) {
+            Press<TMultipleCompaniesWnd>([this](auto& w) {
+                EXPECT_EQ(w.CompaniesFrame->GetSelectedItem(), nullptr) << "none preselected";
+                SelectInList(w, u"Beta"_s);
+                w.BOpen->click();
+            });
+            Ui.AnswerMessage(kIdYes);
+        }
+        EXPECT_EQ(Controller.ReplaceRefusedCompany(), c.Choose);
+        ASSERT_GT(Ui.Questions().size(), asked);
+        const QString told = Ui.Questions()[asked].Text;
+        EXPECT_TRUE(told.contains(u"(folder "_s + refused +
+                                  u") nie można otworzyć: folder nie istnieje."_s))
+            << told.toStdString();
+        EXPECT_EQ(Ui.Questions()[asked].Flags & MessageFlags::kDefaultMask,
+                  MessageFlags::kDefaultButton2)
+            << "No by default";
+        EXPECT_EQ(Store.SelectedItem, c.Choose ? Beta : nullptr);
+        EXPECT_EQ(InfoFile().contains(u"SelectedItem="_s + Beta->Name), c.Choose);
+        EXPECT_EQ(Store.RefusedSelection.Folder.isEmpty(), c.Choose);
+        EXPECT_TRUE(Ui.ScriptUsedUp());
+    }
+    Store.RefusedSelection = {};
+    EXPECT_TRUE(Controller.ReplaceRefusedCompany()) << "nothing refused: nothing asked";
+}
+
 // The open company can be neither opened nor deleted; the last one cannot be deleted.
 TEST_F(MultipleModeTest, RefusalsOfTheCompaniesWindow)
 {

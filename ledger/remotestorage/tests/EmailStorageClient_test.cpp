@@ -1,5 +1,6 @@
 // The mailbox storage: accounts, the local mailbox file, and the client against real servers
 // on loopback (aiosmtpd for SMTP, dovecot for POP3) sharing one Maildir.
+#include "AtomicFile.h"
 #include "EmailStorageClient.h"
 #include "FileErrors.h"
 #include "FileSystemFaults.h"
@@ -7,6 +8,7 @@
 #include "MailServers.h"
 #include "Pop3Client.h"
 #include "SmtpClient.h"
+#include "SpecialFiles.h"
 #include "Stream.h"
 #include "TempDir.h"
 
@@ -18,6 +20,10 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <functional>
+#include <unistd.h>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using namespace Remotefilestorage;
@@ -239,6 +245,68 @@ TEST_F(MailboxFile, AnyCutOrDamageIsRefusedAndChangesNothing)
     FDir.Write(u"empty"_s, {});
     target.LoadFromFile(FDir.File(u"empty"_s));
     EXPECT_EQ(target.GetCount(), 0);
+}
+
+// The mailbox state is the company's own file: a link (perhaps to another company's state), a
+// pipe or a device under its name, or a link on the way to it inside the company's folder, is
+// named and never read through nor waited on; what stood there is left as it was.
+TEST_F(MailboxFile, AStateFileThatIsNoOwnFileIsNamedNotReadNorWaitedOn)
+{
+    AddFile(u"1 theirs"_s)->Name = u"LG_120600_INI_20260305140709_5_999"_s;
+    TempDir elsewhere;
+    const QString theirs = elsewhere.File(u"Mailbox/box"_s);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(theirs).path()));
+    FDirectory.SaveToFile(theirs);
+    const QString company = FDir.File(u"company"_s);
+    const QString box = company + u"/Remote/Mailbox/box"_s;
+    const QString outside = elsewhere.Path();
+    struct Case
+    {
+        QString Name;
+        std::function<void()> Make;
+        QString Told;
+    };
+    std::vector<Case> cases;
+    for (const TSpecialFile kind : SpecialFileKinds())
+        cases.push_back({QString::fromLatin1(SpecialFileName(kind)),
+                         [=] {
+                             ASSERT_TRUE(QDir().mkpath(QFileInfo(box).path()));
+                             ASSERT_TRUE(MakeSpecialFile(kind, box, theirs));
+                         },
+                         SpecialFileWords(kind)});
+    cases.push_back({u"Remote a link out"_s,
+                     [=] {
+                         ASSERT_TRUE(QDir().mkpath(company));
+                         ASSERT_TRUE(QFile::link(outside, company + u"/Remote"_s));
+                     },
+                     FileFailureCause(ELOOP)});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name.toStdString());
+        ASSERT_TRUE(QDir(company).removeRecursively());
+        c.Make();
+        const int held = ::open(QFile::encodeName(company).constData(), O_RDONLY | O_DIRECTORY);
+        ASSERT_GE(held, 0);
+        HoldFolderForWrites(company, held);
+        TEmailDirectory target(nullptr);
+        QString told;
+        EXPECT_TRUE(RunsWithoutHang(
+            [&] {
+                try {
+                    target.LoadFromFile(box);
+                } catch (const EInOutError& e) {
+                    told = e.Message();
+                }
+            },
+            {box}));
+        HoldFolderForWrites({}, -1);
+        ::close(held);
+        EXPECT_TRUE(told.contains(box)) << told.toStdString();
+        EXPECT_TRUE(told.contains(c.Told)) << told.toStdString();
+        EXPECT_EQ(target.GetCount(), 0) << "another company's state was read";
+        TEmailDirectory still(nullptr);
+        still.LoadFromFile(theirs);
+        EXPECT_EQ(still.GetCount(), 1);
+    }
 }
 
 TEST_F(MailboxFile, AMessageDeletedElsewhereRenumbersTheRest)

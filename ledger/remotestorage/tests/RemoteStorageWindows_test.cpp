@@ -33,6 +33,7 @@
 #include "RequiredTools.h"
 #include "ScriptedUi.h"
 #include "ShellServices.h"
+#include "SpecialFiles.h"
 #include "StorageWindowsTestSupport.h"
 #include "Stream.h"
 #include "TempDir.h"
@@ -631,6 +632,25 @@ TEST_F(FtpWindow, ConnectsWalksStoresRetrievesAndDeletes)
     EXPECT_NE(Shown(u"data"_s), nullptr);
 }
 
+// A read-only start that loaded nothing shows an empty store: sending it would store an empty
+// archive as the company's. The send is refused with a word and nothing reaches the server.
+TEST_F(FtpWindow, NothingIsSentFromAStartThatShowsNothing)
+{
+    Connect();
+    Select(u"backup"_s);
+    FWindow.OpenSelected();
+    const QStringList before = QDir(FPeer->File(u"root/backup"_s)).entryList(QDir::Files);
+    SetDataSetShowsNothing(true);
+    const auto shown = qScopeGuard([] { SetDataSetShowsNothing(false); });
+    const qsizetype asked = FUi.Questions().size();
+    FUi.AnswerMessage(kIdOk);
+    FWindow.AStoreDatabase->trigger();
+    EXPECT_EQ(QDir(FPeer->File(u"root/backup"_s)).entryList(QDir::Files), before);
+    ASSERT_EQ(FUi.Questions().size(), asked + 1);
+    EXPECT_TRUE(FUi.Questions().back().Text.contains(u"nie wczytał danych firmy"_s));
+    EXPECT_FALSE(FUi.Questions().back().Text.contains(u".."_s));
+}
+
 TEST_F(FtpWindow, PromptsAbortsAndErrorsLeaveItUsable)
 {
     // No account chosen: nothing is sent.
@@ -1204,6 +1224,85 @@ TEST_F(RemoteWindows, ADatabaseBackupFoldsTheJournalIntoTheDataFile)
         EXPECT_NE(alone.FindContainer(customer.ObjectType())->FindObject(customer.Id()), nullptr)
             << file.toStdString();
     }
+}
+
+// "Utwórz kopię" of the data in a read-only start that loaded nothing: refused with a word, no
+// archive of the empty store made; a copy of the settings still is.
+TEST_F(RemoteWindows, BackupWindowMakesNoDataCopyInAStartThatShowsNothing)
+{
+    TBackupWnd window{FUi};
+    window.show();
+    SetDataSetShowsNothing(true);
+    const auto shown = qScopeGuard([] { SetDataSetShowsNothing(false); });
+    const QString backup = FDir.File(u"pusta.bck"_s);
+    window.EDestinationFile->setText(backup);
+    FUi.AnswerMessage(kIdOk);
+    window.BBackup->click();
+    EXPECT_FALSE(QFileInfo::exists(backup));
+    ASSERT_FALSE(FUi.Questions().empty());
+    EXPECT_TRUE(FUi.Questions().back().Text.contains(u"nie wczytał danych firmy"_s));
+    EXPECT_FALSE(FUi.Questions().back().Text.contains(u"pomyślnie"_s));
+    window.RBSettings->click();
+    const QString settings = FDir.File(u"ustawienia.ini"_s);
+    window.EDestinationFile->setText(settings);
+    FUi.AnswerMessage(kIdOk);
+    window.BBackup->click();
+    window.hide();
+    EXPECT_TRUE(QFileInfo::exists(settings));
+}
+
+// A backup chosen for a restore is read as the data files are: a link (to another company's
+// backup, say) or a pipe under the name chosen is named with what it is, never read through nor
+// waited on; the earlier choice is forgotten, and a file that became such after it was chosen
+// restores nothing.
+TEST_F(RemoteWindows, ABackupChosenForARestoreIsNoLinkNorPipe)
+{
+    TBackupWnd window{FUi};
+    window.show();
+    const QString good = FDir.File(u"dobra.ini"_s);
+    window.RBSettings->click();
+    window.EDestinationFile->setText(good);
+    FUi.AnswerMessage(kIdOk);
+    window.BBackup->click();
+    // A restore through the link would bring the saved city back.
+    const QString saved = Settings().CompanyCity;
+    Settings().CompanyCity = saved + u" (zmienione)"_s;
+    for (const TSpecialFile kind : SpecialFileKinds()) {
+        SCOPED_TRACE(SpecialFileName(kind));
+        const QString special = FDir.File(u"wybrana.ini"_s);
+        QFile::remove(special);
+        ASSERT_TRUE(MakeSpecialFile(kind, special, good));
+        FUi.AnswerOpenFile(FileDialogResult{{good}, 1});
+        window.SBSourceFile->click();
+        ASSERT_EQ(window.SourceKind, 2);
+        FUi.AnswerOpenFile(FileDialogResult{{special}, 1});
+        FUi.AnswerMessage(kIdOk);
+        EXPECT_TRUE(RunsHereWithoutHang([&] { window.SBSourceFile->click(); }, {special}));
+        EXPECT_TRUE(FUi.Questions().back().Text.contains(special));
+        EXPECT_TRUE(FUi.Questions().back().Text.contains(SpecialFileWords(kind)))
+            << FUi.Questions().back().Text.toStdString();
+        EXPECT_EQ(window.SourceKind, 0);
+        EXPECT_FALSE(window.BRestore->isEnabled());
+
+        // Chosen whole, then made a link or a pipe before the restore.
+        QFile::remove(special);
+        ASSERT_TRUE(QFile::copy(good, special));
+        FUi.AnswerOpenFile(FileDialogResult{{special}, 1});
+        window.SBSourceFile->click();
+        ASSERT_EQ(window.SourceKind, 2);
+        QFile::remove(special);
+        ASSERT_TRUE(MakeSpecialFile(kind, special, good));
+        FUi.AnswerMessage(kIdYes); // the restore's warning
+        FUi.AnswerMessage(kIdOk);
+        EXPECT_TRUE(RunsHereWithoutHang([&] { window.BRestore->click(); }, {special}));
+        EXPECT_TRUE(FUi.Questions().back().Text.contains(SpecialFileWords(kind)))
+            << FUi.Questions().back().Text.toStdString();
+        EXPECT_EQ(Settings().CompanyCity, saved + u" (zmienione)"_s);
+        EXPECT_TRUE(FUi.ScriptUsedUp());
+        QFile::remove(special);
+    }
+    window.hide();
+    Settings().CompanyCity = saved;
 }
 
 TEST_F(RemoteWindows, PromptPictures)

@@ -606,5 +606,14 @@ TEST_F(ShellFunctions, RemoteStorageSettingsFailureAsksUnlessSilent)
     EXPECT_TRUE(SaveRemoteStorageSettings(false));
     ASSERT_EQ(FUi.Questions().size(), 2u);
     EXPECT_TRUE(FUi.Questions()[0].Text.contains(u"remote.ini; komunikat błędu: dysk pełny"_s));
+    // A reason that is a sentence of its own ends the question's sentence once, not with "..".
+    SetRemoteStorageSettingsWriter([](const QString&) {
+        throw EWriteError(u"Plik pozostaje na swoim miejscu nietknięty."_s);
+    });
+    FUi.AnswerMessage(kIdYes);
+    EXPECT_TRUE(SaveRemoteStorageSettings(false));
+    EXPECT_TRUE(FUi.Questions().back().Text.contains(u"nietknięty. Jeśli"_s))
+        << FUi.Questions().back().Text.toStdString();
+    EXPECT_FALSE(FUi.Questions().back().Text.contains(u".."_s));
     SetRemoteStorageSettingsWriter({});
 }

@@ -148,40 +148,58 @@ TEST(DataFolderFiles, WhatIsNoRegularFileOfTheUsersOwnIsNamedNeverReadNorPutInPl
 }
 
 // A put-back from what a stopped replace left is the user's own regular file, the user's alone,
-// whatever mode the file it came from had; a link among the leftovers is named and stays a
-// leftover, never the data file.
+// whatever mode the file it came from had; a link among the leftovers, symbolic or hard (a file
+// of another place under a leftover's name too), is named and stays a leftover, never the data
+// file.
 TEST(DataFolderFiles, APutBackIsTheCheckedRegularFileTheUsersAlone)
 {
     UseLedgerFactory();
-    TempDir other;
-    SaveCompany(other, 3);
-    TempDir ours;
-    SaveCompany(ours, 2);
-    const QString path = ours.File(u"lg.dat"_s);
-    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0644), 0);
-    const QString left = ours.File(u".lg.dat.lgswap-Zz9Yy8"_s);
-    ASSERT_EQ(::rename(QFile::encodeName(path).constData(), QFile::encodeName(left).constData()),
-              0);
-    const QString link = ours.File(QString::fromUtf16(kLeftover));
-    ASSERT_TRUE(MakeSpecialFile(TSpecialFile::LinkOut, link, other.File(u"lg.dat"_s)));
-    // The link is the newer: by time alone it would be the one put back.
-    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(left).constData(),
-                          std::array<timespec, 2>{timespec{1000, 0}, timespec{1000, 0}}.data(), 0),
-              0);
-    TStarted started;
-    EXPECT_TRUE(RunsWithoutHang([&] { started = Start(path); }, {}));
-    EXPECT_EQ(started.Books, 2);
-    EXPECT_FALSE(started.ReadOnly);
-    EXPECT_TRUE(started.Told.contains(link) &&
-                started.Told.contains(NotOwnFileCause(TNotOwnFile::Link)))
-        << started.Told.toStdString();
-    EXPECT_TRUE(S_ISREG(ModeOf(path)));
-    EXPECT_EQ(ModeOf(path) & 07777, 0600u);
-    EXPECT_TRUE(IsSymLink(link));
-    TLgDBStorage reloaded;
-    reloaded.LoadDataFile(path);
-    reloaded.ReplayJournal(path, true);
-    EXPECT_EQ(Books(reloaded), 3) << "the put-back data and the edit committed after it";
+    const struct
+    {
+        const char* Name;
+        TNotOwnFile Kind;
+    } cases[] = {{"symbolic link", TNotOwnFile::Link}, {"hard link", TNotOwnFile::OtherNames}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TempDir other;
+        SaveCompany(other, 3);
+        TempDir ours;
+        SaveCompany(ours, 2);
+        const QString path = ours.File(u"lg.dat"_s);
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0644), 0);
+        const QString left = ours.File(u".lg.dat.lgswap-Zz9Yy8"_s);
+        ASSERT_EQ(
+            ::rename(QFile::encodeName(path).constData(), QFile::encodeName(left).constData()), 0);
+        const QString link = ours.File(QString::fromUtf16(kLeftover));
+        const QString theirs = other.File(u"lg.dat"_s);
+        if (c.Kind == TNotOwnFile::Link) {
+            ASSERT_TRUE(MakeSpecialFile(TSpecialFile::LinkOut, link, theirs));
+        } else {
+            ASSERT_EQ(
+                ::link(QFile::encodeName(theirs).constData(), QFile::encodeName(link).constData()),
+                0);
+        }
+        const QByteArray theirBytes = other.Read(u"lg.dat"_s);
+        // The link is the newer: by time alone it would be the one put back.
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(left).constData(),
+                              std::array<timespec, 2>{timespec{1000, 0}, timespec{1000, 0}}.data(),
+                              0),
+                  0);
+        TStarted started;
+        EXPECT_TRUE(RunsWithoutHang([&] { started = Start(path); }, {}));
+        EXPECT_EQ(started.Books, 2);
+        EXPECT_FALSE(started.ReadOnly);
+        EXPECT_TRUE(started.Told.contains(link) && started.Told.contains(NotOwnFileCause(c.Kind)))
+            << started.Told.toStdString();
+        EXPECT_TRUE(S_ISREG(ModeOf(path)));
+        EXPECT_EQ(ModeOf(path) & 07777, 0600u);
+        EXPECT_TRUE(IsSymLink(link) || QFileInfo(link).isFile());
+        EXPECT_EQ(other.Read(u"lg.dat"_s), theirBytes);
+        TLgDBStorage reloaded;
+        reloaded.LoadDataFile(path);
+        reloaded.ReplayJournal(path, true);
+        EXPECT_EQ(Books(reloaded), 3) << "the put-back data and the edit committed after it";
+    }
 }
 
 // A copy of a company's files takes only the user's own regular files: one that is no such file

@@ -1,4 +1,5 @@
 #include "DataSetFiles.h"
+#include "FileSystemFaults.h"
 #include "MultiStorage.h"
 #include "TempDir.h"
 
@@ -8,8 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -52,15 +57,22 @@ TEST_F(MultiStorageTest, OnlyThreeDigitFoldersWithInfoAreCompanies)
     EXPECT_EQ(Storage.GetDataFolder(), Dir.Path() + u'/');
 }
 
-TEST_F(MultiStorageTest, ModeFileSelectsTheNamedCompanyOrTheFirst)
+TEST_F(MultiStorageTest, ModeFileSelectsTheNamedCompanyOnly)
 {
     Company(u"001"_s);
     Company(u"003"_s);
     Dir.Write(u"multistorage.info"_s, "[INFO]\r\nMode=2\r\nSelectedItem=004\r\n");
     Storage.Load();
     EXPECT_EQ(Storage.Mode, TMultiStorageMode::Multiple);
-    ASSERT_NE(Storage.SelectedItem, nullptr);
+    EXPECT_EQ(Storage.SelectedItem, nullptr) << "no other company in place of the chosen one";
+    EXPECT_EQ(Storage.RefusedSelection.Folder, Dir.File(u"004"_s));
+    EXPECT_EQ(Storage.RefusedSelection.Why, u"folder nie istnieje"_s);
+    EXPECT_TRUE(Storage.GetDataFolder().isEmpty());
+    Dir.Write(u"multistorage.info"_s, "[INFO]\r\nMode=2\r\n");
+    Storage.Load();
+    ASSERT_NE(Storage.SelectedItem, nullptr) << "none chosen: the first";
     EXPECT_EQ(Storage.SelectedItem->Name, u"001"_s);
+    EXPECT_TRUE(Storage.RefusedSelection.Folder.isEmpty());
     Dir.Write(u"multistorage.info"_s, "[INFO]\r\nMode=7\r\nSelectedItem=003\r\n");
     Storage.Load();
     EXPECT_EQ(Storage.Mode, TMultiStorageMode::Single);
@@ -76,6 +88,77 @@ TEST_F(MultiStorageTest, ModeFileSelectsTheNamedCompanyOrTheFirst)
     EXPECT_EQ(again.SelectedItem->Name, u"003"_s);
     again.SelectedItem = nullptr;
     EXPECT_TRUE(again.GetDataFolder().isEmpty());
+}
+
+// A chosen company folder that cannot be worked in is named with why and never replaced by
+// another; none of them is listed. A link within the data folder is the user's own folder.
+// Mode 000 does not stop root: as root the faults make the folder refuse its opens.
+TEST_F(MultiStorageTest, AChosenCompanyFolderThatCannotBeOpenedIsRefusedWithWhy)
+{
+    TempDir outside;
+    outside.Write(u"info"_s, "[INFO]\r\nDescription=Obca\r\n");
+    const struct
+    {
+        const char* Name;
+        std::function<void(const QString&)> Make;
+        const char* Why; // empty: opened
+    } cases[] = {
+        {"mode 000",
+         [&](const QString& folder) {
+             Company(u"002"_s);
+             ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0), 0);
+         },
+         "folderu nie można otworzyć"},
+        {"FIFO",
+         [](const QString& folder) {
+             ASSERT_EQ(::mkfifo(QFile::encodeName(folder).constData(), 0600), 0);
+         },
+         "pod tą nazwą jest potok nazwany (FIFO), a nie folder"},
+        {"a file", [&](const QString&) { Dir.Write(u"002"_s, "x"); },
+         "pod tą nazwą jest plik, a nie folder"},
+        {"link out",
+         [&](const QString& folder) { ASSERT_TRUE(QFile::link(outside.Path(), folder)); },
+         "poza folderem danych programu"},
+        {"link to nowhere",
+         [&](const QString& folder) { ASSERT_TRUE(QFile::link(Dir.File(u"none"_s), folder)); },
+         "do miejsca, którego nie ma"},
+        {"without info", [](const QString& folder) { ASSERT_TRUE(QDir().mkpath(folder)); },
+         "pliku „info” z opisem firmy nie można odczytać: nie ma go"},
+        {"missing", [](const QString&) {}, "folder nie istnieje"},
+        {"link within",
+         [&](const QString& folder) {
+             Company(u"inner"_s);
+             ASSERT_TRUE(QFile::link(Dir.File(u"inner"_s), folder));
+         },
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QDir(Dir.Path()).removeRecursively();
+        QDir().mkpath(Dir.Path());
+        Company(u"001"_s);
+        const QString folder = Dir.File(u"002"_s);
+        c.Make(folder);
+        Dir.Write(u"multistorage.info"_s, "[INFO]\r\nMode=2\r\nSelectedItem=002\r\n");
+        const std::optional<ScopedEnv> fault =
+            ::geteuid() == 0 && std::string(c.Name) == "mode 000"
+                ? std::make_optional<ScopedEnv>(kNoAccessFolderVariable, QFile::encodeName(folder))
+                : std::nullopt;
+        Storage.Load();
+        ::chmod(QFile::encodeName(folder).constData(), 0700);
+        if (!*c.Why) {
+            ASSERT_NE(Storage.SelectedItem, nullptr);
+            EXPECT_EQ(Storage.SelectedItem->Name, u"002"_s);
+            EXPECT_TRUE(Storage.RefusedSelection.Folder.isEmpty());
+            continue;
+        }
+        EXPECT_EQ(Storage.SelectedItem, nullptr);
+        EXPECT_EQ(Storage.Mode, TMultiStorageMode::Multiple);
+        EXPECT_EQ(Names(), QStringList{u"001"_s});
+        EXPECT_EQ(Storage.RefusedSelection.Folder, folder);
+        EXPECT_TRUE(Storage.RefusedSelection.Why.contains(QString::fromUtf8(c.Why)))
+            << Storage.RefusedSelection.Why.toStdString();
+    }
 }
 
 TEST_F(MultiStorageTest, NewNumbersSkipListedAndExistingFolders)

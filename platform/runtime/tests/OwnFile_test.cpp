@@ -1,5 +1,6 @@
 // The opening of a file of the user's own data: only the user's own regular file is opened,
 // never through a link, never waiting on a pipe; what stands there instead is told by what it is.
+#include "AtomicFile.h"
 #include "Exception.h"
 #include "IniFile.h"
 #include "OwnFile.h"
@@ -11,9 +12,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <fcntl.h>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -158,6 +161,98 @@ TEST(OwnFile, TheUsersOwnRegularFileOpensAsAnyOther)
     ASSERT_EQ(::fstat(made, &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0600u);
     ::close(made);
+}
+
+// What the program takes as its own file to move or remove has this one name: a hard link (to a
+// file of another place, say) is told as such, as a symbolic link or a pipe is, without a hang.
+TEST(OwnFile, AFileWithAnotherNameIsNoSoleOwnFile)
+{
+    TempDir dir;
+    TempDir other;
+    const QString theirs = other.Write(u"lg.dat"_s, "another company");
+    const struct
+    {
+        const char* Name;
+        std::function<bool(const QString&)> Make;
+        TNotOwnFile Kind;
+    } cases[] = {
+        {"its own",
+         [&](const QString& path) { return !dir.Write(QFileInfo(path).fileName(), "x").isEmpty(); },
+         TNotOwnFile::None},
+        {"hard link",
+         [&](const QString& path) {
+             return ::link(QFile::encodeName(theirs).constData(),
+                           QFile::encodeName(path).constData()) == 0;
+         },
+         TNotOwnFile::OtherNames},
+        {"symbolic link",
+         [&](const QString& path) { return MakeSpecialFile(TSpecialFile::LinkOut, path, theirs); },
+         TNotOwnFile::Link},
+        {"pipe",
+         [&](const QString& path) { return MakeSpecialFile(TSpecialFile::Pipe, path, theirs); },
+         TNotOwnFile::Pipe},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString path =
+            dir.File(u".lg.dat.lgswap-"_s + QString::fromLatin1(c.Name).left(1) + u"b12Cd"_s);
+        ASSERT_TRUE(c.Make(path));
+        TNotOwnFile notOwn = TNotOwnFile::None;
+        int fd = -1;
+        EXPECT_TRUE(
+            RunsWithoutHang([&] { fd = OpenSoleOwnFile(path, O_RDONLY, &notOwn); }, {path}));
+        EXPECT_EQ(int(notOwn), int(c.Kind));
+        EXPECT_EQ(fd >= 0, c.Kind == TNotOwnFile::None);
+        if (fd >= 0)
+            ::close(fd);
+    }
+    EXPECT_TRUE(NotOwnFileCause(TNotOwnFile::OtherNames).contains(u"dowiązanie twarde"_s));
+    EXPECT_EQ(QFile(theirs).size(), 15) << "the other place's file stays";
+}
+
+// Under the held folder no link on the way to a file is followed, for a read or a write: a
+// company's sub-folder that is a link out (to another place) is refused and nothing there is
+// read or written. What stands under a folder's name is told as what it is.
+TEST(OwnFile, UnderTheHeldFolderNoLinkOnTheWayIsFollowed)
+{
+    TempDir dir;
+    TempDir other;
+    other.Write(u"state"_s, "theirs");
+    const QString company = dir.File(u"company"_s);
+    ASSERT_TRUE(QDir().mkpath(company + u"/Own"_s));
+    ASSERT_TRUE(QFile::link(other.Path(), company + u"/Remote"_s));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(company + u"/Pipe"_s).constData(), 0600), 0);
+    const int held = ::open(QFile::encodeName(company).constData(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(held, 0);
+    HoldFolderForWrites(company, held);
+    const TWholeFile read = TryReadOwnFile(company + u"/Remote/state"_s);
+    EXPECT_EQ(read.Error, ELOOP);
+    EXPECT_TRUE(read.Bytes.isEmpty());
+    EXPECT_THROW(AtomicWriteFile(company + u"/Remote/new"_s, "ours"), Exception);
+    AtomicWriteFile(company + u"/Own/new"_s, "ours");
+    EXPECT_EQ(TryReadOwnFile(company + u"/Own/new"_s).Bytes, "ours");
+    HoldFolderForWrites({}, -1);
+    ::close(held);
+    EXPECT_FALSE(QFileInfo::exists(other.File(u"new"_s)));
+
+    const struct
+    {
+        const char* Name;
+        const char* Told; // empty: the user's own folder
+    } folders[] = {{"Own", ""},
+                   {"Remote", "dowiązanie symboliczne, a nie folder"},
+                   {"Pipe", "potok nazwany (FIFO), a nie folder"},
+                   {"Own/new", "plik, a nie folder"}};
+    for (const auto& f : folders) {
+        SCOPED_TRACE(f.Name);
+        const int place =
+            ::open(QFile::encodeName(company + u'/' + QString::fromLatin1(f.Name)).constData(),
+                   O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        ASSERT_GE(place, 0);
+        EXPECT_TRUE(NotOwnFolderCause(place).contains(QString::fromUtf8(f.Told)));
+        EXPECT_EQ(NotOwnFolderCause(place).isEmpty(), !*f.Told);
+        ::close(place);
+    }
 }
 
 } // namespace
