@@ -5,6 +5,7 @@
 #include "DateTimeFormat.h"
 #include "InputGuard.h"
 #include "NamedControls.h"
+#include "NotePlace.h"
 #include "NumberUtils.h"
 #include "SmartListModel.h"
 #include "SmartListView.h"
@@ -97,11 +98,27 @@ QString UnruledKind(const QWidget& control)
     return {};
 }
 
-// A refused field's note stands by its field, inside its window, over not the field itself.
-void FindMisplacedNote(const QLabel& note, const QLineEdit& edit, const QString& typed,
-                       const std::function<void(QString, QString)>& find)
+// How far note stands from field, in pixels across and down, in the field's window.
+int DistanceToField(const QLabel& note, const QLineEdit& field)
 {
-    if (const QString fault = NotePlaceFault(note, edit); !fault.isEmpty())
+    const QWidget& window = NoteWindow(field);
+    const QRect at(field.mapTo(&window, QPoint(0, 0)), field.size());
+    const QRect place = NoteRect(note, field);
+    return std::max({0, place.left() - at.right(), at.left() - place.right()}) +
+           std::max({0, place.top() - at.bottom(), at.top() - place.bottom()});
+}
+
+// A refused field's note stands by its field, inside its window, over not the field itself; a
+// note of its own just outside the window, across from the field, only where inside is not
+// demanded.
+void FindMisplacedNote(const QLabel& note, const QLineEdit& edit, const QString& typed,
+                       const std::function<void(QString, QString)>& find, bool inside = false)
+{
+    QString fault = NotePlaceFault(note, edit);
+    if (fault.isEmpty() && inside && note.isWindow())
+        fault = u"the note stands outside its window, %1 px from its field"_s.arg(
+            DistanceToField(note, edit));
+    if (!fault.isEmpty())
         find(NameOf(edit), u"the note of „%1”: %2"_s.arg(typed, fault));
 }
 
@@ -664,7 +681,7 @@ std::vector<TypedFieldFinding> CheckRefusalNotes(QWidget& window, const QString&
         if (!guard->Note()) {
             find(NameOf(*edit), u"„%1” refused without the reason shown"_s.arg(cases.front()));
         } else {
-            FindMisplacedNote(*guard->Note(), *edit, cases.front(), find);
+            FindMisplacedNote(*guard->Note(), *edit, cases.front(), find, true);
             FindMoved(before, window, NameOf(*edit), cases.front(), find);
             if (!screenshotPrefix.isEmpty())
                 SaveScreenshot(window, screenshotPrefix + u'-' + edit->objectName());

@@ -62,7 +62,8 @@ std::vector<TypedFieldFinding> CheckTypedFields(QWidget& window,
 
 // For each guarded field of the shown window that can be typed (its page shown in turn), its
 // first RefusalCase typed and the field left: the note must stand beside the field (NotePlaceFault)
-// and no widget of the window may move, while it shows and after Esc took it away. With
+// inside the window, never as a window of its own outside it, and no widget of the window may
+// move, while it shows and after Esc took it away. With
 // screenshotPrefix, a picture of the window with each note is saved under that name and the
 // field's. fieldCount, when given, receives the number of fields refused.
 std::vector<TypedFieldFinding>
