@@ -28,6 +28,7 @@
 #include <QLocale>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -108,12 +109,21 @@ int DistanceToField(const QLabel& note, const QLineEdit& field)
            std::max({0, place.top() - at.bottom(), at.top() - place.bottom()});
 }
 
+// While a walk runs that asks for them: the fields whose notes stand as windows of their own
+// outside their windows, as "window / field".
+QStringList* gNotesOutside = nullptr;
+
 // A refused field's note stands by its field, inside its window, over not the field itself; a
 // note of its own just outside the window, across from the field, only where inside is not
-// demanded.
+// demanded (and then told to the walk that asks).
 void FindMisplacedNote(const QLabel& note, const QLineEdit& edit, const QString& typed,
                        const std::function<void(QString, QString)>& find, bool inside = false)
 {
+    if (note.isWindow() && gNotesOutside) {
+        const QWidget& whole =
+            PartOfAnotherControl(edit) ? *edit.parentWidget() : static_cast<const QWidget&>(edit);
+        *gNotesOutside << u"%1 / %2"_s.arg(NameOf(*edit.window()), whole.objectName());
+    }
     QString fault = NotePlaceFault(note, edit);
     if (fault.isEmpty() && inside && note.isWindow())
         fault = u"the note stands outside its window, %1 px from its field"_s.arg(
@@ -544,8 +554,10 @@ bool PressAccepting(QWidget& window)
 
 std::vector<TypedFieldFinding> CheckTypedFields(QWidget& window,
                                                 const std::function<bool(QWidget&)>& accept,
-                                                int* fieldCount, QStringList* takingAMinus)
+                                                int* fieldCount, QStringList* takingAMinus,
+                                                QStringList* notesOutside)
 {
+    const QScopedValueRollback outside(gNotesOutside, notesOutside);
     std::vector<TypedFieldFinding> findings;
     const QString windowName = NameOf(window);
     const auto find = [&](const QString& field, const QString& problem) {
