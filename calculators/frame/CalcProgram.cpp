@@ -21,6 +21,7 @@
 #include "WindowPictures.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLocale>
@@ -29,6 +30,7 @@
 #include <QPushButton>
 #include <QQueue>
 #include <QTimer>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -74,7 +76,9 @@ QStringList PrinterDialogTexts(QWidget* owner)
 }
 
 // The answers a test gives, in order, to the message boxes the program shows next: each box is
-// answered by its button of that text once it shows, as the user would press it.
+// answered by its button of that text once it shows, as the user would press it. "×" first
+// presses the close box of the window the box asks over, as the window system does, with the box
+// still up; the next answer is then given to the same box.
 class ScriptedAnswers : public QObject
 {
 public:
@@ -88,7 +92,18 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         auto* box = event->type() == QEvent::Show ? qobject_cast<QMessageBox*>(watched) : nullptr;
-        if (!box || FButtons.isEmpty())
+        if (!box)
+            return false;
+        if (!FButtons.isEmpty() && FButtons.head() == u"×"_s) {
+            FButtons.dequeue();
+            if (QWidget* owner = box->parentWidget())
+                QTimer::singleShot(0, owner->window(), [owner = owner->window()] {
+                    QCloseEvent close;
+                    if (QWindow* handle = owner->windowHandle())
+                        QApplication::sendEvent(handle, &close);
+                });
+        }
+        if (FButtons.isEmpty())
             return false;
         for (QAbstractButton* button : box->buttons())
             if (button->text().remove(u'&') == FButtons.head()) {
@@ -196,7 +211,9 @@ int Run(QApplication& application, QtUiServices& ui, const CalcProgramSpec& spec
             window->raise();
             window->activateWindow();
         },
-        [window] { return window->close(); });
+        // Qt answers a close of a window already closing (its close question up) with "closed"
+        // while the window stays: the program goes only once its window has gone.
+        [window] { return window->close() && !window->isVisible(); });
     commands.SetLauncher(CalcLauncherOf(QCoreApplication::arguments()));
     if (PrintsToFile())
         AddTestCommands(commands, window);

@@ -542,6 +542,28 @@ TEST(CalcProgramsAloneTest, TypedFiguresAreKeptUnlessTheUserDropsThem)
         EXPECT_TRUE(QFile::exists(RateTablePath(kind))) << int(kind);
 }
 
+// The tax interest calculator as the user starts it, its amount typed and calculated: the
+// window's close box pressed while the window's own question is up (asked as the window closes,
+// asked at Esc) leaves the question to answer, and "Nie" keeps the program with its figures.
+TEST(CalcProgramsAloneTest, TheCloseBoxLeavesTheWindowsQuestionToAnswer)
+{
+    TempDir sockets;
+    ScopedEnv runtime("XDG_RUNTIME_DIR", QFile::encodeName(sockets.Path()));
+    ScopedXdgHome home;
+    const TCalcType type = cvtTaxInterest;
+    RunningCalc calc(type);
+    ASSERT_TRUE(calc.Running()) << calc.Errors().toStdString();
+    const std::optional<QString> shown = Ask(type, "print\tEAmount=365000");
+    ASSERT_TRUE(shown.has_value() && !shown->isEmpty()) << calc.Errors().toStdString();
+    for (const QByteArray way : {"close", "esc"}) {
+        SCOPED_TRACE(way.toStdString());
+        EXPECT_EQ(Ask(type, "answer\t" + u"×"_s.toUtf8()), u"1"_s);
+        EXPECT_EQ(Ask(type, "answer\tNie"), u"1"_s);
+        EXPECT_EQ(Ask(type, "leave\t" + way), u"0"_s) << "Nie keeps the window";
+        EXPECT_EQ(Ask(type, "print"), shown) << calc.Errors().toStdString();
+    }
+}
+
 // A first start in an empty home: the interest calculators find the rate tables shipped beside
 // them, start without a warning and keep them as the user's tables.
 TEST(CalcProgramsAloneTest, AFirstStartNeedsNoFileOfTheUsers)

@@ -21,9 +21,11 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -194,9 +196,17 @@ QRect ValueArea(const QWidget& w)
                              &option, &w)
             .intersected(w.rect());
     }
-    if (qobject_cast<const QLineEdit*>(&w) || qobject_cast<const QAbstractSpinBox*>(&w) ||
-        qobject_cast<const QComboBox*>(&w) || qobject_cast<const QTextEdit*>(&w) ||
-        qobject_cast<const QPlainTextEdit*>(&w))
+    // An edit: whether it is empty, and whether it takes no typing.
+    std::optional<std::pair<bool, bool>> edit;
+    if (const auto* line = qobject_cast<const QLineEdit*>(&w))
+        edit.emplace(line->text().isEmpty(), line->isReadOnly());
+    else if (const auto* text = qobject_cast<const QTextEdit*>(&w))
+        edit.emplace(text->document()->isEmpty(), text->isReadOnly());
+    else if (const auto* plain = qobject_cast<const QPlainTextEdit*>(&w))
+        edit.emplace(plain->document()->isEmpty(), plain->isReadOnly());
+    if (edit)
+        return edit->first && (edit->second || !w.isEnabled()) ? QRect() : w.rect();
+    if (qobject_cast<const QAbstractSpinBox*>(&w) || qobject_cast<const QComboBox*>(&w))
         return w.rect();
     return {};
 }

@@ -11,9 +11,10 @@ class QWidget;
 
 // Where a refused field's note lies over its window, beside the field (under it, above it, right
 // of it, left of it, in that order) where it covers no other control, else beside it where it
-// hides no other field's value (over captions, frames, empty room; narrower and taller where it
-// must) and covers least: it never takes a place from another control, so nothing moves as it
-// comes or goes. A grid cell's note may lie over the other cells of its grid.
+// hides no other field's value (over captions, frames, empty room, an empty field that cannot be
+// typed into; narrower and taller where it must) and covers least: it never takes a place from
+// another control, so nothing moves as it comes or goes. A grid cell's note may lie over the
+// other cells of its grid.
 struct TNotePlace
 {
     QRect Rect; // in the window's coordinates
@@ -57,7 +58,8 @@ std::vector<TControlPlace> ControlsAround(const QWidget& window, const QWidget& 
 
 // Where w shows a value the user reads or sets, in w's coordinates: the whole of a line edit, a
 // spin box (a date's too), a combo box, a text box; the mark and the text of a check box or an
-// option. Empty for what is no field.
+// option. Empty for what is no field, and for an edit that shows nothing and cannot be typed
+// into (disabled or read only, and empty).
 QRect ValueArea(const QWidget& w);
 
 // Where note lies in the coordinates of field's window (NoteWindow), whether a child of it or a

@@ -3,14 +3,16 @@
 #include "ScriptedUi.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QObject>
 
 #include <functional>
 #include <utility>
 
-// The services of a test whose user, with the next message box up, does something else first
-// (a close of the program's meanwhile, say), then answers it from the script.
+// The services of a test whose user, with the next message box (or window run modally) up, does
+// something else first (a close of the program's meanwhile, say), then answers it from the
+// script.
 class HeldUi : public ScriptedUi
 {
 public:
@@ -18,6 +20,9 @@ public:
 
     // Runs once, while the next message box is up.
     std::function<void()> WhileUp;
+    // Runs once, while the next window run modally is up: shown, as the user sees it, and
+    // answered from the script after (unless it went meanwhile).
+    std::function<void()> WhileModalUp;
 
 protected:
     int AskMessage(const QString& text, unsigned flags, const QString& caption) override
@@ -25,6 +30,18 @@ protected:
         if (const std::function<void()> meanwhile = std::exchange(WhileUp, {}))
             meanwhile();
         return ScriptedUi::AskMessage(text, flags, caption);
+    }
+    int AskModal(QDialog& dialog) override
+    {
+        if (const std::function<void()> meanwhile = std::exchange(WhileModalUp, {})) {
+            dialog.show();
+            QCoreApplication::processEvents();
+            meanwhile();
+            if (!dialog.isVisible())
+                return dialog.result();
+            dialog.hide();
+        }
+        return ScriptedUi::AskModal(dialog);
     }
 };
 

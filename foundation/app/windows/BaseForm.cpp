@@ -28,6 +28,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QStyleHints>
@@ -265,6 +266,23 @@ bool IsMoveThroughList(const QWidget& control, const QEvent& event)
            MovesThroughList(static_cast<const QKeyEvent&>(event));
 }
 
+// The windows in their own close event, asking whether to go (their close question, a question
+// of their leaving): Qt takes a window already closing for closed.
+QList<const QWidget*>& WindowsClosing()
+{
+    static QList<const QWidget*> closing;
+    return closing;
+}
+
+// The window a window system's handle shows; null for none of the program's widgets.
+const QWidget* WindowOfHandle(const QWindow& handle)
+{
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        if (window->windowHandle() == &handle)
+            return window;
+    return nullptr;
+}
+
 // Qt's quit, as the program asks for it on the main thread.
 void QuitAgain()
 {
@@ -302,6 +320,18 @@ protected:
                 (TCloseUnderway::StopsTheProgramsClose(QuitAgain) || TCloseUnderway::Anywhere())) {
                 event->ignore();
                 return true;
+            }
+            return false;
+        case QEvent::Close:
+            // A close box pressed while the window asks as it closes: Qt takes a widget already
+            // closing for closed and would take the window away with the question left up. The
+            // question stays to be answered.
+            if (auto* handle = qobject_cast<QWindow*>(watched)) {
+                const QWidget* window = WindowOfHandle(*handle);
+                if (window && window->isVisible() && WindowsClosing().contains(window)) {
+                    event->ignore();
+                    return true;
+                }
             }
             return false;
         case QEvent::Polish:
@@ -715,6 +745,8 @@ void TBaseForm::closeEvent(QCloseEvent* event)
         return;
     }
     const TCloseUnderway underway(*this);
+    WindowsClosing().push_back(this);
+    const auto closed = qScopeGuard([this] { WindowsClosing().removeOne(this); });
     if (isVisible() && !FCloseQuestion.MayLeave(InputUi())) {
         event->ignore();
         return;

@@ -1,6 +1,7 @@
 #include "OpenWindows.h"
 
 #include "BaseForm.h"
+#include "CustomMessageWnd.h"
 #include "StoppableSlot.h"
 #include "UiServices.h"
 
@@ -163,13 +164,15 @@ bool TCloseUnderway::Anywhere()
     return !ClosesUnderway().isEmpty();
 }
 
-// The marks of the questions up, innermost last; none for a window base run modally.
+// The marks of the questions up, innermost last; none for a window base run modally, which the
+// program's closes leave as its close box does, but for the program's own message windows:
+// those are questions, as a message box is.
 class TCloseUnderway::TQuestionWatch : public UiServices::QuestionWatch
 {
 public:
     void Asking(const QDialog* dialog) override
     {
-        if (IsWindowBase(dialog))
+        if (IsWindowBase(dialog) && !qobject_cast<const TCustomMessageWndBase*>(dialog))
             FMarks.emplace_back();
         else
             FMarks.emplace_back(new TCloseUnderway(AskingWindow(dialog), true));

@@ -46,11 +46,11 @@ public:
     // none while a close of the program's began before the question (the main window's, asking
     // its windows), as that one goes on by itself.
     static bool StopsTheProgramsClose(std::function<void()> carryOn);
-    // From now on every question of the UI services (a message box, a file dialog, a dialog but
-    // a window base, which the program's close asks and leaves itself) marks its window as
-    // asking while it is up: the dialog's owner, else the active window (in the main window's
-    // area, its active one). A question while no window is active stops the program's closes
-    // too, and keeps none.
+    // From now on every question of the UI services (a message box, a file dialog, one of the
+    // program's own message windows, a dialog but another window base, which the program's close
+    // asks and leaves itself) marks its window as asking while it is up: the dialog's owner, else
+    // the active window (in the main window's area, its active one). A question while no window is
+    // active stops the program's closes too, and keeps none.
     static void WatchQuestions();
 
 private:

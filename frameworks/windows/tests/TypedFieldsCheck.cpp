@@ -5,6 +5,7 @@
 #include "DateTimeFormat.h"
 #include "InputGuard.h"
 #include "NamedControls.h"
+#include "NotePlace.h"
 #include "NumberUtils.h"
 #include "SmartListModel.h"
 #include "SmartListView.h"
@@ -27,6 +28,7 @@
 #include <QLocale>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -97,11 +99,36 @@ QString UnruledKind(const QWidget& control)
     return {};
 }
 
-// A refused field's note stands by its field, inside its window, over not the field itself.
-void FindMisplacedNote(const QLabel& note, const QLineEdit& edit, const QString& typed,
-                       const std::function<void(QString, QString)>& find)
+// How far note stands from field, in pixels across and down, in the field's window.
+int DistanceToField(const QLabel& note, const QLineEdit& field)
 {
-    if (const QString fault = NotePlaceFault(note, edit); !fault.isEmpty())
+    const QWidget& window = NoteWindow(field);
+    const QRect at(field.mapTo(&window, QPoint(0, 0)), field.size());
+    const QRect place = NoteRect(note, field);
+    return std::max({0, place.left() - at.right(), at.left() - place.right()}) +
+           std::max({0, place.top() - at.bottom(), at.top() - place.bottom()});
+}
+
+// While a walk runs that asks for them: the fields whose notes stand as windows of their own
+// outside their windows, as "window / field".
+QStringList* gNotesOutside = nullptr;
+
+// A refused field's note stands by its field, inside its window, over not the field itself; a
+// note of its own just outside the window, across from the field, only where inside is not
+// demanded (and then told to the walk that asks).
+void FindMisplacedNote(const QLabel& note, const QLineEdit& edit, const QString& typed,
+                       const std::function<void(QString, QString)>& find, bool inside = false)
+{
+    if (note.isWindow() && gNotesOutside) {
+        const QWidget& whole =
+            PartOfAnotherControl(edit) ? *edit.parentWidget() : static_cast<const QWidget&>(edit);
+        *gNotesOutside << u"%1 / %2"_s.arg(NameOf(*edit.window()), whole.objectName());
+    }
+    QString fault = NotePlaceFault(note, edit);
+    if (fault.isEmpty() && inside && note.isWindow())
+        fault = u"the note stands outside its window, %1 px from its field"_s.arg(
+            DistanceToField(note, edit));
+    if (!fault.isEmpty())
         find(NameOf(edit), u"the note of „%1”: %2"_s.arg(typed, fault));
 }
 
@@ -527,8 +554,10 @@ bool PressAccepting(QWidget& window)
 
 std::vector<TypedFieldFinding> CheckTypedFields(QWidget& window,
                                                 const std::function<bool(QWidget&)>& accept,
-                                                int* fieldCount, QStringList* takingAMinus)
+                                                int* fieldCount, QStringList* takingAMinus,
+                                                QStringList* notesOutside)
 {
+    const QScopedValueRollback outside(gNotesOutside, notesOutside);
     std::vector<TypedFieldFinding> findings;
     const QString windowName = NameOf(window);
     const auto find = [&](const QString& field, const QString& problem) {
@@ -664,7 +693,7 @@ std::vector<TypedFieldFinding> CheckRefusalNotes(QWidget& window, const QString&
         if (!guard->Note()) {
             find(NameOf(*edit), u"„%1” refused without the reason shown"_s.arg(cases.front()));
         } else {
-            FindMisplacedNote(*guard->Note(), *edit, cases.front(), find);
+            FindMisplacedNote(*guard->Note(), *edit, cases.front(), find, true);
             FindMoved(before, window, NameOf(*edit), cases.front(), find);
             if (!screenshotPrefix.isEmpty())
                 SaveScreenshot(window, screenshotPrefix + u'-' + edit->objectName());

@@ -54,15 +54,19 @@ bool PressAccepting(QWidget& window);
 // Messages the accepting action shows are answered by the caller's desktop services.
 // fieldCount, when given, receives the number of guarded fields and cells typed into;
 // takingAMinus, when given, has "window / field" appended for each number field that takes a
-// minus, for a reader to judge which of them hold what cannot be negative.
+// minus, for a reader to judge which of them hold what cannot be negative; notesOutside, when
+// given, has "window / field" (the field's object name, a spin box's for its edit) appended for
+// each refusal whose note stands as a window of its own outside the window.
 std::vector<TypedFieldFinding> CheckTypedFields(QWidget& window,
                                                 const std::function<bool(QWidget&)>& accept = {},
                                                 int* fieldCount = nullptr,
-                                                QStringList* takingAMinus = nullptr);
+                                                QStringList* takingAMinus = nullptr,
+                                                QStringList* notesOutside = nullptr);
 
 // For each guarded field of the shown window that can be typed (its page shown in turn), its
 // first RefusalCase typed and the field left: the note must stand beside the field (NotePlaceFault)
-// and no widget of the window may move, while it shows and after Esc took it away. With
+// inside the window, never as a window of its own outside it, and no widget of the window may
+// move, while it shows and after Esc took it away. With
 // screenshotPrefix, a picture of the window with each note is saved under that name and the
 // field's. fieldCount, when given, receives the number of fields refused.
 std::vector<TypedFieldFinding>

@@ -1053,6 +1053,31 @@ TEST_F(BookWindowScenarios, NewBookRefusalNotesMoveNothing)
     properties.FBook = nullptr;
 }
 
+// The entry editor as the book opens it for a new sale: a refused text in any of its typed fields
+// (the book's free column among them) shows its note beside the field, inside the editor, and
+// moves nothing of the window.
+TEST_F(BookWindowScenarios, EntryEditorNotesStandBesideTheirFields)
+{
+    QTemporaryDir folder;
+    const std::uint32_t id = StoreBookInCompany(folder);
+    TestBookWindows windows(FUi, FPrinting, FSignature);
+    TBookWnd& wnd = ShowBook(windows, id);
+    int fields = 0;
+    std::vector<TypedFieldFinding> findings;
+    FUi.AnswerModal([&](QDialog& dialog) {
+        auto& editor = static_cast<TBookItemWnd&>(dialog);
+        editor.show();
+        QApplication::processEvents();
+        findings = CheckRefusalNotes(editor, u"entry-note"_s, &fields);
+        editor.hide();
+        return int(QDialog::Rejected);
+    });
+    wnd.BookItemsFrame->AAddSales->trigger();
+    EXPECT_GE(fields, 3);
+    EXPECT_TRUE(findings.empty()) << DescribeFindings(findings).toStdString();
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+}
+
 // The widget Tab moves to from w.
 QWidget* NextTabStop(QWidget& w)
 {

@@ -6,9 +6,17 @@
 #include "ApplicationWindows.h"
 #include "BaseForm.h"
 #include "CompanyFiles.h"
+#include "CustomMessageWnd.h"
 #include "DataProtection.h"
+#include "GoogleDriveFileStorageScopeInformationWnd.h"
 #include "HeldUi.h"
+#include "Ksef2AuthenticationExpiredWarnWnd.h"
 #include "Ksef2Client.h"
+#include "Ksef2CryptoErrorWnd.h"
+#include "Ksef2ExceptionWnd.h"
+#include "Ksef2LocalStorageErrorWnd.h"
+#include "Ksef2PromptWnd.h"
+#include "Ksef2RequireConnectionWnd.h"
 #include "LG1260VR26.h"
 #include "LgDBStorage.h"
 #include "LgHTMLTipWnd.h"
@@ -47,7 +55,10 @@
 #include <QVBoxLayout>
 
 #include <functional>
+#include <memory>
 #include <set>
+#include <string>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -833,51 +844,100 @@ public:
     }
 };
 
-// A window opened over owner whose handler asks before it deletes a row; the deletion notes
-// whether the window was still shown as it ran.
+// A window opened over owner whose handler asks before it deletes a row: by a message box, or by
+// one of the program's own question windows popped up over it as the program shows them. The
+// deletion notes whether the window was still shown as it ran.
 class DeletingForm : public LentTextForm
 {
 public:
-    DeletingForm(UiServices& ui, QWidget* owner, QString& lent) : LentTextForm(ui, owner, lent)
+    DeletingForm(UiServices& ui, QWidget* owner, QString& lent,
+                 std::unique_ptr<TCustomMessageWndBase> question = nullptr)
+        : LentTextForm(ui, owner, lent), Question(std::move(question))
     {
         Rows->addItems({u"Nowak"_s, u"Kowalski"_s});
         layout()->addWidget(Rows);
     }
     void Delete()
     {
-        if (!ConfirmDeleteMsg(*InputUi(), u"Usunąć pracownika „Kowalski”?"_s))
+        if (!Confirmed())
             return;
         DeletedShown = isVisible();
         delete Rows->takeItem(1);
     }
     QListWidget* Rows = new QListWidget;
     bool DeletedShown = false;
+    const std::unique_ptr<TCustomMessageWndBase> Question;
+
+private:
+    bool Confirmed()
+    {
+        if (!Question)
+            return ConfirmDeleteMsg(*InputUi(), u"Usunąć pracownika „Kowalski”?"_s);
+        const TDynamicPopupScope popup(*Question, this);
+        return InputUi()->RunModal(*Question) == kIdYes;
+    }
+};
+
+// The program's own question windows, built as window bases: the KSeF prompts (a new
+// authentication, an offline invoice, sending an invoice), the authentication-expired warnings,
+// the connection and error windows, the Drive scope notice.
+using QuestionWindowMaker = std::function<std::unique_ptr<TCustomMessageWndBase>()>;
+template <typename Window> QuestionWindowMaker MakerOf()
+{
+    return [] { return std::make_unique<Window>(); };
+}
+const struct
+{
+    const char* Name;
+    QuestionWindowMaker Make;
+} kQuestionWindows[] = {
+    {"a demo authentication", MakerOf<TNewClientSideKsef2DemoSessionConfirmWnd>()},
+    {"a production authentication", MakerOf<TNewClientSideKsef2DeployedSessionConfirmWnd>()},
+    {"a demo offline invoice", MakerOf<TMakeClientSideKsef2DemoOfflineInvoiceConfirmWnd>()},
+    {"a production offline invoice",
+     MakerOf<TMakeClientSideKsef2DeployedOfflineInvoiceConfirmWnd>()},
+    {"sending to demo", MakerOf<TKsef2InvoiceSendDemoPromptWnd>()},
+    {"sending to production", MakerOf<TKsef2InvoiceSendDeployedPromptWnd>()},
+    {"a demo authentication expired", MakerOf<TKsef2DemoAuthenticationExpiredWarnWnd>()},
+    {"a production authentication expired", MakerOf<TKsef2DeployedAuthenticationExpiredWarnWnd>()},
+    {"a connection required", MakerOf<TKsef2RequireConnectionWnd>()},
+    {"a KSeF error", MakerOf<TKsef2ExceptionWnd>()},
+    {"a cryptography error", MakerOf<TKsef2CryptoErrorWnd>()},
+    {"a local storage error", MakerOf<TKsef2LocalStorageErrorWnd>()},
+    {"the Drive scope notice",
+     MakerOf<Remotefilestorage::TGoogleDriveFileStorageScopeInformationWnd>()},
 };
 
 // Every close of the program's that comes while a window asks a question of its own (its own
-// way out before the window base leaves it, a handler's "Usunąć …?" with or without typed work)
-// stops there, as at its close question, asking nothing over it and closing nothing however
-// often it comes, and the desktop's logout is cancelled. "Tak" to the way out leaves the window,
-// and the program's close goes on once, asking the other window with typed work as ever. "Nie",
-// or the handler's question answered either way, keeps the window and the program: the close is
-// dropped, and what "Tak" deletes is deleted in the window still shown.
+// way out before the window base leaves it, a handler's "Usunąć …?" with or without typed work,
+// by a message box or by each of the program's own question windows) stops there, as at its close
+// question, asking nothing over it and closing nothing however often it comes, and the desktop's
+// logout is cancelled. "Tak" to the way out leaves the window, and the program's close goes on
+// once, asking the other window with typed work as ever. "Nie", or the handler's question answered
+// either way, keeps the window and the program: the close is dropped, and what "Tak" deletes is
+// deleted in the window still shown.
 TEST_F(MainWindowTest, ACloseMeetingAWindowsOwnQuestionStopsThere)
 {
-    const struct
+    struct Ask
     {
-        const char* Name;
+        std::string Name;
         bool Leaves; // "Tak" leaves the window
         bool Typed;  // the window holds typed work: without, a close would leave it at once
-    } asks[] = {{"its own way out", true, true},
-                {"its handler's", false, true},
-                {"its handler's, nothing typed", false, false}};
+        QuestionWindowMaker Window; // the handler asks by this window
+    };
+    std::vector<Ask> asks{{"its own way out", true, true, {}},
+                          {"its handler's", false, true, {}},
+                          {"its handler's, nothing typed", false, false, {}}};
+    for (const auto& window : kQuestionWindows)
+        asks.push_back(
+            {std::string("its handler's window: ") + window.Name, false, true, window.Make});
     const std::vector<ProgramClose> closes = ProgramCloses();
     // What the program writes as it closes is not this test's.
     SetDataSetReadOnly(true);
     for (const auto& ask : asks)
         for (const auto& close : closes)
             for (const int answer : {kIdNo, kIdYes}) {
-                SCOPED_TRACE(std::string(ask.Name) + " / " + close.Name + " / " +
+                SCOPED_TRACE(ask.Name + " / " + close.Name + " / " +
                              (answer == kIdYes ? "Tak" : "Nie"));
                 Window->show();
                 HeldUi held;
@@ -888,7 +948,10 @@ TEST_F(MainWindowTest, ACloseMeetingAWindowsOwnQuestionStopsThere)
                 if (ask.Leaves)
                     employee = std::make_unique<OwnQuestionForm>(held, &list, lent);
                 else
-                    employee = std::make_unique<DeletingForm>(held, &list, lent);
+                    employee = std::make_unique<DeletingForm>(held, &list, lent,
+                                                              ask.Window ? ask.Window() : nullptr);
+                const TCustomMessageWndBase* question =
+                    ask.Window ? static_cast<DeletingForm&>(*employee).Question.get() : nullptr;
                 list.show();
                 other.show();
                 employee->show();
@@ -901,14 +964,21 @@ TEST_F(MainWindowTest, ACloseMeetingAWindowsOwnQuestionStopsThere)
                     }
                 CarriedOnCloses carried(Window.get());
                 bool keptMeanwhile = false;
-                held.WhileUp = [&] {
+                const auto meanwhile = [&] {
                     close.Close(*Window);
                     close.Close(*Window);
                     keptMeanwhile = Window->isVisible() && list.isVisible() &&
                                     employee->isVisible() && other.isVisible() &&
-                                    held.Questions().empty();
+                                    held.Questions().empty() &&
+                                    (!question || question->isVisible());
                 };
-                held.AnswerMessage(answer);
+                if (question) {
+                    held.WhileModalUp = meanwhile;
+                    held.AnswerModal(answer);
+                } else {
+                    held.WhileUp = meanwhile;
+                    held.AnswerMessage(answer);
+                }
                 const bool left = ask.Leaves && answer == kIdYes;
                 // The other window's, as the program's close goes on.
                 if (left)

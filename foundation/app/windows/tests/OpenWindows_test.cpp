@@ -1,4 +1,5 @@
 #include "BaseForm.h"
+#include "CustomMessageWnd.h"
 #include "MessageBoxes.h"
 #include "OpenWindows.h"
 
@@ -6,6 +7,7 @@
 #include "ScriptedUi.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
@@ -14,6 +16,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -229,11 +232,22 @@ bool Quit()
     return quit.isAccepted();
 }
 
+// The close box as the window system presses it: the close event Qt's window of the widget
+// gets. True when the window went.
+bool PressCloseBox(QWidget& window)
+{
+    QCloseEvent close;
+    if (QWindow* handle = window.windowHandle())
+        QApplication::sendEvent(handle, &close);
+    QApplication::processEvents();
+    return !window.isVisible();
+}
+
 // A close that meets a window already asking (its close box's question up, or Esc's) stops
 // there, asking nothing more and leaving nothing, however often it comes: the program's close,
-// Qt's quit, the window's own close box and Esc again. "Nie" keeps the window with what was
-// typed, and nothing goes on later; after "Tak" it is gone as Anuluj leaves it, and the program's
-// close or the quit goes on, once.
+// Qt's quit, the window's own close box (by the program, by the window system) and Esc again. "Nie"
+// keeps the window with what was typed, and nothing goes on later; after "Tak" it is gone as Anuluj
+// leaves it, and the program's close or the quit goes on, once.
 TEST(LeavingAWindow, ACloseMeetingAWindowAskingStopsThere)
 {
     KeepTheProgramWhileAWindowCloses();
@@ -257,6 +271,8 @@ TEST(LeavingAWindow, ACloseMeetingAWindowAskingStopsThere)
         {"Qt's quit", true, [](LentTextForm&, const CarryOn&) { return Quit(); }},
         {"× again", false,
          [](LentTextForm& f, const CarryOn&) { return f.close() && !f.isVisible(); }},
+        {"the window system's × again", false,
+         [](LentTextForm& f, const CarryOn&) { return PressCloseBox(f); }},
         {"Esc again", false,
          [](LentTextForm& f, const CarryOn&) {
              QTest::keyClick(f.Name, Qt::Key_Escape);
@@ -332,18 +348,21 @@ public:
     }
 };
 
-// A window whose handler asks before it deletes a row; the deletion notes whether the window
-// was still shown as it ran.
+// A window whose handler asks before it deletes a row, by a message box or by a message window
+// of the program's own popped up over it; the deletion notes whether the window was still shown
+// as it ran.
 class DeletingForm : public LentTextForm
 {
 public:
-    DeletingForm(UiServices& ui, QString& lent) : LentTextForm(ui, lent)
+    DeletingForm(UiServices& ui, QString& lent, bool byWindow = false)
+        : LentTextForm(ui, lent), FByWindow(byWindow)
     {
         Rows->addItems({u"pierwsza"_s, u"druga"_s});
         layout()->addWidget(Rows);
         layout()->addWidget(Delete);
+        Question.SetMessage(kQuestion);
         connect(Delete, &QPushButton::clicked, this, [this] {
-            if (!ConfirmDeleteMsg(*InputUi(), u"Usunąć pozycję „druga”?"_s))
+            if (!Confirmed())
                 return;
             DeletedShown = isVisible();
             delete Rows->takeItem(1);
@@ -351,7 +370,21 @@ public:
     }
     QListWidget* Rows = new QListWidget;
     QPushButton* Delete = new QPushButton(u"Usuń"_s);
+    TCustomMessageWndBase Question;
     bool DeletedShown = false;
+
+private:
+    static inline const QString kQuestion = u"Usunąć pozycję „druga”?"_s;
+
+    bool Confirmed()
+    {
+        if (!FByWindow)
+            return ConfirmDeleteMsg(*InputUi(), kQuestion);
+        const TDynamicPopupScope popup(Question, this);
+        return InputUi()->RunModal(Question) == kIdYes;
+    }
+
+    bool FByWindow;
 };
 
 // A close of the program's (its own, Qt's quit) that comes while a window asks a question of its
@@ -367,11 +400,14 @@ TEST(LeavingAWindow, ACloseMeetingAWindowsOwnQuestionStopsThere)
     const struct
     {
         const char* Name;
-        bool Leaves; // "Tak" leaves the window
-        bool Typed;  // the window holds typed work: without, a close would leave it at once
-    } asks[] = {{"its own way out", true, true},
-                {"its handler's", false, true},
-                {"its handler's, nothing typed", false, false}};
+        bool Leaves;   // "Tak" leaves the window
+        bool Typed;    // the window holds typed work: without, a close would leave it at once
+        bool ByWindow; // the handler asks by a message window of the program's own
+    } asks[] = {{"its own way out", true, true, false},
+                {"its handler's", false, true, false},
+                {"its handler's, nothing typed", false, false, false},
+                {"its handler's message window", false, true, true},
+                {"its handler's message window, nothing typed", false, false, true}};
     const struct
     {
         const char* Name;
@@ -395,7 +431,7 @@ TEST(LeavingAWindow, ACloseMeetingAWindowsOwnQuestionStopsThere)
                 if (ask.Leaves)
                     form = std::make_unique<OwnQuestionForm>(ui, lent);
                 else
-                    form = std::make_unique<DeletingForm>(ui, lent);
+                    form = std::make_unique<DeletingForm>(ui, lent, ask.ByWindow);
                 form->Open();
                 form->activateWindow();
                 QApplication::processEvents();
@@ -406,14 +442,21 @@ TEST(LeavingAWindow, ACloseMeetingAWindowsOwnQuestionStopsThere)
                 const CarryOn carryOn = [&] { ++programsCloses; };
                 int stopped = 0;
                 bool keptMeanwhile = false;
-                ui.WhileUp = [&] {
+                const auto meanwhile = [&] {
                     for (int time = 0; time < 2; ++time)
                         if (!close.Close(carryOn))
                             ++stopped;
                     keptMeanwhile =
-                        form->isVisible() && other.isVisible() && ui.Questions().empty();
+                        form->isVisible() && other.isVisible() && ui.Questions().empty() &&
+                        (!ask.ByWindow || static_cast<DeletingForm&>(*form).Question.isVisible());
                 };
-                ui.AnswerMessage(answer);
+                if (ask.ByWindow) {
+                    ui.WhileModalUp = meanwhile;
+                    ui.AnswerModal(answer);
+                } else {
+                    ui.WhileUp = meanwhile;
+                    ui.AnswerMessage(answer);
+                }
                 if (ask.Leaves)
                     QTest::mouseClick(form->Cancel, Qt::LeftButton);
                 else
