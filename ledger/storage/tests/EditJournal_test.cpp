@@ -1432,6 +1432,124 @@ TEST(EditJournalCompaction, WhatAStoppedReplaceLeftGoesAmongTheBackupsOnceItsDat
     }
 }
 
+// A commit that failed (its change stays in the store), then a compaction that wrote the store
+// whole, change and all, stopped before its file took the data file's place: that file holds what
+// the data file and the journal do not. The start names it as holding unsaved changes and keeps it
+// where it is; no close moves it among the backups as saved, at this start or the next; put aside
+// at the user's word, it arrives whole, the change in it.
+TEST(EditJournalCompaction, ALeftoverHoldingAChangeThatNeverLandedIsNamedAndKept)
+{
+    UseLedgerFactory();
+    TempDir dir;
+    const QString path = dir.File(u"lg.dat"_s);
+    MakeCompany(path);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        try {
+            TLgDBStorage store;
+            LoadAsTheStartDoes(store, path);
+            for (int step = 0; step < 2; ++step) {
+                Edit(store, step);
+                store.CommitChanges();
+            }
+            dir.Write(u"committed"_s, Sections(store));
+            // A full disk at the commit: the change stays in the store alone.
+            store.BeforeWrite = [] { throw EInOutError(u"brak miejsca na dysku"_s); };
+            StoreBook(store, 2041, {{5, 1, 777}});
+            try {
+                store.CommitChanges();
+            } catch (const Exception&) {
+            }
+            store.BeforeWrite = nullptr;
+            dir.Write(u"unsaved"_s, Sections(store));
+            store.DuringDataFileReplace = [](ReplaceStep step) {
+                if (step == ReplaceStep::Exchange)
+                    ::_exit(kStopped);
+            };
+            store.Compact();
+        } catch (...) {
+            ::_exit(kFailed);
+        }
+        ::_exit(kDone);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), kStopped);
+    std::map<QString, QByteArray> left = ReplaceTemporaries(dir);
+    ASSERT_EQ(left.size(), 1u);
+    const QString leftover = dir.File(left.begin()->first);
+    const auto target = [&](const QString&, const QDateTime&) { return dir.File(u"aside.bck"_s); };
+    for (const int start : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << "start " << start);
+        TLgDBStorage store;
+        const TJournalReplay replay = LoadAsTheStartDoes(store, path);
+        EXPECT_FALSE(replay.OpenReadOnly) << replay.Message.toStdString();
+        EXPECT_EQ(Sections(store), dir.Read(u"committed"_s));
+        EXPECT_EQ(replay.UnsavedLeftovers, QStringList{leftover});
+        // The close.
+        store.Compact();
+        EXPECT_TRUE(store.LandedLeftovers().isEmpty());
+        EXPECT_TRUE(store.MoveLandedLeftovers(target).empty());
+        EXPECT_EQ(ReplaceTemporaries(dir), left);
+        if (start == 2) {
+            const TLgDBStorage::TLeftoverMove move = store.MoveUnsavedLeftover(leftover, target);
+            ASSERT_EQ(move.To, dir.File(u"aside.bck"_s)) << move.Reason.toStdString();
+            EXPECT_FALSE(QFileInfo::exists(leftover));
+            TLgDBStorage aside;
+            aside.LoadFromFile(move.To);
+            EXPECT_EQ(Sections(aside), dir.Read(u"unsaved"_s));
+        }
+    }
+}
+
+// A whole data file of another company as the only thing a stopped replace left, with a bare
+// journal that names another file: where the settings name this company, it is named with why and
+// neither put back nor shown; where they name none, or name its company, it is put back.
+TEST(EditJournalCompaction, ALeftoverOfAnotherCompanyIsNamedNotPutBack)
+{
+    UseLedgerFactory();
+    const struct
+    {
+        const char* What;
+        TCompanyMark Expected;
+        bool PutBack;
+    } cases[] = {
+        {"the settings name this company", {{}, u"Firma"_s}, false},
+        {"the settings name its company", {{}, u"Inna Spółka"_s}, true},
+        {"the settings name none", {}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        TempDir dir;
+        const QString path = dir.File(u"lg.dat"_s);
+        LeaveDataFileHidden(dir, true);
+        const QString hidden = dir.File(QString::fromUtf16(kHidden));
+        {
+            TLgDBStorage other;
+            StoreBook(other, 2040, {{4, 1, 1}}, true, u"Inna Spółka"_s);
+            other.SaveDataFile(dir.File(u"other.dat"_s));
+        }
+        const QByteArray theirs = dir.Read(u"other.dat"_s);
+        dir.Write(QString::fromUtf16(kHidden), theirs);
+        const QByteArray journal = dir.Read(u"lg.jnl"_s);
+        TLgDBStorage store;
+        store.ExpectedCompany = c.Expected;
+        const TJournalReplay replay = LoadAsTheStartDoes(store, path);
+        const std::string message = replay.Message.toStdString();
+        EXPECT_EQ(QFileInfo::exists(path), c.PutBack) << message;
+        EXPECT_EQ(replay.OpenReadOnly, !c.PutBack) << message;
+        if (!c.PutBack) {
+            EXPECT_TRUE(replay.Message.contains(hidden + u" (są w nim dane innej firmy"_s))
+                << message;
+            EXPECT_TRUE(replay.Message.contains(u"Inna Spółka"_s)) << message;
+            EXPECT_EQ(Books(store), 0);
+            EXPECT_EQ(dir.Read(u"lg.jnl"_s), journal);
+        }
+        EXPECT_EQ(dir.Read(QString::fromUtf16(kHidden)), theirs);
+    }
+}
+
 // Files of earlier versions are plain; they load as ever and are rewritten in the checked form
 // as soon as the journal is attached. Any reader of archives reads that form too.
 TEST_F(EditJournalTest, APlainDataFileLoadsAndIsRewrittenInTheCheckedForm)
