@@ -1503,6 +1503,51 @@ TEST(EditJournalCompaction, ALeftoverHoldingAChangeThatNeverLandedIsNamedAndKept
     }
 }
 
+// A stop inside the put-back itself: the place took the hidden file (by a link, or a copy), and
+// the program ended before it loaded it. The next start loads it with the journal's edits; once
+// its close has written the data file whole, the hidden file goes among the backups and the empty
+// placeholder goes: nothing is left hidden beside the data file that no later start names.
+TEST(EditJournalCompaction, AStopInsideThePutBackLeavesNothingHiddenForGood)
+{
+    UseLedgerFactory();
+    for (const bool byLink : {true, false}) {
+        SCOPED_TRACE(byLink ? "put back by a link" : "put back by a copy");
+        TempDir dir;
+        const QString path = dir.File(u"lg.dat"_s);
+        const QByteArray data = LeaveDataFileHidden(dir, false);
+        const QString hidden = dir.File(QString::fromUtf16(kHidden));
+        if (byLink)
+            ASSERT_EQ(
+                ::link(QFile::encodeName(hidden).constData(), QFile::encodeName(path).constData()),
+                0);
+        else
+            dir.Write(u"lg.dat"_s, data);
+        int named = 0;
+        const auto target = [&](const QString&, const QDateTime&) {
+            return dir.File(u"backup "_s + QString::number(++named) + u".bck"_s);
+        };
+        {
+            TLgDBStorage store;
+            const TJournalReplay replay = LoadAsTheStartDoes(store, path);
+            EXPECT_FALSE(replay.OpenReadOnly) << replay.Message.toStdString();
+            EXPECT_TRUE(replay.UnsavedLeftovers.isEmpty());
+            EXPECT_EQ(Sections(store), dir.Read(u"committed"_s));
+            store.Compact();
+            const std::vector<TLgDBStorage::TLeftoverMove> moves =
+                store.MoveLandedLeftovers(target);
+            ASSERT_EQ(moves.size(), 1u);
+            EXPECT_EQ(moves.front().From, hidden);
+            EXPECT_FALSE(moves.front().To.isEmpty()) << moves.front().Reason.toStdString();
+            EXPECT_EQ(dir.Read(u"backup 1.bck"_s), data);
+        }
+        EXPECT_TRUE(ReplaceTemporaries(dir).empty());
+        TLgDBStorage again;
+        const TJournalReplay next = LoadAsTheStartDoes(again, path);
+        EXPECT_TRUE(next.Message.isEmpty()) << next.Message.toStdString();
+        EXPECT_EQ(Sections(again), dir.Read(u"committed"_s));
+    }
+}
+
 // A whole data file of another company as the only thing a stopped replace left, with a bare
 // journal that names another file: where the settings name this company, it is named with why and
 // neither put back nor shown; where they name none, or name its company, it is put back.
