@@ -19,7 +19,6 @@
 #include "WholeFile.h"
 #include "WholeWrite.h"
 
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -29,6 +28,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <future>
+#include <memory>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -520,14 +521,11 @@ qint64 Nanoseconds(const struct timespec& time)
     return qint64(time.tv_sec) * 1000000000 + time.tv_nsec;
 }
 
-// A digest of the archive past its header: what the store holds, without the moment it was
-// saved. Kept in place of the bytes, so that weighing a leftover holds no copy of it.
-QByteArray ArchiveSections(const QByteArray& archive)
+// The archive past its header: what the store holds, without the moment it was saved.
+QByteArrayView ArchiveSections(const QByteArray& archive)
 {
-    if (archive.size() < kArchiveHeaderSize)
-        return {};
-    return QCryptographicHash::hash(QByteArrayView(archive).sliced(kArchiveHeaderSize),
-                                    QCryptographicHash::Sha256);
+    return archive.size() < kArchiveHeaderSize ? QByteArrayView()
+                                               : QByteArrayView(archive).sliced(kArchiveHeaderSize);
 }
 
 // A NIP as its digits alone, so that "813-274-05-19" is "8132740519".
@@ -564,12 +562,19 @@ QString LoadFailureCause(const Exception& e)
     return u"nie udało się go odczytać: %1"_s.arg(e.Message());
 }
 
-// A stored object as its record in the data file.
-QByteArray RecordOf(const TBasicDataObject& object)
+// Whether two stored objects are stored as the same record. The streams are kept from one
+// comparison to the next: a large company has a million objects to compare.
+bool SameRecord(const TBasicDataObject& a, const TBasicDataObject& b)
 {
-    TMemoryStream stream;
-    object.WriteToStreamWithId(stream);
-    return stream.Bytes();
+    thread_local TMemoryStream first;
+    thread_local TMemoryStream second;
+    for (TMemoryStream* stream : {&first, &second}) {
+        stream->SetSize(0);
+        stream->SetPosition(0);
+    }
+    a.WriteToStreamWithId(first);
+    b.WriteToStreamWithId(second);
+    return first.Bytes() == second.Bytes();
 }
 
 } // namespace
@@ -579,9 +584,11 @@ struct TLgDBStorage::TLeftoverScan
     struct TWeighed
     {
         TCoveredLeftover File;
-        QByteArray Sections;
         bool JournalBase = false;   // the journal names it as its own data file
         bool JournalFolded = false; // the journal names it as the one its records went into
+        // Every object of it is in the data file loaded, as it holds it: the journal's records,
+        // newer edits, go on from there.
+        bool HeldByLoaded = false;
     };
     std::vector<TWeighed> Files;         // the whole ones of this company
     std::vector<TCoveredLeftover> Empty; // placeholders
@@ -869,24 +876,29 @@ TJournalReplay TLgDBStorage::ReplayJournalAs(const QString& dataFile, bool readO
 }
 
 void TLgDBStorage::ReadThrough(TMemoryStream& stream,
-                               const std::function<void(const TGlobalContainer&)>& visit)
+                               const std::function<void(std::unique_ptr<TGlobalContainer>)>& visit)
 {
     TArchiveInformation information;
     ReadArchiveHeader(stream, information);
-    std::vector<std::unique_ptr<TGlobalContainer>> sections;
-    CloneContainers(sections);
-    for (std::unique_ptr<TGlobalContainer>& section : sections) {
+    for (int i = 0; i < GetContainerCount(); ++i) {
+        if (!GetContainer(i)->IsPersistent())
+            continue;
+        // Without the indices the program's queries use: nothing here looks anything up in them,
+        // and a key past their limit is found by the load of a file put back, which then leaves
+        // the place again.
+        std::unique_ptr<TGlobalContainer> section = GetContainer(i)->CloneEmpty(false);
         section->ReadFromStream(stream, information.ArchiveSign);
-        if (visit)
-            visit(*section);
         // Never two whole stores at once: a section goes once it was seen.
+        if (visit)
+            visit(std::move(section));
         section.reset();
     }
     if (stream.Position() != stream.Size())
         RaiseCorrupted();
 }
 
-std::vector<TLgDBStorage::TLeftover> TLgDBStorage::ReadLeftovers(const QString& dataFile)
+std::vector<TLgDBStorage::TLeftover> TLgDBStorage::ReadLeftovers(const QString& dataFile,
+                                                                 bool weigh)
 {
     const QFileInfo place(dataFile);
     const QDir folder = place.dir();
@@ -934,8 +946,10 @@ std::vector<TLgDBStorage::TLeftover> TLgDBStorage::ReadLeftovers(const QString& 
                                j.File.Modified == left.File.Modified;
                     });
                 if (same != FJudged.end()) {
-                    found.push_back(*same);
                     judged.push_back(*same);
+                    found.push_back(*same);
+                    // Weighed against what the store held then, not now.
+                    found.back().HeldByLoaded = false;
                     continue;
                 }
                 whole = TryReadWholeOpenFile(file.Fd);
@@ -950,6 +964,14 @@ std::vector<TLgDBStorage::TLeftover> TLgDBStorage::ReadLeftovers(const QString& 
                 continue;
             }
             left.WholeFile = TDataFileIdentity::Of(stream.Bytes());
+            // The very file the store loaded reads whole and holds nothing else.
+            if (weigh && left.WholeFile == FLoadedFileIdentity) {
+                left.Identity = FLoadedIdentity;
+                left.Kind = TLeftover::TKind::Whole;
+                left.HeldByLoaded = true;
+                found.push_back(std::move(left));
+                continue;
+            }
             const bool checked = IsZipStream(stream);
             PrepareDataFile(stream);
             left.Identity = checked ? TDataFileIdentity::Of(stream.Bytes()) : left.WholeFile;
@@ -959,12 +981,8 @@ std::vector<TLgDBStorage::TLeftover> TLgDBStorage::ReadLeftovers(const QString& 
                 found.push_back(std::move(left));
                 continue;
             }
-            left.Sections = ArchiveSections(stream.Bytes());
-            ReadThrough(stream, [&left](const TGlobalContainer& section) {
-                if (section.GetClassId() == kCompanyClass)
-                    ReadCompanies(section, left.Vatids, left.Names);
-            });
             left.Kind = TLeftover::TKind::Whole;
+            left.HeldByLoaded = WeighSections(stream, weigh, &left);
         } catch (const Exception& e) {
             left.Why = LoadFailureCause(e);
             // A failed read is tried again next time: the fault may be gone.
@@ -1017,27 +1035,56 @@ void TLgDBStorage::ForgetProtection(const QString& fileName)
     FProtectedFiles.remove(ProtectionKey(TDataJournal::PathFor(fileName)));
 }
 
-bool TLgDBStorage::StoreHoldsLeftover(const QString& path)
+bool TLgDBStorage::StoreHolds(const TGlobalContainer& section) const
+{
+    const int count = section.GetCount();
+    if (count == 0)
+        return true;
+    const TGlobalContainer* stored = FindContainer(section.GetClassId());
+    if (!stored)
+        return false;
+    const auto holds = [&section, stored](int from, int to) {
+        for (int i = from; i < to; ++i) {
+            const TBasicDataObject& object = *section.GetObject(i);
+            const TBasicDataObject* now = stored->FindObject(object.Id());
+            if (!now || !SameRecord(*now, object))
+                return false;
+        }
+        return true;
+    };
+    // A large section in a few parts at once: one section at a time is read and compared, and
+    // the comparison should cost less than the read.
+    constexpr int kPart = 16384;
+    constexpr int kParts = 4;
+    if (count < 2 * kPart)
+        return holds(0, count);
+    std::vector<std::future<bool>> parts;
+    const int size = (count + kParts - 1) / kParts;
+    for (int from = size; from < count; from += size)
+        parts.push_back(std::async(std::launch::async, holds, from, std::min(count, from + size)));
+    bool all = holds(0, size);
+    for (std::future<bool>& part : parts)
+        all = part.get() && all;
+    return all;
+}
+
+bool TLgDBStorage::WeighSections(TMemoryStream& stream, bool weigh, TLeftover* companies)
+{
+    bool held = weigh;
+    ReadThrough(stream, [&](std::unique_ptr<TGlobalContainer> section) {
+        if (companies && section->GetClassId() == kCompanyClass)
+            ReadCompanies(*section, companies->Vatids, companies->Names);
+        held = held && StoreHolds(*section);
+    });
+    return held;
+}
+
+bool TLgDBStorage::StoreHoldsLeftover(const QString& path, QByteArrayView sections)
 {
     try {
         TMemoryStream stream(ReadOwnFile(path));
         PrepareDataFile(stream);
-        bool held = true;
-        ReadThrough(stream, [this, &held](const TGlobalContainer& section) {
-            const TGlobalContainer* stored = held ? FindContainer(section.GetClassId()) : nullptr;
-            if (!held || section.GetCount() == 0)
-                return;
-            if (!stored) {
-                held = false;
-                return;
-            }
-            for (int i = 0; i < section.GetCount() && held; ++i) {
-                const TBasicDataObject& object = *section.GetObject(i);
-                const TBasicDataObject* now = stored->FindObject(object.Id());
-                held = now && RecordOf(*now) == RecordOf(object);
-            }
-        });
-        return held;
+        return ArchiveSections(stream.Bytes()) == sections || WeighSections(stream, true);
     } catch (const Exception&) {
         return false;
     }
@@ -1065,7 +1112,7 @@ bool TLgDBStorage::ShowLeftover(const QString& leftover, const QString& dataFile
 TLgDBStorage::TLeftoverScan TLgDBStorage::ScanLeftovers(const QString& dataFile)
 {
     TLeftoverScan scan;
-    std::vector<TLeftover> files = ReadLeftovers(dataFile);
+    std::vector<TLeftover> files = ReadLeftovers(dataFile, true);
     const TWholeFile journal = TryReadOwnFile(TDataJournal::PathFor(dataFile));
     // Which data file the journal names for the identity given: its own, or the one its
     // records went into.
@@ -1095,7 +1142,8 @@ TLgDBStorage::TLeftoverScan TLgDBStorage::ScanLeftovers(const QString& dataFile)
         case TLeftover::TKind::Whole:
             break;
         }
-        TLeftoverScan::TWeighed weighed{file.File, std::move(file.Sections)};
+        TLeftoverScan::TWeighed weighed{file.File};
+        weighed.HeldByLoaded = file.HeldByLoaded;
         named(file.Identity, file.WholeFile, weighed.JournalBase, weighed.JournalFolded);
         // Another company's data that no journal of this one leads to or from.
         if (!weighed.JournalBase && !weighed.JournalFolded &&
@@ -1130,20 +1178,23 @@ void TLgDBStorage::KeepCoveredLeftovers(const QString& dataFile, const TLeftover
         tell();
         return;
     }
-    QByteArray sections;
-    if (!scan.Files.empty()) {
-        TMemoryStream now;
-        SaveToStream(now, false);
-        sections = ArchiveSections(now.Bytes());
-    }
+    // The store's own archive, made once and only where a file needs it.
+    std::optional<TMemoryStream> now;
+    const auto storeSections = [&] {
+        if (!now) {
+            now.emplace();
+            SaveToStream(*now, false);
+        }
+        return ArchiveSections(now->Bytes());
+    };
     FCoveredLeftovers = scan.Empty;
     for (const TLeftoverScan::TWeighed& file : scan.Files) {
         // What the store holds compared with what the file holds: the journal tells only that
         // its records went into the file, not what else the file took in (a change whose commit
         // failed, then a compaction). A file the journal starts from is older than the store.
-        const bool held = file.Sections == sections ||
+        const bool held = file.HeldByLoaded ||
                           (file.JournalBase && (scan.LoadedIsBase || scan.LoadedIsFolded)) ||
-                          StoreHoldsLeftover(file.File.Path);
+                          StoreHoldsLeftover(file.File.Path, storeSections());
         if (held)
             FCoveredLeftovers.push_back(file.File);
         else {
@@ -1252,7 +1303,7 @@ std::optional<TJournalReplay> TLgDBStorage::RestoreStoppedReplace(const QString&
     QStringList unusable;
     QStringList notOwn; // named with what they are, left alone
     std::vector<TLeftDataFile> candidates;
-    for (const TLeftover& file : ReadLeftovers(dataFile)) {
+    for (const TLeftover& file : ReadLeftovers(dataFile, false)) {
         if (file.Kind == TLeftover::TKind::NotOwn) {
             notOwn.append(u"%1 (%2)"_s.arg(file.Path, file.Why));
             continue;

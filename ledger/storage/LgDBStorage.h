@@ -5,12 +5,14 @@
 #include "DataJournal.h"
 #include "StoreChanges.h"
 
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -264,15 +266,21 @@ private:
     struct TLeftover;
     // Each file a stopped replace of dataFile left, read through as the load reads a data file
     // (every section, every record); a file judged before and unchanged since is not read again.
-    std::vector<TLeftover> ReadLeftovers(const QString& dataFile);
+    // weigh: each whole one is weighed against the store on the way (HeldByLoaded).
+    std::vector<TLeftover> ReadLeftovers(const QString& dataFile, bool weigh);
     // A data file's bytes made ready to load, read through as the load reads them into the store
     // but into containers of their own, each handed to visit (when given) and freed before the
     // next is read; the store is left as it was. Throws what the load throws.
     void ReadThrough(TMemoryStream& stream,
-                     const std::function<void(const TGlobalContainer&)>& visit = {});
-    // Whether every object the leftover at path holds is in the store as it holds it; false also
-    // when it no longer reads whole.
-    bool StoreHoldsLeftover(const QString& path);
+                     const std::function<void(std::unique_ptr<TGlobalContainer>)>& visit = {});
+    // ReadThrough, and (weigh) whether every object of the archive is in the store as it holds
+    // it; the companies it holds go into companies, when given.
+    bool WeighSections(TMemoryStream& stream, bool weigh, TLeftover* companies = nullptr);
+    // Whether the leftover at path holds the store's sections, or every object it holds is in the
+    // store as it holds it; false also when it no longer reads whole.
+    bool StoreHoldsLeftover(const QString& path, QByteArrayView sections);
+    // Whether every object of a section read from elsewhere is in the store as it holds it.
+    bool StoreHolds(const TGlobalContainer& section) const;
     // Whether the companies of a container of them (empty: none) are all another than the
     // expected one.
     bool IsAnotherCompany(const QStringList& vatids, const QStringList& names) const;
@@ -361,13 +369,12 @@ private:
         QString Why; // Unusable, NotOwn, Foreign: why it cannot be put back, for the user
         TDataFileIdentity Identity;
         TDataFileIdentity WholeFile;
-        // A digest of the archive past its header: what the file holds, without the moment it
-        // was saved.
-        QByteArray Sections;
         // The companies it holds (their NIPs and full names).
         QStringList Vatids;
         QStringList Names;
         TCoveredLeftover File;
+        // Weighed as it was read: every object of it is in the store as it holds it.
+        bool HeldByLoaded = false;
     };
     // What the last read of each leftover found, by the file as it was then.
     std::vector<TLeftover> FJudged;
