@@ -1548,6 +1548,53 @@ TEST(EditJournalCompaction, AStopInsideThePutBackLeavesNothingHiddenForGood)
     }
 }
 
+// A file put back whose load then fails (the disk fails reading it under the data file's name):
+// the place is empty again, the file stays under its own name as it was, and the next is tried;
+// with none left the start shows nothing, read-only, and nothing goes aside. Once the read
+// passes, the next start puts it back.
+TEST(EditJournalCompaction, APutBackWhoseLoadFailsLeavesThePlaceAndTheNextIsTried)
+{
+    UseLedgerFactory();
+    for (const bool second : {false, true}) {
+        SCOPED_TRACE(second ? "two whole files left" : "one whole file left");
+        TempDir dir;
+        const QString path = dir.File(u"lg.dat"_s);
+        const QByteArray data = LeaveDataFileHidden(dir, false);
+        if (second)
+            dir.Write(QString::fromUtf16(kSecondHidden), data);
+        const std::map<QString, QByteArray> left = ReplaceTemporaries(dir);
+        const QByteArray journal = dir.Read(u"lg.jnl"_s);
+        {
+            const ScopedEnv fault(
+                kReadFaultVariable,
+                "100:" +
+                    QFile::encodeName(QFileInfo(dir.Path()).canonicalFilePath() + u"/lg.dat"_s));
+            TLgDBStorage store;
+            const TJournalReplay replay = LoadAsTheStartDoes(store, path);
+            const std::string message = replay.Message.toStdString();
+            EXPECT_TRUE(replay.OpenReadOnly) << message;
+            EXPECT_TRUE(replay.Message.contains(u"niczego nie pokazuje"_s)) << message;
+            for (const auto& [name, bytes] : left)
+                if (!bytes.isEmpty()) {
+                    EXPECT_TRUE(
+                        replay.Message.contains(dir.File(name) + u" (nie udało się go odczytać"_s))
+                        << message;
+                }
+            EXPECT_EQ(Books(store), 0);
+            Edit(store, 4);
+            EXPECT_ANY_THROW(store.CommitChanges());
+            EXPECT_FALSE(QFileInfo::exists(path));
+            EXPECT_FALSE(QFileInfo::exists(dir.File(u"lg.dat_bck"_s)));
+            EXPECT_EQ(dir.Read(u"lg.jnl"_s), journal);
+            EXPECT_EQ(ReplaceTemporaries(dir), left);
+        }
+        TLgDBStorage again;
+        const TJournalReplay next = LoadAsTheStartDoes(again, path);
+        EXPECT_FALSE(next.OpenReadOnly) << next.Message.toStdString();
+        EXPECT_EQ(Sections(again), dir.Read(u"committed"_s));
+    }
+}
+
 // A whole data file of another company as the only thing a stopped replace left, with a bare
 // journal that names another file: where the settings name this company, it is named with why and
 // neither put back nor shown; where they name none, or name its company, it is put back.
