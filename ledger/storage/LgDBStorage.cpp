@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cerrno>
@@ -1068,8 +1069,58 @@ bool TLgDBStorage::StoreHolds(const TGlobalContainer& section) const
     return all;
 }
 
+bool TLgDBStorage::SectionsMatchStore(TMemoryStream& stream)
+{
+    TArchiveInformation information;
+    ReadArchiveHeader(stream, information);
+    const QByteArrayView bytes(stream.Bytes());
+    qint64 at = stream.Position();
+    TMemoryStream record;
+    for (int i = 0; i < GetContainerCount(); ++i) {
+        const TGlobalContainer& stored = *GetContainer(i);
+        if (!stored.IsPersistent() ||
+            !IsContainerInArchive(stored.GetVersionSign(), information.ArchiveSign))
+            continue;
+        // The section's head as the read checks it, in the form this store writes.
+        if (bytes.size() - at < kSectionHeaderSize ||
+            bytes.sliced(at, kDataSignSize) != QByteArrayView(GetDataVersionSign()))
+            return false;
+        const auto count = qFromLittleEndian<std::uint32_t>(bytes.data() + at + kDataSignSize);
+        const auto lastId = qFromLittleEndian<std::uint32_t>(bytes.data() + at + kDataSignSize + 4);
+        at += kSectionHeaderSize;
+        if (lastId > kMaxIndexSize || count > lastId || qint64(count) * 4 > bytes.size() - at)
+            return false;
+        std::vector<bool> seen(count > 0 ? std::size_t(lastId) + 1 : 0);
+        for (std::uint32_t n = 0; n < count; ++n) {
+            if (bytes.size() - at < 4)
+                return false;
+            const auto id = qFromLittleEndian<std::uint32_t>(bytes.data() + at);
+            if (id == 0 || id > lastId || seen[id])
+                return false;
+            seen[id] = true;
+            const TBasicDataObject* object = stored.FindObject(id);
+            if (!object)
+                return false;
+            record.SetSize(0);
+            record.SetPosition(0);
+            object->WriteToStreamWithId(record);
+            const qsizetype length = record.Bytes().size();
+            if (bytes.size() - at < length ||
+                bytes.sliced(at, length) != QByteArrayView(record.Bytes()))
+                return false;
+            at += length;
+        }
+    }
+    return at == bytes.size();
+}
+
 bool TLgDBStorage::WeighSections(TMemoryStream& stream, bool weigh, TLeftover* companies)
 {
+    // A file whose every record is one the store writes for an object it holds reads through as
+    // surely as the store reads what it writes, and holds nothing more: no object of it is made.
+    if (weigh && SectionsMatchStore(stream))
+        return true;
+    stream.SetPosition(0);
     bool held = weigh;
     ReadThrough(stream, [&](std::unique_ptr<TGlobalContainer> section) {
         if (companies && section->GetClassId() == kCompanyClass)

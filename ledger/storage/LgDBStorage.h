@@ -276,6 +276,9 @@ private:
     // ReadThrough, and (weigh) whether every object of the archive is in the store as it holds
     // it; the companies it holds go into companies, when given.
     bool WeighSections(TMemoryStream& stream, bool weigh, TLeftover* companies = nullptr);
+    // Whether every section of the archive is, record by record, what this store writes for
+    // objects it holds (throws on a damaged archive header); false at the first that is not.
+    bool SectionsMatchStore(TMemoryStream& stream);
     // Whether the leftover at path holds the store's sections, or every object it holds is in the
     // store as it holds it; false also when it no longer reads whole.
     bool StoreHoldsLeftover(const QString& path, QByteArrayView sections);

@@ -1595,6 +1595,51 @@ TEST(EditJournalCompaction, APutBackWhoseLoadFailsLeavesThePlaceAndTheNextIsTrie
     }
 }
 
+// A leftover no journal leads to, beside the data file, weighed by what it holds: one whose every
+// object the store holds as it holds it (an older file, the store having more) is held and goes
+// among the backups once a data file landed; one with an object the store holds otherwise, or
+// one the store lacks, holds unsaved changes and stays.
+TEST(EditJournalCompaction, ALeftoverIsHeldOnlyWhenTheStoreHoldsEveryObjectOfIt)
+{
+    UseLedgerFactory();
+    const struct
+    {
+        const char* What;
+        std::function<void(TLgDBStorage&)> Change; // what the leftover holds beyond the data file
+        bool Held;
+    } cases[] = {
+        {"the store holds more", {}, true},
+        {"an object of it changed since", [](TLgDBStorage& left) { Edit(left, 1); }, false},
+        {"an object the store lacks", [](TLgDBStorage& left) { Edit(left, 0); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        TempDir dir;
+        const QString path = dir.File(u"lg.dat"_s);
+        const QString hidden = dir.File(QString::fromUtf16(kHidden));
+        {
+            TLgDBStorage made;
+            StoreBook(made, 2024, {{1, 1, 100}, {3, 6, 300, 5, 1024, 1}});
+            if (c.Change) {
+                made.SaveDataFile(path);
+                c.Change(made);
+                made.SaveDataFile(hidden);
+            } else {
+                made.SaveDataFile(hidden);
+                StoreBook(made, 2025, {{2, 1, 50}});
+                made.SaveDataFile(path);
+            }
+        }
+        const QByteArray left = dir.Read(QString::fromUtf16(kHidden));
+        TLgDBStorage store;
+        const TJournalReplay replay = LoadAsTheStartDoes(store, path);
+        EXPECT_EQ(replay.UnsavedLeftovers.isEmpty(), c.Held) << replay.Message.toStdString();
+        store.Compact();
+        EXPECT_EQ(store.LandedLeftovers(), c.Held ? QStringList{hidden} : QStringList{});
+        EXPECT_EQ(dir.Read(QString::fromUtf16(kHidden)), left);
+    }
+}
+
 // A whole data file of another company as the only thing a stopped replace left, with a bare
 // journal that names another file: where the settings name this company, it is named with why and
 // neither put back nor shown; where they name none, or name its company, it is put back.
