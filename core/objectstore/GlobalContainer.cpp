@@ -349,7 +349,7 @@ TDataObjectsMultiIndex* TGlobalContainer::FindMultiIndex(std::uint32_t propertyI
     return nullptr;
 }
 
-std::unique_ptr<TGlobalContainer> TGlobalContainer::CloneEmpty() const
+std::unique_ptr<TGlobalContainer> TGlobalContainer::CloneEmpty(bool withIndices) const
 {
     auto copy = std::make_unique<TGlobalContainer>(FClassId, FOwner, FVersionSign);
     copy->FFileName = FFileName;
@@ -357,7 +357,8 @@ std::unique_ptr<TGlobalContainer> TGlobalContainer::CloneEmpty() const
     copy->FDictionaryClassId = FDictionaryClassId;
     copy->FRequiredColumns = FRequiredColumns;
     for (const auto& index : FMultiIndices)
-        copy->AddMultiIndex(index->GetPropertyId());
+        if (withIndices)
+            copy->AddMultiIndex(index->GetPropertyId());
     return copy;
 }
 

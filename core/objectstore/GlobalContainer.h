@@ -114,8 +114,9 @@ public:
     void SetRequiredColumns(const TLargeSet& set) { FRequiredColumns = set; }
     bool IsPersistent() const { return !FFileName.isEmpty(); }
 
-    // An empty container with the same settings and multi-index properties.
-    std::unique_ptr<TGlobalContainer> CloneEmpty() const;
+    // An empty container with the same settings and multi-index properties (without them where
+    // withIndices is false: a read that only checks and compares the content builds none).
+    std::unique_ptr<TGlobalContainer> CloneEmpty(bool withIndices = true) const;
 
 private:
     void DropContent();

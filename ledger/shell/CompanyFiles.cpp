@@ -208,9 +208,51 @@ bool SaveDatabaseOnClose()
     }
 }
 
+namespace {
+
+QString NewBackupPath(const QString& folder, const QString& prefix, const QDateTime& moment);
+
+// A file a stopped write left that holds what the data file and its journal do not: named, kept
+// where it is, and put aside among the backups (from where a restore opens it) at the user's
+// word; otherwise asked about again at the next start.
+void OfferUnsavedLeftover(const QString& path, const QString& dataFile)
+{
+    const QString folder = CompanyFolder();
+    const QString backups = JoinPath(folder, kAutobackupFolder);
+    const QString text =
+        u"Plik %1, który zostawił przerwany zapis pliku danych %2, zawiera zmiany, których nie "
+        u"ma w pliku danych ani w jego dzienniku zmian (np. zmianę, której zapis wcześniej się "
+        u"nie powiódł). Nie wczytano go; pozostaje pod swoją nazwą, nienaruszony.\r\n\r\nCzy "
+        u"odłożyć go do folderu kopii zapasowych %3? Można go stamtąd otworzyć przez Kopia "
+        u"zapasowa → Przywróć. Wybierz Nie, aby zostawić go na miejscu: program zapyta o niego "
+        u"przy następnym uruchomieniu."_s.arg(path, dataFile, backups);
+    if (MsgBox(ShellUi(), text, kYesNoWarning | MessageFlags::kDefaultButton2) != kIdYes)
+        return;
+    MakePrivateFolder(backups);
+    const Dbstorage::TLgDBStorage::TLeftoverMove move =
+        Dbstorage::LgDBStorage().MoveUnsavedLeftover(
+            path, [&folder](const QString&, const QDateTime& written) {
+                return NewBackupPath(folder, u"plik danych z niezapisanymi zmianami "_s, written);
+            });
+    if (!move.To.isEmpty())
+        WarnMsg(ShellUi(),
+                u"Plik %1 odłożono do folderu kopii zapasowych jako %2."_s.arg(path, move.To));
+    else
+        WarnMsg(ShellUi(),
+                u"Pliku %1 nie udało się odłożyć do folderu kopii zapasowych %2 (%3). %4"_s.arg(
+                    path, backups, move.Reason,
+                    move.Now.isEmpty() ? u"Pozostaje pod swoją nazwą."_s
+                                       : u"Jest teraz pod nazwą %1."_s.arg(move.Now)));
+}
+
+} // namespace
+
 void ReplayDataJournal(const QString& dataFile, bool readOnly)
 {
     Dbstorage::TLgDBStorage& store = Dbstorage::LgDBStorage();
+    // What the settings name is the company whose data this is: a leftover of another is
+    // never put back as its data.
+    store.ExpectedCompany = {Settings().CompanyVatid, Settings().CompanyFullName};
     // Without its data file a journal's edits have nowhere to go: the copy that writes keeps it;
     // what a stopped replace left holds the data, put back or, read-only, shown from there.
     const Dbstorage::TJournalReplay replay =
@@ -220,6 +262,8 @@ void ReplayDataJournal(const QString& dataFile, bool readOnly)
         SetDataSetReadOnly(true);
     if (!replay.Message.isEmpty())
         WarnMsg(ShellUi(), replay.Message);
+    for (const QString& path : replay.UnsavedLeftovers)
+        OfferUnsavedLeftover(path, dataFile);
 }
 
 void AttachDataJournal(const QString& dataFile)
@@ -320,7 +364,10 @@ void MoveLandedLeftovers()
     QStringList kept;
     for (const Dbstorage::TLgDBStorage::TLeftoverMove& move : moves) {
         if (move.To.isEmpty())
-            kept.append(u"%1 (%2)"_s.arg(move.From, move.Reason));
+            kept.append(
+                move.Now.isEmpty()
+                    ? u"%1 (%2), pozostaje pod swoją nazwą"_s.arg(move.From, move.Reason)
+                    : u"%1 (%2), jest teraz pod nazwą %3"_s.arg(move.From, move.Reason, move.Now));
         else
             moved.append(u"%1 jako %2"_s.arg(move.From, move.To));
     }
@@ -340,14 +387,14 @@ void MoveLandedLeftovers()
         text.append(
             u"Pliku, który zostawił przerwany zapis pliku danych %1 i którego dane są już w "
             u"zapisanym pliku danych, nie udało się przenieść do folderu kopii zapasowych "
-            u"%2: %3. Pozostaje pod swoją nazwą; możesz go sam przenieść w inne miejsce lub "
-            u"usunąć."_s.arg(dataFile, backups, kept.first()));
+            u"%2: %3. Możesz go sam przenieść w inne miejsce lub usunąć."_s.arg(dataFile, backups,
+                                                                                kept.first()));
     else if (!kept.isEmpty())
         text.append(
             u"Plików, które zostawił przerwany zapis pliku danych %1 i których dane są już "
             u"w zapisanym pliku danych, nie udało się przenieść do folderu kopii zapasowych "
-            u"%2: %3. Pozostają pod swoimi nazwami; możesz je sam przenieść w inne miejsce "
-            u"lub usunąć."_s.arg(dataFile, backups, kept.join(u"; "_s)));
+            u"%2: %3. Możesz je sam przenieść w inne miejsce lub usunąć."_s.arg(
+                dataFile, backups, kept.join(u"; "_s)));
     if (kept.isEmpty())
         NotifyMsg(ShellUi(), text.join(u"\r\n\r\n"_s));
     else

@@ -3,11 +3,13 @@
 #include "BasicDocument.h"
 #include "BookItem.h"
 #include "ColumnCaptions.h"
+#include "Company.h"
 #include "FileErrors.h"
 #include "LanguageTexts.h"
 #include "LedgerClassIds.h"
 #include "LedgerClassRegistry.h"
 #include "LgDataObjectFactory.h"
+#include "StoreIndices.h"
 #include "Stream.h"
 #include "VatRecord.h"
 #include "ZipStreams.h"
@@ -21,11 +23,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <future>
+#include <memory>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -518,41 +523,77 @@ qint64 Nanoseconds(const struct timespec& time)
 }
 
 // The archive past its header: what the store holds, without the moment it was saved.
-QByteArray ArchiveSections(const QByteArray& archive)
+QByteArrayView ArchiveSections(const QByteArray& archive)
 {
-    return archive.mid(kArchiveHeaderSize);
+    return archive.size() < kArchiveHeaderSize ? QByteArrayView()
+                                               : QByteArrayView(archive).sliced(kArchiveHeaderSize);
+}
+
+// A NIP as its digits alone, so that "813-274-05-19" is "8132740519".
+QString VatidDigits(const QString& vatid)
+{
+    QString digits;
+    for (const QChar c : vatid)
+        if (c.isDigit())
+            digits.append(c);
+    return digits;
+}
+
+// The companies a container of them holds, by NIP and by full name.
+void ReadCompanies(const TGlobalContainer& container, QStringList& vatids, QStringList& names)
+{
+    for (int i = 0; i < container.GetCount(); ++i)
+        if (const auto* company = dynamic_cast<const TCompany*>(container.GetObject(i))) {
+            vatids.append(VatidDigits(company->Vatid.GetValue()));
+            names.append(company->FullName.GetValue().simplified());
+        }
+}
+
+// Why a data file did not load, in the words the user reads: never the reader's English.
+QString LoadFailureCause(const Exception& e)
+{
+    const auto* failed = dynamic_cast<const EDataFileLoadError*>(&e);
+    if (dynamic_cast<const ENewerDataVersion*>(&e) ||
+        (failed && failed->Failure() == TDataFileFailure::Newer))
+        return u"zapisała go nowsza wersja programu, której ta wersja nie odczyta"_s;
+    if (dynamic_cast<const ECorruptedStorage*>(&e) || dynamic_cast<const EZipException*>(&e) ||
+        dynamic_cast<const EMaxIndexSizeExceeded*>(&e) ||
+        (failed && failed->Failure() == TDataFileFailure::Corrupted))
+        return u"jest ucięty albo uszkodzony"_s;
+    return u"nie udało się go odczytać: %1"_s.arg(e.Message());
+}
+
+// Whether two stored objects are stored as the same record. The streams are kept from one
+// comparison to the next: a large company has a million objects to compare.
+bool SameRecord(const TBasicDataObject& a, const TBasicDataObject& b)
+{
+    thread_local TMemoryStream first;
+    thread_local TMemoryStream second;
+    for (TMemoryStream* stream : {&first, &second}) {
+        stream->SetSize(0);
+        stream->SetPosition(0);
+    }
+    a.WriteToStreamWithId(first);
+    b.WriteToStreamWithId(second);
+    return first.Bytes() == second.Bytes();
 }
 
 } // namespace
-
-struct TLgDBStorage::TLeftover
-{
-    enum class TKind
-    {
-        Whole,
-        Empty,    // a placeholder: it never held data
-        Unusable, // holds bytes, but no whole data file now
-        NotOwn    // no regular file of the user's: never read
-    };
-    QString Path;
-    TKind Kind = TKind::Unusable;
-    QString Why; // Unusable, NotOwn: why it cannot be put back, for the user
-    TDataFileIdentity Identity;
-    TDataFileIdentity WholeFile;
-    QByteArray Sections;
-    TCoveredLeftover File;
-};
 
 struct TLgDBStorage::TLeftoverScan
 {
     struct TWeighed
     {
         TCoveredLeftover File;
-        QByteArray Sections;
         bool JournalBase = false;   // the journal names it as its own data file
         bool JournalFolded = false; // the journal names it as the one its records went into
+        // Every object of it is in the data file loaded, as it holds it: the journal's records,
+        // newer edits, go on from there.
+        bool HeldByLoaded = false;
     };
-    std::vector<TWeighed> Files; // the whole ones
+    std::vector<TWeighed> Files;         // the whole ones of this company
+    std::vector<TCoveredLeftover> Empty; // placeholders
+    QStringList Named;                   // why each of the others is none to weigh
     bool LoadedIsBase = false;
     bool LoadedIsFolded = false;
 };
@@ -731,7 +772,7 @@ TJournalReplay TLgDBStorage::ReplayJournal(const QString& dataFile, bool readOnl
         return ReplayJournalAs(dataFile, true);
     // Weighed against the journal as it is before the replay moves it aside or marks it.
     const TLeftoverScan scan = ScanLeftovers(dataFile);
-    const TJournalReplay replay = ReplayJournalAs(dataFile, false);
+    TJournalReplay replay = ReplayJournalAs(dataFile, false);
     KeepCoveredLeftovers(dataFile, scan, replay);
     return replay;
 }
@@ -854,11 +895,35 @@ bool IsDataFilesOtherName(const QString& path, const QString& dataFile)
 
 } // namespace
 
-std::vector<TLgDBStorage::TLeftover> TLgDBStorage::ReadLeftovers(const QString& dataFile) const
+void TLgDBStorage::ReadThrough(TMemoryStream& stream,
+                               const std::function<void(std::unique_ptr<TGlobalContainer>)>& visit)
+{
+    TArchiveInformation information;
+    ReadArchiveHeader(stream, information);
+    for (int i = 0; i < GetContainerCount(); ++i) {
+        if (!GetContainer(i)->IsPersistent())
+            continue;
+        // Without the indices the program's queries use: nothing here looks anything up in them,
+        // and a key past their limit is found by the load of a file put back, which then leaves
+        // the place again.
+        std::unique_ptr<TGlobalContainer> section = GetContainer(i)->CloneEmpty(false);
+        section->ReadFromStream(stream, information.ArchiveSign);
+        // Never two whole stores at once: a section goes once it was seen.
+        if (visit)
+            visit(std::move(section));
+        section.reset();
+    }
+    if (stream.Position() != stream.Size())
+        RaiseCorrupted();
+}
+
+std::vector<TLgDBStorage::TLeftover> TLgDBStorage::ReadLeftovers(const QString& dataFile,
+                                                                 bool weigh)
 {
     const QFileInfo place(dataFile);
     const QDir folder = place.dir();
     std::vector<TLeftover> found;
+    std::vector<TLeftover> judged;
     for (const QString& entry :
          folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
         if (!IsReplaceTemporary(entry, place.fileName()))
@@ -881,8 +946,10 @@ std::vector<TLgDBStorage::TLeftover> TLgDBStorage::ReadLeftovers(const QString& 
             found.push_back(std::move(left));
             continue;
         }
-        // Read as the load reads a data file: one cut short or damaged (a stop while it was
-        // written), or an empty placeholder, is no data file to put back.
+        bool readFailed = false;
+        // Read through as the load reads a data file: one cut short or damaged (a stop while it
+        // was written), one that is no data file at all (zeros, text, a zip of something else),
+        // or an empty placeholder, is no data file to put back.
         try {
             struct stat st
             {
@@ -895,6 +962,20 @@ std::vector<TLgDBStorage::TLeftover> TLgDBStorage::ReadLeftovers(const QString& 
             else {
                 left.File = {left.Path, qint64(st.st_dev), qint64(st.st_ino), qint64(st.st_size),
                              Nanoseconds(st.st_mtim)};
+                // The same file as at the last read: what that read found holds.
+                const auto same =
+                    std::find_if(FJudged.begin(), FJudged.end(), [&](const TLeftover& j) {
+                        return j.File.Path == left.Path && j.File.Device == left.File.Device &&
+                               j.File.Inode == left.File.Inode && j.File.Size == left.File.Size &&
+                               j.File.Modified == left.File.Modified;
+                    });
+                if (same != FJudged.end()) {
+                    judged.push_back(*same);
+                    found.push_back(*same);
+                    // Weighed against what the store held then, not now.
+                    found.back().HeldByLoaded = false;
+                    continue;
+                }
                 whole = TryReadWholeOpenFile(file.Fd);
             }
             if (whole.Error != 0)
@@ -902,27 +983,185 @@ std::vector<TLgDBStorage::TLeftover> TLgDBStorage::ReadLeftovers(const QString& 
             TMemoryStream stream(std::move(whole.Bytes));
             if (stream.Size() == 0) {
                 left.Kind = TLeftover::TKind::Empty;
-                found.push_back(std::move(left));
+                found.push_back(left);
+                judged.push_back(std::move(left));
                 continue;
             }
             left.WholeFile = TDataFileIdentity::Of(stream.Bytes());
+            // The very file the store loaded reads whole and holds nothing else.
+            if (weigh && left.WholeFile == FLoadedFileIdentity) {
+                left.Identity = FLoadedIdentity;
+                left.Kind = TLeftover::TKind::Whole;
+                left.HeldByLoaded = true;
+                found.push_back(std::move(left));
+                continue;
+            }
             const bool checked = IsZipStream(stream);
             PrepareDataFile(stream);
             left.Identity = checked ? TDataFileIdentity::Of(stream.Bytes()) : left.WholeFile;
-            left.Sections = ArchiveSections(stream.Bytes());
+            if (!IsKnownArchiveVersion(stream.Bytes().left(kArchiveSignSize))) {
+                left.Why = u"nie jest plikiem danych tego programu"_s;
+                judged.push_back(left);
+                found.push_back(std::move(left));
+                continue;
+            }
             left.Kind = TLeftover::TKind::Whole;
-        } catch (const ENewerDataVersion&) {
-            left.Why = u"zapisała go nowsza wersja programu, której ta wersja nie odczyta"_s;
-        } catch (const ECorruptedStorage&) {
-            left.Why = u"jest ucięty albo uszkodzony"_s;
-        } catch (const EZipException&) {
-            left.Why = u"jest ucięty albo uszkodzony"_s;
+            left.HeldByLoaded = WeighSections(stream, weigh, &left);
         } catch (const Exception& e) {
-            left.Why = u"nie udało się go odczytać: %1"_s.arg(e.Message());
+            left.Why = LoadFailureCause(e);
+            // A failed read is tried again next time: the fault may be gone.
+            readFailed = dynamic_cast<const ENewerDataVersion*>(&e) == nullptr &&
+                         dynamic_cast<const ECorruptedStorage*>(&e) == nullptr &&
+                         dynamic_cast<const EZipException*>(&e) == nullptr &&
+                         dynamic_cast<const EMaxIndexSizeExceeded*>(&e) == nullptr;
         }
+        if (!readFailed)
+            judged.push_back(left);
         found.push_back(std::move(left));
     }
+    FJudged = std::move(judged);
     return found;
+}
+
+bool TLgDBStorage::IsAnotherCompany(const QStringList& vatids, const QStringList& names) const
+{
+    if (ExpectedCompany.IsEmpty() || (vatids.isEmpty() && names.isEmpty()))
+        return false;
+    const QString vatid = VatidDigits(ExpectedCompany.Vatid);
+    const QString name = ExpectedCompany.FullName.simplified();
+    for (qsizetype i = 0; i < vatids.size(); ++i) {
+        if (!vatid.isEmpty() && !vatids[i].isEmpty()
+                ? vatids[i] == vatid
+                : name.isEmpty() || names[i].isEmpty() ||
+                      names[i].compare(name, Qt::CaseInsensitive) == 0)
+            return false;
+    }
+    return true;
+}
+
+QString TLgDBStorage::AnotherCompanyCause(const TLeftover& file) const
+{
+    QStringList held;
+    for (qsizetype i = 0; i < file.Vatids.size(); ++i)
+        held.append(file.Vatids[i].isEmpty() ? file.Names[i] : u"NIP %1"_s.arg(file.Vatids[i]));
+    const QString expected = ExpectedCompany.Vatid.isEmpty()
+                                 ? ExpectedCompany.FullName
+                                 : u"NIP %1"_s.arg(VatidDigits(ExpectedCompany.Vatid));
+    return u"są w nim dane innej firmy (%1), a ustawienia tej firmy podają %2, i żaden dziennik "
+           u"zmian tej firmy do niego nie prowadzi"_s.arg(held.join(u", "_s), expected);
+}
+
+void TLgDBStorage::ForgetProtection(const QString& fileName)
+{
+    const QString key = ProtectionKey(fileName);
+    FEmptyPlaces.remove(key);
+    FProtectedFiles.remove(key);
+    FProtectedFiles.remove(ProtectionKey(TDataJournal::PathFor(fileName)));
+}
+
+bool TLgDBStorage::StoreHolds(const TGlobalContainer& section) const
+{
+    const int count = section.GetCount();
+    if (count == 0)
+        return true;
+    const TGlobalContainer* stored = FindContainer(section.GetClassId());
+    if (!stored)
+        return false;
+    const auto holds = [&section, stored](int from, int to) {
+        for (int i = from; i < to; ++i) {
+            const TBasicDataObject& object = *section.GetObject(i);
+            const TBasicDataObject* now = stored->FindObject(object.Id());
+            if (!now || !SameRecord(*now, object))
+                return false;
+        }
+        return true;
+    };
+    // A large section in a few parts at once: one section at a time is read and compared, and
+    // the comparison should cost less than the read.
+    constexpr int kPart = 16384;
+    constexpr int kParts = 4;
+    if (count < 2 * kPart)
+        return holds(0, count);
+    std::vector<std::future<bool>> parts;
+    const int size = (count + kParts - 1) / kParts;
+    for (int from = size; from < count; from += size)
+        parts.push_back(std::async(std::launch::async, holds, from, std::min(count, from + size)));
+    bool all = holds(0, size);
+    for (std::future<bool>& part : parts)
+        all = part.get() && all;
+    return all;
+}
+
+bool TLgDBStorage::SectionsMatchStore(TMemoryStream& stream)
+{
+    TArchiveInformation information;
+    ReadArchiveHeader(stream, information);
+    const QByteArrayView bytes(stream.Bytes());
+    qint64 at = stream.Position();
+    TMemoryStream record;
+    for (int i = 0; i < GetContainerCount(); ++i) {
+        const TGlobalContainer& stored = *GetContainer(i);
+        if (!stored.IsPersistent() ||
+            !IsContainerInArchive(stored.GetVersionSign(), information.ArchiveSign))
+            continue;
+        // The section's head as the read checks it, in the form this store writes.
+        if (bytes.size() - at < kSectionHeaderSize ||
+            bytes.sliced(at, kDataSignSize) != QByteArrayView(GetDataVersionSign()))
+            return false;
+        const auto count = qFromLittleEndian<std::uint32_t>(bytes.data() + at + kDataSignSize);
+        const auto lastId = qFromLittleEndian<std::uint32_t>(bytes.data() + at + kDataSignSize + 4);
+        at += kSectionHeaderSize;
+        if (lastId > kMaxIndexSize || count > lastId || qint64(count) * 4 > bytes.size() - at)
+            return false;
+        std::vector<bool> seen(count > 0 ? std::size_t(lastId) + 1 : 0);
+        for (std::uint32_t n = 0; n < count; ++n) {
+            if (bytes.size() - at < 4)
+                return false;
+            const auto id = qFromLittleEndian<std::uint32_t>(bytes.data() + at);
+            if (id == 0 || id > lastId || seen[id])
+                return false;
+            seen[id] = true;
+            const TBasicDataObject* object = stored.FindObject(id);
+            if (!object)
+                return false;
+            record.SetSize(0);
+            record.SetPosition(0);
+            object->WriteToStreamWithId(record);
+            const qsizetype length = record.Bytes().size();
+            if (bytes.size() - at < length ||
+                bytes.sliced(at, length) != QByteArrayView(record.Bytes()))
+                return false;
+            at += length;
+        }
+    }
+    return at == bytes.size();
+}
+
+bool TLgDBStorage::WeighSections(TMemoryStream& stream, bool weigh, TLeftover* companies)
+{
+    // A file whose every record is one the store writes for an object it holds reads through as
+    // surely as the store reads what it writes, and holds nothing more: no object of it is made.
+    if (weigh && SectionsMatchStore(stream))
+        return true;
+    stream.SetPosition(0);
+    bool held = weigh;
+    ReadThrough(stream, [&](std::unique_ptr<TGlobalContainer> section) {
+        if (companies && section->GetClassId() == kCompanyClass)
+            ReadCompanies(*section, companies->Vatids, companies->Names);
+        held = held && StoreHolds(*section);
+    });
+    return held;
+}
+
+bool TLgDBStorage::StoreHoldsLeftover(const QString& path, QByteArrayView sections)
+{
+    try {
+        TMemoryStream stream(ReadOwnFile(path));
+        PrepareDataFile(stream);
+        return ArchiveSections(stream.Bytes()) == sections || WeighSections(stream, true);
+    } catch (const Exception&) {
+        return false;
+    }
 }
 
 bool TLgDBStorage::ShowLeftover(const QString& leftover, const QString& dataFile, QString& told)
@@ -944,13 +1183,10 @@ bool TLgDBStorage::ShowLeftover(const QString& leftover, const QString& dataFile
     return true;
 }
 
-TLgDBStorage::TLeftoverScan TLgDBStorage::ScanLeftovers(const QString& dataFile) const
+TLgDBStorage::TLeftoverScan TLgDBStorage::ScanLeftovers(const QString& dataFile)
 {
     TLeftoverScan scan;
-    std::vector<TLeftover> files = ReadLeftovers(dataFile);
-    if (std::none_of(files.begin(), files.end(),
-                     [](const TLeftover& f) { return f.Kind == TLeftover::TKind::Whole; }))
-        return scan;
+    std::vector<TLeftover> files = ReadLeftovers(dataFile, true);
     const TWholeFile journal = TryReadOwnFile(TDataJournal::PathFor(dataFile));
     // Which data file the journal names for the identity given: its own, or the one its
     // records went into.
@@ -963,38 +1199,84 @@ TLgDBStorage::TLeftoverScan TLgDBStorage::ScanLeftovers(const QString& dataFile)
         // A journal that names the file as its own is read from its header on.
         base = !content.Folded && content.ValidLength > 0;
     };
-    named(FLoadedIdentity, FLoadedFileIdentity, scan.LoadedIsBase, scan.LoadedIsFolded);
+    if (std::any_of(files.begin(), files.end(),
+                    [](const TLeftover& f) { return f.Kind == TLeftover::TKind::Whole; }))
+        named(FLoadedIdentity, FLoadedFileIdentity, scan.LoadedIsBase, scan.LoadedIsFolded);
     for (TLeftover& file : files) {
-        if (file.Kind != TLeftover::TKind::Whole)
+        switch (file.Kind) {
+        case TLeftover::TKind::Empty:
+            // A placeholder never held data: it goes with the others once a data file landed.
+            scan.Empty.push_back(file.File);
             continue;
-        TLeftoverScan::TWeighed weighed{file.File, std::move(file.Sections)};
+        case TLeftover::TKind::Unusable:
+        case TLeftover::TKind::NotOwn:
+        case TLeftover::TKind::Foreign:
+            scan.Named.append(u"%1 (%2)"_s.arg(file.Path, file.Why));
+            continue;
+        case TLeftover::TKind::Whole:
+            break;
+        }
+        TLeftoverScan::TWeighed weighed{file.File};
+        weighed.HeldByLoaded = file.HeldByLoaded;
         named(file.Identity, file.WholeFile, weighed.JournalBase, weighed.JournalFolded);
+        // Another company's data that no journal of this one leads to or from.
+        if (!weighed.JournalBase && !weighed.JournalFolded &&
+            IsAnotherCompany(file.Vatids, file.Names)) {
+            scan.Named.append(u"%1 (%2)"_s.arg(file.Path, AnotherCompanyCause(file)));
+            continue;
+        }
         scan.Files.push_back(std::move(weighed));
     }
     return scan;
 }
 
 void TLgDBStorage::KeepCoveredLeftovers(const QString& dataFile, const TLeftoverScan& scan,
-                                        const TJournalReplay& replay)
+                                        TJournalReplay& replay)
 {
     FCoveredLeftovers.clear();
+    FUnsavedLeftovers.clear();
     FCoveredLanded = false;
     FCoveredFor = ProtectionKey(dataFile);
-    if (scan.Files.empty() || replay.OpenReadOnly)
+    QStringList told;
+    if (!scan.Named.isEmpty())
+        told.append(u"Obok pliku danych %1 są pliki, które zostawił przerwany zapis, a które nie "
+                    u"są plikami danych tej firmy, więc ich nie wczytano i pozostawiono je bez "
+                    u"zmian: %2."_s.arg(dataFile, scan.Named.join(u"; "_s)));
+    const auto tell = [&] {
+        if (told.isEmpty())
+            return;
+        const QString text = told.join(u' ');
+        replay.Message = replay.Message.isEmpty() ? text : replay.Message + u' ' + text;
+    };
+    if (replay.OpenReadOnly || (scan.Files.empty() && scan.Empty.empty())) {
+        tell();
         return;
-    TMemoryStream now;
-    SaveToStream(now, false);
-    const QByteArray sections = ArchiveSections(now.Bytes());
-    // The store holds the loaded file with every whole record of the journal taken in.
-    const bool everyRecord = scan.LoadedIsBase && (replay.End == TJournalEnd::Clean ||
-                                                   replay.End == TJournalEnd::TornTail);
+    }
+    // The store's own archive, made once and only where a file needs it.
+    std::optional<TMemoryStream> now;
+    const auto storeSections = [&] {
+        if (!now) {
+            now.emplace();
+            SaveToStream(*now, false);
+        }
+        return ArchiveSections(now->Bytes());
+    };
+    FCoveredLeftovers = scan.Empty;
     for (const TLeftoverScan::TWeighed& file : scan.Files) {
-        const bool held = file.Sections == sections ||
+        // What the store holds compared with what the file holds: the journal tells only that
+        // its records went into the file, not what else the file took in (a change whose commit
+        // failed, then a compaction). A file the journal starts from is older than the store.
+        const bool held = file.HeldByLoaded ||
                           (file.JournalBase && (scan.LoadedIsBase || scan.LoadedIsFolded)) ||
-                          (file.JournalFolded && (scan.LoadedIsFolded || everyRecord));
+                          StoreHoldsLeftover(file.File.Path, storeSections());
         if (held)
             FCoveredLeftovers.push_back(file.File);
+        else {
+            replay.UnsavedLeftovers.append(file.File.Path);
+            FUnsavedLeftovers.push_back(file.File);
+        }
     }
+    tell();
 }
 
 QStringList TLgDBStorage::LandedLeftovers() const
@@ -1002,8 +1284,51 @@ QStringList TLgDBStorage::LandedLeftovers() const
     QStringList paths;
     if (FCoveredLanded)
         for (const TCoveredLeftover& file : FCoveredLeftovers)
-            paths.append(file.Path);
+            if (file.Size > 0)
+                paths.append(file.Path);
     return paths;
+}
+
+TLgDBStorage::TLeftoverMove
+TLgDBStorage::MoveLeftover(const TCoveredLeftover& file,
+                           const std::function<QString(const QString&, const QDateTime&)>& target)
+{
+    TLeftoverMove move{file.Path, {}, {}, {}};
+    const QByteArray from = QFile::encodeName(file.Path);
+    struct stat st
+    {
+    };
+    if (::lstat(from.constData(), &st) != 0 || qint64(st.st_dev) != file.Device ||
+        qint64(st.st_ino) != file.Inode || qint64(st.st_size) != file.Size ||
+        Nanoseconds(st.st_mtim) != file.Modified) {
+        move.Reason = u"plik zmienił się od uruchomienia programu"_s;
+        return move;
+    }
+    const QDateTime written = QDateTime::fromMSecsSinceEpoch(file.Modified / 1000000);
+    for (int attempt = 0; attempt < 100 && move.To.isEmpty() && move.Reason.isEmpty(); ++attempt) {
+        const QString to = target(file.Path, written);
+        int err = 0;
+        const TPlaced placed = PlaceAside(from, QFile::encodeName(to), err);
+        if (placed == TPlaced::Taken)
+            continue;
+        if (placed == TPlaced::Failed) {
+            move.Reason = FileFailureCause(err);
+            break;
+        }
+        SyncFolder(QFileInfo(to).absolutePath());
+        SyncFolder(QFileInfo(file.Path).absolutePath());
+        if (QFileInfo::exists(file.Path) || QFileInfo(to).size() != file.Size) {
+            move.Reason = u"plik pod nową nazwą nie jest taki jak przedtem"_s;
+            // It left its name: the user learns where it is now.
+            if (!QFileInfo::exists(file.Path))
+                move.Now = to;
+        } else {
+            move.To = to;
+        }
+    }
+    if (move.To.isEmpty() && move.Reason.isEmpty())
+        move.Reason = u"wszystkie nazwy w miejscu docelowym są zajęte"_s;
+    return move;
 }
 
 std::vector<TLgDBStorage::TLeftoverMove> TLgDBStorage::MoveLandedLeftovers(
@@ -1015,42 +1340,32 @@ std::vector<TLgDBStorage::TLeftoverMove> TLgDBStorage::MoveLandedLeftovers(
     const std::vector<TCoveredLeftover> files = std::exchange(FCoveredLeftovers, {});
     FCoveredLanded = false;
     for (const TCoveredLeftover& file : files) {
-        TLeftoverMove move{file.Path, {}, {}};
-        const QByteArray from = QFile::encodeName(file.Path);
-        struct stat st
-        {
-        };
-        if (::lstat(from.constData(), &st) != 0 || qint64(st.st_dev) != file.Device ||
-            qint64(st.st_ino) != file.Inode || qint64(st.st_size) != file.Size ||
-            Nanoseconds(st.st_mtim) != file.Modified) {
-            move.Reason = u"plik zmienił się od uruchomienia programu"_s;
-            moves.push_back(move);
+        if (file.Size == 0) {
+            // A placeholder never held data: it goes, unless it changed since.
+            struct stat st
+            {
+            };
+            const QByteArray path = QFile::encodeName(file.Path);
+            if (::lstat(path.constData(), &st) == 0 && st.st_size == 0 &&
+                qint64(st.st_ino) == file.Inode && qint64(st.st_dev) == file.Device)
+                ::unlink(path.constData());
             continue;
         }
-        const QDateTime written = QDateTime::fromMSecsSinceEpoch(file.Modified / 1000000);
-        for (int attempt = 0; attempt < 100 && move.To.isEmpty() && move.Reason.isEmpty();
-             ++attempt) {
-            const QString to = target(file.Path, written);
-            int err = 0;
-            const TPlaced placed = PlaceAside(from, QFile::encodeName(to), err);
-            if (placed == TPlaced::Taken)
-                continue;
-            if (placed == TPlaced::Failed) {
-                move.Reason = FileFailureCause(err);
-                break;
-            }
-            SyncFolder(QFileInfo(to).absolutePath());
-            SyncFolder(QFileInfo(file.Path).absolutePath());
-            if (QFileInfo::exists(file.Path) || QFileInfo(to).size() != file.Size)
-                move.Reason = u"plik pod nową nazwą nie jest taki jak przedtem"_s;
-            else
-                move.To = to;
-        }
-        if (move.To.isEmpty() && move.Reason.isEmpty())
-            move.Reason = u"wszystkie nazwy w miejscu docelowym są zajęte"_s;
-        moves.push_back(move);
+        moves.push_back(MoveLeftover(file, target));
     }
     return moves;
+}
+
+TLgDBStorage::TLeftoverMove TLgDBStorage::MoveUnsavedLeftover(
+    const QString& path, const std::function<QString(const QString&, const QDateTime&)>& target)
+{
+    const auto found = std::find_if(FUnsavedLeftovers.begin(), FUnsavedLeftovers.end(),
+                                    [&path](const TCoveredLeftover& f) { return f.Path == path; });
+    if (found == FUnsavedLeftovers.end())
+        return {path, {}, u"nie jest to plik, który program ocenił przy uruchomieniu"_s, {}};
+    const TCoveredLeftover file = *found;
+    FUnsavedLeftovers.erase(found);
+    return MoveLeftover(file, target);
 }
 
 std::optional<TJournalReplay> TLgDBStorage::RestoreStoppedReplace(const QString& dataFile,
@@ -1061,8 +1376,8 @@ std::optional<TJournalReplay> TLgDBStorage::RestoreStoppedReplace(const QString&
     QStringList left;
     QStringList unusable;
     QStringList notOwn; // named with what they are, left alone
-    std::optional<TLeftDataFile> best;
-    for (const TLeftover& file : ReadLeftovers(dataFile)) {
+    std::vector<TLeftDataFile> candidates;
+    for (const TLeftover& file : ReadLeftovers(dataFile, false)) {
         if (file.Kind == TLeftover::TKind::NotOwn) {
             notOwn.append(u"%1 (%2)"_s.arg(file.Path, file.Why));
             continue;
@@ -1079,9 +1394,18 @@ std::optional<TJournalReplay> TLgDBStorage::RestoreStoppedReplace(const QString&
         else if (content.ReadFailure.isEmpty() && content.End != TJournalEnd::Foreign &&
                  !TDataJournal::NamesAnotherDataFile(journal, file.Identity))
             found.Rank = 1;
-        if (!best || *best < found)
-            best = found;
+        // Data that no journal of this company leads to, whose companies the settings do not
+        // name, is another company's: never put back as this one's.
+        if (found.Rank == 0 && IsAnotherCompany(file.Vatids, file.Names)) {
+            unusable.append(u"%1 (%2)"_s.arg(file.Path, AnotherCompanyCause(file)));
+            continue;
+        }
+        candidates.push_back(found);
     }
+    // The best first: the one the journal's records went into, else the journal's own, else the
+    // newest.
+    std::sort(candidates.begin(), candidates.end(),
+              [](const TLeftDataFile& a, const TLeftDataFile& b) { return b < a; });
     const QString told =
         readOnly
             ? u"Nie ma pliku danych %1: zapis, który zastępuje go nową wersją, został przerwany "
@@ -1095,11 +1419,10 @@ std::optional<TJournalReplay> TLgDBStorage::RestoreStoppedReplace(const QString&
             : u" Tych plików pod nazwami plików zapisu nie odczytano, bo nie są zwykłymi plikami "
               u"użytkownika, i pozostawiono je bez zmian: %1."_s.arg(notOwn.join(u", "_s));
     TJournalReplay replay;
-    if (!best) {
-        // Only placeholders: nothing of the data was in this write.
-        if (unusable.isEmpty() && notOwn.isEmpty())
-            return std::nullopt;
-        // The data may be in none but these: nothing goes in their place, the journal stays.
+    // None can be put back: the data may be in none but these, so nothing goes in their place
+    // and the journal stays.
+    const auto nothing = [&] {
+        replay = {};
         replay.OpenReadOnly = true;
         const bool journalThere = QFileInfo::exists(journal);
         if (!readOnly) {
@@ -1122,103 +1445,148 @@ std::optional<TJournalReplay> TLgDBStorage::RestoreStoppedReplace(const QString&
                    u"pozostaje bez zmian. Usuń przyczynę (np. sprawdź dysk albo użyj wersji "
                    u"programu, która zapisała nowszy plik) i uruchom program ponownie."_s);
         return replay;
+    };
+    if (candidates.empty()) {
+        // Only placeholders: nothing of the data was in this write.
+        if (unusable.isEmpty() && notOwn.isEmpty())
+            return std::nullopt;
+        return nothing();
     }
-    left.removeOne(best->Path);
-    const QString kept =
-        (left.isEmpty()
-             ? QString()
-             : u" Pozostałe pliki tego zapisu zachowano bez zmian: %1."_s.arg(left.join(u", "_s))) +
-        refused;
+    const auto kept = [&](const QString& putBack) {
+        QStringList others = left;
+        others.removeOne(putBack);
+        return (others.isEmpty() ? QString()
+                                 : u" Pozostałe pliki tego zapisu zachowano bez zmian: %1."_s.arg(
+                                       others.join(u", "_s))) +
+               refused;
+    };
     // What the file shows with the journal's edits, or why it shows nothing.
     QString shown;
     if (readOnly) {
+        const TLeftDataFile& best = candidates.front();
         replay.OpenReadOnly = true;
         replay.Message =
             told +
-            (ShowLeftover(best->Path, dataFile, shown)
+            (ShowLeftover(best.Path, dataFile, shown)
                  ? u"Pokazano tylko do odczytu dane z pliku %1, który ten zapis zostawił, ze "
-                   u"zmianami z dziennika zmian; nic nie zmieniono na dysku."_s.arg(best->Path)
+                   u"zmianami z dziennika zmian; nic nie zmieniono na dysku."_s.arg(best.Path)
                  : u"Danych z pliku %1, który ten zapis zostawił, nie udało się wczytać (%2), "
                    u"więc program niczego nie pokazuje (tylko do odczytu); nic nie zmieniono na "
-                   u"dysku."_s.arg(best->Path, std::exchange(shown, {}))) +
-            kept;
+                   u"dysku."_s.arg(best.Path, std::exchange(shown, {}))) +
+            kept(best.Path);
         if (!shown.isEmpty())
             replay.Message += u' ' + shown;
         return replay;
     }
-    // Another copy may have put its own file in the place meanwhile: that one is loaded.
-    bool placed = true;
-    try {
-        // A link leaves the file under its own name as well; without links the place takes a
-        // copy, by a rename that never replaces a file put there meanwhile, or, where the folder
-        // has no such rename either, by a plain one: the place named nothing a moment ago.
-        // Through the descriptor of the file that was read: a link put under its name since
-        // is never what the place takes. The data file is the user's alone.
-        TOpenFile file;
-        OpenLeftDataFile(*best, file);
-        const QByteArray from = "/proc/self/fd/" + QByteArray::number(file.Fd);
-        struct stat st
-        {
-        };
-        if (::linkat(AT_FDCWD, from.constData(), AT_FDCWD, QFile::encodeName(dataFile).constData(),
-                     AT_SYMLINK_FOLLOW) == 0) {
-            if (::fstat(file.Fd, &st) == 0)
-                ::fchmod(file.Fd, st.st_mode & 0700);
-        } else {
-            placed = errno != EEXIST;
-            TWholeFile copy;
-            if (placed && (copy = TryReadWholeOpenFile(file.Fd)).Error != 0)
-                throw EReadError(WholeFileFailureText(best->Path, copy));
-            try {
-                placed = placed && AtomicReplaceOwnFile(dataFile, copy.Bytes, -1,
-                                                        [] { return PlaceHolder::Writer; });
-            } catch (const EWriteError&) {
-                if (QFileInfo::exists(dataFile))
-                    throw;
-                AtomicWriteFile(dataFile, copy.Bytes);
+    for (const TLeftDataFile& best : candidates) {
+        // Another copy may have put its own file in the place meanwhile: that one is loaded.
+        bool placed = true;
+        // The file the place took, by which it is known to be the one put there.
+        qint64 placedDevice = -1;
+        qint64 placedInode = -1;
+        try {
+            // A link leaves the file under its own name as well; without links the place takes
+            // a copy, by a rename that never replaces a file put there meanwhile, or, where the
+            // folder has no such rename either, by a plain one: the place named nothing a moment
+            // ago. Through the descriptor of the file that was read: a link put under its name
+            // since is never what the place takes. The data file is the user's alone.
+            TOpenFile file;
+            OpenLeftDataFile(best, file);
+            const QByteArray from = "/proc/self/fd/" + QByteArray::number(file.Fd);
+            struct stat st
+            {
+            };
+            if (::linkat(AT_FDCWD, from.constData(), AT_FDCWD,
+                         QFile::encodeName(dataFile).constData(), AT_SYMLINK_FOLLOW) == 0) {
+                if (::fstat(file.Fd, &st) == 0)
+                    ::fchmod(file.Fd, st.st_mode & 0700);
+            } else {
+                placed = errno != EEXIST;
+                TWholeFile copy;
+                if (placed && (copy = TryReadWholeOpenFile(file.Fd)).Error != 0)
+                    throw EReadError(WholeFileFailureText(best.Path, copy));
+                try {
+                    placed = placed && AtomicReplaceOwnFile(dataFile, copy.Bytes, -1,
+                                                            [] { return PlaceHolder::Writer; });
+                } catch (const EWriteError&) {
+                    if (QFileInfo::exists(dataFile))
+                        throw;
+                    AtomicWriteFile(dataFile, copy.Bytes);
+                }
             }
+            SyncFolder(folder.path());
+            if (placed && ::lstat(QFile::encodeName(dataFile).constData(), &st) == 0) {
+                placedDevice = qint64(st.st_dev);
+                placedInode = qint64(st.st_ino);
+            }
+        } catch (const Exception& e) {
+            // The data stays where it is: nothing may be written in the empty place meanwhile.
+            // It is shown from where it lies.
+            const bool loaded = ShowLeftover(best.Path, dataFile, shown);
+            if (QFileInfo::exists(journal))
+                KeepJournalInPlace(journal, replay);
+            FEmptyPlaces.insert(ProtectionKey(dataFile));
+            replay.OpenReadOnly = true;
+            replay.Message =
+                told +
+                u"Dane są w pliku %1, ale nie udało się go przywrócić jako %2 (%3). Plik "
+                u"pozostaje pod swoją nazwą; "_s.arg(best.Path, dataFile, e.Message()) +
+                (loaded
+                     ? u"pokazano dane z niego, ze zmianami z dziennika zmian, tylko do odczytu. "_s
+                     : u"nie udało się też wczytać go spod tej nazwy (%1), więc program niczego "
+                       u"nie pokazuje (tylko do odczytu). "_s.arg(std::exchange(shown, {}))) +
+                u"Usuń przyczynę (np. zwolnij miejsce na dysku) i uruchom program ponownie."_s +
+                kept(best.Path);
+            if (!shown.isEmpty())
+                replay.Message += u' ' + shown;
+            return replay;
         }
-        SyncFolder(folder.path());
-    } catch (const Exception& e) {
-        // The data stays where it is: nothing may be written in the empty place meanwhile. It is
-        // shown from where it lies.
-        const bool loaded = ShowLeftover(best->Path, dataFile, shown);
-        if (QFileInfo::exists(journal))
-            KeepJournalInPlace(journal, replay);
-        FEmptyPlaces.insert(ProtectionKey(dataFile));
-        replay.OpenReadOnly = true;
-        replay.Message =
-            told +
-            u"Dane są w pliku %1, ale nie udało się go przywrócić jako %2 (%3). Plik pozostaje "
-            u"pod swoją nazwą; "_s.arg(best->Path, dataFile, e.Message()) +
-            (loaded ? u"pokazano dane z niego, ze zmianami z dziennika zmian, tylko do odczytu. "_s
-                    : u"nie udało się też wczytać go spod tej nazwy (%1), więc program niczego "
-                      u"nie pokazuje (tylko do odczytu). "_s.arg(std::exchange(shown, {}))) +
-            u"Usuń przyczynę (np. zwolnij miejsce na dysku) i uruchom program ponownie."_s + kept;
-        if (!shown.isEmpty())
-            replay.Message += u' ' + shown;
+        if (placed) {
+            try {
+                LoadOwnDataFile(dataFile);
+            } catch (const Exception& e) {
+                // What was put back goes again, the file under its own name as it was, and the
+                // next is tried: an empty place is kept, never a session over data that did not
+                // load.
+                ClearAll();
+                struct stat st
+                {
+                };
+                if (::lstat(QFile::encodeName(dataFile).constData(), &st) == 0 &&
+                    qint64(st.st_dev) == placedDevice && qint64(st.st_ino) == placedInode)
+                    ::unlink(QFile::encodeName(dataFile).constData());
+                SyncFolder(folder.path());
+                FJudged.clear();
+                unusable.append(u"%1 (%2)"_s.arg(best.Path, LoadFailureCause(e)));
+                continue;
+            }
+            ForgetProtection(dataFile);
+        }
+        const QString restored = placed ? told +
+                                              u"Plik danych przywrócono z pliku %1, który "
+                                              u"pozostaje też pod swoją nazwą."_s.arg(best.Path) +
+                                              kept(best.Path)
+                                        : QString();
+        try {
+            if (!placed)
+                LoadDataFile(dataFile);
+            replay = ReplayJournal(dataFile, false);
+        } catch (const EDataFileLoadError& e) {
+            replay.OpenReadOnly = true;
+            replay.Message =
+                u"Pliku danych %1, który w tym czasie zapisała w tym miejscu inna "
+                u"kopia programu, nie udało się wczytać (%2)."_s.arg(dataFile, LoadFailureCause(e));
+            if (!e.MovedTo().isEmpty())
+                replay.Message += u" Odłożono go jako %1."_s.arg(e.MovedTo());
+            if (!e.JournalMessage().isEmpty())
+                replay.Message += u' ' + e.JournalMessage();
+        }
+        replay.Message = replay.Message.isEmpty() || restored.isEmpty()
+                             ? restored + replay.Message
+                             : restored + u' ' + replay.Message;
         return replay;
     }
-    const QString restored = placed ? told +
-                                          u"Plik danych przywrócono z pliku %1, który pozostaje "
-                                          u"też pod swoją nazwą."_s.arg(best->Path) +
-                                          kept
-                                    : QString();
-    try {
-        LoadDataFile(dataFile);
-        replay = ReplayJournal(dataFile, false);
-    } catch (const EDataFileLoadError& e) {
-        replay.OpenReadOnly = true;
-        replay.Message = u"Przywróconego pliku danych nie udało się wczytać: %1"_s.arg(e.Message());
-        if (!e.MovedTo().isEmpty())
-            replay.Message += u" Odłożono go jako %1."_s.arg(e.MovedTo());
-        if (!e.JournalMessage().isEmpty())
-            replay.Message += u' ' + e.JournalMessage();
-    }
-    replay.Message = replay.Message.isEmpty() || restored.isEmpty()
-                         ? restored + replay.Message
-                         : restored + u' ' + replay.Message;
-    return replay;
+    return nothing();
 }
 
 TJournalReplay TLgDBStorage::KeepJournalWithoutDataFile(const QString& dataFile, bool readOnly)
@@ -1446,9 +1814,7 @@ void TLgDBStorage::LoadDataFile(const QString& fileName)
     const QString key = ProtectionKey(fileName);
     try {
         LoadOwnDataFile(fileName);
-        FEmptyPlaces.remove(key);
-        FProtectedFiles.remove(key);
-        FProtectedFiles.remove(ProtectionKey(TDataJournal::PathFor(fileName)));
+        ForgetProtection(fileName);
     } catch (const ENewerDataVersion& e) {
         FProtectedFiles.insert(key);
         throw EDataFileLoadError(TDataFileFailure::Newer, e.Message(), {});

@@ -5,12 +5,14 @@
 #include "DataJournal.h"
 #include "StoreChanges.h"
 
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -76,6 +78,17 @@ struct TJournalReplay
     // The journal stays where it is, holding what the data file does not (or with no copy of it
     // anywhere): nothing may be written in its place, so the data set opens read-only.
     bool OpenReadOnly = false;
+    // Files a stopped replace of the data file left that hold data the store does not (changes
+    // that never landed): each stays where it is, for the user to choose what becomes of it.
+    QStringList UnsavedLeftovers;
+};
+
+// The company a start opens, as its settings name it; a field left empty is not compared.
+struct TCompanyMark
+{
+    QString Vatid;
+    QString FullName;
+    bool IsEmpty() const { return Vatid.isEmpty() && FullName.isEmpty(); }
 };
 
 // The open company's database: the ledger's 39 stored classes in their data-file order, the
@@ -165,7 +178,17 @@ public:
         QString From;
         QString To;
         QString Reason;
+        QString Now; // where a file that did not arrive whole lies (empty: under its name)
     };
+    // Where a leftover that holds data the store does not (TJournalReplay::UnsavedLeftovers) is
+    // put aside at the user's word: to target, as MoveLandedLeftovers moves, or why it stayed.
+    TLeftoverMove
+    MoveUnsavedLeftover(const QString& path,
+                        const std::function<QString(const QString&, const QDateTime&)>& target);
+    // The company the data of this start belongs to (set before the replay): a leftover that no
+    // journal leads to and none of whose companies it is, is another company's and is neither
+    // put back nor counted as held.
+    TCompanyMark ExpectedCompany;
     // Moves each landed leftover to target(its path, when the stopped write left it), never over
     // a file there, and checks that it arrived whole; one that cannot go, or that changed since
     // it was weighed, stays where it is. Either way none is listed again: a later start weighs
@@ -241,18 +264,43 @@ private:
     // file holding any bytes.
     std::optional<TJournalReplay> RestoreStoppedReplace(const QString& dataFile, bool readOnly);
     struct TLeftover;
-    // Each file a stopped replace of dataFile left, read as the load reads a data file.
-    std::vector<TLeftover> ReadLeftovers(const QString& dataFile) const;
+    // Each file a stopped replace of dataFile left, read through as the load reads a data file
+    // (every section, every record); a file judged before and unchanged since is not read again.
+    // weigh: each whole one is weighed against the store on the way (HeldByLoaded).
+    std::vector<TLeftover> ReadLeftovers(const QString& dataFile, bool weigh);
+    // A data file's bytes made ready to load, read through as the load reads them into the store
+    // but into containers of their own, each handed to visit (when given) and freed before the
+    // next is read; the store is left as it was. Throws what the load throws.
+    void ReadThrough(TMemoryStream& stream,
+                     const std::function<void(std::unique_ptr<TGlobalContainer>)>& visit = {});
+    // ReadThrough, and (weigh) whether every object of the archive is in the store as it holds
+    // it; the companies it holds go into companies, when given.
+    bool WeighSections(TMemoryStream& stream, bool weigh, TLeftover* companies = nullptr);
+    // Whether every section of the archive is, record by record, what this store writes for
+    // objects it holds (throws on a damaged archive header); false at the first that is not.
+    bool SectionsMatchStore(TMemoryStream& stream);
+    // Whether the leftover at path holds the store's sections, or every object it holds is in the
+    // store as it holds it; false also when it no longer reads whole.
+    bool StoreHoldsLeftover(const QString& path, QByteArrayView sections);
+    // Whether every object of a section read from elsewhere is in the store as it holds it.
+    bool StoreHolds(const TGlobalContainer& section) const;
+    // Whether the companies of a container of them (empty: none) are all another than the
+    // expected one.
+    bool IsAnotherCompany(const QStringList& vatids, const QStringList& names) const;
+    // Why a leftover is taken for another company's data, for the user.
+    QString AnotherCompanyCause(const TLeftover& file) const;
+    // The protections of fileName and its journal end: a data file loaded there.
+    void ForgetProtection(const QString& fileName);
     // A leftover's data in the store, read-only, with the journal's edits on it (read-only); the
     // message of that replay, or why nothing could be shown (the store is then empty).
     bool ShowLeftover(const QString& leftover, const QString& dataFile, QString& told);
     // What the start's replay found beside dataFile, weighed against the journal as it was before
     // the replay, and the replay's outcome.
     struct TLeftoverScan;
-    TLeftoverScan ScanLeftovers(const QString& dataFile) const;
+    TLeftoverScan ScanLeftovers(const QString& dataFile);
     // The weighed files whose data the store holds after the replay, kept for LandedLeftovers.
     void KeepCoveredLeftovers(const QString& dataFile, const TLeftoverScan& scan,
-                              const TJournalReplay& replay);
+                              TJournalReplay& replay);
     // ReplayJournal without the weighing of leftovers.
     TJournalReplay ReplayJournalAs(const QString& dataFile, bool readOnly);
     // Throws once another copy's journal took the place of the one this store wrote.
@@ -302,6 +350,37 @@ private:
         qint64 Modified = 0;
     };
     std::vector<TCoveredLeftover> FCoveredLeftovers;
+    // The leftovers that hold what the store does not, as the start found them.
+    std::vector<TCoveredLeftover> FUnsavedLeftovers;
+    // One leftover to target, checked to be the file weighed and to arrive whole.
+    TLeftoverMove
+    MoveLeftover(const TCoveredLeftover& file,
+                 const std::function<QString(const QString&, const QDateTime&)>& target);
+    // A file a stopped replace left under a hidden name, as its read found it.
+    struct TLeftover
+    {
+        enum class TKind
+        {
+            Whole,
+            Empty,    // a placeholder: it never held data
+            Unusable, // holds bytes, but no whole data file now
+            NotOwn,   // no regular file of the user's: never read
+            Foreign   // a whole data file of another company
+        };
+        QString Path;
+        TKind Kind = TKind::Unusable;
+        QString Why; // Unusable, NotOwn, Foreign: why it cannot be put back, for the user
+        TDataFileIdentity Identity;
+        TDataFileIdentity WholeFile;
+        // The companies it holds (their NIPs and full names).
+        QStringList Vatids;
+        QStringList Names;
+        TCoveredLeftover File;
+        // Weighed as it was read: every object of it is in the store as it holds it.
+        bool HeldByLoaded = false;
+    };
+    // What the last read of each leftover found, by the file as it was then.
+    std::vector<TLeftover> FJudged;
     QString FCoveredFor;
     bool FCoveredLanded = false;
     TStoreChanges FChanges{*this};

@@ -7,7 +7,10 @@
 #include "OwnFile.h"
 #include "SpecialFiles.h"
 #include "StorageTestSupport.h"
+#include "Stream.h"
+#include "ZipStreams.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QMap>
@@ -383,7 +386,9 @@ TEST_F(LgJournal, ADataFileAStoppedReplaceLeftHiddenIsPutBackAndNamed)
         for (const auto& [file, why] : c.Told)
             EXPECT_TRUE(errors.contains(why)) << errors.toStdString();
         EXPECT_FALSE(errors.contains("otwarto dane bez nich")) << errors.toStdString();
-        EXPECT_TRUE(QFileInfo::exists(placeholder));
+        // An empty placeholder held no data: it goes once the close wrote the data file whole,
+        // never left hidden for good.
+        EXPECT_EQ(QFileInfo::exists(placeholder), c.Outcome != TOutcome::PutBack);
         EXPECT_FALSE(QFileInfo::exists(Data(u"lg.jnl_bck"_s)));
         if (c.Outcome != TOutcome::PutBack) {
             // Nothing was written in the empty place or over the journal; every file stays.
@@ -400,6 +405,7 @@ TEST_F(LgJournal, ADataFileAStoppedReplaceLeftHiddenIsPutBackAndNamed)
                                     QFile::encodeName(c.Told.size() > 1 ? second : aside)))
             << errors.toStdString();
         EXPECT_TRUE(errors.contains(QFile::encodeName(placeholder))) << errors.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(placeholder));
         EXPECT_EQ(BooksInDataFile(Data(u"lg.dat"_s)), before + 3);
         // The user's alone, by a link or a copy, whatever the file it came from allowed.
         EXPECT_EQ(QFileInfo(Data(u"lg.dat"_s)).permissions() &
@@ -423,6 +429,130 @@ TEST_F(LgJournal, ADataFileAStoppedReplaceLeftHiddenIsPutBackAndNamed)
     EXPECT_TRUE(errors.contains(QFile::encodeName(aside))) << errors.toStdString();
     EXPECT_EQ(ReadFile(aside), data);
     EXPECT_EQ(BooksInDataFile(Data(u"lg.dat"_s)), before + 3);
+}
+
+// What a stopped replace leaves under its hidden name counts as a data file only when it reads
+// through as one: zeros, random bytes, a text, a zip of junk and a cut file are named with why and
+// never put back, alone or beside a whole older one, which is put back then (the journal's edits on
+// it where the journal is its own). With nothing whole the start shows nothing, read-only, and
+// writes nothing; a second start finds the same, and no file goes aside on the way.
+TEST_F(LgJournal, ALeftoverIsPutBackOnlyWhenItLoadsWhole)
+{
+    const int before = CommitThreeBooks();
+    const QByteArray data = ReadFile(Data(u"lg.dat"_s));
+    const QByteArray journal = ReadFile(Data(u"lg.jnl"_s));
+    {
+        TLgDBStorage store;
+        store.LoadDataFile(Data(u"lg.dat"_s));
+        store.ReplayJournal(Data(u"lg.dat"_s), false);
+        store.AttachJournal(Data(u"lg.dat"_s));
+        store.Compact();
+    }
+    const QByteArray bareData = ReadFile(Data(u"lg.dat"_s));
+    const QByteArray bareJournal = ReadFile(Data(u"lg.jnl"_s));
+    const QString junk = Data(u".lg.dat.lgswap-Jk12Lm"_s);
+    const QString whole = Data(u".lg.dat.lgswap-Ab12Cd"_s);
+    QByteArray random(64 * 1024, '\0');
+    std::uint32_t seed = 139;
+    for (char& c : random) {
+        seed = seed * 1103515245u + 12345u;
+        c = char(seed >> 16);
+    }
+    TMemoryStream zipped;
+    zipped.WriteBuffer(random.constData(), random.size());
+    ZipStreamInPlace(zipped);
+    const struct
+    {
+        const char* What;
+        QByteArray Bytes; // empty: the whole file cut
+        const char* Why;
+    } junks[] = {
+        {"zeros", QByteArray(8192, '\0'), "nie jest plikiem danych tego programu"},
+        {"random bytes", random, "nie jest plikiem danych tego programu"},
+        {"a text", QByteArray("Lista zakupów: chleb, mleko.\n").repeated(40),
+         "nie jest plikiem danych tego programu"},
+        {"a zip of junk", zipped.Bytes(), "nie jest plikiem danych tego programu"},
+        {"a cut file", {}, "jest ucięty albo uszkodzony"},
+    };
+    enum class TJournal
+    {
+        Edits,
+        Bare,
+        None
+    };
+    const auto setFileTime = [](const QString& path, int secondsAgo) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-secondsAgo),
+                                     QFileDevice::FileModificationTime));
+    };
+    const auto nothingAside = [&] {
+        for (const QString& name : QDir(DataFolder()).entryList(QDir::Files | QDir::Hidden))
+            EXPECT_FALSE(name.contains(u"_bck"_s)) << name.toStdString();
+    };
+    const auto noExchange = std::pair(QString::fromLatin1(kNoRenameExchangeVariable), u"1"_s);
+    for (const auto& j : junks) {
+        for (const TJournal kind : {TJournal::Edits, TJournal::Bare, TJournal::None}) {
+            for (const bool besideWhole : {false, true}) {
+                SCOPED_TRACE(testing::Message()
+                             << j.What
+                             << (kind == TJournal::Edits  ? ", edits in the journal"
+                                 : kind == TJournal::Bare ? ", a bare journal"
+                                                          : ", no journal")
+                             << (besideWhole ? ", beside a whole older one" : ""));
+                for (const QString& name : QDir(DataFolder()).entryList(QDir::Files | QDir::Hidden))
+                    if (name.startsWith(u"lg."_s) || name.startsWith(u".lg."_s))
+                        if (name != u"lg.ini"_s)
+                            QFile::remove(Data(name));
+                QDir(Data(u"Autobackup"_s)).removeRecursively();
+                const QByteArray& wholeBytes = kind == TJournal::Edits ? data : bareData;
+                if (kind != TJournal::None)
+                    WriteFile(Data(u"lg.jnl"_s), kind == TJournal::Edits ? journal : bareJournal);
+                if (besideWhole) {
+                    WriteFile(whole, wholeBytes);
+                    setFileTime(whole, 3600);
+                }
+                const QByteArray junkBytes = j.Bytes.isEmpty() ? wholeBytes.chopped(100) : j.Bytes;
+                WriteFile(junk, junkBytes);
+                const QByteArray journalBefore =
+                    kind == TJournal::None ? QByteArray() : ReadFile(Data(u"lg.jnl"_s));
+                for (const int start : {1, 2}) {
+                    SCOPED_TRACE(testing::Message() << "start " << start);
+                    const bool putBack = besideWhole && start == 1;
+                    const QByteArray told = putBack       ? "przywrócono z pliku"
+                                            : besideWhole ? "nie są plikami danych tej firmy"
+                                                          : "niczego nie pokazuje";
+                    const QByteArray errors = RunWithFaults({noExchange}, told);
+                    EXPECT_TRUE(errors.contains(told)) << errors.toStdString();
+                    // The junk is named with why, and stays as it was.
+                    EXPECT_TRUE(errors.contains(QFile::encodeName(junk) + " (" + j.Why))
+                        << errors.toStdString();
+                    EXPECT_FALSE(errors.contains("Corrupted")) << errors.toStdString();
+                    EXPECT_EQ(ReadFile(junk), junkBytes);
+                    nothingAside();
+                    if (besideWhole) {
+                        if (putBack) {
+                            EXPECT_TRUE(
+                                errors.contains("przywrócono z pliku " + QFile::encodeName(whole)))
+                                << errors.toStdString();
+                        }
+                        // Every edit: in the whole one, or in the journal that is its own.
+                        EXPECT_EQ(BooksInDataFile(Data(u"lg.dat"_s)), before + 3);
+                    } else {
+                        // Nothing shown, read-only: nothing written in the place or over the
+                        // journal.
+                        EXPECT_TRUE(errors.contains("tylko do odczytu")) << errors.toStdString();
+                        EXPECT_FALSE(QFileInfo::exists(Data(u"lg.dat"_s)));
+                        if (kind != TJournal::None) {
+                            EXPECT_EQ(ReadFile(Data(u"lg.jnl"_s)), journalBefore);
+                        } else {
+                            EXPECT_FALSE(QFileInfo::exists(Data(u"lg.jnl"_s)));
+                        }
+                    }
+                }
+            }
+        }
+    }
 }
 
 // A file system that refuses an exclusive rename (EINVAL): a journal of another data file still

@@ -443,6 +443,57 @@ TEST_F(ShellFunctions, SavesGoToTheJournalAndTheCloseFoldsItIn)
     EXPECT_TRUE(FUi.Questions().empty());
 }
 
+// A file a stopped write left that holds a contractor the data file does not: the start names it
+// and asks; Yes puts it among the backups, whole, from where a restore opens it; No keeps it
+// where it is, and the next start asks again.
+TEST_F(ShellFunctions, ALeftoverHoldingUnsavedChangesIsOfferedAndPutAsideOnlyAtTheUsersWord)
+{
+    const QString dataFile = Path(u"lg.dat"_s);
+    const QString leftover = Path(u".lg.dat.lgswap-Un5aVd"_s);
+    const auto read = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    {
+        Dbstorage::TLgDBStorage made;
+        TCustomer saved;
+        saved.Name.SetAsString(u"Zapisany"_s);
+        made.InsertObjectTree(saved);
+        made.SaveDataFile(dataFile);
+        TCustomer unsaved;
+        unsaved.Name.SetAsString(u"Niezapisany"_s);
+        made.InsertObjectTree(unsaved);
+        made.SaveDataFile(leftover);
+    }
+    const QByteArray left = read(leftover);
+    const QString backups = Path(u"Autobackup"_s);
+    for (const bool putAside : {false, true}) {
+        SCOPED_TRACE(putAside ? "Yes" : "No");
+        Dbstorage::LgDBStorage().LoadDataFile(dataFile);
+        const std::size_t before = FUi.Questions().size();
+        FUi.AnswerMessage(putAside ? kIdYes : kIdNo);
+        if (putAside)
+            FUi.AnswerMessage(kIdOk);
+        ReplayDataJournal(dataFile, false);
+        EXPECT_TRUE(FUi.ScriptUsedUp());
+        ASSERT_GT(FUi.Questions().size(), before);
+        const QString asked = FUi.Questions()[before].Text;
+        EXPECT_TRUE(asked.contains(leftover)) << asked.toStdString();
+        EXPECT_TRUE(asked.contains(u"zawiera zmiany, których nie ma w pliku danych"_s))
+            << asked.toStdString();
+        const QStringList moved =
+            QDir(backups).entryList({u"plik danych z niezapisanymi zmianami *.bck"_s}, QDir::Files);
+        if (putAside) {
+            ASSERT_EQ(moved.size(), 1);
+            EXPECT_EQ(read(backups + u'/' + moved.first()), left);
+            EXPECT_FALSE(QFileInfo::exists(leftover));
+        } else {
+            EXPECT_TRUE(moved.isEmpty());
+            EXPECT_EQ(read(leftover), left);
+        }
+    }
+}
+
 TEST_F(ShellFunctions, AReadOnlyCopyWritesNothing)
 {
     SetDataSetReadOnly(true);

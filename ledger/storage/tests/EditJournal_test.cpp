@@ -1436,6 +1436,261 @@ TEST(EditJournalCompaction, WhatAStoppedReplaceLeftGoesAmongTheBackupsOnceItsDat
     }
 }
 
+// A commit that failed (its change stays in the store), then a compaction that wrote the store
+// whole, change and all, stopped before its file took the data file's place: that file holds what
+// the data file and the journal do not. The start names it as holding unsaved changes and keeps it
+// where it is; no close moves it among the backups as saved, at this start or the next; put aside
+// at the user's word, it arrives whole, the change in it.
+TEST(EditJournalCompaction, ALeftoverHoldingAChangeThatNeverLandedIsNamedAndKept)
+{
+    UseLedgerFactory();
+    TempDir dir;
+    const QString path = dir.File(u"lg.dat"_s);
+    MakeCompany(path);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        try {
+            TLgDBStorage store;
+            LoadAsTheStartDoes(store, path);
+            for (int step = 0; step < 2; ++step) {
+                Edit(store, step);
+                store.CommitChanges();
+            }
+            dir.Write(u"committed"_s, Sections(store));
+            // A full disk at the commit: the change stays in the store alone.
+            store.BeforeWrite = [] { throw EInOutError(u"brak miejsca na dysku"_s); };
+            StoreBook(store, 2041, {{5, 1, 777}});
+            try {
+                store.CommitChanges();
+            } catch (const Exception&) {
+            }
+            store.BeforeWrite = nullptr;
+            dir.Write(u"unsaved"_s, Sections(store));
+            store.DuringDataFileReplace = [](ReplaceStep step) {
+                if (step == ReplaceStep::Exchange)
+                    ::_exit(kStopped);
+            };
+            store.Compact();
+        } catch (...) {
+            ::_exit(kFailed);
+        }
+        ::_exit(kDone);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), kStopped);
+    std::map<QString, QByteArray> left = ReplaceTemporaries(dir);
+    ASSERT_EQ(left.size(), 1u);
+    const QString leftover = dir.File(left.begin()->first);
+    const auto target = [&](const QString&, const QDateTime&) { return dir.File(u"aside.bck"_s); };
+    for (const int start : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << "start " << start);
+        TLgDBStorage store;
+        const TJournalReplay replay = LoadAsTheStartDoes(store, path);
+        EXPECT_FALSE(replay.OpenReadOnly) << replay.Message.toStdString();
+        EXPECT_EQ(Sections(store), dir.Read(u"committed"_s));
+        EXPECT_EQ(replay.UnsavedLeftovers, QStringList{leftover});
+        // The close.
+        store.Compact();
+        EXPECT_TRUE(store.LandedLeftovers().isEmpty());
+        EXPECT_TRUE(store.MoveLandedLeftovers(target).empty());
+        EXPECT_EQ(ReplaceTemporaries(dir), left);
+        if (start == 2) {
+            const TLgDBStorage::TLeftoverMove move = store.MoveUnsavedLeftover(leftover, target);
+            ASSERT_EQ(move.To, dir.File(u"aside.bck"_s)) << move.Reason.toStdString();
+            EXPECT_FALSE(QFileInfo::exists(leftover));
+            TLgDBStorage aside;
+            aside.LoadFromFile(move.To);
+            EXPECT_EQ(Sections(aside), dir.Read(u"unsaved"_s));
+        }
+    }
+}
+
+// A stop inside the put-back itself: the place took the hidden file (by a link, or a copy), and
+// the program ended before it loaded it. The next start loads it with the journal's edits; once
+// its close has written the data file whole, the hidden file goes among the backups and the empty
+// placeholder goes: nothing is left hidden beside the data file that no later start names.
+TEST(EditJournalCompaction, AStopInsideThePutBackLeavesNothingHiddenForGood)
+{
+    UseLedgerFactory();
+    for (const bool byLink : {true, false}) {
+        SCOPED_TRACE(byLink ? "put back by a link" : "put back by a copy");
+        TempDir dir;
+        const QString path = dir.File(u"lg.dat"_s);
+        const QByteArray data = LeaveDataFileHidden(dir, false);
+        const QString hidden = dir.File(QString::fromUtf16(kHidden));
+        if (byLink)
+            ASSERT_EQ(
+                ::link(QFile::encodeName(hidden).constData(), QFile::encodeName(path).constData()),
+                0);
+        else
+            dir.Write(u"lg.dat"_s, data);
+        int named = 0;
+        const auto target = [&](const QString&, const QDateTime&) {
+            return dir.File(u"backup "_s + QString::number(++named) + u".bck"_s);
+        };
+        {
+            TLgDBStorage store;
+            const TJournalReplay replay = LoadAsTheStartDoes(store, path);
+            EXPECT_FALSE(replay.OpenReadOnly) << replay.Message.toStdString();
+            EXPECT_TRUE(replay.UnsavedLeftovers.isEmpty());
+            EXPECT_EQ(Sections(store), dir.Read(u"committed"_s));
+            store.Compact();
+            const std::vector<TLgDBStorage::TLeftoverMove> moves =
+                store.MoveLandedLeftovers(target);
+            ASSERT_EQ(moves.size(), 1u);
+            EXPECT_EQ(moves.front().From, hidden);
+            EXPECT_FALSE(moves.front().To.isEmpty()) << moves.front().Reason.toStdString();
+            EXPECT_EQ(dir.Read(u"backup 1.bck"_s), data);
+        }
+        EXPECT_TRUE(ReplaceTemporaries(dir).empty());
+        TLgDBStorage again;
+        const TJournalReplay next = LoadAsTheStartDoes(again, path);
+        EXPECT_TRUE(next.Message.isEmpty()) << next.Message.toStdString();
+        EXPECT_EQ(Sections(again), dir.Read(u"committed"_s));
+    }
+}
+
+// A file put back whose load then fails (the disk fails reading it under the data file's name):
+// the place is empty again, the file stays under its own name as it was, and the next is tried;
+// with none left the start shows nothing, read-only, and nothing goes aside. Once the read
+// passes, the next start puts it back.
+TEST(EditJournalCompaction, APutBackWhoseLoadFailsLeavesThePlaceAndTheNextIsTried)
+{
+    UseLedgerFactory();
+    for (const bool second : {false, true}) {
+        SCOPED_TRACE(second ? "two whole files left" : "one whole file left");
+        TempDir dir;
+        const QString path = dir.File(u"lg.dat"_s);
+        const QByteArray data = LeaveDataFileHidden(dir, false);
+        if (second)
+            dir.Write(QString::fromUtf16(kSecondHidden), data);
+        const std::map<QString, QByteArray> left = ReplaceTemporaries(dir);
+        const QByteArray journal = dir.Read(u"lg.jnl"_s);
+        {
+            const ScopedEnv fault(
+                kReadFaultVariable,
+                "100:" +
+                    QFile::encodeName(QFileInfo(dir.Path()).canonicalFilePath() + u"/lg.dat"_s));
+            TLgDBStorage store;
+            const TJournalReplay replay = LoadAsTheStartDoes(store, path);
+            const std::string message = replay.Message.toStdString();
+            EXPECT_TRUE(replay.OpenReadOnly) << message;
+            EXPECT_TRUE(replay.Message.contains(u"niczego nie pokazuje"_s)) << message;
+            for (const auto& [name, bytes] : left)
+                if (!bytes.isEmpty()) {
+                    EXPECT_TRUE(
+                        replay.Message.contains(dir.File(name) + u" (nie udało się go odczytać"_s))
+                        << message;
+                }
+            EXPECT_EQ(Books(store), 0);
+            Edit(store, 4);
+            EXPECT_ANY_THROW(store.CommitChanges());
+            EXPECT_FALSE(QFileInfo::exists(path));
+            EXPECT_FALSE(QFileInfo::exists(dir.File(u"lg.dat_bck"_s)));
+            EXPECT_EQ(dir.Read(u"lg.jnl"_s), journal);
+            EXPECT_EQ(ReplaceTemporaries(dir), left);
+        }
+        TLgDBStorage again;
+        const TJournalReplay next = LoadAsTheStartDoes(again, path);
+        EXPECT_FALSE(next.OpenReadOnly) << next.Message.toStdString();
+        EXPECT_EQ(Sections(again), dir.Read(u"committed"_s));
+    }
+}
+
+// A leftover no journal leads to, beside the data file, weighed by what it holds: one whose every
+// object the store holds as it holds it (an older file, the store having more) is held and goes
+// among the backups once a data file landed; one with an object the store holds otherwise, or
+// one the store lacks, holds unsaved changes and stays.
+TEST(EditJournalCompaction, ALeftoverIsHeldOnlyWhenTheStoreHoldsEveryObjectOfIt)
+{
+    UseLedgerFactory();
+    const struct
+    {
+        const char* What;
+        std::function<void(TLgDBStorage&)> Change; // what the leftover holds beyond the data file
+        bool Held;
+    } cases[] = {
+        {"the store holds more", {}, true},
+        {"an object of it changed since", [](TLgDBStorage& left) { Edit(left, 1); }, false},
+        {"an object the store lacks", [](TLgDBStorage& left) { Edit(left, 0); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        TempDir dir;
+        const QString path = dir.File(u"lg.dat"_s);
+        const QString hidden = dir.File(QString::fromUtf16(kHidden));
+        {
+            TLgDBStorage made;
+            StoreBook(made, 2024, {{1, 1, 100}, {3, 6, 300, 5, 1024, 1}});
+            if (c.Change) {
+                made.SaveDataFile(path);
+                c.Change(made);
+                made.SaveDataFile(hidden);
+            } else {
+                made.SaveDataFile(hidden);
+                StoreBook(made, 2025, {{2, 1, 50}});
+                made.SaveDataFile(path);
+            }
+        }
+        const QByteArray left = dir.Read(QString::fromUtf16(kHidden));
+        TLgDBStorage store;
+        const TJournalReplay replay = LoadAsTheStartDoes(store, path);
+        EXPECT_EQ(replay.UnsavedLeftovers.isEmpty(), c.Held) << replay.Message.toStdString();
+        store.Compact();
+        EXPECT_EQ(store.LandedLeftovers(), c.Held ? QStringList{hidden} : QStringList{});
+        EXPECT_EQ(dir.Read(QString::fromUtf16(kHidden)), left);
+    }
+}
+
+// A whole data file of another company as the only thing a stopped replace left, with a bare
+// journal that names another file: where the settings name this company, it is named with why and
+// neither put back nor shown; where they name none, or name its company, it is put back.
+TEST(EditJournalCompaction, ALeftoverOfAnotherCompanyIsNamedNotPutBack)
+{
+    UseLedgerFactory();
+    const struct
+    {
+        const char* What;
+        TCompanyMark Expected;
+        bool PutBack;
+    } cases[] = {
+        {"the settings name this company", {{}, u"Firma"_s}, false},
+        {"the settings name its company", {{}, u"Inna Spółka"_s}, true},
+        {"the settings name none", {}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        TempDir dir;
+        const QString path = dir.File(u"lg.dat"_s);
+        LeaveDataFileHidden(dir, true);
+        const QString hidden = dir.File(QString::fromUtf16(kHidden));
+        {
+            TLgDBStorage other;
+            StoreBook(other, 2040, {{4, 1, 1}}, true, u"Inna Spółka"_s);
+            other.SaveDataFile(dir.File(u"other.dat"_s));
+        }
+        const QByteArray theirs = dir.Read(u"other.dat"_s);
+        dir.Write(QString::fromUtf16(kHidden), theirs);
+        const QByteArray journal = dir.Read(u"lg.jnl"_s);
+        TLgDBStorage store;
+        store.ExpectedCompany = c.Expected;
+        const TJournalReplay replay = LoadAsTheStartDoes(store, path);
+        const std::string message = replay.Message.toStdString();
+        EXPECT_EQ(QFileInfo::exists(path), c.PutBack) << message;
+        EXPECT_EQ(replay.OpenReadOnly, !c.PutBack) << message;
+        if (!c.PutBack) {
+            EXPECT_TRUE(replay.Message.contains(hidden + u" (są w nim dane innej firmy"_s))
+                << message;
+            EXPECT_TRUE(replay.Message.contains(u"Inna Spółka"_s)) << message;
+            EXPECT_EQ(Books(store), 0);
+            EXPECT_EQ(dir.Read(u"lg.jnl"_s), journal);
+        }
+        EXPECT_EQ(dir.Read(QString::fromUtf16(kHidden)), theirs);
+    }
+}
+
 // Files of earlier versions are plain; they load as ever and are rewritten in the checked form
 // as soon as the journal is attached. Any reader of archives reads that form too.
 TEST_F(EditJournalTest, APlainDataFileLoadsAndIsRewrittenInTheCheckedForm)
