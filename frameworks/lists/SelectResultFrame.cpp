@@ -381,6 +381,9 @@ void TSelectResultFrame::RebuildSumCells()
         delete label;
     FSumLabels.clear();
     SumPanel->setVisible(FGrid.SumsVisible);
+    // The strip adds up the chosen rows only, so it says so unless its list named its sums.
+    if (FGrid.SumsVisible && FSumsCaption->text().isEmpty())
+        FSumsCaption->setText(u"Suma zaznaczonych:"_s);
     QFont bold = ListFont();
     bold.setBold(true);
     for (const SelectResultGrid::TSumCell& cell : FGrid.SumCells) {
@@ -457,11 +460,6 @@ void TSelectResultFrame::SetSumsCaption(const QString& caption)
 {
     FSumsCaption->setText(caption);
     PlaceSumCells();
-}
-
-void TSelectResultFrame::CaptionSumsOfChosenRows()
-{
-    SetSumsCaption(u"Suma zaznaczonych:"_s);
 }
 
 int TSelectResultFrame::UsableWidth() const

@@ -91,12 +91,9 @@ public:
     void ScaleColumnWidths();
     void StopResizeTimer();
     void PlaceSumCells();
-    // A caption at the sum strip's left, before the first sum (what the sums are of); empty
-    // shows none.
+    // A caption at the sum strip's left, before the first sum (what the sums are of); without
+    // one the strip is captioned as the sums of the chosen rows it shows.
     void SetSumsCaption(const QString& caption);
-    // The caption of sums that add up the chosen rows only ("Suma zaznaczonych:"), as every
-    // list that sums its selection says.
-    void CaptionSumsOfChosenRows();
     int UsableWidth() const;
     bool GetMultiSelect() const;
     void SetMultiSelect(bool value);

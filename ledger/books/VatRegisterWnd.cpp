@@ -102,7 +102,6 @@ TVatRegisterWnd::TVatRegisterWnd(UiServices& ui, PrintingServices& printing,
         UpdateCaption();
         ShowPeriodTotals();
     };
-    SelectResultFrame->CaptionSumsOfChosenRows();
     // The rate and the book position are shown as words and "-"; their values stay numbers.
     grid.DisplayTextColumns.Include(kVatRateColumn);
     grid.DisplayTextColumns.Include(kBookItemPosColumn);

@@ -151,9 +151,6 @@ TReceiptsListWnd::TReceiptsListWnd(const ReceiptKind& kind, bool picker, UiServi
     grid.LocalSort = true;
     grid.AlignByType = true;
     grid.SumsVisible = !picker;
-    // The sums add up the chosen rows only: a row shown is not in them until it is chosen.
-    if (!picker)
-        SelectResultFrame->CaptionSumsOfChosenRows();
     QPalette palette = SelectResultFrame->List->palette();
     palette.setColor(QPalette::Text, QColor(0, 0, 128));
     SelectResultFrame->List->setPalette(palette);

@@ -62,6 +62,7 @@
 #include "SmartListModel.h"
 #include "SmartListView.h"
 #include "UnreadableCells.h"
+#include "XDI.h"
 
 #include <QAction>
 #include <QApplication>
@@ -2310,6 +2311,35 @@ TEST_F(BookWindowScenarios, TemplateEditorNumbersTheColumnsOfTheBookItServes)
         EXPECT_TRUE(FUi.ScriptUsedUp());
     }
     SetShellUi(nullptr);
+}
+
+// In the advanced view the templates list sums the amounts of the chosen rows, and its sum strip
+// says so, as every list that sums its selection does.
+TEST_F(BookWindowScenarios, TemplatesListSaysItsSumIsOfTheChosenRows)
+{
+    QTemporaryDir folder;
+    StoreBookInCompany(folder);
+    TBookItemTemplate stored;
+    stored.TemplateName.SetAsString(u"Czynsz"_s);
+    stored.BookItem->Account.SetValue(6);
+    stored.BookItem->Amount.SetValue(Currency::FromRaw(12500000));
+    stored.Insert();
+    TestBookWindows windows(FUi, FPrinting, FSignature);
+    TListMultifilterPickerWnd values;
+    XDI()->Mode = TXDI::kAdvancedView;
+    TBookItemTemplatesListWnd list(FUi, FPrinting, windows.TemplateWnd(), values);
+    XDI()->Mode = TXDI::kSimpleView;
+    list.RunQuery();
+    list.ReloadResults();
+    list.resize(800, 300);
+    list.show();
+    QApplication::processEvents();
+    ASSERT_EQ(list.SelectResultFrame->Grid().SumCells.size(), 1u);
+    const auto* caption = list.SelectResultFrame->SumPanel->findChild<QLabel*>(u"SumsCaption"_s);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text(), u"Suma zaznaczonych:"_s);
+    EXPECT_TRUE(caption->isVisible());
+    SaveScreenshot(list, u"BookItemTemplatesListWnd-advanced"_s);
 }
 
 // The templates list and the picker show an amount as the book does, in the user's separators;
