@@ -4,6 +4,8 @@
 #include "BookItem.h"
 #include "KsefConverter.h"
 #include "KsefExportPackage.h"
+#include "LgDataObjectFactory.h"
+#include "ObjectFactory.h"
 
 #include <QStringList>
 
@@ -12,6 +14,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    // The entries are made as the program makes them, by the ledger's own classes.
+    static const bool factory = [] {
+        RegisterDataObjectFactory(Lgdataspace::LgDataObjectFactory());
+        return SetDefaultDataObjectFactory(Lgdataspace::LgDataObjectFactory());
+    }();
+    (void)factory;
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     for (const bool own : {true, false}) {
         QStringList messages;

@@ -358,7 +358,7 @@ void MoveLandedLeftovers()
             return;
         told = backups;
         for (const QString& path : store.LandedLeftovers())
-            moves.push_back({path, {}, e.Message()});
+            moves.push_back({path, {}, e.Message(), {}});
     }
     QStringList moved;
     QStringList kept;
