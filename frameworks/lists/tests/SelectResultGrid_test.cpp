@@ -319,10 +319,13 @@ TEST_F(GridFixture, AStoredAmountWithMoreDecimalsThanShownIsNeverRounded)
                                                               {u"4"_s, u"1.5"_s},
                                                               {u"5"_s, u"1234.0001"_s}});
     const NumberSeparators separators = LocaleNumberSeparators();
+    // In one pass: where the thousands go by a comma (the C locale) a second replace would take
+    // them for the decimal comma.
     const auto amount = [&](const char16_t* text) {
-        return QString::fromUtf16(text)
-            .replace(u' ', separators.Thousand)
-            .replace(u',', separators.Decimal);
+        QString shown;
+        for (const QChar c : QString::fromUtf16(text))
+            shown += c == u' ' ? separators.Thousand : c == u',' ? separators.Decimal : c;
+        return shown;
     };
     struct Case
     {
