@@ -544,7 +544,9 @@ TEST_F(LgDataFolder, AChosenCompanyThatCannotBeOpenedIsToldAndNoOtherIsOpened)
             ASSERT_EQ(::chmod(native.constData(), 0), 0);
             if (::geteuid() == 0)
                 faults = {{QString::fromLatin1(kNoAccessFolderVariable), chosen},
-                          {u"LD_PRELOAD"_s, kBinaryDir + u"/filesystem_faults.so"_s}};
+                          {u"LD_PRELOAD"_s, kBinaryDir + u"/filesystem_faults.so"_s},
+                          {u"ASAN_OPTIONS"_s,
+                           qEnvironmentVariable("ASAN_OPTIONS") + u":verify_asan_link_order=0"_s}};
         } else if (c.Name == std::string("FIFO")) {
             ASSERT_EQ(::mkfifo(native.constData(), 0600), 0);
         } else if (c.Name == std::string("link out")) {
