@@ -403,7 +403,7 @@ void TInputGuard::UpdateNote()
         }
         place.Rect = NotePopupPlace(*window, FEdit, kPopupWidth, namedHeightFor);
     }
-    FNote->setText(place.Crowded ? namedMeasure.text() : reason);
+    FNote->setText(place.Crowded && !place.Unnamed ? namedMeasure.text() : reason);
     FNote->setFixedSize(place.Rect.size());
     FNote->move(place.Rect.topLeft());
     FNote->show();

@@ -25,6 +25,7 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <utility>
 
@@ -171,6 +172,62 @@ std::vector<QRect> PlacesBeside(const QRect& at, const QRect& inside,
     return places;
 }
 
+// The sides of a field a note may face it from.
+enum class Side
+{
+    Under,
+    Above,
+    Right,
+    Left
+};
+
+// The places on one side of a field inside the window, along its column (under or above it) or
+// its row (right or left of it), at each size, that lie gap pixels away from it.
+std::vector<QRect> PlacesAlong(const QRect& at, const QRect& inside, Side side,
+                               const std::vector<QSize>& sizes, int gap)
+{
+    constexpr int kStep = 4;
+    // What of the note faces the field, at least.
+    constexpr int kFacing = 8;
+    std::vector<QRect> places;
+    const auto add = [&](int x, int y, const QSize& size) {
+        if (const QRect place(QPoint(x, y), size); inside.contains(place))
+            places.push_back(place);
+    };
+    for (const QSize& size : sizes) {
+        if (side == Side::Under || side == Side::Above) {
+            const int y =
+                side == Side::Under ? at.bottom() + 1 + gap : at.top() - gap - size.height();
+            for (int x = at.left() - size.width() + kFacing; x <= at.right() + 1 - kFacing;
+                 x += kStep)
+                add(x, y, size);
+        } else {
+            const int x =
+                side == Side::Right ? at.right() + 1 + gap : at.left() - gap - size.width();
+            for (int y = at.top() - size.height() + kFacing; y <= at.bottom() + 1 - kFacing;
+                 y += kStep)
+                add(x, y, size);
+        }
+    }
+    return places;
+}
+
+// The stretch between a field and a place on one side of it, as wide as the field.
+QRect Between(const QRect& at, Side side, const QRect& place)
+{
+    switch (side) {
+    case Side::Under:
+        return QRect(QPoint(at.left(), at.bottom() + 1), QPoint(at.right(), place.top() - 1));
+    case Side::Above:
+        return QRect(QPoint(at.left(), place.bottom() + 1), QPoint(at.right(), at.top() - 1));
+    case Side::Right:
+        return QRect(QPoint(at.right() + 1, at.top()), QPoint(place.left() - 1, at.bottom()));
+    case Side::Left:
+        break;
+    }
+    return QRect(QPoint(place.right() + 1, at.top()), QPoint(at.left() - 1, at.bottom()));
+}
+
 } // namespace
 
 QWidget& NoteWindow(const QWidget& field)
@@ -281,7 +338,69 @@ TNotePlace PlaceNote(const QWidget& window, const QWidget& field, const QWidget&
             least = &place;
             leastCost = c;
         }
-    return {*least, true, leastCost.Outside > 0 || leastCost.Values > 0};
+    if (leastCost.Outside == 0 && leastCost.Values == 0)
+        return {*least, true, false};
+
+    // Every place beside the field hides the value of a field next to it (packed rows and
+    // columns of fields): along the field's row or column, past those fields, the nearest place
+    // inside the window that keeps every value whole; of those as near, the one that faces the
+    // field most squarely, then the one that covers least.
+    const auto offCentre = [&at](const QRect& place) {
+        constexpr int kSquarely = 8;
+        const QPoint off = place.center() - at.center();
+        return (place.top() > at.bottom() || place.bottom() < at.top() ? std::abs(off.x())
+                                                                       : std::abs(off.y())) /
+               kSquarely;
+    };
+    struct Rank
+    {
+        int Typing = 0, OffCentre = 0;
+        Cost Covered;
+        int Height = 0;
+        auto operator<=>(const Rank&) const = default;
+    };
+    struct Along
+    {
+        int Passed = 0, Gap = 0; // the fields between it and the field, and how far
+        Rank Place;
+        auto operator<=>(const Along&) const = default;
+    };
+    // On each side the nearest place; of the sides, the one past the fewest fields, then the
+    // nearest. The note names its field where that leaves it room, else it tells only the reason.
+    for (const bool named : {true, false}) {
+        const auto& height = named && namedHeightFor ? namedHeightFor : heightFor;
+        std::vector<QSize> sizes;
+        for (const int width : narrower)
+            sizes.emplace_back(width, height(width));
+        std::optional<std::pair<Along, QRect>> nearest;
+        for (const Side side : {Side::Under, Side::Above, Side::Right, Side::Left})
+            // Until the places on that side leave the window.
+            for (int gap = 2;; gap += 4) {
+                const std::vector<QRect> onSide = PlacesAlong(at, inside, side, sizes, gap);
+                if (onSide.empty())
+                    break;
+                std::optional<std::pair<Rank, QRect>> found;
+                for (const QRect& place : onSide)
+                    if (const Cost c = cost(place); c.Values == 0)
+                        if (const Rank rank{c.Typing, offCentre(place), c, place.height()};
+                            !found || rank < found->first)
+                            found.emplace(rank, place);
+                if (!found)
+                    continue;
+                const QRect between = Between(at, side, found->second);
+                const int passed = int(std::count_if(
+                    controls.begin(), controls.end(), [&between](const TControlPlace& control) {
+                        return control.Value && control.Rect.intersects(between);
+                    }));
+                if (const Along along{passed, gap, found->first};
+                    !nearest || along < nearest->first)
+                    nearest.emplace(along, found->second);
+                break;
+            }
+        if (nearest)
+            return {nearest->second, true, false, !named};
+    }
+    return {*least, true, true};
 }
 
 QRect NotePopupPlace(const QWidget& window, const QWidget& field, int width,

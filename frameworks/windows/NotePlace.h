@@ -13,16 +13,20 @@ class QWidget;
 // of it, left of it, in that order) where it covers no other control, else beside it where it
 // hides no other field's value (over captions, frames, empty room, an empty field that cannot be
 // typed into; narrower and taller where it must) and covers least: it never takes a place from
-// another control, so nothing moves as it comes or goes. A grid cell's note may lie over the
-// other cells of its grid.
+// another control, so nothing moves as it comes or goes. Where the fields next to it leave no
+// such place, it lies along the field's row or column just past them, still inside the window. A
+// grid cell's note may lie over the other cells of its grid.
 struct TNotePlace
 {
     QRect Rect; // in the window's coordinates
     // It covers other controls: no free place lies beside the field. It is then named.
     bool Crowded = false;
     // Even so it would hide another field's value, or reach out of the window: no place beside
-    // the field inside the window keeps every value whole (see NotePopupPlace).
+    // the field, nor along its row or column, inside the window keeps every value whole (see
+    // NotePopupPlace).
     bool OverValues = false;
+    // Crowded, yet with no room for its field's name: it tells only the reason.
+    bool Unnamed = false;
 };
 
 // The window a field's note belongs to and lies inside: the field's own window, or the
@@ -36,11 +40,11 @@ TNotePlace PlaceNote(const QWidget& window, const QWidget& field, const QWidget&
                      const std::function<int(int width)>& heightFor,
                      const std::function<int(int width)>& namedHeightFor = {});
 
-// The last resort, where every place beside the field in its window hides another field's value:
-// the note as a window of its own (of the given width and height for it), just outside the
-// window's edge across from the field (right of the window, left, under or above it, the nearest
-// to the field that the screen holds), so that it hides nothing of the window. In global
-// coordinates.
+// The last resort, where every place beside the field in its window, and along its row and
+// column, hides another field's value: the note as a window of its own (of the given width and
+// height for it), just outside the window's edge across from the field (right of the window,
+// left, under or above it, the nearest to the field that the screen holds), so that it hides
+// nothing of the window. In global coordinates.
 QRect NotePopupPlace(const QWidget& window, const QWidget& field, int width,
                      const std::function<int(int width)>& heightFor);
 

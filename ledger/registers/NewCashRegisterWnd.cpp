@@ -33,8 +33,10 @@ TNewCashRegisterWnd::TNewCashRegisterWnd(UiServices& ui, QWidget* parent)
     form->addRow(NewNamed<QLabel>(u"Label2"_s, u"Nazwa:"_s, this), EName);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
+    layout->addStretch(1);
     layout->addLayout(buttons);
-    resize(340, sizeHint().height());
+    // Under the fields, room for a refused year's note: the year has fields on every other side.
+    resize(340, sizeHint().height() + 3 * fontMetrics().lineSpacing());
     connect(UDYear, &QSpinBox::valueChanged, this,
             Stoppable(UDYear, this, &TNewCashRegisterWnd::EYearChange));
     connect(BSave, &QPushButton::clicked, this, &TNewCashRegisterWnd::BSaveClick);

@@ -809,6 +809,27 @@ TEST(TypedInputNote, ACrowdedNoteHidesNoOtherFieldsValue)
              return host;
          },
          Lies::OverCaptions},
+        {"the right one of two packed columns of fields, room over the row's caption past its "
+         "neighbour",
+         [](QWidget& window) {
+             auto* grid = new QGridLayout(&window);
+             grid->setColumnStretch(0, 1);
+             QLineEdit* tax = nullptr;
+             for (int row = 0; row < 6; ++row) {
+                 grid->addWidget(new QLabel(u"Dostawa towarów, poz. %1:"_s.arg(row + 20), &window),
+                                 row, 0);
+                 for (int column = 1; column <= 2; ++column) {
+                     QLineEdit* edit = NamedAmountEdit(&window, u"EFld%1%2"_s.arg(row).arg(column));
+                     edit->setFixedWidth(110);
+                     grid->addWidget(edit, row, column);
+                     if (row == 3 && column == 2)
+                         tax = edit;
+                 }
+             }
+             window.setFixedWidth(640);
+             return tax;
+         },
+         Lies::OverCaptions},
         {"a field boxed in by fields on every side",
          [](QWidget& window) {
              auto* grid = new QGridLayout(&window);

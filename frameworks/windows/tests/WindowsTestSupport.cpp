@@ -25,6 +25,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
+
 void LoadPolishTexts()
 {
     static const bool loaded = [] {
@@ -193,6 +195,28 @@ void ShowPageOf(QLineEdit& edit)
             tabs->setCurrentWidget(w);
 }
 
+namespace {
+
+// Whether a note that lies farther along its field's row or column could stand no nearer: one
+// step towards its field it would hide another field's value or reach out of the window.
+bool NoNearer(const QLabel& note, const QWidget& whole, const QRect& place, const QRect& edit,
+              bool row)
+{
+    constexpr int kStep = 4;
+    const QWidget& window = NoteWindow(whole);
+    const int towards = row ? (place.left() > edit.right() ? -kStep : kStep)
+                            : (place.top() > edit.bottom() ? -kStep : kStep);
+    const QRect nearer = row ? place.translated(towards, 0) : place.translated(0, towards);
+    if (!window.rect().contains(nearer) || nearer.intersects(edit))
+        return true;
+    const std::vector<TControlPlace> controls = ControlsAround(window, whole, note);
+    return std::any_of(controls.begin(), controls.end(), [&nearer](const TControlPlace& c) {
+        return c.Value && c.Rect.intersects(nearer);
+    });
+}
+
+} // namespace
+
 bool BesideItsField(const QLabel& note, const QWidget& field)
 {
     const QWidget& window = NoteWindow(field);
@@ -228,7 +252,12 @@ bool BesideItsField(const QLabel& note, const QWidget& field)
         overlapsDown && place.left() > edit.right() && place.left() - edit.right() <= kGap;
     const bool left =
         overlapsDown && place.right() < edit.left() && edit.left() - place.right() <= kGap;
-    return window.rect().contains(place) && (under || above || right || left);
+    if (!window.rect().contains(place))
+        return false;
+    if (under || above || right || left)
+        return true;
+    // Farther along its row or column only where the fields next to it leave no nearer place.
+    return overlapsDown != overlapsAcross && NoNearer(note, whole, place, edit, overlapsDown);
 }
 
 QStringList CoveredBy(const QLabel& note, const QWidget& field)

@@ -47,7 +47,8 @@ bool ClickRowButton(TSmartListView& list, int row, const QString& hint);
 // buttons, captions, lists), by name and class; a cell's note may lie over the other cells of its
 // grid.
 QStringList CoveredBy(const QLabel& note, const QWidget& field);
-// Whether note lies next to field (under it, above it, right or left of it, touching its edge),
+// Whether note lies next to field (under it, above it, right or left of it, touching its edge, or
+// farther along its row or column where no nearer place keeps the other values whole),
 // whole inside their window; or, a window of its own, just outside the window's frame across from
 // the field.
 bool BesideItsField(const QLabel& note, const QWidget& field);

@@ -1722,54 +1722,6 @@ private:
     QStringList* FOpenedPastRefusal = nullptr;
 };
 
-// The fields whose refusal notes still show as windows of their own outside their windows, at the
-// window's edge nearest the field that the screen holds: every place beside them inside the
-// window hides another field's value (packed rows of a declaration, a field boxed in by others).
-const QStringList kNotesOutsideTheirWindows = {
-    u"BookItemWnd / EDate"_s,
-    u"BookPayrollWnd / UDSrcYear"_s,
-    u"CostUpdateReceiptWnd / UDUpdateYear"_s,
-    u"EmployeeContributionMonthWnd / EAccidental"_s,
-    u"EmployeeContributionMonthWnd / EDisabilityEmployer"_s,
-    u"EmployeeContributionMonthWnd / ERetirementEmployer"_s,
-    u"EquipmentRecordItemWnd / EBookItemPos"_s,
-    u"JpkV7_v3_0_DeclarationWnd / EFld18"_s,
-    u"JpkV7_v3_0_DeclarationWnd / EFld20"_s,
-    u"JpkV7_v3_0_DeclarationWnd / EFld24"_s,
-    u"JpkV7_v3_0_DeclarationWnd / EFld26"_s,
-    u"JpkV7_v3_0_DeclarationWnd / EFld28"_s,
-    u"JpkV7_v3_0_DeclarationWnd / EFld30"_s,
-    u"JpkV7_v3_0_DeclarationWnd / EFld32"_s,
-    u"JpkV7_v3_0_DeclarationWnd / EFld43"_s,
-    u"NewCashRegisterWnd / UDYear"_s,
-    u"PrintVatRegisterFormatWnd / EFontSize"_s,
-    u"PrintVatRegisterFormatWnd / EMarginLeft"_s,
-    u"PrintVatRegisterFormatWnd / EMarginRight"_s,
-    u"PrintVatRegisterFormatWnd / EMarginTop"_s,
-    u"ProportionalTaxSettlementWnd / EVatSettledAmount"_s,
-    u"Vat7Wnd / EFld26"_s,
-    u"Vat7Wnd / EFld28"_s,
-    u"Vat7Wnd / EFld30"_s,
-    u"Vat7Wnd / EFld34"_s,
-    u"Vat7Wnd / EFld36"_s,
-    u"Vat7Wnd / EFld38"_s,
-    u"Vat7Wnd / EFld40"_s,
-    u"Vat7Wnd / EFld42"_s,
-    u"Vat7Wnd / EFld50"_s,
-    u"Vat7Wnd / EFld52"_s,
-    u"Vat7_v18Wnd / EFld18"_s,
-    u"Vat7_v18Wnd / EFld20"_s,
-    u"Vat7_v18Wnd / EFld24"_s,
-    u"Vat7_v18Wnd / EFld26"_s,
-    u"Vat7_v18Wnd / EFld28"_s,
-    u"Vat7_v18Wnd / EFld30"_s,
-    u"Vat7_v18Wnd / EFld33"_s,
-    u"Vat7_v18Wnd / EFld35"_s,
-    u"Vat7_v18Wnd / EFld44"_s,
-    u"Vat7_v18Wnd / EFld46"_s,
-    u"WmSettingsWnd / EServerPort"_s,
-};
-
 // The test's company: a book and a lump-sum record of 2026 with June open and an entry in each.
 void StoreMonthsWithEntries(Dbstorage::TLgDBStorage& store)
 {
@@ -1863,15 +1815,11 @@ TEST_F(AllWindowsInput, EveryNumberAndDateFieldRefusesWhatItCannotHold)
     TakingAMinus.removeDuplicates();
     TakingAMinus.sort();
     std::cout << "Taking a minus: " << TakingAMinus.join(u"; "_s).toStdString() << '\n';
-    // A refusal's note stands inside its window; only these fields, where every place beside
-    // them inside the window hides another field's value, still show it as a window of its own
-    // outside (a field added or moved so fails).
+    // Every refusal's note stands inside its window, beside its field or along its row or
+    // column just past the fields next to it: none needs a window of its own outside.
     NotesOutside.removeDuplicates();
     NotesOutside.sort();
-    std::cout << "Notes outside: " << NotesOutside.join(u"; "_s).toStdString() << '\n';
-    for (const QString& field : NotesOutside)
-        EXPECT_TRUE(kNotesOutsideTheirWindows.contains(field))
-            << field.toStdString() << ": its note stands outside its window";
+    EXPECT_EQ(NotesOutside.join(u"; "_s).toStdString(), "") << "notes outside their windows";
     EXPECT_TRUE(Failures.isEmpty()) << Failures.join(u'\n').toStdString();
     EXPECT_TRUE(Findings.empty()) << DescribeFindings(Findings).toStdString();
 }
