@@ -36,6 +36,19 @@ template <typename List> void AddMonth(const List* items, int month, auto&& add)
             add(*entry, month);
 }
 
+// Every month of the book or record the list is a month of; the list alone where it is no one's.
+template <typename List, typename Month, typename Book>
+void AddEveryMonth(const List& list, const Month* own, const Book* book, auto&& add)
+{
+    if (!book || !book->Months) {
+        AddMonth(&list, own ? own->Month.GetValue() : 0, add);
+        return;
+    }
+    for (int i = 0; i < book->Months->GetCount(); ++i)
+        if (const Month* m = book->Months->GetItem(i); m->IsNotDeleted())
+            AddMonth(m->Items, m->Month.GetValue(), add);
+}
+
 } // namespace
 
 PostedInvoices::Keys PostedInvoices::KeysOf(const TBasicDataObject& entry)
@@ -75,30 +88,16 @@ void PostedInvoices::Add(const TBasicDataObject& entry, int month)
 
 PostedInvoices::PostedInvoices(const TBookItemsList& month)
 {
-    const auto add = [this](const TBasicDataObject& entry, int m) { Add(entry, m); };
     const TBookMonth* own = month.GetBookMonth();
-    const TBook* book = own ? own->GetBook() : nullptr;
-    if (!book || !book->Months) {
-        AddMonth(&month, own ? own->Month.GetValue() : 0, add);
-        return;
-    }
-    for (int i = 0; i < book->Months->GetCount(); ++i)
-        if (const TBookMonth* m = book->Months->GetItem(i); m->IsNotDeleted())
-            AddMonth(m->Items, m->Month.GetValue(), add);
+    AddEveryMonth(month, own, own ? own->GetBook() : nullptr,
+                  [this](const TBasicDataObject& entry, int m) { Add(entry, m); });
 }
 
 PostedInvoices::PostedInvoices(const TEwBookItemsList& month)
 {
-    const auto add = [this](const TBasicDataObject& entry, int m) { Add(entry, m); };
     const TEwBookMonth* own = month.GetEwBookMonth();
-    const TEwBook* book = own ? own->GetEwBook() : nullptr;
-    if (!book || !book->Months) {
-        AddMonth(&month, own ? own->Month.GetValue() : 0, add);
-        return;
-    }
-    for (int i = 0; i < book->Months->GetCount(); ++i)
-        if (const TEwBookMonth* m = book->Months->GetItem(i); m->IsNotDeleted())
-            AddMonth(m->Items, m->Month.GetValue(), add);
+    AddEveryMonth(month, own, own ? own->GetEwBook() : nullptr,
+                  [this](const TBasicDataObject& entry, int m) { Add(entry, m); });
 }
 
 QString PostedInvoices::Find(const TBasicDataObject& entry) const
