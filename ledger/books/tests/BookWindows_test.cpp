@@ -68,6 +68,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QImage>
@@ -1306,12 +1307,15 @@ TEST_F(BookWindowScenarios, NewInternalReceiptBookedIntoTheMonth)
     TBookWnd& wnd = ShowBook(windows, id);
     TBookItemsFrame& grid = *wnd.BookItemsFrame;
     ASSERT_TRUE(grid.ANewInternalReceipt->isEnabled());
+    // The new receipt is dated today, whatever year the book is of (a run may pass midnight).
+    const QDate before = QDate::currentDate();
     BookANewReceipt(grid, [](TReceiptWnd& receipt) { receipt.BSave->click(); });
     ASSERT_EQ(grid.RowCount(), 7);
     const QStringList row = grid.RowTexts(6);
     EXPECT_TRUE(row[4].startsWith(u"DW/1/"_s)) << row[4].toStdString();
     EXPECT_EQ(row[8], u"Sprzedaż złomu"_s);
-    const QStringList receipts = FDb.Rows(31, {u"2026-01-01"_s, u"2026-12-31"_s});
+    const QStringList receipts =
+        FDb.Rows(31, {before.toString(Qt::ISODate), QDate::currentDate().toString(Qt::ISODate)});
     ASSERT_EQ(receipts.size(), 1);
     EXPECT_TRUE(receipts[0].endsWith(u"|1"_s)); // booked
     TBook stored;
