@@ -28,24 +28,6 @@ using namespace Lgdataspace;
 
 namespace {
 
-struct NamedColumn
-{
-    ColumnRole Role;
-    BookColumn Printed;
-};
-
-constexpr NamedColumn kColumns[] = {
-    {ColumnRole::Sales, Sales},
-    {ColumnRole::OtherRevenue, OtherRevenue},
-    {ColumnRole::TotalRevenue, TotalRevenue},
-    {ColumnRole::Goods, GoodsPurchase},
-    {ColumnRole::IncidentalCosts, SideCosts},
-    {ColumnRole::Salaries, Wages},
-    {ColumnRole::OtherExpenses, OtherExpenses},
-    {ColumnRole::TotalExpenses, TotalExpenses},
-    {ColumnRole::Research, ResearchCosts},
-};
-
 class BookColumnNumbers : public testing::Test
 {
 protected:
@@ -73,9 +55,9 @@ TEST_F(BookColumnNumbers, OneNumberPerColumnEverywhere)
         const auto number = [year](ColumnRole role) {
             return QString::number(BookColumnNumber(role, year));
         };
-        for (const NamedColumn& column : kColumns)
+        for (const SummedBookColumn& column : kSummedBookColumns)
             EXPECT_EQ(BookColumnNumber(column.Role, year),
-                      PrintedColumnNumber(column.Printed, year));
+                      PrintedColumnNumber(column.Column, year));
         EXPECT_EQ(number(ColumnRole::Sales), year < 2026 ? u"7"_s : u"9"_s);
 
         const ColumnRole accountColumns[] = {ColumnRole::Sales,    ColumnRole::OtherRevenue,

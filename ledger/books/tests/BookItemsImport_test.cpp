@@ -229,6 +229,19 @@ protected:
         return m;
     }
 
+    // The offered rows' marks of what is already posted go into posted, in their order; picks
+    // says which rows the user takes.
+    void PickNotingPosted(QStringList& posted, std::vector<bool> picks)
+    {
+        FServices.PickImported = [this, &posted, picks](const TBasicObjectList& list) {
+            for (int i = 0; i < list.GetCount(); ++i) {
+                const auto note = FServices.PickedNotes.find(list.GetItem(i));
+                posted << (note == FServices.PickedNotes.end() ? QString() : note->second.Posted);
+            }
+            return std::optional<std::vector<bool>>(picks);
+        };
+    }
+
     ScriptedImportWindows FWindows;
 };
 
@@ -609,13 +622,7 @@ TEST_F(BookItemsImportTest, EInvoicesTheBookHoldsAreNotedWhereItHoldsThem)
         return true;
     }};
     QStringList posted;
-    FServices.PickImported = [&](const TBasicObjectList& list) {
-        for (int i = 0; i < list.GetCount(); ++i) {
-            const auto note = FServices.PickedNotes.find(list.GetItem(i));
-            posted << (note == FServices.PickedNotes.end() ? QString() : note->second.Posted);
-        }
-        return std::optional<std::vector<bool>>(std::vector<bool>(std::size(cases), false));
-    };
+    PickNotingPosted(posted, std::vector<bool>(std::size(cases), false));
     EXPECT_TRUE(FLogic.ImportFromKsef());
     QStringList expected;
     for (const auto& c : cases)
@@ -662,13 +669,7 @@ TEST_F(BookItemsImportTest, TheLumpSumRecordsInvoicesAreNotedAndItsDateOrderTold
         return true;
     }};
     QStringList posted;
-    FServices.PickImported = [&](const TBasicObjectList& list) {
-        for (int i = 0; i < list.GetCount(); ++i) {
-            const auto note = FServices.PickedNotes.find(list.GetItem(i));
-            posted << (note == FServices.PickedNotes.end() ? QString() : note->second.Posted);
-        }
-        return std::optional<std::vector<bool>>({false, false, true});
-    };
+    PickNotingPosted(posted, {false, false, true});
     FUi.AnswerMessage(kIdOk);
     EXPECT_TRUE(FLogic.ImportFromKsef());
     EXPECT_TRUE(FUi.ScriptUsedUp());

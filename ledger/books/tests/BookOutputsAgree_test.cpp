@@ -34,22 +34,7 @@ namespace {
 constexpr int kYear = 2024;
 
 // The summed columns in the book's order (7 to 14), then the research value (16).
-struct SummedColumn
-{
-    ColumnRole Role;
-    BookColumn Kind;
-};
-constexpr SummedColumn kSummed[] = {
-    {ColumnRole::Sales, Sales},
-    {ColumnRole::OtherRevenue, OtherRevenue},
-    {ColumnRole::TotalRevenue, TotalRevenue},
-    {ColumnRole::Goods, GoodsPurchase},
-    {ColumnRole::IncidentalCosts, SideCosts},
-    {ColumnRole::Salaries, Wages},
-    {ColumnRole::OtherExpenses, OtherExpenses},
-    {ColumnRole::TotalExpenses, TotalExpenses},
-    {ColumnRole::Research, ResearchCosts},
-};
+constexpr const auto& kSummed = kSummedBookColumns;
 constexpr std::size_t kColumns = std::size(kSummed);
 using Sums = std::array<Currency, kColumns>;
 
@@ -175,7 +160,7 @@ TEST_F(BookOutputs, EveryOutputAddsUpAsTheGridDoes)
             // The grid: a dash in every summed column of the stock-taking, its value in its
             // remarks, and its cells add up to its footers.
             const QStringList stockCells = BookItemRowTexts(*year.Stock, layout);
-            for (const SummedColumn& s : kSummed)
+            for (const SummedBookColumn& s : kSummed)
                 EXPECT_EQ(stockCells.value(map[s.Role]), u"-"_s) << int(s.Role);
             const QString remarks = stockCells.value(map[ColumnRole::Remarks]);
             EXPECT_EQ(remarks, u"Remanent: "_s + BookAmountText(FloatToCurr(3312.5)));
@@ -246,7 +231,7 @@ TEST_F(BookOutputs, EveryOutputAddsUpAsTheGridDoes)
             // The year's sums.
             const ColumnTotals yearTotals = year.Book.Months->GetYearTotals();
             for (std::size_t k = 0; k < kColumns; ++k)
-                EXPECT_EQ(yearTotals[kSummed[k].Kind], yearFooters[k]) << k;
+                EXPECT_EQ(yearTotals[kSummed[k].Column], yearFooters[k]) << k;
             TStockTakingTable table;
             table.Calculate(year.Book);
             TBookSummary summary;

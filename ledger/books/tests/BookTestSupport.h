@@ -1,6 +1,8 @@
 #pragma once
 
+#include "BookColumns.h"
 #include "BookItem.h"
+#include "BookItemsColumns.h"
 #include "BookItemsFrameLogic.h"
 #include "BookWindowServices.h"
 #include "ScriptedUi.h"
@@ -29,6 +31,25 @@ class TLgDBStorage;
 
 // Loads the Polish language texts through lingo.so once per process.
 void UseBookTestLanguage();
+
+// The grid's summed columns in the book's order (7 to 14), then the research value (16), each
+// with the book column it shows: written out here, apart from the program's own tables.
+struct SummedBookColumn
+{
+    ColumnRole Role;
+    Lgdataspace::BookColumn Column;
+};
+inline constexpr SummedBookColumn kSummedBookColumns[] = {
+    {ColumnRole::Sales, Lgdataspace::Sales},
+    {ColumnRole::OtherRevenue, Lgdataspace::OtherRevenue},
+    {ColumnRole::TotalRevenue, Lgdataspace::TotalRevenue},
+    {ColumnRole::Goods, Lgdataspace::GoodsPurchase},
+    {ColumnRole::IncidentalCosts, Lgdataspace::SideCosts},
+    {ColumnRole::Salaries, Lgdataspace::Wages},
+    {ColumnRole::OtherExpenses, Lgdataspace::OtherExpenses},
+    {ColumnRole::TotalExpenses, Lgdataspace::TotalExpenses},
+    {ColumnRole::Research, Lgdataspace::ResearchCosts},
+};
 
 // The program around the book windows, answered from the test: every call is recorded; the
 // editors and dialogs answer what the test set.

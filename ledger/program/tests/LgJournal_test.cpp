@@ -76,6 +76,32 @@ protected:
         return books;
     }
 
+    // The company of CommitThreeBooks as its files stand, and as they stand once a compaction
+    // has taken the edits in (a bare journal); the data file is then the compacted one.
+    struct CommittedAndCompacted
+    {
+        int Before = 0;
+        QByteArray Data, Journal, BareData, BareJournal;
+    };
+    CommittedAndCompacted CommitThreeBooksThenCompact()
+    {
+        CommittedAndCompacted files;
+        files.Before = CommitThreeBooks();
+        const QString path = Data(u"lg.dat"_s);
+        files.Data = ReadFile(path);
+        files.Journal = ReadFile(Data(u"lg.jnl"_s));
+        {
+            TLgDBStorage store;
+            store.LoadDataFile(path);
+            store.ReplayJournal(path, false);
+            store.AttachJournal(path);
+            store.Compact();
+        }
+        files.BareData = ReadFile(path);
+        files.BareJournal = ReadFile(Data(u"lg.jnl"_s));
+        return files;
+    }
+
     // The program started until it says told; then closed.
     QByteArray RunUntilTold(const QByteArray& told, const QList<std::pair<QString, QString>>& env)
     {
@@ -261,19 +287,11 @@ TEST_F(LgJournal, ACutLastAppendIsToldAsTheLastEditNotSaved)
 // file is shown read-only from where it lies. One the backup folder cannot take stays, told.
 TEST_F(LgJournal, ADataFileAStoppedReplaceLeftHiddenIsPutBackAndNamed)
 {
-    const int before = CommitThreeBooks();
-    const QByteArray data = ReadFile(Data(u"lg.dat"_s));
-    const QByteArray journal = ReadFile(Data(u"lg.jnl"_s));
-    {
-        // The close's compaction took the edits in: a bare journal.
-        TLgDBStorage store;
-        store.LoadDataFile(Data(u"lg.dat"_s));
-        store.ReplayJournal(Data(u"lg.dat"_s), false);
-        store.AttachJournal(Data(u"lg.dat"_s));
-        store.Compact();
-    }
-    const QByteArray bareData = ReadFile(Data(u"lg.dat"_s));
-    const QByteArray bareJournal = ReadFile(Data(u"lg.jnl"_s));
+    // The close's compaction took the edits in: a bare journal.
+    const CommittedAndCompacted files = CommitThreeBooksThenCompact();
+    const int before = files.Before;
+    const QByteArray &data = files.Data, &journal = files.Journal;
+    const QByteArray &bareData = files.BareData, &bareJournal = files.BareJournal;
     const QString aside = Data(u".lg.dat.lgswap-Ab12Cd"_s);
     const QString second = Data(u".lg.dat.lgswap-Ef56Gh"_s);
     const QString placeholder = Data(u".lg.dat.lgswap-Xy34Zw"_s);
@@ -438,18 +456,11 @@ TEST_F(LgJournal, ADataFileAStoppedReplaceLeftHiddenIsPutBackAndNamed)
 // writes nothing; a second start finds the same, and no file goes aside on the way.
 TEST_F(LgJournal, ALeftoverIsPutBackOnlyWhenItLoadsWhole)
 {
-    const int before = CommitThreeBooks();
-    const QByteArray data = ReadFile(Data(u"lg.dat"_s));
-    const QByteArray journal = ReadFile(Data(u"lg.jnl"_s));
-    {
-        TLgDBStorage store;
-        store.LoadDataFile(Data(u"lg.dat"_s));
-        store.ReplayJournal(Data(u"lg.dat"_s), false);
-        store.AttachJournal(Data(u"lg.dat"_s));
-        store.Compact();
-    }
-    const QByteArray bareData = ReadFile(Data(u"lg.dat"_s));
-    const QByteArray bareJournal = ReadFile(Data(u"lg.jnl"_s));
+    // The close's compaction took the edits in: a bare journal.
+    const CommittedAndCompacted files = CommitThreeBooksThenCompact();
+    const int before = files.Before;
+    const QByteArray &data = files.Data, &journal = files.Journal;
+    const QByteArray &bareData = files.BareData, &bareJournal = files.BareJournal;
     const QString junk = Data(u".lg.dat.lgswap-Jk12Lm"_s);
     const QString whole = Data(u".lg.dat.lgswap-Ab12Cd"_s);
     QByteArray random(64 * 1024, '\0');

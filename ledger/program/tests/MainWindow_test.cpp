@@ -155,6 +155,19 @@ protected:
         SetShellUi(nullptr);
     }
 
+    // The program's companies kept in dir: its single-mode folder and the companies' folder.
+    static TMultiStorage& CompaniesIn(const TempDir& dir)
+    {
+        TMultiStorage& store = MultiStorage();
+        store.InfoFilePath = dir.File(u"multistorage.info"_s);
+        store.SingleModeFolder = dir.Path() + u"/single"_s;
+        store.CompaniesFolder = dir.Path() + u"/companies"_s;
+        dir.Write(u"single/keep"_s, "");
+        dir.Write(u"companies/keep"_s, "");
+        RegisterLedgerDataSet(store);
+        return store;
+    }
+
     ScriptedUi Ui;
     TApplicationWindows Windows{Ui};
     std::unique_ptr<TLG1260VR26> Window;
@@ -491,13 +504,7 @@ TEST_F(MainWindowTest, ViewModeSurvivesASettingsReplacement)
 TEST_F(MainWindowTest, CompanySwitchSavesTheOpenCompanyAndReloadsTheNext)
 {
     TempDir dir;
-    TMultiStorage& store = MultiStorage();
-    store.InfoFilePath = dir.File(u"multistorage.info"_s);
-    store.SingleModeFolder = dir.Path() + u"/single"_s;
-    store.CompaniesFolder = dir.Path() + u"/companies"_s;
-    dir.Write(u"single/keep"_s, "");
-    dir.Write(u"companies/keep"_s, "");
-    RegisterLedgerDataSet(store);
+    TMultiStorage& store = CompaniesIn(dir);
     store.Mode = TMultiStorageMode::Single;
     TMultiStorageItem* beta = store.NewItem();
     beta->Description = u"Beta"_s;
@@ -536,13 +543,7 @@ TEST_F(MainWindowTest, CompanySwitchSavesTheOpenCompanyAndReloadsTheNext)
 TEST_F(MainWindowTest, AReadOnlyCompanyThatLoadedNothingShowsNothing)
 {
     TempDir dir;
-    TMultiStorage& store = MultiStorage();
-    store.InfoFilePath = dir.File(u"multistorage.info"_s);
-    store.SingleModeFolder = dir.Path() + u"/single"_s;
-    store.CompaniesFolder = dir.Path() + u"/companies"_s;
-    dir.Write(u"single/keep"_s, "");
-    dir.Write(u"companies/keep"_s, "");
-    RegisterLedgerDataSet(store);
+    TMultiStorage& store = CompaniesIn(dir);
     store.Mode = TMultiStorageMode::Multiple;
     for (const bool readOnly : {true, false}) {
         SCOPED_TRACE(readOnly ? "read-only" : "writing");

@@ -83,6 +83,25 @@ std::uint32_t StoreContractor(LedgerDatabase& db, const QString& name, const QSt
     return c.Id();
 }
 
+// The program's contractor list with its editor and filter picker, its rows read.
+struct ContractorList
+{
+    explicit ContractorList(RecordWindows& t)
+        : Editor(t.Ui, t.Printing, t.Signature), List(t.Ui, t.Printing, Editor, Picker)
+    {
+        Reload();
+    }
+    void Reload()
+    {
+        List.RunQuery();
+        List.ReloadResults();
+    }
+
+    TCustomerWnd Editor;
+    TListMultifilterPickerWnd Picker;
+    TCustomersListWnd List;
+};
+
 } // namespace
 
 TEST_F(RecordWindows, ContractorListCountsAllAndShownRows)
@@ -90,11 +109,8 @@ TEST_F(RecordWindows, ContractorListCountsAllAndShownRows)
     LoadPolishTexts();
     StoreContractor(Db, u"Alfa"_s, u"111"_s);
     StoreContractor(Db, u"Beta"_s, u"222"_s);
-    TCustomerWnd editor(Ui, Printing, Signature);
-    TListMultifilterPickerWnd picker;
-    TCustomersListWnd list(Ui, Printing, editor, picker);
-    list.RunQuery();
-    list.ReloadResults();
+    ContractorList contractors(*this);
+    TCustomersListWnd& list = contractors.List;
     EXPECT_EQ(list.windowTitle(), u"Kontrahenci (łącznie: 2 / widoczni: 2)"_s);
     // A typed text filters the address column.
     auto* address = static_cast<TListFilterWnd*>(list.AddressFilter->GetFilterWnd());
@@ -116,26 +132,21 @@ TEST_F(RecordWindows, ContractorListAddressFilterOpensEmpty)
     LoadPolishTexts();
     StoreContractor(Db, u"Alfa"_s, u"111"_s);
     StoreContractor(Db, u"Beta"_s, u"222"_s);
-    TCustomerWnd editor(Ui, Printing, Signature);
-    TListMultifilterPickerWnd picker;
-    TCustomersListWnd list(Ui, Printing, editor, picker);
-    list.RunQuery();
-    list.ReloadResults();
+    ContractorList contractors(*this);
+    TCustomersListWnd& list = contractors.List;
     list.show();
     auto* address = static_cast<TListFilterWnd*>(list.AddressFilter->GetFilterWnd());
     EXPECT_EQ(address->CBDictionary->currentText(), QString());
     EXPECT_EQ(address->GetValue(0), QString());
     SaveScreenshot(list, u"CustomersListWnd-opened"_s);
     StoreContractor(Db, u"Gamma"_s, u"333"_s);
-    list.RunQuery();
-    list.ReloadResults();
+    contractors.Reload();
     EXPECT_EQ(address->CBDictionary->currentText(), QString());
     EXPECT_EQ(list.windowTitle(), u"Kontrahenci (łącznie: 3 / widoczni: 3)"_s);
 
     address->SBCheck->setChecked(true);
     address->CBDictionary->setEditText(u"Adres B"_s);
-    list.RunQuery();
-    list.ReloadResults();
+    contractors.Reload();
     EXPECT_EQ(address->CBDictionary->currentText(), u"Adres B"_s);
     EXPECT_EQ(list.windowTitle(), u"Kontrahenci (łącznie: 3 / widoczni: 1)"_s);
 }
@@ -145,16 +156,12 @@ TEST_F(RecordWindows, ContractorListAddressFilterOpensEmpty)
 TEST_F(RecordWindows, EmptyContractorListShowsItsColumns)
 {
     LoadPolishTexts();
-    TCustomerWnd editor(Ui, Printing, Signature);
-    TListMultifilterPickerWnd picker;
-    TCustomersListWnd list(Ui, Printing, editor, picker);
-    list.RunQuery();
-    list.ReloadResults();
+    ContractorList contractors(*this);
+    TCustomersListWnd& list = contractors.List;
     EXPECT_EQ(list.SelectResultFrame->List->horizontalHeader()->count(), 3);
     EXPECT_EQ(list.windowTitle(), u"Kontrahenci (łącznie: 0 / widoczni: 0)"_s);
     StoreContractor(Db, u"Alfa"_s, u"111"_s);
-    list.RunQuery();
-    list.ReloadResults();
+    contractors.Reload();
     EXPECT_EQ(list.SelectResultFrame->List->model()->rowCount(), 1);
     EXPECT_EQ(list.windowTitle(), u"Kontrahenci (łącznie: 1 / widoczni: 1)"_s);
 }
@@ -167,11 +174,8 @@ TEST_F(RecordWindows, AWidenedContractorListKeepsEveryColumnInView)
     for (int i = 0; i < 60; ++i)
         StoreContractor(Db, u"Przedsiębiorstwo Handlowe %1 sp. z o.o."_s.arg(i),
                         QString::number(5260001246LL + i));
-    TCustomerWnd editor(Ui, Printing, Signature);
-    TListMultifilterPickerWnd picker;
-    TCustomersListWnd list(Ui, Printing, editor, picker);
-    list.RunQuery();
-    list.ReloadResults();
+    ContractorList contractors(*this);
+    TCustomersListWnd& list = contractors.List;
     list.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
     QTableView& view = *list.SelectResultFrame->List;
@@ -214,11 +218,8 @@ TEST_F(RecordWindows, ContractorListFollowsEditsCommittedElsewhere)
 {
     const std::uint32_t alfa = StoreContractor(Db, u"Alfa"_s, u"111"_s);
     const std::uint32_t beta = StoreContractor(Db, u"Beta"_s, u"222"_s);
-    TCustomerWnd editor(Ui, Printing, Signature);
-    TListMultifilterPickerWnd picker;
-    TCustomersListWnd list(Ui, Printing, editor, picker);
-    list.RunQuery();
-    list.ReloadResults();
+    ContractorList contractors(*this);
+    TCustomersListWnd& list = contractors.List;
     list.show();
     SelectResultGrid& grid = list.SelectResultFrame->Grid();
     grid.SelectByKey(int(beta));
@@ -297,11 +298,8 @@ TEST_F(RecordWindows, ContractorListFollowsEditsCommittedElsewhere)
 TEST_F(RecordWindows, ContractorsImportedFromAFileShowInTheOpenList)
 {
     StoreContractor(Db, u"Alfa"_s, u"111"_s);
-    TCustomerWnd editor(Ui, Printing, Signature);
-    TListMultifilterPickerWnd picker;
-    TCustomersListWnd list(Ui, Printing, editor, picker);
-    list.RunQuery();
-    list.ReloadResults();
+    ContractorList contractors(*this);
+    TCustomersListWnd& list = contractors.List;
     list.show();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
